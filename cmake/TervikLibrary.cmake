@@ -1,0 +1,34 @@
+# tervik_add_library(NAME DIR DEPS ...)
+# A static library made of every .cpp in DIR (headless part; the folder's
+# ui/ subfolder is left out). Precompiled Qt headers keep the build fast.
+function(tervik_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES_GLOB" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT srcs)
+    set(srcs "${TERVIK_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(${name} PUBLIC
+    TERVIK_DATA_DIR="${TERVIK_DATA_DIR}" TERVIK_SOURCE_DIR="${TERVIK_SOURCE_DIR}")
+  target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h")
+endfunction()
+
+# tervik_add_tests(NAME DEPS ...): one GoogleTest program of every .cpp in the
+# current folder, its tests registered with CTest one by one.
+function(tervik_add_tests name)
+  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM tervik_testmain)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT
+      "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,1 @@
+// Intentionally empty: keeps a folder without sources linkable.

@@ -1,0 +1,66 @@
+#include "platform/notifier.h"
+
+#include <cstdio>
+
+#include "platform/program.h"
+
+namespace {
+MessageHandler& CurrentHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+} // namespace
+
+MsgReply DefaultReply(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        return MsgReply::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgReply::No;
+    }
+    return MsgReply::Ok;
+}
+
+MsgReply ShowMessage(const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    MessageRequest request{text, ApplicationTitle(), buttons, icon};
+    if (CurrentHandler())
+        return CurrentHandler()(request);
+    const QByteArray bytes = (request.caption + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    return DefaultReply(buttons);
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    MessageHandler previous = std::move(CurrentHandler());
+    CurrentHandler() = std::move(handler);
+    return previous;
+}
+
+MessageRecorder::MessageRecorder()
+{
+    m_previous = SetMessageHandler([this](const MessageRequest& request) {
+        m_messages.push_back(request);
+        if (!m_replies.empty()) {
+            const MsgReply reply = m_replies.front();
+            m_replies.erase(m_replies.begin());
+            return reply;
+        }
+        return DefaultReply(request.buttons);
+    });
+}
+
+MessageRecorder::~MessageRecorder() { SetMessageHandler(std::move(m_previous)); }
+
+QStringList MessageRecorder::Texts() const
+{
+    QStringList texts;
+    for (const auto& m : m_messages)
+        texts << m.text;
+    return texts;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The one way the engine talks to the user: a modal message captioned with the
+// application title. The interface layer installs a message-box handler; without
+// one (tools, tests) messages go to standard error and take their default answer.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgReply { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    QString caption;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::Warning;
+};
+
+using MessageHandler = std::function<MsgReply(const MessageRequest&)>;
+
+// Shows a message and returns the user's answer.
+MsgReply ShowMessage(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                     MsgIcon icon = MsgIcon::Warning);
+
+// Installs a handler; returns the previous one. An empty handler restores the default.
+MessageHandler SetMessageHandler(MessageHandler handler);
+
+// For tests: records every message and answers from a script (then the default).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void QueueReply(MsgReply reply) { m_replies.push_back(reply); }
+    const std::vector<MessageRequest>& Messages() const { return m_messages; }
+    QStringList Texts() const;
+    void Clear() { m_messages.clear(); }
+
+private:
+    std::vector<MessageRequest> m_messages;
+    std::vector<MsgReply> m_replies;
+    MessageHandler m_previous;
+};
+
+// The answer a message takes when nobody is asked: OK, or No for a question.
+MsgReply DefaultReply(MsgButtons buttons);

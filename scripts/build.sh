@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures and builds the whole tree into build/.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/scripts/setup.sh"
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+build="${TERVIK_BUILD_DIR:-$here/build}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$here" -B "$build" -G Ninja ${TERVIK_CMAKE_ARGS:-}
+fi
+cmake --build "$build" --parallel "$(nproc)"

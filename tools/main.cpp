@@ -1,0 +1,66 @@
+// tervik-tool: the developers' command line over the engine (templates as JSON,
+// field expansion, declension, composition, data paths). Not part of either program.
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <map>
+
+#include "tools/toolcommand.h"
+
+namespace {
+struct Entry {
+    QString usage;
+    ToolHandler handler;
+};
+std::map<QString, Entry>& Registry()
+{
+    static std::map<QString, Entry> registry;
+    return registry;
+}
+
+void PrintUsage()
+{
+    QString text = QStringLiteral("usage: tervik-tool COMMAND [ARGS]\n\ncommands:\n");
+    for (const auto& [name, entry] : Registry())
+        text += QStringLiteral("  ") + entry.usage + QLatin1Char('\n');
+    ToolErr(text);
+}
+} // namespace
+
+ToolCommand::ToolCommand(const char* name, const char* usage, ToolHandler handler)
+{
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), handler};
+}
+
+void ToolOut(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    fflush(stdout);
+}
+
+void ToolErr(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    fflush(stderr);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tervik-tool"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        PrintUsage();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    const auto it = Registry().find(name);
+    if (it == Registry().end()) {
+        ToolErr(QStringLiteral("tervik-tool: unknown command \"%1\"\n").arg(name));
+        PrintUsage();
+        return 2;
+    }
+    return it->second.handler(args);
+}
