@@ -32,3 +32,17 @@ function(tervik_add_tests name)
       "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tervik_add_ui_library(NAME DEPS ...): the interface part of a folder (its ui/
+# subfolder, widgets allowed); call it from the folder's CMakeLists.txt.
+function(tervik_add_ui_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets)
+endfunction()

@@ -1,0 +1,30 @@
+#pragma once
+// The user's money and number conventions and the editor fonts, one process-wide
+// record loaded at start-up.
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+class CUserSettings {
+public:
+    QString currencyName = QStringLiteral("руб.");
+    char16_t thousandsSeparator = u'<'; // '<' stands for a non-breaking blank; 0 groups nothing
+    char16_t decimalSeparator = u',';
+    QString unitForm1 = QStringLiteral("рубль");
+    QString unitForm5 = QStringLiteral("рублей");
+    QString unitForm2 = QStringLiteral("рубля");
+    QString subunitForm1 = QStringLiteral("копейка");
+    QString subunitForm5 = QStringLiteral("копеек");
+    QString subunitForm2 = QStringLiteral("копейки");
+    int32_t currencyPlacement = 2; // 0 before, 1 after, 2 after with a non-breaking blank
+    QString editorFontFace;
+    int32_t editorFontSize = 0;
+    QString structureFontFace;
+    int32_t structureFontSize = 0;
+    int32_t currencyId = 0;
+
+    void Load();
+    void Save() const;
+};
+
+extern CUserSettings g_userSettings;
