@@ -1,0 +1,749 @@
+#include "platform/database.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "common/testenv.h"
+
+namespace {
+
+QList<CDaoFieldInfo> PeopleFields()
+{
+    return {
+        {QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
+        {QStringLiteral("Name"), dbText, 250, dbUpdatableField},
+        {QStringLiteral("Number"), dbLong, 8, 0},
+        {QStringLiteral("Date"), dbDate, 8, 0},
+        {QStringLiteral("Body"), dbMemo, 10, 0},
+    };
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testenv::MakeTempFolder(QStringLiteral("db"));
+        path = folder + QStringLiteral("registry.mdb");
+        QString error;
+        ASSERT_TRUE(CDaoDatabase::CreateNew(path, &error)) << error.toStdString();
+        ASSERT_TRUE(db.Open(path)) << db.LastError().toStdString();
+    }
+
+    // A table "people" with the given names in rows numbered 1, 2, 3 ...
+    void MakePeople(const QStringList& names)
+    {
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("people"), PeopleFields()))
+            << db.LastError().toStdString();
+        int n = 0;
+        for (const QString& name : names) {
+            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO people (Name, Number) VALUES (?, ?)"),
+                                   {name, ++n}))
+                << db.LastError().toStdString();
+        }
+    }
+
+    QStringList Column(const QString& sql, const QVariantList& params = {}, int field = 0)
+    {
+        CDaoRecordset rs(&db);
+        QStringList out;
+        EXPECT_TRUE(rs.Open(sql, params)) << sql.toStdString() << ": " << rs.LastError().toStdString();
+        while (!rs.IsEOF()) {
+            out.append(rs.GetFieldText(field));
+            rs.MoveNext();
+        }
+        return out;
+    }
+
+    QString folder;
+    QString path;
+    CDaoDatabase db;
+};
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TEST_F(DatabaseTest, OpenNeverCreatesAMissingFile)
+{
+    CDaoDatabase other;
+    const QString missing = folder + QStringLiteral("нет/serv.mdb");
+    const QString missingHere = folder + QStringLiteral("serv.mdb");
+    for (const QString& p : {missing, missingHere, QString()}) {
+        EXPECT_FALSE(other.Open(p)) << p.toStdString();
+        EXPECT_FALSE(other.IsOpen());
+        EXPECT_FALSE(other.LastError().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(p)) << p.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("нет")));
+}
+
+TEST_F(DatabaseTest, OpenRefusesFoldersAndFilesThatAreNoDatabase)
+{
+    const QString garbage = folder + QStringLiteral("tables.mdb");
+    ASSERT_TRUE(testenv::WriteFileBytes(garbage, QByteArray("Standard Jet DB\0\0\0garbage garbage", 34)
+                                                     .repeated(200)));
+    CDaoDatabase other;
+    EXPECT_FALSE(other.Open(garbage));
+    EXPECT_FALSE(other.IsOpen());
+    EXPECT_FALSE(other.LastError().isEmpty());
+    EXPECT_FALSE(other.Open(folder));
+    EXPECT_FALSE(other.IsOpen());
+}
+
+TEST_F(DatabaseTest, CreateNewNeverOverwrites)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    db.Close();
+    const QByteArray before = testenv::ReadFileBytes(path);
+    QString error;
+    EXPECT_FALSE(CDaoDatabase::CreateNew(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_TRUE(db.HasTable(QStringLiteral("people")));
+}
+
+TEST_F(DatabaseTest, ReadOnlyFileOpensReadOnly)
+{
+    MakePeople({QStringLiteral("Иванов"), QStringLiteral("Петров")});
+    db.Close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray before = testenv::ReadFileBytes(path);
+
+    ASSERT_TRUE(db.Open(path)) << db.LastError().toStdString();
+    EXPECT_FALSE(db.CanUpdate());
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people ORDER BY Number")),
+              QStringList({QStringLiteral("Иванов"), QStringLiteral("Петров")}));
+
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.OpenTable(QStringLiteral("people")));
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_FALSE(rs.AddNew());
+    EXPECT_FALSE(rs.Edit());
+    EXPECT_FALSE(rs.Delete());
+    EXPECT_FALSE(rs.LastError().isEmpty());
+    rs.Close();
+    EXPECT_FALSE(db.Execute(QStringLiteral("DELETE FROM people")));
+    EXPECT_FALSE(db.CreateTable(QStringLiteral("other"), PeopleFields()));
+    EXPECT_FALSE(db.DeleteTable(QStringLiteral("people")));
+    db.Close();
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(DatabaseTest, ReadOnlyOnRequest)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    db.Close();
+    ASSERT_TRUE(db.Open(path, /*exclusive=*/true, /*readOnly=*/true));
+    EXPECT_FALSE(db.CanUpdate());
+    EXPECT_FALSE(db.Execute(QStringLiteral("DELETE FROM people")));
+    db.Close();
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_TRUE(db.CanUpdate());
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")), QStringList{QStringLiteral("Иванов")});
+}
+
+// ---------------------------------------------------------------------------
+// Values and query text
+
+TEST_F(DatabaseTest, HostileTextTravelsAsBoundValues)
+{
+    MakePeople({});
+    const QStringList hostile = {
+        QStringLiteral("O'Brien"),
+        QStringLiteral("\"; DROP TABLE people; --"),
+        QStringLiteral("'); DROP TABLE people; --"),
+        QStringLiteral("x' OR '1'='1"),
+        QStringLiteral("[people]"),
+        QStringLiteral("?"),
+        QStringLiteral("ООО \"Ромашка\""),
+        QStringLiteral("*"),
+    };
+    for (const QString& text : hostile) {
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO people (Name) VALUES (?)"), {text}))
+            << text.toStdString() << ": " << db.LastError().toStdString();
+        CDaoRecordset rs(&db);
+        ASSERT_TRUE(rs.OpenTable(QStringLiteral("people")));
+        ASSERT_TRUE(rs.AddNew());
+        ASSERT_TRUE(rs.SetFieldValue(QStringLiteral("Name"), text));
+        ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    }
+    ASSERT_TRUE(db.HasTable(QStringLiteral("people")));
+    for (const QString& text : hostile) {
+        EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name=?"), {text}),
+                  QStringList({text, text}))
+            << text.toStdString();
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")).size(), hostile.size() * 2);
+}
+
+TEST_F(DatabaseTest, QueryTextMustBeOneStatement)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    CDaoRecordset rs(&db);
+    struct Case { QString sql; bool query; };
+    const std::vector<Case> refused = {
+        {QStringLiteral("SELECT * FROM people; DROP TABLE people"), true},
+        {QStringLiteral("SELECT * FROM people; DELETE FROM people;"), true},
+        {QStringLiteral("DELETE FROM people"), true},
+        {QStringLiteral("DELETE FROM people RETURNING *"), true},
+        {QStringLiteral(""), true},
+        {QStringLiteral("DELETE FROM people; DROP TABLE people"), false},
+        {QStringLiteral("SELECT * FROM people WHERE Name=?"), true}, // no value given
+        {QStringLiteral("SELECT * FROM nowhere"), true},
+    };
+    for (const Case& c : refused) {
+        if (c.query) {
+            EXPECT_FALSE(rs.Open(c.sql)) << c.sql.toStdString();
+            EXPECT_FALSE(rs.IsOpen());
+            EXPECT_FALSE(rs.LastError().isEmpty()) << c.sql.toStdString();
+        } else {
+            EXPECT_FALSE(db.Execute(c.sql)) << c.sql.toStdString();
+        }
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")), QStringList{QStringLiteral("Иванов")});
+    // Trailing blanks, a semicolon and comments are no second statement.
+    EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM people; -- all\n")));
+}
+
+TEST_F(DatabaseTest, ValuesKeepTheirKind)
+{
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("v"),
+                               {{QStringLiteral("id"), dbLong, 0, dbAutoIncrField},
+                                {QStringLiteral("t"), dbText, 50, 0},
+                                {QStringLiteral("n"), dbLong, 4, 0},
+                                {QStringLiteral("d"), dbDate, 8, 0},
+                                {QStringLiteral("b"), dbLongBinary, 0, 0},
+                                {QStringLiteral("m"), dbMemo, 0, 0}}));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.OpenTable(QStringLiteral("v")));
+    struct Row { QVariant t, n, d, b, m; };
+    const QString longText = QString(100000, QChar(u'ж'));
+    const std::vector<Row> rows = {
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {QStringLiteral(""), 0, 0.0, QByteArray(""), QStringLiteral("")},
+        {QStringLiteral("0123"), qlonglong(9007199254740993LL), 45292.75, QByteArray("\0\x01\xff", 3), longText},
+        {QStringLiteral("x"), true, -1.25, QByteArray("blob"), QStringLiteral("42")},
+    };
+    for (const Row& r : rows) {
+        ASSERT_TRUE(rs.AddNew());
+        ASSERT_TRUE(rs.SetFieldValue(1, r.t));
+        ASSERT_TRUE(rs.SetFieldValue(2, r.n));
+        ASSERT_TRUE(rs.SetFieldValue(3, r.d));
+        ASSERT_TRUE(rs.SetFieldValue(4, r.b));
+        ASSERT_TRUE(rs.SetFieldValue(5, r.m));
+        ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    }
+    ASSERT_TRUE(rs.Requery());
+    ASSERT_EQ(rs.GetRecordCount(), 4);
+    // NULL stays NULL and the empty text stays an empty text.
+    EXPECT_TRUE(rs.IsFieldNull(1));
+    EXPECT_TRUE(rs.IsFieldNull(4));
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_FALSE(rs.IsFieldNull(1));
+    EXPECT_EQ(rs.GetFieldValue(1).typeId(), QMetaType::QString);
+    EXPECT_EQ(rs.GetFieldValue(4).toByteArray(), QByteArray(""));
+    EXPECT_FALSE(rs.IsFieldNull(4));
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(rs.GetFieldValue(1), QVariant(QStringLiteral("0123"))); // text stays text
+    EXPECT_EQ(rs.GetFieldValue(2).toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(rs.GetFieldValue(3).toDouble(), 45292.75);
+    EXPECT_EQ(rs.GetFieldValue(4).toByteArray(), QByteArray("\0\x01\xff", 3));
+    EXPECT_EQ(rs.GetFieldValue(5).toString(), longText); // no length limit
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(rs.GetFieldValue(2).toLongLong(), 1); // true is stored as 1
+    EXPECT_EQ(rs.GetFieldValue(3).toDouble(), -1.25);
+    EXPECT_EQ(rs.GetFieldValue(5).typeId(), QMetaType::QString); // "42" stays text in a memo
+
+    // Values that have no stored form are refused, not stored as something else.
+    ASSERT_TRUE(rs.Edit());
+    EXPECT_FALSE(rs.SetFieldValue(3, QDate(2024, 3, 1)));
+    rs.CancelUpdate();
+    EXPECT_FALSE(db.Execute(QStringLiteral("INSERT INTO v (d) VALUES (?)"), {QDate(2024, 3, 1)}));
+    EXPECT_FALSE(db.LastError().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Names
+
+TEST_F(DatabaseTest, BadNamesAreRefused)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    const QStringList tablesBefore = db.GetTableNames();
+    const QStringList fieldsBefore = db.GetFieldNames(QStringLiteral("people"));
+    const CDaoFieldInfo text{QStringLiteral("f"), dbText, 255, 0};
+    struct Case { const char* what; std::function<bool()> run; };
+    const QString injected = QStringLiteral("people\"; DROP TABLE people; --");
+    const std::vector<Case> cases = {
+        {"open a missing table", [&] { CDaoRecordset rs(&db); return rs.OpenTable(QStringLiteral("nope")); }},
+        {"open an injected table", [&] { CDaoRecordset rs(&db); return rs.OpenTable(injected); }},
+        {"drop a missing table", [&] { return db.DeleteTable(QStringLiteral("nope")); }},
+        {"drop an injected table", [&] { return db.DeleteTable(injected); }},
+        {"rename a missing table", [&] { return db.RenameTable(QStringLiteral("nope"), QStringLiteral("x")); }},
+        {"rename onto a table", [&] {
+             db.CreateTable(QStringLiteral("other"), {text});
+             const bool ok = db.RenameTable(QStringLiteral("other"), QStringLiteral("PEOPLE"));
+             db.DeleteTable(QStringLiteral("other"));
+             return ok;
+         }},
+        {"field of a missing table", [&] { return db.CreateField(QStringLiteral("nope"), text); }},
+        {"rename a missing field", [&] { return db.RenameField(QStringLiteral("people"), QStringLiteral("nofield"), QStringLiteral("x")); }},
+        {"rename onto a field", [&] { return db.RenameField(QStringLiteral("people"), QStringLiteral("Name"), QStringLiteral("NUMBER")); }},
+        {"drop a missing field", [&] { return db.DeleteField(QStringLiteral("people"), QStringLiteral("nofield")); }},
+        {"drop an injected field", [&] { return db.DeleteField(QStringLiteral("people"), QStringLiteral("Name\"; DROP TABLE people; --")); }},
+        {"a field twice", [&] { return db.CreateField(QStringLiteral("people"), {QStringLiteral("NAME"), dbText, 10, 0}); }},
+        {"an existing table in other case", [&] { return db.CreateTable(QStringLiteral("People"), {text}); }},
+        {"a table without fields", [&] { return db.CreateTable(QStringLiteral("empty"), {}); }},
+        {"repeated fields", [&] { return db.CreateTable(QStringLiteral("rep"), {text, {QStringLiteral("F"), dbLong, 4, 0}}); }},
+        {"two auto-increment fields", [&] { return db.CreateTable(QStringLiteral("two"), {{QStringLiteral("a"), dbLong, 0, dbAutoIncrField}, {QStringLiteral("b"), dbLong, 0, dbAutoIncrField}}); }},
+        {"auto-increment text", [&] { return db.CreateTable(QStringLiteral("at"), {{QStringLiteral("a"), dbText, 10, dbAutoIncrField}}); }},
+        {"auto-increment added later", [&] { return db.CreateField(QStringLiteral("people"), {QStringLiteral("k"), dbLong, 0, dbAutoIncrField}); }},
+        {"unknown type", [&] { return db.CreateTable(QStringLiteral("ut"), {{QStringLiteral("a"), 99, 0, 0}}); }},
+        {"empty name", [&] { return db.CreateTable(QString(), {text}); }},
+        {"blank name", [&] { return db.CreateTable(QStringLiteral("  "), {text}); }},
+        {"leading blank", [&] { return db.CreateTable(QStringLiteral(" a"), {text}); }},
+        {"bracket", [&] { return db.CreateTable(QStringLiteral("a]b"), {text}); }},
+        {"point", [&] { return db.CreateTable(QStringLiteral("a.b"), {text}); }},
+        {"control character", [&] { return db.CreateTable(QStringLiteral("a\nb"), {text}); }},
+        {"reserved", [&] { return db.CreateTable(QStringLiteral("sqlite_x"), {text}); }},
+        {"too long", [&] { return db.CreateTable(QString(65, u'я'), {text}); }},
+        {"bad field name", [&] { return db.CreateField(QStringLiteral("people"), {QStringLiteral("a!b"), dbText, 10, 0}); }},
+        {"bad new field name", [&] { return db.RenameField(QStringLiteral("people"), QStringLiteral("Name"), QStringLiteral("[x]")); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.run()) << c.what;
+    }
+    EXPECT_EQ(db.GetTableNames(), tablesBefore);
+    EXPECT_EQ(db.GetFieldNames(QStringLiteral("people")), fieldsBefore);
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")), QStringList{QStringLiteral("Иванов")});
+    EXPECT_EQ(db.QuotedTable(injected), QString());
+}
+
+TEST_F(DatabaseTest, NamesWithQuotesAreQuotedNotPasted)
+{
+    const QString name = QStringLiteral("долг \"Ромашки\"");
+    ASSERT_TRUE(db.CreateTable(name, {{QStringLiteral("поле \"1\""), dbText, 255, 0}}))
+        << db.LastError().toStdString();
+    EXPECT_EQ(db.QuotedTable(name), QStringLiteral("\"долг \"\"Ромашки\"\"\""));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.OpenTable(name));
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetFieldValue(QStringLiteral("ПОЛЕ \"1\""), QStringLiteral("значение")));
+    ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    ASSERT_TRUE(rs.Requery());
+    EXPECT_EQ(rs.GetFieldText(0), QStringLiteral("значение"));
+}
+
+TEST_F(DatabaseTest, NamesAreFoundWithoutRegardToCase)
+{
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("Физлицо"),
+                               {{QStringLiteral("uuid"), dbLong, 0, dbAutoIncrField},
+                                {QStringLiteral("Название записи"), dbText, 255, 0}}));
+    EXPECT_EQ(db.FindTable(QStringLiteral("ФИЗЛИЦО")), QStringLiteral("Физлицо"));
+    EXPECT_EQ(db.FindField(QStringLiteral("физлицо"), QStringLiteral("НАЗВАНИЕ ЗАПИСИ")),
+              QStringLiteral("Название записи"));
+    EXPECT_TRUE(db.Execute(QStringLiteral("INSERT INTO [физлицо] ([название ЗАПИСИ]) VALUES (?)"),
+                           {QStringLiteral("Иванов И.И.")}))
+        << db.LastError().toStdString();
+
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM [ФИЗЛИЦО] WHERE UUID=? ORDER BY [название записи]"), {1}))
+        << rs.LastError().toStdString();
+    ASSERT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.GetFieldIndex(QStringLiteral("НАЗВАНИЕ записи")), 1);
+    EXPECT_EQ(rs.GetFieldIndex(QStringLiteral("UUID")), 0);
+    EXPECT_EQ(rs.GetFieldIndex(QStringLiteral("нет")), -1);
+    EXPECT_EQ(rs.GetFieldText(QStringLiteral("название записи")), QStringLiteral("Иванов И.И."));
+    EXPECT_TRUE(rs.CanUpdate());
+    // A bracketed name inside a text value is a value, not a name.
+    EXPECT_EQ(Column(QStringLiteral("SELECT '[ФИЗЛИЦО]' FROM [физлицо]")), QStringList{QStringLiteral("[ФИЗЛИЦО]")});
+}
+
+// ---------------------------------------------------------------------------
+// Text without regard to case
+
+TEST_F(DatabaseTest, CyrillicComparesAndSortsWithoutRegardToCase)
+{
+    MakePeople({QStringLiteral("петров"), QStringLiteral("Иванов"), QStringLiteral("ёлкин"),
+                QStringLiteral("ИВАНОВА"), QStringLiteral("Smith"), QStringLiteral("ПЕТРОВ"),
+                QStringLiteral("adams"), QStringLiteral("Борисов")});
+    struct Case { QString value; QStringList expected; };
+    const std::vector<Case> equal = {
+        {QStringLiteral("ИВАНОВ"), {QStringLiteral("Иванов")}},
+        {QStringLiteral("Петров"), {QStringLiteral("петров"), QStringLiteral("ПЕТРОВ")}},
+        {QStringLiteral("ЁЛКИН"), {QStringLiteral("ёлкин")}},
+        {QStringLiteral("SMITH"), {QStringLiteral("Smith")}},
+        {QStringLiteral("Иван"), {}},
+    };
+    for (const Case& c : equal) {
+        EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name=? ORDER BY Number"), {c.value}),
+                  c.expected)
+            << c.value.toStdString();
+    }
+    const QStringList sorted = Column(QStringLiteral("SELECT Name FROM people ORDER BY Name, Number"));
+    EXPECT_EQ(sorted, QStringList({QStringLiteral("adams"), QStringLiteral("Smith"),
+                                   QStringLiteral("Борисов"), QStringLiteral("Иванов"),
+                                   QStringLiteral("ИВАНОВА"), QStringLiteral("петров"),
+                                   QStringLiteral("ПЕТРОВ"), QStringLiteral("ёлкин")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name LIKE ? ORDER BY Number"),
+                     {QStringLiteral("иван*")}),
+              QStringList({QStringLiteral("Иванов"), QStringLiteral("ИВАНОВА")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name>? AND Name<? ORDER BY Name"),
+                     {QStringLiteral("б"), QStringLiteral("ИВАНОВА")}),
+              QStringList({QStringLiteral("Борисов"), QStringLiteral("Иванов")}));
+}
+
+TEST_F(DatabaseTest, LikeFollowsTheDesktopEnginePatterns)
+{
+    struct Case { QString text; QString pattern; bool match; };
+    const std::vector<Case> cases = {
+        {QStringLiteral("иванов"), QStringLiteral("ИВАН*"), true},
+        {QStringLiteral("ИВАНОВ"), QStringLiteral("иван?в"), true},
+        {QStringLiteral("иванов"), QStringLiteral("иван?"), false},
+        {QStringLiteral("Петров"), QStringLiteral("*ОВ"), true},
+        {QStringLiteral("ООО «Ромашка»"), QStringLiteral("*ромаш*"), true},
+        {QStringLiteral("п1"), QStringLiteral("П#"), true},
+        {QStringLiteral("пх"), QStringLiteral("П#"), false},
+        {QStringLiteral("борис"), QStringLiteral("[А-В]*"), true},
+        {QStringLiteral("борис"), QStringLiteral("[!А-В]*"), false},
+        {QStringLiteral("Дмитрий"), QStringLiteral("[!А-В]*"), true},
+        {QStringLiteral("*x"), QStringLiteral("[*]*"), true},
+        {QStringLiteral("ax"), QStringLiteral("[*]*"), false},
+        {QStringLiteral("1000"), QStringLiteral("100%"), true},
+        {QStringLiteral("abc"), QStringLiteral("A_C"), true},
+        {QStringLiteral("abcd"), QStringLiteral("abc"), false},
+        {QStringLiteral(""), QStringLiteral(""), true},
+        {QStringLiteral(""), QStringLiteral("*"), true},
+        {QStringLiteral("aXbYc"), QStringLiteral("a*b*c"), true},
+        {QStringLiteral("aXbY"), QStringLiteral("a*b*c"), false},
+        {QStringLiteral("[ABC"), QStringLiteral("[abc"), true}, // an unclosed [ is literal
+        {QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab"), QStringLiteral("*a*a*a*a*a*a*a*a*a*c"), false},
+    };
+    for (const Case& c : cases) {
+        CDaoRecordset rs(&db);
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT ? LIKE ?"), {c.text, c.pattern})) << rs.LastError().toStdString();
+        EXPECT_EQ(rs.GetFieldValue(0).toInt(), c.match ? 1 : 0)
+            << c.text.toStdString() << " LIKE " << c.pattern.toStdString();
+    }
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT ? LIKE ? ESCAPE '!', ? LIKE ? ESCAPE '!', NULL LIKE 'a'"),
+                        {QStringLiteral("100%"), QStringLiteral("100!%"), QStringLiteral("1000"),
+                         QStringLiteral("100!%")}));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    EXPECT_EQ(rs.GetFieldValue(1).toInt(), 0);
+    EXPECT_TRUE(rs.IsFieldNull(2));
+}
+
+// ---------------------------------------------------------------------------
+// Recordsets
+
+TEST_F(DatabaseTest, NavigationAndRecordCount)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Number, Name FROM people ORDER BY Number DESC")));
+    EXPECT_EQ(rs.GetRecordCount(), 3); // exact at once
+    EXPECT_EQ(rs.GetFieldCount(), 2);
+    EXPECT_EQ(rs.GetFieldName(1), QStringLiteral("Name"));
+    EXPECT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("c"));
+    ASSERT_TRUE(rs.MoveLast());
+    EXPECT_EQ(rs.GetFieldText(QStringLiteral("name")), QStringLiteral("a"));
+    EXPECT_EQ(rs.GetAbsolutePosition(), 2);
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetAbsolutePosition(), -1);
+    QVariant v;
+    EXPECT_FALSE(rs.GetFieldValue(0, v));
+    EXPECT_FALSE(rs.MoveNext());
+    ASSERT_TRUE(rs.MovePrev());
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.MovePrev());
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_FALSE(rs.MovePrev());
+    EXPECT_FALSE(rs.GetFieldValue(7, v));
+    EXPECT_FALSE(rs.GetFieldValue(QStringLiteral("nope"), v));
+
+    CDaoRecordset empty(&db);
+    ASSERT_TRUE(empty.Open(QStringLiteral("SELECT * FROM people WHERE Number>?"), {10}));
+    EXPECT_EQ(empty.GetRecordCount(), 0);
+    EXPECT_TRUE(empty.IsBOF());
+    EXPECT_TRUE(empty.IsEOF());
+    EXPECT_FALSE(empty.MoveLast());
+    EXPECT_FALSE(empty.MoveFirst());
+    EXPECT_FALSE(empty.LastError().isEmpty());
+}
+
+TEST_F(DatabaseTest, EditingATableThroughAQuery)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Number, Name FROM [PEOPLE] WHERE Number>=? ORDER BY Number DESC"), {2}));
+    ASSERT_TRUE(rs.CanUpdate());
+    EXPECT_EQ(rs.GetTableName(), QStringLiteral("people"));
+    // Edit every record in turn.
+    while (!rs.IsEOF()) {
+        ASSERT_TRUE(rs.Edit());
+        ASSERT_TRUE(rs.SetFieldValue(QStringLiteral("NAME"), rs.GetFieldText(1) + QStringLiteral("!")));
+        EXPECT_EQ(rs.GetFieldText(1).right(1), QStringLiteral("!")); // the buffer is read while editing
+        ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+        ASSERT_TRUE(rs.MoveNext());
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people ORDER BY Number")),
+              QStringList({QStringLiteral("a"), QStringLiteral("b!"), QStringLiteral("c!"), QStringLiteral("d!")}));
+
+    // A move or CancelUpdate drops a pending edit.
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetFieldValue(1, QStringLiteral("lost")));
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(rs.GetEditMode(), CDaoRecordset::dbEditNone);
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetFieldValue(1, QStringLiteral("lost")));
+    rs.CancelUpdate();
+    EXPECT_FALSE(rs.Update());
+    EXPECT_FALSE(rs.SetFieldValue(1, QStringLiteral("lost")));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name=?"), {QStringLiteral("lost")}),
+              QStringList());
+
+    // The recordset reads what is stored now.
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET Name=? WHERE Number=?"), {QStringLiteral("changed"), 4}));
+    ASSERT_TRUE(rs.MoveFirst());
+    EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("changed"));
+}
+
+TEST_F(DatabaseTest, AddNewNumbersTheRecordAtOnce)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM people WHERE Number=3")));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM people ORDER BY Number")));
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.AddNew());
+    // The key is known before Update, and keys are never given twice.
+    const qlonglong key = rs.GetFieldValue(QStringLiteral("BookID")).toLongLong();
+    EXPECT_EQ(key, 4);
+    ASSERT_TRUE(rs.SetFieldValue(QStringLiteral("Name"), QStringLiteral("new")));
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(rs.GetLastModifiedKey(), key);
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+    // The current record is still the one before AddNew; the new one is last.
+    EXPECT_EQ(rs.GetFieldText(QStringLiteral("Name")), QStringLiteral("a"));
+    ASSERT_TRUE(rs.MoveLast());
+    EXPECT_EQ(rs.GetFieldValue(0).toLongLong(), key);
+    EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("new"));
+    // An empty record can be added as well.
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(rs.GetLastModifiedKey(), key + 1);
+
+    CDaoRecordset empty(&db);
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("empty"), PeopleFields()));
+    ASSERT_TRUE(empty.OpenTable(QStringLiteral("EMPTY")));
+    ASSERT_TRUE(empty.AddNew());
+    EXPECT_EQ(empty.GetFieldValue(0).toLongLong(), 1);
+    ASSERT_TRUE(empty.Update());
+    ASSERT_TRUE(empty.MoveFirst());
+    EXPECT_EQ(empty.GetFieldValue(0).toLongLong(), 1);
+}
+
+TEST_F(DatabaseTest, DeleteKeepsThePositionsInStep)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM people ORDER BY Number")));
+    // Delete b and d while walking.
+    while (!rs.IsEOF()) {
+        const QString name = rs.GetFieldText(1);
+        if (name == u"b" || name == u"d") {
+            ASSERT_TRUE(rs.Delete()) << rs.LastError().toStdString();
+            QVariant v;
+            EXPECT_FALSE(rs.GetFieldValue(1, v)); // the deleted record is current
+            EXPECT_FALSE(rs.Edit());
+        }
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people ORDER BY Number")),
+              QStringList({QStringLiteral("a"), QStringLiteral("c")}));
+    ASSERT_TRUE(rs.MoveLast());
+    EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("c"));
+    ASSERT_TRUE(rs.Delete());
+    ASSERT_TRUE(rs.MovePrev());
+    EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("a"));
+    ASSERT_TRUE(rs.Requery());
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+}
+
+TEST_F(DatabaseTest, RegisterStyleQueriesWork)
+{
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("book100009"),
+                               {{QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
+                                {QStringLiteral("Number"), dbLong, 8, 0},
+                                {QStringLiteral("NumberS"), dbText, 50, dbUpdatableField},
+                                {QStringLiteral("Date"), dbDate, 8, 0},
+                                {QStringLiteral("KontragentID"), dbLong, 8, 0},
+                                {QStringLiteral("Temp_contr"), dbDate, 8, 0},
+                                {QStringLiteral("Set_contr"), dbDate, 8, 0},
+                                {QStringLiteral("Choice"), dbLong, 8, 0}}));
+    const QList<QVariantList> rows = {
+        {1, QStringLiteral("1"), 45000.0, 0, 1},
+        {2, QStringLiteral("2"), 45100.0, 0, 0},
+        {2, QStringLiteral("2/1"), 45100.0, 2, -1},
+        {3, QStringLiteral("3"), 45400.0, 0, 2},
+    };
+    for (const QVariantList& r : rows)
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO book100009 (Number, NumberS, Date, KontragentID, Choice) "
+                                              "VALUES (?, ?, ?, ?, ?)"), r));
+    // A period of dates, the order of the register page, a count at once.
+    EXPECT_EQ(Column(QStringLiteral("SELECT * FROM [BOOK100009] WHERE DATE>=? AND DATE<=? ORDER BY DATE, NUMBER, NUMBERS"),
+                     {45050.0, 45400.0}, 2),
+              QStringList({QStringLiteral("2"), QStringLiteral("2/1"), QStringLiteral("3")}));
+    // The control dates: a column subset edited record by record.
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT TEMP_CONTR, SET_CONTR, CHOICE FROM [BOOK100009] WHERE CHOICE<>0")));
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+    while (!rs.IsEOF()) {
+        ASSERT_TRUE(rs.Edit());
+        ASSERT_TRUE(rs.SetFieldValue(QStringLiteral("temp_contr"), 45500.5));
+        ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+        ASSERT_TRUE(rs.MoveNext());
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT Temp_contr FROM book100009 ORDER BY BookID")),
+              QStringList({QStringLiteral("45500.5"), QString(), QStringLiteral("45500.5"), QStringLiteral("45500.5")}));
+    // The last number in the order of Number.
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM [BOOK100009] WHERE BOOKID = ? ORDER BY BOOKID"), {3}));
+    ASSERT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.GetFieldText(QStringLiteral("NUMBERS")), QStringLiteral("2/1"));
+}
+
+TEST_F(DatabaseTest, QueriesOverSeveralRowsAreReadOnly)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")});
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("other"), {{QStringLiteral("Number"), dbLong, 4, 0}}));
+    const QStringList queries = {
+        QStringLiteral("SELECT Name, count(*) FROM people GROUP BY Name"),
+        QStringLiteral("SELECT DISTINCT Name FROM people"),
+        QStringLiteral("SELECT Name FROM people GROUP BY Name"),
+        QStringLiteral("SELECT Name FROM people UNION SELECT Name FROM people"),
+        QStringLiteral("SELECT people.Name FROM people JOIN other ON people.Number=other.Number"),
+        QStringLiteral("SELECT people.Name FROM people, other"),
+        QStringLiteral("SELECT max(Number) FROM people"),
+        QStringLiteral("SELECT Name || '!' FROM people"),
+        QStringLiteral("SELECT * FROM (SELECT * FROM people)"),
+    };
+    for (const QString& q : queries) {
+        CDaoRecordset rs(&db);
+        ASSERT_TRUE(rs.Open(q)) << q.toStdString() << ": " << rs.LastError().toStdString();
+        EXPECT_FALSE(rs.CanUpdate()) << q.toStdString();
+        if (rs.GetRecordCount() > 0) {
+            EXPECT_FALSE(rs.GetFieldText(0).isEmpty()) << q.toStdString();
+            EXPECT_FALSE(rs.Edit()) << q.toStdString();
+            EXPECT_FALSE(rs.Delete()) << q.toStdString();
+        }
+        EXPECT_FALSE(rs.AddNew()) << q.toStdString();
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")).size(), 3);
+}
+
+TEST_F(DatabaseTest, ClosingTheDatabaseClosesItsRecordsets)
+{
+    MakePeople({QStringLiteral("a")});
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.OpenTable(QStringLiteral("people")));
+    db.Close();
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_FALSE(rs.MoveFirst());
+    EXPECT_FALSE(rs.AddNew());
+    EXPECT_EQ(rs.GetFieldValue(0), QVariant());
+
+    auto* temp = new CDaoDatabase;
+    ASSERT_TRUE(temp->Open(path));
+    CDaoRecordset orphan(temp);
+    ASSERT_TRUE(orphan.OpenTable(QStringLiteral("people")));
+    delete temp;
+    EXPECT_FALSE(orphan.IsOpen());
+    EXPECT_FALSE(orphan.Open(QStringLiteral("SELECT 1")));
+}
+
+// ---------------------------------------------------------------------------
+// Schema
+
+TEST_F(DatabaseTest, TablesAndFieldsAreMadeAsAsked)
+{
+    const QList<CDaoFieldInfo> fields = {
+        {QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
+        {QStringLiteral("Flag"), dbBoolean, 1, 0},
+        {QStringLiteral("Small"), dbInteger, 2, 0},
+        {QStringLiteral("Number"), dbLong, 8, 0},
+        {QStringLiteral("Price"), dbCurrency, 8, 0},
+        {QStringLiteral("Rate"), dbDouble, 8, 0},
+        {QStringLiteral("Date"), dbDate, 8, 0},
+        {QStringLiteral("NumberS"), dbText, 50, dbUpdatableField},
+        {QStringLiteral("Body"), dbMemo, 10, 0},
+        {QStringLiteral("Picture"), dbLongBinary, 0, 0},
+    };
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("book100009"), fields)) << db.LastError().toStdString();
+    QList<CDaoFieldInfo> read;
+    ASSERT_TRUE(db.GetFields(QStringLiteral("BOOK100009"), read));
+    ASSERT_EQ(read.size(), fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(read[i].name, fields[i].name) << i;
+        EXPECT_EQ(read[i].type, fields[i].type) << i;
+        EXPECT_EQ(read[i].ordinal, i);
+        EXPECT_EQ(bool(read[i].attributes & dbAutoIncrField), i == 0) << i;
+    }
+    EXPECT_EQ(read[7].size, 50);
+
+    // Tables in creation order, without the engine's own.
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("абв"), {{QStringLiteral("x"), dbText, 255, 0}}));
+    EXPECT_EQ(db.GetTableNames(), QStringList({QStringLiteral("book100009"), QStringLiteral("абв")}));
+    EXPECT_FALSE(db.GetFields(QStringLiteral("nope"), read));
+    EXPECT_TRUE(read.isEmpty());
+}
+
+TEST_F(DatabaseTest, FieldsAndTablesChangeAndKeepTheirData)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    ASSERT_TRUE(db.CreateField(QStringLiteral("PEOPLE"), {QStringLiteral("Отметки"), dbText, 255, 0x22}));
+    EXPECT_EQ(db.GetFieldNames(QStringLiteral("people")).last(), QStringLiteral("Отметки"));
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET [ОТМЕТКИ]=?"), {QStringLiteral("есть")}));
+    // The new text field compares without regard to case too.
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE [отметки]=?"), {QStringLiteral("ЕСТЬ")}),
+              QStringList{QStringLiteral("Иванов")});
+
+    ASSERT_TRUE(db.RenameField(QStringLiteral("people"), QStringLiteral("отметки"), QStringLiteral("Заметки")));
+    ASSERT_TRUE(db.RenameField(QStringLiteral("people"), QStringLiteral("заметки"), QStringLiteral("ЗАМЕТКИ"))) // case only
+        << db.LastError().toStdString();
+    EXPECT_EQ(db.FindField(QStringLiteral("people"), QStringLiteral("заметки")), QStringLiteral("ЗАМЕТКИ"));
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Заметки] FROM people")), QStringList{QStringLiteral("есть")});
+
+    ASSERT_TRUE(db.RenameTable(QStringLiteral("people"), QStringLiteral("Люди")));
+    ASSERT_TRUE(db.RenameTable(QStringLiteral("люди"), QStringLiteral("ЛЮДИ"))) << db.LastError().toStdString();
+    EXPECT_EQ(db.GetTableNames(), QStringList{QStringLiteral("ЛЮДИ")});
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM [люди]")), QStringList{QStringLiteral("Иванов")});
+
+    ASSERT_TRUE(db.DeleteField(QStringLiteral("люди"), QStringLiteral("заметки")));
+    EXPECT_EQ(db.FindField(QStringLiteral("люди"), QStringLiteral("заметки")), QString());
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM [люди]")), QStringList{QStringLiteral("Иванов")});
+    // The key cannot be dropped; the engine's refusal is reported.
+    EXPECT_FALSE(db.DeleteField(QStringLiteral("люди"), QStringLiteral("BookID")));
+    EXPECT_FALSE(db.LastError().isEmpty());
+
+    // A new record still gets the next key after the renames.
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.OpenTable(QStringLiteral("люди")));
+    ASSERT_TRUE(rs.AddNew());
+    EXPECT_EQ(rs.GetFieldValue(0).toLongLong(), 2);
+    ASSERT_TRUE(rs.Update());
+    rs.Close();
+
+    ASSERT_TRUE(db.DeleteTable(QStringLiteral("Люди")));
+    EXPECT_TRUE(db.GetTableNames().isEmpty());
+}
+
+} // namespace
