@@ -1,4 +1,44 @@
 #include "model/abbreviation.h"
 
-// Placeholder until the database layer stands.
-QString LookUpAbbreviation(const QString& word) { return word; }
+#include "platform/database.h"
+#include "platform/notifier.h"
+
+namespace {
+std::function<QString()>& PathProvider()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+} // namespace
+
+void SetServiceDatabasePathProvider(std::function<QString()> provider)
+{
+    PathProvider() = std::move(provider);
+}
+
+QString LookUpAbbreviation(const QString& word)
+{
+    const QString path = PathProvider() ? PathProvider()() : QString();
+    if (path.isEmpty()) {
+        ShowMessage(QStringLiteral("Can't open of the database"), MsgButtons::Ok, MsgIcon::Warning);
+        return word;
+    }
+    // A file that is missing or no database gives the word back without a message.
+    CDaoDatabase db;
+    if (!db.Open(path))
+        return word;
+    CDaoRecordset rs(&db);
+    // The word goes in as a bound value; the desktop engine compared it without
+    // regard to case whatever the column was made with.
+    if (!rs.Open(QStringLiteral("SELECT * FROM abbr WHERE uid=? COLLATE %1")
+                     .arg(QLatin1String(kNoCaseCollation)),
+                 {word}))
+        return word;
+    if (rs.GetRecordCount() == 0 || !rs.MoveFirst())
+        return word;
+    QVariant fullName;
+    if (!rs.GetFieldValue(1, fullName) || !fullName.isValid())
+        return word; // no full name stored
+    return fullName.typeId() == QMetaType::QByteArray ? QString::fromUtf8(fullName.toByteArray())
+                                                      : fullName.toString();
+}

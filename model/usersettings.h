@@ -23,7 +23,15 @@ public:
     int32_t structureFontSize = 0;
     int32_t currencyId = 0;
 
+    // Reads the stored values ("EditorFontFace", "EditorFontSize", "StructureFontFace",
+    // "StructureFontSize", "DelThousand", "DelHundred", "Currency") with their defaults,
+    // then the current currency's row of "currencyAll" in the service database of the
+    // data folders (language 1; the first row when the stored number is not there).
+    // Without a readable database or row the currency members stay as they are, and
+    // nothing is reported. A NULL text of the row reads as an empty text, a NULL
+    // placement as 2.
     void Load();
+    // Writes the seven stored values from the members.
     void Save() const;
 };
 

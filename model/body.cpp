@@ -1,0 +1,57 @@
+#include "model/body.h"
+
+#include <stdexcept>
+
+#include "platform/notifier.h"
+
+CBody::CBody() = default;
+CBody::~CBody() = default;
+CBody::CBody(CBody&&) noexcept = default;
+CBody& CBody::operator=(CBody&&) noexcept = default;
+
+void CBody::SerializeTrees(CArchive& ar)
+{
+    settingsTree.Serialize(ar);
+    bodyTree.Serialize(ar);
+    dialogTree.Serialize(ar);
+}
+
+void CBody::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        versionTag = QStringLiteral("ADF4.0");
+        ar << versionTag;
+        SerializeTrees(ar);
+        return;
+    }
+
+    ar >> versionTag;
+    if (versionTag == QLatin1String("ADF4.0") || versionTag == QLatin1String("ADF4.5")) {
+        SerializeTrees(ar);
+        return;
+    }
+    if (versionTag == QLatin1String("ADF3.0"))
+        ShowMessage(QStringLiteral("Outdated format"), MsgButtons::Ok);
+    else if (versionTag == QLatin1String("ADF5.0"))
+        ShowMessage(QStringLiteral("Для работы с этим шаблоном нужно установить последнюю версию программы."),
+                    MsgButtons::Ok);
+    else
+        ShowMessage(QStringLiteral("Unknown format"), MsgButtons::Ok);
+    throw CTemplateVersionException(versionTag);
+}
+
+CPun& CBody::GetCalcVariable(int index) const
+{
+    CPun* variable = calcVariables.items.GetAt(index);
+    if (!variable)
+        throw std::invalid_argument("calculated variable index out of range");
+    return *variable;
+}
+
+int CBody::FindClauseSection() const
+{
+    for (int i = 0; i < bodyTree.GetCount(); ++i)
+        if (bodyTree.sections[i].header.kind == 1)
+            return i;
+    return 0;
+}

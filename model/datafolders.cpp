@@ -1,0 +1,606 @@
+#include "model/datafolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <stdexcept>
+
+#include "model/abbreviation.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+#include "platform/specialfolders.h"
+
+CDataFolders g_dataFolders;
+
+namespace {
+
+const QString kSlash = QStringLiteral("/");
+
+// The settings values of the local folders, in the order they are read.
+const char* const kLocalWorkspace = "folder_local_workspace";
+const char* const kLocalTemplates = "folder_local_templates";
+const char* const kLocalDb = "folder_local_db";
+const char* const kLocalRegister = "folder_local_reestr";
+const char* const kLocalFragments = "folder_local_fragments";
+const char* const kLocalPictures = "folder_local_pictures";
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+
+// What differs between the two programs.
+struct ProgramFolders {
+    QString privateFolderName;  // below the application data folder
+    QString registerFolderName; // below the default working folder
+    QString registerDbName;
+    QString stylesFileName;
+};
+
+ProgramFolders FoldersOf(ProgramId program)
+{
+    if (program == ProgramId::B)
+        return {QStringLiteral("Tervik Document Rus/"), QStringLiteral("Подшивки/"),
+                QStringLiteral("archives.mdb"), QStringLiteral("stylesgallery.dat")};
+    return {QStringLiteral("ТЕРВИК Договор/"), QStringLiteral("Реестр/"),
+            QStringLiteral("registry.mdb"), QStringLiteral("stl.dat")};
+}
+
+// A folder that file names may be appended to: an absolute folder text.
+bool IsUsableFolder(const QString& folder) { return folder.startsWith(QLatin1Char('/')); }
+
+// Folder + relative path, or an empty text when the folder is unusable or the
+// path would lead out of the folder ("..", an absolute part).
+QString Inside(const QString& folder, const QString& relative)
+{
+    if (!IsUsableFolder(folder) || relative.isEmpty())
+        return QString();
+    const QString base = QDir::cleanPath(folder);
+    const QString joined = QDir::cleanPath(folder + relative);
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!joined.startsWith(prefix))
+        return QString();
+    return folder + relative;
+}
+
+// A path text that names a Windows drive or network location ("C:\…", "\\server\…"):
+// nothing on this system can be found there.
+bool IsForeignAbsolute(const QString& text)
+{
+    return (text.size() >= 2 && text.at(1) == QLatin1Char(':'))
+        || text.startsWith(QStringLiteral("\\\\"));
+}
+
+// The settings value of the current program, read without creating it.
+QString ReadValue(const char* name)
+{
+    QString text;
+    CSettingsStore store;
+    if (!store.ReadRegString(CSettingsStore::SettingsKeyPath(), Name(name), text))
+        return QString();
+    return text;
+}
+
+// Removes one value of the program's settings key (the store has no deletion of its
+// own): the value lives in the "Settings" group of the program's settings file.
+void DeleteValue(const QString& name)
+{
+    QSettings settings(CSettingsStore::SettingsFilePath(), QSettings::IniFormat);
+    settings.remove(QStringLiteral("Settings/") + name);
+    settings.sync();
+}
+
+// Single-level folder creation: the parent must exist; an existing folder is fine.
+void MakeFolder(const QString& folder)
+{
+    if (IsUsableFolder(folder))
+        QDir().mkdir(folder);
+}
+
+// The entry of `folder` whose name equals `name` without regard to case (the
+// exact spelling first); empty when there is none.
+QString FindEntryNoCase(const QString& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder + name))
+        return name;
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return QString();
+}
+
+QDir::Filters ListFilters() { return QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System; }
+
+// A shell wildcard as a name filter: "*.*" names every entry, as it does on Windows.
+QStringList NameFilters(const QString& pattern)
+{
+    if (pattern == QLatin1String("*.*") || pattern.isEmpty())
+        return {QStringLiteral("*")};
+    return {pattern};
+}
+
+} // namespace
+
+QString GetProgramFolder()
+{
+    QString folder = GetSpecialFolder(SpecialFolder::Program);
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+QString GetLocalAppDataFolder()
+{
+    QString folder = GetSpecialFolder(SpecialFolder::LocalAppData);
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void CDataFolders::Initialize()
+{
+    program = CurrentProgram();
+    const ProgramFolders names = FoldersOf(program);
+
+    const QString install = GetProgramFolder();
+    if (!install.isEmpty())
+        programFolder = install + kSlash;
+
+    const QString appData = GetLocalAppDataFolder();
+    if (!appData.isEmpty()) {
+        appDataFolder = appData + QStringLiteral("/Halvorn/");
+        privateFolder = appDataFolder + names.privateFolderName;
+        privateDataFolder = privateFolder + QStringLiteral("data/");
+        tempFolder = privateFolder + QStringLiteral("temp/");
+        dictFolder = privateFolder + QStringLiteral("dict/");
+    }
+
+    const QString documents = GetSpecialFolder(SpecialFolder::Documents);
+    if (!documents.isEmpty()) {
+        defaultWorkspaceFolder = FolderText(documents) + QStringLiteral("ТЕРВИК Документы/");
+        defaultTemplatesFolder = defaultWorkspaceFolder + QStringLiteral("Шаблоны/");
+        defaultDbFolder = defaultWorkspaceFolder + QStringLiteral("База данных/");
+        defaultRegisterFolder = defaultWorkspaceFolder + names.registerFolderName;
+        defaultFragmentsFolder = defaultWorkspaceFolder + QStringLiteral("Фрагменты/");
+        defaultPicturesFolder = defaultWorkspaceFolder + QStringLiteral("Изображения/");
+    }
+
+    const QString pictures = GetSpecialFolder(SpecialFolder::Pictures);
+    if (!pictures.isEmpty())
+        myPicturesFolder = FolderText(pictures);
+
+    LoadFromRegistry();
+    SelectSource(sourceType);
+
+    // The legal-form look-up reads the service database of the current folder set.
+    if (this == &g_dataFolders)
+        SetServiceDatabasePathProvider([] { return g_dataFolders.GetServDbPath(); });
+}
+
+void CDataFolders::LoadFromRegistry()
+{
+    // Each local value that is missing takes its default, is written back and its
+    // folder is prepared before the next value is read, so the working folder
+    // exists before the folders below it are made.
+    struct Role {
+        const char* local;
+        const char* network;
+        QString* localMember;
+        QString* networkMember;
+        const QString* defaultFolder;
+    };
+    const Role roles[] = {
+        {kLocalWorkspace, "folder_network_workspace", &localWorkspaceFolder, &networkWorkspaceFolder, &defaultWorkspaceFolder},
+        {kLocalTemplates, "folder_network_templates", &localTemplatesFolder, &networkTemplatesFolder, &defaultTemplatesFolder},
+        {kLocalDb, "folder_network_db", &localDbFolder, &networkDbFolder, &defaultDbFolder},
+        {kLocalRegister, "folder_network_reestr", &localRegisterFolder, &networkRegisterFolder, &defaultRegisterFolder},
+        {kLocalFragments, "folder_network_fragments", &localFragmentsFolder, &networkFragmentsFolder, &defaultFragmentsFolder},
+        {kLocalPictures, "folder_network_pictures", &localPicturesFolder, &networkPicturesFolder, &defaultPicturesFolder},
+    };
+    for (const Role& role : roles) {
+        *role.localMember = FolderText(ReadValue(role.local));
+        if (role.localMember->isEmpty()) {
+            *role.localMember = *role.defaultFolder;
+            SaveValue(Name(role.local), *role.defaultFolder);
+            PrepareFolder(Name(role.local));
+        }
+        *role.networkMember = FolderText(ReadValue(role.network));
+    }
+
+    localLibraryName = ReadValue("name_local_library");
+    if (localLibraryName.isEmpty()) {
+        localLibraryName = QStringLiteral("Примерная библиотека");
+        SaveValue(QStringLiteral("name_local_library"), localLibraryName);
+    }
+    networkLibraryName = ReadValue("name_network_library");
+
+    sourceType = ReadValue("type_of_source") == QLatin1String("network") ? 2 : 1;
+    if (networkWorkspaceFolder.isEmpty())
+        sourceType = 1;
+}
+
+void CDataFolders::SelectSource(int type)
+{
+    if (networkWorkspaceFolder.isEmpty()) {
+        type = 1;
+        sourceType = 1;
+    }
+    const bool network = type == 2;
+    workspaceFolder = network ? networkWorkspaceFolder : localWorkspaceFolder;
+    templatesFolder = network ? networkTemplatesFolder : localTemplatesFolder;
+    dbFolder = network ? networkDbFolder : localDbFolder;
+    registerFolder = network ? networkRegisterFolder : localRegisterFolder;
+    fragmentsFolder = network ? networkFragmentsFolder : localFragmentsFolder;
+    picturesFolder = network ? networkPicturesFolder : localPicturesFolder;
+    libraryName = network ? networkLibraryName : localLibraryName;
+    ScanLibraries(QString());
+    ReloadStyleGalleries();
+}
+
+void CDataFolders::SaveValue(const QString& valueName, const QString& text)
+{
+    CSettingsStore store;
+    store.WriteRegString(CSettingsStore::SettingsKeyPath(), valueName, text);
+}
+
+void CDataFolders::RestoreDefaults()
+{
+    static const char* const kValues[] = {
+        "folder_local_db", "folder_local_fragments", "folder_local_pictures",
+        "folder_local_reestr", "folder_local_templates", "folder_local_workspace",
+        "name_local_library", "folder_network_db", "folder_network_fragments",
+        "folder_network_pictures", "folder_network_reestr", "folder_network_templates",
+        "folder_network_workspace", "name_network_library",
+    };
+    for (const char* value : kValues)
+        DeleteValue(Name(value));
+
+    Initialize();
+    sourceType = 1;
+    SelectSource(1);
+    ScanLibraries(QString());
+    ReloadStyleGalleries();
+    ShowMessage(QStringLiteral("Файлы данных и пути к ним восстановленны в соответствии с установочными настройками программы."));
+}
+
+void CDataFolders::SetStyleGalleryReloadHook(std::function<void(const QString&)> hook)
+{
+    m_styleGalleryReload = std::move(hook);
+}
+
+void CDataFolders::ReloadStyleGalleries() const
+{
+    if (program != ProgramId::B || !m_styleGalleryReload)
+        return;
+    const QString styles = Inside(dbFolder, QStringLiteral("stylesgallery.dat"));
+    if (!styles.isEmpty() && FileExists(styles))
+        m_styleGalleryReload(styles);
+}
+
+// ---------------------------------------------------------------------------
+// Template libraries
+
+void CDataFolders::ScanLibraries(const QString& folder)
+{
+    QString start = folder;
+    if (start.isEmpty()) {
+        libraryMap.clear();
+        start = templatesFolder;
+    }
+    start = FolderText(start);
+    if (!IsUsableFolder(start))
+        return;
+    QStringList visited;
+    ScanInto(start, visited);
+}
+
+void CDataFolders::ScanInto(const QString& folder, QStringList& visited)
+{
+    // A folder reached twice through links is scanned once.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.append(canonical);
+
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        ListFilters(), QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            ScanInto(folder + name + kSlash, visited);
+        } else if (name.endsWith(QLatin1String(".ltr"))) {
+            libraryMap.insert(name.left(name.size() - 4), folder);
+        }
+    }
+}
+
+QString CDataFolders::GetLibraryFolder(const QString& name)
+{
+    const QString key = name.isEmpty() ? libraryName : name;
+    const auto it = libraryMap.constFind(key);
+    if (it == libraryMap.constEnd())
+        return QString();
+    return it.value();
+}
+
+QString CDataFolders::GetLibraryFilePath(const QString& name)
+{
+    const QString key = name.isEmpty() ? libraryName : name;
+    const QString folder = GetLibraryFolder(key);
+    if (folder.isEmpty())
+        return QString();
+    return Inside(folder, key + QStringLiteral(".ltr"));
+}
+
+QString CDataFolders::FindRegisterLibraryFile() const
+{
+    if (!IsUsableFolder(registerFolder))
+        return QString();
+    const QStringList files = QDir(registerFolder).entryList(
+        {QStringLiteral("*.ltr")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    if (files.isEmpty())
+        return QString();
+    return registerFolder + files.first();
+}
+
+namespace {
+// The folder of a library element: the element's folder text taken against `base`.
+QString ElementFolder(const QString& folderText, const QString& base)
+{
+    QString folder = folderText.trimmed();
+    if (folder.isEmpty())
+        return IsUsableFolder(base) ? base : QString();
+    if (IsForeignAbsolute(folder))
+        return QString();
+    // A folder of this system starts with "/"; one that starts with a single
+    // backslash is relative, as it always was.
+    const bool absolute = folder.startsWith(QLatin1Char('/'));
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (absolute) {
+        while (folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        return folder + kSlash;
+    }
+    while (folder.startsWith(QLatin1Char('/')))
+        folder.remove(0, 1);
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return Inside(base, folder + kSlash);
+}
+} // namespace
+
+QString CDataFolders::GetTemplatePath(const QString& name, const QString& folder, int kind)
+{
+    const QString base = kind == 2 ? registerFolder : GetLibraryFolder(QString());
+    return Inside(ElementFolder(folder, base), name + QStringLiteral(".adf"));
+}
+
+QString CDataFolders::GetGuideTemplatePath(const QString& name, const QString& folder)
+{
+    const QString base = GetLibraryFolder(QStringLiteral("Пошаговое руководство"));
+    return Inside(ElementFolder(folder, base), name + QStringLiteral(".adf"));
+}
+
+// ---------------------------------------------------------------------------
+// Paths
+
+bool CDataFolders::FileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString CDataFolders::GetTablesDbPath() const { return Inside(dbFolder, QStringLiteral("tables.mdb")); }
+QString CDataFolders::GetServDbPath() const { return Inside(dbFolder, QStringLiteral("serv.mdb")); }
+
+QString CDataFolders::GetRegisterDbPath() const
+{
+    return Inside(registerFolder, FoldersOf(program).registerDbName);
+}
+
+QString CDataFolders::GetRegisterTemplatePath(const QString& name) const
+{
+    return Inside(registerFolder, name + QStringLiteral(".adf"));
+}
+
+QString CDataFolders::GetFragmentListPath(const QString& name) const
+{
+    return Inside(fragmentsFolder, name + QStringLiteral(".lst"));
+}
+
+QString CDataFolders::GetTableFormPath(const QString& tableName) const
+{
+    return Inside(dbFolder, tableName + QStringLiteral(".dsc"));
+}
+
+QString CDataFolders::GetClausesListPath() const { return Inside(dbFolder, QStringLiteral("clauses.lst")); }
+
+QString CDataFolders::GetStylesFilePath() const { return Inside(dbFolder, FoldersOf(program).stylesFileName); }
+
+QString CDataFolders::GetLayoutTemplatePath(const QString& name) const
+{
+    if (program == ProgramId::B)
+        return QString();
+    return Inside(privateDataFolder, name + QStringLiteral(".adf"));
+}
+
+QString CDataFolders::GetConverterPath() const { return Inside(programFolder, QStringLiteral("quorvex.exe")); }
+
+QString CDataFolders::GetDialogLibraryPath() const
+{
+    const QString name = QStringLiteral("mervan16.dll");
+    const QString candidates[] = {Inside(privateDataFolder, name),
+                                  Inside(programFolder, QStringLiteral("private/") + name)};
+    for (const QString& candidate : candidates)
+        if (FileExists(candidate))
+            return candidate;
+    return Inside(programFolder, name);
+}
+
+QString CDataFolders::ResolvePicturePath(const QString& picturePath, const QString& documentPath) const
+{
+    if (picturePath.isEmpty())
+        throw std::invalid_argument("empty picture path");
+    if (picturePath.startsWith(QLatin1Char('/')))
+        return picturePath;
+    if (IsForeignAbsolute(picturePath))
+        return QString();
+
+    QString relative = picturePath;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (relative.startsWith(QLatin1Char('/')))
+        relative.remove(0, 1);
+    if (relative.isEmpty())
+        return QString();
+
+    const QString inPictures = Inside(picturesFolder, relative);
+    if (FileExists(inPictures))
+        return inPictures;
+
+    const qsizetype slash = documentPath.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        const QString besideDocument = Inside(documentPath.left(slash + 1), relative);
+        if (FileExists(besideDocument))
+            return besideDocument;
+    }
+    return Inside(myPicturesFolder, relative);
+}
+
+QString CDataFolders::AutosavePrefix(ProgramId program)
+{
+    return program == ProgramId::B ? QStringLiteral("~$") : QStringLiteral("~@");
+}
+
+void CDataFolders::RestoreFromBackup(const QString& filePath) const
+{
+    const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || slash == filePath.size() - 1)
+        return;
+    const QString copyPath = filePath.left(slash + 1) + AutosavePrefix(program) + filePath.mid(slash + 1);
+    const QFileInfo copy(copyPath);
+    if (!copy.isFile())
+        return;
+    // Only a copy newer than the file holds work the file lacks; an older copy
+    // (left behind while the file was saved since) would throw that work away.
+    const QFileInfo file(filePath);
+    if (file.exists() && copy.lastModified() <= file.lastModified())
+        return;
+
+    QFile source(copyPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return;
+    QSaveFile target(filePath);
+    if (!target.open(QIODevice::WriteOnly))
+        return;
+    if (target.write(data) != data.size()) {
+        target.cancelWriting();
+        return;
+    }
+    target.commit();
+}
+
+// ---------------------------------------------------------------------------
+// First-run preparation
+
+QString CDataFolders::InstallPath(const QString& relative) const
+{
+    // The installation tree is matched without regard to case ("Archives/ARCHIVES.LTR"
+    // is "archives/archives.ltr" of the tree).
+    if (!IsUsableFolder(programFolder))
+        return QString();
+    QString path = programFolder;
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString entry = FindEntryNoCase(path, parts.at(i));
+        if (entry.isEmpty())
+            return QString();
+        path += entry;
+        if (i + 1 < parts.size() || relative.endsWith(QLatin1Char('/')))
+            path += kSlash;
+    }
+    return path;
+}
+
+void CDataFolders::CopyInstallFile(const QString& installRelative, const QString& target) const
+{
+    const QString source = InstallPath(installRelative);
+    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile())
+        return;
+    QFile::copy(source, target); // fails, leaving the target alone, when it exists
+}
+
+void CDataFolders::PrepareFolder(QString valueName)
+{
+    const bool programB = program == ProgramId::B;
+    if (valueName == Name(kLocalWorkspace)) {
+        // The per-user data folder that holds the application data folder may be
+        // missing in a new account (the documents folder is made when it is asked for).
+        MakeFolder(localWorkspaceFolder);
+        if (IsUsableFolder(appDataFolder))
+            QDir().mkpath(QFileInfo(QDir::cleanPath(appDataFolder)).path());
+        MakeFolder(appDataFolder);
+        MakeFolder(privateFolder);
+        MakeFolder(privateDataFolder);
+        MakeFolder(dictFolder);
+        MakeFolder(tempFolder);
+        if (programB)
+            CopyFolderFiles(InstallPath(QStringLiteral("dict/")), dictFolder, QStringLiteral("*.*"));
+        else
+            CopyFolderFiles(InstallPath(QStringLiteral("private/")), privateDataFolder, QStringLiteral("*.adf"));
+        for (const char* file : {"pravek.htm", "mervan16.dll", "lorant64.dll", "tervik.cjstyles"})
+            CopyInstallFile(QStringLiteral("private/") + Name(file), Inside(privateDataFolder, Name(file)));
+    } else if (valueName == Name(kLocalTemplates)) {
+        MakeFolder(localTemplatesFolder);
+        CopyFolderFiles(InstallPath(QStringLiteral("templates/")), localTemplatesFolder, QStringLiteral("*.*"));
+    } else if (valueName == Name(kLocalDb)) {
+        MakeFolder(localDbFolder);
+        for (const char* file : {"tables.mdb", "serv.mdb", "clauses.lst", "custom.dic", "stylesgallery.dat", "stl.dat"})
+            CopyInstallFile(QStringLiteral("data/") + Name(file), Inside(localDbFolder, Name(file)));
+        CopyFolderFiles(InstallPath(QStringLiteral("data/")), localDbFolder, QStringLiteral("*.dsc"));
+    } else if (valueName == Name(kLocalRegister)) {
+        MakeFolder(localRegisterFolder);
+        if (programB) {
+            CopyInstallFile(QStringLiteral("archives/archives.mdb"), Inside(localRegisterFolder, QStringLiteral("archives.mdb")));
+            CopyInstallFile(QStringLiteral("archives/ARCHIVES.LTR"), Inside(localRegisterFolder, QStringLiteral("archives.ltr")));
+        } else {
+            CopyInstallFile(QStringLiteral("archives/registry.mdb"), Inside(localRegisterFolder, QStringLiteral("registry.mdb")));
+        }
+        CopyFolderFiles(InstallPath(QStringLiteral("archives/")), localRegisterFolder, QStringLiteral("*.adf"));
+    } else if (valueName == Name(kLocalFragments)) {
+        MakeFolder(localFragmentsFolder);
+        CopyFolderFiles(InstallPath(QStringLiteral("snippets/")), localFragmentsFolder, QStringLiteral("*.lst"));
+    } else if (valueName == Name(kLocalPictures)) {
+        MakeFolder(localPicturesFolder);
+        CopyFolderFiles(InstallPath(QStringLiteral("images/")), localPicturesFolder, QStringLiteral("*.*"));
+    }
+}
+
+void CDataFolders::CopyFolderFiles(QString source, QString target, QString pattern)
+{
+    if (!IsUsableFolder(source) || !IsUsableFolder(target))
+        return;
+    CopyTree(FolderText(source), FolderText(target), pattern, 0);
+}
+
+void CDataFolders::CopyTree(const QString& source, const QString& target, const QString& pattern, int depth)
+{
+    // A folder linked into itself would never end.
+    if (depth > 64)
+        return;
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        NameFilters(pattern), ListFilters(), QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            QDir().mkdir(target + name);
+            CopyTree(source + name + kSlash, target + name + kSlash, pattern, depth + 1);
+        } else {
+            QFile::copy(source + name, target + name);
+        }
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Every data folder of the program and every data path built from them.
+//
+// Two folder sets exist: the local set (one user on one computer) and the network
+// set (folders shared by several workstations); `sourceType` says which is current.
+// The folders are filled once at start-up by `Initialize`, which also prepares the
+// local folders on a first run (creates them and copies the installation files
+// into them) and rescans the template libraries.
+//
+// Folder texts use "/" and every folder this class computes ends with "/";
+// backslashes in folder texts read from the settings become "/". The path getters
+// append file names directly and never test existence: callers test the result
+// with `FileExists` and report missing data with the missing-data-source warning.
+// A getter whose folder is empty (or not an absolute folder) gives an empty text,
+// never a bare file name, so a missing folder always reads as missing data.
+//
+// Both programs use this class; the program (CurrentProgram() at `Initialize`)
+// decides the private folder, the register (binder) folder, the register database,
+// the style table and what first run copies.
+#include <QMap>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "platform/program.h"
+
+class CDataFolders {
+public:
+    CDataFolders() = default;
+
+    // Start-up: special folders, the settings values (first-run preparation
+    // included) and the current set with its libraries.
+    void Initialize();
+    void LoadFromRegistry();
+    // Makes set `type` current (2 network, anything else local) and rescans the libraries.
+    void SelectSource(int type);
+    // Writes one text value under the program's settings key.
+    void SaveValue(const QString& valueName, const QString& text);
+    // Rebuilds `libraryMap`; an empty folder starts a fresh map at `templatesFolder`.
+    void ScanLibraries(const QString& folder);
+    // Deletes the folder values, initialises again with the defaults and tells the user.
+    void RestoreDefaults();
+
+    // First-run preparation of one local folder value ("folder_local_workspace" …).
+    void PrepareFolder(QString valueName);
+    // Copies the tree under `source` into `target` by a file pattern ("*.*", "*.adf"),
+    // never overwriting a file. Both folders end with "/"; the pattern ignores case.
+    void CopyFolderFiles(QString source, QString target, QString pattern);
+
+    // True when a file or a folder exists at the path (false for an empty path).
+    static bool FileExists(const QString& path);
+
+    // Paths on the current folder set.
+    QString GetTablesDbPath() const;
+    QString GetServDbPath() const;
+    QString GetRegisterDbPath() const; // program B: the binder database
+    QString GetRegisterTemplatePath(const QString& name) const;
+    QString GetFragmentListPath(const QString& name) const;
+    QString GetTableFormPath(const QString& tableName) const;
+    QString GetClausesListPath() const;
+    QString GetStylesFilePath() const;
+    QString GetLayoutTemplatePath(const QString& name) const; // empty in program B
+    QString GetConverterPath() const;
+    QString GetDialogLibraryPath() const;
+
+    // The template file of a library element: `folder` is the element's folder text
+    // (relative to the current library's folder, or to the register folder for kind
+    // 2, or absolute). Empty when the base folder is unknown or the path would
+    // leave its folder.
+    QString GetTemplatePath(const QString& name, const QString& folder, int kind);
+    QString GetGuideTemplatePath(const QString& name, const QString& folder);
+    // The folder and the ".ltr" file of a library ("" = the current library); empty
+    // when the library is not in the map (no other library is substituted).
+    QString GetLibraryFolder(const QString& libraryName);
+    QString GetLibraryFilePath(const QString& libraryName);
+    // The first "*.ltr" file of the register folder (any case), or an empty text.
+    QString FindRegisterLibraryFile() const;
+
+    // Where a picture named in a field is looked for. Throws std::invalid_argument
+    // for an empty picture path. A relative path never leaves its folder; a path
+    // that can name nothing here (a Windows drive or network path) gives an empty text.
+    QString ResolvePicturePath(const QString& picturePath, const QString& documentPath) const;
+
+    // Before a template file is opened: copies its autosave copy back over it when
+    // the copy exists and is newer than the file.
+    void RestoreFromBackup(const QString& filePath) const;
+    // The prefix of an autosave copy beside its file ("~@"; program B "~$").
+    static QString AutosavePrefix(ProgramId program);
+
+    // Program B: called with the styles file after the folder set changed, while the
+    // main window exists (it empties its style galleries and reloads its style table).
+    void SetStyleGalleryReloadHook(std::function<void(const QString& stylesFile)> hook);
+
+    // The program whose folders these are (set by `Initialize`).
+    ProgramId program = ProgramId::A;
+
+    QString programFolder;
+    int32_t sourceType = 0; // 1 local, 2 network; 0 before Initialize
+    QString appDataFolder;
+    QString workspaceFolder, localWorkspaceFolder, networkWorkspaceFolder, defaultWorkspaceFolder;
+    QString privateFolder;
+    QString tempFolder;
+    QString dictFolder;
+    QString templatesFolder, localTemplatesFolder, networkTemplatesFolder, defaultTemplatesFolder;
+    QString localLibraryName, networkLibraryName, libraryName;
+    // Library name (its ".ltr" file name without the extension) → the folder of the file.
+    QMap<QString, QString> libraryMap;
+    QString dbFolder, localDbFolder, networkDbFolder, defaultDbFolder;
+    QString privateDataFolder;
+    QString registerFolder, localRegisterFolder, networkRegisterFolder, defaultRegisterFolder;
+    QString fragmentsFolder, localFragmentsFolder, networkFragmentsFolder, defaultFragmentsFolder;
+    QString picturesFolder, localPicturesFolder, networkPicturesFolder, defaultPicturesFolder;
+    QString myPicturesFolder;
+
+private:
+    void ScanInto(const QString& folder, QStringList& visited);
+    void CopyTree(const QString& source, const QString& target, const QString& pattern, int depth);
+    void CopyInstallFile(const QString& installRelative, const QString& target) const;
+    QString InstallPath(const QString& relative) const;
+    void ReloadStyleGalleries() const;
+
+    std::function<void(const QString&)> m_styleGalleryReload;
+};
+
+extern CDataFolders g_dataFolders;
+
+// The installation data folder (the program folder) without a trailing "/".
+QString GetProgramFolder();
+// The per-user application data folder without a trailing "/"; empty when unknown.
+QString GetLocalAppDataFolder();

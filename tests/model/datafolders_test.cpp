@@ -1,0 +1,609 @@
+// Data folders: first run, settings values, folder sets, libraries and every path.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/testenv.h"
+#include "model/abbreviation.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+
+namespace {
+
+const ProgramId kPrograms[] = {ProgramId::A, ProgramId::B};
+
+const char* ProgramName(ProgramId program) { return program == ProgramId::A ? "program A" : "program B"; }
+
+bool Exists(const QString& path) { return QFileInfo::exists(path); }
+
+void Touch(const QString& path, const QByteArray& data = QByteArrayLiteral("x"))
+{
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(testenv::WriteFileBytes(path, data)) << path.toStdString();
+}
+
+void SetTime(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+std::optional<QString> StoredValue(const QString& name)
+{
+    QString text;
+    CSettingsStore store;
+    if (!store.ReadRegString(CSettingsStore::SettingsKeyPath(), name, text))
+        return std::nullopt;
+    return text;
+}
+
+// Every test runs in a home of its own: settings, documents, application data,
+// and (when a test makes one) its own installation tree.
+class DataFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
+            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        NewHome();
+    }
+
+    void TearDown() override
+    {
+        for (const auto& saved : m_saved) {
+            if (saved.set)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+        CSettingsStore::SetSettingsFolder(QString());
+        SetCurrentProgram(ProgramId::A);
+        g_dataFolders = CDataFolders();
+        SetServiceDatabasePathProvider({});
+    }
+
+    // A fresh, empty home; the documents folder does not exist yet.
+    void NewHome()
+    {
+        m_home = testenv::MakeTempFolder(QStringLiteral("home"));
+        qputenv("HOME", m_home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home + QStringLiteral(".config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home + QStringLiteral(".local/share")).toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", (m_home + QStringLiteral("Documents")).toUtf8());
+        qunsetenv("TERVIK_DATA_DIR");
+        CSettingsStore::SetSettingsFolder(m_home + QStringLiteral("settings"));
+        g_dataFolders = CDataFolders();
+    }
+
+    // An installation tree of the test's own, used as the program folder.
+    QString UseInstallTree()
+    {
+        const QString tree = m_home + QStringLiteral("install/");
+        QDir().mkpath(tree);
+        qputenv("TERVIK_DATA_DIR", tree.toUtf8());
+        return tree;
+    }
+
+    QString Workspace() const { return m_home + QStringLiteral("Documents/ТЕРВИК Документы/"); }
+
+    struct SavedEnv {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<SavedEnv> m_saved;
+    QString m_home;
+};
+
+TEST_F(DataFoldersTest, FirstRunIntoEmptyHomePreparesEveryLocalFolder)
+{
+    for (ProgramId program : kPrograms) {
+        SCOPED_TRACE(ProgramName(program));
+        NewHome();
+        SetCurrentProgram(program);
+        ASSERT_FALSE(Exists(m_home + QStringLiteral("Documents")));
+
+        CDataFolders& f = g_dataFolders;
+        f.Initialize();
+
+        const QString ws = Workspace();
+        const QString reg = ws + (program == ProgramId::A ? QStringLiteral("Реестр/") : QStringLiteral("Подшивки/"));
+        const QString privateName = program == ProgramId::A ? QStringLiteral("ТЕРВИК Договор/") : QStringLiteral("Tervik Document Rus/");
+        EXPECT_EQ(f.programFolder, QStringLiteral(TERVIK_DATA_DIR "/"));
+        EXPECT_EQ(f.appDataFolder, m_home + QStringLiteral(".local/share/Halvorn/"));
+        EXPECT_EQ(f.privateFolder, f.appDataFolder + privateName);
+        EXPECT_EQ(f.privateDataFolder, f.privateFolder + QStringLiteral("data/"));
+        EXPECT_EQ(f.tempFolder, f.privateFolder + QStringLiteral("temp/"));
+        EXPECT_EQ(f.dictFolder, f.privateFolder + QStringLiteral("dict/"));
+        EXPECT_EQ(f.sourceType, 1);
+        EXPECT_EQ(f.libraryName, QStringLiteral("Примерная библиотека"));
+
+        // Each local value took its default, was written back and its folder made.
+        const struct {
+            const char* value;
+            QString folder;
+            const QString& current;
+        } roles[] = {
+            {"folder_local_workspace", ws, f.workspaceFolder},
+            {"folder_local_templates", ws + QStringLiteral("Шаблоны/"), f.templatesFolder},
+            {"folder_local_db", ws + QStringLiteral("База данных/"), f.dbFolder},
+            {"folder_local_reestr", reg, f.registerFolder},
+            {"folder_local_fragments", ws + QStringLiteral("Фрагменты/"), f.fragmentsFolder},
+            {"folder_local_pictures", ws + QStringLiteral("Изображения/"), f.picturesFolder},
+        };
+        for (const auto& role : roles) {
+            SCOPED_TRACE(role.value);
+            EXPECT_EQ(StoredValue(QString::fromLatin1(role.value)), role.folder);
+            EXPECT_EQ(role.current, role.folder);
+            EXPECT_TRUE(QFileInfo(role.folder).isDir());
+        }
+        EXPECT_EQ(StoredValue(QStringLiteral("name_local_library")), QStringLiteral("Примерная библиотека"));
+        for (const char* network : {"folder_network_workspace", "folder_network_db", "name_network_library"})
+            EXPECT_FALSE(StoredValue(QString::fromLatin1(network)).has_value()) << network;
+        for (const QString& folder : {f.privateDataFolder, f.tempFolder, f.dictFolder})
+            EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+
+        // The installation's databases were copied.
+        EXPECT_TRUE(QFileInfo(f.GetServDbPath()).isFile());
+        EXPECT_TRUE(QFileInfo(f.GetTablesDbPath()).isFile());
+        EXPECT_EQ(f.GetRegisterDbPath(),
+                  reg + (program == ProgramId::A ? QStringLiteral("registry.mdb") : QStringLiteral("archives.mdb")));
+        EXPECT_TRUE(QFileInfo(f.GetRegisterDbPath()).isFile());
+    }
+}
+
+TEST_F(DataFoldersTest, SecondRunCopiesNothing)
+{
+    for (ProgramId program : kPrograms) {
+        SCOPED_TRACE(ProgramName(program));
+        NewHome();
+        SetCurrentProgram(program);
+        g_dataFolders.Initialize();
+        const QString serv = g_dataFolders.GetServDbPath();
+        const QString tables = g_dataFolders.GetTablesDbPath();
+        Touch(serv, QByteArrayLiteral("changed by the user"));
+        ASSERT_TRUE(QFile::remove(tables));
+
+        g_dataFolders = CDataFolders();
+        g_dataFolders.Initialize();
+        EXPECT_EQ(testenv::ReadFileBytes(serv), QByteArrayLiteral("changed by the user"));
+        EXPECT_FALSE(Exists(tables)) << "a deleted file comes back only with the defaults";
+    }
+}
+
+TEST_F(DataFoldersTest, RestoreDefaultsDropsTheNetworkSetAndPreparesAgain)
+{
+    for (ProgramId program : kPrograms) {
+        SCOPED_TRACE(ProgramName(program));
+        NewHome();
+        SetCurrentProgram(program);
+        CDataFolders& f = g_dataFolders;
+        f.Initialize();
+        const QString localDb = f.dbFolder;
+        const QString net = testenv::MakeTempFolder(QStringLiteral("net"));
+        f.SaveValue(QStringLiteral("folder_network_workspace"), net);
+        f.SaveValue(QStringLiteral("folder_network_db"), net + QStringLiteral("db/"));
+        f.SaveValue(QStringLiteral("name_network_library"), QStringLiteral("Общая"));
+        f.SaveValue(QStringLiteral("type_of_source"), QStringLiteral("network"));
+        f.Initialize();
+        ASSERT_EQ(f.sourceType, 2);
+        ASSERT_EQ(f.dbFolder, net + QStringLiteral("db/"));
+        ASSERT_TRUE(QFile::remove(localDb + QStringLiteral("tables.mdb")));
+
+        MessageRecorder messages;
+        f.RestoreDefaults();
+
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral(
+            "Файлы данных и пути к ним восстановленны в соответствии с установочными настройками программы.")});
+        EXPECT_EQ(f.sourceType, 1);
+        EXPECT_EQ(f.dbFolder, localDb);
+        EXPECT_TRUE(f.networkWorkspaceFolder.isEmpty());
+        for (const char* network : {"folder_network_workspace", "folder_network_db", "name_network_library"})
+            EXPECT_FALSE(StoredValue(QString::fromLatin1(network)).has_value()) << network;
+        EXPECT_EQ(StoredValue(QStringLiteral("type_of_source")), QStringLiteral("network"));
+        EXPECT_EQ(StoredValue(QStringLiteral("folder_local_db")), localDb);
+        EXPECT_TRUE(Exists(localDb + QStringLiteral("tables.mdb")));
+    }
+}
+
+TEST_F(DataFoldersTest, FolderSetChoice)
+{
+    struct Case {
+        const char* what;
+        QString typeOfSource;
+        bool networkWorkspace;
+        bool networkDb;
+        int expectedType;
+    };
+    const Case cases[] = {
+        {"capitalised word", QStringLiteral("Network"), true, true, 1},
+        {"no network working folder", QStringLiteral("network"), false, true, 1},
+        {"network set", QStringLiteral("network"), true, true, 2},
+        {"network set without its database folder", QStringLiteral("network"), true, false, 2},
+        {"local", QStringLiteral("local"), true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewHome();
+        const QString net = testenv::MakeTempFolder(QStringLiteral("net"));
+        CDataFolders& f = g_dataFolders;
+        f.SaveValue(QStringLiteral("type_of_source"), c.typeOfSource);
+        if (c.networkWorkspace)
+            f.SaveValue(QStringLiteral("folder_network_workspace"), net);
+        if (c.networkDb)
+            f.SaveValue(QStringLiteral("folder_network_db"), net + QStringLiteral("db")); // no final "/"
+        f.Initialize();
+
+        EXPECT_EQ(f.sourceType, c.expectedType);
+        EXPECT_EQ(StoredValue(QStringLiteral("type_of_source")), c.typeOfSource);
+        if (c.expectedType == 1) {
+            EXPECT_EQ(f.dbFolder, f.localDbFolder);
+            EXPECT_EQ(f.GetServDbPath(), f.localDbFolder + QStringLiteral("serv.mdb"));
+        } else if (c.networkDb) {
+            EXPECT_EQ(f.dbFolder, net + QStringLiteral("db/"));
+        } else {
+            // An empty network folder is missing data, never a bare file name.
+            EXPECT_TRUE(f.dbFolder.isEmpty());
+            EXPECT_TRUE(f.GetServDbPath().isEmpty());
+            EXPECT_TRUE(f.GetTablesDbPath().isEmpty());
+            EXPECT_FALSE(CDataFolders::FileExists(f.GetServDbPath()));
+        }
+    }
+}
+
+TEST_F(DataFoldersTest, StoredFolderTextsUseSlashesAndEndWithOne)
+{
+    const QString mine = testenv::MakeTempFolder(QStringLiteral("mine"));
+    QString stored = mine + QStringLiteral("db");
+    stored.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    g_dataFolders.SaveValue(QStringLiteral("folder_local_db"), stored);
+    g_dataFolders.Initialize();
+    EXPECT_EQ(g_dataFolders.dbFolder, mine + QStringLiteral("db/"));
+    // A folder the user chose is not prepared.
+    EXPECT_FALSE(Exists(mine + QStringLiteral("db")));
+}
+
+TEST_F(DataFoldersTest, EveryPathGetter)
+{
+    for (ProgramId program : kPrograms) {
+        SCOPED_TRACE(ProgramName(program));
+        const bool a = program == ProgramId::A;
+        CDataFolders f;
+        f.program = program;
+        f.programFolder = QStringLiteral("/inst/");
+        f.privateDataFolder = QStringLiteral("/priv/data/");
+        f.dbFolder = QStringLiteral("/work/db/");
+        f.registerFolder = QStringLiteral("/work/reg/");
+        f.fragmentsFolder = QStringLiteral("/work/frag/");
+
+        struct Getter {
+            const char* name;
+            QString path;
+            QString expected;
+        };
+        const Getter getters[] = {
+            {"GetTablesDbPath", f.GetTablesDbPath(), QStringLiteral("/work/db/tables.mdb")},
+            {"GetServDbPath", f.GetServDbPath(), QStringLiteral("/work/db/serv.mdb")},
+            {"GetRegisterDbPath", f.GetRegisterDbPath(), a ? QStringLiteral("/work/reg/registry.mdb") : QStringLiteral("/work/reg/archives.mdb")},
+            {"GetRegisterTemplatePath", f.GetRegisterTemplatePath(QStringLiteral("Выписка")), QStringLiteral("/work/reg/Выписка.adf")},
+            {"GetFragmentListPath", f.GetFragmentListPath(QStringLiteral("Адреса")), QStringLiteral("/work/frag/Адреса.lst")},
+            {"GetTableFormPath", f.GetTableFormPath(QStringLiteral("юрлицо")), QStringLiteral("/work/db/юрлицо.dsc")},
+            {"GetClausesListPath", f.GetClausesListPath(), QStringLiteral("/work/db/clauses.lst")},
+            {"GetStylesFilePath", f.GetStylesFilePath(), a ? QStringLiteral("/work/db/stl.dat") : QStringLiteral("/work/db/stylesgallery.dat")},
+            {"GetLayoutTemplatePath", f.GetLayoutTemplatePath(QStringLiteral("Книжная")), a ? QStringLiteral("/priv/data/Книжная.adf") : QString()},
+            {"GetConverterPath", f.GetConverterPath(), QStringLiteral("/inst/quorvex.exe")},
+            {"GetDialogLibraryPath", f.GetDialogLibraryPath(), QStringLiteral("/inst/mervan16.dll")},
+        };
+        for (const Getter& g : getters)
+            EXPECT_EQ(g.path, g.expected) << g.name;
+
+        // No folder, no path: never a bare (relative) file name.
+        CDataFolders empty;
+        empty.program = program;
+        const QString none[] = {
+            empty.GetTablesDbPath(), empty.GetServDbPath(), empty.GetRegisterDbPath(),
+            empty.GetRegisterTemplatePath(QStringLiteral("x")), empty.GetFragmentListPath(QStringLiteral("x")),
+            empty.GetTableFormPath(QStringLiteral("x")), empty.GetClausesListPath(), empty.GetStylesFilePath(),
+            empty.GetLayoutTemplatePath(QStringLiteral("x")), empty.GetConverterPath(), empty.GetDialogLibraryPath(),
+            empty.GetLibraryFolder(QString()), empty.GetLibraryFilePath(QString()), empty.FindRegisterLibraryFile(),
+            empty.GetTemplatePath(QStringLiteral("x"), QStringLiteral("rel"), 0),
+            empty.GetTemplatePath(QStringLiteral("x"), QString(), 2),
+        };
+        for (const QString& path : none)
+            EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+    }
+}
+
+TEST_F(DataFoldersTest, DialogLibraryIsLookedForInThePrivateFolderFirst)
+{
+    const QString tree = testenv::MakeTempFolder(QStringLiteral("dll"));
+    CDataFolders f;
+    f.programFolder = tree + QStringLiteral("inst/");
+    f.privateDataFolder = tree + QStringLiteral("priv/");
+    EXPECT_EQ(f.GetDialogLibraryPath(), f.programFolder + QStringLiteral("mervan16.dll"));
+    Touch(f.programFolder + QStringLiteral("private/mervan16.dll"));
+    EXPECT_EQ(f.GetDialogLibraryPath(), f.programFolder + QStringLiteral("private/mervan16.dll"));
+    Touch(f.privateDataFolder + QStringLiteral("mervan16.dll"));
+    EXPECT_EQ(f.GetDialogLibraryPath(), f.privateDataFolder + QStringLiteral("mervan16.dll"));
+}
+
+TEST_F(DataFoldersTest, LibraryScanAndLookUp)
+{
+    const QString t = testenv::MakeTempFolder(QStringLiteral("lib"));
+    Touch(t + QStringLiteral("Alpha.ltr"));
+    Touch(t + QStringLiteral("sub/Beta.ltr"));
+    Touch(t + QStringLiteral("sub/deeper/Alpha.ltr"));
+    Touch(t + QStringLiteral("Gamma.LTR"));
+    Touch(t + QStringLiteral("notes.txt"));
+
+    CDataFolders f;
+    f.templatesFolder = t;
+    f.libraryName = QStringLiteral("Beta");
+    f.ScanLibraries(QString());
+
+    QMap<QString, QString> expected{{QStringLiteral("Alpha"), t + QStringLiteral("sub/deeper/")},
+                                    {QStringLiteral("Beta"), t + QStringLiteral("sub/")}};
+    EXPECT_EQ(f.libraryMap, expected) << "the one found last wins; \".LTR\" is not a library of the map";
+
+    EXPECT_EQ(f.GetLibraryFolder(QString()), t + QStringLiteral("sub/"));
+    EXPECT_EQ(f.GetLibraryFilePath(QString()), t + QStringLiteral("sub/Beta.ltr"));
+    EXPECT_EQ(f.GetLibraryFilePath(QStringLiteral("Alpha")), t + QStringLiteral("sub/deeper/Alpha.ltr"));
+
+    // An unknown library is missing data: no other library is put in its place.
+    EXPECT_TRUE(f.GetLibraryFolder(QStringLiteral("Нет такой")).isEmpty());
+    EXPECT_TRUE(f.GetLibraryFilePath(QStringLiteral("Нет такой")).isEmpty());
+    EXPECT_TRUE(f.GetGuideTemplatePath(QStringLiteral("Шаг 1"), QString()).isEmpty());
+    EXPECT_EQ(f.libraryName, QStringLiteral("Beta"));
+
+    // A non-empty folder is scanned into the map as it is.
+    const QString more = testenv::MakeTempFolder(QStringLiteral("more"));
+    Touch(more + QStringLiteral("Пошаговое руководство.ltr"));
+    f.ScanLibraries(more);
+    EXPECT_EQ(f.libraryMap.size(), 3);
+    EXPECT_EQ(f.GetGuideTemplatePath(QStringLiteral("Шаг 1"), QString()), more + QStringLiteral("Шаг 1.adf"));
+
+    // The register folder's library file is found whatever the case of ".ltr".
+    f.registerFolder = testenv::MakeTempFolder(QStringLiteral("reg"));
+    EXPECT_TRUE(f.FindRegisterLibraryFile().isEmpty());
+    Touch(f.registerFolder + QStringLiteral("ARCHIVES.LTR"));
+    EXPECT_EQ(f.FindRegisterLibraryFile(), f.registerFolder + QStringLiteral("ARCHIVES.LTR"));
+}
+
+TEST_F(DataFoldersTest, TemplatePathOfALibraryElement)
+{
+    CDataFolders f;
+    f.libraryMap.insert(QStringLiteral("Lib"), QStringLiteral("/d/Lib/"));
+    f.libraryName = QStringLiteral("Lib");
+    f.registerFolder = QStringLiteral("/d/reg/");
+
+    struct Case {
+        QString folder;
+        int kind;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  Аренда\\ "), 0, QStringLiteral("/d/Lib/Аренда/Договор.adf")},
+        {QStringLiteral("\\Аренда\\Жильё\\"), 0, QStringLiteral("/d/Lib/Аренда/Жильё/Договор.adf")},
+        {QString(), 0, QStringLiteral("/d/Lib/Договор.adf")},
+        {QString(), 2, QStringLiteral("/d/reg/Договор.adf")},
+        {QStringLiteral("Выписки"), 2, QStringLiteral("/d/reg/Выписки/Договор.adf")},
+        {QStringLiteral("/srv/share//"), 0, QStringLiteral("/srv/share/Договор.adf")},
+        {QStringLiteral("C:"), 0, QString()},                     // a Windows drive names nothing here
+        {QStringLiteral("\\\\server\\share\\"), 0, QString()},    // nor a Windows network folder
+        {QStringLiteral("..\\..\\etc"), 0, QString()},            // out of the library
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.GetTemplatePath(QStringLiteral("Договор"), c.folder, c.kind), c.expected)
+            << "folder \"" << c.folder.toStdString() << "\" kind " << c.kind;
+
+    // Without the library the element has no path (the Part's relative path is refused).
+    CDataFolders noLibrary;
+    EXPECT_TRUE(noLibrary.GetTemplatePath(QStringLiteral("Договор"), QStringLiteral("Аренда"), 0).isEmpty());
+}
+
+TEST_F(DataFoldersTest, PicturePath)
+{
+    const QString t = testenv::MakeTempFolder(QStringLiteral("pic"));
+    CDataFolders f;
+    f.picturesFolder = t + QStringLiteral("pictures/");
+    f.myPicturesFolder = t + QStringLiteral("my/");
+    const QString document = t + QStringLiteral("docs/Договор.adf");
+    Touch(f.picturesFolder + QStringLiteral("logo.png"));
+    Touch(t + QStringLiteral("docs/photo.jpg"));
+
+    struct Case {
+        QString picture;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/abs/x.png"), QStringLiteral("/abs/x.png")},
+        {QStringLiteral("logo.png"), f.picturesFolder + QStringLiteral("logo.png")},
+        {QStringLiteral("\\logo.png"), f.picturesFolder + QStringLiteral("logo.png")},
+        {QStringLiteral("photo.jpg"), t + QStringLiteral("docs/photo.jpg")},
+        {QStringLiteral("none.png"), f.myPicturesFolder + QStringLiteral("none.png")},
+        {QStringLiteral("sub\\none.png"), f.myPicturesFolder + QStringLiteral("sub/none.png")},
+        {QStringLiteral("C:\\pics\\a.png"), QString()},
+        {QStringLiteral("../../etc/passwd"), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.ResolvePicturePath(c.picture, document), c.expected) << c.picture.toStdString();
+    EXPECT_EQ(f.ResolvePicturePath(QStringLiteral("photo.jpg"), QStringLiteral("nofolder.adf")),
+              f.myPicturesFolder + QStringLiteral("photo.jpg"));
+    EXPECT_THROW(f.ResolvePicturePath(QString(), document), std::invalid_argument);
+}
+
+TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
+{
+    const QDateTime older = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime newer = QDateTime::currentDateTime().addSecs(-60);
+    struct Case {
+        const char* what;
+        bool templateExists;
+        bool copyExists;
+        bool copyNewer;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"newer copy", true, true, true, true},
+        {"older copy", true, true, false, false},
+        {"no copy", true, false, false, false},
+        {"copy without its template", false, true, true, true},
+    };
+    for (ProgramId program : kPrograms) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(ProgramName(program)) + ": " + c.what);
+            const QString folder = testenv::MakeTempFolder(QStringLiteral("autosave"));
+            const QString file = folder + QStringLiteral("Договор аренды.adf");
+            const QString copy = folder + (program == ProgramId::A ? QStringLiteral("~@") : QStringLiteral("~$"))
+                + QStringLiteral("Договор аренды.adf");
+            if (c.templateExists) {
+                Touch(file, QByteArrayLiteral("template"));
+                SetTime(file, c.copyNewer ? older : newer);
+            }
+            if (c.copyExists) {
+                Touch(copy, QByteArrayLiteral("autosave"));
+                SetTime(copy, c.copyNewer ? newer : older);
+            }
+            CDataFolders f;
+            f.program = program;
+            f.RestoreFromBackup(file);
+            const QByteArray expected = c.restored ? QByteArrayLiteral("autosave")
+                                                   : (c.templateExists ? QByteArrayLiteral("template") : QByteArray());
+            EXPECT_EQ(testenv::ReadFileBytes(file), expected);
+            EXPECT_EQ(Exists(copy), c.copyExists) << "the copy stays where it is";
+        }
+    }
+}
+
+TEST_F(DataFoldersTest, CopyFolderFilesByPattern)
+{
+    const QString t = testenv::MakeTempFolder(QStringLiteral("copy"));
+    const QString src = t + QStringLiteral("src/");
+    for (const char* name : {"a.DSC", "b.dsc", "c.txt", "noext", "sub/d.dsc", "sub.dsc/e.dsc", "sub.dsc/f.txt"})
+        Touch(src + QString::fromLatin1(name), QByteArray("new ") + name);
+
+    struct Case {
+        QString pattern;
+        QStringList copied;
+        QStringList notCopied;
+    };
+    const Case cases[] = {
+        {QStringLiteral("*.dsc"),
+         {QStringLiteral("a.DSC"), QStringLiteral("b.dsc"), QStringLiteral("sub.dsc/e.dsc")},
+         {QStringLiteral("c.txt"), QStringLiteral("noext"), QStringLiteral("sub/d.dsc"), QStringLiteral("sub.dsc/f.txt")}},
+        {QStringLiteral("*.*"),
+         {QStringLiteral("a.DSC"), QStringLiteral("c.txt"), QStringLiteral("noext"), QStringLiteral("sub/d.dsc"),
+          QStringLiteral("sub.dsc/f.txt")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        const QString target = testenv::MakeTempFolder(QStringLiteral("target"));
+        Touch(target + QStringLiteral("b.dsc"), QByteArrayLiteral("mine"));
+        CDataFolders f;
+        f.CopyFolderFiles(src, target, c.pattern);
+        for (const QString& name : c.copied)
+            EXPECT_TRUE(Exists(target + name)) << name.toStdString();
+        for (const QString& name : c.notCopied)
+            EXPECT_FALSE(Exists(target + name)) << name.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(target + QStringLiteral("b.dsc")), QByteArrayLiteral("mine"))
+            << "an existing file is never overwritten";
+    }
+}
+
+TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
+{
+    for (ProgramId program : kPrograms) {
+        SCOPED_TRACE(ProgramName(program));
+        NewHome();
+        SetCurrentProgram(program);
+        const QString tree = UseInstallTree();
+        for (const char* name : {"private/Книжная.adf", "private/pravek.htm", "private/readme.txt",
+                                 "templates/Примерная библиотека.ltr", "templates/Аренда/Договор.adf",
+                                 "data/tables.mdb", "data/serv.mdb", "data/stl.dat", "data/юрлицо.dsc",
+                                 "data/old/физлицо.dsc", "archives/registry.mdb", "archives/archives.mdb",
+                                 "archives/Archives.ltr", "archives/Выписка.adf", "snippets/Адреса.lst",
+                                 "snippets/notes.txt", "images/logo.png", "images/flags/ru.png", "dict/ru_RU.dic"})
+            Touch(tree + QString::fromUtf8(name));
+
+        CDataFolders& f = g_dataFolders;
+        f.Initialize();
+        EXPECT_EQ(f.programFolder, tree);
+
+        const bool a = program == ProgramId::A;
+        const struct {
+            QString path;
+            bool expected;
+        } files[] = {
+            {f.privateDataFolder + QStringLiteral("Книжная.adf"), a},
+            {f.privateDataFolder + QStringLiteral("pravek.htm"), true},
+            {f.privateDataFolder + QStringLiteral("readme.txt"), false},
+            {f.dictFolder + QStringLiteral("ru_RU.dic"), !a},
+            {f.templatesFolder + QStringLiteral("Примерная библиотека.ltr"), true},
+            {f.templatesFolder + QStringLiteral("Аренда/Договор.adf"), true},
+            {f.dbFolder + QStringLiteral("stl.dat"), true},
+            {f.dbFolder + QStringLiteral("юрлицо.dsc"), true},
+            {f.dbFolder + QStringLiteral("old/физлицо.dsc"), false},
+            {f.registerFolder + QStringLiteral("registry.mdb"), a},
+            {f.registerFolder + QStringLiteral("archives.mdb"), !a},
+            {f.registerFolder + QStringLiteral("archives.ltr"), !a},
+            {f.registerFolder + QStringLiteral("Выписка.adf"), true},
+            {f.fragmentsFolder + QStringLiteral("Адреса.lst"), true},
+            {f.fragmentsFolder + QStringLiteral("notes.txt"), false},
+            {f.picturesFolder + QStringLiteral("logo.png"), true},
+            {f.picturesFolder + QStringLiteral("flags/ru.png"), true},
+        };
+        for (const auto& file : files)
+            EXPECT_EQ(Exists(file.path), file.expected) << file.path.toStdString();
+
+        // The library copied with the templates is the current one.
+        EXPECT_EQ(f.GetLibraryFilePath(QString()), f.templatesFolder + QStringLiteral("Примерная библиотека.ltr"));
+        EXPECT_EQ(f.GetTemplatePath(QStringLiteral("Договор"), QStringLiteral("Аренда"), 0),
+                  f.templatesFolder + QStringLiteral("Аренда/Договор.adf"));
+        EXPECT_EQ(f.FindRegisterLibraryFile(), a ? QString() : f.registerFolder + QStringLiteral("archives.ltr"));
+    }
+}
+
+TEST_F(DataFoldersTest, ProgramBReloadsItsStyleGalleriesWhenTheSetChanges)
+{
+    for (ProgramId program : kPrograms) {
+        SCOPED_TRACE(ProgramName(program));
+        NewHome();
+        SetCurrentProgram(program);
+        CDataFolders& f = g_dataFolders;
+        QStringList reloads;
+        f.SetStyleGalleryReloadHook([&](const QString& styles) { reloads.append(styles); });
+        f.Initialize();
+        EXPECT_TRUE(reloads.isEmpty()) << "no styles file yet";
+
+        Touch(f.dbFolder + QStringLiteral("stylesgallery.dat"));
+        f.SelectSource(1);
+        if (program == ProgramId::B)
+            EXPECT_EQ(reloads, QStringList{f.dbFolder + QStringLiteral("stylesgallery.dat")});
+        else
+            EXPECT_TRUE(reloads.isEmpty());
+
+        reloads.clear();
+        f.SetStyleGalleryReloadHook({}); // the main window is gone
+        f.SelectSource(1);
+        EXPECT_TRUE(reloads.isEmpty());
+    }
+}
+
+TEST_F(DataFoldersTest, LegalFormsAreLookedUpInTheServiceDatabaseOfTheFolders)
+{
+    g_dataFolders.Initialize();
+    EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ООО")), QStringLiteral("Общество с ограниченной ответственностью"));
+    EXPECT_EQ(LookUpAbbreviation(QStringLiteral("пао")), QStringLiteral("Публичное акционерное общество"));
+    EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ИП")), QStringLiteral("Индивидуальный предприниматель"));
+    EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ХЗ")), QStringLiteral("ХЗ"));
+}
+
+} // namespace

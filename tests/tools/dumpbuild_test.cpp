@@ -1,0 +1,233 @@
+// tervik-tool dump and build, run as a developer would run them.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <cmath>
+
+#include "common/testenv.h"
+#include "model/shell.h"
+#include "model/shelljson.h"
+#include "platform/archive.h"
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result Tool(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
+    if (!process.waitForStarted(10000))
+        return {};
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    Result r;
+    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = process.readAllStandardOutput();
+    r.err = process.readAllStandardError();
+    return r;
+}
+
+QString Fixture(const char* name) { return QStringLiteral(TERVIK_TEST_DATA_DIR "/") + QString::fromUtf8(name); }
+
+QJsonObject ParseJson(const QByteArray& text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc.object();
+}
+
+std::string Show(const Result& r)
+{
+    return "exit " + std::to_string(r.code) + ", stderr: " + r.err.toStdString();
+}
+
+QString Temp(const QString& name) { return testenv::MakeTempFolder(QStringLiteral("tool")) + name; }
+
+} // namespace
+
+// Each binary fixture dumps to its JSON fixture, and that JSON builds the same bytes.
+TEST(DumpBuild, FixturesRoundTripByteExactly)
+{
+    struct Case {
+        const char* binary;
+        const char* json;
+        const char* rebuilt; // the file the JSON builds: the binary itself unless named
+    };
+    const Case cases[] = {
+        {"archive/sample.adf", "json/sample.json", nullptr},
+        {"archive/sample45.adf", "json/sample.json", "archive/sample.adf"},
+        {"archive/names.lst", "json/names.json", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Result dump = Tool({QStringLiteral("dump"), Fixture(c.binary)});
+        ASSERT_EQ(dump.code, 0) << c.binary << ": " << Show(dump);
+        QJsonObject dumped = ParseJson(dump.out);
+        const QJsonObject expected = ParseJson(testenv::ReadFileBytes(Fixture(c.json)));
+        if (QByteArray(c.binary).contains("45")) {
+            EXPECT_EQ(dumped.value(QStringLiteral("tag")).toString(), QStringLiteral("ADF4.5"));
+            dumped.insert(QStringLiteral("tag"), QStringLiteral("ADF4.0"));
+        }
+        EXPECT_EQ(dumped, expected) << c.binary;
+
+        const QString suffix = QString::fromUtf8(c.binary).section(QLatin1Char('.'), -1);
+        const QString out = Temp(QStringLiteral("rebuilt.") + suffix);
+        const Result build = Tool({QStringLiteral("build"), Fixture(c.json), out});
+        ASSERT_EQ(build.code, 0) << c.json << ": " << Show(build);
+        EXPECT_EQ(testenv::ReadFileBytes(out), testenv::ReadFileBytes(Fixture(c.rebuilt ? c.rebuilt : c.binary)))
+            << c.json;
+    }
+}
+
+TEST(DumpBuild, EightBitTextsDumpDecodedAndRebuildWide)
+{
+    const Result dump = Tool({QStringLiteral("dump"), Fixture("archive/ansi.lst")});
+    ASSERT_EQ(dump.code, 0) << Show(dump);
+    const QJsonObject json = ParseJson(dump.out);
+    EXPECT_EQ(json, ParseJson(testenv::ReadFileBytes(Fixture("json/ansi.json"))));
+
+    const QString out = Temp(QStringLiteral("ansi.lst"));
+    ASSERT_EQ(Tool({QStringLiteral("build"), Fixture("json/ansi.json"), out}).code, 0);
+    const QByteArray rebuilt = testenv::ReadFileBytes(out);
+    EXPECT_NE(rebuilt, testenv::ReadFileBytes(Fixture("archive/ansi.lst")));
+    EXPECT_TRUE(rebuilt.startsWith(QByteArray("\x02\x00\x00\x00\x00\x00\xFF\xFE\xFF", 9))) << "texts are stored wide";
+    const Result again = Tool({QStringLiteral("dump"), out});
+    EXPECT_EQ(ParseJson(again.out), json);
+}
+
+TEST(DumpBuild, BuildFromStandardInputWithMissingKeys)
+{
+    const QString out = Temp(QStringLiteral("clauses.lst"));
+    const Result build = Tool({QStringLiteral("build"), QStringLiteral("-"), out},
+                              testenv::ReadFileBytes(Fixture("json/minimal_list.json")));
+    ASSERT_EQ(build.code, 0) << Show(build);
+
+    CShell expected;
+    expected.header.text1 = QStringLiteral("Список");
+    expected.header.real2 = -0.0;
+    CPar& par = *expected.sections.Add()->paragraphs.Add();
+    par.items.Add();
+    par.items.Add()->val5 = 65535;
+    par.GetPun(1)->real1 = HUGE_VAL;
+    expected.sections.Add();
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes);
+        expected.Serialize(ar);
+        ar.Close();
+    }
+    EXPECT_EQ(testenv::ReadFileBytes(out), bytes);
+
+    // Dump writes every key, and the values JSON numbers cannot carry as texts.
+    const Result dump = Tool({QStringLiteral("dump"), out});
+    ASSERT_EQ(dump.code, 0) << Show(dump);
+    const QJsonObject json = ParseJson(dump.out);
+    EXPECT_EQ(json[QStringLiteral("header")].toObject().size(), 16);
+    EXPECT_EQ(json[QStringLiteral("header")].toObject()[QStringLiteral("real2")].toString(), QStringLiteral("-0"));
+    const QJsonObject item = json[QStringLiteral("sections")][0][QStringLiteral("paragraphs")][0][QStringLiteral("items")][1]
+                                 .toObject();
+    EXPECT_EQ(item[QStringLiteral("real1")].toString(), QStringLiteral("Infinity"));
+    const QString again = Temp(QStringLiteral("again.lst"));
+    ASSERT_EQ(Tool({QStringLiteral("build"), QStringLiteral("-"), again}, dump.out).code, 0);
+    EXPECT_EQ(testenv::ReadFileBytes(again), bytes);
+}
+
+TEST(DumpBuild, TemplateJsonAlwaysBuildsTheCurrentTag)
+{
+    QJsonObject json = ParseJson(testenv::ReadFileBytes(Fixture("json/sample.json")));
+    json.insert(QStringLiteral("tag"), QStringLiteral("ADF3.0"));
+    const QString out = Temp(QStringLiteral("Шаблон.ADF"));
+    ASSERT_EQ(Tool({QStringLiteral("build"), QStringLiteral("-"), out}, QJsonDocument(json).toJson()).code, 0);
+    EXPECT_EQ(testenv::ReadFileBytes(out), testenv::ReadFileBytes(Fixture("archive/sample.adf")));
+    // The extension is matched without regard to case.
+    const Result dump = Tool({QStringLiteral("dump"), out});
+    ASSERT_EQ(dump.code, 0) << Show(dump);
+    EXPECT_EQ(ParseJson(dump.out)[QStringLiteral("tag")].toString(), QStringLiteral("ADF4.0"));
+}
+
+TEST(DumpBuild, UnreadableFilesFail)
+{
+    const QByteArray sample = testenv::ReadFileBytes(Fixture("archive/sample.adf"));
+    const QByteArray names = testenv::ReadFileBytes(Fixture("archive/names.lst"));
+    auto withTag = [&](const QString& tag) {
+        QByteArray bytes;
+        CArchive ar(&bytes);
+        ar << tag;
+        ar.Close();
+        return bytes + sample.mid(16);
+    };
+    QByteArray hugeCount; // an empty header and a count of two billion sections
+    {
+        CArchive ar(&hugeCount);
+        CPun().Serialize(ar);
+        ar << qint32(0x7FFFFFFF);
+        ar.Close();
+    }
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+        bool create;
+    };
+    const Case cases[] = {
+        {"outdated tag", "old.adf", withTag(QStringLiteral("ADF3.0")), true},
+        {"newer tag", "new.adf", withTag(QStringLiteral("ADF5.0")), true},
+        {"unknown tag", "odd.adf", withTag(QStringLiteral("adf4.0")), true},
+        {"truncated template", "cut.adf", sample.left(sample.size() - 1), true},
+        {"template cut in the tag", "tag.adf", sample.left(7), true},
+        {"truncated list", "cut.lst", names.left(names.size() / 2), true},
+        {"empty list", "empty.dsc", QByteArray(), true},
+        {"damaged count", "bad.lst", hugeCount, true},
+        {"missing template", "none.adf", QByteArray(), false},
+        {"missing list", "none.lst", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        const QString path = Temp(QString::fromUtf8(c.file));
+        if (c.create) {
+            ASSERT_TRUE(testenv::WriteFileBytes(path, c.bytes));
+        }
+        const Result dump = Tool({QStringLiteral("dump"), path});
+        EXPECT_EQ(dump.code, 1) << c.name << ": " << Show(dump);
+        EXPECT_TRUE(dump.out.isEmpty()) << c.name;
+        EXPECT_FALSE(dump.err.isEmpty()) << c.name;
+    }
+}
+
+TEST(DumpBuild, BadJsonIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"header\":"},
+        {"not an object", "[1, 2]"},
+        {"number out of range", R"({"header": {"val0": 65536}})"},
+        {"negative number", R"({"header": {"kind": -1}})"},
+        {"fraction", R"({"header": {"flag": 1.5}})"},
+        {"text as number", R"({"header": {"text1": 5}})"},
+        {"bad real", R"({"header": {"real1": "много"}})"},
+        {"sections not an array", R"({"sections": {}})"},
+        {"two trees", R"({"tag": "ADF4.0", "trees": [{}, {}]})"},
+        {"tree not an object", R"({"tag": "ADF4.0", "trees": [{}, 1, {}]})"},
+    };
+    for (const Case& c : cases) {
+        const QString out = Temp(QStringLiteral("bad.lst"));
+        const Result build = Tool({QStringLiteral("build"), QStringLiteral("-"), out}, QByteArray(c.json));
+        EXPECT_EQ(build.code, 1) << c.name << ": " << Show(build);
+        EXPECT_FALSE(build.err.isEmpty()) << c.name;
+        EXPECT_FALSE(QFile::exists(out)) << c.name << ": nothing is written";
+    }
+    const Result missing = Tool({QStringLiteral("build"), Temp(QStringLiteral("none.json")), Temp(QStringLiteral("x.lst"))});
+    EXPECT_EQ(missing.code, 1) << Show(missing);
+}
