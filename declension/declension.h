@@ -1,16 +1,53 @@
 #pragma once
 // The declension engine's public face: what the field language and the register
-// ask of it. Case codes are field cases: 1 nominative, 2 genitive, 3 dative,
-// 4 and 5 accusative, 6 instrumental, 7 prepositional.
+// ask of it. Case codes are field cases (FieldCase): 1 nominative, 2 genitive,
+// 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional; 0 asks for none.
+// Results are HTML text: a few forms hold "&nbsp;".
 #include <QString>
 
-// Phrase kinds: 0 a general phrase, 1 a surname (optionally with initials), 4 an amount in words.
-// Phrase genders: 0 feminine, 1 masculine (also when unknown), 2 neuter, 3 plural.
+// What DeclinePhrase is asked to decline. Any other value behaves as a general phrase.
+enum PhraseKind { kPhraseGeneral = 0, kPhraseSurname = 1, kPhraseAmountInWords = 4 };
+// The gender of a phrase; masculine also when no rule knows the head word.
+enum PhraseGender { kPhraseFeminine = 0, kPhraseMasculine = 1, kPhraseNeuter = 2, kPhrasePlural = 3 };
+
+// --- The phrase layer --------------------------------------------------------------
+
+// The phrase in the case. A kind-1 text is a surname, optionally double-barrelled
+// and followed by initials; a text that ends in initials is taken as one whatever
+// the kind. A quoted name («ООО "Ромашка"») is kept as written. `animate` 1 declines
+// the phrase as naming a living being (the accusative of its adjectives).
 QString DeclinePhrase(const QString& text, int kind, int gender, int fieldCase, int animate);
+// Declines every word of a prepared phrase (words separated by spaces; runs of
+// spaces collapse). `gender` is not used.
+QString DeclinePhraseWords(const QString& text, int gender, int fieldCase, int kind, int animate);
+// One word: the pronoun "я", abbreviations (ending in ".") and words ending in a
+// capital are handled here; other words go lower-cased through the engine and get
+// their capital back.
+QString DeclineSingleWord(const QString& text, int fieldCase, int animate = 0);
+// The PhraseGender of the phrase's head word; its animacy (0 or 1) is written
+// through `animate` when the engine knows the word.
+int GetPhraseGender(const QString& text, int* animate);
+// Where the declined head of a phrase ends and a complement that keeps its case
+// begins: −1, or the index of the space after the head plus 2.
+int FindHeadWordEnd(const QString& phrase);
+
+// --- Personal names --------------------------------------------------------------------
+
+// One surname by its final letters; gender 1 is masculine, any other feminine.
+QString DeclineSurname(const QString& surname, int gender, int fieldCase);
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
-QString DeclineSingleWord(const QString& text, int fieldCase, int animate = 0);
-int GetPhraseGender(const QString& text, int* animate);
+
+// --- Numerals and unit words ---------------------------------------------------------
+
+// One word of an amount written in words.
+QString DeclineNumeralWord(const QString& word, int fieldCase);
+// 0 as after "один", 1 as after "два" to "четыре", 2 as after "пять"; read from the
+// characters of the number text.
+int GetNumberAgreementForm(const QString& number);
+// The unit word (ЧАС, ДЕНЬ, БАНКОВСКИЙДЕНЬ, КАЛЕНДАРНЫЙДЕНЬ, РАБОЧИЙДЕНЬ, СУТКИ,
+// НЕДЕЛЯ, МЕСЯЦ, ГОД, ПРОЦЕНТ, РУБЛЬ, КОПЕЙКА; compared upper-cased) for the number
+// in the case; any other keyword comes back as passed.
 QString GetUnitWordForNumber(const QString& unit, const QString& number, int fieldCase);
 
 // The address passed for an out-parameter whose value nobody reads.

@@ -1,0 +1,260 @@
+// Personal names: surnames by their final letters and the person's gender,
+// patronymics by -ич / -на, and a first name followed by a patronymic.
+#include "declension/declengine.h"
+#include "declension/declension.h"
+
+namespace {
+
+bool InSet(QChar ch, const char16_t* set)
+{
+    return !ch.isNull() && QStringView(set).contains(ch);
+}
+
+bool IsVowel(QChar ch) { return InSet(ch, u"аеёиоуыэюяАЕЁИОУЫЭЮЯ"); }
+bool IsVoiceless(QChar ch) { return InSet(ch, u"пфкхтсцчшщПФКХТСЦЧШЩ"); }
+bool IsVoiced(QChar ch) { return InSet(ch, u"бвгджзлмнрБВГДЖЗЛМНР"); }
+bool IsBack(QChar ch) { return InSet(ch, u"гкжхГКЖХ"); }
+bool IsHushing(QChar ch) { return InSet(ch, u"чшщЧШЩ"); }
+
+bool OneOf(const QString& text, std::initializer_list<const char16_t*> options)
+{
+    for (const char16_t* option : options)
+        if (text == QStringView(option))
+            return true;
+    return false;
+}
+
+// How a class of surnames is declined: the letters cut and the endings for the
+// field case codes 2 to 7.
+struct SurnameClass {
+    int number;
+    int cut;
+    const char16_t* endings[6];
+};
+
+//                               2 gen.   3 dat.   4 acc.   5        6 ins.    7 prep.
+const SurnameClass kClasses[] = {
+    {1,  0, {u"а",   u"у",   u"а",   u"а",   u"ым",  u"е"}},   // m. -ов -ев -ёв -ин -ын
+    {2,  0, {u"а",   u"у",   u"а",   u"а",   u"ом",  u"е"}},   // m. other voiceless consonant
+    {3,  1, {u"я",   u"ю",   u"я",   u"я",   u"ем",  u"е"}},   // m. -ь; m. -й not adjectival
+    {4,  2, {u"ого", u"ому", u"ого", u"ого", u"им",  u"ом"}},  // m. -ий after a voiceless consonant other than к
+    {5,  0, {u"а",   u"у",   u"а",   u"а",   u"ом",  u"е"}},   // m. other voiced consonant
+    {6,  0, {u"а",   u"у",   u"а",   u"а",   u"ем",  u"е"}},   // m. -ич
+    {7,  2, {u"йца", u"йцу", u"йца", u"йца", u"йцем", u"йце"}}, // m. -ец after a vowel
+    {8,  2, {u"ца",  u"цу",  u"ца",  u"ца",  u"цом", u"це"}},  // m. -ец after a consonant
+    {9,  2, {u"ого", u"ому", u"ого", u"ого", u"ым",  u"ом"}},  // m. -ый -ой, other
+    {10, 2, {u"его", u"ему", u"его", u"его", u"им",  u"ем"}},  // m. -чий -ший -щий
+    {11, 1, {u"ы",   u"е",   u"у",   u"у",   u"ой",  u"е"}},   // -а, other
+    {12, 1, {u"и",   u"е",   u"ю",   u"ю",   u"ей",  u"е"}},   // -я after a consonant; f. -я other
+    {13, 1, {u"и",   u"е",   u"у",   u"у",   u"ой",  u"е"}},   // -а after г к ж х
+    {14, 1, {u"и",   u"е",   u"у",   u"у",   u"ей",  u"е"}},   // -а after ч ш щ
+    {15, 2, {u"ого", u"ому", u"ого", u"ого", u"им",  u"ом"}},  // m. -ый -ой after г к ж х; m. -кий
+    {16, 2, {u"ого", u"ому", u"ого", u"ого", u"ым",  u"ом"}},  // m. -ный -ной
+    {21, 2, {u"ой",  u"ой",  u"ую",  u"ую",  u"ой",  u"ой"}},  // f. -ая after a consonant other than ж ц ч ш щ
+    {22, 1, {u"ой",  u"ой",  u"у",   u"у",   u"ой",  u"ой"}},  // f. -ова -ева -ёва -ина -ына
+    {27, 2, {u"ей",  u"ей",  u"ую",  u"ую",  u"ей",  u"ей"}},  // f. -ая after ж ц ч ш щ
+    {28, 1, {u"и",   u"и",   u"ю",   u"ю",   u"ей",  u"и"}},   // f. -ия
+};
+
+// The letter before the last (P) and the third from the end (Q); the first letter
+// stands in for them in a shorter surname.
+QChar LetterOrFirst(const QString& s, int n)
+{
+    const QChar letter = LetterFromEnd(s, n);
+    return letter.isNull() && !s.isEmpty() ? s.front() : letter;
+}
+
+int ClassifyFeminine(const QString& s)
+{
+    const QChar l1 = LetterFromEnd(s, 1).toLower();
+    const QChar p = LetterOrFirst(s, 2);
+    const QChar q = LetterOrFirst(s, 3);
+    const QString l2 = s.right(2);
+    const QString l3 = s.right(3);
+    if (l1 == u'я') {
+        if (OneOf(l3, {u"ная", u"лая", u"кая", u"вая", u"мая"}))
+            return 21;
+        if (OneOf(l3, {u"щая", u"шая"}))
+            return 27;
+        // Every other adjectival -ая: Толстая, Старая; Рыжая, Горячая.
+        if (l2 == u"ая" && s.size() >= 3 && (IsVoiceless(q) || IsVoiced(q)))
+            return InSet(q, u"жцчшщЖЦЧШЩ") ? 27 : 21;
+        if (l2 == u"ия")
+            return 28;
+        return 12;
+    }
+    if (l1 == u'а') {
+        if (OneOf(l3, {u"ова", u"ева", u"ёва", u"ина", u"ына"}))
+            return 22;
+        if (IsBack(p))
+            return 13;
+        return IsHushing(p) ? 14 : 11;
+    }
+    // Women's surnames ending in a consonant or in ь do not decline.
+    return 0;
+}
+
+int ClassifyMasculine(const QString& s)
+{
+    const QChar l1 = LetterFromEnd(s, 1);
+    const QChar p = LetterOrFirst(s, 2);
+    const QChar q = LetterOrFirst(s, 3);
+    const QString l2 = s.right(2);
+    const QString l3 = s.right(3);
+    if (IsVowel(l1)) {
+        if (l1 == u'а') {
+            if (OneOf(l3, {u"ина", u"ева", u"ова"}))
+                return ClassifyFeminine(s); // a woman's surname after all
+            if (IsBack(p))
+                return 13;
+            return IsHushing(p) ? 14 : 11;
+        }
+        if (l1 == u'я')
+            return IsVowel(p) ? 0 : 12;
+        return 0;
+    }
+    if (IsVoiceless(l1)) {
+        if (l2 == u"ич")
+            return 6;
+        if (l2 == u"ец")
+            return IsVowel(q) ? 7 : 8;
+        if (l2 == u"их" || l2 == u"ых")
+            return 0;
+        return 2;
+    }
+    if (IsVoiced(l1))
+        return OneOf(l2, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) ? 1 : 5;
+    const QChar lower = l1.toLower();
+    if (lower == u'ь')
+        return 3;
+    if (lower == u'й') {
+        if (l2 == u"ый" || l2 == u"ой") {
+            if (IsBack(q))
+                return 15;
+            return q == u'н' ? 16 : 9;
+        }
+        if (IsVoiceless(q)) {
+            if (OneOf(l3, {u"чий", u"ший", u"щий"}))
+                return 10;
+            return l3 == u"кий" ? 15 : 4;
+        }
+        return 3;
+    }
+    return 0;
+}
+
+const SurnameClass* FindClass(int number)
+{
+    for (const SurnameClass& sc : kClasses)
+        if (sc.number == number)
+            return &sc;
+    return nullptr;
+}
+
+// A name written wholly in capitals is classified by its lower-case letters and
+// gets its new ending in capitals too (ИВАНОВ → ИВАНОВЫМ, not ИВАНОВом).
+bool IsAllCapitals(const QString& text)
+{
+    bool anyLetter = false;
+    for (QChar ch : text) {
+        if (ch.isLower())
+            return false;
+        anyLetter = anyLetter || ch.isLetter();
+    }
+    return anyLetter;
+}
+
+QString LowerEachChar(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out)
+        ch = ch.toLower();
+    return out;
+}
+
+QString UpperEachChar(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out)
+        ch = ch.toUpper();
+    return out;
+}
+
+// The endings of a patronymic in -ич or -на; anything else comes back as given.
+QString DeclinePatronymicEnding(const QString& patronymic, int fieldCase)
+{
+    if (patronymic.endsWith(u"ич")) {
+        switch (fieldCase) {
+        case 2: return patronymic + QStringLiteral("а");
+        case 3: return patronymic + QStringLiteral("у");
+        case 4:
+        case 5: return patronymic + QStringLiteral("а");
+        case 6: return patronymic + QStringLiteral("ем");
+        case 7: return patronymic + QStringLiteral("е");
+        default: return patronymic;
+        }
+    }
+    if (patronymic.endsWith(u"на")) {
+        const QString stem = patronymic.left(patronymic.size() - 1);
+        switch (fieldCase) {
+        case 2: return stem + QStringLiteral("ы");
+        case 3: return stem + QStringLiteral("е");
+        case 4:
+        case 5: return stem + QStringLiteral("у");
+        case 6: return stem + QStringLiteral("ой");
+        case 7: return stem + QStringLiteral("е");
+        default: return patronymic;
+        }
+    }
+    return patronymic;
+}
+
+QString DeclinePatronymicAnyCase(const QString& patronymic, int fieldCase)
+{
+    if (!IsAllCapitals(patronymic))
+        return DeclinePatronymicEnding(patronymic, fieldCase);
+    const QString lower = LowerEachChar(patronymic);
+    const QString declined = DeclinePatronymicEnding(lower, fieldCase);
+    const qsizetype kept = lower.endsWith(u"на") ? lower.size() - 1 : lower.size();
+    return patronymic.left(kept) + UpperEachChar(declined.mid(kept));
+}
+
+} // namespace
+
+QString DeclineSurname(const QString& surname, int gender, int fieldCase)
+{
+    if (fieldCase < 2 || fieldCase > 7)
+        return surname;
+    const bool capitals = IsAllCapitals(surname);
+    const QString letters = capitals ? LowerEachChar(surname) : surname;
+    const int number = gender == kPhraseMasculine ? ClassifyMasculine(letters) : ClassifyFeminine(letters);
+    const SurnameClass* sc = FindClass(number);
+    if (!sc)
+        return surname;
+    const QString ending = QString::fromUtf16(sc->endings[fieldCase - 2]);
+    return surname.left(qMax<qsizetype>(0, surname.size() - sc->cut)) + (capitals ? UpperEachChar(ending) : ending);
+}
+
+QString DeclinePatronymic(const QString& text, int fieldCase)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() <= 1 || trimmed.at(1) == u'.')
+        return text;
+    return DeclinePatronymicAnyCase(trimmed, fieldCase);
+}
+
+QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase)
+{
+    if (text.size() <= 1 || text.at(1) == u'.')
+        return text;
+    const QString trimmed = text.trimmed();
+    const qsizetype space = trimmed.indexOf(u' ');
+    QString firstName = trimmed;
+    QString patronymic;
+    if (space >= 0) {
+        firstName = trimmed.left(space);
+        patronymic = DeclinePatronymicAnyCase(trimmed.mid(space + 1), fieldCase);
+    }
+    firstName = DeclineSingleWord(firstName, fieldCase, 0);
+    return space >= 0 ? firstName + u' ' + patronymic : firstName;
+}

@@ -1,0 +1,171 @@
+// The phrase layer: initials, city and year, kept complements, quoted names,
+// animacy carried over the phrase, single words, gender of a phrase.
+#include "declension/declension.h"
+#include "printqstring.h"
+
+namespace {
+
+struct PhraseCase {
+    const char* what;
+    QString text;
+    int kind;
+    int gender;
+    int code;
+    int animate;
+    QString expected;
+};
+
+TEST(DeclinePhrase, Cases)
+{
+    const QString longText = QString(300, QChar(u'д')) + QStringLiteral(" \"кот\"");
+    const std::vector<PhraseCase> cases = {
+        // Initials make a surname of any kind; the gender comes from the letter before them.
+        {"initials m", "Иванов И.И.", 0, 0, 2, 0, "Иванова И.И."},
+        {"initials f", "Иванова И.И.", 0, 1, 2, 0, "Ивановой И.И."},
+        {"initials f -я", "Зозуля И.И.", 0, 1, 6, 0, "Зозулей И.И."},
+        {"initials, capitals", "ИВАНОВ И.И.", 0, 0, 6, 0, "ИВАНОВЫМ И.И."},
+        {"surname without initials, two words", "Иванов Иван", 1, 1, 2, 0, "Иванов Ивана"},
+        {"double-barrelled", "Иванов-Петров", 1, 1, 6, 0, "Ивановым-Петровым"},
+        {"double-barrelled with initials", "Иванов-Петров И.И.", 1, 1, 2, 0, "Иванова-Петрова И.И."},
+        {"double-barrelled f with initials", "Иванова-Петрова А.Б.", 0, 1, 4, 0, "Иванову-Петрову А.Б."},
+        {"surname f", "Толстая", 1, 0, 2, 1, "Толстой"},
+        {"surname m", "Толстой", 1, 1, 7, 1, "Толстом"},
+        // City prefix and year.
+        {"city", "г. Уфа", 0, 0, 7, 0, "г.&nbsp;Уфе"},
+        {"city without blank", "г.Уфа", 0, 0, 2, 0, "г.&nbsp;Уфы"},
+        {"city with a final point", "г. Уфа.", 0, 0, 2, 0, "г.&nbsp;Уфа."},
+        {"year", "2010 г.", 0, 1, 2, 0, "2010 г."},
+        {"year after words", "дом 2010 г.", 0, 1, 2, 0, "дома 2010 г."},
+        {"year after a kept complement", "дни 2010 г.", 0, 1, 3, 0, "дням 2010 г."},
+        // A final point without initials: points and blanks dropped, nothing declined.
+        {"abbreviation", "ООО.", 0, 1, 2, 0, "ООО"},
+        {"points and blank", "дом ..", 0, 1, 2, 0, "дом"},
+        {"вкл", "вкл", 0, 1, 2, 0, "вкл"},
+        // A complement after the head keeps its case.
+        {"complement after -и", "оси координат", 0, 3, 2, 0, "осей координат"},
+        {"complement after -и, dative", "дни рождения", 0, 3, 3, 0, "дням рождения"},
+        {"amounts are never split", "две тысячи", 4, 1, 2, 0, "двух тысяч"},
+        // Animacy carried over the phrase.
+        {"probe finds an animate noun", "все псы", 0, 3, 4, 0, "всех псов"},
+        {"inanimate noun", "все рвы", 0, 3, 4, 0, "все рвы"},
+        {"caller says animate", "все рвы", 0, 3, 4, 1, "всех рвы"},
+        {"наш before an animate noun", "наш кот", 0, 1, 4, 0, "нашего кота"},
+        {"наш before an inanimate noun", "наш дом", 0, 1, 4, 0, "наш дом"},
+        {"те before an animate noun", "те псы", 0, 3, 4, 0, "тех псов"},
+        {"those two words are one pronoun and a noun", "тот кот", 0, 1, 5, 0, "того кота"},
+        {"instrumental", "все псы", 0, 3, 6, 0, "всеми псами"},
+        {"a trailing one-letter word is left out of the probe", "все псы ж", 0, 3, 4, 0, "всех псов ж"},
+        {"blanks collapse", "  все   псы  ", 0, 3, 2, 0, "всех псов"},
+        {"tab belongs to the word", "кот\tкенгуру", 0, 1, 2, 0, "кот\tкенгуру"},
+        // Words that stay: capitals, abbreviations, words ending in punctuation.
+        {"capitals", "ООО РФ", 0, 1, 2, 0, "ООО РФ"},
+        {"abbreviation word", "ул. кот", 0, 1, 2, 0, "ул. кота"},
+        {"punctuation", "ад, дом", 0, 1, 2, 0, "ад, дома"},
+        {"capital restored", "Уфа", 0, 0, 2, 0, "Уфы"},
+        {"mixed capitals", "ЕДа", 0, 0, 2, 0, "Еды"},
+        // Quoted names are kept as written.
+        {"quoted company name", "ООО \"Ромашка\"", 0, 1, 2, 0, "ООО \"Ромашка\""},
+        {"noun before a quoted name", "дом \"Ромашка\"", 0, 1, 2, 0, "дома \"Ромашка\""},
+        {"guillemets", "кот «Вася»", 0, 1, 3, 0, "коту «Вася»"},
+        {"only a quoted name", " \"Ромашка\" ", 0, 1, 2, 0, "\"Ромашка\""},
+        {"quoted name without a blank", "дом\"Ромашка\"", 0, 1, 6, 0, "домом\"Ромашка\""},
+        // Amounts in words.
+        {"amount genitive", "сто двадцать пять тысяч рублей", 4, 1, 2, 0, "ста двадцати пяти тысяч рублей"},
+        {"amount dative", "сто двадцать пять тысяч рублей", 4, 1, 3, 0, "ста двадцати пяти тысячам рублей"},
+        {"amount accusative", "две тысячи пятьсот", 4, 1, 4, 0, "две тысячи пятьсот"},
+        {"amount prepositional", "восемьсот сорок", 4, 1, 7, 0, "восьмистах сорока"},
+        {"amount one word", "пятьсот", 4, 1, 2, 0, "пятисот"},
+        // Nothing to decline.
+        {"empty", "", 0, 1, 2, 0, ""},
+        {"blanks", "   ", 0, 1, 2, 0, ""},
+        {"too long", longText, 0, 1, 2, 0, longText},
+        {"the nominative", "все псы", 0, 3, 1, 0, "все псы"},
+        {"a head word in -и is split off", "мои псы", 0, 3, 4, 0, "мои псы"},
+    };
+    for (const PhraseCase& pc : cases)
+        EXPECT_EQ(DeclinePhrase(pc.text, pc.kind, pc.gender, pc.code, pc.animate), pc.expected) << pc.what;
+}
+
+TEST(DeclineSingleWord, PronounAndSpecialWords)
+{
+    const std::vector<std::tuple<QString, int, QString>> cases = {
+        {"я", 1, "я"}, {"я", 2, "меня"}, {"я", 3, "мне"}, {"я", 4, "меня"}, {"я", 5, "меня"},
+        {"я", 6, "мной"}, {"я", 7, "мне"}, {"Я", 2, "Меня"}, {"Я", 6, "Мной"}, {" я ", 3, "мне"},
+        {"я", 0, "я"}, {"я", 8, "я"},
+        {"и", 2, "и"}, {"", 2, ""}, {" ", 2, ""},
+        {"ул.", 2, "ул."}, {"РФ", 2, "РФ"}, {"ТоЖ", 2, "ТоЖ"},
+        {" Кот ", 2, "Кота"}, {"КоТ", 3, "КоТ"}, {"КОт", 3, "Коту"},
+        {"«Уфа»", 2, "«Уфа»"}, {"(Кенгуру", 2, "(Кенгуру"},
+    };
+    for (const auto& [word, code, expected] : cases)
+        EXPECT_EQ(DeclineSingleWord(word, code, 0), expected) << word.toStdString() << " " << code;
+    // The animacy reaches the word's adjective rules.
+    EXPECT_EQ(DeclineSingleWord("эти", 4, 1), "этих");
+    EXPECT_EQ(DeclineSingleWord("эти", 4, 0), "эти");
+}
+
+TEST(DeclinePhraseWords, WordByWord)
+{
+    EXPECT_EQ(DeclinePhraseWords("мои псы", 3, 2, 0, 0), "моих псов");
+    EXPECT_EQ(DeclinePhraseWords("пять тысяч", 1, 6, 4, 0), "пятью тысячами");
+    EXPECT_EQ(DeclinePhraseWords("кот", 1, 6, 0, 0), "котом");
+    EXPECT_EQ(DeclinePhraseWords("двадцать", 1, 6, 4, 0), "двадцатью");
+    // The gender argument is not used.
+    EXPECT_EQ(DeclinePhraseWords("мои псы", 0, 2, 0, 0), "моих псов");
+}
+
+struct GenderCase {
+    QString phrase;
+    int gender;
+    int animacy; // -1: not written
+};
+
+TEST(GetPhraseGender, HeadWordGenderAndAnimacy)
+{
+    const std::vector<GenderCase> cases = {
+        {"еда", kPhraseFeminine, 0},
+        {"дом", kPhraseMasculine, 0},
+        {"кот", kPhraseMasculine, 1},
+        {"это", kPhraseNeuter, 0},
+        {"щи", kPhrasePlural, 0},
+        {"Уфа", kPhraseFeminine, 0},
+        {"ОНА", kPhraseFeminine, 0},
+        {"дни рождения", kPhrasePlural, 0},
+        {"кенгуру", kPhraseMasculine, -1},
+        {"", kPhraseMasculine, -1},
+        {"ООО \"Ромашка\"", kPhraseMasculine, -1},
+    };
+    for (const GenderCase& gc : cases) {
+        int animate = -1;
+        EXPECT_EQ(GetPhraseGender(gc.phrase, &animate), gc.gender) << gc.phrase.toStdString();
+        EXPECT_EQ(animate, gc.animacy) << gc.phrase.toStdString();
+    }
+    EXPECT_EQ(GetPhraseGender("еда", nullptr), kPhraseFeminine);
+    EXPECT_EQ(GetPhraseGender("еда", &g_declScratch), kPhraseFeminine);
+}
+
+TEST(FindHeadWordEnd, SplitPositions)
+{
+    const std::vector<std::pair<QString, int>> cases = {
+        {"управление делами", 12},
+        {"Управление делами", 12},
+        {"образование детей", 13},
+        {"администрация района", 15},
+        {"функций отдела", 9},
+        {"модуля связи", 8},
+        {"услуги связи", 8},
+        {"кот и пес", -1},
+        {"кот или пес", -1},
+        {"или кот", 5},
+        {"и кот", 3},
+        {"дом", -1},
+        {"отдел кадров", -1},
+        {"", -1},
+        {" ", -1},
+        {"дни ", 5},
+    };
+    for (const auto& [phrase, position] : cases)
+        EXPECT_EQ(FindHeadWordEnd(phrase), position) << phrase.toStdString();
+}
+
+} // namespace

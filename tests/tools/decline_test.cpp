@@ -1,0 +1,87 @@
+// tervik-tool decline and tervik-tool words, run as a person would.
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DeclineRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+DeclineRun RunDeclineTool(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
+    DeclineRun run;
+    if (!process.waitForStarted(60000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(DeclineTool, PhraseInTheCase)
+{
+    struct Case {
+        QStringList args;
+        QString out;
+    };
+    const Case cases[] = {
+        {{"decline", "--case", "4", "все", "псы"}, "всех псов\n"},
+        {{"decline", "--case", "2", "--kind", "1", "Иванов-Петров И.И."}, "Иванова-Петрова И.И.\n"},
+        // The gender defaults to the phrase's own: feminine, so the surname stays.
+        {{"decline", "--case", "2", "--kind", "1", "Ель"}, "Ель\n"},
+        {{"decline", "--case", "2", "--kind", "1", "--gender", "1", "Ель"}, "Еля\n"},
+        {{"decline", "--case", "4", "--animate", "1", "все", "рвы"}, "всех рвы\n"},
+        {{"decline", "--case", "2", "--kind", "4", "пятьсот двадцать"}, "пятисот двадцати\n"},
+        {{"decline", "--case", "7", "г. Уфа"}, "г.&nbsp;Уфе\n"},
+    };
+    for (const Case& c : cases) {
+        const DeclineRun run = RunDeclineTool(c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString() << " / " << run.err.toStdString();
+    }
+}
+
+TEST(DeclineTool, BadArgumentsAreRefused)
+{
+    const QStringList bad[] = {
+        {"decline", "кот"},
+        {"decline", "--case", "2"},
+        {"decline", "--case", "x", "кот"},
+        {"decline", "--case", "2", "--kind"},
+    };
+    for (const QStringList& args : bad) {
+        const DeclineRun run = RunDeclineTool(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains("usage")) << run.err.toStdString();
+    }
+}
+
+TEST(WordsTool, FormsGenderAndAnimacyPerWord)
+{
+    const DeclineRun run = RunDeclineTool({"words"}, QByteArray("кот\r\nэти\n\nкенгуру\nмой"));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList expected = {
+        "кот\tкот\tкота\tкоту\tкота\tкотом\tкоте\t1\t1\tкот\tкота\tкоту\tкота\tкотом\tкоте\t1\t1",
+        // эти follows the caller's animacy and does not write it.
+        "эти\tэти\tэтих\tэтим\tэти\tэтими\tэтих\t4\t-\tэти\tэтих\tэтим\tэтих\tэтими\tэтих\t4\t-",
+        // A word no rule knows: five or more letters ending in "у".
+        "кенгуру\tкенгуру\tкенгуру\tкенгуру\tкенгуру\tкенгуру\tкенгуру\t-\t-"
+        "\tкенгуру\tкенгуру\tкенгуру\tкенгуру\tкенгуру\tкенгуру\t-\t-",
+        // мой reads the caller's animacy and writes 0 afterwards.
+        "мой\tмой\tмоего\tмоему\tмой\tмоим\tмоем\t1\t0\tмой\tмоего\tмоему\tмоего\tмоим\tмоем\t1\t0",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// tervik-tool decline: one phrase through the phrase layer.
+// tervik-tool words: words from standard input through the word engine, one line
+// of forms, gender and animacy per word.
+#include <QTextStream>
+#include <cstdio>
+
+#include "declension/declengine.h"
+#include "declension/declension.h"
+#include "tools/toolcommand.h"
+
+namespace {
+
+const char kDeclineUsage[] = "decline --case N [--kind K] [--gender G] [--animate A] PHRASE";
+
+bool ReadNumber(const QString& text, int* value)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (ok)
+        *value = number;
+    return ok;
+}
+
+int DeclineCommand(const QStringList& args)
+{
+    int fieldCase = 0;
+    int kind = kPhraseGeneral;
+    int gender = 0;
+    int animate = 0;
+    bool haveCase = false;
+    bool haveGender = false;
+    QStringList words;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        int* target = nullptr;
+        if (arg == QLatin1String("--case"))
+            target = &fieldCase, haveCase = true;
+        else if (arg == QLatin1String("--kind"))
+            target = &kind;
+        else if (arg == QLatin1String("--gender"))
+            target = &gender, haveGender = true;
+        else if (arg == QLatin1String("--animate"))
+            target = &animate;
+        if (!target) {
+            words << arg;
+            continue;
+        }
+        if (i + 1 >= args.size() || !ReadNumber(args.at(i + 1), target)) {
+            ToolErr(QStringLiteral("tervik-tool decline: %1 needs a number\nusage: tervik-tool %2\n")
+                        .arg(arg, QString::fromLatin1(kDeclineUsage)));
+            return 2;
+        }
+        ++i;
+    }
+    if (!haveCase || words.isEmpty()) {
+        ToolErr(QStringLiteral("usage: tervik-tool %1\n").arg(QString::fromLatin1(kDeclineUsage)));
+        return 2;
+    }
+    const QString phrase = words.join(QLatin1Char(' '));
+    if (!haveGender)
+        gender = GetPhraseGender(phrase, &g_declScratch);
+    ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
+    return 0;
+}
+
+// The six forms of a word (field case codes 1, 2, 3, 4, 6, 7) for one caller
+// animacy, then the gender and the animacy that the engine wrote, "-" for none.
+QStringList WordColumns(const QString& word, int callerAnimacy)
+{
+    static const int codes[6] = {1, 2, 3, 4, 6, 7};
+    QStringList columns;
+    for (int code : codes) {
+        int animate = callerAnimacy;
+        columns << DeclineWord(word, code, &g_declScratch, &animate, &g_declScratch);
+    }
+    int gender = -1;
+    int animate = callerAnimacy;
+    DeclineWord(word, 1, &gender, &animate, &g_declScratch);
+    // Whether the animacy was written: a second run starts from a value that no
+    // rule writes and that the builders read as the same animacy (any non-zero
+    // value is animate), so the rules the engine picks are the same.
+    int probe = 2;
+    DeclineWord(word, 1, &g_declScratch, &probe, &g_declScratch);
+    columns << (gender == -1 ? QStringLiteral("-") : QString::number(gender));
+    columns << (probe == 2 ? QStringLiteral("-") : QString::number(animate));
+    return columns;
+}
+
+int WordsCommand(const QStringList& args)
+{
+    if (!args.isEmpty()) {
+        ToolErr(QStringLiteral("usage: tervik-tool words < WORDS\n"));
+        return 2;
+    }
+    QTextStream in(stdin);
+    in.setEncoding(QStringConverter::Utf8);
+    QString line;
+    while (in.readLineInto(&line)) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        QStringList columns{line};
+        columns << WordColumns(line, 0) << WordColumns(line, 1);
+        ToolOut(columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    }
+    return 0;
+}
+
+ToolCommand declineReg("decline",
+                       "decline --case N [--kind K] [--gender G] [--animate A] PHRASE   the phrase in the case",
+                       &DeclineCommand);
+ToolCommand wordsReg("words", "words < WORDS   each word's six forms, gender and animacy (caller's animacy 0, then 1)",
+                     &WordsCommand);
+
+} // namespace
