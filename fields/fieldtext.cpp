@@ -1,0 +1,188 @@
+#include "fields/fieldtext.h"
+
+#include <limits>
+
+namespace fieldtext {
+
+QString UpperChars(const QString& text)
+{
+    // Most texts are upper case already: copy only when a character changes.
+    qsizetype i = 0;
+    while (i < text.size() && UpperChar(text.at(i)) == text.at(i))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString result = text;
+    QChar* data = result.data();
+    for (; i < result.size(); ++i)
+        data[i] = UpperChar(data[i]);
+    return result;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+QString TrimLeadingBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    return begin == 0 ? text : text.mid(begin);
+}
+
+QString TrimTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return end == text.size() ? text : text.left(end);
+}
+
+QString RemoveBlanks(const QString& text)
+{
+    if (!text.contains(QLatin1Char(' ')))
+        return text;
+    QString result = text;
+    result.remove(QLatin1Char(' '));
+    return result;
+}
+
+QString NameKey(const QString& text) { return UpperChars(RemoveBlanks(text)); }
+
+namespace {
+
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsHexDigit(QChar c)
+{
+    return IsAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// Whether a character reference ("&name;", "&#123;", "&#x1F;") starts at i.
+bool IsCharacterReference(const QString& text, qsizetype i)
+{
+    const qsizetype n = text.size();
+    qsizetype j = i + 1;
+    if (j < n && text.at(j) == QLatin1Char('#')) {
+        ++j;
+        bool hex = false;
+        if (j < n && (text.at(j) == QLatin1Char('x') || text.at(j) == QLatin1Char('X'))) {
+            hex = true;
+            ++j;
+        }
+        const qsizetype digitsStart = j;
+        while (j < n && (hex ? IsHexDigit(text.at(j)) : IsAsciiDigit(text.at(j))))
+            ++j;
+        return j > digitsStart && j < n && text.at(j) == QLatin1Char(';');
+    }
+    if (j >= n || !IsAsciiLetter(text.at(j)))
+        return false;
+    while (j < n && (IsAsciiLetter(text.at(j)) || IsAsciiDigit(text.at(j))))
+        ++j;
+    return j < n && text.at(j) == QLatin1Char(';');
+}
+
+// The index of the brace that completes the field opened at `open`, counted as
+// the expander counts braces; -1 when the field is never closed.
+qsizetype FieldEnd(const QString& text, qsizetype open)
+{
+    int opened = 0;
+    int closed = 0;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('{')) {
+            ++opened;
+        } else if (text.at(i) == QLatin1Char('}')) {
+            if (++closed == opened)
+                return i;
+        }
+    }
+    return -1;
+}
+
+QString Escape(const QString& text, bool keepFields)
+{
+    bool needed = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&')) {
+            needed = true;
+            break;
+        }
+    }
+    if (!needed)
+        return text;
+
+    QString result;
+    result.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // Complete fields stay as they are. From an unclosed or a stray brace
+        // on, the expander keeps the text as it stands, so it is text.
+        if (keepFields && c == QLatin1Char('{')) {
+            const qsizetype end = FieldEnd(text, i);
+            if (end >= 0) {
+                result.append(QStringView(text).mid(i, end - i + 1));
+                i = end;
+                continue;
+            }
+            keepFields = false;
+        } else if (c == QLatin1Char('}')) {
+            keepFields = false;
+        }
+        if (c == QLatin1Char('<'))
+            result.append(QLatin1String("&lt;"));
+        else if (c == QLatin1Char('>'))
+            result.append(QLatin1String("&gt;"));
+        else if (c == QLatin1Char('&') && !IsCharacterReference(text, i))
+            result.append(QLatin1String("&amp;"));
+        else
+            result.append(c);
+    }
+    return result;
+}
+
+} // namespace
+
+QString EscapeAnswerText(const QString& text) { return Escape(text, true); }
+QString EscapePlainText(const QString& text) { return Escape(text, false); }
+
+bool HasDigit(const QString& text)
+{
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    }
+    return false;
+}
+
+int LeadingInt(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && IsAsciiDigit(text.at(i)); ++i) {
+        value = value * 10 + (text.at(i).unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return int(negative ? -value : value);
+}
+
+} // namespace fieldtext

@@ -1,0 +1,50 @@
+#pragma once
+// Small text helpers of the field language (not part of the parser's
+// interface). "Blank" is the character U+0020 only.
+#include <QString>
+#include <QStringView>
+
+namespace fieldtext {
+
+// One character upper-cased, with a fast path for Latin and Cyrillic letters.
+inline QChar UpperChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 0x20)) : c;
+    if (u >= 0x0410 && u <= 0x042F)
+        return c;
+    if (u >= 0x0430 && u <= 0x044F)
+        return QChar(char16_t(u - 0x20));
+    return c.toUpper();
+}
+
+// Every character upper-cased on its own, so that positions and the
+// length stay as they were (a character whose case form is longer stays).
+QString UpperChars(const QString& text);
+
+QString TrimBlanks(const QString& text);
+QString TrimLeadingBlanks(const QString& text);
+QString TrimTrailingBlanks(const QString& text);
+QString RemoveBlanks(const QString& text);
+
+// A name as names are compared: blanks removed, upper-cased.
+QString NameKey(const QString& text);
+
+// An answer's text as it enters a page: "<" and ">" become "&lt;" and "&gt;",
+// and an "&" that does not begin a character reference ("&nbsp;", "&#8204;",
+// "&#x2116;") becomes "&amp;". Text inside curly braces is left as it stands:
+// it is fields, which the field language expands.
+QString EscapeAnswerText(const QString& text);
+
+// The same for a text that holds no fields: braces are escaped like any text.
+QString EscapePlainText(const QString& text);
+
+// Whether the text holds one of the digits 0 to 9 (a date must).
+bool HasDigit(const QString& text);
+
+// The leading decimal integer of the text (an optional sign, then digits; 0
+// when there are none), as the C library's atoi reads it, saturated to int.
+int LeadingInt(QStringView text);
+
+} // namespace fieldtext

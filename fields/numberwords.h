@@ -1,0 +1,130 @@
+#pragma once
+// Numbers of the field language: the integer and fraction parts of a number
+// text, amounts with the user's separators, and numbers, sums and ordinals in
+// Russian and English words.
+//
+// These are operations of the field expander `CParser`, which derives from this
+// class, so callers write CParser::NumberToRussianWords(...). None of them reads
+// a member of the parser; where the expander's version reads a member of the
+// parsed field command, the value is passed as a parameter instead (documented
+// at each operation).
+//
+// Common rules:
+// - A number text is read from its start: the number token is what
+//   FindNumberEnd finds at position 0; whatever follows it is ignored. Its
+//   decimal separator is its last ",", or, when it has none, its last ".";
+//   every other "," or "." of the integer part separates thousands. Thousands
+//   grouped by blanks (also non-breaking blanks and "&nbsp;", as amounts are
+//   written) or by two or more points are read whole: ‹1 234 567,89› and
+//   ‹1.234.567,89› are both 1234567,89.
+// - Fractions are cut, never rounded.
+// - A text that does not start with a number gives an empty result.
+// - A leading minus is a sign: figures keep it ("-1&nbsp;234,00") and words say
+//   it ("минус пять", "minus five").
+// - Words are given only for what the word tables can state exactly. A number
+//   whose digits go beyond the tables (more than 21 digits in Russian, 12 in
+//   English and in ordinals, after leading zeros), or whose integer or fraction
+//   part holds a character that is no digit (‹12-15›, ‹1,500.25›), is given back
+//   as the figures that were read, unchanged, instead of words of other digits.
+// - Zero in words is "ноль" / "zero".
+// - Word results are plain text with single blanks; FormatAmount gives markup
+//   ("&nbsp;").
+#include <QString>
+
+class CParserNumbers {
+public:
+    // ---- figures ---------------------------------------------------------
+
+    // The integer digits of the number at the start of the text ("$" and double
+    // quotes are dropped first; a leading minus stays): ‹1.234.567,89› gives
+    // ‹1234567›, ‹$1,500› gives ‹1›. Empty when the text does not start with a
+    // number.
+    static QString GetIntegerPart(QString text);
+
+    // The fraction digits: everything after the last "," of the number token,
+    // else after its last "."; "0" when it has neither; empty when the text does
+    // not start with a number. ‹1,500.25› gives ‹500.25›.
+    static QString GetFractionPart(QString text);
+
+    // The amount with the user's thousands separator between groups of three
+    // digits (none when the setting is 0; "<" is written "&nbsp;"), the user's
+    // decimal separator and exactly two fraction digits, cut, not rounded:
+    // ‹1234567,891› gives ‹1&nbsp;234&nbsp;567,89›. A minus sign is kept in
+    // front and never separated from the digits (‹-1234› gives
+    // ‹-1&nbsp;234,00›); an empty integer part is written 0. Empty when the text
+    // does not start with a number.
+    static QString FormatAmount(QString text);
+
+    // ---- words in the field's language ------------------------------------
+
+    // The plain number in words (mode 0) of the text, read up to and including
+    // its first blank (a number with thousands grouped by blanks is read
+    // whole). `russianWords` is the field command's language flag (the
+    // expander passes its CMyCommand::russianWords):
+    // 1 Russian words, anything else English.
+    static QString NumberToWords(QString text, int russianWords);
+
+    // The number with its fraction spelt out (format code ДРОБЬПРОПИСЬЮ:):
+    // ‹3,5› gives ‹три целых пять десятых›, ‹4› gives ‹четыре целых ноль
+    // десятых›, ‹0,5› gives ‹ноль целых пять десятых›. The fraction is named by
+    // the count of its digits as written (десятых, сотых, тысячных,
+    // десятитысячных, …) and never cut. `russianWords` as for NumberToWords:
+    // with 0 the two numbers are written in English words between the Russian
+    // nouns (the expander passes its CMyCommand::russianWords). Empty when the
+    // value does not start with a number.
+    static QString FractionInWords(QString value, int russianWords);
+
+    // ---- Russian -----------------------------------------------------------
+
+    // The cardinal words of a whole number of up to 21 digits (a text holding a
+    // point is read up to that point): 1000 gives ‹одна тысяча›, 0 ‹ноль›, -5
+    // ‹минус пять›. Empty for a text without digits.
+    static QString IntegerToRussianWords(QString text);
+
+    // A number text in words. Mode 0: the plain number with its fraction,
+    // ‹одна целая пять десятых›, ‹две целых сто двадцать пять тысячных›; a
+    // fraction of zeros is not said. Mode 1: a sum of money with the currency
+    // word forms of g_userSettings, the fraction cut to two digits: ‹двадцать
+    // один рубль двадцать две копейки›, ‹пятьдесят копеек› for 0,50, ‹ноль
+    // рублей› for 0. Any other mode: the integer part in words.
+    static QString NumberToRussianWords(QString text, int mode);
+
+    // The ordinal of a number or of a date's day (a text is read up to its first
+    // "," or "."; 05.03.2024 reads as 05), for up to 12 digits. Mode 1 (day):
+    // neuter nominative, ‹первое›, ‹тридцать первое›. Mode 2 (year): genitive
+    // followed by " года", ‹две тысячи сорокового года›, ‹двухтысячного года›.
+    // Zero gives ‹нулевое› / ‹нулевого года›. Any other mode: the cardinal words.
+    // Numbers beyond 12 digits come back as figures (mode 2: followed by
+    // " года").
+    static QString OrdinalToRussianWords(QString text, short mode);
+
+    // ---- English -----------------------------------------------------------
+
+    // The words of a whole number of up to 12 digits, with " and " after
+    // hundreds and before a final group below one hundred, hyphens between tens
+    // and units and a comma after a group word that is followed by more:
+    // 1105 gives ‹one thousand, one hundred and five›, 0 ‹zero›. A text holding a
+    // point is read up to that point. Empty for a text without digits. The int
+    // is not used.
+    static QString IntegerToEnglishWords(QString text, int unused = 0);
+
+    // " point " and the words of the digits one by one (‹05› gives
+    // ‹ point zero five›); empty for a text without digits.
+    static QString EnglishDecimalsToWords(QString digits);
+
+    // A number text in words. Mode 0: the plain number with its decimals
+    // (‹one point five›, ‹nought point two five›). Mode 1: a sum of money with
+    // the unit and subunit forms for one and for five of g_userSettings
+    // (‹twenty-one dollars and fifty cents›). Mode 2: the whole token read as one
+    // whole number. Any other mode: the integer part in words followed by the
+    // fraction digits as figures.
+    static QString NumberToEnglishWords(QString text, int mode);
+
+    // The ordinal words of the integer part (‹first›, ‹twenty-first›,
+    // ‹one hundredth›); empty for 0 and for a text without a number.
+    static QString OrdinalToEnglishWords(QString text);
+
+    // Title case: every word capitalised except "and", "of", "or", "to", "a",
+    // "an" and "the" after the first word.
+    static QString CapitalizeEnglishTitle(QString text);
+};

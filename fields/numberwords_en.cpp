@@ -1,0 +1,225 @@
+// English numbers, sums and ordinals in words, and English title case.
+#include "fields/numberwords.h"
+#include "fields/numberwords_p.h"
+#include "model/textutils.h"
+#include "model/usersettings.h"
+
+using namespace numberwords_detail;
+
+namespace {
+
+const char* const kUnits[20] = {
+    "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+    "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+    "eighteen", "nineteen"};
+const char* const kTens[10] = {
+    "", "ten", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+const char* const kHundreds[10] = {
+    "", "one hundred", "two hundred", "three hundred", "four hundred", "five hundred",
+    "six hundred", "seven hundred", "eight hundred", "nine hundred"};
+const char* const kGroupWords[3] = {" billion ", " million ", " thousand "};
+
+const char* const kOrdinalOnes[10] = {
+    "", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+const char* const kOrdinalTeens[10] = {
+    "tenth", "eleventh", "twelfth", "thirteenth", "fourteenth", "fifteenth", "sixteenth",
+    "seventeenth", "eighteenth", "nineteenth"};
+const char* const kOrdinalTens[10] = {
+    "", "tenth", "twentieth", "thirtieth", "fortieth", "fiftieth", "sixtieth", "seventieth",
+    "eightieth", "ninetieth"};
+
+constexpr int kMaxDigits = 12;
+
+int Digit(QChar c) { return c.unicode() - u'0'; }
+
+QString Word(const char* text) { return QString::fromLatin1(text); }
+
+// Words of up to 12 digits (no sign); empty for zero.
+QString Cardinal(QString digits)
+{
+    while (digits.size() < kMaxDigits)
+        digits.prepend(QLatin1Char('0'));
+    int h[4], t[4], u[4];
+    bool zero[4];
+    for (int g = 0; g < 4; ++g) {
+        h[g] = Digit(digits.at(3 * g));
+        t[g] = Digit(digits.at(3 * g + 1));
+        u[g] = Digit(digits.at(3 * g + 2));
+        zero[g] = h[g] + t[g] + u[g] == 0;
+        if (t[g] == 1) {
+            t[g] = 0;
+            u[g] += 10;
+        }
+    }
+    const bool lastEmpty = zero[3];
+    QString result;
+    for (int g = 0; g < 3; ++g) {
+        if (zero[g])
+            continue;
+        const QString hundreds = Word(kHundreds[h[g]]);
+        const QString tens = Word(kTens[t[g]]);
+        const QString units = Word(kUnits[u[g]]);
+        result += hundreds;
+        if (!hundreds.isEmpty() && (!tens.isEmpty() || !units.isEmpty()))
+            result += QStringLiteral(" and ");
+        result += tens;
+        if (!tens.isEmpty() && !units.isEmpty())
+            result += QLatin1Char('-');
+        result += units;
+        result += Word(kGroupWords[g]);
+        if (!lastEmpty) {
+            while (!result.isEmpty() && result.back().isSpace())
+                result.chop(1);
+            result += QStringLiteral(", ");
+        }
+    }
+    const QString hundreds = Word(kHundreds[h[3]]);
+    const QString tens = Word(kTens[t[3]]);
+    const QString units = Word(kUnits[u[3]]);
+    const bool higher = !zero[0] || !zero[1] || !zero[2];
+    result += hundreds;
+    if ((!tens.isEmpty() || !units.isEmpty()) && (!hundreds.isEmpty() || higher))
+        result += QStringLiteral(" and ");
+    result += tens;
+    if (!tens.isEmpty() && !units.isEmpty())
+        result += QLatin1Char('-');
+    result += units;
+    return CollapseBlanks(result);
+}
+
+QString CardinalOrZero(const QString& digits)
+{
+    const QString words = Cardinal(digits);
+    return words.isEmpty() ? QStringLiteral("zero") : words;
+}
+
+QString WithSign(bool negative, const QString& words)
+{
+    return negative ? QStringLiteral("minus ") + words : words;
+}
+
+// The ordinal of digits (no sign, no leading zeros, 1 to 12 digits, not zero).
+QString Ordinal(const QString& n)
+{
+    const int length = n.size();
+    const int u = Digit(n.at(length - 1));
+    const int t = length >= 2 ? Digit(n.at(length - 2)) : 0;
+    if (t == 1) {
+        const QString word = Word(kOrdinalTeens[u]);
+        if (length >= 3)
+            return Cardinal(n.left(length - 2) + QStringLiteral("00")) + QLatin1Char(' ') + word;
+        return word;
+    }
+    if (t >= 2) {
+        if (u != 0)
+            return Cardinal(n.left(length - 1) + QLatin1Char('0')) + QLatin1Char('-') + Word(kOrdinalOnes[u]);
+        const QString word = Word(kOrdinalTens[t]);
+        if (length >= 3)
+            return Cardinal(n.left(length - 2) + QStringLiteral("00")) + QLatin1Char(' ') + word;
+        return word;
+    }
+    if (u != 0) {
+        const QString word = Word(kOrdinalOnes[u]);
+        if (length >= 2)
+            return Cardinal(n.left(length - 1) + QLatin1Char('0')) + QLatin1Char(' ') + word;
+        return word;
+    }
+    return Cardinal(n) + QStringLiteral("th");
+}
+
+} // namespace
+
+QString CParserNumbers::IntegerToEnglishWords(QString text, int)
+{
+    text = CutAtPoint(text.trimmed());
+    QString digits = text;
+    const bool negative = TakeSign(digits);
+    if (!HasDigit(digits))
+        return QString();
+    if (!IsDigits(digits))
+        return text; // not a number the words can state: the figures stay
+    digits = StripLeadingZeros(digits);
+    if (digits.size() > kMaxDigits)
+        return text;
+    if (digits.isEmpty())
+        return QStringLiteral("zero");
+    return WithSign(negative, Cardinal(digits));
+}
+
+QString CParserNumbers::EnglishDecimalsToWords(QString digits)
+{
+    QStringList words;
+    for (QChar c : digits) {
+        if (c == QLatin1Char('0'))
+            words << QStringLiteral("zero");
+        else if (c > QLatin1Char('0') && c <= QLatin1Char('9'))
+            words << Word(kUnits[Digit(c)]);
+    }
+    if (words.isEmpty())
+        return QString();
+    return QStringLiteral(" point ") + words.join(QLatin1Char(' '));
+}
+
+QString CParserNumbers::NumberToEnglishWords(QString text, int mode)
+{
+    const NumberParts number = ReadNumber(text);
+    if (!number.valid)
+        return QString();
+    if (mode == 2)
+        return IntegerToEnglishWords(number.token);
+    if (!number.readable)
+        return number.token;
+    const QString integer = StripLeadingZeros(number.integer);
+    if (integer.size() > kMaxDigits)
+        return number.token;
+    const QString& fraction = number.fraction;
+
+    if (mode == 0) {
+        if (fraction.isEmpty() || IsZeros(fraction))
+            return WithSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer));
+        const QString whole = integer.isEmpty() ? QStringLiteral("nought") : Cardinal(integer);
+        return WithSign(number.negative, whole + EnglishDecimalsToWords(fraction));
+    }
+
+    if (mode == 1) {
+        const CUserSettings& s = g_userSettings;
+        const QString cents = MakeTwoDigitFraction(fraction);
+        const bool hasCents = cents != QStringLiteral("00");
+        const bool negative = number.negative && (!integer.isEmpty() || hasCents);
+        const QString unit = integer == QStringLiteral("1") ? s.unitForm1 : s.unitForm5;
+        if (!hasCents)
+            return WithSign(negative, CardinalOrZero(integer) + QLatin1Char(' ') + unit);
+        const QString subunit = cents == QStringLiteral("01") ? s.subunitForm1 : s.subunitForm5;
+        const QString centWords = Cardinal(cents) + QLatin1Char(' ') + subunit;
+        if (integer.isEmpty())
+            return WithSign(negative, centWords);
+        return WithSign(negative, Cardinal(integer) + QLatin1Char(' ') + unit + QStringLiteral(" and ") + centWords);
+    }
+
+    // Any other mode: the integer in words, the fraction digits as they are.
+    return WithSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer)) + fraction;
+}
+
+QString CParserNumbers::OrdinalToEnglishWords(QString text)
+{
+    const QString token = NumberToken(text);
+    if (token.isEmpty())
+        return QString();
+    QString digits = GetIntegerPart(token);
+    const bool negative = TakeSign(digits);
+    if (digits.isEmpty())
+        return QString();
+    if (!IsDigits(digits))
+        return token;
+    digits = StripLeadingZeros(digits);
+    if (digits.isEmpty())
+        return QString();
+    if (digits.size() > kMaxDigits)
+        return token;
+    return WithSign(negative, Ordinal(digits));
+}
+
+QString CParserNumbers::CapitalizeEnglishTitle(QString text)
+{
+    return MakeEnglishTitleCase(text);
+}

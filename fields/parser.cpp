@@ -1,0 +1,234 @@
+// The field expander: construction, the two entry points and the scan of
+// braces.
+#include "fields/parser.h"
+
+#include <stdexcept>
+
+#include "fields/fieldtext.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+const QChar kPilcrow = QChar(0x00B6);
+const QChar kDoubleDagger = QChar(0x2021);
+
+// Raised when an expansion does not end: too deep, or too many fields.
+class CExpansionLimitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QString Quoted(const QString& value) { return kQuote + value + kQuote; }
+
+} // namespace
+
+// Counts the nesting of the running expansion for as long as it lives.
+class CExpansionGuard {
+public:
+    explicit CExpansionGuard(CParser& parser) : m_parser(parser)
+    {
+        if (m_parser.m_depth >= CParser::kMaxExpansionDepth)
+            throw CExpansionLimitError("fields nested too deep");
+        if (m_parser.m_depth == 0)
+            m_parser.m_fieldCount = 0; // a new text
+        ++m_parser.m_depth;
+    }
+    ~CExpansionGuard() { --m_parser.m_depth; }
+    CExpansionGuard(const CExpansionGuard&) = delete;
+    CExpansionGuard& operator=(const CExpansionGuard&) = delete;
+
+private:
+    CParser& m_parser;
+};
+
+CParser::CParser(CTervikDoc* document) : document(document) {}
+
+CParser::~CParser() = default;
+
+QString CParser::Parse(const QString& text)
+{
+    try {
+        return ExpandFields(text);
+    } catch (...) {
+        return QStringLiteral("<FONT COLOR=red>") + text + QStringLiteral("</FONT>");
+    }
+}
+
+QString CParser::ParseForPage(const QString& text, int pageNumber, int pageTotal)
+{
+    this->pageNumber = pageNumber;
+    this->pageTotal = pageTotal;
+    pageSet = true;
+    return Parse(text);
+}
+
+QString CParser::ExpandFields(const QString& text)
+{
+    if (!text.contains(QLatin1Char('{')) && !text.contains(QLatin1Char('}')))
+        return text;
+    CExpansionGuard guard(*this);
+    QString result;
+    result.reserve(text.size() * 2);
+
+    int openCount = 0;
+    int closeCount = 0;
+    qsizetype fieldStart = -1;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('{')) {
+            if (openCount == 0)
+                fieldStart = i + 1;
+            ++openCount;
+        } else if (c == QLatin1Char('}')) {
+            if (openCount == 0) {
+                // A stray closing brace: the rest stays as it stands.
+                result.append(QStringView(text).mid(i));
+                return result;
+            }
+            if (++closeCount == openCount) {
+                const QString inner = text.mid(fieldStart, i - fieldStart);
+                result.append(FinishFieldValue(ExpandField(ExpandNestedFields(inner))));
+                openCount = 0;
+                closeCount = 0;
+                fieldStart = -1;
+            }
+        } else if (openCount == 0) {
+            // Copy the run of plain text up to the next brace at once.
+            qsizetype end = i + 1;
+            while (end < n && text.at(end) != QLatin1Char('{') && text.at(end) != QLatin1Char('}'))
+                ++end;
+            result.append(QStringView(text).mid(i, end - i));
+            i = end - 1;
+        }
+    }
+    if (openCount > 0) {
+        // A field that is never closed: the text from its brace on stays.
+        result.append(QStringView(text).mid(fieldStart - 1));
+    }
+    return result;
+}
+
+QString CParser::ExpandNestedFields(const QString& fieldText)
+{
+    if (!fieldText.contains(QLatin1Char('{')) && !fieldText.contains(QLatin1Char('}')))
+        return fieldText;
+
+    CExpansionGuard guard(*this);
+    QString result;
+    result.reserve(fieldText.size() * 2);
+
+    int openCount = 0;
+    int closeCount = 0;
+    qsizetype fieldStart = -1;
+    bool inQuotes = false;
+    const qsizetype n = fieldText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = fieldText.at(i);
+        if (c == kQuote)
+            inQuotes = !inQuotes;
+        if (c == QLatin1Char('{')) {
+            if (openCount == 0)
+                fieldStart = i + 1;
+            ++openCount;
+        } else if (c == QLatin1Char('}')) {
+            if (openCount == 0) {
+                result.append(QStringView(fieldText).mid(i));
+                return result;
+            }
+            if (++closeCount == openCount) {
+                const QString inner = fieldText.mid(fieldStart, i - fieldStart);
+                const QString value = ExpandField(ExpandNestedFields(inner));
+                if (!value.isEmpty())
+                    result.append(inQuotes ? Quoted(value) : value);
+                openCount = 0;
+                closeCount = 0;
+                fieldStart = -1;
+            }
+        } else if (openCount == 0) {
+            result.append(c);
+        }
+    }
+    if (openCount > 0)
+        result.append(QStringView(fieldText).mid(fieldStart - 1));
+    return result;
+}
+
+QString CParser::ExpandField(const QString& fieldText)
+{
+    if (m_depth == 0)
+        m_fieldCount = 0; // called on its own, not inside a text
+    if (++m_fieldCount > kMaxFieldsPerText)
+        throw CExpansionLimitError("too many fields in one text");
+
+    const QString t = fieldtext::TrimBlanks(fieldText);
+    if (t.isEmpty())
+        return Quoted(QStringLiteral("&nbsp;"));
+    if (t.size() == 1) {
+        switch (t.at(0).unicode()) {
+        case u'/':
+        case u'\\':
+            return Quoted(QStringLiteral("<br />"));
+        case u'.':
+            return Quoted(QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
+        case u'-':
+            return Quoted(QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;"));
+        case u'|':
+            return QStringLiteral("&#8204;");
+        case u'%':
+            if (document != nullptr)
+                document->pageBreakRequested = 1;
+            return QString();
+        default:
+            return t;
+        }
+    }
+    if (t.at(0) == QLatin1Char('!'))
+        return QString();
+
+    CMyCommand command(document);
+    command.Parse(t);
+    switch (command.kind) {
+    case kCmdBlock:
+    case kCmdRegisterTable:
+    case kCmdCell:
+    case kCmdRow:
+    case kCmdTableStart:
+    case kCmdTableEnd:
+        return Quoted(EvaluateCommand(command));
+    case kCmdImageFile:
+    case kCmdImagePrefix:
+    case kCmdRecordCount:
+    case kCmdPeriod:
+    case kCmdCondition:
+    case kCmdFontStart:
+    case kCmdFontEnd:
+    case kCmdBackgroundStart:
+    case kCmdBackgroundEnd:
+        return EvaluateCommand(command);
+    case kCmdLiteralMarkup:
+        return command.literal;
+    default:
+        return Calculate(t);
+    }
+}
+
+// The post-processing of a finished top-level field value.
+QString CParser::FinishFieldValue(QString value) const
+{
+    if (value.contains(kQuote))
+        value.remove(kQuote);
+    if (value.contains(kPilcrow))
+        value.remove(kPilcrow);
+    if (value.contains(kDoubleDagger))
+        value.replace(kDoubleDagger, QStringLiteral("&quot;"));
+    if (value.contains(QLatin1Char('&')))
+        value.remove(QStringLiteral("&ASSIGN;"));
+    if (document != nullptr && document->highlightFields == 1) {
+        value = fieldtext::TrimLeadingBlanks(value);
+        if (!value.isEmpty() && value != QLatin1String("&nbsp;") && !value.contains(QLatin1Char('<')))
+            value = QStringLiteral("<SPAN STYLE='color:#00007D'>") + value + QStringLiteral("</SPAN>");
+    }
+    return value;
+}

@@ -1,0 +1,117 @@
+// System variables: names answered by the program rather than by a template
+// variable (the document's date and its parts, the format version, the clause
+// number, the registration number, the register period).
+#include "fields/parser.h"
+
+#include "fields/dateformats.h"
+#include "fields/fieldtext.h"
+#include "platform/datepicture.h"
+#include "platform/oledate.h"
+#include "platform/program.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+bool Is(const QString& name, const char16_t* keyword) { return name == QStringView(keyword); }
+
+QString TwoDigits(int value) { return QString::asprintf("%02d", value); }
+
+// "%Y" or "%y" of the year.
+QString YearDigits(int year, bool fourDigits)
+{
+    return fourDigits ? QString::asprintf("%04d", year) : QString::asprintf("%02d", year % 100);
+}
+
+// The year in English words as a year is said: "two thousand twenty-four",
+// "nineteen ninety-eight", "nineteen oh five", "nineteen hundred".
+QString EnglishYearWords(int year)
+{
+    const QString digits = QString::asprintf("%04d", year);
+    const QString high = digits.left(2);
+    const QString low = digits.mid(2);
+    const int lowValue = low.toInt();
+    if (high == QLatin1String("20")) {
+        const QString thousand = CParser::IntegerToEnglishWords(QStringLiteral("2000"));
+        return lowValue == 0 ? thousand : thousand + QLatin1Char(' ') + CParser::IntegerToEnglishWords(low);
+    }
+    QString words = CParser::IntegerToEnglishWords(high);
+    if (lowValue == 0)
+        return words + QLatin1String(" hundred");
+    if (lowValue < 10)
+        return words + QLatin1String(" oh ") + CParser::IntegerToEnglishWords(low);
+    return words + QLatin1Char(' ') + CParser::IntegerToEnglishWords(low);
+}
+
+// A period bound of the settings tree's root header as a date text.
+QString PeriodBound(double dateNumber, bool longPicture)
+{
+    const std::optional<QDate> day = DateFromOleDate(dateNumber);
+    if (!day)
+        return QString();
+    return FormatDatePicture(*day, GetSystemDateFormat(longPicture ? 1 : 0));
+}
+
+} // namespace
+
+QString CParser::GetSystemVariable(CMyCommand command)
+{
+    const QString name = fieldtext::TrimLeadingBlanks(command.name);
+    if (name.isEmpty() || document == nullptr)
+        return QString();
+
+    const QDate day = document->creationTime.date();
+    const CDaty& documentDate = document->documentDate;
+    const bool inWords = command.format == 1;
+    const bool fourDigitYear = command.nameStyle == kStyleAllCapitals || command.nameStyle == kStyleFirstCapital;
+
+    if (Is(name, u"ДАТАСОСТАВЛЕНИЯ") || Is(name, u"ДАТАДОКУМЕНТА")) {
+        const QString text = TwoDigits(day.day()) + QLatin1Char('.') + TwoDigits(day.month()) + QLatin1Char('.') +
+                             YearDigits(day.year(), true);
+        return FormatDateRegional(text, command.format);
+    }
+    if (Is(name, u"ВЕРСИЯФОРМАТА"))
+        return QStringLiteral("50406");
+    if (Is(name, u"ADFHANDLER"))
+        return CurrentProgram() == ProgramId::B ? QStringLiteral("1") : QStringLiteral("0");
+    if (Is(name, u"НОМЕРПУНКТА"))
+        return document->FormatClauseNumber(document->numberingStyle);
+    if (Is(name, u"DATEOFDOCUMENT") || Is(name, u"TODAY")) {
+        const QString text = FormatDatePicture(day, SystemShortDatePictures().value(0));
+        return FormatDateRegional(text, command.format != 0 ? command.format : -1);
+    }
+    if (Is(name, u"STARTDATE") || Is(name, u"ENDDATE")) {
+        const CPun& root = document->body.settingsTree.header;
+        return PeriodBound(Is(name, u"STARTDATE") ? root.real1 : root.real2, root.number > 0);
+    }
+    if (Is(name, u"НОМЕРДОКУМЕНТА") || Is(name, u"NUMBEROFDOCUMENT") || Is(name, u"DOCUMENTNUMBER"))
+        return fieldtext::EscapePlainText(document->registrationNumber);
+    if (Is(name, u"NUMBEROFSECTION"))
+        return QStringLiteral("0");
+    if (Is(name, u"DAY"))
+        return inWords ? documentDate.DayText(2) : TwoDigits(day.day());
+    if (Is(name, u"DAYTH"))
+        return inWords ? documentDate.DayText(2) : documentDate.DayText(1);
+    if (Is(name, u"DAYINWORDS"))
+        return documentDate.DayText(2);
+    if (Is(name, u"DAYOFWEEK"))
+        return documentDate.Format(QStringLiteral("DAYOFWEEK"));
+    if (Is(name, u"MONTH"))
+        return inWords ? documentDate.MonthInWords() : TwoDigits(day.month());
+    if (Is(name, u"YEAR"))
+        return inWords ? EnglishYearWords(day.year()) : YearDigits(day.year(), fourDigitYear);
+
+    if (!name.contains(QStringLiteral("ТЕКУЩ")))
+        return QString();
+    if (Is(name, u"ТЕКУЩИЙДЕНЬ"))
+        return inWords ? documentDate.DayText(2) : TwoDigits(day.day());
+    if (Is(name, u"ТЕКУЩИЙДЕНЬНЕДЕЛИ"))
+        return documentDate.DayText(2);
+    if (Is(name, u"ТЕКУЩИЙМЕСЯЦ"))
+        return inWords ? documentDate.MonthInWords() : TwoDigits(day.month());
+    if (Is(name, u"ТЕКУЩИЙГОД")) {
+        if (inWords)
+            return OrdinalToRussianWords(YearDigits(day.year(), true), 2);
+        return YearDigits(day.year(), fourDigitYear);
+    }
+    return QString();
+}

@@ -1,0 +1,133 @@
+// Variable lookup: system variables, the questions of the dialog tree, the
+// calculated variables and the agreement words, in this order.
+#include "fields/parser.h"
+
+#include "fields/fieldtext.h"
+#include "model/shell.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+const QChar kDoubleDagger = QChar(0x2021);
+
+// Whether a stored name equals a name key (upper case, no blanks) once its
+// blanks are dropped and it is upper-cased; `skip` is a further character
+// dropped from the stored name ("|" of the calculated variables). No text is
+// built: this runs for every variable of every lookup.
+bool StoredNameEquals(const QString& stored, const QString& key, QChar skip = QLatin1Char(' '))
+{
+    qsizetype k = 0;
+    for (QChar c : stored) {
+        if (c == QLatin1Char(' ') || c == skip)
+            continue;
+        if (k >= key.size())
+            return false;
+        const QChar wanted = key.at(k);
+        if (c != wanted && fieldtext::UpperChar(c) != wanted)
+            return false;
+        ++k;
+    }
+    return k == key.size();
+}
+
+bool IsChoiceVariable(const CPar& variable)
+{
+    return variable.header.kind == 6 || variable.header.kind == 7;
+}
+
+} // namespace
+
+QString CParser::GetFieldValue(CMyCommand& command)
+{
+    QString value = GetSystemVariable(command);
+    if (value.isEmpty())
+        value = GetDialogVariableValue(command);
+    if (value.isEmpty())
+        value = GetCalcVariableValue(command.name);
+    if (value.isEmpty() && !IsDialogVariable(command))
+        value = GetAgreementWord(command);
+    return fieldtext::TrimTrailingBlanks(value);
+}
+
+QString CParser::GetDialogVariableValue(CMyCommand command)
+{
+    if (document == nullptr)
+        return QString();
+    return LookUpVariable(document->body.dialogTree, fieldtext::UpperChars(command.name));
+}
+
+QString CParser::LookUpVariable(const CShell& shell, const QString& name)
+{
+    QString head = name;
+    QString subName;
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const bool dotted = dot >= 0;
+    if (dotted) {
+        head = name.left(dot);
+        subName = name.mid(dot + 1);
+    }
+
+    for (const auto& page : shell.sections) {
+        for (const auto& variable : page->paragraphs) {
+            if (!StoredNameEquals(variable->header.text1, head))
+                continue;
+            // The first variable of that name decides.
+            if (variable->header.number == 1)
+                return QString();
+            if (dotted)
+                return LookUpVariable(variable->shell, subName);
+
+            const QString& stored = variable->header.text2;
+            if (IsChoiceVariable(*variable)) {
+                for (const auto& option : variable->items) {
+                    if (option->number == 1 && option->text2 == stored)
+                        return QString();
+                }
+            }
+            QString value = stored;
+            value.replace(QLatin1Char('"'), kDoubleDagger);
+            // The answer is text; the fields it holds are expanded.
+            return ExpandFields(fieldtext::EscapeAnswerText(value));
+        }
+    }
+    return QString();
+}
+
+bool CParser::IsDialogVariable(CMyCommand command)
+{
+    if (command.name.contains(QLatin1Char('.')))
+        return true;
+    if (document == nullptr)
+        return false;
+    const QString key = fieldtext::UpperChars(command.name);
+    for (const auto& page : document->body.dialogTree.sections) {
+        for (const auto& variable : page->paragraphs) {
+            if (StoredNameEquals(variable->header.text1, key))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString CParser::GetCalcVariableValue(const QString& name)
+{
+    if (document == nullptr)
+        return QString();
+    const QString key = fieldtext::UpperChars(name);
+    const CPar& list = document->body.calcVariables;
+    QString value;
+    for (const auto& variable : list.items) {
+        // Names are stored with "|" for each blank; a name key has no blanks.
+        if (StoredNameEquals(variable->text1, key, QLatin1Char('|'))) {
+            value = variable->text2;
+            break;
+        }
+    }
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    while (begin < end && value.at(begin) == QLatin1Char('"'))
+        ++begin;
+    while (end > begin && value.at(end - 1) == QLatin1Char('"'))
+        --end;
+    return fieldtext::TrimBlanks(value.mid(begin, end - begin));
+}

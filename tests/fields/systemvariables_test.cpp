@@ -1,0 +1,203 @@
+// System variables: every name, for a document created on Friday 5 January
+// 2024, and what reaches the page through the expander.
+#include "fieldtest.h"
+#include "platform/oledate.h"
+#include "platform/program.h"
+
+namespace {
+
+using fieldtest::FieldsTest;
+
+class SystemVariableTest : public FieldsTest {
+protected:
+    void SetUp() override
+    {
+        SetCreation(QDateTime(QDate(2024, 1, 5), QTime(23, 59, 30)));
+        CPun& root = doc.body.settingsTree.header;
+        root.real1 = *OleDateFromDate(QDate(2024, 1, 1));
+        root.real2 = *OleDateFromDate(QDate(2024, 12, 31));
+        doc.registrationNumber = QStringLiteral("17");
+        previous_ = CTervikDoc::SetFieldServices({});
+    }
+    void TearDown() override
+    {
+        CTervikDoc::SetFieldServices(previous_);
+        SetCurrentProgram(ProgramId::A);
+    }
+
+    void SetCreation(const QDateTime& moment)
+    {
+        doc.creationTime = moment;
+        doc.documentDate = CDaty(moment);
+    }
+
+    // The system variable of a field text, as the lookup asks for it.
+    QString System(const QString& fieldText)
+    {
+        CParser parser(&doc);
+        return parser.GetSystemVariable(Command(fieldText));
+    }
+
+    CTervikDoc::FieldServices previous_;
+};
+
+TEST_F(SystemVariableTest, EveryName)
+{
+    struct Case {
+        QString field;
+        QString value;
+    };
+    const std::vector<Case> cases = {
+        {"ДатаДокумента", "05.01.2024"},
+        {"датадокумента", "05.01.2024"},
+        {"Дата Составления", "05.01.2024"},
+        {"ВерсияФормата", "50406"},
+        {"ADFHANDLER", "0"},
+        {"DateOfDocument", "05.01.2024"},
+        {"TODAY", "05.01.2024"},
+        {"STARTDATE", "01.01.2024"},
+        {"EndDate", "31.12.2024"},
+        {"НомерДокумента", "17"},
+        {"NUMBEROFDOCUMENT", "17"},
+        {"DocumentNumber", "17"},
+        {"NUMBEROFSECTION", "0"},
+        {"DAY", "05"},
+        {"ПРОПИСЬЮ:DAY", "пятое"},
+        {"DAYTH", "5th"},
+        {"ПРОПИСЬЮ:DAYTH", "пятое"},
+        {"DAYINWORDS", "пятое"},
+        {"DAYOFWEEK", "пятница"},
+        {"MONTH", "01"},
+        {"ПРОПИСЬЮ:MONTH", "января"},
+        {"YEAR", "2024"},
+        {"Year", "2024"},
+        {"year", "24"},
+        {"yEAR", "24"},
+        {"ПРОПИСЬЮ:YEAR", "two thousand twenty-four"},
+        {"INWORDS:YEAR", "two thousand twenty-four"},
+        {"ТекущийДень", "05"},
+        {"ПРОПИСЬЮ:ТекущийДень", "пятое"},
+        {"ТекущийДеньНедели", "пятое"},
+        {"ТекущийМесяц", "01"},
+        {"ПРОПИСЬЮ:ТекущийМесяц", "января"},
+        {"ТЕКУЩИЙГОД", "2024"},
+        {"ТекущийГод", "2024"},
+        {"текущийгод", "24"},
+        {"ПРОПИСЬЮ:ТекущийГод", "две тысячи двадцать четвертого года"},
+        {"ТЕКУЩЕЕ", ""},
+        {"Сумма", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(System(c.field), c.value) << c.field.toStdString();
+}
+
+TEST_F(SystemVariableTest, ClauseNumberComesFromTheComposer)
+{
+    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QString()); // no composer installed
+    CTervikDoc::FieldServices services;
+    services.formatClauseNumber = [](const CTervikDoc&, int style) { return QStringLiteral("%1.2.").arg(style); };
+    CTervikDoc::SetFieldServices(services);
+    doc.numberingStyle = 3;
+    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QStringLiteral("3.2."));
+    doc.numberingStyle = 0;
+    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QString());
+}
+
+TEST_F(SystemVariableTest, ProgramBHandler)
+{
+    SetCurrentProgram(ProgramId::B);
+    EXPECT_EQ(System(QStringLiteral("ADFHANDLER")), QStringLiteral("1"));
+    EXPECT_EQ(System(QStringLiteral("ВерсияФормата")), QStringLiteral("50406"));
+}
+
+TEST_F(SystemVariableTest, PeriodInTheLongForm)
+{
+    doc.body.settingsTree.header.number = 1;
+    EXPECT_EQ(System(QStringLiteral("STARTDATE")), QStringLiteral("1 января 2024 г."));
+    EXPECT_EQ(System(QStringLiteral("ENDDATE")), QStringLiteral("31 декабря 2024 г."));
+    // A period bound that is no date gives nothing.
+    doc.body.settingsTree.header.real1 = 1e12;
+    EXPECT_EQ(System(QStringLiteral("STARTDATE")), QString());
+}
+
+TEST_F(SystemVariableTest, EnglishYearsInWords)
+{
+    struct Case {
+        int year;
+        QString words;
+    };
+    const std::vector<Case> cases = {
+        {2000, "two thousand"},
+        {2008, "two thousand eight"},
+        {1998, "nineteen ninety-eight"},
+        {1905, "nineteen oh five"},
+        {1900, "nineteen hundred"},
+        {2100, "twenty-one hundred"},
+    };
+    for (const Case& c : cases) {
+        SetCreation(QDateTime(QDate(c.year, 6, 1), QTime(12, 0)));
+        EXPECT_EQ(System(QStringLiteral("ПРОПИСЬЮ:YEAR")), c.words) << c.year;
+    }
+}
+
+TEST_F(SystemVariableTest, RussianYearsInWordsAreOrdinals)
+{
+    struct Case {
+        int year;
+        QString words;
+    };
+    const std::vector<Case> cases = {
+        {2040, "две тысячи сорокового года"},
+        {2000, "двухтысячного года"},
+        {1998, "одна тысяча девятьсот девяносто восьмого года"},
+    };
+    for (const Case& c : cases) {
+        SetCreation(QDateTime(QDate(c.year, 6, 1), QTime(12, 0)));
+        EXPECT_EQ(System(QStringLiteral("ПРОПИСЬЮ:ТекущийГод")), c.words) << c.year;
+    }
+}
+
+TEST_F(SystemVariableTest, DatesAreTheDocumentsNotTheClocks)
+{
+    // A document created on another day keeps that day.
+    SetCreation(QDateTime(QDate(2001, 3, 9), QTime(8, 0)));
+    EXPECT_EQ(Expand(QStringLiteral("{ДатаДокумента} {DAY}.{MONTH}.{YEAR} {ДЕНЬНЕДЕЛИ:ДатаДокумента}")),
+              QStringLiteral("09.03.2001 09.03.2001 пятница"));
+}
+
+TEST_F(SystemVariableTest, ThroughTheExpander)
+{
+    struct Case {
+        QString text;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"{ДатаДокумента}", "05.01.2024"},
+        {"{ВерсияФормата}", "50406"},
+        {"{DAY}.{MONTH}.{year}", "05.01.24"},
+        {"«{ПРОПИСЬЮ:ТекущийДень}» {ПРОПИСЬЮ:ТекущийМесяц}", "«пятое» января"},
+        {"{ТекущийДеньНедели}|{ПРОПИСЬЮ:ТекущийДень}", "пятое|пятое"},
+        {"{МЕСЯЦПРОПИСЬЮ:ДатаДокумента}", "января"},
+        {"{DAYTH:TODAY}", "5th"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Expand(c.text), c.html) << c.text.toStdString();
+}
+
+TEST_F(SystemVariableTest, TemplateVariablesOfSystemNamesAreNeverRead)
+{
+    AddVariable(QStringLiteral("ДатаДокумента"), QStringLiteral("01.02.2003"));
+    AddVariable(QStringLiteral("Текущее"), QStringLiteral("из шаблона"));
+    EXPECT_EQ(Expand(QStringLiteral("{ДатаДокумента}")), QStringLiteral("05.01.2024"));
+    // A name holding ТЕКУЩ that is none of the four goes on to the template.
+    EXPECT_EQ(Expand(QStringLiteral("{Текущее}")), QStringLiteral("из шаблона"));
+}
+
+TEST_F(SystemVariableTest, RegistrationNumberIsText)
+{
+    doc.registrationNumber = QStringLiteral("12<3>");
+    EXPECT_EQ(System(QStringLiteral("НомерДокумента")), QStringLiteral("12&lt;3&gt;"));
+}
+
+} // namespace

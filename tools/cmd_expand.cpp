@@ -1,0 +1,58 @@
+// tervik-tool expand: the HTML that the field expander makes of a text, for a
+// document opened from a template file (its question answers are the values of
+// its variables) or, without one, for an empty new template.
+#include "fields/parser.h"
+#include "shell/document/tervikdoc.h"
+#include "tools/toolcommand.h"
+
+namespace {
+
+int Usage()
+{
+    ToolErr(QStringLiteral("usage: tervik-tool expand [--template FILE] [--highlight] TEXT\n"));
+    return 2;
+}
+
+int Expand(const QStringList& args)
+{
+    QString templatePath;
+    bool highlight = false;
+    QStringList words;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (words.isEmpty() && arg == QLatin1String("--template")) {
+            if (i + 1 >= args.size())
+                return Usage();
+            templatePath = args.at(++i);
+        } else if (words.isEmpty() && arg == QLatin1String("--highlight")) {
+            highlight = true;
+        } else if (words.isEmpty() && arg == QLatin1String("--")) {
+            words = args.mid(i + 1);
+            if (words.isEmpty())
+                return Usage();
+            break;
+        } else {
+            words.append(arg);
+        }
+    }
+    if (words.isEmpty())
+        return Usage();
+
+    CTervikDoc document;
+    if (templatePath.isEmpty()) {
+        document.body.InitNewTemplate(DocKindTemplate);
+        document.documentKind = DocKindTemplate;
+    } else if (!document.LoadFile(templatePath)) {
+        // The document has reported why on standard error.
+        return 1;
+    }
+    document.highlightFields = highlight ? 1 : 0;
+
+    CParser parser(&document);
+    ToolOut(parser.Parse(words.join(QLatin1Char(' '))) + QLatin1Char('\n'));
+    return 0;
+}
+
+const ToolCommand reg("expand", "expand [--template FILE] [--highlight] TEXT   the HTML of a text's fields", &Expand);
+
+} // namespace
