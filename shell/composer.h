@@ -1,0 +1,125 @@
+#pragma once
+// The page composer: one open document (CTervikDoc) becomes one HTML page, a
+// complete HTML 4.0 Transitional document held as one wide string, composed
+// again for every load, refresh, print, preview, export and register card.
+//
+// The composer keeps no state of its own: its running state (metrics, current
+// item, numbering counters, current style) lives in the document, where the
+// field language reads it while the composer expands each text (see
+// tervikdoc.h for the members). A CPageComposer is a short-lived object over
+// one document.
+//
+// How the document reaches it: the document sits below the composer, so
+// CTervikDoc::ComposePageHtml, ComposePrintHtml, GetFinalHtml and
+// WrapTextForEditing call through the IPageComposer that InstallComposer()
+// registers, and the field language's clause-number variable reaches
+// FormatClauseNumber through the document's FieldServices. Call
+// InstallComposer() once at start-up (programs, tools, tests); until then the
+// document's composer members answer with an empty text.
+//
+// Where the two programs differ (page colours of program B's looks, its font
+// tags, anchors and number cells), the current program (CurrentProgram())
+// decides.
+//
+// Page markup is built from fixed literal texts and numbers written with "%f"
+// and "%d" in the C locale; the literals are a contract with the view, the
+// print template and the print form's colour replacements.
+//
+// Safety: font faces from the template enter style attributes without the
+// characters that could end the attribute or the tag (' " < >); program B's
+// binder name enters the page's marker comment with "<" and ">" escaped, so
+// that it cannot end the comment. Template texts are markup and go through the
+// field expander as they are.
+#include <QString>
+
+#include "shell/document/tervikdoc.h"
+
+// True while the page being composed is the print form (set by every
+// ComposePageHtml); the style and rendering steps read it.
+extern bool g_composeForPrint;
+
+class CPageComposer {
+public:
+    explicit CPageComposer(CTervikDoc& document) : m_doc(document) {}
+
+    // ---- page skeleton and modes ----------------------------------------------
+
+    // The whole page; printForm 1 = the print form (no sheet frame, no script).
+    // Program B: noWrapTable set leaves out the print form's wrapping table.
+    QString ComposePageHtml(int printForm, int noWrapTable = 0);
+    // The page in print colours without links; pageBreaks turns page-break
+    // paragraphs into printer breaks. In the text-edit mode the edited text is
+    // returned, or composed and kept as the edited text.
+    QString ComposePrintHtml(int pageBreaks);
+    // The final text of the document for the register card.
+    QString GetFinalHtml();
+    // The page that the text-edit mode loads for a saved or archived text.
+    QString WrapTextForEditing(const QString& text, int printForm);
+    QString BuildEditPage(const QString& bodyHtml, int printForm);
+    // Pieces of the grey sheet frame; an empty colour means "white".
+    QString FramePageTop(const QString& colour) const;
+    QString FramePageBottom(const QString& colour) const;
+    QString FramePageSeparator(const QString& colour) const;
+    // The text without anchors: every opening from "<A " to its first ">" is
+    // removed and every "</A>" becomes one blank. An opening without a ">"
+    // ends the work there: the rest of the text stays as it is.
+    static QString StripLinks(const QString& text);
+
+    // ---- paragraph and font styles ---------------------------------------------
+
+    // "style='…'>" and the font opening of a clause (c ≥ 0) or group header
+    // (c = -1); sets the document's current style.
+    QString ParagraphStyle(int s, int g, int c);
+    QString SectionStyle(int s);
+    QString FontOpenTag(int s, int g, int c);
+    QString FontCloseTags(int s, int g, int c) const;
+
+    // ---- section and clause rendering ------------------------------------------
+
+    QString RenderClauseSection(int s);
+    QString RenderSection(int s);
+    static bool HasVisibleContent(const QString& fragment);
+
+    // ---- tables in composed pages -----------------------------------------------
+
+    // Each fragment becomes a well-nested sequence of text and complete tables.
+    static QString NormalizeTables(const QString& fragment);
+
+    // ---- clause numbering -----------------------------------------------------
+
+    // The number of the item (advancing the counters), or the opening of its
+    // layout table ending with the number.
+    QString ClauseNumberHtml(int style, int g, int c, int s);
+    // The bare number the item in that style receives; the counters stay.
+    QString FormatClauseNumber(int style) const { return FormatClauseNumberOf(m_doc, style); }
+    static QString FormatClauseNumberOf(const CTervikDoc& document, int style);
+    // The rest of a layout table opening after
+    // "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ".
+    QString HangingNumberTable(int s, const QString& number, int g, int c);
+    QString NumberColumnTable(int s, const QString& number, int g, int c);
+
+private:
+    // The record of a clause (c ≥ 0), group header (c = -1) or section header
+    // (g = c = -1); an empty record for an index that names nothing.
+    const CPun& Record(int s, int g, int c) const;
+    // Page metrics and the print table's style text (the page set-up record
+    // filled with defaults when its width is missing).
+    void ComputePageMetrics();
+    QString PrintTableStyle();
+    QString ScreenHead(const QString& frameColour) const;
+    QString PrintHead(const QString& tableStyle, bool styledCell) const;
+    void EmitItem(QString& out, const QString& style, QString text, const QString& anchor, bool clickable);
+    void EmitPageBreak(QString& out);
+    QString LayoutTableStart(const CPun& record) const;
+    QString TextCell(const CPun& record) const;
+
+    CTervikDoc& m_doc;
+};
+
+// Registers the composer with the document (IPageComposer) and the clause
+// number with the field language; safe to call more than once.
+void InstallComposer();
+
+// Program B: the text with everything from its last "</DI" on replaced by
+// "</DIV>"; a text without "</DI" is returned unchanged.
+QString TruncateAfterLastDiv(const QString& text);

@@ -1,0 +1,61 @@
+#pragma once
+// Process-wide state that the document, the page composer and the field
+// language read: the switches of the main window (kept here, not in a window,
+// so that everything that reads them runs without one) and the plain program
+// globals set around File New and at start-up.
+//
+// The main window fills `g_appState` from its settings when it is created and
+// writes it back when it is destroyed; tools and tests set the members they
+// need. Everything runs on the user-interface thread.
+#include <QString>
+
+// How the page of a document is shown (stored as the settings root header's val5).
+enum ViewMode : int {
+    ViewModeCompose = 0,        // the composed document
+    ViewModeChangeTemplate = 1, // clickable items for changing the template
+    ViewModeEditText = 2,       // the page text edited by hand
+};
+
+// Program B's ribbon looks ("ApplicationLook").
+enum ApplicationLook : int {
+    LookBlue = 5840,
+    LookBlack = 5841,
+    LookSilver = 5842,
+    LookAqua = 5843,
+};
+
+struct CAppState {
+    // The view mode in which templates open: 1 always compose, 2 always change
+    // the template, anything else the mode stored in the template ("openMode").
+    int openMode = 0;
+    // The page is shown for changing the template ("DevelopMode").
+    int developMode = 0;
+    // Field values are highlighted in the composed page.
+    int highlightText = 0;
+    // Table cells drawn by the field language get the hand cursor; the composer
+    // copies developMode into it before it renders a body.
+    int handCursor = 0;
+    // Zoom percentage of the page views, 50 to 200 ("zoomport").
+    int zoom = 100;
+    // Program B: the current view mode chosen by the ribbon tabs, the look, the
+    // switch that saves changed templates without asking at close, and the flag
+    // that a cancelled close question sets.
+    int viewMode = ViewModeCompose;
+    int applicationLook = LookBlue;
+    int autosaveTemplate = 1;
+    int closeCancelled = 0;
+};
+
+extern CAppState g_appState;
+
+// BookID of the register record whose archived text the next new document shows
+// (0: none). Set by the archive commands and the register card.
+extern int g_pendingArchiveRecordId;
+// The next File New builds the register page / the control page (program A).
+extern int g_newRegisterPage;
+extern int g_newControlPage;
+// The installed browser engine counts as version 7 / 8 or later (set at start).
+extern int g_browserIs7OrLater;
+extern int g_browserIs8OrLater;
+// The register owner's name shown in the status bar.
+extern QString g_registerOwnerName;

@@ -1,0 +1,353 @@
+#pragma once
+// The document of both programs: one template body for its whole life, the kind
+// of document it is, its connection to the template database "tables.mdb", the
+// ".adf" file it was read from, its autosave copy, and the running state that
+// the page composer sets and the field language reads.
+//
+// Reading and writing the ".adf" file:
+// - LoadFile reads a whole file into a new body and takes it only when the file
+//   was read completely. A file that cannot be opened, is truncated or damaged,
+//   or carries a refused version tag makes it return false with the document
+//   left as it was; every failure is reported to the user once (a refused tag
+//   by the body's own message).
+// - SaveFile writes the document whole and atomically (the old file stays
+//   untouched when anything fails); a failure is reported and gives false. A
+//   file without write permission for its owner is never written.
+// - filePath changes only when a load or save succeeded, so that nothing is
+//   ever saved over a file that could not be read.
+// - SerializeFile is the document's opening and storing on top of these: the
+//   autosave copy is put back first, a write-protected file opens read-only, the
+//   path name and the recent-file list follow a successful load.
+//
+// Autosave: every change rewrites the copy "~@" + file name beside the file
+// (program B "~$"); closing writes the file itself when the document is marked
+// changed and deletes the copy only when the file was written (or nothing had
+// changed), so a failed or refused write keeps the work in the copy, which the
+// next opening puts back over the file.
+//
+// Layering: the document sits below the field language and the page composer.
+// What it needs of them and of the register is reached through interfaces that
+// the higher layers install once at start-up (IPageComposer, IRegisterServices,
+// FieldServices); an operation without its provider answers with an empty text
+// (the register: as an empty register). The view is reached through
+// IDocumentView, which the view attaches to its document.
+//
+// Member names: the running state that the field language reads keeps the
+// names that the field language uses:
+//   documentKind (the document kind, m_nKind), body (m_body: settings tree =
+//   page tree, body tree, dialog tree), filePath (m_strFilePath),
+//   pageBreakRequested (m_bPageBreak), openBlock (m_bSpanOpen), numberingStyle
+//   (m_curNumbering: the numbering style of the item being rendered),
+//   registrationNumber (m_strRegNumber), creationTime/documentDate
+//   (m_documentDate), currentFontFace/…Size/…Weight/…Style/…LineHeight/
+//   …Indent/…Alignment (m_styleFace, m_styleSize, m_styleWeight,
+//   m_styleItalic, m_styleLineHeight, m_styleIndent, m_styleAlign).
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "model/body.h"
+#include "shell/document/appstate.h"
+#include "shell/document/daty.h"
+#include <functional>
+
+class CArchive;
+class CDaoDatabase;
+class CTervikDoc;
+
+// The kind of a document, kept in the settings tree's root header `kind`.
+enum DocumentKind : uint16_t {
+    DocKindArchivedText = 0, // program B: archived text document
+    DocKindComposed = 1,     // a composed document, like a template (only read from files)
+    DocKindRegister = 2,     // program A: the register page; program B: a binder page
+    DocKindTemplate = 3,     // a template
+    DocKindExtract = 4,      // program A: register extract
+    DocKindControl = 5,      // program A: control journal
+    DocKindArchived = 6,     // program A: archived register document (no file of its own)
+};
+
+// What the document asks of the view that shows it (the first view).
+class IDocumentView {
+public:
+    virtual ~IDocumentView() = default;
+    // The page shown was changed since it was loaded.
+    virtual bool IsPageDirty() const = 0;
+    // The page text now shown (the edited page in the text-edit mode).
+    virtual QString GetPageHtml() const = 0;
+};
+
+// The page composer (installed by the shell library, shell/composer.h).
+class IPageComposer {
+public:
+    virtual ~IPageComposer() = default;
+    virtual QString ComposePageHtml(CTervikDoc& doc, int printForm) = 0;
+    virtual QString ComposePrintHtml(CTervikDoc& doc, int pageBreaks) = 0;
+    virtual QString GetFinalHtml(CTervikDoc& doc) = 0;
+    virtual QString WrapTextForEditing(CTervikDoc& doc, const QString& text, int printForm) = 0;
+};
+
+// The register's operations on documents (program B: its binders). Until the
+// register installs its own, every document sees an empty register: no
+// archived texts, the number 1 for the next registration (program A), an empty
+// extract query, no control dates.
+class IRegisterServices {
+public:
+    virtual ~IRegisterServices() = default;
+    // The stored HTML text of a register record prepared for display, or the
+    // message text that tells why it cannot be shown.
+    virtual QString ArchivedText(CTervikDoc& doc, int recordId, int printForm);
+    // Writes the text into the record's Body; false when nothing was written.
+    virtual bool StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName);
+    // Asks whether a changed archived text is written back and does it; false
+    // only when the user cancels.
+    virtual bool SaveArchivedTextIfModified(CTervikDoc& doc);
+    // The number after the last registered one, or 0 when it cannot be known
+    // (program A then offers 1; program B keeps what the document holds).
+    virtual int NextRegisterNumber(CTervikDoc& doc);
+    // The filter of the register extract; also fills the document's extract caption.
+    virtual QString BuildRegisterQuery(CTervikDoc& doc);
+    // Brings the control dates of the register up to date for the day.
+    virtual void RefreshControlDates(CTervikDoc& doc, const QDateTime& day);
+};
+
+class CTervikDoc {
+public:
+    // Opens "tables.mdb" of the current data folders when it exists (read-write,
+    // else read-only, else marked missing) and, in program A, probes
+    // "registry.mdb" the same way (the probe keeps no connection).
+    CTervikDoc();
+    ~CTervikDoc();
+    CTervikDoc(const CTervikDoc&) = delete;
+    CTervikDoc& operator=(const CTervikDoc&) = delete;
+
+    // ---- file input and output -------------------------------------------------
+
+    // Writes the document kind into the settings root header's kind, stores or
+    // loads the body, and then (unless the document is an archived register
+    // document) takes the kind back from that header. On loading, program A's
+    // open mode (g_appState.openMode) then decides the view mode: 1 compose, 2
+    // change the template, otherwise the stored one; highlightFields follows
+    // it. Archive exceptions, CTemplateVersionException included, pass through.
+    void Serialize(CArchive& ar);
+
+    // Reads the ".adf" file at the path (see above). True when it was read.
+    bool LoadFile(const QString& path);
+    // Writes the document to the path (see above). True when it was written.
+    bool SaveFile(const QString& path);
+
+    // Creates (or empties) the file at the path with a new template of the kind:
+    // the body gets the defaults of a new template and is stored under the tag
+    // "ADF4.0" (the document's own kind does not reach the file). A file that
+    // cannot be created or written is reported and gives false; an existing file
+    // then keeps its content.
+    bool CreateTemplateFile(int kind, const QString& path);
+
+    // Mode 1 loads: the autosave copy is first put back over the file (program
+    // B: before every mode), a file without write permission opens read-only
+    // (m_bReadOnly; program A), then LoadFile; on success the path name is set
+    // (templates, and in program B every kind, enter the recent-file list when
+    // addToRecent is set). Mode 0 stores into the existing file (a missing one
+    // is not created); any other mode creates the file. A file that cannot be
+    // read or written gives false and leaves the document's path as it was.
+    bool SerializeFile(const QString& path, int mode, bool addToRecent);
+
+    // File New: the register or control page, an archived register text, or the
+    // start document that the "LoadLastDocument" setting names (once per run;
+    // not after a run that did not end normally). False: no document window.
+    bool OnNewDocument();
+    // Open: a missing file is reported ("Ссылка на несуществующий файл:…").
+    bool OnOpenDocument(const QString& path);
+
+    // The class library's document path and title (the file name with its
+    // extension; the composer drops ".adf"). SetPathName with addToRecent puts
+    // the path at the top of the recent-file list.
+    QString GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString& path, bool addToRecent);
+    QString GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title) { m_strTitle = title; }
+
+    // The view that shows the document (not owned; null when none).
+    void AttachView(IDocumentView* view) { m_pView = view; }
+    void DetachView(IDocumentView* view)
+    {
+        if (m_pView == view)
+            m_pView = nullptr;
+    }
+    IDocumentView* GetFirstView() const { return m_pView; }
+
+    // The page shown was changed (false without a view).
+    bool IsModified() const;
+    // Keeps the page of the text-edit mode as the edited text when it was
+    // changed; program A always answers true (closing never asks here).
+    bool SaveModified();
+
+    // Replaces the dialog tree by deep copies of the source's sections.
+    void CopyDialogsFrom(const CShell& source);
+
+    // The template database (re)opened on the current "tables.mdb".
+    void OpenTemplateDatabase();
+    void CloseTemplateDatabase();
+
+    // The registration data in the fourth section of the settings tree.
+    void SetRegistration(int id, const QString& number, const QDateTime& date);
+    // The number text; id and date only when the fourth section exists.
+    QString GetRegistration(int& id, QDateTime& date) const;
+
+    // ---- autosave copies and closing --------------------------------------------
+
+    // The path of the autosave copy of the document's file; empty without a path.
+    QString AutoSaveCopyPath() const;
+    // Writes the document into its autosave copy; failures are reported and
+    // change nothing else. False when nothing was written.
+    bool AutoSave();
+    // Writes the copy and renames it for the new file name (without folder and
+    // extension). A name that would leave the folder is refused.
+    bool RenameAutoSaveCopy(const QString& newName);
+    void DeleteAutoSaveCopy();
+    // Writes a changed document into its file and removes the copy. False when
+    // the document stays open (program A: an archived text whose question was
+    // cancelled; program B: Cancel at the save question).
+    bool OnCloseDocument();
+
+    // ---- header and footer settings as a CSS class ------------------------------
+
+    // The ".HEADERFOOTERI { … }" line of the page set-up, ending with CR LF.
+    // Texts are escaped so that nothing in them can cut the line or be taken for
+    // a key: "%", ";", ":", "<", ">", CR and LF are written as "%25", "%3B",
+    // "%3A", "%3C", "%3E", "%0D", "%0A" (GetHeaderFooterValue reads them back).
+    QString FormatHeaderFooterStyle() const;
+    // The value of a key in m_strPageHead's rule; empty when missing.
+    QString GetHeaderFooterValue(const QString& key) const;
+    int GetHeaderFooterNumber(const QString& key) const;
+    // Rebuilds a missing page set-up from m_strPageHead.
+    void ReadHeaderFooterStyle();
+
+    // ---- the composed page (through the installed IPageComposer) ----------------
+
+    QString ComposePageHtml(int printForm);
+    QString ComposePrintHtml(int pageBreaks);
+    QString GetFinalHtml();
+    QString WrapTextForEditing(const QString& text, int printForm);
+
+    // Installs the composer (not owned); returns the previous one.
+    static IPageComposer* SetPageComposer(IPageComposer* composer);
+
+    // ---- register operations (through the installed IRegisterServices) ----------
+
+    // The archived text of a register record: the document becomes an archived
+    // text (program A kind 6, program B kind 0) of that record.
+    QString LoadArchivedText(int recordId, int printForm);
+    bool StoreArchivedText(int recordId, const QString& text, const QString& tableName = QString());
+    bool SaveArchivedTextIfModified();
+    // m_nRegNumber and registrationNumber: the next registration number.
+    void SetNextRegisterNumber();
+    QString BuildRegisterQuery();
+
+    // Installs the register's services (not owned; null restores the empty
+    // register); returns the previous ones.
+    static IRegisterServices* SetRegisterServices(IRegisterServices* services);
+    static IRegisterServices& RegisterServices();
+
+    // ---- data -------------------------------------------------------------------
+
+    CBody body;
+    DocumentKind documentKind = DocKindArchivedText;
+
+    int m_nComposeMode = 0;          // the view mode the composer renders for
+    int m_bReadOnly = 0;             // the file was opened read-only
+    std::unique_ptr<CDaoDatabase> m_pTemplateDb; // the open "tables.mdb" (null: none)
+    int m_bTemplateDbReadOnly = 0;
+    int m_bTemplateDbMissing = 0;
+    int m_bRegisterDbReadOnly = 0;
+    int m_bRegisterDbMissing = 0;
+    QString m_strPageHead;           // the head part (style block) of a kept HTML text
+    int m_bFirstActivation = 1;      // the questions have not yet run automatically
+    int m_nRegNumber = 0;            // the registration number offered (registrationNumber as text)
+    int m_nArchivedId = 0;           // BookID of an archived register text; -1 while none is loaded
+    int m_bEditBufferChanged = 0;    // changed since opened or last written
+    int m_nComposedLook = 0;         // program B: the look the page was last composed under
+
+    // Running state of the page composer, read by the field language.
+    int highlightFields = 0;         // 1 while field values are shown highlighted
+    uint8_t pageBreakRequested = 0;  // set by the page-break field
+    QDateTime creationTime;          // local date and time of construction
+    QString registrationNumber;      // number offered for the document; empty until computed
+    uint16_t numberingStyle = 0;     // numbering style of the item being rendered
+    QString filePath;                // full path of the document's ".adf" file
+    QString currentFontFace;
+    QString currentFontSize;         // leading integer: the size in points
+    QString currentFontWeight;       // "700" or "400"
+    QString currentFontStyle;        // "italic" or "normal"
+    QString currentLineHeight;       // line spacing in inches, "%f"
+    QString currentIndent;           // first-line indent in millimetres, "%f"
+    QString currentAlignment;        // "text-align:…;"
+    int openBlock = 0;               // a block field left a SPAN open
+
+    // The composer's own running state (set again by every composition).
+    float m_contentWidthMm = 0;      // page width minus left and right margin
+    QString m_pageContentWidth, m_pageContentHeight; // "%fmm" texts
+    QString m_pageMarginLeft, m_pageMarginRight, m_pageMarginTop, m_pageMarginBottom;
+    int m_numUpper = 0, m_numLevel1 = 0, m_numLevel2 = 0, m_numLevel3 = 0, m_numLower = 0, m_numSub = 0;
+    int m_curSection = 0, m_curGroup = 0, m_curClause = 0; // the item being rendered
+    int m_isRegisterExtract = 0;
+    QString m_registerFilter;
+    QString m_extractCaption;
+
+    // ==== Field language: document date and services (begin) =================
+    // The date of the document as a date object, the same moment as
+    // creationTime; the date system variables read its parts.
+    CDaty documentDate{creationTime};
+
+    // What the field language asks of the document that higher layers provide:
+    // the clause counters of the page composer, the register pages (program A)
+    // and the binder table (program B). Each layer installs its handler once at
+    // start-up; an operation without a handler gives an empty text.
+    struct FieldServices {
+        std::function<QString(const CTervikDoc&, int style)> formatClauseNumber;
+        std::function<QString(const CTervikDoc&)> buildRegisterTable;
+        std::function<QString(const CTervikDoc&)> buildControlList;
+        std::function<QString(const CTervikDoc&)> countRecordsInPeriod;
+        std::function<QString(const CTervikDoc&)> formatPeriodRussian;
+        std::function<QString(const CTervikDoc&)> formatPeriodEnglish;
+        std::function<QString(const CTervikDoc&)> buildBinderTable;
+    };
+    // Replaces the installed handlers; returns the previous ones.
+    static FieldServices SetFieldServices(FieldServices services);
+
+    // The number text of the current clause in the numbering style; empty for style 0.
+    QString FormatClauseNumber(int style) const;
+    // The HTML table of the register records of the register owner.
+    QString BuildRegisterTable() const;
+    // The HTML list of the documents on deadline control.
+    QString BuildControlList() const;
+    // The number of register records in the document period, as decimal text;
+    // empty when the register file is missing.
+    QString CountRecordsInPeriod() const;
+    // The document period in Russian and in English words.
+    QString FormatPeriodRussian() const;
+    QString FormatPeriodEnglish() const;
+    // Program B: the HTML table of the document's binder for the document period.
+    QString BuildBinderTable() const;
+    // ==== Field language: document date and services (end) ===================
+
+private:
+    bool WriteTo(const QString& path);
+
+    QString m_strPathName;
+    QString m_strTitle;
+    IDocumentView* m_pView = nullptr;
+};
+
+// Replaces the sections of the target's settings, body and dialog trees by deep
+// copies of the source's, copying each tree's header, and then sets the target's
+// document kind from the copied settings root header. The version tag and the
+// calculated variables are not copied. Any failure shows "Error on copying",
+// ends the copy at once (the kind not being set) and gives false. Copying a
+// document onto itself changes nothing.
+bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source);
+
+// The program's recent-file list (15 entries, "File1" first), kept in the
+// settings under "Recent File List".
+QString GetRecentFile(int index);
+void AddToRecentFileList(const QString& path);

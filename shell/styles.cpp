@@ -1,0 +1,126 @@
+// Paragraph and font styles: the opening style text of each block (section,
+// clause group, clause) and the font tags around its text. Each call also sets
+// the document's current style, which the field language reads for the tables
+// and cells it writes, so the renderers compute a style before they expand the
+// item's text.
+#include "shell/composer.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr double kInchesPerMillimetre = 0.03937;
+
+QString StyleFace(const QString& text)
+{
+    QString result = text;
+    result.remove(QLatin1Char('\''));
+    result.remove(QLatin1Char('"'));
+    result.remove(QLatin1Char('<'));
+    result.remove(QLatin1Char('>'));
+    return result;
+}
+
+QString AlignmentDeclaration(int alignment)
+{
+    switch (alignment) {
+    case 1:
+        return QStringLiteral("text-align:center;");
+    case 2:
+        return QStringLiteral("text-align:right;");
+    case 3:
+        return QStringLiteral("text-align:justify;");
+    default:
+        return QStringLiteral("text-align:left;");
+    }
+}
+
+} // namespace
+
+QString CPageComposer::ParagraphStyle(int s, int g, int c)
+{
+    const CPun& r = Record(s, g, c);
+    const bool clause = c >= 0;
+    const QString face = StyleFace(r.text3);
+
+    QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
+    m_doc.currentFontFace = face;
+    m_doc.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
+    m_doc.currentIndent = QString::asprintf("%f", r.real2);
+
+    if (clause ? r.number != 0 : r.number > 2)
+        style += QString::asprintf("line-height:%fin;", r.number * kInchesPerMillimetre);
+    style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral("cursor:hand;")
+                                                            : QStringLiteral("cursor:default;");
+    style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
+    if (!g_composeForPrint && r.val1 != 0)
+        style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", m_doc.m_contentWidthMm - 0.02);
+    if (r.val3 != 1 && r.val3 != 2 && r.kind < 1000 && r.real2 > 0)
+        style += QString::asprintf(clause ? "text-indent:%fmm; " : "text-indent:%fmm;", r.real2);
+    m_doc.currentAlignment = AlignmentDeclaration(r.val3);
+    style += m_doc.currentAlignment + QStringLiteral("'>");
+    style += FontOpenTag(s, g, c);
+    return style;
+}
+
+QString CPageComposer::SectionStyle(int s)
+{
+    const CPun& r = Record(s, -1, -1);
+    const QString face = StyleFace(r.text3);
+
+    QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
+    m_doc.currentFontFace = face;
+    m_doc.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
+    m_doc.currentIndent = QString::asprintf("%f", r.real2);
+
+    if (r.number != 0)
+        style += QString::asprintf("line-height:%fin", r.number * kInchesPerMillimetre);
+    style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral(";cursor:hand;")
+                                                            : QStringLiteral(";cursor:default;");
+    style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
+    if (!g_composeForPrint && r.val1 != 0)
+        style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", m_doc.m_contentWidthMm - 0.02);
+    if (r.kind < 1000 && r.real2 > 0)
+        style += QString::asprintf("text-indent:%fmm; ", r.real2);
+    m_doc.currentAlignment = AlignmentDeclaration(r.val3);
+    style += m_doc.currentAlignment + QStringLiteral("'>");
+    style += FontOpenTag(s, -1, -1);
+    return style;
+}
+
+QString CPageComposer::FontOpenTag(int s, int g, int c)
+{
+    const CPun& r = Record(s, g, c);
+    const QString face = StyleFace(r.text3);
+    const QString size = QString::asprintf("%d.0", int(r.val0));
+    m_doc.currentFontFace = face;
+    m_doc.currentFontSize = size;
+    m_doc.currentFontWeight = r.val2 != 0 ? QStringLiteral("700") : QStringLiteral("400");
+    m_doc.currentFontStyle = r.val1 != 0 ? QStringLiteral("italic") : QStringLiteral("normal");
+
+    if (CurrentProgram() == ProgramId::B) {
+        QString tags = QStringLiteral("<font face='") + face + QStringLiteral("'><font style='font-size: ") + size +
+                       QStringLiteral("pt;'>");
+        if (r.val2 != 0)
+            tags += QStringLiteral("<b>");
+        if (r.val1 != 0)
+            tags += QStringLiteral("<i>");
+        return tags;
+    }
+    return QStringLiteral("<font style='font-face: ") + face + QStringLiteral("; font-size:") + size +
+           QStringLiteral("pt; ") +
+           (r.val2 != 0 ? QStringLiteral("font-weight:700; ") : QStringLiteral("font-weight:400; ")) +
+           (r.val1 != 0 ? QStringLiteral("font-style:italic; ") : QStringLiteral("font-style:normal; ")) +
+           QStringLiteral("'>");
+}
+
+QString CPageComposer::FontCloseTags(int s, int g, int c) const
+{
+    const CPun& r = Record(s, g, c);
+    QString tags;
+    if (r.val1 != 0)
+        tags += QStringLiteral("</i>");
+    if (r.val2 != 0)
+        tags += QStringLiteral("</b>");
+    tags += QStringLiteral("</font></font>");
+    return tags;
+}
