@@ -1,5 +1,7 @@
 #include "platform/russiandate.h"
 
+#include "platform/datepicture.h"
+
 #include <QHash>
 #include <vector>
 
@@ -11,22 +13,16 @@ const QHash<QString, int>& MonthNames()
 {
     static const QHash<QString, int> names = [] {
         QHash<QString, int> h;
-        const char* const nominative[12] = {"январь", "февраль", "март", "апрель", "май", "июнь",
-                                            "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"};
-        const char* const genitive[12] = {"января", "февраля", "марта", "апреля", "мая", "июня",
-                                          "июля", "августа", "сентября", "октября", "ноября", "декабря"};
         const char* const english[12] = {"january", "february", "march", "april", "may", "june",
                                          "july", "august", "september", "october", "november", "december"};
         const char* const englishShort[12] = {"jan", "feb", "mar", "apr", "may", "jun",
                                               "jul", "aug", "sep", "oct", "nov", "dec"};
-        const char* const russianShort[12] = {"янв", "фев", "мар", "апр", "май", "июн",
-                                              "июл", "авг", "сен", "окт", "ноя", "дек"};
         for (int i = 0; i < 12; ++i) {
-            h.insert(QString::fromUtf8(nominative[i]), i + 1);
-            h.insert(QString::fromUtf8(genitive[i]), i + 1);
+            h.insert(RussianMonthName(i + 1, false), i + 1);
+            h.insert(RussianMonthName(i + 1, true), i + 1);
+            h.insert(RussianMonthShortName(i + 1, false), i + 1);
             h.insert(QString::fromUtf8(english[i]), i + 1);
             h.insert(QString::fromUtf8(englishShort[i]), i + 1);
-            h.insert(QString::fromUtf8(russianShort[i]), i + 1);
         }
         h.insert(QStringLiteral("февр"), 2);
         h.insert(QStringLiteral("сент"), 9);
