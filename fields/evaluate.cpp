@@ -80,8 +80,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdTableStart:
         return BuildTableStart(command);
     case kCmdTableEnd:
-        return QStringLiteral("</TD></TR></TABLE><font style='font-size:") +
-               (document != nullptr ? document->currentFontSize : QString()) + QStringLiteral("pt;'>");
+        return BuildTableEnd(command);
     case kCmdPageNumber:
         return pageSet ? QString::number(pageNumber) : QString();
     case kCmdPageTotal:

@@ -13,12 +13,6 @@ const QChar kQuote = QLatin1Char('"');
 const QChar kPilcrow = QChar(0x00B6);
 const QChar kDoubleDagger = QChar(0x2021);
 
-// Raised when an expansion does not end: too deep, or too many fields.
-class CExpansionLimitError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 QString Quoted(const QString& value) { return kQuote + value + kQuote; }
 
 } // namespace

@@ -29,14 +29,24 @@
 // The operations of the later parts of the field language (calculations,
 // conditions, tables, fonts and images, value formats, dates, text styles,
 // agreement words, names in case) are declared here under their own names;
-// their bodies live in fields/pending_*.cpp until those parts are built.
+// each section names the file that holds them.
 #include <QString>
+#include <stdexcept>
 
+#include "fields/arithmetic.h"
 #include "fields/mycommand.h"
 #include "fields/numberwords.h"
 
 class CTervikDoc;
 class CShell;
+
+// Raised when an expansion does not end (fields or conditions nested too deep,
+// too many fields in one text). Nothing below Parse catches it: the whole text
+// shows in red.
+class CExpansionLimitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class CParser : public CParserNumbers {
 public:
@@ -92,47 +102,164 @@ public:
     // The text without its first line when wrapped at m characters.
     static QString RemoveWrappedLine(QString text, int m);
 
-    // ---- routes to the later parts (fields/pending_*.cpp) ---------------------
+    // ---- text styles (fields/textstyles.cpp) ------------------------------------
 
-    // Calculation fields: a name, quoted text, number, expression, list of parts
-    // or assignment. For now: one part, a name evaluated as a field command
-    // (its value between double quotes), a quoted text or a number as written;
-    // an assignment prints nothing ("&ASSIGN;") and stores nothing yet.
-    QString Calculate(const QString& text);
-    // Conditional fields ({ЕСЛИ: … ТО … ИНАЧЕ …}). For now: an empty value.
-    QString ExpandCondition(const QString& text);
-    // The final style stage (letter case from the way the name is written,
-    // initials, abbreviation). For now: the value unchanged.
+    // The final style stage: the letter case that the way the field name is
+    // written asks for (102 all capitals, 103 first capital, 104 all small, 105
+    // English title case; tags and character references keep their case), the
+    // abbreviation (6) or the initials (7; a full name in its name order).
     QString ApplyNameStyle(const QString& value, int style, CMyCommand command);
-    // The block field's cell markup. For now: an empty text.
+    // The initials (style 7: "И.П.") or abbreviation (6: "ООО") of a text; the
+    // US state code for a field whose name holds STATE; a text in capitals or
+    // starting with "[" unchanged.
+    static QString MakeInitials(const QString& text, int style, const QString& name);
+    // The USPS code of the state that the text names, when the field's name
+    // holds "STATE"; else an empty text.
+    static QString GetUsStateCode(const QString& name, const QString& text);
+    // The block field's cell markup (width, alignment, italic, weight,
+    // underline; optionally a numbered cell). Sets the document's openBlock.
     QString BuildBlockCell(const QString& text);
-    // The Russian agreement word of the command's name (он/она…). For now: "".
+
+    // ---- agreement words (fields/agreement.cpp) ---------------------------------
+
+    // The Russian agreement word of the command's name (он/она/оно/они,
+    // гражданин/гражданка, должен/должна, проживающий/проживающая …) for the
+    // party that the command's modifier text names; with a number as the party
+    // the unit word for it (рубль/рубля/рублей), the command's case then
+    // cleared. Sets the command's animacy. Empty when the name is no key word
+    // and has no known ending.
     QString GetAgreementWord(CMyCommand& command);
-    // The English pronouns HE:, HIS:, HIM:, HIMSELF:. For now: the value.
+    // The English pronouns HE:, HIS:, HIM:, HIMSELF: (format codes 81 to 84)
+    // by the pronoun code of the variable that the command names.
     QString GetEnglishPronoun(CMyCommand command, const QString& value);
-    // Tables in fields. For now: empty texts.
+    // The pronoun code (real2 of the variable's header, PronounCode) of the
+    // question variable that the command's name names; 0 when none.
+    int GetVariablePronounCode(CMyCommand command);
+    // The same in a dialog tree for an upper-cased name; A.B reads B among the
+    // sub-variables of A.
+    static int FindVariablePronounCode(const CShell& tree, const QString& name);
+    // The pronoun code of the first calculated variable of that name; 0 when none.
+    int GetCalcVariablePronounCode(const QString& name);
+
+    // ---- tables in fields (fields/tables.cpp) -----------------------------------
+
+    // Table, row and cell fields and the table end. The open table, row and
+    // cell live for the whole process (a table may run over several texts);
+    // tables may stand in cells of other tables.
     QString BuildTableStart(CMyCommand command);
     QString BuildTableRow(CMyCommand command);
     QString BuildTableCell(CMyCommand command);
-    // Fonts, backgrounds and images. For now: empty texts.
+    // Closes the open cell (its font and emphasis elements), row and table.
+    QString BuildTableEnd(CMyCommand command);
+    // Forgets every open table, row and cell.
+    static void ResetTableState();
+
+    // ---- fonts, backgrounds and pictures (fields/images.cpp) --------------------
+
+    // A picture field: kind 60 (a picture file) or 61 (a picture file with a
+    // style list); an empty text when no allowed picture is found.
     QString BuildImage(const QString& text, int kind);
     QString BuildFontStart(CMyCommand command);
     QString BuildBackgroundStart(CMyCommand command);
-    // Value formats. For now: the value unchanged.
+    // The style declarations of the number list after the colon of a kind-61
+    // field text.
+    static QString BuildImageStyle(const QString& text, int colonPosition);
+    // Reads the number that starts at `start` (blanks skipped; digits, "-" and
+    // "%" kept) into `text`; returns the position of the "," or "}" that ends
+    // it, the length of the text when it runs to the end, or -1 (text
+    // unchanged) when another character comes first.
+    static int ReadStyleNumber(int start, QString& text);
+    // The number with exactly `decimals` decimals after a point (C locale).
+    static QString FormatFixedNumber(double number, int decimals);
+
+    // ---- value formats (fields/valueformats.cpp) --------------------------------
+
     QString FormatRussian(const QString& value, CMyCommand command);
     QString FormatEnglish(const QString& value, CMyCommand command);
     QString JoinWithNonBreakingBlanks(const QString& value);
     QString FormatCurrencyAmount(const QString& value);
     QString NumberToEnglishOrdinal(const QString& value);
     QString GetPlainNamePart(const QString& value, int code);
-    // A date text in Russian words, the day in the case. For now: the text.
+
+    // ---- dates (fields/datewords.cpp, fields/systemdates.cpp) -------------------
+
+    // A date text in Russian words, the day put into the case; a text that is
+    // no date comes back tidied (double blanks, «», "г.", "года" removed).
     QString DateToRussianWords(const QString& text, int fieldCase);
+    // The date arithmetic of calculations: a text holding a date between
+    // pilcrows followed by "+", "-", "*" or "/" and a day count, with the date
+    // moved by that many days ("*" adds, "/" subtracts) and written with the
+    // long picture when the date was written with words, else the short one;
+    // an empty text when the text holds no such calculation or the date would
+    // leave the years 100 to 9999.
+    QString ApplyDateArithmetic(const QString& text);
     // A date text written with the system's short (mode 2 and others), long
-    // (3) or preferred (-1) date picture. For now: the text unchanged.
+    // (3) or preferred (-1) date picture. A text that is no date is returned
+    // as it was typed.
     QString FormatDateRegional(const QString& text, int mode);
+
+    // ---- names and case (fields/names.cpp) --------------------------------------
+
     // Names and case of persons and organisations (kinds 52 to 55 with format
-    // codes 0, 8 and 34 to 36). For now: the value unchanged.
+    // codes 0, 8 and 34 to 36).
     QString FormatNameValue(const QString& value, CMyCommand command);
+    // Word 34 (first), 35 (second) or 36 (third) of a full name; two initials
+    // written together in the second word ("И.О.") are split.
+    static QString GetNamePart(const QString& name, int code);
+
+    // ---- conditional fields (fields/conditions.cpp) -----------------------------
+    //
+    // {ЕСЛИ: A ТО x ЕСЛИ: B ТО y ИНАЧЕ z}, {IF: A THEN x ELSE z}: the clauses are
+    // tried from left to right, the first whose condition holds gives its THEN
+    // text, else the ELSE text; the chosen text is a calculation. Conditions are
+    // comparisons (=, !=, НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts,
+    // or single values, joined by И, ИЛИ, И НЕ, ИЛИ НЕ (always the Russian
+    // words), negated by НЕ or "!", grouped by brackets. The condition is
+    // upper-cased before it is split, so names and quoted texts are evaluated
+    // in upper case. Words and signs inside double quotes are text.
+
+    // The value of a conditional field (the text inside the braces).
+    QString ExpandCondition(const QString& text);
+    // One step of a chain: "~" followed by the chosen text when the chain is
+    // resolved, else the rest of the chain.
+    QString ResolveConditionStep(const QString& text);
+    QString ResolveEnglishCondition(const QString& text);
+    QString ResolveRussianCondition(const QString& text);
+    // Position of a condition word outside double quotes, -1 when absent (see
+    // fields/conditionlanguage.h).
+    static int FindConditionWord(const QString& text, const QString& word);
+    // 1 when the condition holds, else 0.
+    int EvaluateCondition(const QString& text);
+    // Brackets replaced by the markers "#TRUE#" / "#FALSE#" (in double quotes).
+    QString ReduceBrackets(const QString& text);
+    // The truth of one operand of a chain: a comparison or a single value.
+    int EvaluateComparison(const QString& operand);
+    // The value of one side of a comparison (before `position` for the left
+    // side, after it for the right side) and its type: 51 date, 57 number,
+    // anything else text.
+    QString EvaluateOperand(const QString& operand, int position, int& type, bool leftSide);
+
+    // ---- calculation fields (fields/calculation.cpp) ----------------------------
+    //
+    // Parts separated by commas (that no digit follows) are calculated one by
+    // one and their values joined. A part is a name, a quoted text, a number,
+    // an arithmetic expression or an assignment NAME=expression, which stores a
+    // calculated variable of the template body and prints nothing
+    // ("&ASSIGN;"). Names are replaced by their values as fields; arithmetic
+    // goes to the expression evaluator with the user's decimal and thousands
+    // separators; dates (between pilcrows) take part as day numbers.
+
+    // The value of a calculation field.
+    QString Calculate(const QString& text);
+    QString CalculatePart(const QString& part);
+    // The names of the text replaced by their values, the whole between double
+    // quotes.
+    QString SubstituteNames(const QString& text);
+    QString ComputeArithmetic(const QString& text);
+    static QString ReplaceDatesWithDayNumbers(const QString& text);
+    // The day number of a date text ("%d"); 0 for a text that is no date.
+    static QString DateToDayNumber(const QString& text);
+    void AssignCalcVariable(const QString& name, const QString& value);
 
     // ---- state ------------------------------------------------------------------
 
@@ -149,4 +276,10 @@ private:
 
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse
+    int m_conditionDepth = 0; // nesting of conditional fields in conditional fields
+
+public:
+    // The expression evaluator of the calculations; its variables (assigned
+    // inside quoted expressions, {"x=5"+0}) live as long as this parser.
+    CArithmeticEvaluator arithmetic;
 };

@@ -487,6 +487,10 @@ void CDataFolders::RestoreFromBackup(const QString& filePath) const
     const QFileInfo file(filePath);
     if (file.exists() && copy.lastModified() <= file.lastModified())
         return;
+    // A write-protected template is never replaced (a rename would ignore its
+    // permissions, even for root).
+    if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
+        return;
 
     QFile source(copyPath);
     if (!source.open(QIODevice::ReadOnly))

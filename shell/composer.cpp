@@ -3,6 +3,7 @@
 // edited by hand.
 #include "shell/composer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/program.h"
@@ -19,7 +20,19 @@ const QString kDocType = QStringLiteral(
 
 // Cancels the default action of every mouse press and blocks text selection
 // while a mouse button is held down.
-const QString kSelectionBlockingScript = QStringLiteral(R"JS(<script> function returnFalse(e){  return false;}function cancelEvent(e){  if(e.preventDefault)e.preventDefault();  else e.returnValue=false;} function addHandler(e,event,action,param){  if(document.addEventListener)e.addEventListener(event,action,param);  else if(document.attachEvent)e.attachEvent('on'+event,action);  else e['on'+event]=action;} function removeHandler(e,event,action,param){  if(document.addEventListener)e.removeEventListener(event,action,param);  else if(document.attachEvent)e.detachEvent('on'+event,action);  else e['on'+event]=returnFalse;} addHandler(document,'mousedown',mouseDown,false);addHandler(document,'mouseup',mouseUp,false); function mouseDown(e){  e=e||event;  cancelEvent(e);  addHandler(document,'selectstart',returnFalse,false);} function mouseUp(e){  removeHandler(document,'selectstart',returnFalse,false);}</script>)JS");
+const QString kSelectionBlockingScript = QStringLiteral(
+    "<script> function returnFalse(e){  return false;}function cancelEvent(e){ "
+    " if(e.preventDefault)e.preventDefault();  else e.returnValue=false;} function"
+    " addHandler(e,event,action,param){ "
+    " if(document.addEventListener)e.addEventListener(event,action,param);  else"
+    " if(document.attachEvent)e.attachEvent('on'+event,action);  else e['on'+event]=action;} function"
+    " removeHandler(e,event,action,param){ "
+    " if(document.addEventListener)e.removeEventListener(event,action,param);  else"
+    " if(document.attachEvent)e.detachEvent('on'+event,action);  else e['on'+event]=returnFalse;}"
+    " addHandler(document,'mousedown',mouseDown,false);addHandler(document,'mouseup',mouseUp,false);"
+    " function mouseDown(e){  e=e||event;  cancelEvent(e); "
+    " addHandler(document,'selectstart',returnFalse,false);} function mouseUp(e){ "
+    " removeHandler(document,'selectstart',returnFalse,false);}</script>");
 
 const QString kScreenBody = QStringLiteral("<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ");
 const QString kPageBreakParagraph =
@@ -239,7 +252,8 @@ QString CPageComposer::ScreenHead(const QString& frameColour) const
     if (IsProgramB()) {
         QString marker = m_doc.body.settingsTree.header.text1;
         marker.replace(QLatin1Char('<'), QStringLiteral("&lt;")).replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-        head = QStringLiteral("<STYLE type=\"text/css\"> BODY { background-color: ") + CurrentFrameColours().background +
+        head = QStringLiteral("<STYLE type=\"text/css\"> BODY { background-color: ") +
+               CurrentFrameColours().background +
                QStringLiteral(";} TD { vertical-align:top; empty-cells: show;} </STYLE> <!--ARCHIVE=") + marker +
                QStringLiteral("--> </HEAD>\n\n");
     } else {
@@ -251,9 +265,9 @@ QString CPageComposer::ScreenHead(const QString& frameColour) const
 
 QString CPageComposer::PrintHead(const QString& tableStyle, bool styledCell) const
 {
-    QString head = IsProgramB()
-                       ? QStringLiteral("<STYLE type=\"text/css\">  TD { vertical-align:top; empty-cells:show;} </STYLE>")
-                       : QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>");
+    QString head =
+        IsProgramB() ? QStringLiteral("<STYLE type=\"text/css\">  TD { vertical-align:top; empty-cells:show;} </STYLE>")
+                     : QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>");
     head += QStringLiteral("</HEAD>\r\n\r\n<BODY>");
     if (!tableStyle.isNull()) {
         head += QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") + tableStyle +
@@ -274,7 +288,8 @@ QString CPageComposer::FramePageTop(const QString& colour) const
     html.reserve(1200);
     html += QStringLiteral("<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:") +
             m_doc.m_pageMarginTop +
-            (programB ? QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=") : QStringLiteral(";'><td WIDTH=40%></td><td BGCOLOR=")) +
+            (programB ? QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=")
+                      : QStringLiteral(";'><td WIDTH=40%></td><td BGCOLOR=")) +
             c + QStringLiteral(" STYLE='text-indent:") + m_doc.m_pageMarginLeft +
             QStringLiteral(";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='text-indent:") + m_doc.m_pageContentWidth +
@@ -303,15 +318,19 @@ QString CPageComposer::FramePageBottom(const QString& colour) const
     const FrameColours frame = CurrentFrameColours();
     QString html;
     html.reserve(1600);
-    html += QStringLiteral("</td><td BGCOLOR=") + c + QStringLiteral(" STYLE='border-right:1 solid #646464;'>&#160;</td>");
+    html += QStringLiteral("</td><td BGCOLOR=") + c +
+            QStringLiteral(" STYLE='border-right:1 solid #646464;'>&#160;</td>");
     html += gradients ? QStringLiteral("<td STYLE='text-indent:-3px;") + Gradient(frame.start, frame.background, 1) +
                             QStringLiteral("'></td>")
                       : QStringLiteral("<td></td>");
     html += QStringLiteral("</tr>");
-    html += QStringLiteral("<tr STYLE='height:") + m_doc.m_pageMarginBottom + QStringLiteral(";'><td></td><td BGCOLOR=") +
-            c + QStringLiteral(" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=") +
-            c + QStringLiteral(" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td STYLE='") +
+    html += QStringLiteral("<tr STYLE='height:") + m_doc.m_pageMarginBottom +
+            QStringLiteral(";'><td></td><td BGCOLOR=") + c +
+            QStringLiteral(" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td>") +
+            QStringLiteral("<td BGCOLOR=") + c +
+            QStringLiteral(" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
+            QStringLiteral(" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td>") +
+            QStringLiteral("<td STYLE='") +
             Gradient(frame.start, frame.background, 1) + QStringLiteral("'></td><td></td></tr>") +
             (programB ? QStringLiteral("<tr STYLE='height:2px;'>") : QStringLiteral("<tr STYLE=\"height:2px;\">")) +
             QStringLiteral("<td></td>");
@@ -319,7 +338,8 @@ QString CPageComposer::FramePageBottom(const QString& colour) const
         const QString cell = QStringLiteral("<td STYLE='") + Gradient(frame.start, frame.background, 0) +
                              QStringLiteral("'></td>");
         html += cell + cell + cell;
-        html += QStringLiteral("<td STYLE='text-indent:") + (programB ? QStringLiteral("-2px;") : QStringLiteral("-3px;")) +
+        html += QStringLiteral("<td STYLE='text-indent:") +
+                (programB ? QStringLiteral("-2px;") : QStringLiteral("-3px;")) +
                 Gradient(frame.lastStart, frame.background, 1) + QStringLiteral("'></td>");
     } else {
         html += QStringLiteral("<td></td><td></td><td></td><td></td>");
@@ -331,7 +351,8 @@ QString CPageComposer::FramePageBottom(const QString& colour) const
 QString CPageComposer::FramePageSeparator(const QString& colour) const
 {
     return FramePageBottom(colour) +
-           QStringLiteral("<table width='100%'><tr style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr></table>") +
+           QStringLiteral("<table width='100%'><tr style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr>"
+                          "</table>") +
            FramePageTop(colour);
 }
 
@@ -351,6 +372,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         doc.m_nComposedLook = g_appState.applicationLook;
 
     doc.m_nComposeMode = doc.body.settingsTree.header.val5;
+    g_appState.changeModePage = doc.m_nComposeMode == ViewModeChangeTemplate ? 1 : 0;
     int print = printForm;
     if (doc.m_nComposeMode == ViewModeEditText)
         print = 1;
@@ -372,8 +394,10 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     g_appState.handCursor = g_appState.developMode;
     const QString tableStyle = PrintTableStyle();
 
+    // One buffer for the whole page, sized by the last composition, so that
+    // the page is not moved around while it grows.
     QString page;
-    page.reserve(64 * 1024);
+    page.reserve(std::max<qsizetype>(64 * 1024, doc.m_lastPageLength + doc.m_lastPageLength / 8));
     page += kDocType;
     if (print == 1)
         page += PrintHead(programB && noWrapTable ? QString() : tableStyle, true);
@@ -389,9 +413,9 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         for (int s = 0; s < sectionCount; ++s) {
             const CPun& header = tree.sections[s].header;
             if (header.kind == 1)
-                page += RenderClauseSection(s);
+                RenderClauseSectionInto(page, s);
             else if (header.flag != 0)
-                page += RenderSection(s);
+                RenderSectionInto(page, s);
         }
         break;
     case DocKindRegister:
@@ -407,7 +431,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         for (int s = 0; s < sectionCount; ++s) {
             const CPun& header = tree.sections[s].header;
             if (header.flag != 0 || header.kind != 0)
-                page += RenderSection(s);
+                RenderSectionInto(page, s);
         }
         break;
     case DocKindControl:
@@ -416,7 +440,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         for (int s = 0; s < sectionCount; ++s) {
             const CPun& header = tree.sections[s].header;
             if (header.flag != 0 || header.kind != 0)
-                page += RenderSection(s);
+                RenderSectionInto(page, s);
         }
         break;
     default:
@@ -430,6 +454,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         page += FramePageBottom(QString());
     }
     page += QStringLiteral("</BODY></HTML>");
+    doc.m_lastPageLength = page.size();
     return page;
 }
 

@@ -108,6 +108,9 @@ private:
     QString PrintTableStyle();
     QString ScreenHead(const QString& frameColour) const;
     QString PrintHead(const QString& tableStyle, bool styledCell) const;
+    // The renderers appending to the page being built.
+    void RenderClauseSectionInto(QString& out, int s);
+    void RenderSectionInto(QString& out, int s);
     void EmitItem(QString& out, const QString& style, QString text, const QString& anchor, bool clickable);
     void EmitPageBreak(QString& out);
     QString LayoutTableStart(const CPun& record) const;

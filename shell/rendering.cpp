@@ -61,15 +61,21 @@ void CPageComposer::EmitItem(QString& out, const QString& style, QString text, c
 
 QString CPageComposer::RenderClauseSection(int s)
 {
+    QString out;
+    RenderClauseSectionInto(out, s);
+    return out;
+}
+
+void CPageComposer::RenderClauseSectionInto(QString& out, int s)
+{
     CTervikDoc& doc = m_doc;
     doc.pageBreakRequested = 0;
     CParser parser(&doc);
     const bool clickable = doc.body.settingsTree.header.val5 == ViewModeChangeTemplate;
 
-    QString out;
     const CRaz* section = doc.body.bodyTree.GetRaz(s);
     if (section == nullptr)
-        return out;
+        return;
     const int groupCount = uint16_t(section->paragraphs.GetSize());
     for (int i = 0; i < groupCount; ++i) {
         const CPar& group = section->paragraphs[i];
@@ -109,10 +115,16 @@ QString CPageComposer::RenderClauseSection(int s)
             doc.pageBreakRequested = 0;
         }
     }
-    return out;
 }
 
 QString CPageComposer::RenderSection(int s)
+{
+    QString out;
+    RenderSectionInto(out, s);
+    return out;
+}
+
+void CPageComposer::RenderSectionInto(QString& out, int s)
 {
     CTervikDoc& doc = m_doc;
     const bool programB = CurrentProgram() == ProgramId::B;
@@ -121,10 +133,10 @@ QString CPageComposer::RenderSection(int s)
     const bool rendered = programB ? (kind == DocKindTemplate || kind == DocKindRegister)
                                    : (kind == DocKindTemplate || kind == DocKindRegister || kind == DocKindControl);
     if (!rendered)
-        return QString();
+        return;
     const CRaz* section = doc.body.bodyTree.GetRaz(s);
     if (section == nullptr)
-        return QString();
+        return;
     const CPun& header = section->header;
     CParser parser(&doc);
     SectionStyle(s); // sets the current style before the text is expanded
@@ -141,11 +153,10 @@ QString CPageComposer::RenderSection(int s)
         text = TrimLeading(text);
     }
     if (text.isEmpty())
-        return QString();
+        return;
     if (kind == DocKindTemplate)
         text = NormalizeTables(text);
 
-    QString out;
     const bool table = (header.val3 == 0 || header.val3 == 3) && header.val5 != 0;
     if (table)
         out += kTableOpening + HangingNumberTable(s, QString(), -1, -1);
@@ -154,7 +165,8 @@ QString CPageComposer::RenderSection(int s)
 
     QString anchor;
     if (kind == DocKindTemplate && doc.m_nComposeMode == ViewModeChangeTemplate) {
-        anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", s + (programB ? 2113 : 2000)) +
+        const int x = s + (programB ? 2113 : 2000);
+        anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", x) +
                  QStringLiteral(",2002,0)';>");
     } else if (!programB && (kind == DocKindRegister || kind == DocKindControl)) {
         anchor = QStringLiteral("<A onClick='window.external.Stand(1)';>");
@@ -171,7 +183,6 @@ QString CPageComposer::RenderSection(int s)
     out += table ? kTableClosing : QStringLiteral("</DIV>");
     EmitPageBreak(out);
     doc.pageBreakRequested = 0;
-    return out;
 }
 
 bool CPageComposer::HasVisibleContent(const QString& fragment)

@@ -35,6 +35,9 @@ struct CAppState {
     // Table cells drawn by the field language get the hand cursor; the composer
     // copies developMode into it before it renders a body.
     int handCursor = 0;
+    // The page being composed is in the change-template mode (set by every
+    // composition from the document's view mode; the block field reads it).
+    int changeModePage = 0;
     // Zoom percentage of the page views, 50 to 200 ("zoomport").
     int zoom = 100;
     // Program B: the current view mode chosen by the ribbon tabs, the look, the

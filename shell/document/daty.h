@@ -12,9 +12,8 @@
 // before reading it, so it never pays for asking the clock. A CDaty made from a
 // QDateTime (the document's, from its creation time) holds that moment.
 //
-// This is the part of the date object that the field expander, the variable
-// lookup and the system variables use; the dates in words and the date
-// arithmetic of calculations build on it.
+// The field language builds the dates in words, the date formats and the date
+// arithmetic of calculations on it (fields/datewords.cpp, fields/systemdates.cpp).
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -293,6 +293,7 @@ public:
     int m_isRegisterExtract = 0;
     QString m_registerFilter;
     QString m_extractCaption;
+    qsizetype m_lastPageLength = 0;  // length of the last page composed, to size the next
 
     // ==== Field language: document date and services (begin) =================
     // The date of the document as a date object, the same moment as

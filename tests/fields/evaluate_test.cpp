@@ -19,7 +19,7 @@ protected:
         savedSettings_ = g_userSettings;
         g_userSettings = CUserSettings();
         previousServices_ = CTervikDoc::SetFieldServices({});
-        answer_ = &AddVariable(QStringLiteral("Значение"), QString());
+        answer_ = &AddVariable(QStringLiteral("значение"), QString());
     }
     void TearDown() override
     {
@@ -28,7 +28,7 @@ protected:
         SetCurrentProgram(ProgramId::A);
     }
 
-    // The field text evaluated with the variable Значение holding the value.
+    // The field text evaluated with the variable значение holding the value.
     QString With(const QString& value, const QString& field)
     {
         answer_->header.text2 = value;
@@ -54,13 +54,16 @@ protected:
 
 // ---- markup kinds ---------------------------------------------------------------
 
-TEST_F(EvaluateTest, TableEndWritesTheCurrentFontSize)
+TEST_F(EvaluateTest, TableEndClosesWhatTheTableOpened)
 {
+    // The table end is the table builder's: it closes the open cell, row and
+    // table and nothing else (a table end without a table writes nothing).
+    CParser::ResetTableState();
     doc.currentFontSize = QStringLiteral("12.0");
-    const QString end = QStringLiteral("</TD></TR></TABLE><font style='font-size:12.0pt;'>");
-    EXPECT_EQ(Evaluate(QStringLiteral(":ТАБЛИЦА")), end);
-    EXPECT_EQ(Expand(QStringLiteral("{КонецТаблицы}")), end);
-    EXPECT_EQ(Expand(QStringLiteral("{:TABLE}")), end);
+    EXPECT_EQ(Evaluate(QStringLiteral(":ТАБЛИЦА")), QString());
+    EXPECT_EQ(Expand(QStringLiteral("{ТАБЛИЦА:}{КонецТаблицы}")).right(8), QStringLiteral("</TABLE>"));
+    EXPECT_EQ(Expand(QStringLiteral("{ТАБЛИЦА:}{:TABLE}")).right(8), QStringLiteral("</TABLE>"));
+    EXPECT_EQ(Expand(QStringLiteral("{КонецТаблицы}")), QString());
 }
 
 TEST_F(EvaluateTest, FixedMarkupAndLiterals)
@@ -123,13 +126,13 @@ TEST_F(EvaluateTest, RegisterFieldsAskTheDocument)
 TEST_F(EvaluateTest, DatesLeaveEvaluationBetweenPilcrows)
 {
     answer_->header.text2 = QStringLiteral("12.03.2024");
-    EXPECT_EQ(Evaluate(QStringLiteral("Значение")), kPilcrow + QStringLiteral("12.03.2024") + kPilcrow);
+    EXPECT_EQ(Evaluate(QStringLiteral("значение")), kPilcrow + QStringLiteral("12.03.2024") + kPilcrow);
     answer_->header.text2 = QStringLiteral("«5» марта 2024 г.");
-    EXPECT_EQ(Evaluate(QStringLiteral("Значение")), kPilcrow + QStringLiteral("«5» марта 2024 г.") + kPilcrow);
+    EXPECT_EQ(Evaluate(QStringLiteral("значение")), kPilcrow + QStringLiteral("«5» марта 2024 г.") + kPilcrow);
     answer_->header.text2 = QStringLiteral("12.03");
-    EXPECT_EQ(Evaluate(QStringLiteral("Значение")), QStringLiteral("12.03"));
+    EXPECT_EQ(Evaluate(QStringLiteral("значение")), QStringLiteral("12.03"));
     // The expander removes the marks.
-    EXPECT_EQ(With(QStringLiteral("12.03.2024"), QStringLiteral("Значение")), QStringLiteral("12.03.2024"));
+    EXPECT_EQ(With(QStringLiteral("12.03.2024"), QStringLiteral("значение")), QStringLiteral("12.03.2024"));
 }
 
 // ---- the case override and the format codes ----------------------------------------
@@ -137,15 +140,15 @@ TEST_F(EvaluateTest, DatesLeaveEvaluationBetweenPilcrows)
 TEST_F(EvaluateTest, ACaseOnANumberAsksForWordsInThatCase)
 {
     Check({
-        {"5", "Р:Значение", "пяти"},
-        {"-5", "Р:Значение", "минус пяти"},
-        {"3,25", "Р:ДРОБЬ:Значение", "двадцати пяти"},
-        {"5", "Р:ВАЛЮТАПРОПИСЬЮ:Значение", "пяти"},
-        {"1234", "Р:ЦЕЛОЕ:ПРОПИСЬЮ:Значение", "одной тысячи двухсот тридцати четырех"},
+        {"5", "Р:значение", "пяти"},
+        {"-5", "Р:значение", "минус пяти"},
+        {"3,25", "Р:ДРОБЬ:значение", "двадцати пяти"},
+        {"5", "Р:ВАЛЮТАПРОПИСЬЮ:значение", "пяти"},
+        {"1234", "Р:ЦЕЛОЕ:ПРОПИСЬЮ:значение", "одной тысячи двухсот тридцати четырех"},
     });
     // Every code other than the fraction part becomes plain words.
-    EXPECT_EQ(With(QStringLiteral("3,25"), QStringLiteral("Р:ЦЕЛОЕ:Значение")),
-              With(QStringLiteral("3,25"), QStringLiteral("Р:ПРОПИСЬЮ:Значение")));
+    EXPECT_EQ(With(QStringLiteral("3,25"), QStringLiteral("Р:ЦЕЛОЕ:значение")),
+              With(QStringLiteral("3,25"), QStringLiteral("Р:ПРОПИСЬЮ:значение")));
 }
 
 TEST_F(EvaluateTest, ACaseOnADateAsksForTheDateInWords)
@@ -153,39 +156,39 @@ TEST_F(EvaluateTest, ACaseOnADateAsksForTheDateInWords)
     CParser parser(&doc);
     const QString date = QStringLiteral("12.03.2024");
     const QString words = parser.DateToRussianWords(date, kCaseGenitive);
-    EXPECT_EQ(With(date, QStringLiteral("Р:Значение")), QString(words).remove(QChar(0x00B6)));
-    EXPECT_EQ(With(date, QStringLiteral("Р:ДЕНЬ:Значение")), QString(words).remove(QChar(0x00B6)));
+    EXPECT_EQ(With(date, QStringLiteral("Р:значение")), QString(words).remove(QChar(0x00B6)));
+    EXPECT_EQ(With(date, QStringLiteral("Р:ДЕНЬ:значение")), QString(words).remove(QChar(0x00B6)));
 }
 
 TEST_F(EvaluateTest, NumberFormatCodes)
 {
     Check({
-        {"1234,56", "ЦЕЛОЕ:Значение", "1234"},
-        {"1 234,56", "ЦЕЛАЯЧАСТЬ:Значение", "1234"},
-        {"1234.56", "ALIQUOT:Значение", "1234"},
-        {"1234,56", "ДРОБЬ:Значение", "56"},
-        {"1234,56", "ДРОБНАЯЧАСТЬ:Значение", "56"},
-        {"1234", "FRACTION:Значение", "0"},
-        {"-1234,5", "ЦЕЛОЕ:Значение", "-1234"},
-        {"1234,56", "ЦЕЛОЕ:ПРОПИСЬЮ:Значение", "одна тысяча двести тридцать четыре"},
-        {"1234,56", "ДРОБЬ:ПРОПИСЬЮ:Значение", "пятьдесят шесть"},
-        {"1234,56", "ALIQUOT:INWORDS:Значение", "one thousand, two hundred and thirty-four"},
-        {"1105", "INWORDS:Значение", "one thousand, one hundred and five"},
-        {"5", "ПРОПИСЬЮ:Значение", "пять"},
-        {"0", "ПРОПИСЬЮ:Значение", "ноль"},
-        {"-5", "ПРОПИСЬЮ:Значение", "минус пять"},
-        {"-5", "INWORDS:Значение", "minus five"},
-        {"2,125", "ПРОПИСЬЮ:Значение", "две целых сто двадцать пять тысячных"},
-        {"3,5", "ДРОБЬПРОПИСЬЮ:Значение", "три целых пять десятых"},
-        {"21,25", "ВАЛЮТАПРОПИСЬЮ:Значение", "двадцать один рубль двадцать пять копеек"},
-        {"0,50", "ВАЛЮТАПРОПИСЬЮ:Значение", "пятьдесят копеек"},
-        {"21", "ORDINALINWORDS:Значение", "twenty-first"},
+        {"1234,56", "ЦЕЛОЕ:значение", "1234"},
+        {"1 234,56", "ЦЕЛАЯЧАСТЬ:значение", "1234"},
+        {"1234.56", "ALIQUOT:значение", "1234"},
+        {"1234,56", "ДРОБЬ:значение", "56"},
+        {"1234,56", "ДРОБНАЯЧАСТЬ:значение", "56"},
+        {"1234", "FRACTION:значение", "0"},
+        {"-1234,5", "ЦЕЛОЕ:значение", "-1234"},
+        {"1234,56", "ЦЕЛОЕ:ПРОПИСЬЮ:значение", "одна тысяча двести тридцать четыре"},
+        {"1234,56", "ДРОБЬ:ПРОПИСЬЮ:значение", "пятьдесят шесть"},
+        {"1234,56", "ALIQUOT:INWORDS:значение", "one thousand, two hundred and thirty-four"},
+        {"1105", "INWORDS:значение", "one thousand, one hundred and five"},
+        {"5", "ПРОПИСЬЮ:значение", "пять"},
+        {"0", "ПРОПИСЬЮ:значение", "ноль"},
+        {"-5", "ПРОПИСЬЮ:значение", "минус пять"},
+        {"-5", "INWORDS:значение", "minus five"},
+        {"2,125", "ПРОПИСЬЮ:значение", "две целых сто двадцать пять тысячных"},
+        {"3,5", "ДРОБЬПРОПИСЬЮ:значение", "три целых пять десятых"},
+        {"21,25", "ВАЛЮТАПРОПИСЬЮ:значение", "двадцать один рубль двадцать пять копеек"},
+        {"0,50", "ВАЛЮТАПРОПИСЬЮ:значение", "пятьдесят копеек"},
+        {"21", "ORDINALINWORDS:значение", "twenty-first"},
         // More digits than the words reach: the figures stay.
-        {"1234567890123456789012345", "ПРОПИСЬЮ:Значение", "1234567890123456789012345"},
+        {"1234567890123456789012345", "ПРОПИСЬЮ:значение", "1234567890123456789012345"},
         // Number codes leave what is no number alone.
-        {"абв", "ЦЕЛОЕ:Значение", "абв"},
-        {"абв", "ПРОПИСЬЮ:Значение", "абв"},
-        {"12.03.2024", "ЦЕЛОЕ:Значение", "12.03.2024"},
+        {"абв", "ЦЕЛОЕ:значение", "абв"},
+        {"абв", "ПРОПИСЬЮ:значение", "абв"},
+        {"12.03.2024", "ЦЕЛОЕ:значение", "12.03.2024"},
     });
 }
 
@@ -195,9 +198,9 @@ TEST_F(EvaluateTest, EnglishSumsInWordsUseTheCurrencyForms)
     g_userSettings.unitForm5 = QStringLiteral("dollars");
     g_userSettings.subunitForm1 = QStringLiteral("cent");
     g_userSettings.subunitForm5 = QStringLiteral("cents");
-    EXPECT_EQ(With(QStringLiteral("21,50"), QStringLiteral("CURRENCYINWORDS:Значение")),
+    EXPECT_EQ(With(QStringLiteral("21,50"), QStringLiteral("CURRENCYINWORDS:значение")),
               CParser::NumberToEnglishWords(QStringLiteral("21,50"), 1));
-    EXPECT_TRUE(With(QStringLiteral("21,50"), QStringLiteral("DOLLARSINWORDS:Значение")).startsWith(
+    EXPECT_TRUE(With(QStringLiteral("21,50"), QStringLiteral("DOLLARSINWORDS:значение")).startsWith(
         QStringLiteral("twenty-one dollars")));
 }
 
@@ -205,41 +208,41 @@ TEST_F(EvaluateTest, DateFormatCodes)
 {
     const QString date = QStringLiteral("05.01.2024");
     Check({
-        {date, "ДЕНЬ:Значение", "05"},
-        {date, "DAY:Значение", "05"},
-        {date, "ДЕНЬПРОПИСЬЮ:Значение", "пятое"},
-        {date, "DAYINWORDS:Значение", "пятое"},
-        {date, "ДЕНЬНЕДЕЛИ:Значение", "пятница"},
-        {date, "DAYOFWEEK:Значение", "пятница"},
-        {date, "DAYTH:Значение", "5th"},
-        {date, "МЕСЯЦ:Значение", "01"},
-        {date, "MONTH:Значение", "01"},
-        {date, "МЕСЯЦПРОПИСЬЮ:Значение", "января"},
-        {date, "MONTHINWORDS:Значение", "января"},
-        {date, "ГОД:Значение", "2024"},
-        {date, "YEAR:Значение", "2024"},
-        {"«21» февраля 2024 г.", "ДЕНЬ:Значение", "21"},
-        {"«21» февраля 2024 г.", "DAYTH:Значение", "21st"},
-        {"«21» февраля 2024 г.", "МЕСЯЦ:Значение", "02"},
+        {date, "ДЕНЬ:значение", "05"},
+        {date, "DAY:значение", "05"},
+        {date, "ДЕНЬПРОПИСЬЮ:значение", "пятое"},
+        {date, "DAYINWORDS:значение", "пятое"},
+        {date, "ДЕНЬНЕДЕЛИ:значение", "пятница"},
+        {date, "DAYOFWEEK:значение", "пятница"},
+        {date, "DAYTH:значение", "5th"},
+        {date, "МЕСЯЦ:значение", "01"},
+        {date, "MONTH:значение", "01"},
+        {date, "МЕСЯЦПРОПИСЬЮ:значение", "января"},
+        {date, "MONTHINWORDS:значение", "января"},
+        {date, "ГОД:значение", "2024"},
+        {date, "YEAR:значение", "2024"},
+        {"«21» февраля 2024 г.", "ДЕНЬ:значение", "21"},
+        {"«21» февраля 2024 г.", "DAYTH:значение", "21st"},
+        {"«21» февраля 2024 г.", "МЕСЯЦ:значение", "02"},
         // Codes without a conversion of their own leave the date as it is.
-        {date, "ГОДПРОПИСЬЮ:Значение", date},
-        {date, "CUSTOMDATE:Значение", date},
+        {date, "ГОДПРОПИСЬЮ:значение", date},
+        {date, "CUSTOMDATE:значение", date},
         // Date codes leave what is no date alone.
-        {"абв", "ДЕНЬ:Значение", "абв"},
-        {"17", "МЕСЯЦ:Значение", "17"},
+        {"абв", "ДЕНЬ:значение", "абв"},
+        {"17", "МЕСЯЦ:значение", "17"},
     });
     CParser parser(&doc);
-    EXPECT_EQ(With(date, QStringLiteral("КОРОТКАЯ:Значение")), parser.FormatDateRegional(date, 2));
-    EXPECT_EQ(With(date, QStringLiteral("LONG:Значение")), parser.FormatDateRegional(date, 3));
+    EXPECT_EQ(With(date, QStringLiteral("КОРОТКАЯ:значение")), parser.FormatDateRegional(date, 2));
+    EXPECT_EQ(With(date, QStringLiteral("LONG:значение")), parser.FormatDateRegional(date, 3));
 }
 
 TEST_F(EvaluateTest, CodesWithoutAConversionPassTheValue)
 {
     Check({
-        {"текст", "СПИСОК:Значение", "текст"},
-        {"текст", "ВНИМАНИЕ:Значение", "текст"},
-        {"текст", "NOTE:Значение", "текст"},
-        {"текст", "ГОДПРОПИСЬЮ:Значение", "текст"},
+        {"текст", "СПИСОК:значение", "текст"},
+        {"текст", "ВНИМАНИЕ:значение", "текст"},
+        {"текст", "NOTE:значение", "текст"},
+        {"текст", "ГОДПРОПИСЬЮ:значение", "текст"},
     });
 }
 
@@ -248,25 +251,25 @@ TEST_F(EvaluateTest, ACaseOnAPhraseGoesToThePhraseDeclension)
     const QString phrase = QStringLiteral("генеральный директор");
     for (int fieldCase : {1, 2, 3, 4, 6, 7}) {
         static const char* const kSuffix[] = {"", "И", "Р", "Д", "В", "", "Т", "П"};
-        const QString field = QString::fromUtf8(kSuffix[fieldCase]) + QStringLiteral(":Значение");
+        const QString field = QString::fromUtf8(kSuffix[fieldCase]) + QStringLiteral(":значение");
         EXPECT_EQ(With(phrase, field), DeclinePhrase(phrase, kPhraseGeneral, 0, fieldCase, 0)) << fieldCase;
     }
     // Without a case the value is not declined.
-    EXPECT_EQ(With(phrase, QStringLiteral("Значение")), phrase);
+    EXPECT_EQ(With(phrase, QStringLiteral("значение")), phrase);
     // The Russian format declines first.
     CParser parser(&doc);
-    EXPECT_EQ(With(phrase, QStringLiteral("Р:ФОРМАТ:Значение")),
+    EXPECT_EQ(With(phrase, QStringLiteral("Р:ФОРМАТ:значение")),
               parser.FormatRussian(DeclinePhrase(phrase, kPhraseGeneral, 0, kCaseGenitive, 0),
-                                   Command(QStringLiteral("Р:ФОРМАТ:Значение"))));
+                                   Command(QStringLiteral("Р:ФОРМАТ:значение"))));
 }
 
 TEST_F(EvaluateTest, NamesGoToTheirOwnRules)
 {
     AddVariable(QStringLiteral("ФИО"), QStringLiteral("Иванов Иван Иванович"));
     CParser parser(&doc);
-    CMyCommand command = Command(QStringLiteral("Р:ФИО"));
+    CMyCommand command = Command(QStringLiteral("Р:фио"));
     ASSERT_EQ(command.kind, kCmdFullName);
-    EXPECT_EQ(Expand(QStringLiteral("{Р:ФИО}")),
+    EXPECT_EQ(Expand(QStringLiteral("{Р:фио}")),
               parser.FormatNameValue(QStringLiteral("Иванов Иван Иванович"), command));
 }
 
@@ -275,23 +278,23 @@ TEST_F(EvaluateTest, NamesGoToTheirOwnRules)
 TEST_F(EvaluateTest, CharacterSelection)
 {
     Check({
-        {"7712345678", "Значение[3]", "1"},
-        {"77 12", "Значение[3]", "&nbsp;"},
-        {"77 12 345678", "Значение[0]", "7712345678"},
-        {"7712", "Значение[20]", "&nbsp;"},
-        {"7712", "Значение[-1]", "7712"},
+        {"7712345678", "значение[3]", "1"},
+        {"77 12", "значение[3]", "&nbsp;"},
+        {"77 12 345678", "значение[0]", "7712345678"},
+        {"7712", "значение[20]", "&nbsp;"},
+        {"7712", "значение[-1]", "7712"},
     });
 }
 
 TEST_F(EvaluateTest, LineSelection)
 {
     Check({
-        {"один два три четыре", "Значение[2ПО10]", "три"},
-        {"один два", "Значение[3ПО10]", "&nbsp;"},
-        {"один два три четыре", "Значение[1ПО10]", "один два"},
-        {"длинноеслово без пробелов", "Значение[1ПО5]", "длинн"},
-        {"длинноеслово", "Значение[2ПО5]", "оесло"},
-        {"слово", "Значение[2000000000ПО0]", ""}, // a width of 0 holds nothing, and ends at once
+        {"один два три четыре", "значение[2ПО10]", "три"},
+        {"один два", "значение[3ПО10]", "&nbsp;"},
+        {"один два три четыре", "значение[1ПО10]", "один два"},
+        {"длинноеслово без пробелов", "значение[1ПО5]", "длинн"},
+        {"длинноеслово", "значение[2ПО5]", "оесло"},
+        {"слово", "значение[2000000000ПО0]", ""}, // a width of 0 holds nothing, and ends at once
     });
 }
 
@@ -319,19 +322,19 @@ TEST_F(EvaluateTest, WrappedLines)
 
 TEST_F(EvaluateTest, OptionsJoinedByCommas)
 {
-    CPar& documents = AddChoice(QStringLiteral("Документы"), QString(), 6,
+    CPar& documents = AddChoice(QStringLiteral("документы"), QString(), 6,
                                 {{QStringLiteral(" договор "), true}, {QStringLiteral("акт"), true},
                                  {QStringLiteral("накладная"), false}, {QStringLiteral("счет"), true}});
-    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:Документы}")), QStringLiteral("договор, акт и счет"));
+    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:документы}")), QStringLiteral("договор, акт и счет"));
     documents.items[0].flag = 0;
     documents.items[3].flag = 0;
-    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:Документы}")), QStringLiteral("акт"));
+    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:документы}")), QStringLiteral("акт"));
     documents.items[1].flag = 0;
-    EXPECT_EQ(Expand(QStringLiteral("[{ЧЕРЕЗЗАПЯТУЮ:Документы}]")), QStringLiteral("[]"));
+    EXPECT_EQ(Expand(QStringLiteral("[{ЧЕРЕЗЗАПЯТУЮ:документы}]")), QStringLiteral("[]"));
     // Option texts are text.
     documents.items[2].flag = 1;
     documents.items[2].text2 = QStringLiteral("акт <приемки> & \"сверки\"");
-    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:Документы}")),
+    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:документы}")),
               QStringLiteral("акт &lt;приемки&gt; &amp; &quot;сверки&quot;"));
 }
 
@@ -351,7 +354,7 @@ TEST_F(EvaluateTest, OptionsAsIndentedLines)
 TEST_F(EvaluateTest, OptionListOfAnUnknownVariableKeepsTheValue)
 {
     AddCalc(QStringLiteral("СПИСОКДЕЛ"), QStringLiteral("из расчета"));
-    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:СписокДел}")), QStringLiteral("из расчета"));
+    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:списокдел}")), QStringLiteral("из расчета"));
 }
 
 TEST_F(EvaluateTest, TheLastVariableOfTheNameGivesTheOptions)
@@ -359,7 +362,7 @@ TEST_F(EvaluateTest, TheLastVariableOfTheNameGivesTheOptions)
     AddChoice(QStringLiteral("Выбор"), QString(), 6, {{QStringLiteral("первый"), true}});
     AddPage();
     AddChoice(QStringLiteral("Выбор"), QString(), 6, {{QStringLiteral("второй"), true}});
-    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:Выбор}")), QStringLiteral("второй"));
+    EXPECT_EQ(Expand(QStringLiteral("{ЧЕРЕЗЗАПЯТУЮ:выбор}")), QStringLiteral("второй"));
 }
 
 } // namespace

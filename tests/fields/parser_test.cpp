@@ -25,7 +25,7 @@ protected:
 TEST_F(ExpanderTest, WorkedTraceSteps)
 {
     CParser parser(&doc);
-    const QString inner = QStringLiteral("ЕСЛИ: {Способ} = \"аванс\" ТО {Срок} ИНАЧЕ \"по факту\"");
+    const QString inner = QStringLiteral("ЕСЛИ: {способ} = \"аванс\" ТО {Срок} ИНАЧЕ \"по факту\"");
     const QString nested = parser.ExpandNestedFields(inner);
     EXPECT_EQ(nested, QStringLiteral("ЕСЛИ: \"аванс\" = \"аванс\" ТО \"10\" ИНАЧЕ \"по факту\""));
 
@@ -40,11 +40,11 @@ TEST_F(ExpanderTest, WorkedTraceSteps)
               QStringLiteral("Срок оплаты: <SPAN STYLE='color:#00007D'>10</SPAN> дней.<br />"));
 }
 
-// The whole trace needs the conditional fields (fields/pending_conditions.cpp
-// gives an empty value until they are built): enable it with them.
-TEST_F(ExpanderTest, DISABLED_WorkedTraceWithConditions)
+// The whole trace: the condition holds and gives its ТО text; highlighted; and
+// with another answer the ИНАЧЕ text.
+TEST_F(ExpanderTest, WorkedTraceWithConditions)
 {
-    const QString clause = QStringLiteral("Срок оплаты: {ЕСЛИ: {Способ} = \"аванс\" ТО {Срок} ИНАЧЕ \"по факту\"} дней.{/}");
+    const QString clause = QStringLiteral("Срок оплаты: {ЕСЛИ: {способ} = \"аванс\" ТО {Срок} ИНАЧЕ \"по факту\"} дней.{/}");
     EXPECT_EQ(Expand(clause), QStringLiteral("Срок оплаты: 10 дней.<br />"));
     doc.highlightFields = 1;
     EXPECT_EQ(Expand(clause), QStringLiteral("Срок оплаты: <SPAN STYLE='color:#00007D'>10</SPAN> дней.<br />"));
@@ -96,9 +96,9 @@ TEST_F(ExpanderTest, BracesAreCountedNotMatched)
 {
     // {a}{b} are two fields; {{Срок}} is one field whose inner field gives a
     // quoted value, which the outer field reads as a quoted literal.
-    EXPECT_EQ(Expand(QStringLiteral("{Срок}-{Способ}")), QStringLiteral("10-аванс"));
+    EXPECT_EQ(Expand(QStringLiteral("{Срок}-{способ}")), QStringLiteral("10-аванс"));
     EXPECT_EQ(Expand(QStringLiteral("[{{Срок}}]")), QStringLiteral("[10]"));
-    EXPECT_EQ(Expand(QStringLiteral("[{ {Способ} }]")), QStringLiteral("[аванс]"));
+    EXPECT_EQ(Expand(QStringLiteral("[{ {способ} }]")), QStringLiteral("[аванс]"));
 }
 
 TEST_F(ExpanderTest, NestedValuesInsideQuotesAreQuoted)
@@ -116,7 +116,7 @@ TEST_F(ExpanderTest, FinishedValuesArePostProcessed)
     AddVariable(QStringLiteral("Цитата"), QStringLiteral("ООО \"Ромашка\""));
     AddVariable(QStringLiteral("Метка"), QStringLiteral("a¶b"));
     EXPECT_EQ(Expand(QStringLiteral("{Цитата}")), QStringLiteral("ООО &quot;Ромашка&quot;"));
-    EXPECT_EQ(Expand(QStringLiteral("{Метка}")), QStringLiteral("ab"));
+    EXPECT_EQ(Expand(QStringLiteral("{метка}")), QStringLiteral("ab"));
     // A quoted literal loses its quotes.
     EXPECT_EQ(Expand(QStringLiteral("{\"по факту\"}")), QStringLiteral("по факту"));
 }
@@ -127,7 +127,7 @@ TEST_F(ExpanderTest, HighlightingWrapsPlainValuesOnly)
     AddVariable(QStringLiteral("Отступ"), QStringLiteral("   слово"));
     AddVariable(QStringLiteral("Разметка"), QStringLiteral("{/}x"));
     const QString span = QStringLiteral("<SPAN STYLE='color:#00007D'>%1</SPAN>");
-    EXPECT_EQ(Expand(QStringLiteral("[{Отступ}]")), QStringLiteral("[") + span.arg(QStringLiteral("слово")) + "]");
+    EXPECT_EQ(Expand(QStringLiteral("[{отступ}]")), QStringLiteral("[") + span.arg(QStringLiteral("слово")) + "]");
     EXPECT_EQ(Expand(QStringLiteral("[{}]")), QStringLiteral("[&nbsp;]"));
     EXPECT_EQ(Expand(QStringLiteral("[{Неизвестная}]")), QStringLiteral("[]"));
     EXPECT_EQ(Expand(QStringLiteral("[{Разметка}]")), QStringLiteral("[<br />x]"));
@@ -210,7 +210,7 @@ TEST_F(ExpanderTest, ManyFieldsExpandInLinearTime)
         AddVariable(QStringLiteral("Поле%1").arg(i), QStringLiteral("значение %1").arg(i));
     QString text;
     for (int i = 0; i < 10000; ++i)
-        text += QStringLiteral("Текст {Поле%1} ").arg(i % 50);
+        text += QStringLiteral("Текст {поле%1} ").arg(i % 50);
     CParser parser(&doc);
     QElapsedTimer timer;
     timer.start();

@@ -162,7 +162,7 @@ TEST_F(SystemVariableTest, DatesAreTheDocumentsNotTheClocks)
 {
     // A document created on another day keeps that day.
     SetCreation(QDateTime(QDate(2001, 3, 9), QTime(8, 0)));
-    EXPECT_EQ(Expand(QStringLiteral("{ДатаДокумента} {DAY}.{MONTH}.{YEAR} {ДЕНЬНЕДЕЛИ:ДатаДокумента}")),
+    EXPECT_EQ(Expand(QStringLiteral("{ДатаДокумента} {DAY}.{MONTH}.{YEAR} {ДЕНЬНЕДЕЛИ:датадокумента}")),
               QStringLiteral("09.03.2001 09.03.2001 пятница"));
 }
 
@@ -176,10 +176,10 @@ TEST_F(SystemVariableTest, ThroughTheExpander)
         {"{ДатаДокумента}", "05.01.2024"},
         {"{ВерсияФормата}", "50406"},
         {"{DAY}.{MONTH}.{year}", "05.01.24"},
-        {"«{ПРОПИСЬЮ:ТекущийДень}» {ПРОПИСЬЮ:ТекущийМесяц}", "«пятое» января"},
-        {"{ТекущийДеньНедели}|{ПРОПИСЬЮ:ТекущийДень}", "пятое|пятое"},
-        {"{МЕСЯЦПРОПИСЬЮ:ДатаДокумента}", "января"},
-        {"{DAYTH:TODAY}", "5th"},
+        {"«{ПРОПИСЬЮ:текущийдень}» {ПРОПИСЬЮ:текущиймесяц}", "«пятое» января"},
+        {"{текущийденьнедели}|{ПРОПИСЬЮ:текущийдень}", "пятое|пятое"},
+        {"{МЕСЯЦПРОПИСЬЮ:датадокумента}", "января"},
+        {"{DAYTH:today}", "5th"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Expand(c.text), c.html) << c.text.toStdString();
@@ -191,7 +191,7 @@ TEST_F(SystemVariableTest, TemplateVariablesOfSystemNamesAreNeverRead)
     AddVariable(QStringLiteral("Текущее"), QStringLiteral("из шаблона"));
     EXPECT_EQ(Expand(QStringLiteral("{ДатаДокумента}")), QStringLiteral("05.01.2024"));
     // A name holding ТЕКУЩ that is none of the four goes on to the template.
-    EXPECT_EQ(Expand(QStringLiteral("{Текущее}")), QStringLiteral("из шаблона"));
+    EXPECT_EQ(Expand(QStringLiteral("{текущее}")), QStringLiteral("из шаблона"));
 }
 
 TEST_F(SystemVariableTest, RegistrationNumberIsText)

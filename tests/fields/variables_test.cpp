@@ -137,7 +137,7 @@ TEST_F(LookupTest, ValuesLoseTrailingBlanksOnly)
 {
     AddVariable(QStringLiteral("Текст"), QStringLiteral("  значение  "));
     EXPECT_EQ(Value(QStringLiteral("Текст")), QStringLiteral("  значение"));
-    EXPECT_EQ(Expand(QStringLiteral("[{Текст}]")), QStringLiteral("[  значение]"));
+    EXPECT_EQ(Expand(QStringLiteral("[{текст}]")), QStringLiteral("[  значение]"));
 }
 
 TEST_F(LookupTest, ValuesMayHoldFields)
@@ -147,8 +147,9 @@ TEST_F(LookupTest, ValuesMayHoldFields)
     AddVariable(QStringLiteral("Кавычки"), QStringLiteral("{\"текст\"}"));
     EXPECT_EQ(Expand(QStringLiteral("Итого: {Сумма}")), QStringLiteral("Итого: 5 руб."));
     // A field inside a value cannot use a quoted literal: its quotes became
-    // double daggers.
-    EXPECT_EQ(Expand(QStringLiteral("[{Кавычки}]")), QStringLiteral("[]"));
+    // double daggers, which the calculation keeps as characters of the text
+    // (and the page shows as quotes) around the value of the name текст.
+    EXPECT_EQ(Expand(QStringLiteral("[{Кавычки}]")), QStringLiteral("[&quot;&quot;]"));
 }
 
 TEST_F(LookupTest, AnswerQuotesReachThePageAsQuot)
@@ -180,7 +181,7 @@ TEST_F(LookupTest, AnswersEnterThePageAsText)
     CPar& answer = AddVariable(QStringLiteral("Ответ"), QString());
     for (const Case& c : cases) {
         answer.header.text2 = c.answer;
-        EXPECT_EQ(Expand(QStringLiteral("{Ответ}")), c.shown) << c.answer.toStdString();
+        EXPECT_EQ(Expand(QStringLiteral("{ответ}")), c.shown) << c.answer.toStdString();
     }
 }
 
@@ -209,9 +210,9 @@ TEST_F(LookupTest, SelfReferenceStopsWithTheRedText)
 TEST_F(LookupTest, AChainOfValuesWithinTheDepthExpands)
 {
     for (int i = 0; i < 15; ++i)
-        AddVariable(QStringLiteral("Звено%1").arg(i), QStringLiteral("{Звено%1}").arg(i + 1));
+        AddVariable(QStringLiteral("Звено%1").arg(i), QStringLiteral("{звено%1}").arg(i + 1));
     AddVariable(QStringLiteral("Звено15"), QStringLiteral("конец"));
-    EXPECT_EQ(Expand(QStringLiteral("{Звено0}")), QStringLiteral("конец"));
+    EXPECT_EQ(Expand(QStringLiteral("{звено0}")), QStringLiteral("конец"));
 }
 
 TEST_F(LookupTest, UnknownNamesGiveNothing)

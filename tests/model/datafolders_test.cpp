@@ -449,12 +449,14 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
         bool copyExists;
         bool copyNewer;
         bool restored;
+        bool readOnly = false;
     };
     const Case cases[] = {
         {"newer copy", true, true, true, true},
         {"older copy", true, true, false, false},
         {"no copy", true, false, false, false},
         {"copy without its template", false, true, true, true},
+        {"newer copy over a write-protected template", true, true, true, false, true},
     };
     for (ProgramId program : kPrograms) {
         for (const Case& c : cases) {
@@ -466,6 +468,8 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
             if (c.templateExists) {
                 Touch(file, QByteArrayLiteral("template"));
                 SetTime(file, c.copyNewer ? older : newer);
+                if (c.readOnly)
+                    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
             }
             if (c.copyExists) {
                 Touch(copy, QByteArrayLiteral("autosave"));

@@ -1,0 +1,350 @@
+// Calculation fields: names, quoted texts, numbers, arithmetic, lists of parts
+// and assignments of calculated variables.
+#include "fields/parser.h"
+
+#include <cmath>
+
+#include "fields/fieldtext.h"
+#include "model/shell.h"
+#include "model/textutils.h"
+#include "model/usersettings.h"
+#include "platform/russiandate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+const QChar kPilcrow = QChar(0x00B6);
+
+bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool IsArithmeticSign(QChar c)
+{
+    switch (c.unicode()) {
+    case u'%':
+    case u'*':
+    case u'+':
+    case u'-':
+    case u'/':
+    case u'\\':
+    case u'^':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BeginsName(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('[') || c == QLatin1Char('.') || c == QLatin1Char('_');
+}
+
+bool ContinuesName(QChar c)
+{
+    if (c.isLetter() || IsAsciiDigit(c))
+        return true;
+    switch (c.unicode()) {
+    case u'.':
+    case u'_':
+    case u'[':
+    case u']':
+    case u':':
+    case u'!':
+    case u'?':
+    case u' ':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Index (from `start`) of the last character of the number that begins at
+// `start`, or -1. The number is looked for in the run of text up to the next
+// double quote, so that quotes elsewhere in the text do not shift it.
+qsizetype NumberEndAt(const QString& text, qsizetype start)
+{
+    qsizetype stop = text.indexOf(kQuote, start);
+    if (stop < 0)
+        stop = text.size();
+    const int end = FindNumberEnd(text.mid(start, stop - start), 0);
+    return end;
+}
+
+// Index of the "]" that closes the "[" at `open` before any double quote; -1
+// when there is none.
+qsizetype BracketEnd(const QString& text, qsizetype open)
+{
+    for (qsizetype k = open + 1; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c == QLatin1Char(']'))
+            return k;
+        if (c == kQuote)
+            return -1;
+    }
+    return -1;
+}
+
+void TrimTrailing(QString& text, QChar c)
+{
+    while (text.endsWith(c))
+        text.chop(1);
+}
+
+} // namespace
+
+QString CParser::Calculate(const QString& text)
+{
+    QString result;
+    QString rest = text;
+    for (;;) {
+        const int separator = FindPartSeparator(rest);
+        if (separator < 0) {
+            result += CalculatePart(rest);
+            return result;
+        }
+        result += CalculatePart(rest.left(separator));
+        rest = rest.mid(separator + 1);
+    }
+}
+
+QString CParser::CalculatePart(const QString& input)
+{
+    QString part = input;
+    part.remove(QLatin1Char('\n'));
+    part.remove(QLatin1Char('\r'));
+
+    // Signs outside double quotes make the part arithmetic, and the last "="
+    // an assignment; the index suffix of a name ("[-1]") holds no sign.
+    bool arithmetic = false;
+    qsizetype assignment = -1;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const QChar c = part.at(i);
+        if (c == kQuote) {
+            inQuotes = !inQuotes;
+        } else if (inQuotes) {
+            continue;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype close = BracketEnd(part, i);
+            if (close >= 0)
+                i = close;
+        } else if (IsArithmeticSign(c)) {
+            arithmetic = true;
+        } else if (c == QLatin1Char('=')) {
+            assignment = i;
+        }
+    }
+
+    // Names replaced by their values; a failing lookup marks the text in red
+    // (an expansion that does not end still fails the whole text).
+    auto substitute = [this](const QString& text) {
+        try {
+            return SubstituteNames(text);
+        } catch (const CExpansionLimitError&) {
+            throw;
+        } catch (...) {
+            return QStringLiteral("<FONT COLOR=RED>") + text + QStringLiteral("</FONT>");
+        }
+    };
+
+    if (assignment >= 0) {
+        QString expression = substitute(part.mid(assignment + 1));
+        if (arithmetic)
+            expression = ComputeArithmetic(expression);
+        AssignCalcVariable(part.left(assignment), expression);
+        return QStringLiteral("&ASSIGN;");
+    }
+    QString value = substitute(part);
+    if (arithmetic)
+        value = ComputeArithmetic(value);
+    return value;
+}
+
+QString CParser::SubstituteNames(const QString& input)
+{
+    QString text = input;
+    text.remove(QLatin1Char('{'));
+    text.remove(QLatin1Char('}'));
+
+    QString result;
+    result.reserve(text.size() * 2 + 2);
+    result.append(kQuote);
+
+    auto appendValue = [this, &result](const QString& name) {
+        const QString trimmed = fieldtext::TrimLeadingBlanks(name);
+        if (trimmed.isEmpty())
+            return;
+        CMyCommand command(document);
+        command.Parse(trimmed);
+        if (command.kind == kCmdNumber || command.kind == kCmdQuotedText)
+            result.append(command.literal); // ".5": a number, not a name
+        else
+            result.append(EvaluateCommand(command));
+    };
+
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c == kQuote) {
+            const qsizetype close = text.indexOf(kQuote, i + 1);
+            if (close < 0) {
+                result.append(QStringView(text).mid(i + 1));
+                break;
+            }
+            result.append(QStringView(text).mid(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        if (IsAsciiDigit(c)) {
+            const qsizetype end = NumberEndAt(text, i);
+            if (end >= 0) {
+                result.append(QStringView(text).mid(i, end + 1));
+                i += end + 1;
+                continue;
+            }
+        } else if (!BeginsName(c)) {
+            result.append(c);
+            ++i;
+            continue;
+        }
+
+        // A name: it ends at a double quote, at a character that continues no
+        // name, or at a number after one of its blanks. An index suffix in
+        // square brackets belongs to it whole ("[-1]", "[2ПО10]").
+        qsizetype j = i;
+        while (j < n) {
+            const QChar d = text.at(j);
+            if (d == QLatin1Char('[')) {
+                const qsizetype close = BracketEnd(text, j);
+                if (close >= 0) {
+                    j = close + 1;
+                    continue;
+                }
+            }
+            if (j > i) {
+                if (!ContinuesName(d))
+                    break;
+                if (IsAsciiDigit(d) && text.at(j - 1) == QLatin1Char(' ') && NumberEndAt(text, j) >= 0)
+                    break;
+            }
+            ++j;
+        }
+        appendValue(text.mid(i, j - i));
+        i = j; // the character that ended the name is handled in its own right
+    }
+    result.append(kQuote);
+    return result;
+}
+
+QString CParser::ComputeArithmetic(const QString& text)
+{
+    const QString moved = ApplyDateArithmetic(text);
+    if (!moved.isEmpty())
+        return moved;
+
+    const bool group = text.contains(QLatin1Char(',')) && g_userSettings.thousandsSeparator == u',';
+    const bool comma = g_userSettings.decimalSeparator == u',';
+    QString t = text;
+    if (comma)
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    else
+        t.remove(QLatin1Char(','));
+    t.remove(kQuote);
+    t = ReplaceDatesWithDayNumbers(t);
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    TrimTrailing(t, QLatin1Char('+'));
+    TrimTrailing(t, QLatin1Char('-'));
+    TrimTrailing(t, QLatin1Char('*'));
+    TrimTrailing(t, QLatin1Char('/'));
+
+    QString value = fieldtext::TrimBlanks(arithmetic.EvaluateExpressionText(t));
+    if (group)
+        value = FormatAmount(value);
+    if (comma)
+        value.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (value.endsWith(QLatin1String(".00")))
+        value.remove(QStringLiteral(".00"));
+    else if (value.endsWith(QLatin1String(",00")))
+        value.remove(QStringLiteral(",00"));
+    return value;
+}
+
+QString CParser::ReplaceDatesWithDayNumbers(const QString& text)
+{
+    QString t = text;
+    t.remove(QStringLiteral("&nbsp;"));
+    t.remove(QChar(0x00AB));
+    t.remove(QChar(0x00BB));
+    for (qsizetype d = t.indexOf(kPilcrow); d >= 0; d = t.indexOf(kPilcrow)) {
+        const qsizetype close = t.indexOf(kPilcrow, d + 1);
+        const qsizetype length = close < 0 ? t.size() - d : close - d + 1;
+        const QString date = close < 0 ? t.mid(d + 1) : t.mid(d + 1, close - d - 1);
+        t.replace(d, length, DateToDayNumber(date));
+    }
+    return t;
+}
+
+QString CParser::DateToDayNumber(const QString& text)
+{
+    // The date reader reads "февраля" and skips "г." and "года" after the
+    // year itself ("авг." keeps its letters).
+    const std::optional<double> day = ReadRussianDateNumber(RemoveEnglishWeekday(text));
+    if (!day)
+        return QStringLiteral("0");
+    return QString::asprintf("%d", int(std::trunc(*day)));
+}
+
+void CParser::AssignCalcVariable(const QString& name, const QString& value)
+{
+    if (document == nullptr)
+        return;
+    const QString key = fieldtext::UpperChars(ReplaceSpacesWithBars(name));
+    if (key.isEmpty())
+        return; // "=x" names nothing
+    CPar& list = document->body.calcVariables;
+    CPun* variable = nullptr;
+    for (const auto& item : list.items) {
+        if (item->text1 == key) {
+            variable = item.get();
+            break;
+        }
+    }
+    if (variable == nullptr) {
+        variable = list.items.Add();
+        variable->text1 = key;
+    }
+    variable->text2 = value;
+
+    // The pronoun code of the question variable whose value begins with the
+    // same word, so that agreement words can follow the calculated one.
+    if (value.contains(QLatin1Char('<')) || FindNumberEnd(value, 0) >= 0 || IsDateText(value))
+        return;
+    QString unquoted = value;
+    unquoted.remove(kQuote);
+    const QString word = GetFirstWord(unquoted);
+    if (word.isEmpty())
+        return;
+    auto firstWordMatches = [&word](const CPar& candidate) {
+        const QString& stored = candidate.header.text2;
+        const qsizetype blank = stored.indexOf(QLatin1Char(' '));
+        return (blank < 0 ? stored : stored.left(blank)) == word;
+    };
+    for (const auto& page : document->body.dialogTree.sections) {
+        for (const auto& candidate : page->paragraphs) {
+            if (firstWordMatches(*candidate)) {
+                variable->real2 = candidate->header.real2;
+                return;
+            }
+            for (const auto& subPage : candidate->shell.sections) {
+                for (const auto& sub : subPage->paragraphs) {
+                    if (firstWordMatches(*sub)) {
+                        variable->real2 = sub->header.real2;
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}

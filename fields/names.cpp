@@ -1,0 +1,193 @@
+// Names of persons and organisations in the case and the name order that a
+// field asks for: full names, surnames, first names and legal entities.
+#include "fields/parser.h"
+
+#include "declension/declension.h"
+#include "fields/fieldtext.h"
+#include "model/textutils.h"
+
+namespace {
+
+const QChar kBlank = QLatin1Char(' ');
+const QChar kPoint = QLatin1Char('.');
+
+QString WithoutTrailingPoints(QString text)
+{
+    while (text.endsWith(kPoint))
+        text.chop(1);
+    return text;
+}
+
+int GenderOf(const QString& word) { return GetPhraseGender(word, &g_declScratch); }
+
+// The phrase in the case; an empty text stays empty.
+QString Decline(const QString& text, int kind, int gender, int fieldCase, int animate)
+{
+    if (text.isEmpty())
+        return text;
+    return DeclinePhrase(text, kind, gender, fieldCase, animate);
+}
+
+QString DeclinePatronymicOf(const QString& text, int fieldCase)
+{
+    return text.isEmpty() ? text : DeclinePatronymic(text, fieldCase);
+}
+
+// The gender of a person from the patronymic, else the first name; masculine
+// when neither is there.
+int PersonGender(const QString& firstName, const QString& patronymic)
+{
+    if (!patronymic.isEmpty())
+        return GenderOf(patronymic);
+    if (!firstName.isEmpty())
+        return GenderOf(firstName);
+    return kPhraseMasculine;
+}
+
+// A full name (surname, first name, patronymic) in the case and the order.
+QString FullNameValue(const QString& value, const CMyCommand& command)
+{
+    if (value.startsWith(QLatin1Char('[')))
+        return value;
+    QString surname = CParser::GetNamePart(value, 34);
+    QString firstName = surname.isEmpty() ? QString() : CParser::GetNamePart(value, 35);
+    QString patronymic = firstName.isEmpty() ? QString() : CParser::GetNamePart(value, 36);
+
+    const int fieldCase = command.fieldCase;
+    if (fieldCase != kCaseNone) {
+        const int gender = PersonGender(firstName, patronymic);
+        if (surname.endsWith(kPoint))
+            surname = WithoutTrailingPoints(surname);
+        else
+            surname = Decline(surname, kPhraseSurname, gender, fieldCase, 0);
+        if (!firstName.endsWith(kPoint))
+            firstName = Decline(firstName, kPhraseGeneral, kPhraseFeminine, fieldCase, 0);
+        if (!patronymic.endsWith(kPoint))
+            patronymic = DeclinePatronymicOf(patronymic, fieldCase);
+    } else if (surname.endsWith(kPoint)) {
+        surname = WithoutTrailingPoints(surname);
+    }
+
+    const bool twoInitials = firstName.size() > 1 && patronymic.size() > 1 && firstName.endsWith(kPoint) &&
+                             patronymic.endsWith(kPoint);
+    const QString names = firstName + (twoInitials ? QStringLiteral("&nbsp;") : QString(kBlank)) + patronymic;
+
+    switch (command.partSelector) {
+    case kPartFirstPatronymicSurname:
+        return names + kBlank + surname;
+    case kPartFirstPatronymic:
+        return names;
+    default:
+        return surname + kBlank + names;
+    }
+}
+
+// One word of a full name (format codes 34, 35, 36).
+QString FullNameWord(const QString& value, const CMyCommand& command)
+{
+    const int code = command.format;
+    QString word = CParser::GetNamePart(value, code);
+    const int fieldCase = command.fieldCase;
+    if (fieldCase == kCaseNone) {
+        if (code == 34 && word.endsWith(kPoint))
+            word = WithoutTrailingPoints(word);
+        return word;
+    }
+    switch (code) {
+    case 34: {
+        if (word.endsWith(kPoint))
+            return WithoutTrailingPoints(word);
+        const QString patronymic = CParser::GetNamePart(value, 36);
+        const QString firstName = CParser::GetNamePart(value, 35);
+        return Decline(word, kPhraseSurname, PersonGender(firstName, patronymic), fieldCase, 0);
+    }
+    case 35:
+        return Decline(word, kPhraseGeneral, kPhraseFeminine, fieldCase, 0);
+    default:
+        return DeclinePatronymicOf(word, fieldCase);
+    }
+}
+
+QString SurnameValue(const QString& value, int fieldCase)
+{
+    if (fieldCase != kCaseNone)
+        return Decline(value, kPhraseSurname, GenderOf(value), fieldCase, 1);
+    QString result = fieldtext::TrimBlanks(value);
+    const qsizetype n = result.size();
+    if (result.endsWith(kPoint) && n > 3) {
+        const QChar third = result.at(n - 3);
+        if (third != QLatin1Char(';') && third != kBlank)
+            result = WithoutTrailingPoints(result);
+    }
+    return result;
+}
+
+QString LegalEntityValue(const QString& value, const CMyCommand& command)
+{
+    const int fieldCase = command.fieldCase;
+    QString result = value;
+    if (command.format == 8)
+        result = NormalizeOrganizationName(result, 3);
+    if (fieldCase != kCaseNone) {
+        result = NormalizeOrganizationName(result, 0);
+        return Decline(result, kPhraseGeneral, GenderOf(result), fieldCase, 0);
+    }
+    if (command.format == 8)
+        return result;
+    int mode = 0;
+    if (command.partSelector == kPartLegalForm)
+        mode = 1;
+    else if (command.partSelector == kPartOrganizationName)
+        mode = 2;
+    return NormalizeOrganizationName(fieldtext::TrimBlanks(result), mode);
+}
+
+} // namespace
+
+QString CParser::GetNamePart(const QString& name, int code)
+{
+    QString words[3];
+    qsizetype i = 0;
+    const qsizetype n = name.size();
+    for (QString& word : words) {
+        while (i < n && name.at(i) == kBlank)
+            ++i;
+        const qsizetype begin = i;
+        while (i < n && name.at(i) != kBlank)
+            ++i;
+        word = name.mid(begin, i - begin);
+        if (word.isEmpty())
+            break; // a later word is taken only when the one before it is there
+    }
+    if (words[2].isEmpty() && words[1].size() > 1 && words[1].at(1) == kPoint) {
+        // Two initials written together: ‹И.О.›.
+        words[2] = words[1].mid(2);
+        words[1] = words[1].left(2);
+    }
+    switch (code) {
+    case 34: return words[0];
+    case 35: return words[1];
+    case 36: return words[2];
+    default: return QString();
+    }
+}
+
+QString CParser::FormatNameValue(const QString& value, CMyCommand command)
+{
+    switch (command.kind) {
+    case kCmdFullName:
+        if (command.format == 34 || command.format == 35 || command.format == 36)
+            return FullNameWord(value, command);
+        return command.format == 0 ? FullNameValue(value, command) : value;
+    case kCmdSurname:
+        return command.format == 0 ? SurnameValue(value, command.fieldCase) : value;
+    case kCmdFirstName:
+        if (command.format != 0 || command.fieldCase == kCaseNone || value.isEmpty())
+            return value;
+        return DeclineFirstNameAndPatronymic(value, command.fieldCase);
+    case kCmdLegalEntity:
+        return command.format == 0 || command.format == 8 ? LegalEntityValue(value, command) : value;
+    default:
+        return value;
+    }
+}

@@ -1,0 +1,103 @@
+// The system date formats: the chosen long and short pictures and the writing
+// of a date text with them.
+#include "fields/dateformats.h"
+#include "fields/parser.h"
+
+#include "model/textutils.h"
+#include "platform/datepicture.h"
+#include "platform/russiandate.h"
+#include "platform/settingsstore.h"
+
+QString g_longDateFormat;
+QString g_shortDateFormat;
+QStringList g_systemDateFormats;
+int g_preferLongDate = 0;
+
+namespace {
+
+// The chosen picture of one kind, checked against the system's list.
+QString ChosenPicture(QString& chosen, const char* settingName, const QStringList& offered)
+{
+    QString picture = chosen;
+    if (picture.isEmpty()) {
+        CSettingsStore store;
+        picture = store.GetString(QLatin1String(settingName));
+    }
+    for (const QString& listed : offered) {
+        if (!AddDateFormatProc(listed))
+            break;
+    }
+    chosen = ChooseListedDateFormat(picture);
+    return chosen;
+}
+
+// A date text prepared for the date reader: «» and quotes, the year words, the
+// English ordinal words and weekdays dropped, the genitive of February read as
+// the month.
+QString PrepareDateText(const QString& text)
+{
+    QString t = text;
+    t.remove(QChar(0x00AB)).remove(QChar(0x00BB)).remove(QLatin1Char('"'));
+    t.replace(QStringLiteral("евраля"), QStringLiteral("евраль"));
+    t.remove(QStringLiteral("г.")).remove(QStringLiteral("года"));
+    for (const char* ordinal : {"th day of", "st day of", "nd day of", "rd day of"})
+        t.remove(QLatin1String(ordinal));
+    t.remove(QStringLiteral("&nbsp;"));
+    return RemoveEnglishWeekday(t);
+}
+
+} // namespace
+
+QString GetSystemDateFormat(int kind)
+{
+    g_systemDateFormats.clear();
+    if (kind == -1)
+        return GetSystemDateFormat(g_preferLongDate == 1 ? 1 : 0);
+    if (kind == 1)
+        return ChosenPicture(g_longDateFormat, "LongDateFormat", SystemLongDatePictures());
+    return ChosenPicture(g_shortDateFormat, "ShortDateFormat", SystemShortDatePictures());
+}
+
+bool AddDateFormatProc(const QString& picture)
+{
+    if (picture.isEmpty())
+        return false;
+    g_systemDateFormats.append(picture);
+    return true;
+}
+
+QString ChooseListedDateFormat(const QString& picture)
+{
+    if (g_systemDateFormats.isEmpty())
+        return picture;
+    for (const QString& listed : g_systemDateFormats) {
+        if (listed == picture)
+            return listed;
+    }
+    return g_systemDateFormats.first();
+}
+
+QString FormatDateForMode(const QDate& date, int mode)
+{
+    if (!date.isValid())
+        return QString();
+    QString picture;
+    if (mode == 3)
+        picture = GetSystemDateFormat(1);
+    else if (mode == -1)
+        picture = GetSystemDateFormat(g_preferLongDate != 0 ? 1 : 0);
+    else
+        picture = GetSystemDateFormat(0);
+    QString text = FormatDatePicture(date, picture);
+    text.replace(QStringLiteral(" г."), QStringLiteral("&nbsp;г."));
+    return text;
+}
+
+QString CParser::FormatDateRegional(const QString& text, int mode)
+{
+    const std::optional<QDate> date = ReadRussianDate(PrepareDateText(text));
+    // A text that is no date is shown as it was typed.
+    if (!date)
+        return text;
+    return FormatDateForMode(*date, mode);
+}

@@ -1,0 +1,228 @@
+// Text styles: the letter case that the way a field name is written asks for,
+// initials and abbreviations (with the codes of US states), and the block
+// field's side-by-side cells.
+#include "fields/parser.h"
+
+#include <algorithm>
+
+#include "fields/fieldtext.h"
+#include "fields/markupcheck.h"
+#include "model/textutils.h"
+#include "platform/program.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+const QChar kBlank = QLatin1Char(' ');
+const QChar kDoubleDagger = QChar(0x2021);
+
+// Characters that neither start a word nor end one for the initials.
+bool IsInitialsSkip(QChar c)
+{
+    static const QString kSkip = QStringLiteral("\"'(),./0123456789:;-+&%$#@!*");
+    return kSkip.contains(c);
+}
+
+struct UsState {
+    const char* name;
+    const char* code;
+};
+const UsState kUsStates[] = {
+    {"ALASKA", "AK"},         {"ALABAMA", "AL"},       {"ARIZONA", "AZ"},       {"ARKANSAS", "AR"},
+    {"CALIFORNIA", "CA"},     {"COLORADO", "CO"},      {"CONNECTICUT", "CT"},   {"DELAWARE", "DE"},
+    {"DISTRICTOFCOLUMBIA", "DC"}, {"FLORIDA", "FL"},   {"GEORGIA", "GA"},       {"IDAHO", "ID"},
+    {"ILLINOIS", "IL"},       {"INDIANA", "IN"},       {"IOWA", "IA"},          {"KANSAS", "KS"},
+    {"KENTUCKY", "KY"},       {"LOUISIANA", "LA"},     {"MAINE", "ME"},         {"MARYLAND", "MD"},
+    {"MASSACHUSETTS", "MA"},  {"MICHIGAN", "MI"},      {"MINNESOTA", "MN"},     {"MISSISSIPPI", "MS"},
+    {"MISSOURI", "MO"},       {"MONTANA", "MT"},       {"NEBRASKA", "NE"},      {"NEVADA", "NV"},
+    {"NEWHAMPSHIRE", "NH"},   {"NEWJERSEY", "NJ"},     {"NEWMEXICO", "NM"},     {"NEWYORK", "NY"},
+    {"NORTHCAROLINA", "NC"},  {"NORTHDAKOTA", "ND"},   {"OHIO", "OH"},          {"OKLAHOMA", "OK"},
+    {"OREGON", "OR"},         {"PENNSYLVANIA", "PA"},  {"RHODEISLAND", "RI"},   {"SOUTHCAROLINA", "SC"},
+    {"SOUTHDAKOTA", "SD"},    {"TENNESSEE", "TN"},     {"TEXAS", "TX"},         {"UTAH", "UT"},
+    {"VERMONT", "VT"},        {"VIRGINIA", "VA"},      {"WASHINGTON", "WA"},    {"WESTVIRGINIA", "WV"},
+    {"WISCONSIN", "WI"},      {"WYOMING", "WY"},       {"HAWAII", "HI"},
+};
+
+// Every letter in capitals, the markup left as it is.
+QString AllCapitals(const QString& value) { return markupcheck::ChangeLetterCase(value, true); }
+QString AllSmall(const QString& value) { return markupcheck::ChangeLetterCase(value, false); }
+
+// The initials of a full name in the order that command evaluation gave it.
+QString FullNameInitials(QString value, const CMyCommand& command)
+{
+    value.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    const QString w1 = CParser::GetNamePart(value, 34);
+    const QString w2 = CParser::GetNamePart(value, 35);
+    const QString w3 = CParser::GetNamePart(value, 36);
+    auto initial = [&command](const QString& word) {
+        return CParser::MakeInitials(word, kStyleInitials, command.name);
+    };
+    const QString nbsp = QStringLiteral("&nbsp;");
+
+    switch (command.partSelector) {
+    case kPartFirstPatronymicSurname:
+        if (!w3.isEmpty())
+            return initial(w1) + nbsp + initial(w2) + kBlank + w3;
+        if (!w2.isEmpty())
+            return initial(w1) + kBlank + w2;
+        return w1;
+    case kPartFirstPatronymic:
+        if (!w2.isEmpty())
+            return initial(w1) + nbsp + initial(w2);
+        if (!w1.isEmpty())
+            return initial(w1);
+        return value;
+    case kPartInitialOfFirstName:
+        return initial(w2);
+    case kPartInitialOfPatronymic:
+        return initial(w3);
+    default:
+        if (!w3.isEmpty())
+            return w1 + kBlank + initial(w2) + nbsp + initial(w3);
+        if (!w2.isEmpty())
+            return w1 + kBlank + initial(w2);
+        return w1;
+    }
+}
+
+} // namespace
+
+QString CParser::ApplyNameStyle(const QString& value, int style, CMyCommand command)
+{
+    switch (style) {
+    case kStyleAllCapitals:
+        return AllCapitals(value);
+    case kStyleFirstCapital:
+        return CapitalizeFirstLetter(value);
+    case kStyleSmallThenCapital:
+        return AllSmall(value);
+    case kStyleCapitalEnds:
+        return CapitalizeEnglishTitle(value);
+    case kStyleAbbreviation:
+    case kStyleInitials:
+        break;
+    default:
+        return value;
+    }
+
+    if (command.kind == kCmdFullName && style == kStyleInitials) {
+        QString result = value.startsWith(QLatin1Char('[')) ? value : FullNameInitials(value, command);
+        if (command.firstNumber == kStyleAllCapitals)
+            result = AllCapitals(result);
+        else if (command.firstNumber == kStyleSmallThenCapital)
+            result = AllSmall(result);
+        return result;
+    }
+    if (command.kind == kCmdLegalEntity)
+        return value;
+    return MakeInitials(value, style, command.name);
+}
+
+QString CParser::MakeInitials(const QString& text, int style, const QString& name)
+{
+    if (text.startsWith(QLatin1Char('[')))
+        return text;
+    const QString state = GetUsStateCode(name, text);
+    if (!state.isEmpty())
+        return state;
+    if (IsUpperCaseText(text))
+        return text;
+
+    QString result;
+    bool wordStart = true;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (IsInitialsSkip(c))
+            continue;
+        if (wordStart && c != kBlank) {
+            bool longEnough = false;
+            if (i + 2 < n)
+                longEnough = text.at(i + 1) != kBlank && text.at(i + 2) != kBlank;
+            else if (i + 1 < n)
+                longEnough = text.at(i + 1) != kBlank;
+            if (longEnough) {
+                result.append(c);
+                if (style == kStyleInitials)
+                    result.append(QLatin1Char('.'));
+            }
+        }
+        wordStart = c == kBlank;
+    }
+
+    result = markupcheck::ChangeLetterCase(result, true);
+    result.remove(kDoubleDagger);
+    result.remove(QLatin1Char('"'));
+    qsizetype begin = 0;
+    while (begin < result.size() && (result.at(begin).isSpace() || result.at(begin) == QLatin1Char('.')))
+        ++begin;
+    return result.mid(begin);
+}
+
+QString CParser::GetUsStateCode(const QString& name, const QString& text)
+{
+    if (!fieldtext::NameKey(name).contains(QLatin1String("STATE")))
+        return QString();
+    QString key = fieldtext::NameKey(text);
+    key.remove(QLatin1Char('"'));
+    for (const UsState& state : kUsStates) {
+        if (key == QLatin1String(state.name))
+            return QLatin1String(state.code);
+    }
+    return QString();
+}
+
+QString CParser::BuildBlockCell(const QString& text)
+{
+    // The width: the leading integer after the first colon, as a percentage.
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const QString widthText = fieldtext::TrimBlanks(colon < 0 ? text : text.mid(colon + 1)).trimmed();
+    // A percentage of the line: kept within 0 to 100.
+    const int width = std::clamp(fieldtext::LeadingInt(widthText), 0, 100);
+    const bool numbered = text.contains(QLatin1String("WITHNUMBEROFCLAUSE"));
+
+    if (document != nullptr)
+        document->openBlock = 1;
+
+    auto holds = [&text](const char16_t* a, const char16_t* b) {
+        return text.contains(QStringView(a)) || text.contains(QStringView(b));
+    };
+    QString underline;
+    if (holds(u"UNDERLINE", u"ПОДЧЕРК"))
+        underline = QStringLiteral("border-bottom-style:solid;border-bottom-color:black;border-bottom-width:1px;");
+    QString alignment;
+    if (holds(u"RIGHT", u"ПРАВ"))
+        alignment = QStringLiteral("text-align:right;");
+    else if (holds(u"LEFT", u"ЛЕВ"))
+        alignment = QStringLiteral("text-align:left;");
+    else if (holds(u"CENTER", u"ЦЕНТР"))
+        alignment = QStringLiteral("text-align:center;");
+    QString italic;
+    if (holds(u"ITALIC", u"КУРСИВ"))
+        italic = QStringLiteral("font-style:italic;");
+    else if (holds(u"NORMAL", u"НОРМА"))
+        italic = QStringLiteral("font-style:normal;");
+    QString weight;
+    if (CurrentProgram() != ProgramId::B) {
+        if (holds(u"BOLD", u"ЖИР"))
+            weight = QStringLiteral("font-weight:bold;");
+        else if (holds(u"НОРМА", u"NORMAL"))
+            weight = QStringLiteral("font-weight:normal;");
+    }
+
+    const QString cellStart = QStringLiteral("</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:");
+    QString result;
+    if (numbered) {
+        result = QStringLiteral("</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;text-align:right;'>"
+                                "{<<NUMBEROFCLAUSE=NUMBEROFCLAUSE+1}.&nbsp;&nbsp;") +
+                 cellStart;
+    } else if (document != nullptr && document->m_nComposeMode == ViewModeChangeTemplate) {
+        result = cellStart;
+    } else {
+        result = QStringLiteral("</SPAN><SPAN STYLE='cursor:default;vertical-align:top;width:");
+    }
+    result += QString::asprintf("%d%%;", width);
+    result += alignment + italic + weight + underline + QStringLiteral("'>");
+    return result;
+}

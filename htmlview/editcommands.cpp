@@ -1,0 +1,43 @@
+#include "htmlview/editcommands.h"
+
+QString ExecCommandName(int idm)
+{
+    switch (idm) {
+    case IdmBold: return QStringLiteral("bold");
+    case IdmItalic: return QStringLiteral("italic");
+    case IdmUnderline: return QStringLiteral("underline");
+    case IdmSubscript: return QStringLiteral("subscript");
+    case IdmSuperscript: return QStringLiteral("superscript");
+    case IdmJustifyLeft: return QStringLiteral("justifyLeft");
+    case IdmJustifyCenter: return QStringLiteral("justifyCenter");
+    case IdmJustifyRight: return QStringLiteral("justifyRight");
+    case IdmJustifyFull: return QStringLiteral("justifyFull");
+    case IdmFontName: return QStringLiteral("fontName");
+    case IdmFontSize: return QStringLiteral("fontSize");
+    case IdmImage: return QStringLiteral("insertImage");
+    case IdmUndo: return QStringLiteral("undo");
+    default: return QString();
+    }
+}
+
+int ToggleCommandEditId(int viewCommand)
+{
+    switch (viewCommand) {
+    case CmdBold: return IdmBold;
+    case CmdItalic: return IdmItalic;
+    case CmdUnderline: return IdmUnderline;
+    case CmdSubscript: return IdmSubscript;
+    case CmdSuperscript: return IdmSuperscript;
+    case CmdAlignLeft: return IdmJustifyLeft;
+    case CmdAlignCenter: return IdmJustifyCenter;
+    case CmdAlignRight: return IdmJustifyRight;
+    case CmdJustify: return IdmJustifyFull;
+    default: return 0;
+    }
+}
+
+int ZoomInStep(int zoom) { return zoom < kZoomMax ? zoom + 1 : zoom; }
+
+int ZoomOutStep(int zoom) { return zoom > kZoomMin ? zoom - 1 : zoom; }
+
+int ValidZoom(int zoom) { return zoom < kZoomMin || zoom > kZoomMax ? 100 : zoom; }

@@ -1,0 +1,254 @@
+#include "htmlview/export.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "htmlview/pagetext.h"
+#include "model/datafolders.h"
+#include "model/shell.h"
+#include "platform/notifier.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+const QLatin1String kOfficeNs("urn:schemas-microsoft-com:office:office");
+const QLatin1String kWordNs("urn:schemas-microsoft-com:office:word");
+const QLatin1String kHtmlNs("http://www.w3.org/TR/REC-html40");
+
+void RemoveChars(QString& text, const QString& chars)
+{
+    for (const QChar c : chars)
+        text.remove(c);
+}
+
+bool CanBeRead(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// The text from the first "<DIV " (or "<P>") on, closed after its last DIV.
+bool CutForWord(const QString& text, const QLatin1String& marker, QString& out)
+{
+    const qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    out = TruncateAfterLastDivAnyCase(text.mid(at));
+    return true;
+}
+
+} // namespace
+
+QString ExportExtension(int type)
+{
+    switch (type) {
+    case ExportWord: return QStringLiteral(".doc");
+    case ExportExcel: return QStringLiteral(".xls");
+    case ExportWeb: return QStringLiteral(".htm");
+    default: return QString();
+    }
+}
+
+bool HasExtension(const QString& path, const QString& extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+QString SuggestedSaveAsName(const QString& title)
+{
+    QString name = title;
+    name.remove(QStringLiteral(": правка"));
+    name.replace(QStringLiteral(": "), QStringLiteral(" - "));
+    RemoveChars(name, QStringLiteral("\"«».,/\\"));
+    return name;
+}
+
+QString SaveAsStartFolder() { return g_dataFolders.templatesFolder + QStringLiteral("ТЕРВИК Документы"); }
+
+QStringList SaveAsFilters()
+{
+    return {QStringLiteral("Документ Microsoft Word (*.doc)"), QStringLiteral("Документ Microsoft Excel (*.xls)"),
+            QStringLiteral("Web-страница (*.htm)"), QStringLiteral("Шаблон документа (*.adf)")};
+}
+
+QString ExportBaseName(const QString& title)
+{
+    QString base = title;
+    base.replace(QStringLiteral(": "), QStringLiteral(" - "));
+    RemoveChars(base, QStringLiteral("\"'*,{}/\\"));
+    base.remove(QChar(0));
+    return base;
+}
+
+QString MakeExportPath(const QString& folder, const QString& title, int type, int& counter)
+{
+    const QString base = ExportBaseName(title);
+    const QString extension = ExportExtension(type);
+    QString name = base;
+    while (CanBeRead(folder + name + extension)) {
+        ++counter;
+        name = base + QString::asprintf("(%d)", counter);
+    }
+    return folder + name + extension;
+}
+
+QString ExportPageText(CTervikDoc& doc, int type, const std::function<QString()>& pageHtml)
+{
+    if (doc.body.settingsTree.header.val5 == ViewModeEditText)
+        return pageHtml ? pageHtml() : QString();
+    if (type == ExportWord) {
+        QString text = doc.ComposePrintHtml(1);
+        text.replace(QStringLiteral("<br>"), QStringLiteral("<p></p>"), Qt::CaseInsensitive);
+        return text;
+    }
+    return doc.ComposePrintHtml(0);
+}
+
+QString WordShortWrapper(const QString& page)
+{
+    return QStringLiteral("<html xmlns:o=\"") + kOfficeNs + QStringLiteral("\" xmlns:w=\"") + kWordNs +
+           QStringLiteral("\" xmlns=\"") + kHtmlNs + QStringLiteral("\">") +
+           QStringLiteral("<head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
+                          "<meta name=ProgId content=Word.Document><title>Tervik Document Template</title>") +
+           QStringLiteral("<xml><w:WordDocument><w:View>Print</w:View><w:SpellingState>Clean</w:SpellingState>"
+                          "<w:GrammarState>Clean</w:GrammarState>") +
+           QStringLiteral("<w:Compatibility><w:BreakWrappedTables/><w:SnapToGridInCell/><w:WrapTextWithPunct/>") +
+           QStringLiteral("<w:UseAsianBreakRules/></w:Compatibility><w:BrowserLevel>MicrosoftInternetExplorer4"
+                          "</w:BrowserLevel></w:WordDocument></xml></head>") +
+           QStringLiteral("<body>") + page + QStringLiteral("</body></html>");
+}
+
+QString WordSizeText(const CPun& setup, bool* landscape)
+{
+    int width = int(setup.real1);
+    int height = setup.val0;
+    int top = setup.val4, right = setup.val3, bottom = setup.val2, left = setup.val5;
+    if (width < 10)
+        width = 210;
+    if (height < 10)
+        height = 297;
+    for (int* margin : {&top, &right, &bottom, &left})
+        if (*margin == 0)
+            *margin = 19;
+    if (landscape)
+        *landscape = height < width;
+    return QString::asprintf("size:%dmm %dmm; margin:%dmm %dmm %dmm %dmm;", width, height, top, right, bottom, left);
+}
+
+QString WordPageSetupWrapper(const QString& page, const CPun& setup)
+{
+    bool landscape = false;
+    const QString size = WordSizeText(setup, &landscape);
+    const QString orientation = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    return QStringLiteral("<html xmlns:o=\"") + kOfficeNs + QStringLiteral("\" \t\t\t\txmlns:w=\"") + kWordNs +
+           QStringLiteral("\" \t\t\t\txmlns=\"") + kHtmlNs +
+           QStringLiteral("\"> \t\t\t\t<head>\t\t\t\t<meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
+                          "\t\t\t\t<meta name=ProgId content=Word.Document>\t\t\t\t<title>Document Title</title> "
+                          "\t\t\t\t<!--[if gte mso 9]>\t\t\t\t<xml>\t\t\t\t\t<w:WordDocument>\t\t\t\t\t\t"
+                          "<w:View>Print</w:View>\t\t\t\t\t\t<w:SpellingState>Clean</w:SpellingState> \t\t\t\t\t\t"
+                          "<w:GrammarState>Clean</w:GrammarState> \t\t\t\t\t\t<w:Compatibility>\t\t\t\t\t\t\t"
+                          "<w:BreakWrappedTables/>\t\t\t\t\t\t\t<w:SnapToGridInCell/>\t\t\t\t\t\t\t"
+                          "<w:WrapTextWithPunct/> \t\t\t\t\t\t\t<w:UseAsianBreakRules/>\t\t\t\t\t\t"
+                          "</w:Compatibility>\t\t\t\t\t\t<w:BrowserLevel>MicrosoftInternetExplorer4"
+                          "</w:BrowserLevel>\t\t\t\t\t</w:WordDocument>\t\t\t\t</xml>\t\t\t\t<![endif]-->") +
+           QStringLiteral("<style> \t\t\t\t\t@page Section1 {") + size +
+           QStringLiteral("mso-header-margin:0mm; \t\t\t\t\tmso-footer-margin:0mm; mso-paper-source:0; "
+                          "mso-page-orientation: ") +
+           orientation +
+           QStringLiteral(";} \t\t\t\t\tdiv.Section1 {page:Section1;} \t\t\t\t\t</style>\t\t\t\t\t</head> "
+                          "\t\t\t\t\t<body><div class=Section1>") +
+           page;
+}
+
+QString SaveAsText(const QString& path, const QString& page)
+{
+    if (!HasExtension(path, QStringLiteral(".doc")))
+        return page;
+    QString cut;
+    if (CutForWord(page, QLatin1String("<DIV "), cut) || CutForWord(page, QLatin1String("<P>"), cut))
+        return WordShortWrapper(cut);
+    return page;
+}
+
+QString ExportText(int type, const QString& page, const CPun& setup)
+{
+    if (type != ExportWord)
+        return page;
+    QString cut;
+    if (CutForWord(page, QLatin1String("<DIV "), cut))
+        return WordPageSetupWrapper(cut, setup);
+    if (CutForWord(page, QLatin1String("<P>"), cut))
+        return WordShortWrapper(cut);
+    return page;
+}
+
+bool WriteHtmlFile(const QString& path, const QString& text)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QString()>& pageHtml)
+{
+    if (path.isEmpty())
+        return false;
+    if (HasExtension(path, QStringLiteral(".adf"))) {
+        if (doc.m_nArchivedId != 0) {
+            ShowMessage(QStringLiteral("Активный документ не является шаблоном"), MsgButtons::Ok);
+            return false;
+        }
+        // A copy: the document keeps its own file.
+        const QString ownPath = doc.filePath;
+        const bool written = doc.SaveFile(path);
+        doc.filePath = ownPath;
+        return written;
+    }
+    const QString text = SaveAsText(path, ExportPageText(doc, 0, pageHtml));
+    if (!WriteHtmlFile(path, text)) {
+        ShowMessage(QStringLiteral("Export failed"), MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void CExportFiles::Remember(const QString& path)
+{
+    if (!m_files.contains(path))
+        m_files.append(path);
+}
+
+void CExportFiles::DeleteAll()
+{
+    for (const QString& path : std::as_const(m_files)) {
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+    m_files.clear();
+}
+
+QString ExportDocumentToFolder(CTervikDoc& doc, int type, const std::function<QString()>& pageHtml,
+                               const QString& folder, int& counter, QString* writtenPath)
+{
+    if (writtenPath)
+        writtenPath->clear();
+    const QString text = ExportText(type, ExportPageText(doc, type, pageHtml), PageSetupRecord(doc));
+    const QString path = MakeExportPath(folder, doc.GetTitle(), type, counter);
+    if (folder.isEmpty() || !WriteHtmlFile(path, text)) {
+        ShowMessage(QStringLiteral("Не удалось создать временный файл для экспорта документа - ") + path,
+                    MsgButtons::Ok);
+        return QString();
+    }
+    if (writtenPath)
+        *writtenPath = path;
+    return text;
+}

@@ -1,0 +1,90 @@
+#include "htmlview/fontsize.h"
+
+const QString g_inlineTagList = QStringLiteral("<A><B><U><I><EM><STRONG><NOBR>");
+
+int HtmlFontSizeToPoints(int size)
+{
+    static const int points[] = {10, 14, 16, 18, 24, 32, 48};
+    return size >= 1 && size <= 7 ? points[size - 1] : 0;
+}
+
+int LeadingInteger(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (text.at(i).unicode() - '0');
+        if (value > 0x7FFFFFFF)
+            value = 0x7FFFFFFF; // saturate instead of overflowing
+    }
+    return int(negative ? -value : value);
+}
+
+bool IsSelectableFontSize(int points) { return points >= 6 && points <= 32; }
+
+QString PointSizeText(unsigned points) { return QString::asprintf("%upt", points); }
+
+int DefaultFontSizeFromRule(const QString& fontSizeText)
+{
+    const int size = LeadingInteger(fontSizeText);
+    return size < 4 ? 16 : size;
+}
+
+bool TagInList(const QString& tagList, const QString& tag)
+{
+    if (tag.isEmpty())
+        return false;
+    return tagList.contains(QLatin1Char('<') + tag + QLatin1Char('>'), Qt::CaseInsensitive);
+}
+
+int SelectionFontSizeFromChain(const QList<FontChainElement>& chain)
+{
+    qsizetype i = 0;
+    for (;;) {
+        while (i < chain.size() && TagInList(g_inlineTagList, chain.at(i).tag))
+            ++i;
+        if (i >= chain.size() || chain.at(i).tag.compare(QLatin1String("FONT"), Qt::CaseInsensitive) != 0)
+            return 0;
+        const FontChainElement& font = chain.at(i);
+        if (font.hasStyle) {
+            const int styled = LeadingInteger(font.styleFontSize);
+            if (styled != 0)
+                return styled;
+        }
+        const int mapped = HtmlFontSizeToPoints(LeadingInteger(font.sizeAttribute));
+        if (mapped != 0)
+            return mapped;
+        ++i; // the parent
+    }
+}
+
+QString VariantToText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::asprintf("%d", value.toInt());
+    case QMetaType::Double: {
+        // Script numbers arrive as doubles; whole ones read as integers.
+        const double d = value.toDouble();
+        if (d == double(qint64(d)) && d >= -2147483648.0 && d <= 2147483647.0)
+            return QString::asprintf("%d", int(d));
+        return QString();
+    }
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return QString();
+    }
+}

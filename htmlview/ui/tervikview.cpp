@@ -1,0 +1,481 @@
+// The view: construction, page loading, the mirror of the shown body, modes,
+// activation and window.external. The commands are in viewcommands.cpp, the
+// DOM helper in htmldocument.cpp.
+#include "htmlview/ui/tervikview.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+#include "htmlview/pagescripts.h"
+#include "htmlview/pagetext.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview/ui/externalobject.h"
+#include "htmlview/ui/viewservices.h"
+#include "htmlview/ui/webengine.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "shell/document/appstate.h"
+
+CTervikView* g_pActiveView = nullptr;
+
+namespace {
+
+int g_lastViewId = 0;
+
+const QString& BridgeSource()
+{
+    static const QString source = [] {
+        QFile client(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        QString js;
+        if (client.open(QIODevice::ReadOnly))
+            js = QString::fromUtf8(client.readAll());
+        return BridgeScript(js);
+    }();
+    return source;
+}
+
+bool IsMode(int mode) { return mode >= ViewModeCompose && mode <= ViewModeEditText; }
+
+} // namespace
+
+CTervikView::CTervikView(CTervikDoc* document, QWidget* parent)
+    : QWebEngineView(parent), m_pDocument(document), m_dispatch(CurrentProgram()), m_viewId(++g_lastViewId)
+{
+    m_page = new CTervikPage(this);
+
+    QWebEngineScript bridge;
+    bridge.setName(QStringLiteral("tervik-bridge"));
+    bridge.setSourceCode(BridgeSource());
+    bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    bridge.setWorldId(QWebEngineScript::MainWorld);
+    bridge.setRunsOnSubFrames(false);
+    m_page->scripts().insert(bridge);
+
+    m_channel = new QWebChannel(this);
+    EnsureExternalObject();
+    m_page->setWebChannel(m_channel, QWebEngineScript::MainWorld);
+    setPage(m_page);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &CTervikView::OnLoadFinished);
+
+    m_nViewMode = IsMode(g_appState.viewMode) ? g_appState.viewMode : ViewModeCompose;
+    m_bPageLoaded = 1;
+    m_nExportCount = 0;
+    if (!IsProgramB())
+        g_pActiveView = this;
+    if (m_pDocument)
+        m_pDocument->AttachView(this);
+    m_domDocument.Attach(this);
+}
+
+CTervikView::~CTervikView()
+{
+    // Exported temporary files go with the window that made them.
+    m_exports.DeleteAll();
+    m_designer.Detach();
+    if (m_pDocument)
+        m_pDocument->DetachView(this);
+    if (!m_pagePath.isEmpty())
+        CTervikSchemeHandler::WithdrawPage(m_pagePath);
+    if (g_pActiveView == this) {
+        g_pActiveView = nullptr;
+        if (g_pActiveDoc == m_pDocument)
+            g_pActiveDoc = nullptr;
+    }
+    // Nothing of the page may call back into a half-destroyed view; the page
+    // itself goes with the view's base.
+    disconnect(m_page, nullptr, this, nullptr);
+    m_page->setWebChannel(nullptr);
+    if (m_external)
+        m_channel->deregisterObject(m_external);
+    ViewServices().ClearStatusTextWhenNoDocument();
+}
+
+void CTervikView::EnsureExternalObject()
+{
+    if (m_external)
+        return;
+    m_external = new CTervikExternal(this);
+    m_external->setParent(this);
+    m_channel->registerObject(g_tervikChannelObject, m_external);
+}
+
+bool CTervikView::IsProgramB() const { return CurrentProgram() == ProgramId::B; }
+
+// ---- page loading ---------------------------------------------------------------------
+
+void CTervikView::OnInitialUpdate()
+{
+    g_pActiveDoc = m_pDocument;
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    CPun& root = doc.body.settingsTree.header;
+    m_bTextKept = doc.body.bodyTree.header.text4.isEmpty() ? 0 : 1;
+    if (IsProgramB()) {
+        if (IsMode(g_appState.viewMode))
+            root.val5 = uint16_t(g_appState.viewMode);
+    } else {
+        // Program A chooses the mode by the open mode and the stored mode.
+        int mode = ViewModeCompose;
+        if (doc.documentKind == DocKindTemplate) {
+            if (g_appState.openMode == 1)
+                mode = ViewModeCompose;
+            else if (g_appState.openMode == 2 || root.val5 == ViewModeChangeTemplate)
+                mode = ViewModeChangeTemplate;
+            else if (root.val5 == ViewModeEditText)
+                mode = ViewModeEditText;
+            g_appState.developMode = mode == ViewModeChangeTemplate ? 1 : 0;
+            g_appState.highlightText = mode == ViewModeChangeTemplate ? 1 : 0;
+        } else {
+            g_appState.developMode = 0;
+            g_appState.highlightText = 0;
+        }
+        m_nViewMode = mode;
+        root.val5 = uint16_t(mode);
+    }
+    doc.SetNextRegisterNumber();
+    m_bPageLoaded = 0;
+    m_onBlank = true;
+    const QUrl blank(QStringLiteral("about:blank"));
+    m_page->ExpectNavigation(blank);
+    m_page->load(blank);
+    if (g_browserIs7OrLater)
+        SetZoom(g_appState.zoom, this);
+}
+
+void CTervikView::NavigateBlank()
+{
+    m_bPageLoaded = 0;
+    m_onBlank = true;
+    const QUrl blank(QStringLiteral("about:blank"));
+    m_page->ExpectNavigation(blank);
+    m_page->load(blank);
+}
+
+void CTervikView::LoadPage(int mode)
+{
+    if (!m_pDocument)
+        return;
+    m_editable = mode == ViewModeEditText;
+    const QString html = m_editable ? m_pDocument->ComposePrintHtml(0) : m_pDocument->ComposePageHtml(0);
+    StreamHtml(html);
+}
+
+bool CTervikView::StreamHtml(const QString& html)
+{
+    if (!m_pagePath.isEmpty())
+        CTervikSchemeHandler::WithdrawPage(m_pagePath);
+    EnsureExternalObject();
+    ++m_generation;
+    m_pagePath = PagePath(m_viewId, m_generation, m_editable);
+    CTervikSchemeHandler::PublishPage(m_pagePath, html.toUtf8(), m_pDocument ? m_pDocument->filePath : QString());
+    m_onBlank = false;
+    // Until the page pushes its own, the mirror holds the body as composed.
+    m_bodyMirror = ExtractBodyHtml(html);
+    m_bPageDirty = false;
+
+    QUrl url;
+    url.setScheme(g_tervikScheme);
+    url.setPath(m_pagePath);
+    m_page->ExpectNavigation(url);
+    m_page->load(url);
+    return true;
+}
+
+bool CTervikView::HasPage() const { return !m_pagePath.isEmpty() && !m_onBlank; }
+
+void CTervikView::OnLoadFinished(bool ok)
+{
+    const QUrl url = m_page->url();
+    if (m_onBlank) {
+        // The first completion after the blank page loads the page of the mode.
+        if (url.scheme() == QLatin1String("about") && m_bPageLoaded == 0) {
+            m_bPageLoaded = 1;
+            LoadPage(m_nViewMode);
+        }
+        return;
+    }
+    if (ok && url.scheme() == g_tervikScheme && url.path() == m_pagePath)
+        OnDocumentComplete();
+}
+
+void CTervikView::OnDocumentComplete()
+{
+    try {
+        if (IsProgramB())
+            RunMasterOnLoad();
+        else
+            RunFirstQuestionsOnce();
+    } catch (...) {
+        // Whatever the questions raise, the page stays usable.
+    }
+    m_designer.Detach();
+    m_designer.Attach(m_page);
+    Q_EMIT documentComplete();
+}
+
+void CTervikView::RunFirstQuestionsOnce()
+{
+    if (!m_pDocument || m_pDocument->m_bFirstActivation != 1)
+        return;
+    if ((m_nViewMode == ViewModeCompose || m_nViewMode == ViewModeChangeTemplate) &&
+        m_pDocument->documentKind == DocKindTemplate && ViewServices().QuestionsOnLoad()) {
+        m_pDocument->m_bFirstActivation = 0;
+        ViewServices().RunFirstQuestions(*this);
+    }
+    m_pDocument->m_bFirstActivation = 0;
+}
+
+void CTervikView::OnBodyPushed(int generation, const QString& html, bool dirty)
+{
+    // A push from a page or body that has been replaced since is stale.
+    if (generation != m_generation || !HasPage())
+        return;
+    m_bodyMirror = html;
+    m_bPageDirty = dirty;
+    Q_EMIT bodyMirrorChanged();
+}
+
+QString CTervikView::GetBodyHtml() const { return HasPage() ? m_bodyMirror : QString(); }
+
+QString CTervikView::GetPageHtml() const
+{
+    static const CPun empty;
+    return BuildStandalonePage(GetBodyHtml(), m_pDocument ? PageSetupRecord(*m_pDocument) : empty);
+}
+
+bool CTervikView::IsPageDirty() const { return HasPage() && m_bPageDirty; }
+
+void CTervikView::RunScript(const QString& script, std::function<void(const QVariant&)> done)
+{
+    if (!m_page)
+        return;
+    if (!done) {
+        m_page->runJavaScript(script, QWebEngineScript::MainWorld);
+        return;
+    }
+    QPointer<CTervikView> self(this);
+    const QString path = m_pagePath;
+    m_page->runJavaScript(script, QWebEngineScript::MainWorld, [self, path, done](const QVariant& result) {
+        if (self && self->m_pagePath == path && !self->m_onBlank)
+            done(result);
+    });
+}
+
+void CTervikView::RefreshBody(int printForm)
+{
+    if (!m_pDocument || !HasPage())
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    QString html;
+    if (!IsProgramB() && m_nViewMode == ViewModeEditText) {
+        html = doc.documentKind == DocKindArchived
+                   ? doc.WrapTextForEditing(doc.LoadArchivedText(doc.m_nArchivedId, 1), 1)
+                   : GetPageHtml();
+    } else {
+        html = doc.ComposePageHtml(printForm);
+    }
+    ++m_generation;
+    m_bodyMirror = html;
+    m_bPageDirty = false;
+    const QString script = QStringLiteral("(window.__tervik ? window.__tervik.setBody(%1, %2) : false)")
+                               .arg(m_generation)
+                               .arg(ScriptString(html));
+    const bool programB = IsProgramB();
+    RunScript(script, [programB](const QVariant& result) {
+        if (result.typeId() == QMetaType::Bool && !result.toBool())
+            ShowMessage(programB ? QStringLiteral("Text changing failed.") : QStringLiteral("Text changing failed"),
+                        MsgButtons::Ok);
+    });
+}
+
+void CTervikView::KeepEditedText()
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    if (doc.documentKind != DocKindArchivedText) {
+        if (doc.IsModified()) {
+            doc.body.bodyTree.header.text4 = GetPageHtml();
+            doc.m_bEditBufferChanged = 1;
+            m_bTextKept = 1;
+        } else if (m_bTextKept == 0) {
+            doc.body.bodyTree.header.text4.clear();
+            doc.m_bEditBufferChanged = 0;
+        }
+    } else {
+        doc.SaveArchivedTextIfModified();
+    }
+    const int on = g_appState.viewMode == ViewModeChangeTemplate ? 1 : 0;
+    g_appState.developMode = on;
+    g_appState.highlightText = on;
+}
+
+void CTervikView::ShowDocumentKind()
+{
+    const QString text = DocumentKindStatusText(g_appState.viewMode, m_pDocument);
+    if (!text.isEmpty())
+        ViewServices().SetStatusText(text);
+}
+
+void CTervikView::SwitchViewMode(int mode)
+{
+    if (!m_pDocument || !IsMode(mode))
+        return;
+    CPun& root = m_pDocument->body.settingsTree.header;
+    if (root.val5 == mode)
+        return;
+    if (root.val5 == ViewModeEditText)
+        KeepEditedText();
+    g_appState.viewMode = mode;
+    root.val5 = uint16_t(mode);
+    m_pDocument->m_nComposeMode = mode;
+    m_nViewMode = mode;
+    const int on = mode == ViewModeChangeTemplate ? 1 : 0;
+    g_appState.developMode = on;
+    g_appState.highlightText = on;
+    if (mode == ViewModeEditText)
+        NavigateBlank();
+    else
+        LoadPage(mode);
+}
+
+void CTervikView::OnActivateView(bool /*activate*/)
+{
+    g_pActiveView = this;
+    g_pActiveDoc = m_pDocument;
+    if (!IsProgramB() || !m_pDocument)
+        return;
+    // The page colours follow the look: a page composed under another one is
+    // composed again.
+    if (m_bPageLoaded == 1 && m_pDocument->m_nComposedLook != g_appState.applicationLook)
+        LoadPage(m_nViewMode);
+    ShowDocumentKind();
+}
+
+void CTervikView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The engine's own menu never shows.
+    event->accept();
+    if (!m_pDocument)
+        return;
+    if (m_pDocument->body.settingsTree.header.val5 == ViewModeEditText) {
+        ShowEditContextMenu(event->globalPos());
+        return;
+    }
+    if (IsProgramB()) {
+        if (m_pDocument->documentKind == DocKindRegister)
+            Stolbzy();
+        else if (m_pDocument->documentKind == DocKindTemplate)
+            ViewServices().RunLastQuestions(*this);
+    } else if (m_pDocument->documentKind == DocKindTemplate) {
+        ViewServices().RunLastQuestions(*this);
+    }
+}
+
+// ---- window.external ----------------------------------------------------------------------
+
+QString CTervikView::CallExternal(const QString& name, const QJsonArray& args, QVariant* result)
+{
+    *result = QVariant();
+    // Only the program's own page shown now may call.
+    if (!HasPage() || m_page->url().scheme() != g_tervikScheme)
+        return QStringLiteral("not a page of the program");
+    g_pActiveView = this;
+    g_pActiveDoc = m_pDocument;
+    QString error;
+    try {
+        *result = m_dispatch.Invoke(*this, name, args, &error).toVariant();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        error = QStringLiteral("failure");
+    }
+    if (!error.isEmpty())
+        qDebug("window.external.%s: %s", qPrintable(name), qPrintable(error));
+    Q_EMIT externalCalled(name);
+    return error;
+}
+
+void CTervikView::Bing(int x, int y, int z)
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    const bool developer = g_appState.developMode != 0;
+    bool changed = false;
+    if (BingIsPart(y) && developer)
+        changed = ViewServices().RunStructureEditor(*this, BingItemCode(x, y, z), true);
+    else if (doc.documentKind == DocKindTemplate && developer && doc.m_nArchivedId == 0)
+        changed = ViewServices().RunStructureEditor(*this, BingItemCode(x, y, z), false);
+    else
+        return;
+    if (changed) {
+        RefreshBody(0);
+        doc.m_bEditBufferChanged = 1;
+        doc.AutoSave();
+    }
+}
+
+void CTervikView::CardKontr(int id, int second) { ViewServices().CardKontr(*this, id, second); }
+
+void CTervikView::Direc(int id) { ViewServices().Direc(*this, id); }
+
+void CTervikView::Stand(int n) { ViewServices().Stand(*this, n); }
+
+void CTervikView::Stolbzy() { ViewServices().Stolbzy(*this); }
+
+void CTervikView::RunMasterOnLoad()
+{
+    if (!m_pDocument || m_pDocument->m_bFirstActivation != 1)
+        return;
+    if (ViewServices().QuestionsOnLoad() && m_pDocument->documentKind == DocKindTemplate) {
+        m_pDocument->m_bFirstActivation = 0;
+        ViewServices().RunFirstQuestions(*this);
+    }
+    m_pDocument->m_bFirstActivation = 0;
+}
+
+QString CTervikView::TextRefresh() { return NextTextRefresh(); }
+
+bool CTervikView::NewPageSetup() { return ViewServices().NewPageSetup(*this); }
+
+void CTervikView::NewPrintMy() { ViewServices().NewPrintMy(*this); }
+
+void CTervikView::SetHeaderAndFooter() { ViewServices().RunHeaderFooter(*this); }
+
+QString CTervikView::ReopenHTML()
+{
+    if (!m_pDocument)
+        return QString();
+    CTervikDoc& doc = *m_pDocument;
+    const int savedHighlight = g_appState.highlightText;
+    g_appState.highlightText = 0;
+    RefreshBody(1);
+    const bool archived = IsProgramB() ? doc.documentKind == DocKindArchivedText : doc.documentKind == DocKindArchived;
+    const QString text = archived ? doc.LoadArchivedText(doc.m_nArchivedId, 1) : doc.ComposePageHtml(1);
+    g_appState.highlightText = savedHighlight;
+    RefreshBody(0);
+    return text;
+}
+
+void CTervikView::PutZoomNumber(int n) { StorePrintZoom(n); }
+
+QString CTervikView::GetMyHeader(int page, int total)
+{
+    return m_pDocument ? GetMyHeaderFooter(*m_pDocument, page, total, false) : QString();
+}
+
+QString CTervikView::GetMyFooter(int page, int total)
+{
+    return m_pDocument ? GetMyHeaderFooter(*m_pDocument, page, total, true) : QString();
+}
+
+QString CTervikView::GetPageParam(int n)
+{
+    return m_pDocument ? FormatPageParam(PageSetupRecord(*m_pDocument), n) : QString();
+}

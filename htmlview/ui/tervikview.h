@@ -1,0 +1,256 @@
+#pragma once
+// CTervikView: the one view of both programs. It shows a document as one
+// composed HTML page in the page engine and lets the user work on it in three
+// modes: composing the document (a read-only page), changing the template (a
+// read-only page whose clickable items open the structure editor through
+// window.external) and editing the text by hand (the page made editable).
+//
+// How a page gets in: the composer (CTervikDoc::ComposePageHtml /
+// ComposePrintHtml) gives the page text, the view publishes it in memory under
+// a new address of the program's own scheme and loads it (StreamHtml). The
+// program's script (htmlview/pagescripts.h) goes into that page only, before
+// any of the page's own scripts run: it installs window.external and pushes
+// the page's body and changed flag back to the view. So the view always holds
+// a mirror of the shown body (GetBodyHtml) and knows whether the user changed
+// the page (IsPageDirty) without asking the page: closing and saving never
+// wait on the engine. Everything that looks into HTML read back from the
+// engine ignores letter case (the engine writes tags in lower case).
+//
+// Safety: the view's page refuses every navigation it did not start itself,
+// refuses every drag inside the page, loads nothing from outside the program
+// (no network, no files but pictures in the data folders), and takes
+// window.external calls only from its own pages, with checked arguments.
+//
+// The dialogs that the view opens (structure editor, page set-up, header and
+// footer, regional settings, the questions, the register and binder cards)
+// belong to other parts of the program and are reached through IViewServices
+// (htmlview/ui/viewservices.h).
+//
+// Commands: OnCommand (id) runs one of the view's commands by the command ids
+// of the menus and the ribbon; UpdateCommand (id, action) sets a command's
+// action as the update handlers do.
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWebEngineView>
+#include <functional>
+
+#include "htmlview/export.h"
+#include "htmlview/external.h"
+#include "htmlview/ui/dragdesigner.h"
+#include "shell/document/tervikdoc.h"
+
+class QAction;
+class QComboBox;
+class QWebChannel;
+class CTervikExternal;
+class CTervikPage;
+
+class CTervikView : public QWebEngineView, public IDocumentView, public IExternalTarget {
+    Q_OBJECT
+public:
+    // The status of a page editing command.
+    struct CommandStatus {
+        bool supported = false;
+        bool enabled = false;
+        bool latched = false;
+        QString value; // the command's text value (font face), empty when none
+    };
+
+    // The DOM helper of the formatting commands: reads and sets the font size
+    // of the selection in points and replaces the selected text. It works on
+    // the page the view shows when it runs; answers arrive through the
+    // callbacks (which are not called when the page went away meanwhile).
+    class cHtmlDocument {
+    public:
+        cHtmlDocument() = default;
+        // Takes the view's current page; forgets the cached default size.
+        void Attach(CTervikView* view);
+        bool IsValid() const;
+        // The font size of the selection: the nearest FONT element's size, or
+        // the page default (the BODY rule of its style sheet, 16 when that
+        // gives less than 4).
+        void GetSelectionFontSize(std::function<void(int points)> done);
+        void GetDefaultFontSize(std::function<void(int points)> done);
+        // Font size 7 on the selection, then every FONT with a size attribute
+        // in the nearest non-inline element around it gets the points.
+        void SetSelectionFontSize(int points, std::function<void(bool ok)> done = {});
+        // Plain text in place of the selected text (at the caret when nothing
+        // is selected); nothing when a picture or control is selected.
+        void ReplaceSelectionText(const QString& text, std::function<void(bool ok)> done = {});
+        // An editing command; 5005 sets a font size in points (an integer
+        // value). showUI has no effect (the engine has no command dialogs).
+        void ExecCommand(int idm, const QVariant& value, bool showUI, std::function<void(bool ok)> done = {});
+
+    private:
+        QPointer<CTervikView> m_view;
+        int m_defaultFontSize = -1;
+    };
+
+    explicit CTervikView(CTervikDoc* document, QWidget* parent = nullptr);
+    ~CTervikView() override;
+
+    CTervikDoc* GetDocument() const { return m_pDocument; }
+    CTervikPage* Page() const { return m_page; }
+
+    // ---- page loading and view modes -----------------------------------------
+
+    // First display: takes the mode, computes the next binder number and loads
+    // the page of the mode (through a blank page, as every first load).
+    void OnInitialUpdate();
+    // Activation: becomes the active view; a page composed under another look
+    // is composed again (program B).
+    void OnActivateView(bool activate);
+    // Loads the page of a mode: the composed page (modes 0 and 1, read-only)
+    // or the print page / edited text, editable (mode 2).
+    void LoadPage(int mode);
+    // Loads an HTML text as the page (editable in the text-edit mode).
+    bool StreamHtml(const QString& html);
+    // Goes to a blank page; the page of the view's mode follows.
+    void NavigateBlank();
+    // The mirror of the shown BODY's inner HTML; empty without a page.
+    QString GetBodyHtml() const;
+    // A standalone page of the text now shown.
+    QString GetPageHtml() const override;
+    // The user changed the shown page since it was loaded or replaced.
+    bool IsPageDirty() const override;
+    // Composes the page again and puts it into the BODY of the shown page.
+    void RefreshBody(int printForm);
+    // Leaving the text-edit mode: keeps the edited text in the document.
+    void KeepEditedText();
+    // The document kind in the main window's status text.
+    void ShowDocumentKind();
+    // The mode switch of the main window's mode tabs: the document's, the
+    // view's and the main window's modes, the developer and highlight
+    // switches, the edited text kept when leaving the text-edit mode, and the
+    // page of the new mode. A switch to the mode the document has does nothing.
+    void SwitchViewMode(int mode);
+    int GetViewMode() const { return m_nViewMode; }
+    // A page of the program is loaded (and not about:blank).
+    bool HasPage() const;
+
+    // ---- commands ---------------------------------------------------------------
+
+    // Runs a view command by its id; false when the view has no such command.
+    bool OnCommand(int id);
+    // Sets the command's action (enabled, visible, checked) as its update
+    // handler does; answers of the page arrive later and set the action then.
+    void UpdateCommand(int id, QAction* action);
+
+    // The command map of the editing commands (program A's rows, program B's):
+    // the editing command of a menu command, -1 when it has none.
+    int GetDHtmlCommandMapping(int id) const;
+    bool ExecHandler(int id);
+
+    // Clipboard and selection: run when the engine has them enabled.
+    bool ExecuteIfEnabled(int idm);
+    bool IsEditCommandEnabled(int idm) const;
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditSelectAll();
+
+    // Zoom of the view (only with a browser that can zoom, as the start-up
+    // reading of the browser version tells).
+    static void SetZoom(int percentage, CTervikView* view);
+    void OnZoomIn();
+    void OnZoom100();
+    void OnZoomOut();
+
+    // "Синхронизировать": the hand-edited text is dropped, the generated one shown.
+    bool OnRegenerate();
+    void OnEditArchivedText();
+    void OnRegionalSettings();
+    void OnNextPrevious();
+    void OnBinderFieldsByBody();
+
+    // Save as and export.
+    void OnSaveAs();
+    // Save as after the dialog; true when a file was written.
+    bool SaveAs(const QString& path);
+    // Writes the page into a temporary file of the type and opens it; the
+    // text written, empty when nothing was written.
+    QString ExportDocument(int type);
+    QString LastExportPath() const { return m_lastExportPath; }
+    const CExportFiles& ExportedFiles() const { return m_exports; }
+
+    // Formatting commands of the text-edit mode.
+    void ExecuteEditCommand(int idm, const QVariant& value = QVariant(), std::function<void(bool)> done = {});
+    void QueryCommandStatus(int idm, std::function<void(const CommandStatus&)> done);
+    void UpdateFontFace(QComboBox* box);
+    void UpdateFontSize(QComboBox* box);
+    void OnInsertImage();
+    void OnReadFontSize();
+    void OnFontDialog();
+
+    // ---- window.external ------------------------------------------------------
+
+    void Bing(int x, int y, int z) override;
+    void CardKontr(int id, int second) override;
+    void Direc(int id) override;
+    void Stand(int n) override;
+    void Stolbzy() override;
+    void RunMasterOnLoad() override;
+    QString TextRefresh() override;
+    bool NewPageSetup() override;
+    void NewPrintMy() override;
+    void SetHeaderAndFooter() override;
+    QString ReopenHTML() override;
+    void PutZoomNumber(int n) override;
+    QString GetMyHeader(int page, int total) override;
+    QString GetMyFooter(int page, int total) override;
+    QString GetPageParam(int n) override;
+
+    // ---- state ----------------------------------------------------------------
+
+    int m_nViewMode = 0;     // mode of the page now shown
+    int m_nExportCount = 0;  // suffix counter of exported temporary files
+    int m_bPageLoaded = 1;   // the page after the last blank page was loaded
+    int m_bTextKept = 0;     // the document holds edited text that this view kept
+    cHtmlDocument m_domDocument;
+    CMSHTMLDisableDragHTMLEditDesigner m_designer;
+
+Q_SIGNALS:
+    // A page of the program finished loading (document complete).
+    void documentComplete();
+    // The page pushed its body (and changed flag).
+    void bodyMirrorChanged();
+    // A window.external call arrived (after it ran).
+    void externalCalled(const QString& name);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    friend class CTervikExternal;
+    void OnLoadFinished(bool ok);
+    void OnDocumentComplete();
+    void OnBodyPushed(int generation, const QString& html, bool dirty);
+    QString CallExternal(const QString& name, const QJsonArray& args, QVariant* result);
+    void RunScript(const QString& script, std::function<void(const QVariant&)> done = {});
+    void RunFirstQuestionsOnce();
+    void EnsureExternalObject();
+    void ShowEditContextMenu(const QPoint& globalPos);
+    bool IsProgramB() const;
+
+    CTervikDoc* m_pDocument;
+    CTervikPage* m_page = nullptr;
+    QWebChannel* m_channel = nullptr;
+    // The channel's object; a page script can delete it (deleteLater is a
+    // slot of every object), so it is made again for the next page then.
+    QPointer<CTervikExternal> m_external;
+    CImpIDispatch m_dispatch;
+    int m_viewId = 0;
+    int m_generation = 0;     // of the page or body shown now
+    QString m_pagePath;       // published path of the page shown now
+    bool m_editable = false;  // pages load editable (text-edit mode)
+    bool m_onBlank = false;   // the last load was the blank page
+    QString m_bodyMirror;
+    bool m_bPageDirty = false;
+    QString m_lastExportPath;
+    CExportFiles m_exports;
+    int m_lastAppliedFontSize = 0;
+};
+
+// The view most recently activated or asked for window.external.
+extern CTervikView* g_pActiveView;

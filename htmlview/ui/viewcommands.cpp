@@ -1,0 +1,516 @@
+// The view's commands: clipboard, zoom, regenerate, archived text, regional
+// settings, save as and export, and the formatting commands of the text-edit
+// mode, with their update handlers and the edit-mode context menu.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDialog>
+#include <QMenu>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include "htmlview/editcommands.h"
+#include "htmlview/fontsize.h"
+#include "htmlview/pagescripts.h"
+#include "htmlview/pictures.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "htmlview/ui/webengine.h"
+#include "model/choosefile.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "shell/document/appstate.h"
+#include "shell/globals.h"
+
+namespace {
+
+// The engine's own action for a clipboard or selection command.
+bool WebActionOf(int idm, QWebEnginePage::WebAction& action)
+{
+    switch (idm) {
+    case IdmCopy: action = QWebEnginePage::Copy; return true;
+    case IdmCut: action = QWebEnginePage::Cut; return true;
+    case IdmPaste: action = QWebEnginePage::Paste; return true;
+    case IdmSelectAll: action = QWebEnginePage::SelectAll; return true;
+    case IdmClearSelection: action = QWebEnginePage::Unselect; return true;
+    case IdmUndo: action = QWebEnginePage::Undo; return true;
+    default: return false;
+    }
+}
+
+CTervikView::CommandStatus StatusFrom(const QVariant& result)
+{
+    CTervikView::CommandStatus status;
+    const QVariantMap map = result.toMap();
+    status.supported = map.value(QStringLiteral("supported")).toBool();
+    status.enabled = map.value(QStringLiteral("enabled")).toBool();
+    status.latched = map.value(QStringLiteral("latched")).toBool();
+    const QVariant value = map.value(QStringLiteral("value"));
+    if (value.typeId() == QMetaType::QString)
+        status.value = value.toString();
+    return status;
+}
+
+// A font family as the engine reports it ("\"Times New Roman\"") for the box.
+QString FamilyText(QString family)
+{
+    family = family.trimmed();
+    if (family.size() >= 2 && (family.startsWith(QLatin1Char('"')) || family.startsWith(QLatin1Char('\''))) &&
+        family.endsWith(family.at(0)))
+        family = family.mid(1, family.size() - 2);
+    return family;
+}
+
+bool IsBeingEdited(QComboBox* box) { return box->hasFocus() || (box->view() && box->view()->isVisible()); }
+
+} // namespace
+
+// ---- command routing ----------------------------------------------------------------------
+
+bool CTervikView::OnCommand(int id)
+{
+    g_pActiveDoc = m_pDocument;
+    const bool programB = IsProgramB();
+    switch (id) {
+    case CmdEditCopy:
+    case CmdEditCopyA: OnEditCopy(); return true;
+    case CmdEditCut:
+    case CmdEditCutA: OnEditCut(); return true;
+    case CmdEditPaste: OnEditPaste(); return true;
+    case CmdEditSelectAll: OnEditSelectAll(); return true;
+    case CmdRegenerate: OnRegenerate(); return true;
+    case CmdEditArchivedText: OnEditArchivedText(); return true;
+    case CmdRegionalSettings:
+    case CmdProtection: OnRegionalSettings(); return true;
+    case 828: OnBinderFieldsByBody(); return true;
+    case 108:
+    case 109: OnNextPrevious(); return true;
+    case CmdSaveAs: OnSaveAs(); return true;
+    case CmdExport:
+    case CmdExportWord:
+    case CmdExportA: ExportDocument(ExportWord); return true;
+    case CmdExportExcel: ExportDocument(ExportExcel); return true;
+    case CmdExportBrowser: ExportDocument(ExportWeb); return true;
+    case CmdInsertImage: OnInsertImage(); return true;
+    case CmdReadFontSize: OnReadFontSize(); return true;
+    default: break;
+    }
+    if (programB) {
+        switch (id) {
+        case CmdZoomIn: OnZoomIn(); return true;
+        case CmdZoom100: OnZoom100(); return true;
+        case CmdZoomOut: OnZoomOut(); return true;
+        default: break;
+        }
+    } else {
+        // Program A's zoom lives in its "Window" menu.
+        switch (id) {
+        case 57648: OnZoomIn(); return true;
+        case 57650: OnZoom100(); return true;
+        case 57651: OnZoomOut(); return true;
+        default: break;
+        }
+    }
+    if (const int toggle = ToggleCommandEditId(id)) {
+        ExecuteEditCommand(toggle);
+        return true;
+    }
+    const int mapped = GetDHtmlCommandMapping(id);
+    if (mapped < 0)
+        return false;
+    if (mapped == IdmFont)
+        OnFontDialog();
+    else if (!ExecuteIfEnabled(mapped))
+        ExecuteEditCommand(mapped);
+    return true;
+}
+
+int CTervikView::GetDHtmlCommandMapping(int id) const
+{
+    for (const HtmlEditCommand* row = HtmlEditCommands(); row->editCommand != 0; ++row)
+        if (row->menuCommand == id)
+            return row->editCommand;
+    return -1;
+}
+
+bool CTervikView::ExecHandler(int /*id*/)
+{
+    // No row of the command maps has a handler of its own.
+    return false;
+}
+
+void CTervikView::UpdateCommand(int id, QAction* action)
+{
+    if (!action || !m_pDocument)
+        return;
+    const int kind = m_pDocument->documentKind;
+    const int storedMode = m_pDocument->body.settingsTree.header.val5;
+    QPointer<QAction> target(action);
+    if (const int toggle = ToggleCommandEditId(id)) {
+        // Only the check mark; the control stays enabled.
+        action->setCheckable(true);
+        QueryCommandStatus(toggle, [target](const CommandStatus& status) {
+            if (target)
+                target->setChecked(status.latched);
+        });
+        return;
+    }
+    switch (id) {
+    case CmdEditCopy:
+    case CmdEditCopyA: action->setEnabled(IsEditCommandEnabled(IdmCopy)); return;
+    case CmdEditCut:
+    case CmdEditCutA: action->setEnabled(IsEditCommandEnabled(IdmCut)); return;
+    case CmdEditPaste:
+    case CmdEditSelectAll:
+        if (kind == DocKindArchivedText) {
+            action->setVisible(true);
+            action->setEnabled(IsEditCommandEnabled(id == CmdEditPaste ? IdmPaste : IdmSelectAll));
+        } else {
+            action->setVisible(false);
+        }
+        return;
+    case CmdEditArchivedText:
+        if (kind == DocKindArchivedText) {
+            action->setVisible(true);
+            action->setCheckable(true);
+            action->setChecked(storedMode == ViewModeEditText);
+        } else {
+            action->setVisible(false);
+        }
+        return;
+    case 790:
+    case 111:
+        if (kind == DocKindArchivedText && storedMode == ViewModeEditText)
+            action->setEnabled(m_pDocument->IsModified());
+        else
+            action->setEnabled(kind != DocKindArchivedText && kind != DocKindRegister && kind != DocKindExtract);
+        return;
+    case CmdFontFaceLabel:
+    case CmdFontSizeLabel: action->setEnabled(true); return;
+    default: return;
+    }
+}
+
+// ---- clipboard and selection ------------------------------------------------------------
+
+bool CTervikView::IsEditCommandEnabled(int idm) const
+{
+    QWebEnginePage::WebAction webAction;
+    if (!m_page || !HasPage() || !WebActionOf(idm, webAction))
+        return false;
+    QAction* action = m_page->action(webAction);
+    return action && action->isEnabled();
+}
+
+bool CTervikView::ExecuteIfEnabled(int idm)
+{
+    QWebEnginePage::WebAction webAction;
+    if (!WebActionOf(idm, webAction) || !IsEditCommandEnabled(idm))
+        return false;
+    m_page->triggerAction(webAction);
+    return true;
+}
+
+void CTervikView::OnEditCopy() { ExecuteIfEnabled(IdmCopy); }
+
+void CTervikView::OnEditCut() { ExecuteIfEnabled(IdmCut); }
+
+void CTervikView::OnEditPaste() { ExecuteIfEnabled(IdmPaste); }
+
+void CTervikView::OnEditSelectAll() { ExecuteIfEnabled(IdmSelectAll); }
+
+// ---- zoom ---------------------------------------------------------------------------------
+
+void CTervikView::SetZoom(int percentage, CTervikView* view)
+{
+    if (!g_browserIs7OrLater || !view)
+        return;
+    view->setZoomFactor(qBound(kZoomMin, percentage, kZoomMax) / 100.0);
+}
+
+void CTervikView::OnZoomIn()
+{
+    if (!g_browserIs7OrLater)
+        return;
+    g_appState.zoom = ZoomInStep(g_appState.zoom);
+    SetZoom(g_appState.zoom, this);
+}
+
+void CTervikView::OnZoom100()
+{
+    SetZoom(100, this);
+    g_appState.zoom = 100;
+}
+
+void CTervikView::OnZoomOut()
+{
+    g_appState.zoom = ZoomOutStep(g_appState.zoom);
+    SetZoom(g_appState.zoom, this);
+}
+
+// ---- regenerate, archived text, regional settings ---------------------------------------------
+
+bool CTervikView::OnRegenerate()
+{
+    if (!m_pDocument)
+        return false;
+    CTervikDoc& doc = *m_pDocument;
+    g_pActiveDoc = &doc;
+    if (doc.documentKind != DocKindArchivedText) {
+        m_bTextKept = 0;
+        doc.body.bodyTree.header.text4.clear();
+        doc.m_bEditBufferChanged = 0;
+    } else {
+        doc.body.bodyTree.header.text4 = doc.LoadArchivedText(doc.m_nArchivedId, 1);
+    }
+    ExecuteIfEnabled(IdmSelectAll);
+    ExecuteIfEnabled(IdmClearSelection);
+    if (doc.documentKind == DocKindRegister)
+        StreamHtml(doc.ComposePrintHtml(0));
+    else
+        RefreshBody(1);
+    ExecuteIfEnabled(IdmSelectAll);
+    return ExecuteIfEnabled(IdmClearSelection);
+}
+
+void CTervikView::OnEditArchivedText()
+{
+    if (!m_pDocument)
+        return;
+    g_appState.developMode = 0;
+    g_appState.highlightText = 0;
+    CTervikDoc& doc = *m_pDocument;
+    if (doc.documentKind == DocKindArchivedText)
+        doc.body.bodyTree.header.text4 = doc.WrapTextForEditing(doc.LoadArchivedText(doc.m_nArchivedId, 1), 1);
+    LoadPage(ViewModeEditText);
+}
+
+void CTervikView::OnRegionalSettings()
+{
+    if (!m_pDocument || !ViewServices().RunRegionalSettings(*this))
+        return;
+    if (IsProgramB()) {
+        m_bPageLoaded = 0;
+        RefreshBody(0);
+        m_pDocument->m_bEditBufferChanged = 1;
+        m_pDocument->AutoSave();
+    } else if (m_nViewMode != ViewModeEditText) {
+        RefreshBody(0);
+    }
+}
+
+void CTervikView::OnNextPrevious()
+{
+    // Posted: the last question dialog runs after this command has returned.
+    QPointer<CTervikView> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            ViewServices().RunLastQuestions(*self);
+    });
+}
+
+void CTervikView::OnBinderFieldsByBody()
+{
+    if (m_pDocument && m_pDocument->body.settingsTree.header.kind == DocKindRegister)
+        Stolbzy();
+}
+
+// ---- save as and export ------------------------------------------------------------------
+
+void CTervikView::OnSaveAs()
+{
+    if (!m_pDocument)
+        return;
+    g_pActiveDoc = m_pDocument;
+    const QString path =
+        ViewServices().AskSaveAsPath(this, SuggestedSaveAsName(m_pDocument->GetTitle()), SaveAsStartFolder());
+    SaveAs(path);
+}
+
+bool CTervikView::SaveAs(const QString& path)
+{
+    if (!m_pDocument || path.isEmpty())
+        return false;
+    return SaveDocumentAs(*m_pDocument, path, [this] { return GetPageHtml(); });
+}
+
+QString CTervikView::ExportDocument(int type)
+{
+    if (!m_pDocument)
+        return QString();
+    g_pActiveDoc = m_pDocument;
+    const QString folder = g_dataFolders.tempFolder;
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    QString path;
+    const QString text =
+        ExportDocumentToFolder(*m_pDocument, type, [this] { return GetPageHtml(); }, folder, m_nExportCount, &path);
+    if (path.isEmpty())
+        return QString();
+    m_exports.Remember(path);
+    m_lastExportPath = path;
+    ViewServices().OpenExportedFile(path);
+    return text;
+}
+
+// ---- formatting -------------------------------------------------------------------------
+
+void CTervikView::ExecuteEditCommand(int idm, const QVariant& value, std::function<void(bool)> done)
+{
+    if (idm == IdmFontSizePoints) {
+        m_domDocument.Attach(this);
+        m_domDocument.ExecCommand(idm, value, true, std::move(done));
+        return;
+    }
+    const QString name = ExecCommandName(idm);
+    if (name.isEmpty() || !HasPage()) {
+        if (done)
+            done(false);
+        return;
+    }
+    const QString argument = value.isValid() ? ScriptString(value.toString()) : QStringLiteral("undefined");
+    const QString script =
+        QStringLiteral("(window.__tervik ? window.__tervik.exec(%1, %2) : false)").arg(ScriptString(name), argument);
+    RunScript(script, [done](const QVariant& result) {
+        if (done)
+            done(result.toBool());
+    });
+}
+
+void CTervikView::QueryCommandStatus(int idm, std::function<void(const CommandStatus&)> done)
+{
+    const QString name = ExecCommandName(idm);
+    if (name.isEmpty() || !HasPage()) {
+        done(CommandStatus());
+        return;
+    }
+    RunScript(QStringLiteral("(window.__tervik ? window.__tervik.status(%1) : null)").arg(ScriptString(name)),
+              [done](const QVariant& result) { done(StatusFrom(result)); });
+}
+
+void CTervikView::UpdateFontFace(QComboBox* box)
+{
+    if (!box)
+        return;
+    box->setEnabled(true);
+    if (IsBeingEdited(box)) {
+        const QString face = box->currentText();
+        if (!face.isEmpty())
+            ExecuteEditCommand(IdmFontName, face);
+        return;
+    }
+    QPointer<QComboBox> target(box);
+    QueryCommandStatus(IdmFontName, [target](const CommandStatus& status) {
+        if (target && !IsBeingEdited(target))
+            target->setEditText(status.enabled ? FamilyText(status.value) : QString());
+    });
+}
+
+void CTervikView::UpdateFontSize(QComboBox* box)
+{
+    if (!box)
+        return;
+    box->setEnabled(true);
+    m_domDocument.Attach(this);
+    if (IsBeingEdited(box)) {
+        const int points = box->currentText().trimmed().toInt();
+        // The size is applied once per value typed or picked, not on every pass.
+        if (IsSelectableFontSize(points) && points != m_lastAppliedFontSize) {
+            m_lastAppliedFontSize = points;
+            m_domDocument.SetSelectionFontSize(points);
+        }
+        return;
+    }
+    m_lastAppliedFontSize = 0;
+    QPointer<QComboBox> target(box);
+    m_domDocument.GetSelectionFontSize([target](int points) {
+        if (target && !IsBeingEdited(target) && IsSelectableFontSize(points))
+            target->setEditText(QString::asprintf("%d", points));
+    });
+}
+
+void CTervikView::OnInsertImage()
+{
+    if (m_nViewMode != ViewModeEditText || !m_pDocument)
+        return;
+    const QString path = ChooseTemplateOrPictureFile(this, 2, g_dataFolders.picturesFolder);
+    if (path.isEmpty())
+        return;
+    if (!IsServablePicture(path, PictureFolders(m_pDocument->filePath))) {
+        ShowMessage(QStringLiteral("Рисунок должен находиться в папке рисунков: ") + g_dataFolders.picturesFolder,
+                    MsgButtons::Ok);
+        return;
+    }
+    ExecuteEditCommand(IdmImage, path);
+}
+
+void CTervikView::OnReadFontSize()
+{
+    m_domDocument.Attach(this);
+    m_domDocument.GetSelectionFontSize([](int) {});
+}
+
+void CTervikView::OnFontDialog()
+{
+    if (m_nViewMode != ViewModeEditText)
+        return;
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, QFont(), this, QStringLiteral("Шрифт"));
+    if (!ok)
+        return;
+    ExecuteEditCommand(IdmFontName, font.family());
+    if (font.pointSize() > 0) {
+        m_domDocument.Attach(this);
+        m_domDocument.SetSelectionFontSize(font.pointSize());
+    }
+}
+
+void CTervikView::ShowEditContextMenu(const QPoint& globalPos)
+{
+    struct Item {
+        int id; // 0: separator
+        const char* text;
+        int idm;
+    };
+    static const Item itemsB[] = {
+        {CmdEditCut, "Вырезать\tCtrl+X", IdmCut},
+        {CmdEditCopy, "Копировать\tCtrl+C", IdmCopy},
+        {CmdEditPaste, "Вставить\tCtrl+V", IdmPaste},
+        {0, nullptr, 0},
+        {32912, "&Шрифт...", 0},
+        {0, nullptr, 0},
+        {32913, "Отменить", IdmUndo},
+    };
+    static const Item itemsA[] = {
+        {CmdEditCutA, "Вырезать\tCtrl+X", IdmCut},
+        {CmdEditCopyA, "Копировать\tCtrl+C", IdmCopy},
+        {32834, "Вставить\tCtrl+V", IdmPaste},
+        {0, nullptr, 0},
+        {32843, "Выделить все\tCtrl+A", IdmSelectAll},
+        {0, nullptr, 0},
+        {32845, "Шрифт", 0},
+        {0, nullptr, 0},
+        {32849, "Отменить  \tAlt+Backspace", IdmUndo},
+    };
+    QMenu menu(this);
+    const bool programB = IsProgramB();
+    const Item* begin = programB ? itemsB : itemsA;
+    const Item* end = programB ? std::end(itemsB) : std::end(itemsA);
+    for (const Item* item = begin; item != end; ++item) {
+        if (item->id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item->text));
+        action->setData(item->id);
+        // Program A greys the rows of its command map by the engine's status.
+        if (!programB && item->idm != 0 && item->idm != IdmUndo)
+            action->setEnabled(IsEditCommandEnabled(item->idm));
+    }
+    QAction* chosen = menu.exec(globalPos);
+    if (chosen)
+        OnCommand(chosen->data().toInt());
+}

@@ -1,0 +1,88 @@
+#include "htmlview/ui/viewservices.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+#include "htmlview/export.h"
+#include "platform/notifier.h"
+
+namespace {
+
+IViewServices* g_services = nullptr;
+
+void NotYetAvailable()
+{
+    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+}
+
+} // namespace
+
+bool IViewServices::RunStructureEditor(CTervikView&, int, bool)
+{
+    NotYetAvailable();
+    return false;
+}
+
+void IViewServices::RunHeaderFooter(CTervikView&) { NotYetAvailable(); }
+
+bool IViewServices::RunRegionalSettings(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+void IViewServices::RunFirstQuestions(CTervikView&) { NotYetAvailable(); }
+
+void IViewServices::RunLastQuestions(CTervikView&) { NotYetAvailable(); }
+
+bool IViewServices::QuestionsOnLoad() { return false; }
+
+bool IViewServices::NewPageSetup(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+void IViewServices::NewPrintMy(CTervikView&) { NotYetAvailable(); }
+
+void IViewServices::CardKontr(CTervikView&, int, int) { NotYetAvailable(); }
+
+void IViewServices::Direc(CTervikView&, int) { NotYetAvailable(); }
+
+void IViewServices::Stand(CTervikView&, int) { NotYetAvailable(); }
+
+void IViewServices::Stolbzy(CTervikView&) { NotYetAvailable(); }
+
+void IViewServices::SetStatusText(const QString&) {}
+
+void IViewServices::ClearStatusTextWhenNoDocument() {}
+
+QString IViewServices::AskSaveAsPath(QWidget* parent, const QString& suggestedName, const QString& folder)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить как..."), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(SaveAsFilters());
+    dialog.setDefaultSuffix(QStringLiteral("adf"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void IViewServices::OpenExportedFile(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+IViewServices& ViewServices()
+{
+    static IViewServices defaults;
+    return g_services ? *g_services : defaults;
+}
+
+IViewServices* SetViewServices(IViewServices* services)
+{
+    IViewServices* previous = g_services;
+    g_services = services;
+    return previous;
+}

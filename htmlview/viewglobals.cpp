@@ -1,0 +1,3 @@
+#include "htmlview/viewglobals.h"
+
+CTervikDoc* g_pActiveDoc = nullptr;

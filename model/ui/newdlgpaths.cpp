@@ -1,0 +1,237 @@
+#include "model/ui/newdlgpaths.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "model/settingsdialogs.h"
+#include "model/ui/dialogfont.h"
+#include "platform/program.h"
+
+namespace {
+
+// Control ids of the rows: edit and "..." button per role.
+const int kEditIds[kDataFolderRoleCount] = {1038, 1041, 1044, 1047, 1050, 1053};
+const int kButtonIds[kDataFolderRoleCount] = {1039, 1042, 1045, 1048, 1051, 1054};
+
+QString Id(int id) { return QStringLiteral("id%1").arg(id); }
+
+QString RowLabel(int role, bool programB)
+{
+    switch (role) {
+    case kFolderWorkspace: return QStringLiteral("Рабочая папка");
+    case kFolderTemplates: return QStringLiteral("Шаблоны");
+    case kFolderDatabase: return QStringLiteral("База данных");
+    case kFolderRegister: return programB ? QStringLiteral("Подшивки") : QStringLiteral("Реестр");
+    case kFolderFragments: return QStringLiteral("Фрагменты");
+    default: return QStringLiteral("Изображения");
+    }
+}
+
+QString DefaultPicker(QWidget* owner, const QString& title, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
+}
+
+} // namespace
+
+CNewDlgPaths::CNewDlgPaths(QWidget* parent)
+    : QDialog(parent), m_picker(&DefaultPicker)
+{
+    const bool programB = CurrentProgram() == ProgramId::B;
+    setObjectName(programB ? QStringLiteral("id277") : QStringLiteral("id275"));
+    setWindowTitle(programB ? QStringLiteral("Местоположение файлов данных")
+                            : QStringLiteral("Расположение файлов данных"));
+    setFont(DialogFace(QStringLiteral("Tahoma"), 8));
+
+    // The choice of the set, with the picture of the shown set.
+    auto* group = new QGroupBox(programB ? QStringLiteral("Выберите набор настроек расположения файлов данных")
+                                         : QStringLiteral("Текущие настройки расположения файлов данных"),
+                                this);
+    m_local = new QRadioButton(programB ? QStringLiteral("Автономная работа") : QStringLiteral("Локальные настройки"),
+                               group);
+    m_local->setObjectName(Id(programB ? 1166 : 1132));
+    m_network = new QRadioButton(programB ? QStringLiteral("Сетевая работа")
+                                          : QStringLiteral("Настройки для сетевой работы"),
+                                 group);
+    m_network->setObjectName(Id(programB ? 1167 : 1133));
+    m_networkIcon = new QLabel(this);
+    m_networkIcon->setObjectName(Id(1057));
+    m_networkIcon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
+    m_localIcon = new QLabel(this);
+    m_localIcon->setObjectName(Id(1058));
+    m_localIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(m_local);
+    groupLayout->addWidget(m_network);
+    auto* top = new QHBoxLayout;
+    top->addWidget(group, 1);
+    top->addWidget(m_networkIcon);
+    top->addWidget(m_localIcon);
+
+    // The six rows; the check box lies between the working folder and the templates.
+    auto* grid = new QGridLayout;
+    m_rest = new QCheckBox(programB ? QStringLiteral("Изменять пути к остальным папкам относительно рабочей папки")
+                                    : QStringLiteral("Изменять остальные пути относительно рабочей папки"),
+                           this);
+    m_rest->setObjectName(Id(programB ? 1172 : 1321));
+    int row = 0;
+    for (int role = 0; role < kDataFolderRoleCount; ++role) {
+        auto* label = new QLabel(RowLabel(role, programB), this);
+        if (role == kFolderWorkspace)
+            label->setObjectName(Id(1037));
+        m_edits[role] = new QLineEdit(this);
+        m_edits[role]->setObjectName(Id(kEditIds[role]));
+        m_edits[role]->setMinimumWidth(420);
+        auto* choose = new QPushButton(QStringLiteral("..."), this);
+        choose->setObjectName(Id(kButtonIds[role]));
+        choose->setAutoDefault(false);
+        choose->setFlat(programB);
+        choose->setFixedWidth(32);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(m_edits[role], row, 1);
+        grid->addWidget(choose, row, 2);
+        ++row;
+        if (role == kFolderWorkspace)
+            grid->addWidget(m_rest, row++, 1, 1, 2);
+
+        connect(m_edits[role], &QLineEdit::editingFinished, this, [this, role] { OnEditLostFocus(role); });
+        connect(choose, &QPushButton::clicked, this, [this, role] { OnChooseFolder(role); });
+    }
+    // The working-folder edit reports every character typed or deleted.
+    connect(m_edits[kFolderWorkspace], &QLineEdit::textEdited, this, [this] { OnWorkspaceTyped(); });
+
+    auto* ok = new QPushButton(programB ? QStringLiteral("OK") : QStringLiteral("ОК"), this);
+    ok->setObjectName(Id(1));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(Id(2));
+    cancel->setAutoDefault(false);
+    auto* defaults = new QPushButton(QStringLiteral("По умолчанию"), this);
+    defaults->setObjectName(Id(1023));
+    defaults->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    buttons->addWidget(defaults);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // What an edit shows belongs to the set that was shown while it was typed, also
+    // when no edit lost the focus before the set changes.
+    connect(m_local, &QRadioButton::clicked, this, [this] {
+        CommitEdits();
+        ShowSet(kLocalSet);
+    });
+    connect(m_network, &QRadioButton::clicked, this, [this] {
+        CommitEdits();
+        ShowSet(kNetworkSet);
+    });
+    connect(m_rest, &QCheckBox::clicked, this, [this](bool on) { OnRestToggled(on); });
+    connect(defaults, &QPushButton::clicked, this, [this] { OnDefaults(); });
+    connect(ok, &QPushButton::clicked, this, &CNewDlgPaths::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    OnInitDialog();
+}
+
+void CNewDlgPaths::OnInitDialog()
+{
+    m_model.Open();
+    m_rest->setChecked(m_model.changeRestFolders);
+    ShowSet(m_model.shownSet);
+}
+
+void CNewDlgPaths::ShowSet(int set)
+{
+    m_model.ShowSet(set);
+    m_local->setChecked(m_model.shownSet == kLocalSet);
+    m_network->setChecked(m_model.shownSet == kNetworkSet);
+    RefreshEdits(false);
+    m_networkIcon->setVisible(m_model.shownSet == kNetworkSet);
+    m_localIcon->setVisible(m_model.shownSet == kLocalSet);
+}
+
+void CNewDlgPaths::RefreshEdits(bool keepWorkspaceEdit)
+{
+    for (int role = 0; role < kDataFolderRoleCount; ++role) {
+        if (role == kFolderWorkspace && keepWorkspaceEdit)
+            continue;
+        m_edits[role]->setText(m_model.ShownFolder(role));
+    }
+}
+
+void CNewDlgPaths::OnEditLostFocus(int role)
+{
+    m_model.SetShownFolder(role, m_edits[role]->text());
+}
+
+void CNewDlgPaths::OnWorkspaceTyped()
+{
+    if (m_model.RewriteUnderWorkspace(m_edits[kFolderWorkspace]->text()))
+        RefreshEdits(true);
+}
+
+void CNewDlgPaths::OnRestToggled(bool on)
+{
+    m_model.changeRestFolders = on;
+    if (on)
+        OnWorkspaceTyped();
+}
+
+void CNewDlgPaths::CommitEdits()
+{
+    for (int role = 0; role < kDataFolderRoleCount; ++role)
+        OnEditLostFocus(role);
+}
+
+void CNewDlgPaths::OnDefaults()
+{
+    CommitEdits();
+    m_model.RestoreDefaults();
+    ShowSet(m_model.shownSet);
+}
+
+void CNewDlgPaths::OnChooseFolder(int role)
+{
+    CommitEdits();
+    const QString start = m_model.PickerStartFolder(role);
+    QString picked = m_picker ? m_picker(this, CNewDlgPathsModel::PickerTitle(role), start) : QString();
+    if (picked.isEmpty())
+        picked = start;
+    if (!m_model.ApplyPickedFolder(role, picked))
+        return;
+    m_edits[role]->setText(picked);
+    if (role == kFolderWorkspace)
+        RefreshEdits(true);
+}
+
+void CNewDlgPaths::accept()
+{
+    // Also when OK came by the Enter key and no edit lost the focus.
+    CommitEdits();
+    m_model.Accept(m_edits[kFolderWorkspace]->text());
+    QDialog::accept();
+}
+
+bool ShowDataFolderDialog(QWidget* parent, bool* changed)
+{
+    CNewDlgPaths dialog(parent);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (changed)
+        *changed = ok && dialog.changed() == 1;
+    return ok;
+}

@@ -1,0 +1,155 @@
+#include "questions/calculatormodel.h"
+
+CCalculatorModel g_calculatorDlg;
+
+namespace {
+
+bool IsOperator(QChar c)
+{
+    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*') || c == QLatin1Char('/')
+        || c == QLatin1Char('(') || c == QLatin1Char(')');
+}
+
+qsizetype LastOperator(const QString& text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        if (IsOperator(text[i]))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void CCalculatorModel::SetInitialText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+        const ushort code = c.unicode();
+        if ((code >= 32 && code <= 39) || (code >= 58 && code <= 255))
+            continue;
+        out.append(c);
+    }
+    expression = out;
+}
+
+QString CCalculatorModel::GetCurrentNumber(const QString& text)
+{
+    return text.mid(LastOperator(text) + 1);
+}
+
+QString CCalculatorModel::GetTextBeforeCurrentNumber(const QString& text)
+{
+    return text.left(LastOperator(text) + 1);
+}
+
+int CCalculatorModel::DigitCount() const
+{
+    QString number = GetCurrentNumber(expression);
+    number.remove(QLatin1Char(','));
+    number.remove(QLatin1Char('.'));
+    return int(number.size());
+}
+
+void CCalculatorModel::OnCalculatorKey(int code)
+{
+    if (code >= 1 && code <= 9) {
+        expression += QChar(u'0' + code);
+        return;
+    }
+    switch (code) {
+    case 19:
+        expression += QLatin1Char('0');
+        break;
+    case 10:
+        expression += QLatin1Char('+');
+        break;
+    case 11:
+        expression += QLatin1Char('-');
+        break;
+    case 12:
+        expression += QLatin1Char('*');
+        break;
+    case 13:
+        expression += QLatin1Char('/');
+        break;
+    case 14:
+        expression += QLatin1Char('(');
+        break;
+    case 15:
+        expression += QLatin1Char(')');
+        break;
+    case 16:
+        expression.clear();
+        break;
+    case 17:
+        if (!GetCurrentNumber(expression).isEmpty())
+            expression += QLatin1Char('.');
+        break;
+    case 20: {
+        const QString number = GetCurrentNumber(expression);
+        if (!number.isEmpty() && number != QLatin1String(","))
+            expression += QLatin1Char(',');
+        break;
+    }
+    case 21:
+        if (!expression.isEmpty())
+            expression.chop(1);
+        break;
+    case 22:
+        if (!expression.isEmpty())
+            expression = GetTextBeforeCurrentNumber(expression);
+        break;
+    case 18:
+        Evaluate();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCalculatorModel::Evaluate()
+{
+    if (LastOperator(expression) < 0)
+        return;
+    QString text = expression;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    // The evaluator reads 8-bit text; a character it cannot hold ends the expression.
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text)
+        bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
+    double value = 0;
+    m_evaluator.EvaluateExpression(bytes, value);
+    QString result = QString::asprintf("%f", value);
+    if (result.contains(QLatin1Char('.'))) {
+        while (result.endsWith(QLatin1Char('0')))
+            result.chop(1);
+        if (result.endsWith(QLatin1Char('.')))
+            result.chop(1);
+    }
+    result.replace(QLatin1Char('.'), QLatin1Char(','));
+    expression = result;
+}
+
+void CCalculatorModel::StepCurrentNumber(bool up)
+{
+    const QString before = GetTextBeforeCurrentNumber(expression);
+    const QString number = GetCurrentNumber(expression);
+    qsizetype digits = 0;
+    while (digits < number.size() && number[digits].isDigit() && number[digits].unicode() < 0x80)
+        ++digits;
+    const QString integerText = number.left(digits);
+    const QString rest = number.mid(digits);
+    const long long value = integerText.isEmpty() ? 0 : integerText.toLongLong();
+    if (value + 1 < 0 || value + 1 > 2000000000LL)
+        return;
+    const long long stepped = up ? value + 1 : (value > 0 ? value - 1 : 0);
+    QString text = QString::number(stepped);
+    // Without a comma or point the leading zeros stay.
+    if (!expression.contains(QLatin1Char(',')) && !expression.contains(QLatin1Char('.')) && text.size() < integerText.size())
+        text = text.rightJustified(integerText.size(), QLatin1Char('0'));
+    expression = before + text + rest;
+}

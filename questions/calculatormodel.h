@@ -1,0 +1,41 @@
+#pragma once
+// The calculator's expression: the number picker of number fields edits a
+// number or an arithmetic expression with its keys and evaluates it with the
+// expression evaluator. The dialog (questions/ui) shows and drives it.
+//
+// Key codes: 1 to 9 the digits, 19 "0", 10 "+", 11 "-", 12 "*", 13 "/",
+// 14 "(", 15 ")", 16 "C", 17 ".", 18 "=", 20 ",", 21 "BS", 22 "CE".
+#include <QString>
+
+#include "fields/arithmetic.h"
+
+class CCalculatorModel {
+public:
+    // The expression from a field's text: every "." becomes ",", then every
+    // character with a code from 32 to 39 or from 58 to 255 is removed.
+    void SetInitialText(const QString& text);
+
+    // The part after the last "+", "-", "*", "/", "(" or ")"; the whole text
+    // when it holds none.
+    static QString GetCurrentNumber(const QString& text);
+    // The text up to and including that character; empty when none.
+    static QString GetTextBeforeCurrentNumber(const QString& text);
+    // The characters of the current number without "," and ".".
+    int DigitCount() const;
+
+    // One key of the keypad.
+    void OnCalculatorKey(int code);
+    // The spin control: the integer part of the current number one up (or
+    // down, never below 0); the fraction after the comma stays.
+    void StepCurrentNumber(bool up);
+
+    QString expression;
+
+private:
+    void Evaluate();
+    CArithmeticEvaluator m_evaluator;
+};
+
+// The calculator of the question dialogs; its expression lasts from one use
+// to the next (every caller sets it again before opening).
+extern CCalculatorModel g_calculatorDlg;

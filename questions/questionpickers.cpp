@@ -1,0 +1,83 @@
+#include "questions/questionpickers.h"
+
+#include <QDir>
+
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+
+namespace {
+IQuestionPickers* g_pickers = nullptr;
+QuestionServices g_services;
+} // namespace
+
+IQuestionPickers* SetQuestionPickers(IQuestionPickers* pickers)
+{
+    IQuestionPickers* previous = g_pickers;
+    g_pickers = pickers;
+    return previous;
+}
+
+IQuestionPickers* GetQuestionPickers()
+{
+    return g_pickers;
+}
+
+QuestionServices SetQuestionServices(QuestionServices services)
+{
+    QuestionServices previous = std::move(g_services);
+    g_services = std::move(services);
+    return previous;
+}
+
+QString UnavailableDialogMessage(const QString& dialogName)
+{
+    return QStringLiteral("%1 пока недоступен.").arg(dialogName);
+}
+
+bool ChooseContract(int preselectId, QObject* owner, ContractChoice& choice)
+{
+    if (!g_services.chooseContract) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Список договоров")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseContract(preselectId, owner, choice);
+}
+
+bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& choice)
+{
+    if (!g_services.chooseRecord) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор записи базы данных")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseRecord(request, choice);
+}
+
+bool EditDialogPages(DialogEditorRequest& request)
+{
+    if (!g_services.editDialogs || !request.editedPages) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Редактор диалогов")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.editDialogs(request);
+}
+
+QString ImageFieldText(const QString& path)
+{
+    QString relative = QDir::fromNativeSeparators(path);
+    const QString prefixes[] = {g_dataFolders.picturesFolder, g_dataFolders.myPicturesFolder};
+    for (const QString& prefix : prefixes) {
+        if (prefix.isEmpty())
+            continue;
+        const QString folder = prefix.endsWith(QLatin1Char('/')) ? prefix : prefix + QLatin1Char('/');
+        if (relative.startsWith(folder)) {
+            relative = relative.mid(folder.size());
+            while (relative.startsWith(QLatin1Char('/')))
+                relative.remove(0, 1);
+            break;
+        }
+    }
+    return QLatin1Char('{') + relative + QLatin1Char('}');
+}

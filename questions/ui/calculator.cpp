@@ -1,0 +1,155 @@
+#include "questions/ui/calculator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/program.h"
+#include "questions/calculatormodel.h"
+
+namespace {
+
+struct Key {
+    int id;
+    const char* text;
+    int code;
+    bool keyFont;
+};
+
+// Rows of the keypad.
+const Key kKeys[][5] = {
+    {{1235, "7", 7, true}, {1237, "8", 8, true}, {1238, "9", 9, true}, {1191, "/", 13, true}, {1197, "C", 16, false}},
+    {{1229, "4", 4, true}, {1231, "5", 5, true}, {1233, "6", 6, true}, {1193, "*", 12, true}, {1198, "CE", 22, false}},
+    {{1227, "1", 1, true}, {1183, "2", 2, true}, {1184, "3", 3, true}, {1195, "-", 11, true}, {1199, "BS", 21, false}},
+    {{1185, "0", 19, true}, {1186, ",", 20, true}, {1189, ".", 17, true}, {1196, "+", 10, true}, {1224, "=", 18, true}},
+};
+const Key kBrackets[] = {{1192, "(", 14, false}, {1194, ")", 15, false}};
+
+} // namespace
+
+CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
+    : QDialog(parent),
+      m_model(model)
+{
+    const bool programB = CurrentProgram() == ProgramId::B;
+    setObjectName(QStringLiteral("CCalculator"));
+    setWindowTitle(programB ? QStringLiteral(" Калькулятор") : QStringLiteral("Ввод числа"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    QFont keyFont(QStringLiteral("Tahoma"));
+    keyFont.setPixelSize(14);
+    keyFont.setBold(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(programB ? QStringLiteral("id1187") : QStringLiteral("id1179"));
+    m_edit->installEventFilter(this);
+    top->addWidget(m_edit, 1);
+    auto* spin = new QWidget(this);
+    spin->setObjectName(QStringLiteral("id1208"));
+    auto* spinLayout = new QVBoxLayout(spin);
+    spinLayout->setContentsMargins(0, 0, 0, 0);
+    spinLayout->setSpacing(0);
+    for (bool up : {true, false}) {
+        auto* arrow = new QToolButton(spin);
+        arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setObjectName(up ? QStringLiteral("spinUp") : QStringLiteral("spinDown"));
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setFixedSize(18, 12);
+        connect(arrow, &QToolButton::clicked, this, [this, up] {
+            m_model.StepCurrentNumber(up);
+            ShowExpression();
+        });
+        spinLayout->addWidget(arrow);
+    }
+    top->addWidget(spin);
+    layout->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const Key& key = kKeys[row][column];
+            auto* button = new QPushButton(QString::fromLatin1(key.text), this);
+            button->setObjectName(QStringLiteral("id%1").arg(key.id));
+            button->setAutoDefault(false);
+            if (key.keyFont)
+                button->setFont(keyFont);
+            const int code = key.code;
+            connect(button, &QPushButton::clicked, this, [this, code] { OnCalculatorKey(code); });
+            grid->addWidget(button, row, column);
+        }
+    }
+    for (int b = 0; b < 2; ++b) {
+        const Key& key = kBrackets[b];
+        auto* button = new QPushButton(QString::fromLatin1(key.text), this);
+        button->setObjectName(QStringLiteral("id%1").arg(key.id));
+        button->setAutoDefault(false);
+        const int code = key.code;
+        connect(button, &QPushButton::clicked, this, [this, code] { OnCalculatorKey(code); });
+        grid->addWidget(button, 4, 3 + b);
+    }
+    layout->addLayout(grid);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("Количество цифр в числе:"), this));
+    m_count = new QLabel(QStringLiteral("0"), this);
+    m_count->setObjectName(QStringLiteral("id1242"));
+    countRow->addWidget(m_count);
+    countRow->addStretch(1);
+    layout->addLayout(countRow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("id2"));
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    ShowExpression();
+    ok->setFocus();
+}
+
+void CCalculator::OnCalculatorKey(int code)
+{
+    m_model.OnCalculatorKey(code);
+    ShowExpression();
+}
+
+void CCalculator::ShowExpression()
+{
+    m_edit->setText(m_model.expression);
+    m_count->setText(QString::number(m_model.DigitCount()));
+}
+
+bool CCalculator::eventFilter(QObject* watched, QEvent* event)
+{
+    // The expression is changed only with the keys and the spin control.
+    if (watched == m_edit && event->type() == QEvent::FocusIn) {
+        if (QWidget* ok = findChild<QWidget*>(QStringLiteral("id1")))
+            ok->setFocus();
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CCalculator::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// "Ввод числа" (program B " Калькулятор"): the keypad calculator of number
+// fields over a calculator expression (questions/calculatormodel.h). OK never
+// evaluates: the caller takes the expression as it stands.
+#include <QDialog>
+
+class CCalculatorModel;
+class QLabel;
+class QLineEdit;
+
+class CCalculator : public QDialog {
+    Q_OBJECT
+public:
+    CCalculator(CCalculatorModel& model, QWidget* parent = nullptr);
+
+    // The expression field (1179, program B 1187) and the digit count (1242).
+    QLineEdit* ExpressionField() const { return m_edit; }
+    QLabel* DigitCountLabel() const { return m_count; }
+    // One key of the keypad by its code.
+    void OnCalculatorKey(int code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void ShowExpression();
+    CCalculatorModel& m_model;
+    QLineEdit* m_edit = nullptr;
+    QLabel* m_count = nullptr;
+};

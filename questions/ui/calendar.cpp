@@ -1,0 +1,68 @@
+#include "questions/ui/calendar.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/program.h"
+#include "questions/calendartext.h"
+
+CCalendar::CCalendar(const QString& text_, QWidget* parent)
+    : QDialog(parent),
+      text(text_)
+{
+    setObjectName(QStringLiteral("CCalendar"));
+    setWindowTitle(CurrentProgram() == ProgramId::B ? QStringLiteral(" Календарь") : QStringLiteral("Выбор даты"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    const CalendarStart start = CalendarStartFor(text);
+    longForm = start.longForm;
+
+    auto* layout = new QVBoxLayout(this);
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("id1218"));
+    m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setSelectedDate(start.date);
+    layout->addWidget(m_calendar);
+
+    auto* forms = new QHBoxLayout;
+    m_short = new QRadioButton(QStringLiteral("Короткая"), this);
+    m_short->setObjectName(QStringLiteral("id1219"));
+    m_long = new QRadioButton(QStringLiteral("Длинная"), this);
+    m_long->setObjectName(QStringLiteral("id1220"));
+    (longForm ? m_long : m_short)->setChecked(true);
+    connect(m_short, &QRadioButton::clicked, this, [this] { longForm = false; });
+    connect(m_long, &QRadioButton::clicked, this, [this] { longForm = true; });
+    forms->addWidget(m_short);
+    forms->addWidget(m_long);
+    forms->addStretch(1);
+    auto* format = new QPushButton(QStringLiteral("Format"), this);
+    format->setObjectName(QStringLiteral("id1003"));
+    format->setEnabled(false);
+    format->hide();
+    forms->addWidget(format);
+    layout->addLayout(forms);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("id2"));
+    connect(ok, &QPushButton::clicked, this, &CCalendar::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+}
+
+void CCalendar::accept()
+{
+    text = FormatCalendarDate(m_calendar->selectedDate(), longForm);
+    QDialog::accept();
+}

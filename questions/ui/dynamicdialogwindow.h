@@ -1,0 +1,92 @@
+#pragma once
+// The Qt renderer of the run-time dialog engine: a QDialog built from the
+// engine's dialog template, its controls carrying the template's identifiers
+// as object names ("id1171"), placed by the engine in pixels.
+//
+// Keys: Enter ends the dialog as OK (a focused push button is pressed
+// instead), also inside a multi-line edit, where Ctrl+Enter makes a new line;
+// Escape cancels; Alt+1 and Alt+2 post "< Назад" and "Далее >".
+//
+// Sizing: the dialog can be widened and narrowed, not made taller. Where the
+// window system tells that the left edge was dragged, the engine is told so;
+// the label column also has a drag handle ("labelColumnHandle") between the
+// label and value columns: dragging it by d widens the label column by d as
+// dragging the left edge would, and the dialog grows by d.
+#include <QDialog>
+#include <QRect>
+#include <functional>
+#include <map>
+
+#include "questions/dialogtemplate.h"
+#include "questions/dialogwindow.h"
+
+class DynamicDialog;
+class QButtonGroup;
+
+class CDynamicDialogWindow : public QDialog, public IDialogWindow {
+    Q_OBJECT
+public:
+    CDynamicDialogWindow(DynamicDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent);
+    ~CDynamicDialogWindow() override;
+
+    // ---- IDialogWindow --------------------------------------------------------
+    bool ResizeDialog(int width, int height) override;
+    bool HasControl(int id) const override;
+    void MoveControl(int id, int x, int y, int cx, int cy) override;
+    void SizeControl(int id, int cx, int cy) override;
+    void ShowControl(int id, bool show) override;
+    void EnableControl(int id, bool enable) override;
+    void SetCheck(int id, bool checked) override;
+    QString GetControlText(int id) const override;
+    void SetControlText(int id, const QString& text) override;
+    void SetFocusTo(int id) override;
+    int FocusedControlId() const override;
+    TextRect MeasureText(int id, const QString& text, int left, int top, int right) override;
+    void EndDialog(int value) override;
+    QObject* AsObject() override { return this; }
+
+    // The control of an identifier (null when none).
+    QWidget* Control(int id) const;
+    // Widens the label column by the distance, as the handle does.
+    void DragLabelColumn(int delta);
+    // After the engine's first arrangement: focus, sizes, the handle.
+    void FinishOpening();
+    // The engine ended the dialog.
+    bool Ended() const { return m_ended; }
+
+public Q_SLOTS:
+    void reject() override;
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void Build(const DialogTemplate& dialogTemplate);
+    QWidget* MakeControl(const DialogItem& item);
+    void Dispatch(int id, int notification);
+    void LeaveFocusedEdit();
+    bool HandleKey(QKeyEvent* event, QWidget* target);
+    void ApplyMinMax();
+    void PlaceHandle();
+    int IdOf(const QObject* object) const;
+
+    DynamicDialog& m_dialog;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QButtonGroup*> m_radioGroups; // per field
+    QWidget* m_handle = nullptr;
+    QRect m_lastGeometry;
+    bool m_ended = false;
+    int m_reportedLeave = 0; // an edit whose leaving was reported before its focus-out
+};
+
+class CQtDialogRunner : public IDialogRunner {
+public:
+    int RunDialog(DynamicDialog& dialog, const DialogTemplate& dialogTemplate) override;
+    // Called with every dialog once it is built and arranged, before it is
+    // shown modally (tests drive the dialog from here).
+    static void SetOpenedHook(std::function<void(CDynamicDialogWindow&)> hook);
+};

@@ -1,0 +1,102 @@
+#include "questions/ui/fragment.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+#include "questions/dialogsizes.h"
+
+CFragment::CFragment(const QString& text_, QWidget* parent)
+    : QDialog(parent),
+      text(text_)
+{
+    const bool programB = CurrentProgram() == ProgramId::B;
+    setObjectName(QStringLiteral("CFragment"));
+    setWindowTitle(programB ? QStringLiteral(" Фрагмент текста") : QStringLiteral("Фрагмент"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_smallFont = fontMetrics().height() <= 16;
+
+    m_group = new QGroupBox(this);
+    m_group->setObjectName(programB ? QStringLiteral("id1190") : QStringLiteral("id1065"));
+    m_edit = new QPlainTextEdit(this);
+    m_edit->setObjectName(QStringLiteral("id1250"));
+    m_edit->setTabChangesFocus(true);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_edit->setPlainText(shown);
+    m_edit->installEventFilter(this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("id2"));
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &CFragment::accept);
+    connect(cancel, &QPushButton::clicked, this, &CFragment::reject);
+    m_ok = ok;
+    m_cancel = cancel;
+
+    setMinimumSize(250, m_smallFont ? 120 : 130);
+    CSettingsStore settings;
+    const QSize size = FragmentDialogOpeningSize(int(settings.GetNumber(QStringLiteral("fragcx"))),
+                                                 int(settings.GetNumber(QStringLiteral("fragcy"))));
+    resize(size);
+    if (parent)
+        move(parent->geometry().center() - rect().center());
+    m_edit->setFocus();
+}
+
+void CFragment::SaveSize()
+{
+    CSettingsStore settings;
+    settings.SetNumber(QStringLiteral("fragcx"), uint32_t(width()));
+    settings.SetNumber(QStringLiteral("fragcy"), uint32_t(height()));
+}
+
+void CFragment::accept()
+{
+    QString typed = m_edit->toPlainText();
+    typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text = typed;
+    SaveSize();
+    if (!FragmentTextAccepted(text)) {
+        QDialog::reject();
+        return;
+    }
+    QDialog::accept();
+}
+
+void CFragment::reject()
+{
+    SaveSize();
+    QDialog::reject();
+}
+
+bool CFragment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ControlModifier)
+                m_edit->textCursor().insertText(QStringLiteral("\n"));
+            else
+                accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CFragment::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int r = width();
+    const int b = height();
+    m_cancel->setGeometry(r - 98, b - 41, 85, m_smallFont ? 30 : 33);
+    m_ok->setGeometry(r - 188, b - 41, 85, m_smallFont ? 30 : 33);
+    m_group->setGeometry(9, 3, r - 23, b - (m_smallFont ? 56 : 53));
+    m_edit->setGeometry(11, m_smallFont ? 10 : 12, r - 28, b - (m_smallFont ? 65 : 64));
+}

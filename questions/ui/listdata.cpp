@@ -1,0 +1,160 @@
+#include "questions/ui/listdata.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+#include "questions/dialogsizes.h"
+#include "questions/ui/fragment.h"
+
+CListData::CListData(const QString& listName_, const QString& currentText, const QString& caption, QWidget* parent)
+    : QDialog(parent),
+      value(currentText),
+      listName(ListNameOf(listName_))
+{
+    const bool programB = CurrentProgram() == ProgramId::B;
+    setObjectName(QStringLiteral("CListData"));
+    setWindowTitle(caption);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_smallFont = fontMetrics().height() <= 16;
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("id1239"));
+    m_list->setSortingEnabled(true);
+    auto button = [this](const QString& text, int id) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QStringLiteral("id%1").arg(id));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_add = button(QStringLiteral("Добавить"), 1011);
+    m_change = button(QStringLiteral("Изменить"), 1017);
+    m_delete = button(QStringLiteral("Удалить"), 1016);
+    m_ok = button(QStringLiteral("OK"), 1);
+    m_ok->setDefault(true);
+    m_cancel = button(QStringLiteral("Отмена"), 2);
+    connect(m_add, &QPushButton::clicked, this, &CListData::OnAdd);
+    connect(m_change, &QPushButton::clicked, this, &CListData::OnChange);
+    connect(m_delete, &QPushButton::clicked, this, &CListData::OnDelete);
+    connect(m_ok, &QPushButton::clicked, this, &CListData::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CListData::reject);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CListData::accept);
+
+    const CValueList::State state = m_values.Open(listName);
+    if (state == CValueList::State::Loaded) {
+        m_values.AddIfNew(currentText);
+        Refill(QString());
+        SelectExactly(currentText);
+    } else {
+        m_list->clear();
+        if (!currentText.isEmpty())
+            m_list->addItem(currentText);
+        m_values.AddIfNew(currentText);
+        SelectExactly(currentText);
+    }
+
+    if (programB)
+        setMinimumSize(m_smallFont ? 485 : 508, m_smallFont ? 228 : 251);
+    else
+        setMinimumSize(m_smallFont ? 478 : 498, m_smallFont ? 228 : 251);
+    CSettingsStore settings;
+    resize(ListDialogOpeningSize(int(settings.GetNumber(QStringLiteral("lstcx"))),
+                                 int(settings.GetNumber(QStringLiteral("lstcy"))), m_smallFont));
+    if (parent)
+        move(parent->geometry().center() - rect().center());
+}
+
+void CListData::Refill(const QString& select)
+{
+    m_list->clear();
+    m_list->addItems(m_values.Values());
+    if (!select.isNull())
+        SelectExactly(select);
+}
+
+void CListData::SelectExactly(const QString& text)
+{
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->text().compare(text, Qt::CaseInsensitive) == 0) {
+            m_list->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void CListData::SaveSize()
+{
+    CSettingsStore settings;
+    settings.SetNumber(QStringLiteral("lstcx"), uint32_t(width()));
+    settings.SetNumber(QStringLiteral("lstcy"), uint32_t(height()));
+}
+
+void CListData::accept()
+{
+    QListWidgetItem* item = m_list->currentItem();
+    SaveSize();
+    if (!item || !item->isSelected()) {
+        QDialog::reject();
+        return;
+    }
+    value = item->text();
+    QDialog::accept();
+}
+
+void CListData::reject()
+{
+    SaveSize();
+    QDialog::reject();
+}
+
+void CListData::OnAdd()
+{
+    CFragment fragment(QString(), this);
+    if (fragment.exec() != QDialog::Accepted)
+        return;
+    m_values.Append(fragment.text);
+    Refill(fragment.text);
+    m_change->setEnabled(true);
+    m_delete->setEnabled(true);
+}
+
+void CListData::OnChange()
+{
+    QListWidgetItem* item = m_list->currentItem();
+    const QString old = item && item->isSelected() ? item->text() : QString();
+    CFragment fragment(old, this);
+    if (fragment.exec() != QDialog::Accepted)
+        return;
+    if (m_values.ReplaceAll(old, fragment.text) > 0)
+        Refill(fragment.text);
+}
+
+void CListData::OnDelete()
+{
+    if (ShowMessage(QStringLiteral("Удалить элемент списка?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
+        return;
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    if (m_values.RemoveFirst(item->text()))
+        delete m_list->takeItem(m_list->row(item));
+}
+
+void CListData::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int r = width();
+    const int b = height();
+    const bool small = m_smallFont;
+    const bool programB = CurrentProgram() == ProgramId::B;
+    m_list->setGeometry(9, 9, r - 21, b - 9 - (programB ? (small ? 60 : 65) : (small ? 51 : 56)));
+    const int y = b - (small ? 40 : 45);
+    const int h = small ? 30 : 34;
+    m_cancel->setGeometry(r - (small ? 94 : 97), y, small ? 80 : 85, h);
+    m_ok->setGeometry(r - (programB && small ? 175 : (small ? 177 : 185)), y, small ? 80 : 85, h);
+    m_delete->setGeometry(r - (small ? 285 : 295), y, small ? 85 : 90, h);
+    m_change->setGeometry(r - (small ? 373 : 388), y, small ? 85 : 90, h);
+    m_add->setGeometry(r - (small ? 461 : 481), y, small ? 85 : 90, h);
+}

@@ -1,0 +1,20 @@
+// Test entry point of the interface tests: the same private folders and locale
+// as the headless tests, and a widget application object. Without a display
+// the offscreen platform is used; the page engine runs without its sandbox
+// (the tests may run as root).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "common/testenv.h"
+
+int main(int argc, char** argv)
+{
+    testenv::IsolateUserFolders();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,248 @@
+// The autosave copy's life: written beside the file after changes, put back
+// over the file at the next opening, deleted when the file holds the work.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/testenv.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+class AutosaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentProgram(ProgramId::A);
+        g_dataFolders.program = ProgramId::A;
+        g_appState = CAppState();
+        CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("settings")));
+        folder = testenv::MakeTempFolder(QStringLiteral("docs"));
+        path = folder + QStringLiteral("Договор.adf");
+        CTervikDoc maker;
+        ASSERT_TRUE(maker.CreateTemplateFile(DocKindTemplate, path));
+        original = testenv::ReadFileBytes(path);
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        CSettingsStore::SetSettingsFolder(QString());
+        SetCurrentProgram(ProgramId::A);
+        g_dataFolders.program = ProgramId::A;
+        g_appState = CAppState();
+    }
+
+    QString CopyPath(const char* prefix = "~@") const
+    {
+        return folder + QString::fromLatin1(prefix) + QStringLiteral("Договор.adf");
+    }
+
+    // Sets a file's modification time (the file opened for it, as Qt asks).
+    static bool SetModified(const QString& file, const QDateTime& time)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite) && f.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+
+    // The answer of the first question of a document read from a file.
+    static QString AnswerIn(const QString& file)
+    {
+        CTervikDoc doc;
+        if (!doc.LoadFile(file))
+            return QStringLiteral("<unreadable>");
+        return doc.body.dialogTree.sections[0].paragraphs[0].header.text2;
+    }
+
+    // Opens the template and changes its first answer, as the questions do.
+    void OpenAndChange(CTervikDoc& doc, const QString& answer)
+    {
+        ASSERT_TRUE(doc.SerializeFile(path, 1, true));
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = answer;
+        doc.m_bEditBufferChanged = 1;
+    }
+
+    QString folder;
+    QString path;
+    QByteArray original;
+};
+
+} // namespace
+
+TEST_F(AutosaveTest, ChangedDocumentIsWrittenAtCloseAndTheCopyGoes)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("ООО «Ромашка»"));
+    ASSERT_TRUE(doc.AutoSave());
+    EXPECT_EQ(AnswerIn(CopyPath()), QStringLiteral("ООО «Ромашка»"));
+    EXPECT_EQ(testenv::ReadFileBytes(path), original); // the file itself waits for the close
+
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_EQ(AnswerIn(path), QStringLiteral("ООО «Ромашка»"));
+    EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+    EXPECT_EQ(doc.m_bEditBufferChanged, 0);
+    EXPECT_EQ(GetRecentFile(0), path); // a template moves to the top of the list
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+}
+
+TEST_F(AutosaveTest, UnchangedDocumentWritesNothing)
+{
+    CTervikDoc doc;
+    ASSERT_TRUE(doc.SerializeFile(path, 1, false));
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addDays(-1)));
+    const QDateTime before = QFileInfo(path).lastModified();
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+    EXPECT_EQ(testenv::ReadFileBytes(path), original);
+    EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+}
+
+TEST_F(AutosaveTest, CopyLeftByAnAbnormalEndIsPutBackAtTheNextOpening)
+{
+    {
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("после сбоя"));
+        ASSERT_TRUE(doc.AutoSave());
+        // The program ends without closing the document.
+    }
+    ASSERT_TRUE(QFileInfo::exists(CopyPath()));
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
+
+    CTervikDoc reopened;
+    ASSERT_TRUE(reopened.SerializeFile(path, 1, true));
+    EXPECT_EQ(reopened.body.dialogTree.sections[0].paragraphs[0].header.text2, QStringLiteral("после сбоя"));
+    EXPECT_EQ(AnswerIn(path), QStringLiteral("после сбоя"));
+    EXPECT_TRUE(QFileInfo::exists(CopyPath())); // until the next autosave or close
+    EXPECT_TRUE(reopened.OnCloseDocument());
+    EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+}
+
+TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
+{
+    MessageRecorder messages;
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("изменено"));
+    EXPECT_EQ(doc.m_bReadOnly, 1);
+    ASSERT_TRUE(doc.AutoSave());
+
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_EQ(testenv::ReadFileBytes(path), original);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось сохранить файл")))
+        << messages.Texts().at(0).toStdString();
+    EXPECT_EQ(AnswerIn(CopyPath()), QStringLiteral("изменено"));
+}
+
+TEST_F(AutosaveTest, FailedAutosaveIsReportedAndChangesNothingElse)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("x"));
+    ASSERT_TRUE(QDir().mkpath(CopyPath())); // a folder where the copy should go
+    EXPECT_FALSE(doc.AutoSave());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().at(0),
+              QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") +
+                  QDir::toNativeSeparators(CopyPath()));
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+    EXPECT_EQ(doc.GetPathName(), path);
+}
+
+TEST_F(AutosaveTest, DocumentWithoutAPathHasNoCopy)
+{
+    CTervikDoc doc;
+    EXPECT_TRUE(doc.AutoSaveCopyPath().isEmpty());
+    EXPECT_FALSE(doc.AutoSave());
+    doc.m_bEditBufferChanged = 1;
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("Договор.adf")}));
+}
+
+TEST_F(AutosaveTest, RenamingKeepsTheCopyWithTheNewName)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("переименовано"));
+    EXPECT_TRUE(doc.RenameAutoSaveCopy(QStringLiteral("Новый договор")));
+    EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+    EXPECT_EQ(AnswerIn(folder + QStringLiteral("~@Новый договор.adf")), QStringLiteral("переименовано"));
+
+    // A name that would lead out of the folder is refused; the copy stays.
+    EXPECT_FALSE(doc.RenameAutoSaveCopy(QStringLiteral("../чужой")));
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Error on renaming file")}));
+    EXPECT_TRUE(QFileInfo::exists(CopyPath()));
+}
+
+TEST_F(AutosaveTest, ArchivedTextClosesThroughTheArchiveQuestion)
+{
+    class Cancelling : public IRegisterServices {
+    public:
+        bool SaveArchivedTextIfModified(CTervikDoc&) override
+        {
+            ++asked;
+            return false;
+        }
+        int asked = 0;
+    } reg;
+    IRegisterServices* previous = CTervikDoc::SetRegisterServices(&reg);
+    CTervikDoc doc;
+    doc.documentKind = DocKindArchived;
+    EXPECT_TRUE(doc.OnCloseDocument());
+    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    EXPECT_FALSE(doc.OnCloseDocument());
+    EXPECT_EQ(reg.asked, 1);
+    CTervikDoc::SetRegisterServices(previous);
+    // The empty register never keeps a window open.
+    EXPECT_TRUE(doc.OnCloseDocument());
+}
+
+TEST_F(AutosaveTest, ProgramBAsksBeforeWritingAChangedTemplate)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_dataFolders.program = ProgramId::B;
+    g_appState.autosaveTemplate = 0;
+    struct Case {
+        MsgReply reply;
+        bool closes;
+        bool written;
+    };
+    const Case cases[] = {
+        {MsgReply::Cancel, false, false},
+        {MsgReply::No, true, false},
+        {MsgReply::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        testenv::WriteFileBytes(path, original);
+        MessageRecorder messages;
+        messages.QueueReply(c.reply);
+        g_appState.closeCancelled = 0;
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("B"));
+        ASSERT_TRUE(doc.AutoSave());
+        EXPECT_TRUE(QFileInfo::exists(CopyPath("~$")));
+        EXPECT_EQ(doc.OnCloseDocument(), c.closes) << int(c.reply);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, QStringLiteral("Сохранить \"Договор\" ?"));
+        EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(g_appState.closeCancelled, c.closes ? 0 : 1);
+        EXPECT_EQ(AnswerIn(path) == QStringLiteral("B"), c.written) << int(c.reply);
+        EXPECT_EQ(QFileInfo::exists(CopyPath("~$")), !c.closes) << int(c.reply);
+        QFile::remove(CopyPath("~$"));
+    }
+
+    // With the automatic switch on, the file is written without a question.
+    g_appState.autosaveTemplate = 1;
+    MessageRecorder messages;
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("молча"));
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(AnswerIn(path), QStringLiteral("молча"));
+}

@@ -1,0 +1,252 @@
+// Calculation fields: parts, names, arithmetic with the user's separators,
+// dates as day numbers, and assignments read by later fields.
+#include <stdexcept>
+#include <vector>
+
+#include "fieldtest.h"
+#include "model/usersettings.h"
+
+namespace {
+
+using fieldtest::FieldsTest;
+
+class CalculationTest : public FieldsTest {
+protected:
+    void SetUp() override
+    {
+        saved_ = g_userSettings;
+        g_userSettings = CUserSettings();
+        AddVariable(QStringLiteral("Цена"), QStringLiteral("1500"));
+        AddVariable(QStringLiteral("Количество"), QStringLiteral("12"));
+        AddVariable(QStringLiteral("Фамилия"), QStringLiteral("Иванов"));
+        AddVariable(QStringLiteral("Имя"), QStringLiteral("Иван"));
+        AddVariable(QStringLiteral("Начало"), QStringLiteral("05.01.2024"));
+        AddVariable(QStringLiteral("Окончание"), QStringLiteral("15 января 2024 г."));
+    }
+    void TearDown() override { g_userSettings = saved_; }
+
+    struct Case {
+        QString text;
+        QString expected;
+    };
+    void Check(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Expand(c.text), c.expected) << c.text.toStdString();
+    }
+
+    CUserSettings saved_;
+};
+
+TEST_F(CalculationTest, PartsNamesAndArithmetic)
+{
+    Check({
+        {"{Цена}", "1500"},
+        {"{Цена*Количество/100}", "180"},
+        {"{Цена * Количество}", "18000"},
+        {"{(Цена+500)*2}", "4000"},
+        {"{Фамилия, Имя}", "Иванов Иван"},       // the comma is dropped, the blank stays
+        {"{Фамилия,Имя}", "ИвановИван"},
+        {"{\"Итого: \", Цена}", "Итого:  1500"},
+        {"{1,5}", "1,5"},                        // a comma before a digit stays in its part
+        {"{10/4}", "2,50"},                      // the user's decimal comma
+        {"{10-}", "10"},                         // trailing operators are dropped
+        {"{10+}", "10"},
+        {"{10/*}", "10"},
+        {"{\"a=b\"}", "a=b"},                    // "=" in quotes assigns nothing
+        {"{\"1-2\"}", "1-2"},                    // a hyphen in quotes is text
+        {"{\"1\"-\"2\"}", "-1"},                 // one outside quotes is arithmetic
+        {"{Неизвестная+1}", "1"},
+        {"{Фамилия-Имя}", "0"},                  // texts in arithmetic count as 0
+    });
+    EXPECT_EQ(doc.body.calcVariables.GetCount(), 0);
+}
+
+TEST_F(CalculationTest, QuotesElsewhereDoNotDropDigits)
+{
+    Check({
+        {"{2*\"3\"}", "6"},
+        {"{\"3\"*2}", "6"},
+        {"{\"Цена: \" 100}", "Цена:  100"},
+        {"{\"x\", 25}", "x 25"},
+    });
+}
+
+TEST_F(CalculationTest, DecimalCommaAndThousandsSeparator)
+{
+    AddVariable(QStringLiteral("Сумма"), QStringLiteral("1234,00"));
+    AddVariable(QStringLiteral("Доля"), QStringLiteral("0,5"));
+    Check({
+        {"{Сумма*1}", "1234"},
+        {"{Сумма*Доля}", "617"},
+        {"{Сумма/3}", "411,33"},
+    });
+
+    g_userSettings.decimalSeparator = u'.';
+    g_userSettings.thousandsSeparator = u',';
+    Check({
+        {"{1,000+1}", "1,001"},     // read without the comma, then grouped
+        {"{1000+1}", "1001"},       // no comma: no grouping
+        {"{10/4}", "2.50"},
+        {"{1,000.5*2}", "2,001"},
+    });
+}
+
+TEST_F(CalculationTest, AssignmentsAreReadByLaterFields)
+{
+    // One text.
+    EXPECT_EQ(Expand(QStringLiteral("[{ИТОГО=2*3}][{ИТОГО}]")), QStringLiteral("[][6]"));
+    // Later texts of the same composition.
+    EXPECT_EQ(Expand(QStringLiteral("{Итого*2}")), QStringLiteral("12"));
+    EXPECT_EQ(Expand(QStringLiteral("{А=1,Б=2}{А, Б}")), QStringLiteral("1 2"));
+    EXPECT_EQ(Expand(QStringLiteral("{Итого Сумма=Цена*Количество}{ИТОГО СУММА}/{итогосумма}")),
+              QStringLiteral("18000/18000"));
+    ASSERT_EQ(doc.body.calcVariables.GetCount(), 4);
+    EXPECT_EQ(doc.body.GetCalcVariable(3).text1, QStringLiteral("ИТОГО|СУММА"));
+
+    // A later assignment overwrites the value; a text keeps its quotes in the
+    // list and loses them when read.
+    EXPECT_EQ(Expand(QStringLiteral("{итого=Фамилия}{Итого}")), QStringLiteral("Иванов"));
+    EXPECT_EQ(doc.body.calcVariables.GetCount(), 4);
+    EXPECT_EQ(doc.body.GetCalcVariable(0).text2, QStringLiteral("\"Иванов\""));
+
+    // The composer empties the list for the next composition.
+    doc.body.calcVariables.items.RemoveAll();
+    EXPECT_EQ(Expand(QStringLiteral("[{ИТОГО}]")), QStringLiteral("[]"));
+
+    // "=x" names nothing and stores nothing.
+    EXPECT_EQ(Expand(QStringLiteral("[{=5}]")), QStringLiteral("[]"));
+    EXPECT_EQ(doc.body.calcVariables.GetCount(), 0);
+}
+
+TEST_F(CalculationTest, AssignmentTakesThePronounCodeOfAQuestionVariable)
+{
+    CPar& director = AddVariable(QStringLiteral("Директор"), QStringLiteral("Петрова Анна Сергеевна"));
+    director.header.real2 = 1;
+    CPar& company = AddVariable(QStringLiteral("Компания"), QStringLiteral("Ромашка"));
+    company.header.real2 = 3;
+    // A variable of a sub-dialog, one level down.
+    CPar& parent = AddVariable(QStringLiteral("Стороны"), QString());
+    CPar& nested = AddVariable(QStringLiteral("Представитель"), QStringLiteral("Сидоров Пётр"), &parent.shell);
+    nested.header.real2 = 2;
+
+    struct PronounCase {
+        QString field;
+        double code;
+    };
+    const std::vector<PronounCase> cases = {
+        {"{Продавец=Директор}", 1},
+        {"{Продавец=Компания}", 3},       // a value of one word
+        {"{Продавец=\"Сидоров И.И.\"}", 2},
+        {"{Продавец=\"Никто\"}", 2},      // no match: the code stays
+        {"{Цифра=Цена}", 0},              // numbers take no code
+    };
+    for (const PronounCase& c : cases) {
+        Expand(c.field);
+        const CPar& list = doc.body.calcVariables;
+        double code = -1;
+        const QString name = c.field.mid(1, c.field.indexOf(QLatin1Char('=')) - 1).toUpper();
+        for (const auto& item : list.items) {
+            if (item->text1 == name)
+                code = item->real2;
+        }
+        EXPECT_EQ(code, c.code) << c.field.toStdString();
+    }
+}
+
+TEST_F(CalculationTest, DatesTakePartAsDayNumbers)
+{
+    Check({
+        {"{Окончание-Начало}", "10"},
+        {"{Окончание - Начало + 1}", "11"},
+        {"{Начало-Окончание}", "-10"},
+    });
+
+    struct DayCase {
+        QString date;
+        QString day;
+    };
+    const std::vector<DayCase> days = {
+        {"05.01.2024", "45296"},
+        {"5 января 2024 г.", "45296"},
+        {"5 февраля 2024 года", "45327"},
+        {"5 авг. 2024 г.", "45509"},
+        {"Friday, 5 January 2024", "45296"},
+        {"01.01.1900", "2"},
+        {"не дата", "0"},
+        {"", "0"},
+    };
+    for (const DayCase& c : days)
+        EXPECT_EQ(CParser::DateToDayNumber(c.date), c.day) << c.date.toStdString();
+
+    EXPECT_EQ(CParser::ReplaceDatesWithDayNumbers(QStringLiteral("¶15.01.2024¶-¶05.01.2024¶")),
+              QStringLiteral("45306-45296"));
+    EXPECT_EQ(CParser::ReplaceDatesWithDayNumbers(QStringLiteral("«¶05.01.2024¶»&nbsp;+1")), QStringLiteral("45296+1"));
+    EXPECT_EQ(CParser::ReplaceDatesWithDayNumbers(QStringLiteral("1+¶05.01.2024")), QStringLiteral("1+45296"));
+    EXPECT_EQ(CParser::ReplaceDatesWithDayNumbers(QStringLiteral("¶нет¶*2")), QStringLiteral("0*2"));
+}
+
+TEST_F(CalculationTest, DateArithmeticMovesAMarkedDate)
+{
+    // "*" adds and "/" subtracts days, exactly like "+" and "-"; a date written
+    // with words comes back in the long form.
+    Check({
+        {"{Начало+10}", "15.01.2024"},
+        {"{Начало*10}", "15.01.2024"},
+        {"{Начало - 4}", "01.01.2024"},
+        {"{Начало/4}", "01.01.2024"},
+        {"{Окончание+17}", "1 февраля 2024&nbsp;г."},
+        {"{Начало+Количество}", "17.01.2024"},
+        {"{10+Начало}", "45306"},           // a day count first: the date is a day number
+    });
+}
+
+TEST_F(CalculationTest, IndexSuffixesAreNoArithmetic)
+{
+    AddVariable(QStringLiteral("Код"), QStringLiteral("7712"));
+    Check({
+        {"{Код[-1]}", "7712"},
+        {"{Код[2]}", "7"},
+        {"{Код[2]*3}", "21"},
+        {"{[Код]+1}", "1"},          // a bracketed name that names nothing, then +1
+    });
+}
+
+TEST_F(CalculationTest, AFailingLookupMarksItsPartInRed)
+{
+    CTervikDoc::FieldServices services;
+    services.buildRegisterTable = [](const CTervikDoc&) -> QString { throw std::runtime_error("no register"); };
+    const CTervikDoc::FieldServices previous = CTervikDoc::SetFieldServices(services);
+    EXPECT_EQ(Expand(QStringLiteral("[{ТАБЛИЦАЖУРНАЛА, Фамилия}]")),
+              QStringLiteral("[<FONT COLOR=RED>ТАБЛИЦАЖУРНАЛА</FONT> Иванов]"));
+    // An arithmetic part computes the marked text like any other.
+    EXPECT_EQ(Expand(QStringLiteral("[{ТАБЛИЦАЖУРНАЛА+1}]")), QStringLiteral("[0]"));
+    // An assignment stores the marked text.
+    Expand(QStringLiteral("{Журнал=ТАБЛИЦАЖУРНАЛА}"));
+    ASSERT_EQ(doc.body.calcVariables.GetCount(), 1);
+    EXPECT_EQ(doc.body.GetCalcVariable(0).text2, QStringLiteral("<FONT COLOR=RED>ТАБЛИЦАЖУРНАЛА</FONT>"));
+    CTervikDoc::SetFieldServices(previous);
+
+    // A value that refers to itself still fails the whole text.
+    AddVariable(QStringLiteral("Петля"), QStringLiteral("{Петля*2}"));
+    const QString text = QStringLiteral("Цена {Цена}, {Петля+1}.");
+    EXPECT_EQ(Expand(text), QStringLiteral("<FONT COLOR=red>") + text + QStringLiteral("</FONT>"));
+}
+
+TEST_F(CalculationTest, EvaluatorVariablesBelongToOneParser)
+{
+    // Evaluator variables are reached through quoted expressions; the
+    // assignment prints its value.
+    CParser parser(&doc);
+    EXPECT_EQ(parser.Parse(QStringLiteral("{\"x=5\"+0}|{\"x\"*2}")), QStringLiteral("5|10"));
+    EXPECT_EQ(parser.Parse(QStringLiteral("{\"x\"*3}")), QStringLiteral("15"));
+
+    // Another composition (another parser), or another document, starts empty.
+    CParser next(&doc);
+    EXPECT_EQ(next.Parse(QStringLiteral("{\"x\"*3}")), QStringLiteral("0"));
+    CTervikDoc otherDocument;
+    CParser other(&otherDocument);
+    EXPECT_EQ(other.Parse(QStringLiteral("{\"x\"+1}")), QStringLiteral("1"));
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+// Names of persons and companies in every case and name order.
+//
+// Surnames and patronymics are declined by the personal-name rules of the
+// declension engine and are checked as words here; first names and the heads
+// of company names are words of four and more letters, which the engine does
+// not decline yet: for them the tests check what is passed to the declension
+// (the expected text is the declension function's own answer for that input).
+#include "common/testenv.h"
+#include "declension/declension.h"
+#include "fieldtest.h"
+#include "model/abbreviation.h"
+#include "platform/database.h"
+
+namespace {
+
+using fieldtest::FieldsTest;
+
+const int kCases[] = {kCaseNominative, kCaseGenitive, kCaseDative, kCaseAccusative, kCaseInstrumental,
+                      kCasePrepositional};
+
+QString Suffix(int fieldCase)
+{
+    switch (fieldCase) {
+    case kCaseNominative: return QStringLiteral("И:");
+    case kCaseGenitive: return QStringLiteral("Р:");
+    case kCaseDative: return QStringLiteral("Д:");
+    case kCaseAccusative: return QStringLiteral("В:");
+    case kCaseInstrumental: return QStringLiteral("Т:");
+    default: return QStringLiteral("П:");
+    }
+}
+
+class NamesTest : public FieldsTest {
+protected:
+    void SetUp() override { person_ = &AddVariable(QStringLiteral("фио"), QString()); }
+    void TearDown() override { SetServiceDatabasePathProvider({}); }
+
+    QString Field(const QString& value, const QString& field)
+    {
+        person_->header.text2 = value;
+        return Expand("{" + field + "}");
+    }
+
+    CPar* person_ = nullptr;
+};
+
+TEST_F(NamesTest, WordsOfAFullName)
+{
+    struct Case {
+        QString name;
+        QString w1, w2, w3;
+    };
+    const std::vector<Case> cases = {
+        {"Иванов Иван Иванович", "Иванов", "Иван", "Иванович"},
+        {"Иванов  Иван", "Иванов", "Иван", ""},
+        {"  Иванов И.О.", "Иванов", "И.", "О."},
+        {"Иванов И. О.", "Иванов", "И.", "О."},
+        {"Иванов И.", "Иванов", "И.", ""},
+        {"Иванов", "Иванов", "", ""},
+        {"", "", "", ""},
+        {"Иванов Иван Иванович Младший", "Иванов", "Иван", "Иванович"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CParser::GetNamePart(c.name, 34), c.w1) << c.name.toStdString();
+        EXPECT_EQ(CParser::GetNamePart(c.name, 35), c.w2) << c.name.toStdString();
+        EXPECT_EQ(CParser::GetNamePart(c.name, 36), c.w3) << c.name.toStdString();
+        EXPECT_EQ(CParser::GetNamePart(c.name, 37), QString()) << c.name.toStdString();
+    }
+}
+
+TEST_F(NamesTest, AFullNameInEveryCaseAndOrder)
+{
+    const QString value = QStringLiteral("Иванов Иван Иванович");
+    const int gender = GetPhraseGender(QStringLiteral("Иванович"), &g_declScratch);
+    // The words the personal-name rules decline, case by case.
+    const std::map<int, std::pair<QString, QString>> words = {
+        {kCaseNominative, {"Иванов", "Иванович"}},    {kCaseGenitive, {"Иванова", "Ивановича"}},
+        {kCaseDative, {"Иванову", "Ивановичу"}},      {kCaseAccusative, {"Иванова", "Ивановича"}},
+        {kCaseInstrumental, {"Ивановым", "Ивановичем"}}, {kCasePrepositional, {"Иванове", "Ивановиче"}},
+    };
+    for (int fieldCase : kCases) {
+        const QString surname = DeclinePhrase(QStringLiteral("Иванов"), kPhraseSurname, gender, fieldCase, 0);
+        const QString first = DeclinePhrase(QStringLiteral("Иван"), kPhraseGeneral, kPhraseFeminine, fieldCase, 0);
+        const QString patronymic = DeclinePatronymic(QStringLiteral("Иванович"), fieldCase);
+        EXPECT_EQ(surname, words.at(fieldCase).first) << fieldCase;
+        EXPECT_EQ(patronymic, words.at(fieldCase).second) << fieldCase;
+
+        const QString suffix = Suffix(fieldCase);
+        EXPECT_EQ(Field(value, suffix + "фио"), surname + " " + first + " " + patronymic) << fieldCase;
+        EXPECT_EQ(Field(value, suffix + "ИОФ:фио"), first + " " + patronymic + " " + surname) << fieldCase;
+        EXPECT_EQ(Field(value, suffix + "ИО:фио"), first + " " + patronymic) << fieldCase;
+        // The words one by one.
+        EXPECT_EQ(Field(value, suffix + "ФАМИЛИЯ:фио"), surname) << fieldCase;
+        EXPECT_EQ(Field(value, suffix + "ИМЯ:фио"), first) << fieldCase;
+        EXPECT_EQ(Field(value, suffix + "ОТЧЕСТВО:фио"), patronymic) << fieldCase;
+        // Initials stay as they are; two initials are joined by a non-breaking blank.
+        const QString byInitials = DeclinePhrase(QStringLiteral("Иванов"), kPhraseSurname,
+                                                 GetPhraseGender(QStringLiteral("И."), &g_declScratch), fieldCase, 0);
+        EXPECT_EQ(Field(QStringLiteral("Иванов И.И."), suffix + "фио"), byInitials + QStringLiteral(" И.&nbsp;И."))
+            << fieldCase;
+        EXPECT_EQ(Field(QStringLiteral("Иванов. И. И."), suffix + "фио"), QStringLiteral("Иванов И.&nbsp;И."))
+            << fieldCase;
+    }
+}
+
+TEST_F(NamesTest, AWomansNameTakesTheGenderOfHerPatronymic)
+{
+    const QString value = QStringLiteral("Петрова Анна Ивановна");
+    const int gender = GetPhraseGender(QStringLiteral("Ивановна"), &g_declScratch);
+    for (int fieldCase : kCases) {
+        const QString expected = DeclinePhrase(QStringLiteral("Петрова"), kPhraseSurname, gender, fieldCase, 0) + " " +
+                                 DeclinePhrase(QStringLiteral("Анна"), kPhraseGeneral, kPhraseFeminine, fieldCase, 0) +
+                                 " " + DeclinePatronymic(QStringLiteral("Ивановна"), fieldCase);
+        EXPECT_EQ(Field(value, Suffix(fieldCase) + "фио"), expected) << fieldCase;
+    }
+    EXPECT_EQ(DeclinePatronymic(QStringLiteral("Ивановна"), kCaseGenitive), QStringLiteral("Ивановны"));
+    // The surname alone takes the gender of the patronymic, else of the first name.
+    EXPECT_EQ(Field(value, QStringLiteral("Р:ФАМИЛИЯ:фио")),
+              DeclinePhrase(QStringLiteral("Петрова"), kPhraseSurname, gender, kCaseGenitive, 0));
+    EXPECT_EQ(Field(QStringLiteral("Петрова она"), QStringLiteral("Т:ФАМИЛИЯ:фио")),
+              DeclinePhrase(QStringLiteral("Петрова"), kPhraseSurname, kPhraseFeminine, kCaseInstrumental, 0));
+    EXPECT_EQ(DeclinePhrase(QStringLiteral("Петрова"), kPhraseSurname, kPhraseFeminine, kCaseInstrumental, 0),
+              QStringLiteral("Петровой"));
+}
+
+TEST_F(NamesTest, FullNamesWithoutACase)
+{
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Иванов Иван Иванович", "фио", "Иванов Иван Иванович"},
+        {"Иванов Иван Иванович", "ИОФ:фио", "Иван Иванович Иванов"},
+        {"Иванов Иван Иванович", "ИО:фио", "Иван Иванович"},
+        {"Иванов И.И.", "фио", "Иванов И.&nbsp;И."},
+        {"Иванов И. И.", "ИОФ:фио", "И.&nbsp;И. Иванов"},
+        {"Иванов. И.", "фио", "Иванов И. "},
+        {"Иванов", "фио", "Иванов  "},
+        {"[ФИО]", "фио", "[ФИО]"},
+        {"[ФИО]", "Р:фио", "[ФИО]"},
+        {"Иванов Иван Иванович", "ФАМИЛИЯ:фио", "Иванов"},
+        {"Иванов. Иван Иванович", "ФАМИЛИЯ:фио", "Иванов"},
+        {"Иванов Иван Иванович", "ИМЯ:фио", "Иван"},
+        {"Иванов Иван Иванович", "ОТЧЕСТВО:фио", "Иванович"},
+        {"Иванов И.О.", "ОТЧЕСТВО:фио", "О."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.field.toStdString() << " of " << c.value.toStdString();
+}
+
+TEST_F(NamesTest, SurnamesAndFirstNames)
+{
+    CPar& surname = AddVariable(QStringLiteral("фамилия"), QString());
+    CPar& first = AddVariable(QStringLiteral("имя"), QString());
+    struct Case {
+        QString value;
+        QString html;
+    };
+    const std::vector<Case> withoutCase = {
+        {"Петров.", "Петров"}, {"Петров И.", "Петров И."}, {"  Петров  ", "Петров"}, {"Ли.", "Ли."},
+        {"Петров;И.", "Петров;И."},
+    };
+    for (const Case& c : withoutCase) {
+        surname.header.text2 = c.value;
+        EXPECT_EQ(Expand(QStringLiteral("[{фамилия}]")), "[" + c.html + "]") << c.value.toStdString();
+    }
+    for (int fieldCase : kCases) {
+        surname.header.text2 = QStringLiteral("Петров");
+        const QString expected = DeclinePhrase(QStringLiteral("Петров"), kPhraseSurname,
+                                               GetPhraseGender(QStringLiteral("Петров"), &g_declScratch), fieldCase, 1);
+        EXPECT_EQ(Expand("{" + Suffix(fieldCase) + "фамилия}"), expected) << fieldCase;
+        first.header.text2 = QStringLiteral("Иван Иванович");
+        EXPECT_EQ(Expand("{" + Suffix(fieldCase) + "имя}"),
+                  DeclineFirstNameAndPatronymic(QStringLiteral("Иван Иванович"), fieldCase))
+            << fieldCase;
+    }
+    surname.header.text2 = QStringLiteral("Петров");
+    EXPECT_EQ(Expand(QStringLiteral("{Д:фамилия}")), QStringLiteral("Петрову"));
+    first.header.text2 = QStringLiteral("Иван Иванович");
+    EXPECT_TRUE(Expand(QStringLiteral("{Р:имя}")).endsWith(QStringLiteral(" Ивановича")));
+    EXPECT_EQ(Expand(QStringLiteral("{имя}")), QStringLiteral("Иван Иванович"));
+}
+
+TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
+                                                            {QStringLiteral("name"), dbText, 255, 0}}));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
+                               {QStringLiteral("ООО"), QStringLiteral("Общество с ограниченной ответственностью")}));
+    }
+    SetServiceDatabasePathProvider([path] { return path; });
+    CPar& company = AddVariable(QStringLiteral("продавецюрлицо"), QStringLiteral("Ромашка, ООО"));
+    // The legal form behind the name comes in front.
+    EXPECT_EQ(Expand(QStringLiteral("{продавецюрлицо}")), QStringLiteral("ООО Ромашка"));
+    company.header.text2 = QStringLiteral("  ООО Ромашка");
+
+    struct Case {
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"продавецюрлицо", "ООО Ромашка"},
+        {"ОРГФОРМА:продавецюрлицо", "Общество с ограниченной ответственностью"},
+        {"НАЗВАНИЕ:продавецюрлицо", "Ромашка"},
+        {"ПОЛНОЕНАЗВАНИЕ:продавецюрлицо", "Общество с ограниченной ответственностью Ромашка"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Expand("{" + c.field + "}"), c.html) << c.field.toStdString();
+
+    for (int fieldCase : kCases) {
+        const QString shortName = QStringLiteral("ООО Ромашка");
+        EXPECT_EQ(Expand("{" + Suffix(fieldCase) + "продавецюрлицо}"),
+                  DeclinePhrase(shortName, kPhraseGeneral, GetPhraseGender(shortName, &g_declScratch), fieldCase, 0))
+            << fieldCase;
+        const QString fullName = QStringLiteral("Общество с ограниченной ответственностью Ромашка");
+        EXPECT_EQ(Expand("{" + Suffix(fieldCase) + "ПОЛНОЕНАЗВАНИЕ:продавецюрлицо}"),
+                  DeclinePhrase(fullName, kPhraseGeneral, GetPhraseGender(fullName, &g_declScratch), fieldCase, 0))
+            << fieldCase;
+    }
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// Value formats: ФОРМАТ:/FORMAT: on texts, numbers and dates, СЛИТНО:, the
+// currency, English ordinals and the name parts of plain texts.
+#include "fieldtest.h"
+#include "model/usersettings.h"
+
+namespace {
+
+using fieldtest::FieldsTest;
+
+class ValueFormatsTest : public FieldsTest {
+protected:
+    void SetUp() override
+    {
+        saved_ = g_userSettings;
+        g_userSettings = CUserSettings();
+        value_ = &AddVariable(QStringLiteral("значение"), QString());
+    }
+    void TearDown() override { g_userSettings = saved_; }
+
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    void Check(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            value_->header.text2 = c.value;
+            EXPECT_EQ(Expand("{" + c.field + "}"), c.html) << "{" << c.field.toStdString() << "} of \""
+                                                           << c.value.toStdString() << "\"";
+        }
+    }
+
+    CUserSettings saved_;
+    CPar* value_ = nullptr;
+};
+
+TEST_F(ValueFormatsTest, RussianAndEnglishFormats)
+{
+    Check({
+        {"г. Москва, ул. Тверская, д. 1, кв. 5", "ФОРМАТ:значение",
+         "г.&nbsp;Москва, ул.&nbsp;Тверская, д.&nbsp;1, кв.&nbsp;5"},
+        {"п. Лесной, пр. Мира, пер. Тихий, № 7", "ФОРМАТ:значение",
+         "п.&nbsp;Лесной, пр.&nbsp;Мира, пер.&nbsp;Тихий, №&nbsp;7"},
+        {"Г. Москва", "ФОРМАТ:значение", "Г. Москва"},
+        {"ул.Тверская", "ФОРМАТ:значение", "ул.Тверская"},
+        {"1234,5", "ФОРМАТ:значение", "1&nbsp;234,50"},
+        {"05.01.2024", "ФОРМАТ:значение", "«05» января 2024&nbsp;г."},
+        {"«5» февраля 2024 г.", "ФОРМАТ:значение", "«05» февраля 2024&nbsp;г."},
+        {"05.01.2024", "FORMAT:значение", "05 Января 2024"},
+        {"1234,5", "FORMAT:значение", "1&nbsp;234,50"},
+        {"г. Москва", "FORMAT:значение", "г. Москва"},
+    });
+}
+
+TEST_F(ValueFormatsTest, JoinedWords)
+{
+    Check({
+        {"ООО  Ромашка", "СЛИТНО:значение", "ООО&nbsp;Ромашка"},
+        {"  один\t \r\nдва  ", "SOLIDWORD:значение", "один&nbsp;два"},
+        {"слово", "СЛИТНО:значение", "слово"},
+    });
+}
+
+TEST_F(ValueFormatsTest, CurrencyAmounts)
+{
+    struct Case {
+        QString name;
+        int placement;
+        QString value;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"руб.", 2, "1000", "1&nbsp;000,00&nbsp;руб."},
+        {"$", 0, "1000", "$1&nbsp;000,00"},
+        {"р.", 1, "5,5", "5,50р."},
+        {"<b>", 1, "5", "5,00&lt;b&gt;"},
+        {"руб.", 2, "абв", "абв"},  // no number: the format does not apply
+    };
+    for (const Case& c : cases) {
+        g_userSettings.currencyName = c.name;
+        g_userSettings.currencyPlacement = c.placement;
+        value_->header.text2 = c.value;
+        EXPECT_EQ(Expand(QStringLiteral("{ВАЛЮТА:значение}")), c.html) << c.value.toStdString();
+    }
+    g_userSettings.currencyName = QStringLiteral("$");
+    g_userSettings.currencyPlacement = 0;
+    g_userSettings.thousandsSeparator = u' ';
+    g_userSettings.decimalSeparator = u'.';
+    value_->header.text2 = QStringLiteral("1000");
+    EXPECT_EQ(Expand(QStringLiteral("{DOLLARS:значение}")), QStringLiteral("$1 000.00"));
+}
+
+TEST_F(ValueFormatsTest, EnglishOrdinals)
+{
+    Check({
+        {"1", "ORDINAL:значение", "1st"},     {"2", "ORDINAL:значение", "2nd"},
+        {"3", "ORDINAL:значение", "3rd"},     {"4", "ORDINAL:значение", "4th"},
+        {"11", "ORDINAL:значение", "11th"},   {"12", "ORDINAL:значение", "12th"},
+        {"13", "ORDINAL:значение", "13th"},   {"21", "ORDINAL:значение", "21st"},
+        {"22", "ORDINAL:значение", "22nd"},   {"101", "ORDINAL:значение", "101st"},
+        {"111", "ORDINAL:значение", "111th"}, {"112", "ORDINAL:значение", "112th"},
+        {"65536", "ORDINAL:значение", "65536th"},
+        {"0", "ORDINAL:значение", ""},        {"0.75", "ORDINAL:значение", ""},
+        {"абв", "ORDINAL:значение", "абв"},  // no number: the format does not apply
+    });
+    CParser parser(&doc);
+    EXPECT_EQ(parser.NumberToEnglishOrdinal(QStringLiteral("нет")), QString());
+    EXPECT_EQ(parser.NumberToEnglishOrdinal(QStringLiteral("\"23\"")), QStringLiteral("23rd"));
+}
+
+TEST_F(ValueFormatsTest, NamePartsOfPlainTexts)
+{
+    struct Case {
+        QString value;
+        int code;
+        QString part;
+    };
+    const std::vector<Case> cases = {
+        {"Иванов Иван Иванович", 34, "Иванов"},
+        {"Иванов Иван Иванович", 35, "Иван"},
+        {"Иванов Иван Иванович", 36, " Иванович"},
+        {"Иванов Иван", 35, ""},
+        {"Иванов Иван", 36, "Иван"},
+        {"Петров", 34, "Петров"},
+        {"Петров", 35, ""},
+        {"Петров", 36, ""},
+        {"  Иванов   Иван Иванович  ", 34, "Иванов"},
+        {"Иванов Иван Петр Иванович", 35, "Иван Петр"},
+        {" .,-:\"* ", 34, ""},
+        {"", 34, ""},
+    };
+    CParser parser(&doc);
+    for (const Case& c : cases)
+        EXPECT_EQ(parser.GetPlainNamePart(c.value, c.code), c.part) << c.value.toStdString() << " / " << c.code;
+    Check({
+        {"Иванов Иван Иванович", "ИМЯ:значение", "Иван"},
+        {"Петров", "ОТЧЕСТВО:значение", ""},
+        {"Петров", "FIRST:значение", "Петров"},
+        // A date keeps its text.
+        {"05.01.2024", "ФАМИЛИЯ:значение", "05.01.2024"},
+    });
+}
+
+} // namespace

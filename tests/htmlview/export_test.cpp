@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "common/testenv.h"
+#include "htmlview/export.h"
+#include "htmlview/pagetext.h"
+#include "model/shell.h"
+#include "platform/notifier.h"
+#include "shell/composer.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+// A small template: one clause group with one clause, A4 with 20 mm margins.
+void FillTemplate(CTervikDoc& doc)
+{
+    InstallComposer();
+    doc.documentKind = DocKindTemplate;
+    doc.body.InitNewTemplate(3);
+    CPun& setup = doc.body.settingsTree.GetRaz(0)->header;
+    setup.real1 = 210;
+    setup.val0 = 297;
+    setup.val2 = 20;
+    setup.val3 = 20;
+    setup.val4 = 20;
+    setup.val5 = 20;
+    CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
+    ASSERT_NE(clauses, nullptr);
+    CPar* group = clauses->paragraphs.Add();
+    group->header.flag = 1;
+    group->header.text2 = QStringLiteral("Предмет договора");
+    CPun* clause = group->items.Add();
+    clause->flag = 1;
+    clause->text2 = QStringLiteral("Поставщик обязуется поставить товар.");
+    doc.SetTitle(QStringLiteral("Договор поставки.adf"));
+}
+
+} // namespace
+
+TEST(ExportNames, SuggestedSaveAsName)
+{
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"Договор: правка", "Договор"},
+        {"Подшивка: Договор: правка", "Подшивка - Договор"},
+        {"«Договор» \"поставки\", ред. 2", "Договор поставки ред 2"},
+        {"a/b\\c", "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedSaveAsName(QString::fromUtf8(c.title)), QString::fromUtf8(c.name)) << c.title;
+}
+
+TEST(ExportNames, BaseNameOfTemporaryFiles)
+{
+    const struct {
+        const char* title;
+        const char* base;
+    } cases[] = {
+        {"Подшивка: Договор", "Подшивка - Договор"},
+        {"\"Акт\" {1}, 'копия'*", "Акт 1 копия"},
+        {"../../etc/passwd", "....etcpasswd"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportBaseName(QString::fromUtf8(c.title)), QString::fromUtf8(c.base)) << c.title;
+}
+
+TEST(ExportNames, ExtensionsIgnoreCase)
+{
+    EXPECT_TRUE(HasExtension(QStringLiteral("/x/Договор.ADF"), QStringLiteral(".adf")));
+    EXPECT_TRUE(HasExtension(QStringLiteral("/x/Договор.Doc"), QStringLiteral(".doc")));
+    EXPECT_FALSE(HasExtension(QStringLiteral("/x/Договор.docx"), QStringLiteral(".doc")));
+    EXPECT_EQ(ExportExtension(ExportWord), QStringLiteral(".doc"));
+    EXPECT_EQ(ExportExtension(ExportExcel), QStringLiteral(".xls"));
+    EXPECT_EQ(ExportExtension(ExportWeb), QStringLiteral(".htm"));
+}
+
+TEST(ExportNames, CollisionTestUsesTheRealExtension)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("export"));
+    int counter = 0;
+    const QString title = QStringLiteral("Акт");
+    // Twice to Excel while nothing is there: the same name.
+    EXPECT_EQ(MakeExportPath(folder, title, ExportExcel, counter), folder + QStringLiteral("Акт.xls"));
+    EXPECT_EQ(MakeExportPath(folder, title, ExportExcel, counter), folder + QStringLiteral("Акт.xls"));
+    EXPECT_EQ(counter, 0);
+
+    // A Word file of that name does not move the Excel name…
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("Акт.doc"), "x"));
+    EXPECT_EQ(MakeExportPath(folder, title, ExportExcel, counter), folder + QStringLiteral("Акт.xls"));
+    // …an Excel file of that name does, and the counter only grows.
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("Акт.xls"), "x"));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("Акт(1).xls"), "x"));
+    EXPECT_EQ(MakeExportPath(folder, title, ExportExcel, counter), folder + QStringLiteral("Акт(2).xls"));
+    EXPECT_EQ(counter, 2);
+    EXPECT_EQ(MakeExportPath(folder, title, ExportWord, counter), folder + QStringLiteral("Акт(3).doc"));
+}
+
+TEST(ExportWrappers, WordSizeTextAndOrientation)
+{
+    CPun setup;
+    bool landscape = true;
+    EXPECT_EQ(WordSizeText(setup, &landscape), QStringLiteral("size:210mm 297mm; margin:19mm 19mm 19mm 19mm;"));
+    EXPECT_FALSE(landscape);
+    setup.real1 = 297.9;
+    setup.val0 = 210;
+    setup.val4 = 10; // top
+    setup.val3 = 15; // right
+    setup.val2 = 0;  // bottom
+    setup.val5 = 25; // left
+    EXPECT_EQ(WordSizeText(setup, &landscape), QStringLiteral("size:297mm 210mm; margin:10mm 15mm 19mm 25mm;"));
+    EXPECT_TRUE(landscape);
+    EXPECT_TRUE(WordPageSetupWrapper(QStringLiteral("<DIV >x"), setup)
+                    .contains(QStringLiteral("mso-page-orientation: landscape;} ")));
+}
+
+TEST(ExportWrappers, WordFormsByContent)
+{
+    CPun setup;
+    const QString before = QStringLiteral("<HTML><BODY><TABLE><TR><TD>");
+    const struct {
+        int type;
+        const char* page;
+        const char* start; // what the written text starts with
+        const char* body;  // what it holds of the page
+    } cases[] = {
+        {ExportWord, "<DIV >один</DIV><DIV >два</DIV></TD></TR>", "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" \t\t\t\txmlns:w=",
+         "<body><div class=Section1><DIV >один</DIV><DIV >два</DIV>"},
+        // The engine's lower-case tags are found as well.
+        {ExportWord, "<div style='x'>один</div></td>", "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" \t\t\t\txmlns:w=",
+         "<div class=Section1><div style='x'>один</DIV>"},
+        {ExportWord, "<P>абзац</P>", "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:w=\"urn:schemas-microsoft-com:office:word\" xmlns=\"http://www.w3.org/TR/REC-html40\">",
+         "<body><P>абзац</P></body></html>"},
+        {ExportWord, "<SPAN>просто</SPAN>", "<HTML><BODY>", "<SPAN>просто</SPAN>"},
+        {ExportExcel, "<DIV >один</DIV>", "<HTML><BODY>", "<DIV >один</DIV>"},
+        {ExportWeb, "<P>абзац</P>", "<HTML><BODY>", "<P>абзац</P>"},
+    };
+    for (const auto& c : cases) {
+        const QString page = before + QString::fromUtf8(c.page);
+        const QString text = ExportText(c.type, page, setup);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.start))) << c.type << " " << c.page << ": " << qPrintable(text.left(200));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.body))) << c.type << " " << c.page << ": " << qPrintable(text);
+    }
+    EXPECT_EQ(ExportText(ExportExcel, QStringLiteral("<DIV >x"), setup), QStringLiteral("<DIV >x"));
+}
+
+TEST(ExportWrappers, SaveAsWrapsWordInAnyCase)
+{
+    const QString page = QStringLiteral("<HTML><BODY><DIV >Текст</DIV></BODY>");
+    for (const char* path : {"/t/a.doc", "/t/a.DOC"}) {
+        const QString text = SaveAsText(QString::fromLatin1(path), page);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("<html xmlns:o="))) << path;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("<body><DIV >Текст</DIV></body></html>"))) << path;
+    }
+    EXPECT_EQ(SaveAsText(QStringLiteral("/t/a.htm"), page), page);
+    EXPECT_EQ(SaveAsText(QStringLiteral("/t/a.xls"), page), page);
+}
+
+TEST(ExportFiles, WrittenAsUtf8WithoutZeroByte)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("w")) + QStringLiteral("Акт.htm");
+    ASSERT_TRUE(WriteHtmlFile(path, QStringLiteral("<P>Привет</P>")));
+    const QByteArray bytes = testenv::ReadFileBytes(path);
+    EXPECT_EQ(bytes, QStringLiteral("<P>Привет</P>").toUtf8());
+    EXPECT_FALSE(bytes.endsWith('\0'));
+    // A folder that does not exist cannot take the file.
+    EXPECT_FALSE(WriteHtmlFile(QStringLiteral("/nonexistent-folder/Акт.htm"), QStringLiteral("x")));
+}
+
+TEST(ExportFiles, SaveAsTemplateCopyKeepsTheDocumentsOwnFile)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    FillTemplate(doc);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("saveas"));
+    doc.filePath = folder + QStringLiteral("Договор поставки.adf");
+
+    // Upper-case ".ADF" is a template copy, never HTML.
+    const QString copy = folder + QStringLiteral("Копия.ADF");
+    ASSERT_TRUE(SaveDocumentAs(doc, copy, [] { return QString(); }));
+    EXPECT_EQ(doc.filePath, folder + QStringLiteral("Договор поставки.adf"));
+    CTervikDoc reread;
+    EXPECT_TRUE(reread.LoadFile(copy));
+    EXPECT_FALSE(testenv::ReadFileBytes(copy).contains("<HTML"));
+
+    // An archived record is no template: nothing is written.
+    doc.m_nArchivedId = 12;
+    EXPECT_FALSE(SaveDocumentAs(doc, folder + QStringLiteral("Архив.adf"), [] { return QString(); }));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Архив.adf")));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Активный документ не является шаблоном")});
+}
+
+TEST(ExportFiles, SaveAsHtmlAndItsFailure)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    FillTemplate(doc);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("saveas"));
+    const QString path = folder + QStringLiteral("Договор.htm");
+    ASSERT_TRUE(SaveDocumentAs(doc, path, [] { return QString(); }));
+    const QString written = QString::fromUtf8(testenv::ReadFileBytes(path));
+    EXPECT_TRUE(written.contains(QStringLiteral("Поставщик обязуется поставить товар.")));
+    EXPECT_FALSE(written.contains(QStringLiteral("<script")));
+
+    // In the text-edit mode the page shown is written.
+    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    ASSERT_TRUE(SaveDocumentAs(doc, path, [] { return QStringLiteral("<P>Правка</P>"); }));
+    EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("<P>Правка</P>"));
+
+    EXPECT_FALSE(SaveDocumentAs(doc, QStringLiteral("/nonexistent-folder/x.htm"), [] { return QString(); }));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Export failed")});
+}
+
+TEST(ExportFiles, ExportToTheTemporaryFolderAndCleanUpOnlyOwnFiles)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    FillTemplate(doc);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("tmp"));
+    // Another document's export that shares the prefix of the title.
+    const QString other = folder + QStringLiteral("Договор поставки товара.doc");
+    ASSERT_TRUE(testenv::WriteFileBytes(other, "other"));
+
+    int counter = 0;
+    QString path;
+    const QString text = ExportDocumentToFolder(doc, ExportWord, {}, folder, counter, &path);
+    EXPECT_EQ(path, folder + QStringLiteral("Договор поставки.doc"));
+    EXPECT_TRUE(text.contains(QStringLiteral("<div class=Section1>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("size:210mm 297mm; margin:20mm 20mm 20mm 20mm;")));
+    EXPECT_EQ(testenv::ReadFileBytes(path), text.toUtf8());
+
+    CExportFiles files;
+    files.Remember(path);
+    files.DeleteAll();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(other));
+
+    // A temporary folder that cannot be written is reported with the path.
+    ExportDocumentToFolder(doc, ExportExcel, {}, QStringLiteral("/nonexistent-folder/"), counter, &path);
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("Не удалось создать временный файл для экспорта документа - "
+                                         "/nonexistent-folder/Договор поставки.xls")});
+}
+
+// The three exports open in LibreOffice (Writer for Word and web page, Calc for
+// Excel). Skipped where LibreOffice is not installed.
+TEST(ExportFiles, OpenInLibreOffice)
+{
+    QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+
+    CTervikDoc doc;
+    FillTemplate(doc);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("lo"));
+    int counter = 0;
+    for (int type : {ExportWord, ExportExcel, ExportWeb}) {
+        QString path;
+        ExportDocumentToFolder(doc, type, {}, folder, counter, &path);
+        ASSERT_FALSE(path.isEmpty());
+        QProcess process;
+        process.setWorkingDirectory(folder);
+        process.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                               QStringLiteral("--outdir"), folder, path});
+        ASSERT_TRUE(process.waitForFinished(120000)) << qPrintable(path);
+        const QString pdf = path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".pdf");
+        EXPECT_TRUE(QFile::exists(pdf)) << qPrintable(path) << " " << process.readAllStandardError().constData();
+        QFile::remove(pdf);
+    }
+}

@@ -1,0 +1,199 @@
+// Answers per input type as the user gives them in a shown page, the type
+// rules, expanded labels, and the hide conditions that follow the answers.
+#include <gtest/gtest.h>
+
+#include "questions/dynamicdlgdata.h"
+#include "questions/headlessdialog.h"
+#include "questionstest.h"
+
+using namespace qtest;
+
+namespace {
+
+class AnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override { NormalMetrics(); }
+    CTervikDoc doc;
+    CScriptedDialogRunner runner;
+};
+
+QString AnswerOf(const DynamicDlgData& wizard, int row)
+{
+    return wizard.pages.sections[wizard.currentPage].paragraphs[row].header.text2;
+}
+
+} // namespace
+
+TEST_F(AnswersTest, CheckboxAndSwitchAnswers)
+{
+    struct Case {
+        const char* name;
+        std::vector<QString> options;
+        std::vector<int> clicks;
+        QString answer;
+    };
+    const Case cases[] = {
+        {"two of three", {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В")}, {0, 2},
+         QStringLiteral("А В")},
+        {"none", {QStringLiteral("А"), QStringLiteral("Б")}, {}, QString()},
+        {"checked and unchecked", {QStringLiteral("А"), QStringLiteral("Б")}, {1, 0, 1}, QStringLiteral("А")},
+        {"single empty option checked", {QString()}, {0}, QStringLiteral("вкл")},
+        {"single empty option unchecked again", {QString()}, {0, 0}, QString()},
+        {"texts with blanks", {QStringLiteral("первый "), QStringLiteral("второй  ")}, {0, 1},
+         QStringLiteral("первый  второй")},
+    };
+    for (const Case& c : cases) {
+        CShell pages;
+        CPar& box = AddVar(AddPage(pages, QStringLiteral("Стр")), VarTypeCheckbox, QStringLiteral("флажки"));
+        for (const QString& text : c.options)
+            AddOption(box, text);
+        DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+        runner.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
+            for (int k : c.clicks)
+                w.Click(dlgid::Option(0, k));
+            w.Click(dlgid::kOk);
+        });
+        wizard.DoModal();
+        EXPECT_EQ(wizard.result, 1) << c.name;
+        EXPECT_EQ(AnswerOf(wizard, 0), c.answer) << c.name;
+    }
+
+    CShell pages;
+    CPar& sw = AddVar(AddPage(pages, QStringLiteral("Стр")), VarTypeSwitch, QStringLiteral("форма"));
+    AddOption(sw, QStringLiteral("{ДАТА}")); // the stored text is the answer, not the shown one
+    AddOption(sw, QStringLiteral("устная"), 1);
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    runner.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
+        EXPECT_TRUE(w.IsChecked(dlgid::Option(0, 1)));
+        w.Click(dlgid::Option(0, 0));
+        w.Click(dlgid::kOk);
+    });
+    wizard.DoModal();
+    EXPECT_EQ(AnswerOf(wizard, 0), QStringLiteral("{ДАТА}"));
+    EXPECT_EQ(Var(wizard.pages, 0, 0).items[0].flag, 1);
+    EXPECT_EQ(Var(wizard.pages, 0, 0).items[1].flag, 0);
+}
+
+TEST_F(AnswersTest, TypedAnswersArriveWholeAndClearButtonsEmpty)
+{
+    CShell pages;
+    CRaz& page = AddPage(pages, QStringLiteral("Стр"));
+    AddVar(page, VarTypeText, QStringLiteral("текст"), QString()).header.val2 = 4;
+    AddVar(page, VarTypeNumber, QStringLiteral("сумма"), QStringLiteral("100"));
+    AddVar(page, VarTypeDate, QStringLiteral("дата"), QStringLiteral("01.02.2024"));
+    QString longText;
+    for (int i = 0; i < 500; ++i)
+        longText += QStringLiteral("Строка %1 длинного ответа.\r\n").arg(i);
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    runner.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
+        EXPECT_EQ(w.GetControlText(dlgid::Value(1)), QStringLiteral("100"));
+        w.Type(dlgid::Value(0), longText);
+        w.Type(dlgid::Value(1), QStringLiteral("2 500,50"));
+        w.Click(dlgid::Clear(2));
+        w.PressEnter();
+    });
+    EXPECT_EQ(wizard.DoModal(), 1);
+    EXPECT_EQ(AnswerOf(wizard, 0), longText); // no length limit
+    EXPECT_EQ(AnswerOf(wizard, 1), QStringLiteral("2 500,50"));
+    EXPECT_EQ(AnswerOf(wizard, 2), QString());
+}
+
+TEST_F(AnswersTest, TypeRulesOfStoredCodes)
+{
+    CShell pages;
+    CRaz& page = AddPage(pages, QStringLiteral("Стр"));
+    AddVar(page, 4, QStringLiteral("юрлицо"));
+    AddVar(page, 5, QStringLiteral("юрлицо2"));
+    AddVar(page, 11, QStringLiteral("странный"));
+    AddVar(page, 8, QStringLiteral("восьмой"));
+    AddVar(page, VarTypeSeparator, QString());
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    // No template database: every sub-dialog is a plain one.
+    EXPECT_EQ(wizard.GetFieldType(0), VarTypeSubDialog);
+    EXPECT_EQ(wizard.GetFieldType(1), VarTypeSubDialog);
+    EXPECT_EQ(wizard.GetFieldType(2), VarTypeText);
+    EXPECT_EQ(wizard.GetFieldType(3), 8);
+    EXPECT_TRUE(wizard.IsSeparator(4));
+    // Bad indexes answer the defaults.
+    EXPECT_EQ(wizard.GetFieldType(7), 0);
+    EXPECT_EQ(wizard.GetFieldHeight(-1), 14);
+    EXPECT_EQ(wizard.GetFieldLinkNumber(9), 14);
+    EXPECT_EQ(wizard.GetOptionHeight(0, 3), 16);
+    EXPECT_EQ(wizard.GetOptionCount(9), 1);
+    EXPECT_EQ(wizard.GetContractId(9), -1);
+    EXPECT_EQ(wizard.GetLineCount(9), 1);
+    wizard.OnValueChanged(9, QStringLiteral("x")); // changes nothing, does not crash
+    wizard.OnCheckboxOptionClicked(0, 5);
+}
+
+TEST_F(AnswersTest, LabelsWithFieldsAreExpandedWithoutTags)
+{
+    doc.documentKind = DocKindTemplate;
+    CShell pages;
+    CRaz& page = AddPage(pages, QStringLiteral("Стр"));
+    AddVar(page, VarTypeText, QStringLiteral("клиент"), QStringLiteral("Иванов"));
+    AddVar(page, VarTypeText, QStringLiteral("адрес"), QString(), QStringLiteral("Адрес {клиент}"));
+    AddVar(page, VarTypeText, QStringLiteral("простой"), QString(), QStringLiteral("Просто <b>текст</b>"));
+    CPar& box = AddVar(page, VarTypeCheckbox, QStringLiteral("флажок"));
+    AddOption(box, QStringLiteral("для {клиент}"));
+    doc.body.dialogTree = CShell();
+    doc.CopyDialogsFrom(pages);
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    EXPECT_EQ(wizard.GetFieldLabel(1), QStringLiteral("Адрес Иванов"));
+    EXPECT_EQ(wizard.GetFieldLabel(2), QStringLiteral("Просто <b>текст</b>")); // no field: unchanged
+    EXPECT_EQ(wizard.GetOptionText(3, 0), QStringLiteral("для Иванов"));
+    EXPECT_EQ(wizard.GetFieldLabel(8), QString());
+}
+
+TEST_F(AnswersTest, HideConditionsFollowTheAnswers)
+{
+    CShell pages;
+    CRaz& page = AddPage(pages, QStringLiteral("Стр"));
+    AddVar(page, VarTypeText, QStringLiteral("вид"));
+    AddVar(page, VarTypeText, QStringLiteral("доверенность")).header.text5 = QStringLiteral("вид = \"устав\"");
+    AddVar(page, VarTypeText, QStringLiteral("прочее")).header.text5 = QStringLiteral("прочий = 1");
+    CPar& box = AddVar(page, VarTypeCheckbox, QStringLiteral("флажки"));
+    AddOption(box, QStringLiteral("всегда"));
+    AddOption(box, QStringLiteral("по уставу"), 0, QStringLiteral("вид = \"устав\""));
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    runner.Then([&](CHeadlessDialogWindow& w, DynamicDialog&) {
+        // Nothing is evaluated when the page opens.
+        EXPECT_TRUE(w.IsVisible(dlgid::Value(1)));
+        EXPECT_TRUE(w.IsVisible(dlgid::Option(3, 1)));
+        const int topBefore = w.Find(dlgid::Value(2))->y;
+        w.Type(dlgid::Value(0), QStringLiteral("устав"));
+        EXPECT_FALSE(w.IsVisible(dlgid::Value(1)));
+        EXPECT_FALSE(w.IsVisible(dlgid::Clear(1)));
+        EXPECT_LT(w.Find(dlgid::Value(2))->y, topBefore); // the rows close up
+        EXPECT_TRUE(w.IsVisible(dlgid::Option(3, 1)));
+        w.Type(dlgid::Value(0), QStringLiteral("доверенность"));
+        EXPECT_TRUE(w.IsVisible(dlgid::Value(1)));
+        EXPECT_FALSE(w.IsVisible(dlgid::Option(3, 1)));
+        EXPECT_TRUE(w.IsVisible(dlgid::Option(3, 0))); // no condition: keeps its state
+        w.Click(dlgid::kOk);
+    });
+    wizard.DoModal();
+    EXPECT_EQ(Var(wizard.pages, 0, 1).header.number, 0);
+    EXPECT_EQ(Var(wizard.pages, 0, 3).items[1].number, 1);
+    EXPECT_EQ(Var(wizard.pages, 0, 3).items[0].number, 0);
+}
+
+TEST_F(AnswersTest, ConditionsOnOtherPagesAreKeptButCountOnlyHere)
+{
+    CShell pages;
+    AddVar(AddPage(pages, QStringLiteral("Первая")), VarTypeText, QStringLiteral("ИТОГО"));
+    CRaz& second = AddPage(pages, QStringLiteral("Вторая"));
+    AddVar(second, VarTypeText, QStringLiteral("сумма")).header.text5 = QStringLiteral("ИТОГО > 100");
+    AddVar(second, VarTypeText, QStringLiteral("пометка")).header.number = 1; // stored hidden, no condition
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    // "ИТОГ" is contained in "ИТОГО": the condition depends on it too.
+    EXPECT_EQ(wizard.RefreshHideConditions(QStringLiteral("итог")), 0);
+    Var(wizard.pages, 0, 0).header.text2 = QStringLiteral("500");
+    EXPECT_EQ(wizard.RefreshHideConditions(QStringLiteral("ИТОГО")), 0); // not the current page
+    EXPECT_EQ(Var(wizard.pages, 1, 0).header.number, 1);
+    wizard.currentPage = 1;
+    Var(wizard.pages, 0, 0).header.text2 = QStringLiteral("50");
+    EXPECT_EQ(wizard.RefreshHideConditions(QStringLiteral(" и т о г о ")), 1);
+    EXPECT_EQ(Var(wizard.pages, 1, 0).header.number, 0);
+    EXPECT_EQ(Var(wizard.pages, 1, 1).header.number, 1); // its hidden flag is used as stored
+}

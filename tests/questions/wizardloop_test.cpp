@@ -1,0 +1,200 @@
+// The caller's loop of the wizard, driven by a scripted dialog runner: Next,
+// Back, the change of questions, OK and Cancel, and what reaches the document.
+#include <gtest/gtest.h>
+
+#include "common/testenv.h"
+#include "platform/notifier.h"
+#include "questions/dynamicdlgdata.h"
+#include "questions/headlessdialog.h"
+#include "questions/questionpickers.h"
+#include "questions/questionwizard.h"
+#include "questionstest.h"
+
+using namespace qtest;
+
+namespace {
+
+class RecordingHost : public IQuestionWizardHost {
+public:
+    bool IsTextEditMode() const override { return textEditMode; }
+    void RefreshBody() override { ++refreshes; }
+    void OnWizardStep(int page) override { steps.push_back(page); }
+    bool textEditMode = false;
+    int refreshes = 0;
+    std::vector<int> steps;
+};
+
+class WizardLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NormalMetrics();
+        doc.documentKind = DocKindTemplate;
+        CShell& tree = doc.body.dialogTree;
+        AddVar(AddPage(tree, QStringLiteral("Установочные данные")), VarTypeText, QStringLiteral("город"));
+        AddVar(AddPage(tree, QStringLiteral("Стороны")), VarTypeText, QStringLiteral("продавец"));
+        AddVar(AddPage(tree, QStringLiteral("Условия")), VarTypeText, QStringLiteral("цена"));
+    }
+    QString Answer(int page) const { return doc.body.dialogTree.sections[page].paragraphs[0].header.text2; }
+
+    CTervikDoc doc;
+    RecordingHost host;
+    CScriptedDialogRunner runner;
+    MessageRecorder messages;
+};
+
+CScriptedDialogRunner::Step TypeAnd(const QString& text, int command)
+{
+    return [text, command](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Type(dlgid::Value(0), text);
+        w.Click(command);
+    };
+}
+
+} // namespace
+
+TEST_F(WizardLoopTest, NextBackAndOk)
+{
+    runner.Then(TypeAnd(QStringLiteral("Москва"), dlgid::kNext));
+    runner.Then(TypeAnd(QStringLiteral("ООО \"Ромашка\""), dlgid::kNext));
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog& d) {
+        EXPECT_FALSE(w.Find(dlgid::kNext)->enabled); // the last page
+        EXPECT_TRUE(w.Find(dlgid::kBack)->enabled);
+        EXPECT_EQ(d.currentPage, 2);
+        w.Type(dlgid::Value(0), QStringLiteral("1000"));
+        w.Click(dlgid::kBack);
+    });
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        // The answer given before is shown again.
+        EXPECT_EQ(w.GetControlText(dlgid::Value(0)), QStringLiteral("ООО \"Ромашка\""));
+        w.PressEnter();
+    });
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
+    EXPECT_EQ(Answer(0), QStringLiteral("Москва"));
+    EXPECT_EQ(Answer(1), QStringLiteral("ООО \"Ромашка\""));
+    EXPECT_EQ(Answer(2), QStringLiteral("1000"));
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+    EXPECT_EQ(host.steps, (std::vector<int>{1, 2, 1, 1}));
+    ASSERT_EQ(runner.shown.size(), 4u);
+    EXPECT_EQ(runner.shown[0].dialogTemplate.caption, QStringLiteral("Установочные данные"));
+    EXPECT_EQ(runner.shown[2].dialogTemplate.Find(dlgid::kGroupBox)->text, QStringLiteral(" Шаг 3 из 3 "));
+}
+
+TEST_F(WizardLoopTest, CancelKeepsWhatEarlierStepsCopied)
+{
+    runner.Then(TypeAnd(QStringLiteral("Тула"), dlgid::kNext));
+    runner.Then(TypeAnd(QStringLiteral("продавец изменён"), dlgid::kCancel));
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 2);
+    EXPECT_EQ(Answer(0), QStringLiteral("Тула"));
+    EXPECT_EQ(Answer(1), QString());
+    EXPECT_EQ(host.refreshes, 0);
+    EXPECT_EQ(doc.m_bEditBufferChanged, 0);
+}
+
+TEST_F(WizardLoopTest, StartPageAndShortcutsThatCannotMove)
+{
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog& d) {
+        EXPECT_EQ(d.currentPage, 2);
+        d.OnCommand(dlgid::kNext, dlgid::kClicked); // Alt+2 on the last page: nothing
+        EXPECT_FALSE(w.ended);
+        w.PressEscape();
+    });
+    EXPECT_EQ(RunQuestionWizard(doc, 2, &host), 2);
+    EXPECT_EQ(runner.shown.size(), 1u);
+}
+
+TEST_F(WizardLoopTest, TextEditModeCopiesNothingOnOk)
+{
+    host.textEditMode = true;
+    runner.Then(TypeAnd(QStringLiteral("Казань"), dlgid::kOk));
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
+    EXPECT_EQ(Answer(0), QString());
+    EXPECT_EQ(host.refreshes, 0);
+}
+
+TEST_F(WizardLoopTest, OkWritesTheAutosaveCopy)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("adf"));
+    const QString file = folder + QStringLiteral("договор.adf");
+    ASSERT_TRUE(doc.SaveFile(file));
+    doc.SetPathName(file, false);
+    runner.Then(TypeAnd(QStringLiteral("Самара"), dlgid::kOk));
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
+    CTervikDoc copy;
+    ASSERT_TRUE(copy.LoadFile(folder + QStringLiteral("~@договор.adf")));
+    EXPECT_EQ(copy.body.dialogTree.sections[0].paragraphs[0].header.text2, QStringLiteral("Самара"));
+}
+
+TEST_F(WizardLoopTest, ChangingTheQuestions)
+{
+    doc.body.settingsTree.header.val5 = 1; // changing the template: "Изменить" is shown
+    QString askedRow;
+    int edits = 0;
+    QuestionServices services;
+    services.editDialogs = [&](DialogEditorRequest& request) {
+        ++edits;
+        askedRow = request.rowName;
+        // The editor deletes the first page and adds a question to the next.
+        for (int p = 1; p < request.pages->GetCount(); ++p) {
+            CRaz* page = request.editedPages->sections.Add();
+            CopyRaz(*page, *request.pages->GetRaz(p));
+        }
+        AddVar(request.editedPages->sections[0], VarTypeText, QStringLiteral("покупатель"));
+        request.pageDeleted = true;
+        return true;
+    };
+    const QuestionServices previous = SetQuestionServices(services);
+
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Type(dlgid::Value(0), QStringLiteral("Омск"));
+        w.Click(DynamicDialog::ChangeButtonId());
+    });
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog& d) {
+        EXPECT_EQ(d.currentPage, 0);
+        EXPECT_EQ(d.caption, QStringLiteral("Стороны"));
+        EXPECT_TRUE(w.HasControl(dlgid::Value(1)));
+        w.Click(dlgid::kOk);
+    });
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
+    SetQuestionServices(previous);
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(askedRow, QStringLiteral("город")); // the row that had the focus
+    ASSERT_EQ(doc.body.dialogTree.GetCount(), 2);
+    EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[1].header.text1, QStringLiteral("покупатель"));
+}
+
+TEST_F(WizardLoopTest, ChangeThatLeavesNoPageEndsAsOk)
+{
+    doc.body.settingsTree.header.val5 = 1;
+    QuestionServices services;
+    services.editDialogs = [](DialogEditorRequest&) { return true; }; // everything deleted
+    const QuestionServices previous = SetQuestionServices(services);
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(DynamicDialog::ChangeButtonId()); });
+    EXPECT_EQ(RunQuestionWizard(doc, 1, &host), 1);
+    SetQuestionServices(previous);
+    EXPECT_EQ(doc.body.dialogTree.GetCount(), 0);
+    EXPECT_EQ(host.refreshes, 1);
+}
+
+TEST_F(WizardLoopTest, UnavailableEditorKeepsTheDialogOpen)
+{
+    doc.body.settingsTree.header.val5 = 1;
+    const QuestionServices previous = SetQuestionServices({});
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Click(DynamicDialog::ChangeButtonId());
+        EXPECT_FALSE(w.ended);
+        w.Click(dlgid::kCancel);
+    });
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 2);
+    SetQuestionServices(previous);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Редактор диалогов")));
+}
+
+TEST_F(WizardLoopTest, NoRunnerEndsAsCancel)
+{
+    IDialogRunner* saved = SetDialogRunner(nullptr);
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 2);
+    SetDialogRunner(saved);
+}

@@ -1,0 +1,141 @@
+// Where program B's composer differs from program A's.
+#include "composertest.h"
+
+using composertest::ComposerTest;
+
+namespace {
+
+class ProgramBTest : public ComposerTest {
+protected:
+    void SetUp() override
+    {
+        ComposerTest::SetUp();
+        SetCurrentProgram(ProgramId::B);
+        AddPageSetup();
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramBTest, PageColoursFollowTheLook)
+{
+    struct Case {
+        int look;
+        const char* background;
+        const char* start;
+        const char* lastStart;
+    };
+    const Case cases[] = {
+        {LookBlue, "#A4C3EB", "#83858B", "#A8AAB2"},
+        {LookBlack, "#464646", "#464646", "#464646"},
+        {LookSilver, "#AAAEB5", "#83858B", "#A8AAB2"},
+        {LookAqua, "#B0B7C9", "#83858B", "#A8AAB2"},
+        {1, "#A4C3EB", "#83858B", "#A8AAB2"},
+    };
+    g_browserIs7OrLater = 1;
+    doc.body.settingsTree.header.text1 = QStringLiteral("Договоры");
+    for (const Case& c : cases) {
+        g_appState.applicationLook = c.look;
+        const QString page = doc.ComposePageHtml(0);
+        const QString bg = QString::fromUtf8(c.background);
+        const QString start = QString::fromUtf8(c.start);
+        EXPECT_EQ(doc.m_nComposedLook, c.look);
+        EXPECT_TRUE(page.contains(QStringLiteral("<STYLE type=\"text/css\"> BODY { background-color: ") + bg +
+                                  QStringLiteral(";} TD { vertical-align:top; empty-cells: show;} </STYLE> "
+                                                 "<!--ARCHIVE=Договоры--> </HEAD>\n\n")))
+            << c.look;
+        EXPECT_TRUE(page.contains(QStringLiteral("<td style='text-indent:-3px;border-top:4 solid ") + bg +
+                                  QStringLiteral(";filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=") +
+                                  start + QStringLiteral(", endColorStr=") + bg +
+                                  QStringLiteral(", gradientType=1);'>&#160;</td>")))
+            << c.look;
+        EXPECT_TRUE(page.contains(QStringLiteral("<tr STYLE='height:2px;'><td></td><td STYLE='filter:progid:")))
+            << c.look;
+        EXPECT_TRUE(page.contains(QStringLiteral("<td STYLE='text-indent:-2px;filter:progid:DXImageTransform."
+                                                 "Microsoft.Gradient(startColorStr=") +
+                                  QString::fromUtf8(c.lastStart) + QStringLiteral(", endColorStr=") + bg +
+                                  QStringLiteral(", gradientType=1);'></td><td></td></tr></tbody></table>")))
+            << c.look;
+        EXPECT_TRUE(page.contains(QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=white")));
+        EXPECT_FALSE(page.contains(QStringLiteral("#ABABAB")));
+    }
+}
+
+TEST_F(ProgramBTest, BinderNameCannotEndTheMarkerComment)
+{
+    doc.body.settingsTree.header.text1 = QStringLiteral("a--><script>x</script>");
+    const QString page = doc.ComposePageHtml(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("<!--ARCHIVE=a--&gt;&lt;script&gt;x&lt;/script&gt;--> </HEAD>")));
+}
+
+TEST_F(ProgramBTest, FontTagsNumberCellsAndAnchors)
+{
+    CRaz& section = AddTextSection(QStringLiteral("Раздел"));
+    CPageComposer composer = Composer();
+    section.header.val1 = 1;
+    section.header.val2 = 1;
+    EXPECT_EQ(composer.FontOpenTag(0, -1, -1),
+              QStringLiteral("<font face='Arial'><font style='font-size: 10.0pt;'><b><i>"));
+    EXPECT_EQ(composer.FontCloseTags(0, -1, -1), QStringLiteral("</i></b></font></font>"));
+
+    doc.m_nComposeMode = ViewModeChangeTemplate;
+    EXPECT_TRUE(composer.RenderSection(0).contains(
+        QStringLiteral("<A onClick='window.external.Bing(2113,2002,0)';>Раздел</A>")));
+    // Binder pages: no anchor; control journals are not rendered.
+    doc.documentKind = DocKindRegister;
+    EXPECT_FALSE(composer.RenderSection(0).contains(QStringLiteral("<A ")));
+    EXPECT_TRUE(composer.RenderSection(0).contains(QStringLiteral("Раздел")));
+    doc.documentKind = DocKindControl;
+    EXPECT_EQ(composer.RenderSection(0), QString());
+
+    CRaz& clauses = AddClauseSection();
+    CPun& clause = AddClause(AddGroup(clauses, QString()), QStringLiteral("пункт"));
+    clause.val3 = 0;
+    EXPECT_TRUE(composer.ClauseNumberHtml(1001, 0, 0, 1).contains(
+        QStringLiteral("<TD STYLE='vertical-align:top;width:3mm;'><font face='Times'>")));
+}
+
+TEST_F(ProgramBTest, PrintFormStyleSheetAndTheTableSwitch)
+{
+    AddTextSection(QStringLiteral("Раздел"));
+    CPageComposer composer = Composer();
+    const QString withTable = composer.ComposePageHtml(1);
+    EXPECT_TRUE(withTable.contains(QStringLiteral(
+        "<STYLE type=\"text/css\">  TD { vertical-align:top; empty-cells:show;} </STYLE></HEAD>\r\n\r\n<BODY><TABLE")));
+    EXPECT_TRUE(withTable.endsWith(QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>")));
+
+    const QString noTable = composer.ComposePageHtml(1, 1);
+    EXPECT_TRUE(noTable.contains(QStringLiteral("</STYLE></HEAD>\r\n\r\n<BODY><DIV ")));
+    EXPECT_TRUE(noTable.endsWith(QStringLiteral("</DIV></BODY></HTML>")));
+}
+
+TEST_F(ProgramBTest, PrintVariantReplacements)
+{
+    AddTextSection(QStringLiteral("<font color=lightsteelblue style='color:honeydew;color:aliceblue'>x</font>"));
+    const QString page = doc.ComposePrintHtml(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("<font color=white style='color:white;color:aliceblue'>x</font>")));
+
+    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    const QString edit = doc.ComposePrintHtml(0);
+    EXPECT_TRUE(edit.contains(QStringLiteral("<font color=white style='color:honeydew;color:white'>x</font>")));
+    EXPECT_EQ(doc.body.bodyTree.header.text4, edit);
+    // An archived text document composes again rather than reusing its text.
+    doc.documentKind = DocKindArchivedText;
+    doc.body.bodyTree.header.text4 = QStringLiteral("старое");
+    EXPECT_NE(doc.ComposePrintHtml(0), QStringLiteral("старое"));
+}
+
+TEST_F(ProgramBTest, EditedTextsAreCutAtTheirLastDiv)
+{
+    EXPECT_EQ(TruncateAfterLastDiv(QStringLiteral("<DIV>a</DIV><DIV>b</DIV></BODY>")),
+              QStringLiteral("<DIV>a</DIV><DIV>b</DIV>"));
+    EXPECT_EQ(TruncateAfterLastDiv(QStringLiteral("без")), QStringLiteral("без"));
+
+    CPageComposer composer = Composer();
+    const QString page = composer.WrapTextForEditing(
+        QStringLiteral("head<DIV STYLE='WIDTH:1in; WIDTH:2mm'>a</DIV>хвост</BODY></HTML>"), 0);
+    EXPECT_TRUE(page.contains(QStringLiteral("<DIV STYLE='WIDTH:1in; WIDTH-OFF:2mm'>a</DIV>")));
+    EXPECT_FALSE(page.contains(QStringLiteral("хвост")));
+    // The sheet stays white.
+    EXPECT_FALSE(page.contains(QStringLiteral("#FAF0E9")));
+}

@@ -1,0 +1,184 @@
+// Section and clause rendering: what is shown, anchors, page breaks, layout.
+#include "composertest.h"
+
+using composertest::ComposerTest;
+
+namespace {
+
+const QString kPageBreak = QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
+
+class RenderTest : public ComposerTest {
+protected:
+    void SetUp() override
+    {
+        ComposerTest::SetUp();
+        AddPageSetup();
+    }
+};
+
+} // namespace
+
+TEST(HasVisibleContent, WhatShowsOnThePage)
+{
+    struct Case {
+        const char* fragment;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"  \r\n ", false},
+        {"<b> &nbsp; </b>", false},
+        {"<B>&NBSP;&nbsp;</B><br>", false},
+        {"<b>x</b>", true},
+        {"&amp;", true},
+        {"<img src='печать.PnG'>", true},
+        {"<img src=a.jpg>", true},
+        {"<img src=a.svg>", false},
+        {"<br><BR>", false},
+        {"текст без тегов", true},
+        {"a>b", true},
+        {"<a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPageComposer::HasVisibleContent(QString::fromUtf8(c.fragment)), c.visible) << c.fragment;
+}
+
+TEST_F(RenderTest, SwitchedOffGroupsAndInvisibleClausesTakeNoNumber)
+{
+    CRaz& section = AddClauseSection();
+    CPar& hidden = AddGroup(section, QStringLiteral("скрытая группа"), 1);
+    AddClause(hidden, QStringLiteral("пункт скрытой группы"), 1);
+    hidden.header.flag = 0;
+    CPar& group = AddGroup(section, QStringLiteral("Группа"), 1);
+    AddClause(group, QStringLiteral("<b> &nbsp;</b>"), 2);
+    AddClause(group, QStringLiteral("выключен"), 2).flag = 0;
+    AddClause(group, QStringLiteral("второй"), 2);
+
+    const QString html = Composer().RenderClauseSection(0);
+    EXPECT_FALSE(html.contains(QStringLiteral("скрыт")));
+    EXPECT_FALSE(html.contains(QStringLiteral("выключен")));
+    EXPECT_FALSE(html.contains(QStringLiteral("&nbsp;</b>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("1.&nbsp;Группа")));
+    EXPECT_TRUE(html.contains(QStringLiteral("1.1.&nbsp;второй")));
+    EXPECT_EQ(html.count(QStringLiteral("<DIV ")), 2);
+}
+
+TEST_F(RenderTest, AnchorsOnlyInTheChangeTemplateMode)
+{
+    AddTextSection(QStringLiteral("Шапка"));
+    CRaz& clauses = AddClauseSection();
+    for (int i = 0; i < 4; ++i)
+        AddGroup(clauses, QStringLiteral("группа %1").arg(i));
+    AddClause(clauses.paragraphs[3], QStringLiteral("пункт"));
+    AddTextSection(QStringLiteral("Подпись"));
+
+    const QString compose = doc.ComposePageHtml(0);
+    EXPECT_FALSE(compose.contains(QStringLiteral("<A ")));
+    EXPECT_FALSE(compose.contains(QStringLiteral("cursor:hand")));
+    EXPECT_EQ(g_appState.changeModePage, 0);
+
+    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    const QString change = doc.ComposePageHtml(0);
+    EXPECT_EQ(g_appState.changeModePage, 1);
+    EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(3, 0, 0)';>группа 3</A>")));
+    EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(3,0,1)';>пункт</A>")));
+    EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(2000,2002,0)';>Шапка</A>")));
+    EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(2002,2002,0)';>Подпись</A>")));
+    EXPECT_EQ(change.count(QStringLiteral("<A onClick=")), 7);
+    EXPECT_EQ(change.count(QStringLiteral("</A>")), 7);
+}
+
+TEST_F(RenderTest, ExactItemMarkup)
+{
+    CRaz& section = AddClauseSection();
+    CPar& group = AddGroup(section, QStringLiteral("  Группа"));
+    CPun& clause = AddClause(group, QStringLiteral("Текст"), 1);
+    clause.val2 = 1;
+    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    doc.m_nComposeMode = ViewModeChangeTemplate;
+    EXPECT_EQ(Composer().RenderClauseSection(0),
+              QStringLiteral("<DIV style='font-family:Times;cursor:hand;margin-top:0.000000mm;text-align:center;'>"
+                             "<font style='font-face: Times; font-size:12.0pt; font-weight:400; font-style:normal; '>"
+                             "<A onClick='window.external.Bing(0, 0, 0)';>Группа</A></font></font></DIV>"
+                             "<DIV style='font-family:Times;cursor:hand;margin-top:0.000000mm;text-align:center;'>"
+                             "<font style='font-face: Times; font-size:12.0pt; font-weight:700; font-style:normal; '>"
+                             "<A onClick='window.external.Bing(0,0,1)';>1.&nbsp;Текст</A></b></font></font></DIV>"));
+}
+
+TEST_F(RenderTest, PageBreakFieldEndsTheSheetAfterItsClause)
+{
+    CRaz& section = AddClauseSection();
+    CPar& group = AddGroup(section, QStringLiteral("Группа"));
+    AddClause(group, QStringLiteral("первый{%}"));
+    AddClause(group, QStringLiteral("второй"));
+
+    CPageComposer composer = Composer();
+    const QString screen = doc.ComposePageHtml(0);
+    const QString separator = composer.FramePageSeparator(QString());
+    EXPECT_TRUE(screen.contains(QStringLiteral("первый</font></font></DIV>") + separator + QStringLiteral("<DIV ")));
+    EXPECT_EQ(screen.count(separator), 1);
+
+    const QString print = doc.ComposePageHtml(1);
+    EXPECT_TRUE(print.contains(QStringLiteral("первый</font></font></DIV>") + kPageBreak + QStringLiteral("<DIV ")));
+    EXPECT_EQ(print.count(kPageBreak), 1);
+    EXPECT_EQ(doc.pageBreakRequested, 0);
+}
+
+TEST_F(RenderTest, OpenSpanIsClosedAfterTheItem)
+{
+    CRaz& section = AddClauseSection();
+    AddGroup(section, QStringLiteral("Группа"));
+    doc.openBlock = 1;
+    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    EXPECT_TRUE(Composer().RenderClauseSection(0).contains(QStringLiteral("Группа</SPAN> </A></font></font></DIV>")));
+    EXPECT_EQ(doc.openBlock, 0);
+
+    AddTextSection(QStringLiteral("Раздел"));
+    doc.openBlock = 1;
+    doc.m_nComposeMode = ViewModeChangeTemplate;
+    EXPECT_TRUE(Composer().RenderSection(1).contains(QStringLiteral("Раздел</SPAN></A></font></font></DIV>")));
+    EXPECT_EQ(doc.openBlock, 0);
+}
+
+TEST_F(RenderTest, SectionTextBlocks)
+{
+    CRaz& section = AddTextSection(QStringLiteral("\n <SPAN STYLE=color:#0000BD></SPAN>Текст"));
+    CPageComposer composer = Composer();
+    EXPECT_EQ(composer.RenderSection(0),
+              QStringLiteral("<DIV style='font-family:Arial;;cursor:default;margin-top:0.000000mm;text-align:left;'>"
+                             "<font style='font-face: Arial; font-size:10.0pt; font-weight:400; font-style:normal; '>"
+                             "Текст</font></font></DIV>"));
+
+    // An indent column makes the block a layout table.
+    section.header.val5 = 10;
+    section.header.val3 = 3;
+    EXPECT_EQ(composer.RenderSection(0),
+              QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"
+                             "margin-top:0.000000mm;'><TR><TD STYLE='width:10.010000mm;'>&nbsp;</TD><TD "
+                             "STYLE='vertical-align:top; cursor:default; text-align:justify;'><font style='font-face: "
+                             "Arial; font-size:10.0pt; font-weight:400; font-style:normal; '>Текст</font></font>"
+                             "</TD></TR></TABLE>"));
+
+    // Nothing at all for an empty text, not even an anchor.
+    section.header.text2 = QStringLiteral("<SPAN STYLE=color:#00007D></SPAN>  ");
+    doc.documentKind = DocKindRegister;
+    EXPECT_EQ(composer.RenderSection(0), QString());
+
+    // Documents of kind 1 and 4 render no text sections.
+    section.header.text2 = QStringLiteral("Текст");
+    for (DocumentKind kind : {DocKindComposed, DocKindExtract, DocKindArchived}) {
+        doc.documentKind = kind;
+        EXPECT_EQ(Composer().RenderSection(0), QString()) << int(kind);
+    }
+}
+
+TEST_F(RenderTest, TablesOfAFragmentAreRepairedBeforeTheyArePlaced)
+{
+    CRaz& section = AddClauseSection();
+    CPar& group = AddGroup(section, QStringLiteral("Группа"));
+    AddClause(group, QStringLiteral("<TABLE BORDER=1><TR><TD>ячейка"));
+    AddClause(group, QStringLiteral("</TD></TR></TABLE>после"));
+    const QString html = Composer().RenderClauseSection(0);
+    EXPECT_TRUE(html.contains(QStringLiteral("<TABLE BORDER=1><TR><TD>ячейка</TD></TR></TABLE></font></font></DIV>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("'>после</font></font></DIV>")));
+}

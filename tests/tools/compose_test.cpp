@@ -1,0 +1,99 @@
+// tervik-tool compose, run as a person would.
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "common/testenv.h"
+#include "model/body.h"
+#include "platform/archive.h"
+
+namespace {
+
+struct ComposeRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ComposeRun RunCompose(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(TERVIK_TOOL_PATH), QStringList{QStringLiteral("compose")} + args);
+    ComposeRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// A new template whose one clause reads "Пункт {сумма}" with the answer 100.
+QString WriteTemplate(int storedMode)
+{
+    CBody body;
+    body.InitNewTemplate(3);
+    body.settingsTree.header.val5 = uint16_t(storedMode);
+    body.bodyTree.sections[1].paragraphs[0].items[0].text2 = QStringLiteral("Пункт {сумма}");
+    CPar& variable = *body.dialogTree.sections[0].paragraphs.Add();
+    variable.header.text1 = QStringLiteral("сумма");
+    variable.header.text2 = QStringLiteral("100");
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    body.Serialize(ar);
+    ar.Close();
+    const QString path = testenv::MakeTempFolder(QStringLiteral("compose")) + QStringLiteral("Шаблон.adf");
+    EXPECT_TRUE(testenv::WriteFileBytes(path, bytes));
+    return path;
+}
+
+} // namespace
+
+TEST(ComposeTool, PageInEachFormAndMode)
+{
+    const QString path = WriteTemplate(1);
+    struct Case {
+        QStringList args;
+        bool screen;  // sheet frame and script
+        bool anchors; // change-template mode
+    };
+    const Case cases[] = {
+        {{path}, true, true}, // the stored mode
+        {{path, "--mode", "compose"}, true, false},
+        {{path, "--mode", "change"}, true, true},
+        {{path, "--print-form", "--mode", "compose"}, false, false},
+        {{"--mode", "text", path}, false, false},
+    };
+    for (const Case& c : cases) {
+        const ComposeRun run = RunCompose(c.args);
+        const std::string name = c.args.join(' ').toStdString();
+        ASSERT_EQ(run.exitCode, 0) << name << run.err.toStdString();
+        EXPECT_TRUE(
+            run.out.startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n")))
+            << name;
+        EXPECT_TRUE(run.out.endsWith(QStringLiteral("</BODY></HTML>"))) << name;
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Пункт ")) && run.out.contains(QStringLiteral("100"))) << name;
+        EXPECT_EQ(run.out.contains(QStringLiteral("<script>")), c.screen) << name;
+        EXPECT_EQ(run.out.contains(QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=")), !c.screen)
+            << name;
+        EXPECT_EQ(run.out.contains(QStringLiteral("window.external.Bing(")), c.anchors) << name;
+    }
+}
+
+TEST(ComposeTool, UnreadableFileAndBadArguments)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("compose"));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("плохой.adf"), "not a template"));
+    for (const QString& file : {folder + QStringLiteral("плохой.adf"), folder + QStringLiteral("нет.adf")}) {
+        const ComposeRun run = RunCompose({file});
+        EXPECT_EQ(run.exitCode, 1) << file.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    const QStringList bad[] = {{}, {"a.adf", "b.adf"}, {"a.adf", "--mode"}, {"a.adf", "--mode", "print"},
+                               {"a.adf", "--zoom"}};
+    for (const QStringList& args : bad) {
+        const ComposeRun run = RunCompose(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("usage"))) << run.err.toStdString();
+    }
+}

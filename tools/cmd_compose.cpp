@@ -1,0 +1,68 @@
+// tervik-tool compose: the page that the composer makes of a template file, as
+// UTF-8 HTML on standard output. The file is read as the document reads it
+// (its autosave copy is not put back and nothing is written).
+#include "shell/composer.h"
+#include "shell/document/tervikdoc.h"
+#include "tools/toolcommand.h"
+
+namespace {
+
+int Usage()
+{
+    ToolErr(QStringLiteral("usage: tervik-tool compose FILE [--print-form] [--mode compose|change|text]\n"));
+    return 2;
+}
+
+int Compose(const QStringList& args)
+{
+    QString path;
+    bool printForm = false;
+    int mode = -1; // the mode stored in the template
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--print-form")) {
+            printForm = true;
+        } else if (arg == QLatin1String("--mode")) {
+            if (i + 1 >= args.size())
+                return Usage();
+            const QString name = args.at(++i);
+            if (name == QLatin1String("compose"))
+                mode = ViewModeCompose;
+            else if (name == QLatin1String("change"))
+                mode = ViewModeChangeTemplate;
+            else if (name == QLatin1String("text"))
+                mode = ViewModeEditText;
+            else
+                return Usage();
+        } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
+            return Usage();
+        } else {
+            path = arg;
+        }
+    }
+    if (path.isEmpty())
+        return Usage();
+
+    InstallComposer();
+    g_appState.openMode = 0;
+    CTervikDoc document;
+    if (!document.LoadFile(path)) {
+        // The document has reported why on standard error.
+        return 1;
+    }
+    document.SetPathName(path, false);
+    if (mode >= 0)
+        document.body.settingsTree.header.val5 = uint16_t(mode);
+    // The view shows the change-template mode with the developer switches on.
+    const bool change = document.body.settingsTree.header.val5 == ViewModeChangeTemplate;
+    g_appState.developMode = change ? 1 : 0;
+    g_appState.highlightText = change ? 1 : 0;
+
+    ToolOut(document.ComposePageHtml(printForm ? 1 : 0));
+    return 0;
+}
+
+const ToolCommand reg("compose", "compose FILE [--print-form] [--mode compose|change|text]   the composed page as HTML",
+                      &Compose);
+
+} // namespace
