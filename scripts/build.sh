@@ -4,6 +4,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# Let ccache share results between clones in different folders.
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=true
 build="${TERVIK_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja ${TERVIK_CMAKE_ARGS:-}
