@@ -61,6 +61,7 @@ public:
     // of the selection in points and replaces the selected text. It works on
     // the page the view shows when it runs; answers arrive through the
     // callbacks (which are not called when the page went away meanwhile).
+    // The helper must live as long as its view: use the view's m_domDocument.
     class cHtmlDocument {
     public:
         cHtmlDocument() = default;

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineScript>
@@ -58,6 +62,7 @@ public:
     QList<int> structureCodes;
     int firstQuestions = 0;
     int stolbzy = 0;
+    int lastQuestions = 0;
     bool questionsOnLoad = false;
     QStringList opened;
     QString saveAsPath;
@@ -70,6 +75,7 @@ public:
     void RunFirstQuestions(CTervikView&) override { ++firstQuestions; }
     bool QuestionsOnLoad() override { return questionsOnLoad; }
     void Stolbzy(CTervikView&) override { ++stolbzy; }
+    void RunLastQuestions(CTervikView&) override { ++lastQuestions; }
     QString AskSaveAsPath(QWidget*, const QString&, const QString&) override { return saveAsPath; }
     void OpenExportedFile(const QString& path) override { opened << path; }
 };
@@ -172,6 +178,16 @@ TEST_F(ViewTest, ShowsTheComposedPageAndMirrorsItsBody)
     // The compose mode is read-only.
     EXPECT_EQ(RunJs(*view, QStringLiteral("document.designMode")).toString(), QStringLiteral("off"));
 
+    // The engine's own context menu never shows; on a template the menu
+    // key runs the last question page instead.
+    QTest::mouseClick(view->focusProxy(), Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
+    EXPECT_TRUE(WaitUntil([&] { return services.lastQuestions == 1; }, 5000));
+
+    // Program B's command map.
+    EXPECT_EQ(view->GetDHtmlCommandMapping(32912), IdmFont);
+    EXPECT_EQ(view->GetDHtmlCommandMapping(32913), IdmUndo);
+    EXPECT_EQ(view->GetDHtmlCommandMapping(32834), -1);
+
     // Paste and select all are the archived texts' buttons only.
     QAction paste, selectAll;
     view->UpdateCommand(CmdEditPaste, &paste);
@@ -252,15 +268,18 @@ TEST_F(ViewTest, TextEditModeKeepsTheHandEditedTextAndItIsSaved)
     EXPECT_FALSE(view->IsPageDirty());
 
     TypeAtEndOfClause(QStringLiteral(" Срок поставки 10 дней."));
+    // And keys typed on the keyboard at the caret.
+    view->setFocus();
+    QTest::keyClicks(view->focusProxy() ? view->focusProxy() : view.get(), QStringLiteral(" (v2)"));
     ASSERT_TRUE(WaitUntil([&] {
-        return view->IsPageDirty() && view->GetBodyHtml().contains(QStringLiteral("Срок поставки 10 дней."));
-    }));
+        return view->IsPageDirty() && view->GetBodyHtml().contains(QStringLiteral("Срок поставки 10 дней. (v2)"));
+    })) << qPrintable(view->GetBodyHtml().right(400));
     EXPECT_TRUE(doc.IsModified());
 
     // Leaving the mode keeps the edited page in the document…
     Switch(ViewModeCompose);
     const QString kept = doc.body.bodyTree.header.text4;
-    EXPECT_TRUE(kept.contains(QStringLiteral("Срок поставки 10 дней."))) << qPrintable(kept.left(300));
+    EXPECT_TRUE(kept.contains(QStringLiteral("Срок поставки 10 дней. (v2)"))) << qPrintable(kept.left(300));
     EXPECT_TRUE(kept.startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC")));
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
 
@@ -404,4 +423,30 @@ TEST_F(ViewTest, ExportAndSaveAsFromTheView)
     EXPECT_FALSE(QFile::exists(exported));
     EXPECT_TRUE(QFile::exists(other));
     g_dataFolders.tempFolder = savedTemp;
+}
+
+TEST_F(ViewTest, PicturesOnlyFromTheDataFolders)
+{
+    const QString root = testenv::MakeTempFolder(QStringLiteral("pictures"));
+    const QString pictures = root + QStringLiteral("Рисунки/");
+    const QString outside = root + QStringLiteral("Другое/");
+    QDir().mkpath(pictures);
+    QDir().mkpath(outside);
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(pictures + QStringLiteral("герб.png")));
+    ASSERT_TRUE(image.save(outside + QStringLiteral("чужой.png")));
+    const QString savedPictures = g_dataFolders.picturesFolder;
+    g_dataFolders.picturesFolder = pictures;
+
+    Open();
+    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+    view->StreamHtml(QStringLiteral("<HTML><BODY><IMG id=in src='%1герб.png'><IMG id=out src='%2чужой.png'>"
+                                    "<IMG id=net src='http://127.0.0.1:9/x.png'></BODY></HTML>")
+                         .arg(pictures, outside));
+    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
+    EXPECT_EQ(RunJs(*view, QStringLiteral("document.getElementById('in').naturalWidth")).toInt(), 4);
+    EXPECT_EQ(RunJs(*view, QStringLiteral("document.getElementById('out').naturalWidth")).toInt(), 0);
+    EXPECT_EQ(RunJs(*view, QStringLiteral("document.getElementById('net').naturalWidth")).toInt(), 0);
+    g_dataFolders.picturesFolder = savedPictures;
 }
