@@ -38,6 +38,9 @@ struct CAppState {
     // The page being composed is in the change-template mode (set by every
     // composition from the document's view mode; the block field reads it).
     int changeModePage = 0;
+    // Program A: run the questions when a template is first shown ("runDialog";
+    // the main window sets it from the setting, tools and tests leave it off).
+    int runDialog = 0;
     // Zoom percentage of the page views, 50 to 200 ("zoomport").
     int zoom = 100;
     // Program B: the current view mode chosen by the ribbon tabs, the look, the
