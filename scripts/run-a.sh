@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and starts program A. Arguments are passed to the program.
+# Builds everything and starts program A (tervik). Arguments are passed to the
+# program: a template file opens it ("build/share/tervik/templates" holds a sample).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/build.sh"
 build="${TERVIK_BUILD_DIR:-$here/build}"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-if [ -x "$build/programa/tervik" ]; then
-  exec "$build/programa/tervik" "$@"
+# The page engine refuses its sandbox to the root user.
+if [ "$(id -u)" = 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
-echo "Program A is not built yet. What it would start on:"
-"$build/tools/tervik-tool" --help 2>&1 || true
-echo "Data paths:"
-"$build/tools/tervik-tool" paths --program a 2>/dev/null || echo "  (the data folders are not built yet)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run-a.sh: no display (DISPLAY is not set); to try the program without one:" >&2
+  echo "  xvfb-run -a -s '-screen 0 1280x900x24' $build/bin/tervik" >&2
+  exit 1
+fi
+exec "$build/bin/tervik" "$@"

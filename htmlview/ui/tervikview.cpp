@@ -1,5 +1,6 @@
 // The view: construction, page loading, the mirror of the shown body, modes,
-// activation and window.external. The commands are in viewcommands.cpp, the
+// activation and window.external. The commands are in viewcommands.cpp
+// (program A's own, with window.external's Stand, in viewcommands_a.cpp), the
 // DOM helper in htmldocument.cpp.
 #include "htmlview/ui/tervikview.h"
 
@@ -13,6 +14,7 @@
 #include "htmlview/pagescripts.h"
 #include "htmlview/pagetext.h"
 #include "htmlview/viewglobals.h"
+#include "htmlview/viewmodes.h"
 #include "htmlview/ui/externalobject.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
@@ -222,10 +224,11 @@ void CTervikView::RunFirstQuestionsOnce()
 {
     if (!m_pDocument || m_pDocument->m_bFirstActivation != 1)
         return;
+    // Program A's run-questions setting; the questions are those of F2.
     if ((m_nViewMode == ViewModeCompose || m_nViewMode == ViewModeChangeTemplate) &&
-        m_pDocument->documentKind == DocKindTemplate && ViewServices().QuestionsOnLoad()) {
+        m_pDocument->documentKind == DocKindTemplate && g_appState.runDialog == 1) {
         m_pDocument->m_bFirstActivation = 0;
-        ViewServices().RunFirstQuestions(*this);
+        OnSetupData();
     }
     m_pDocument->m_bFirstActivation = 0;
 }
@@ -348,8 +351,13 @@ void CTervikView::OnActivateView(bool /*activate*/)
 {
     g_pActiveView = this;
     g_pActiveDoc = m_pDocument;
-    if (!IsProgramB() || !m_pDocument)
+    if (!m_pDocument)
         return;
+    if (!IsProgramB()) {
+        // Program A tells the main window what the document allows.
+        ViewServices().SetStatusMessage(ActivationStatusCode(*m_pDocument));
+        return;
+    }
     // The page colours follow the look: a page composed under another one is
     // composed again.
     if (m_bPageLoaded == 1 && m_pDocument->m_nComposedLook != g_appState.applicationLook)
@@ -373,7 +381,8 @@ void CTervikView::contextMenuEvent(QContextMenuEvent* event)
         else if (m_pDocument->documentKind == DocKindTemplate)
             ViewServices().RunLastQuestions(*this);
     } else if (m_pDocument->documentKind == DocKindTemplate) {
-        ViewServices().RunLastQuestions(*this);
+        // The questions again from the page last shown, as Alt+1 does.
+        OnQuestionsAgain();
     }
 }
 
@@ -424,8 +433,6 @@ void CTervikView::Bing(int x, int y, int z)
 void CTervikView::CardKontr(int id, int second) { ViewServices().CardKontr(*this, id, second); }
 
 void CTervikView::Direc(int id) { ViewServices().Direc(*this, id); }
-
-void CTervikView::Stand(int n) { ViewServices().Stand(*this, n); }
 
 void CTervikView::Stolbzy() { ViewServices().Stolbzy(*this); }
 

@@ -100,7 +100,8 @@ public:
     // the page of the mode (through a blank page, as every first load).
     void OnInitialUpdate();
     // Activation: becomes the active view; a page composed under another look
-    // is composed again (program B).
+    // is composed again (program B); program A tells the main window the
+    // status code of its document (ActivationStatusCode, htmlview/viewmodes.h).
     void OnActivateView(bool activate);
     // Loads the page of a mode: the composed page (modes 0 and 1, read-only)
     // or the print page / edited text, editable (mode 2).
@@ -184,6 +185,35 @@ public:
     void OnReadFontSize();
     void OnFontDialog();
 
+    // ---- program A's registering, style, question and mode commands -----------
+    // (viewcommands_a.cpp; the mode commands follow htmlview/viewmodes.h)
+
+    // 143: registers the document (a template with its main document, an
+    // archived register document's text, or a document made outside).
+    void OnRegisterDocument();
+    // 145 (and 32886): the style list; the page is composed again after OK.
+    void OnStyles();
+    // 137 (F2): Stand (0).
+    void OnSetupData();
+    // 138 (F3) and 140 (F4): the questions from the second and the third page
+    // of a template; the register owner and the contract list of a register
+    // or control page.
+    void OnParties();
+    void OnTerms();
+    // 32799, 32798, 32797: the view modes; 32825 (and 32859): the edited
+    // text dropped (in the text-edit mode also back to composing).
+    void OnModeComposeDocument();
+    void OnModeChangeTemplate();
+    void OnModeEditText();
+    void OnClearEditBuffer();
+    // 136, 146 (Alt+1, Alt+2) and the context menu of a template: the
+    // questions again from the page where the last such run ended.
+    void OnQuestionsAgain();
+    // 32785: the dialog editor of a template; the page is composed again after OK.
+    void OnDialogEditor();
+    // 148: developer mode on or off, highlight with it.
+    void OnDevelopMode();
+
     // ---- window.external ------------------------------------------------------
 
     void Bing(int x, int y, int z) override;
@@ -208,6 +238,7 @@ public:
     int m_nExportCount = 0;  // suffix counter of exported temporary files
     int m_bPageLoaded = 1;   // the page after the last blank page was loaded
     int m_bTextKept = 0;     // the document holds edited text that this view kept
+    int m_nQuestionPage = 0; // program A: where the last Alt+1/Alt+2 or context-menu run ended
     cHtmlDocument m_domDocument;
     CMSHTMLDisableDragHTMLEditDesigner m_designer;
 
@@ -233,6 +264,18 @@ private:
     void EnsureExternalObject();
     void ShowEditContextMenu(const QPoint& globalPos);
     bool IsProgramB() const;
+    // Program A's own commands and their update handlers; false when the id
+    // is not one of them.
+    bool OnCommandA(int id);
+    bool UpdateCommandA(int id, QAction* action);
+    // Applies a mode command as htmlview/viewmodes.h decides it.
+    void RunModeCommand(int command);
+    // After a dialog ended with OK: unless the text is being edited, the page
+    // is composed again, the document marked changed and its copy written.
+    void RefreshAfterDialog();
+    // The question wizard from a page; trackPage: the page where it ends is
+    // remembered for the next Alt+1/Alt+2. Returns how it ended (1 OK, 2 Cancel).
+    int RunQuestions(int startPage, bool trackPage);
 
     CTervikDoc* m_pDocument;
     CTervikPage* m_page = nullptr;

@@ -74,6 +74,8 @@ bool CTervikView::OnCommand(int id)
 {
     g_pActiveDoc = m_pDocument;
     const bool programB = IsProgramB();
+    if (!programB && OnCommandA(id))
+        return true;
     switch (id) {
     case CmdEditCopy:
     case CmdEditCopyA: OnEditCopy(); return true;
@@ -148,6 +150,8 @@ void CTervikView::UpdateCommand(int id, QAction* action)
         return;
     const int kind = m_pDocument->documentKind;
     const int storedMode = m_pDocument->body.settingsTree.header.val5;
+    if (!IsProgramB() && UpdateCommandA(id, action))
+        return;
     QPointer<QAction> target(action);
     if (const int toggle = ToggleCommandEditId(id)) {
         // Only the check mark; the control stays enabled.

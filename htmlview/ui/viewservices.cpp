@@ -54,6 +54,47 @@ void IViewServices::Stand(CTervikView&, int) { NotYetAvailable(); }
 
 void IViewServices::Stolbzy(CTervikView&) { NotYetAvailable(); }
 
+bool IViewServices::RunDialogEditor(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+bool IViewServices::RunStyleList(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+bool IViewServices::RunOuterDocumentRegistration(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+bool IViewServices::RunPageParameters(CTervikView&, int)
+{
+    NotYetAvailable();
+    return false;
+}
+
+bool IViewServices::RunContractList(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+void IViewServices::ChooseRegisterOwner(CTervikView&) { NotYetAvailable(); }
+
+void IViewServices::RefreshRegisterAndControlPages() {}
+
+void IViewServices::ShowAbsentData(const QString& heading, const QString& advice)
+{
+    ShowMessage(heading + QStringLiteral("\n\n") + advice, MsgButtons::Ok);
+}
+
+void IViewServices::SetStatusMessage(int) {}
+
 void IViewServices::SetStatusText(const QString&) {}
 
 void IViewServices::ClearStatusTextWhenNoDocument() {}

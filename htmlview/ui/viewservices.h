@@ -22,12 +22,12 @@ public:
     virtual void RunHeaderFooter(CTervikView& view);
     // The regional formats dialog; true when the formats were stored.
     virtual bool RunRegionalSettings(CTervikView& view);
-    // The first question dialog (program B command 807; program A's question
-    // command), and the last one (command 808).
+    // Program B: the first question dialog (command 807) and the last one
+    // (command 808). Program A's view runs its questions itself.
     virtual void RunFirstQuestions(CTervikView& view);
     virtual void RunLastQuestions(CTervikView& view);
-    // The switch that runs the questions when a template's page is first shown
-    // (program B: "RunDialog"; program A: its run-questions setting).
+    // Program B: the switch that runs the questions when a template's page is
+    // first shown ("RunDialog"; program A reads g_appState.runDialog).
     virtual bool QuestionsOnLoad();
 
     // Page set-up and printing from the page (window.external).
@@ -39,6 +39,33 @@ public:
     virtual void Direc(CTervikView& view, int id);
     virtual void Stand(CTervikView& view, int n);
     virtual void Stolbzy(CTervikView& view);
+
+    // Program A's own view commands (registering, styles, the question
+    // commands of register pages) and the dialog editor reach these; each
+    // answers true when its dialog ended with OK and changed something.
+    // The dialog editor (command 32785); true when the dialogs were changed.
+    virtual bool RunDialogEditor(CTervikView& view);
+    // The style list of the document; true on OK.
+    virtual bool RunStyleList(CTervikView& view);
+    // Registering a document prepared outside the program: the outside-document
+    // dialog and then the register card for a new record; true when the card
+    // saved the record.
+    virtual bool RunOuterDocumentRegistration(CTervikView& view);
+    // The parameters of a register page (which 0), of the register extract (1)
+    // or of the control journal (2); true when they were changed and stored.
+    virtual bool RunPageParameters(CTervikView& view, int which);
+    // The contract list; true on OK.
+    virtual bool RunContractList(CTervikView& view);
+    // The main window's register owner command.
+    virtual void ChooseRegisterOwner(CTervikView& view);
+    // Recomposes every open register and control page (after a registration).
+    virtual void RefreshRegisterAndControlPages();
+    // The warning that a data folder cannot be reached, with its heading and
+    // advice texts; the program then restores the default folders or opens the
+    // data-source dialog, as the user chooses.
+    virtual void ShowAbsentData(const QString& heading, const QString& advice);
+    // Program A's status message of the main window by code (-2 … 5).
+    virtual void SetStatusMessage(int code);
 
     // The main window's status text (pane 1), and its blank when no document
     // window is left.

@@ -1,0 +1,42 @@
+#pragma once
+// CChildFrame: the window of one document inside the main window. It owns the
+// document and shows it in its view; it always opens maximised and remembers
+// its normal rectangle between runs. Closing it closes the document: the
+// edited text is kept, the document writes itself when it was changed, and a
+// document that refuses to close (an archived text whose question was
+// cancelled) keeps its window.
+#include <QMdiSubWindow>
+#include <memory>
+
+class CTervikDoc;
+class CTervikView;
+
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // Takes the document and makes its view.
+    explicit CChildFrame(std::unique_ptr<CTervikDoc> document, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CTervikDoc* GetDocument() const { return m_document.get(); }
+    CTervikView* GetView() const { return m_view; }
+
+    // Shows the window maximised; the stored normal rectangle is applied the
+    // first time.
+    void ActivateFrame();
+    // Closes the window as the program does (no question; the document's own
+    // closing runs). False when the document stayed open.
+    bool DestroyWindow();
+
+    int m_bPlacementRestored = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SavePlacement();
+
+    std::unique_ptr<CTervikDoc> m_document;
+    CTervikView* m_view = nullptr;
+    bool m_closed = false;
+};

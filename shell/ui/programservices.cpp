@@ -1,0 +1,77 @@
+#include "shell/ui/programservices.h"
+
+#include "platform/notifier.h"
+#include "shell/document/appstate.h"
+
+namespace {
+
+IProgramServices* g_programServices = nullptr;
+
+void NotYetAvailable()
+{
+    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+}
+
+} // namespace
+
+bool IProgramServices::RunAbsentData(const QString& heading, const QString& advice, QWidget*, bool* restoreDefaults)
+{
+    // Until the warning dialog is built: the same texts in a message, whose Yes
+    // restores the default folders and No opens the data-source settings.
+    const MsgReply reply =
+        ShowMessage(heading + QStringLiteral("\n\nЧто сделать?\n\n") + advice +
+                        QStringLiteral("\n«Да» — восстановить настройки по умолчанию, «Нет» — изменить настройки."),
+                    MsgButtons::YesNoCancel, MsgIcon::Warning);
+    if (reply == MsgReply::Cancel)
+        return false;
+    if (restoreDefaults)
+        *restoreDefaults = reply == MsgReply::Yes;
+    return true;
+}
+
+bool IProgramServices::RunLibraryWindow(int, int, QWidget*, LibraryChoice*)
+{
+    NotYetAvailable();
+    return false;
+}
+
+void IProgramServices::RunLibraryList(const QString&, QWidget*) { NotYetAvailable(); }
+
+void IProgramServices::RunDatabaseOrganiser(QWidget*) { NotYetAvailable(); }
+
+bool IProgramServices::ChooseRecord(const QString&, int, QWidget*, int*)
+{
+    NotYetAvailable();
+    return false;
+}
+
+void IProgramServices::RunClauseCollection(QWidget*) { NotYetAvailable(); }
+
+void IProgramServices::RunFragmentLists(QWidget*) { NotYetAvailable(); }
+
+bool IProgramServices::RunRegisterFilter(CTervikDoc&, QWidget*)
+{
+    NotYetAvailable();
+    return false;
+}
+
+int IProgramServices::LoadRegisterOwner() { return 0; }
+
+QString IProgramServices::GetRegisterOwnerName() { return g_registerOwnerName; }
+
+void IProgramServices::SaveRegisterOwner(int) {}
+
+bool IProgramServices::EnsureRegisterTable() { return true; }
+
+IProgramServices& ProgramServices()
+{
+    static IProgramServices defaults;
+    return g_programServices ? *g_programServices : defaults;
+}
+
+IProgramServices* SetProgramServices(IProgramServices* services)
+{
+    IProgramServices* previous = g_programServices;
+    g_programServices = services;
+    return previous;
+}

@@ -1,0 +1,309 @@
+#include "shell/ui/tervikapp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWebEngineView>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <memory>
+
+#include "fields/regionalformats.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "model/association.h"
+#include "model/datafolders.h"
+#include "model/usersettings.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "questions/ui/questionsui.h"
+#include "shell/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/mainframestate.h"
+#include "shell/ui/aboutdlg.h"
+#include "shell/ui/childframe.h"
+#include "shell/ui/mainframe.h"
+
+CTervikApp theApp;
+
+namespace {
+
+// What program A's view asks of the program: its main window's status
+// messages and commands, the regional settings, the data-folder warning.
+class CProgramAViewServices : public IViewServices {
+public:
+    bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
+    bool QuestionsOnLoad() override { return g_appState.runDialog != 0; }
+    void ChooseRegisterOwner(CTervikView&) override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->OnCmdMsg(202);
+    }
+    void RefreshRegisterAndControlPages() override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->RefreshRegisterAndControlPages();
+    }
+    void ShowAbsentData(const QString& heading, const QString& advice) override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->HandleAbsentData({heading, advice});
+    }
+    void SetStatusMessage(int code) override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->SetStatusMessage(code);
+    }
+    void ClearStatusTextWhenNoDocument() override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->GetActiveChildFrame();
+    }
+};
+
+CProgramAViewServices g_viewServicesA;
+
+QMessageBox::Icon IconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The desktop's regional settings, when one of the known settings programs is there.
+void OpenRegionalSettings()
+{
+    struct Program {
+        const char* name;
+        const char* argument;
+    };
+    static const Program programs[] = {
+        {"gnome-control-center", "region"},
+        {"systemsettings", "kcm_regionandlang"},
+        {"systemsettings5", "kcm_formats"},
+    };
+    for (const Program& program : programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program.name));
+        if (!path.isEmpty() && QProcess::startDetached(path, {QString::fromLatin1(program.argument)}))
+            return;
+    }
+}
+
+} // namespace
+
+void InstallMessageBoxes()
+{
+    SetMessageHandler([](const MessageRequest& request) {
+        QMessageBox box(IconOf(request.icon), request.caption, request.text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        switch (request.buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        }
+        if (QAbstractButton* b = box.button(QMessageBox::Ok))
+            b->setText(QStringLiteral("ОК"));
+        if (QAbstractButton* b = box.button(QMessageBox::Cancel))
+            b->setText(QStringLiteral("Отмена"));
+        if (QAbstractButton* b = box.button(QMessageBox::Yes))
+            b->setText(QStringLiteral("Да"));
+        if (QAbstractButton* b = box.button(QMessageBox::No))
+            b->setText(QStringLiteral("Нет"));
+        switch (box.exec()) {
+        case QMessageBox::Ok: return MsgReply::Ok;
+        case QMessageBox::Yes: return MsgReply::Yes;
+        case QMessageBox::No: return MsgReply::No;
+        case QMessageBox::Cancel: return MsgReply::Cancel;
+        default: break;
+        }
+        // Closed by its window button: the answer that ends nothing.
+        return request.buttons == MsgButtons::YesNo ? MsgReply::No
+               : request.buttons == MsgButtons::Ok   ? MsgReply::Ok
+                                                     : MsgReply::Cancel;
+    });
+}
+
+bool CheckRussianLocale()
+{
+    if (IsRussianLocale(QLocale::system()))
+        return true;
+    if (ShowMessage(RussianLocaleQuestion(), MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes)
+        OpenRegionalSettings();
+    return false;
+}
+
+QString ReadBrowserVersion()
+{
+    // The page engine is built in: its version stands for the browser's.
+    const QString version = QString::fromLatin1(qWebEngineChromiumVersion());
+    ApplyBrowserVersion(version);
+    return version;
+}
+
+bool CTervikApp::InitInstance(const QStringList& arguments)
+{
+    SetCurrentProgram(ProgramId::A);
+    if (!CheckRussianLocale())
+        return false;
+
+    g_dataFolders.Initialize();
+    g_userSettings.Load();
+    ReadBrowserVersion();
+
+    InstallComposer();
+    InstallQuestionDialogs();
+    SetViewServices(&g_viewServicesA);
+
+    m_pMainWnd = new CMainFrame();
+    if (!m_pMainWnd->OnCreate()) {
+        delete m_pMainWnd;
+        m_pMainWnd = nullptr;
+        return false;
+    }
+    if (!ProcessShellCommand(arguments))
+        return false;
+
+    const int show = m_pMainWnd->property("startShowCmd").toInt();
+    if (show == SwShowMaximized)
+        m_pMainWnd->showMaximized();
+    else
+        m_pMainWnd->show();
+
+    try {
+        RegisterAdfFileType();
+    } catch (...) {
+        // The association is a convenience; the program runs without it.
+    }
+    return true;
+}
+
+bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
+{
+    // The class library's command line: a file opens it, "/p" or "/pt" prints
+    // it; other switches are not used by this program.
+    QString file;
+    bool print = false;
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1Char('/')) && !QFileInfo::exists(argument)) {
+            const QString flag = argument.mid(1).toLower();
+            if (flag == QLatin1String("p") || flag == QLatin1String("pt"))
+                print = true;
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')) && !QFileInfo::exists(argument))
+            continue;
+        if (file.isEmpty())
+            file = argument;
+    }
+    if (print) {
+        ShowMessage(QStringLiteral("Печать пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    if (file.isEmpty()) {
+        OnFileNew();
+        return true;
+    }
+    return OpenDocumentFile(QFileInfo(file).absoluteFilePath()) != nullptr;
+}
+
+int CTervikApp::ExitInstance()
+{
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    SetViewServices(nullptr);
+    return 0;
+}
+
+bool CTervikApp::OnCmdMsg(int id)
+{
+    switch (id) {
+    case 57664: OnAppAbout(); return true;
+    case 57600: OnFileNew(); return true;
+    case 132: OnRegister(); return true;
+    case 133: OnControl(); return true;
+    default: return false;
+    }
+}
+
+CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path)
+{
+    if (!m_pMainWnd)
+        return nullptr;
+    if (!path.isEmpty()) {
+        const QString wanted = QFileInfo(path).absoluteFilePath();
+        for (CChildFrame* frame : m_pMainWnd->ChildFrames()) {
+            CTervikDoc* open = frame->GetDocument();
+            if (open && !open->GetPathName().isEmpty() && QFileInfo(open->GetPathName()).absoluteFilePath() == wanted) {
+                frame->ActivateFrame();
+                return open;
+            }
+        }
+    }
+    auto doc = std::make_unique<CTervikDoc>();
+    try {
+        const bool opened = path.isEmpty() ? doc->OnNewDocument() : doc->OnOpenDocument(path);
+        if (!opened)
+            return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    if (doc->GetTitle().isEmpty())
+        doc->SetTitle(QStringLiteral("Untitled%1").arg(++m_untitledCount));
+    CTervikDoc* raw = doc.get();
+    auto* frame = new CChildFrame(std::move(doc));
+    m_pMainWnd->AddChildFrame(frame);
+    frame->ActivateFrame();
+    frame->GetView()->OnInitialUpdate();
+    return raw;
+}
+
+void CTervikApp::OnFileNew()
+{
+    try {
+        if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
+            CDataFolders::FileExists(g_dataFolders.registerFolder))
+            OpenDocumentFile(QString());
+    } catch (...) {
+        // File New opens nothing then.
+    }
+}
+
+void CTervikApp::OpenRegisterPage(const QString& name, int* flag)
+{
+    if (!m_pMainWnd)
+        return;
+    if (!CDataFolders::FileExists(g_dataFolders.registerFolder)) {
+        m_pMainWnd->HandleAbsentData(AbsentFolderTexts(DataFolderKind::Register, g_dataFolders.registerFolder));
+        return;
+    }
+    if (m_pMainWnd->ActiveChildFrame() && m_pMainWnd->ActivateOrCloseOpenDocument(name, 0))
+        return;
+    *flag = 1;
+    try {
+        OpenDocumentFile(QString());
+    } catch (...) {
+    }
+    *flag = 0;
+}
+
+void CTervikApp::OnRegister() { OpenRegisterPage(QStringLiteral("Реестр"), &g_newRegisterPage); }
+
+void CTervikApp::OnControl() { OpenRegisterPage(QStringLiteral("Контроль"), &g_newControlPage); }
+
+void CTervikApp::OnAppAbout()
+{
+    CAboutDlg about(ProgramId::A, m_pMainWnd);
+    about.exec();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// CTervikApp: program A's application. InitInstance checks the locale, sets up
+// the data folders and the user settings, the message boxes, the page composer
+// and the question dialogs, makes the main window, opens the start document or
+// the file named on the command line, shows the window and writes the ".adf"
+// association. The application also carries out the commands that no window
+// takes: File New, the register and control pages and the about box.
+//
+// The document template of the one document kind is OpenDocumentFile: it
+// makes the document, opens the file (or runs File New) and shows the
+// document in a new document window with its view.
+#include <QString>
+#include <QStringList>
+
+class CMainFrame;
+class CTervikDoc;
+
+class CTervikApp {
+public:
+    // False: the program ends (locale not Russian, main window not made, the
+    // command line not carried out).
+    bool InitInstance(const QStringList& arguments);
+    int ExitInstance();
+
+    // The application's commands: 57664 about box, 57600 File New, 57606 print
+    // set-up, 132 register page, 133 control page. False for any other id.
+    bool OnCmdMsg(int id);
+    void OnFileNew();
+    void OnRegister();
+    void OnControl();
+    void OnAppAbout();
+
+    // Opens the file in a new document window (an empty path: File New). A
+    // file already open has its window activated. Null when nothing opened.
+    CTervikDoc* OpenDocumentFile(const QString& path);
+
+    // The main window (owned; null before InitInstance made it).
+    CMainFrame* m_pMainWnd = nullptr;
+
+private:
+    void OpenRegisterPage(const QString& name, int* flag);
+    bool ProcessShellCommand(const QStringList& arguments);
+    int m_untitledCount = 0;
+};
+
+extern CTervikApp theApp;
+
+// The start-up checks that program B shares: the locale must be Russian (else
+// the question whether to open the regional settings, and false); the browser
+// engine's version text, which also sets the two browser flags.
+bool CheckRussianLocale();
+QString ReadBrowserVersion();
+
+// Messages of the engine shown in message boxes captioned with the program's title.
+void InstallMessageBoxes();

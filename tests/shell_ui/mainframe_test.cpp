@@ -1,0 +1,403 @@
+// Program A as a user starts it (offscreen): the main window with its menus,
+// toolbar and status bar, a template from the command line in a maximised
+// document window, its page composed, the questions asked, the view modes
+// switched from the menu, saving, closing, and the data-folder checks.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <ostream>
+
+#include "common/testenv.h"
+#include "htmlview/ui/tervikview.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+#include "questions/ui/dynamicdialogwindow.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/ui/childframe.h"
+#include "shell/ui/mainframe.h"
+#include "shell/ui/programservices.h"
+#include "shell/ui/tervikapp.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Waits until the condition holds, at most 20 seconds.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Sends the text one key event at a time (Cyrillic included).
+void TypeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Records what the main window asks of the dialogs still to come.
+class RecordingServices : public IProgramServices {
+public:
+    bool RunAbsentData(const QString& heading, const QString& advice, QWidget*, bool* restore) override
+    {
+        absent.append(heading + QStringLiteral("|") + advice);
+        if (restore)
+            *restore = false;
+        return false;
+    }
+    bool RunLibraryWindow(int, int help, QWidget*, LibraryChoice*) override
+    {
+        libraryWindows.append(help);
+        return false;
+    }
+    void RunLibraryList(const QString&, QWidget*) override { ++libraryLists; }
+    QStringList absent;
+    QList<int> libraryWindows;
+    int libraryLists = 0;
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("conf")));
+        g_appState = CAppState();
+        m_previous = SetProgramServices(&services);
+    }
+    void TearDown() override
+    {
+        CQtDialogRunner::SetOpenedHook({});
+        theApp.ExitInstance();
+        SetProgramServices(m_previous);
+        CSettingsStore::SetSettingsFolder(QString());
+    }
+
+    // A template with one clause that shows the answer of its one question.
+    QString MakeTemplate(const QString& name, const QString& answer = QStringLiteral("Тверь"))
+    {
+        const QString path = testenv::MakeTempFolder(QStringLiteral("tpl")) + name;
+        CTervikDoc doc;
+        EXPECT_TRUE(doc.CreateTemplateFile(DocKindTemplate, path));
+        CRaz& section = *doc.body.bodyTree.sections.Add();
+        section.header.flag = 1;
+        section.header.text2 = QStringLiteral("Место заключения: {город}.");
+        section.header.text3 = QStringLiteral("Arial");
+        section.header.val0 = 10;
+        CShell& tree = doc.body.dialogTree;
+        tree.sections.RemoveAll();
+        CRaz& page = *tree.sections.Add();
+        page.header.text1 = QStringLiteral("Установочные данные");
+        page.header.real1 = 500;
+        page.header.val5 = 150;
+        CPar& var = *page.paragraphs.Add();
+        var.header.kind = 0;
+        var.header.text1 = QStringLiteral("город");
+        var.header.text2 = answer;
+        var.header.text3 = QStringLiteral("Место");
+        var.header.real1 = -1;
+        doc.documentKind = DocKindTemplate;
+        doc.body.settingsTree.header.kind = DocKindTemplate;
+        EXPECT_TRUE(doc.SaveFile(path));
+        return path;
+    }
+
+    CMainFrame& Frame() { return *theApp.m_pMainWnd; }
+    CTervikView* View() { return Frame().ActiveView(); }
+    bool PageShows(const QString& text)
+    {
+        return WaitFor([&] { return View() && View()->HasPage() && View()->GetBodyHtml().contains(text); });
+    }
+    void SetNumber(const char* name, uint32_t value) { CSettingsStore().SetNumber(QString::fromLatin1(name), value); }
+
+    RecordingServices services;
+    MessageRecorder messages;
+    IProgramServices* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, StartsWithItsMenusToolbarAndStatusBar)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    CMainFrame& frame = Frame();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор"));
+    // A first start: maximised, no document (the recent-file list is empty).
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.ChildFrames().isEmpty());
+
+    QStringList menus;
+    for (QAction* action : frame.menuBar()->actions())
+        menus.append(action->text());
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Шаблон"), QStringLiteral("&Режим"), QStringLiteral("&Данные"),
+                                  QStringLiteral("&Учет"), QStringLiteral("&Настройка"), QStringLiteral("&Окно"),
+                                  QStringLiteral("&Помощь")}));
+
+    ASSERT_NE(frame.m_pToolBar, nullptr);
+    QStringList captions;
+    for (QAction* action : frame.m_pToolBar->actions())
+        if (!action->isSeparator())
+            captions.append(action->iconText());
+    EXPECT_EQ(captions.size(), 15);
+    EXPECT_EQ(captions.first(), QStringLiteral("Шаблоны"));
+    EXPECT_EQ(captions.last(), QStringLiteral("Выход"));
+    EXPECT_EQ(frame.m_pToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_FALSE(frame.m_pToolBar->isMovable());
+
+    EXPECT_EQ(frame.m_ownerPane->text(), QStringLiteral(" Владелец реестра: "));
+    EXPECT_TRUE(frame.m_statePane->isHidden());
+
+    // Without a document window the document's commands are greyed; the
+    // start-up choices carry their marks.
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(137)->isEnabled());
+    EXPECT_FALSE(frame.Action(32799)->isEnabled());
+    EXPECT_TRUE(frame.Action(131)->isEnabled());
+    EXPECT_TRUE(frame.Action(32821)->isChecked());
+    EXPECT_TRUE(frame.Action(32828)->isChecked());
+    EXPECT_TRUE(frame.Action(32864)->isChecked());
+
+    // Start-up choices are stored at once; switches when the window closes.
+    frame.Action(32824)->trigger();
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("LoadLastDocument")), 0u);
+    frame.Action(32828)->trigger();
+    frame.Action(32866)->trigger();
+    frame.Action(32905)->trigger();
+    EXPECT_EQ(frame.m_pToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("runDialog")), 1u);
+    frame.close();
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("runDialog")), 0u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("openMode")), 0u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("Show_ToolbarText")), 0u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("normterm")), 1u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("show")), 3u);
+}
+
+TEST_F(MainFrameTest, CommandLineTemplateOpensMaximisedAndTheQuestionsRunOnF2)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Договор.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    ASSERT_EQ(frame.ChildFrames().size(), 1);
+    CChildFrame* child = frame.ChildFrames().first();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->GetDocument()->documentKind, DocKindTemplate);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор.adf"));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // F2: the first question page; the answer typed is composed into the page.
+    int dialogs = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        ++dialogs;
+        auto* edit = w.findChild<QLineEdit*>(QStringLiteral("id1171"));
+        if (!edit) {
+            w.reject();
+            return;
+        }
+        edit->setFocus();
+        edit->clear();
+        TypeKeys(edit, QStringLiteral("Самара"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_F2);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(PageShows(QStringLiteral("Самара")));
+    EXPECT_EQ(child->GetDocument()->m_bEditBufferChanged, 1);
+    EXPECT_TRUE(QFileInfo::exists(child->GetDocument()->AutoSaveCopyPath()));
+
+    // Closing writes the answer into the file and removes the autosave copy.
+    const QString copy = child->GetDocument()->AutoSaveCopyPath();
+    frame.close();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    CTervikDoc reread;
+    ASSERT_TRUE(reread.LoadFile(path));
+    EXPECT_EQ(reread.body.dialogTree.sections[0].paragraphs[0].header.text2, QStringLiteral("Самара"));
+}
+
+TEST_F(MainFrameTest, QuestionsRunOnFirstDisplayWhenTheSettingAsks)
+{
+    // The setting is missing, so it reads 1: the questions run on opening.
+    const QString path = MakeTemplate(QStringLiteral("Заем.adf"));
+    int dialogs = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        ++dialogs;
+        w.reject();
+    });
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(WaitFor([&] { return dialogs == 1; }));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    QTest::qWait(200);
+    EXPECT_EQ(dialogs, 1); // once per document
+}
+
+TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Режимы.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikView* view = View();
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(frame.Action(32799)->isChecked());
+    EXPECT_EQ(frame.Action(32799)->text(), QStringLiteral("Составление документа"));
+
+    frame.Action(32798)->trigger();
+    EXPECT_EQ(view->m_nViewMode, ViewModeChangeTemplate);
+    EXPECT_EQ(g_appState.developMode, 1);
+    EXPECT_EQ(g_appState.highlightText, 1);
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(frame.Action(32798)->isChecked());
+
+    frame.Action(32797)->trigger();
+    EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+    EXPECT_EQ(g_appState.developMode, 0);
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(137)->isEnabled()); // no questions while the text is edited
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+
+    frame.Action(32799)->trigger();
+    EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+
+    // Ctrl+S writes the document in its own format and drops the autosave copy.
+    CTervikDoc* doc = frame.ActiveDocument();
+    ASSERT_TRUE(doc->AutoSave());
+    ASSERT_TRUE(QFileInfo::exists(doc->AutoSaveCopyPath()));
+    frame.RouteCommand(57603);
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+    EXPECT_FALSE(QFileInfo::exists(doc->AutoSaveCopyPath()));
+    CTervikDoc reread;
+    EXPECT_TRUE(reread.LoadFile(path));
+}
+
+TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
+{
+    SetNumber("runDialog", 0);
+    const QString first = MakeTemplate(QStringLiteral("Реестр.adf"));
+    const QString second = MakeTemplate(QStringLiteral("Купля.adf"));
+    ASSERT_TRUE(theApp.InitInstance({first}));
+    CMainFrame& frame = Frame();
+    ASSERT_NE(theApp.OpenDocumentFile(second), nullptr);
+    ASSERT_EQ(frame.ChildFrames().size(), 2);
+    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Купля.adf"));
+
+    // The same file again: its window comes forward, no second window.
+    theApp.OpenDocumentFile(first);
+    EXPECT_EQ(frame.ChildFrames().size(), 2);
+    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Реестр.adf"));
+
+    EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("купля"), 0));
+    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Купля.adf"));
+    EXPECT_FALSE(frame.ActivateOrCloseOpenDocument(QStringLiteral("Контроль"), 0));
+    EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("РЕЕСТР"), 1));
+    EXPECT_EQ(frame.ChildFrames().size(), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Купля.adf"));
+
+    // The last window closed: the state pane is cleared and the main menu returns.
+    frame.RouteCommand(57602);
+    QTest::qWait(50);
+    EXPECT_TRUE(frame.ChildFrames().isEmpty());
+    EXPECT_TRUE(frame.m_statePane->isHidden());
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(137)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ReadOnlyTemplateIsNamedInTheStatusBar)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Только чтение.adf"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_FALSE(Frame().m_statePane->isHidden());
+    EXPECT_EQ(Frame().m_statePane->text(), QStringLiteral(" Активный шаблон открыт без прав на сохранение изменений"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(MainFrameTest, MissingTemplatesFolderIsReportedBeforeTheLibrary)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    const QString saved = g_dataFolders.templatesFolder;
+    g_dataFolders.templatesFolder = testenv::HomeFolder() + QStringLiteral("нет такой папки/");
+    Frame().Action(131)->trigger();
+    ASSERT_EQ(services.absent.size(), 1);
+    EXPECT_EQ(services.absent.first().count(QStringLiteral("нет такой папки")), 2);
+    EXPECT_TRUE(services.absent.first().startsWith(QStringLiteral("Указанная вами папка для размешения шаблонов ")));
+    EXPECT_TRUE(services.libraryWindows.isEmpty());
+    EXPECT_EQ(services.libraryLists, 0);
+
+    // With the folder there but no library in it: the list of libraries.
+    g_dataFolders.templatesFolder = saved;
+    Frame().Action(131)->trigger();
+    EXPECT_EQ(services.absent.size(), 1);
+    EXPECT_EQ(services.libraryLists + services.libraryWindows.size(), 1);
+}
+
+TEST_F(MainFrameTest, PrintSwitchOnTheCommandLineSaysPrintingIsNotAvailable)
+{
+    const QString path = MakeTemplate(QStringLiteral("Печать.adf"));
+    EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/p"), path}));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().first(), QStringLiteral("Печать пока недоступна."));
+}
+
+TEST_F(MainFrameTest, SettingsDialogsOpenFromTheMenus)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    struct Case {
+        int command;
+        const char* title;
+    } cases[] = {{32901, "Расположение файлов данных"},
+                 {32779, "Локальные форматы данных"},
+                 {32792, "Пути к реестру и базам данных"},
+                 {57664, "О программе ТЕРВИК Договор"}};
+    for (const Case& c : cases) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            opened = modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        });
+        if (QAction* action = Frame().Action(c.command))
+            action->trigger();
+        else
+            Frame().RouteCommand(c.command);
+        EXPECT_EQ(opened, QString::fromUtf8(c.title)) << c.command;
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
