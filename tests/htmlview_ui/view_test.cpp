@@ -25,37 +25,14 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "htmlview_ui/viewtest.h"
 #include "shell/composer.h"
 #include "shell/document/appstate.h"
 
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-// Waits until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-// Runs a script in the page and waits for its result.
-QVariant RunJs(CTervikView& view, const QString& script)
-{
-    auto state = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
-    view.page()->runJavaScript(script, QWebEngineScript::MainWorld, [state](const QVariant& result) {
-        state->first = true;
-        state->second = result;
-    });
-    WaitUntil([&] { return state->first; });
-    return state->second;
-}
+using uitest::WaitUntil;
+using viewtest::RunJs;
 
 class RecordingServices : public IViewServices {
 public:

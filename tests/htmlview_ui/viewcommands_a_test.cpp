@@ -26,6 +26,7 @@
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
 #include "questions/headlessdialog.h"
+#include "htmlview_ui/viewtest.h"
 #include "shell/composer.h"
 #include "shell/document/appstate.h"
 
@@ -33,30 +34,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-QVariant RunJs(CTervikView& view, const QString& script)
-{
-    auto state = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
-    view.page()->runJavaScript(script, QWebEngineScript::MainWorld, [state](const QVariant& result) {
-        state->first = true;
-        state->second = result;
-    });
-    WaitUntil([&] { return state->first; });
-    return state->second;
-}
+using uitest::WaitUntil;
+using viewtest::RunJs;
 
 // Every dialog of the higher layers, as a log line.
 class RecordingServices : public IViewServices {

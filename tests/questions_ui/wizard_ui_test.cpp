@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "common/testenv.h"
+#include "common/uitest.h"
 #include "platform/notifier.h"
 #include "questions/dynamicdialog.h"
 #include "questions/questionwizard.h"
@@ -22,16 +23,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-// Sends the text one key event at a time (Cyrillic included).
-void TypeKeys(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
+using uitest::TypeKeys;
 
 class ComposingHost : public IQuestionWizardHost {
 public:

@@ -22,6 +22,7 @@
 #include <ostream>
 
 #include "common/testenv.h"
+#include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
@@ -38,29 +39,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-// Waits until the condition holds, at most 20 seconds.
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Sends the text one key event at a time (Cyrillic included).
-void TypeKeys(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
+using uitest::TypeKeys;
+using uitest::WaitUntil;
 
 // Records what the main window asks of the dialogs still to come.
 class RecordingServices : public IProgramServices {
@@ -132,7 +112,7 @@ protected:
     CTervikView* View() { return Frame().ActiveView(); }
     bool PageShows(const QString& text)
     {
-        return WaitFor([&] { return View() && View()->HasPage() && View()->GetBodyHtml().contains(text); });
+        return WaitUntil([&] { return View() && View()->HasPage() && View()->GetBodyHtml().contains(text); });
     }
     void SetNumber(const char* name, uint32_t value) { CSettingsStore().SetNumber(QString::fromLatin1(name), value); }
 
@@ -255,7 +235,7 @@ TEST_F(MainFrameTest, QuestionsRunOnFirstDisplayWhenTheSettingAsks)
         w.reject();
     });
     ASSERT_TRUE(theApp.InitInstance({path}));
-    ASSERT_TRUE(WaitFor([&] { return dialogs == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return dialogs == 1; }));
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     QTest::qWait(200);
     EXPECT_EQ(dialogs, 1); // once per document
