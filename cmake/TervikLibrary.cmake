@@ -8,10 +8,8 @@ function(tervik_add_library name)
     set(srcs "${TERVIK_SOURCE_DIR}/cmake/empty.cpp")
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}")
+  target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}" "${TERVIK_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_compile_definitions(${name} PUBLIC
-    TERVIK_DATA_DIR="${TERVIK_DATA_DIR}" TERVIK_SOURCE_DIR="${TERVIK_SOURCE_DIR}")
   target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h")
 endfunction()
 
@@ -65,7 +63,9 @@ function(tervik_add_ui_tests name)
     "${TERVIK_SOURCE_DIR}/tests/common/testenv.cpp")
   target_include_directories(${name} PRIVATE "${TERVIK_SOURCE_DIR}" "${TERVIK_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE TERVIK_TEST_DATA_DIR="${TERVIK_SOURCE_DIR}/tests/data" ${ARG_DEFINITIONS})
+  if(ARG_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+  endif()
   target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h" <gtest/gtest.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include "tervik_buildpaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "tervik_buildpaths.h"
 
 namespace {
 

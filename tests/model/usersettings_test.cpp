@@ -14,6 +14,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "tervik_buildpaths.h"
 
 namespace {
 

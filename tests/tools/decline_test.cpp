@@ -1,6 +1,7 @@
 // tervik-tool decline and tervik-tool words, run as a person would.
 #include <QProcess>
 #include <gtest/gtest.h>
+#include "tervik_buildpaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "model/shell.h"
 #include "model/shelljson.h"
 #include "platform/archive.h"
+#include "tervik_buildpaths.h"
 
 namespace {
 

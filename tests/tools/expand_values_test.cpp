@@ -10,6 +10,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
+#include "tervik_buildpaths.h"
 
 namespace {
 

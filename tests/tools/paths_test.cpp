@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testenv.h"
+#include "tervik_buildpaths.h"
 
 namespace {
 
