@@ -1,15 +1,31 @@
 #pragma once
-// Helpers of the interface tests: waiting on the event loop, and typing text
-// one key event at a time (QTest::keyClicks cannot send Cyrillic).
+// Helpers of the interface tests: controls by their ids, waiting on the event
+// loop, typing text one key event at a time (QTest::keyClicks cannot send
+// Cyrillic), and answering a modal window that a command opens.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace uitest {
+
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+// The control with the id as its object name; fails the test when there is none.
+template <class T>
+T* Control(QWidget* dialog, int id)
+{
+    T* control = dialog->findChild<T*>(QStringLiteral("id%1").arg(id));
+    EXPECT_NE(control, nullptr) << "no control id" << id;
+    return control;
+}
 
 // Waits until the condition holds or the time is up; false when it never held.
 inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
@@ -24,7 +40,7 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20
     return true;
 }
 
-// Sends the text to the widget one key event at a time.
+// Sends the text to the widget one key event per character.
 inline void TypeKeys(QWidget* widget, const QString& text)
 {
     for (const QChar c : text) {
@@ -33,6 +49,33 @@ inline void TypeKeys(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+inline void PressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// Runs `act` on the modal window that `open` brings up (once it is up), then lets
+// `open` return. `act` must close the window.
+inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
+{
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || seen)
+            return;
+        seen = true;
+        timer.stop();
+        act(modal);
+    });
+    timer.start();
+    open();
+    timer.stop();
+    EXPECT_TRUE(seen) << "no modal window came up";
 }
 
 } // namespace uitest

@@ -13,7 +13,7 @@
 #include "fields/ui/dlgcurrency.h"
 #include "fields/ui/listcurrency.h"
 #include "platform/notifier.h"
-#include "uitest.h"
+#include "common/uitest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/ui/dialogfont.h"
 #include "model/ui/dlgiskl.h"
 #include "platform/program.h"
-#include "uitest.h"
+#include "common/uitest.h"
 
 namespace {
 

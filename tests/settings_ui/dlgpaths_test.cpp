@@ -15,7 +15,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "uitest.h"
+#include "common/uitest.h"
 
 namespace {
 

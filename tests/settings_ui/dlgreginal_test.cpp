@@ -14,7 +14,7 @@
 #include "fields/ui/dlgreginal.h"
 #include "platform/datepicture.h"
 #include "platform/notifier.h"
-#include "uitest.h"
+#include "common/uitest.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(RegionalDialogTest, TheAbbreviationButtonChangesTheTableAtOnce)
     CDlgReginal dialog;
     dialog.show();
     auto* abbreviation = Control<QLineEdit>(&dialog, 1318);
-    uitest::Type(abbreviation, QStringLiteral("ооо"));
+    uitest::TypeKeys(abbreviation, QStringLiteral("ооо"));
     EXPECT_EQ(S(abbreviation->text()), "ООО") << "typed letters become capitals";
     Control<QLineEdit>(&dialog, 1314)->setText(QStringLiteral("Общество"));
     MessageRecorder messages;

@@ -13,7 +13,7 @@
 #include "model/ui/newdlgpaths.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "uitest.h"
+#include "common/uitest.h"
 
 namespace {
 
@@ -77,11 +77,11 @@ TEST_F(DataFolderDialogUiTest, TypingAWorkingFolderRewritesTheOthersAndOkStoresT
     dialog.show();
     QLineEdit* workspace = Control<QLineEdit>(&dialog, 1038);
     workspace->clear();
-    uitest::Type(workspace, QStringLiteral("/srv/Данные"));
+    uitest::TypeKeys(workspace, QStringLiteral("/srv/Данные"));
     EXPECT_EQ(S(workspace->text()), "/srv/Данные") << "the edit keeps what was typed";
     EXPECT_EQ(S(Control<QLineEdit>(&dialog, 1047)->text()), "/srv/Данные/Реестр/");
     EXPECT_EQ(S(Control<QLineEdit>(&dialog, 1053)->text()), "/srv/Данные/Изображения/");
-    uitest::Type(workspace, QStringLiteral("2"));
+    uitest::TypeKeys(workspace, QStringLiteral("2"));
     EXPECT_EQ(S(Control<QLineEdit>(&dialog, 1041)->text()), "/srv/Данные2/Шаблоны/") << "after every character";
 
     Control<QPushButton>(&dialog, 1)->click();
@@ -174,7 +174,7 @@ TEST_F(DataFolderDialogUiTest, ProgramBNamesItsControlsItsOwnWay)
     dialog.show();
     QLineEdit* workspace = Control<QLineEdit>(&dialog, 1038);
     workspace->clear();
-    uitest::Type(workspace, QStringLiteral("/srv/d"));
+    uitest::TypeKeys(workspace, QStringLiteral("/srv/d"));
     EXPECT_EQ(S(Control<QLineEdit>(&dialog, 1047)->text()), "/srv/d/Подшивки/");
 }
 

@@ -16,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <functional>
 #include <ostream>
@@ -366,17 +365,17 @@ TEST_F(MainFrameTest, SettingsDialogsOpenFromTheMenus)
                  {57664, "О программе ТЕРВИК Договор"}};
     for (const Case& c : cases) {
         QString opened;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            opened = modal->windowTitle();
-            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-        });
-        if (QAction* action = Frame().Action(c.command))
-            action->trigger();
-        else
-            Frame().RouteCommand(c.command);
+        uitest::WithModal(
+            [&] {
+                if (QAction* action = Frame().Action(c.command))
+                    action->trigger();
+                else
+                    Frame().RouteCommand(c.command);
+            },
+            [&](QWidget* modal) {
+                opened = modal->windowTitle();
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            });
         EXPECT_EQ(opened, QString::fromUtf8(c.title)) << c.command;
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();

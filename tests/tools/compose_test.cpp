@@ -5,7 +5,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
@@ -17,15 +17,8 @@ struct ComposeRun {
 
 ComposeRun RunCompose(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), QStringList{QStringLiteral("compose")} + args);
-    ComposeRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("compose")} + args);
+    return {r.code, r.Out(), r.Err()};
 }
 
 // A new template whose one clause reads "Пункт {сумма}" with the answer 100.

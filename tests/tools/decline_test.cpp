@@ -1,7 +1,7 @@
 // tervik-tool decline and tervik-tool words, run as a person would.
 #include <QProcess>
 #include <gtest/gtest.h>
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
@@ -13,19 +13,8 @@ struct DeclineRun {
 
 DeclineRun RunDeclineTool(const QStringList& args, const QByteArray& input = QByteArray())
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
-    DeclineRun run;
-    if (!process.waitForStarted(60000))
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const toolrun::ToolResult r = toolrun::RunTool(args, input);
+    return {r.code, r.Out(), r.Err()};
 }
 
 TEST(DeclineTool, PhraseInTheCase)

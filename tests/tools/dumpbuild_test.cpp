@@ -11,31 +11,15 @@
 #include "model/shell.h"
 #include "model/shelljson.h"
 #include "platform/archive.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = toolrun::ToolResult;
 
 Result Tool(const QStringList& args, const QByteArray& input = QByteArray())
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
-    if (!process.waitForStarted(10000))
-        return {};
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    Result r;
-    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = process.readAllStandardError();
-    return r;
+    return toolrun::RunTool(args, input);
 }
 
 QString Fixture(const char* name) { return QStringLiteral(TERVIK_TEST_DATA_DIR "/") + QString::fromUtf8(name); }

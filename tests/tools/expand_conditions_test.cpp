@@ -8,7 +8,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
@@ -20,15 +20,8 @@ struct ToolRun {
 
 ToolRun RunExpand(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), QStringList{QStringLiteral("expand")} + args);
-    ToolRun run;
-    if (!process.waitForStarted(60000) || !process.waitForFinished(60000))
-        return run;
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("expand")} + args);
+    return {r.code, r.out.toStdString(), r.err.toStdString()};
 }
 
 // A template file whose question page holds the variables (name, answer).

@@ -7,7 +7,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
@@ -19,15 +19,8 @@ struct ExpandRun {
 
 ExpandRun RunExpand(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), QStringList{QStringLiteral("expand")} + args);
-    ExpandRun run;
-    if (!process.waitForStarted(60000) || !process.waitForFinished(60000))
-        return run;
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("expand")} + args);
+    return {r.code, r.Out(), r.Err()};
 }
 
 // A template file whose question page holds the variables (name, answer).

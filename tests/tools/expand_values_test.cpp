@@ -10,7 +10,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
@@ -22,15 +22,8 @@ struct ValuesRun {
 
 ValuesRun RunExpand(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), QStringList{QStringLiteral("expand")} + args);
-    ValuesRun run;
-    if (!process.waitForStarted(60000) || !process.waitForFinished(60000))
-        return run;
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("expand")} + args);
+    return {r.code, r.Out(), r.Err()};
 }
 
 // A template file in a folder of its own whose question page holds the variables.

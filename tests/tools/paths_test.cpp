@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testenv.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
@@ -22,15 +22,11 @@ ToolRun RunPaths(const QString& home, const QStringList& args)
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), QStringList{QStringLiteral("paths")} + args);
+    const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("paths")} + args, QByteArray(), env);
     ToolRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = r.code;
+    run.out = r.Out();
+    run.err = r.Err();
     for (const QString& line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab > 0)

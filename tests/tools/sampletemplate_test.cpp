@@ -14,30 +14,18 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
-#include "tervik_buildpaths.h"
+#include "toolrun.h"
 
 namespace {
 
 const QString kBuilt = QStringLiteral(TERVIK_DATA_DIR "/templates/Договор займа.adf");
 const QString kSource = QStringLiteral(TERVIK_SOURCE_DIR "/resources/templates/Договор займа.json");
 
-struct ToolRun {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using ToolRun = toolrun::ToolResult;
 
 ToolRun Tool(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
-    ToolRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return toolrun::RunTool(args);
 }
 
 // The page body as a reader sees it: no tags, non-breaking blanks as blanks,

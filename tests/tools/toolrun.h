@@ -1,0 +1,42 @@
+#pragma once
+// Runs tervik-tool as a person would and keeps what it answered.
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include "tervik_buildpaths.h"
+
+namespace toolrun {
+
+struct ToolResult {
+    int code = -1;   // -1: the tool did not start, did not end within a minute, or crashed
+    QByteArray out;
+    QByteArray err;
+    QString Out() const { return QString::fromUtf8(out); }
+    QString Err() const { return QString::fromUtf8(err); }
+};
+
+// The tool with the arguments, the input on its standard input, in the environment.
+inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QByteArray(),
+                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
+    ToolResult run;
+    if (!process.waitForStarted(60000))
+        return run;
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace toolrun
