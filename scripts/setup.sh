@@ -13,6 +13,9 @@ PACKAGES=(
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core
   xvfb xauth
   locales
+  qt6-translations-l10n
+  clang
+  libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
 )
 
 SUDO=""
