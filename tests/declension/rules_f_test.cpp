@@ -58,6 +58,7 @@ TEST(LongWordF, Words)
         {"ох-уфф", {"ох-уфф", "ох-уффа", "ох-уффу", "ох-уфф", "ох-уффом", "ох-уффе"}, 1, 0},  // a hyphen before уфф
         {"шкаф", {"шкаф", "шкафа", "шкафу", "шкаф", "шкафом", "шкафе"}, 1, 0},  // four letters
         {"кенотаф", {}},
+        {"рельёф", {}},  // ё is not е: льеф does not match
         {"ахтуфф", {}},  // a letter in place of the hyphen
         {"шерИф", {}},  // a capital at position 2
     });
