@@ -317,8 +317,8 @@ const FourLetterRow kKeysA[] = {
 
 // Corrections, consulted before kKeysA: rows whose result there would be wrong.
 const FourLetterRow kFixesA[] = {
-    {u"ядра", DeclRa_Er_Ram_Ra_Rami_Rah, kPl, 0}, // a plural: ядра, ядер, ядрам
-    {u"лыжа", DeclA_I_E_U_Ej_E, kF, 0}, // instrumental лыжей
+    {u"ядра", DeclRa_Er_Ram_Ra_Rami_Rah, kPl, 0}, // plural (gender 4): ядра, ядер, ядрам
+    {u"лыжа", DeclA_I_E_U_Ej_E, kF, 0}, // instrumental лыжей, not лыжой
 };
 
 } // namespace

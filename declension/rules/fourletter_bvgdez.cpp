@@ -181,7 +181,7 @@ const FourLetterRow kKeysE[] = {
 
 // Corrections, consulted before kKeysE: rows whose result there would be wrong.
 const FourLetterRow kFixesE[] = {
-    {u"ложе", DeclE_A_U_E_Em_E, kN, 0}, // genitive ложа
+    {u"ложе", DeclE_A_U_E_Em_E, kN, 0}, // genitive ложа, not ложи
 };
 
 // DeclineFourLetterWordZ: final letter з, 19 keys, grouped by outcome.

@@ -270,10 +270,10 @@ const FourLetterRow kKeysI[] = {
 
 // Corrections, consulted before kKeysI: rows whose result there would be wrong.
 const FourLetterRow kFixesI[] = {
-    {u"ерши", DeclI_Ej_Am_Ej_Ami_Ah, kPl, 1}, // animate: accusative ершей
-    {u"няни", DeclI_Q_Jam_Q_Jami_Jah, kPl, 1}, // animate: accusative нянь
-    {u"сони", DeclI_Q_Jam_Q_Jami_Jah, kPl, 1}, // animate: accusative сонь
-    {u"пяди", DeclI_Ej_Jam_I_Jami_Jah, kPl, 0}, // inanimate: accusative пяди
+    {u"ерши", DeclI_Ej_Am_Ej_Ami_Ah, kPl, 1}, // animate: accusative ершей, not ерши
+    {u"няни", DeclI_Q_Jam_Q_Jami_Jah, kPl, 1}, // animate: accusative нянь, not няни
+    {u"сони", DeclI_Q_Jam_Q_Jami_Jah, kPl, 1}, // animate: accusative сонь, not сони
+    {u"пяди", DeclI_Ej_Jam_I_Jami_Jah, kPl, 0}, // inanimate: accusative пяди, not пядей
 };
 
 } // namespace

@@ -56,9 +56,9 @@ const FourLetterRow kKeysJ[] = {
 
 // Corrections, consulted before kKeysJ: rows whose result there would be wrong.
 const FourLetterRow kFixesJ[] = {
-    {u"змий", DeclJ_Ja_Ju_Ja_Em_I, kM, 1}, // prepositional змии
-    {u"юрий", DeclJ_Ja_Ju_Ja_Em_I, kM, 1}, // prepositional юрии
-    {u"опий", DeclJ_Ja_Ju_J_Em_I, kM, 0}, // prepositional опии
+    {u"змий", DeclJ_Ja_Ju_Ja_Em_I, kM, 1}, // prepositional змии, not змие
+    {u"юрий", DeclJ_Ja_Ju_Ja_Em_I, kM, 1}, // prepositional юрии, not юрие
+    {u"опий", DeclJ_Ja_Ju_J_Em_I, kM, 0}, // prepositional опии, not опие
 };
 
 // DeclineFourLetterWordK: final letter к, 76 keys, grouped by outcome.
@@ -250,9 +250,9 @@ const FourLetterRow kKeys[] = {
 
 // Corrections, consulted before kKeys: rows whose result there would be wrong.
 const FourLetterRow kFixes[] = {
-    {u"плац", Decl0_A_U_0_Em_E, kM, 0}, // instrumental плацем
-    {u"борщ", Decl0_A_U_0_Om_E, kM, 0}, // instrumental борщом
-    {u"рвач", Decl0_A_U_A_Om_E, kM, 1}, // animate: accusative рвача
+    {u"плац", Decl0_A_U_0_Em_E, kM, 0}, // instrumental плацем, not плацом
+    {u"борщ", Decl0_A_U_0_Om_E, kM, 0}, // instrumental борщом, not борщем
+    {u"рвач", Decl0_A_U_A_Om_E, kM, 1}, // animate: accusative рвача, not рвач
 };
 
 } // namespace

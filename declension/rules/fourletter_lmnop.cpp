@@ -55,7 +55,7 @@ const FourLetterRow kKeysL[] = {
 
 // Corrections, consulted before kKeysL: rows whose result there would be wrong.
 const FourLetterRow kFixesL[] = {
-    {u"баул", Decl0_A_U_0_Om_E, kM, 0}, // a bag: inanimate
+    {u"баул", Decl0_A_U_0_Om_E, kM, 0}, // a bag: inanimate (animacy 0)
 };
 
 // DeclineFourLetterWordM: final letter м, 31 keys, grouped by outcome.
@@ -102,7 +102,7 @@ const FourLetterRow kKeysM[] = {
 
 // Corrections, consulted before kKeysM: rows whose result there would be wrong.
 const FourLetterRow kFixesM[] = {
-    {u"адам", Decl0_A_U_A_Om_E, kM, 1}, // a name: animate
+    {u"адам", Decl0_A_U_A_Om_E, kM, 1}, // a name: animate (animacy 1)
 };
 
 // DeclineFourLetterWordN: final letter н, 43 keys, grouped by outcome.
@@ -163,7 +163,7 @@ const FourLetterRow kKeysN[] = {
 
 // Corrections, consulted before kKeysN: rows whose result there would be wrong.
 const FourLetterRow kFixesN[] = {
-    {u"один", DeclIn_Nogo_Nomu_Anim_Nim_Nom, kM, 0, kCallerAnimacy}, // accusative один экземпляр, одного работника
+    {u"один", DeclIn_Nogo_Nomu_Anim_Nim_Nom, kM, 0, kCallerAnimacy}, // accusative by the caller's animacy: один экземпляр, одного работника
 };
 
 // DeclineFourLetterWordO: final letter о, 37 keys, grouped by outcome.
@@ -214,7 +214,7 @@ const FourLetterRow kKeysO[] = {
 
 // Corrections, consulted before kKeysO: rows whose result there would be wrong.
 const FourLetterRow kFixesO[] = {
-    {u"одно", DeclO_Ogo_Omu_O_Im_Om, kN, 0}, // accusative одно
+    {u"одно", DeclO_Ogo_Omu_O_Im_Om, kN, 0}, // accusative одно, not одного
 };
 
 // DeclineFourLetterWordP: final letter п, 20 keys, grouped by outcome.

@@ -134,13 +134,13 @@ const FourLetterRow kKeysQ[] = {
 
 // Corrections, consulted before kKeysQ: rows whose result there would be wrong.
 const FourLetterRow kFixesQ[] = {
-    {u"толь", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine: толя, толем
-    {u"тюль", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine: тюля, тюлем
-    {u"гель", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine
-    {u"киль", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine
-    {u"сель", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine
-    {u"весь", DeclPronounAll, kM, 0}, // masculine
-    {u"июнь", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // inanimate: accusative июнь
+    {u"толь", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine: genitive толя, not толи
+    {u"тюль", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine: genitive тюля, not тюли
+    {u"гель", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine (gender 1)
+    {u"киль", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine (gender 1)
+    {u"сель", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // masculine (gender 1)
+    {u"весь", DeclPronounAll, kM, 0}, // masculine (gender 1)
+    {u"июнь", DeclQ_Ja_Ju_Q_Em_E, kM, 0}, // a month: accusative июнь, not июня
 };
 
 // DeclineFourLetterWordJa: final letter я, 68 keys, grouped by outcome.
@@ -238,9 +238,9 @@ const FourLetterRow kKeysJa[] = {
 
 // Corrections, consulted before kKeysJa: rows whose result there would be wrong.
 const FourLetterRow kFixesJa[] = {
-    {u"ария", DeclJa_I_I_Ju_Ej_I, kF, 0}, // dative and prepositional арии
-    {u"лёня", DeclJa_I_E_Ju_Ej_E, kM, 1}, // masculine, like леня
-    {u"уния", DeclJa_I_I_Ju_Ej_I, kF, 1}, // dative and prepositional унии
+    {u"ария", DeclJa_I_I_Ju_Ej_I, kF, 0}, // dative and prepositional арии, not арие
+    {u"лёня", DeclJa_I_E_Ju_Ej_E, kM, 1}, // masculine (gender 1), like леня
+    {u"уния", DeclJa_I_I_Ju_Ej_I, kF, 1}, // dative and prepositional унии, not уние
 };
 
 } // namespace

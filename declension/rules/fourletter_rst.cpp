@@ -154,8 +154,8 @@ const FourLetterRow kKeysS[] = {
 
 // Corrections, consulted before kKeysS: rows whose result there would be wrong.
 const FourLetterRow kFixesS[] = {
-    {u"исус", Decl0_A_U_A_Om_E, kM, 1}, // accusative исуса
-    {u"сакс", Decl0_A_U_A_Om_E, kM, 1}, // a Saxon: animate
+    {u"исус", Decl0_A_U_A_Om_E, kM, 1}, // accusative исуса, not исус
+    {u"сакс", Decl0_A_U_A_Om_E, kM, 1}, // a Saxon: animate (animacy 1)
 };
 
 // DeclineFourLetterWordT: final letter т, 91 keys, grouped by outcome.
