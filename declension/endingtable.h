@@ -121,6 +121,7 @@
     ROW(DeclRa_Er_Ram_Ra_Rami_Rah, 2, Plain, u"ра", u"ер", u"рам", u"ра", u"рами", u"рах") \
     ROW(DeclEn_Na_Nu_Na_Nom_Ne, 2, Plain, u"ен", u"на", u"ну", u"на", u"ном", u"не") \
     ROW(DeclIn_Nogo_Nomu_Nogo_Nim_Nom, 2, Plain, u"ин", u"ного", u"ному", u"ного", u"ним", u"ном") \
+    ANIM(DeclIn_Nogo_Nomu_Anim_Nim_Nom, 2, u"ин", u"ного", u"ному", u"ним", u"ном") \
     ROW(DeclEm_Jma_Jmu_Em_Jmom_Jme, 2, Plain, u"ем", u"йма", u"йму", u"ем", u"ймом", u"йме") \
     ROW(DeclEl_La_Lu_El_Lom_Le, 2, Plain, u"ел", u"ла", u"лу", u"ел", u"лом", u"ле") \
     ROW(DeclOl_La_Lu_La_Lom_Le, 2, Plain, u"ол", u"ла", u"лу", u"ла", u"лом", u"ле") \
