@@ -73,6 +73,16 @@ const RuleRow kFixes[] = {
     {u"[аи]вуч", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
     // михалыч: михалычем, not михалычом.
     {u"алыч", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    // горыныч: горынычем, not горынычом.
+    {u"ыныч", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    // княжич: княжичем, not княжичом.
+    {u"яжич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    // вятич: вятичем, not вятичом.
+    {u"ятич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    // сергеич, андреич: сергеичем, not сергеичом.
+    {u"еич", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    // тренч: тренчем, not тренчом.
+    {u"ренч", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
 };
 
 const RuleTable kTable{"DeclineLongWordCh", RuleNotation::MostSpecific, kRows, kFixes};

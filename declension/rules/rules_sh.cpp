@@ -72,6 +72,10 @@ const RuleRow kFixes[] = {
     {u"олыш", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // поташ: поташом, not поташем.
     {u"оташ", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // гуляш: гуляшом, not гуляшем.
+    {u"уляш", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // ингуш: ингушом, not ингушем.
+    {u"нгуш", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordSh", RuleNotation::MostSpecific, kRows, kFixes};
