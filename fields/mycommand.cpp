@@ -241,8 +241,13 @@ void CMyCommand::Parse(const QString& fieldText)
     text = fieldText;
     if (text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}')))
         text.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    if (text.contains(QLatin1Char('\r')))
+    // A line break becomes one blank: CR LF, and also a lone LF (our editors
+    // and sources write LF only) or a lone CR.
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
         text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
     text = fieldtext::TrimBlanks(text);
 
     // 2. Quoted text.

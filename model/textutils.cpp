@@ -68,9 +68,16 @@ bool IsNumberChar(QChar c)
            || c == QLatin1Char('.');
 }
 
+// A line break counts whichever way it is written (CR LF, LF, CR): a word
+// may stand after either half and be followed by either half.
+bool IsLineBreakChar(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
 bool IsConditionSeparator(QChar c)
 {
-    return c == kBlank || c == QLatin1Char(':') || c == QLatin1Char('\r');
+    return c == kBlank || c == QLatin1Char(':') || IsLineBreakChar(c);
 }
 
 // Up to seven characters from the position, upper-cased; past the end a NUL,
@@ -104,7 +111,7 @@ bool PrepareConditionMatch(int position, const QString& text, ConditionChars* ch
         return false;
     if (position > 0) {
         const QChar before = text.at(position - 1);
-        if (before != QLatin1Char('{') && before != kBlank && before != QLatin1Char('\n'))
+        if (before != QLatin1Char('{') && before != kBlank && !IsLineBreakChar(before))
             return false;
     }
     if (text.size() - position < 3)

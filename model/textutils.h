@@ -75,8 +75,9 @@ int GetDateLocale();
 
 // The condition word at a position of a text: 4 AND/И, 5 OR/ИЛИ, 6 NOT/НЕ,
 // 7 IF/ЕСЛИ, 8 THEN/ТО, 9 ELSE/ИНАЧЕ, 10 AND NOT/И НЕ, 11 OR NOT/ИЛИ НЕ, 0 none.
-// A word counts at the start of the text or after '{', a blank or a line feed,
-// and when followed by a blank, ':' or a carriage return.
+// A word counts at the start of the text or after '{', a blank or a line
+// break, and when followed by a blank, ':' or a line break (CR or LF: a line
+// break written LF only or CR only counts as CR LF does).
 int MatchEnglishConditionWord(int position, const QString& text);
 int MatchRussianConditionWord(int position, const QString& text);
 

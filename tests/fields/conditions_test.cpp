@@ -96,6 +96,25 @@ TEST_F(ConditionsTest, ChainsChooseTheFirstClauseThatHolds)
     }
 }
 
+// A condition written over several lines: the line breaks may be CR LF, LF
+// (our editors and sources) or CR, all read alike.
+TEST_F(ConditionsTest, ConditionsOverSeveralLines)
+{
+    AddVariable(QStringLiteral("тип"), QStringLiteral("аренда"));
+    for (const char* lineBreak : {"\r\n", "\n", "\r"}) {
+        const QString br = QString::fromLatin1(lineBreak);
+        const QString field = QStringLiteral("{ЕСЛИ: тип = \"аренда\"") + br + QStringLiteral("ТО \"Арендатор\"") + br +
+                              QStringLiteral("ИНАЧЕ \"Покупатель\"}");
+        EXPECT_EQ(Expand(field), QStringLiteral("Арендатор")) << QByteArray(lineBreak).toHex().constData();
+        QString other = field;
+        other.replace(QStringLiteral("\"аренда\""), QStringLiteral("\"продажа\""));
+        EXPECT_EQ(Expand(other), QStringLiteral("Покупатель")) << QByteArray(lineBreak).toHex().constData();
+        const QString english = QStringLiteral("{IF:") + br + QStringLiteral("тип = \"аренда\"") + br +
+                                QStringLiteral("THEN") + br + QStringLiteral("\"A\"") + br + QStringLiteral("ELSE \"B\"}");
+        EXPECT_EQ(Expand(english), QStringLiteral("A")) << QByteArray(lineBreak).toHex().constData();
+    }
+}
+
 TEST_F(ConditionsTest, ChosenTexts)
 {
     struct TextCase {

@@ -285,8 +285,12 @@ TEST(TextUtils, EnglishConditionWords)
         {"IF x", 0, 7},
         {"if:x", 0, 7},
         {"IF\rx", 0, 7},
-        {"IF\nx", 0, 0},        // a line feed is no separator after
-        {"\nIF x", 1, 7},       // but may stand before
+        // A line break is written CR LF, LF or CR: either half stands before
+        // a word or after it.
+        {"IF\nx", 0, 7},
+        {"\nIF x", 1, 7},
+        {"\rIF x", 1, 7},
+        {"a\r\nTHEN\r\nx", 3, 8},
         {"{IF x", 1, 7},
         {"a AND b", 2, 4},
         {"a AND NOT b", 2, 10},
@@ -328,7 +332,9 @@ TEST(TextUtils, RussianConditionWords)
         {"тот б", 0, 0},
         {"ни б", 0, 0},
         {"а и", 2, 0},          // fewer than three characters left
-        {"и\nб", 0, 0},
+        {"и\nб", 0, 4},
+        {"а\nТО\nб", 2, 8},
+        {"а\rИНАЧЕ\rб", 2, 9},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchRussianConditionWord(c.position, U(c.text)), c.code) << c.text << " at " << c.position;
