@@ -260,6 +260,10 @@ QString CParser::ComputeArithmetic(const QString& text)
     TrimTrailing(t, QLatin1Char('/'));
 
     QString value = fieldtext::TrimBlanks(arithmetic.EvaluateExpressionText(t));
+    // A result that is no finite number (a division by zero, a percentage
+    // text in a product) has no figures to write: the field stays empty.
+    if (value == QLatin1String("inf") || value == QLatin1String("-inf") || value == QLatin1String("nan"))
+        return QString();
     if (group)
         value = FormatAmount(value);
     if (comma)
