@@ -115,3 +115,9 @@ void CUserSettings::Save() const
     store.SetString(QStringLiteral("StructureFontFace"), structureFontFace);
     store.SetNumber(QStringLiteral("StructureFontSize"), uint32_t(structureFontSize));
 }
+
+void PrepareProgramData()
+{
+    g_dataFolders.Initialize();
+    g_userSettings.Load();
+}
