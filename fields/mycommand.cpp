@@ -557,11 +557,11 @@ void CMyCommand::ParseIndexSuffix()
         inside.chop(1);
     const qsizetype by = inside.indexOf(QStringLiteral("ПО"));
     if (by >= 0) {
-        firstNumber = fieldtext::LeadingInt(inside.left(by));
-        secondNumber = fieldtext::LeadingInt(inside.mid(by + 2));
+        firstNumber = LeadingInteger(inside.left(by));
+        secondNumber = LeadingInteger(inside.mid(by + 2));
         partSelector = kPartLines;
     } else {
-        firstNumber = fieldtext::LeadingInt(inside);
+        firstNumber = LeadingInteger(inside);
         partSelector = kPartCharacter;
     }
     name.truncate(open);

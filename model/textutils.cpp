@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <limits>
 
 #include "model/abbreviation.h"
@@ -259,6 +260,37 @@ double ParseDecimalNumber(const QString& text)
         value += fraction / divisor;
     }
     return sign * value;
+}
+
+int LeadingInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    // Accumulated as a negative number, whose range reaches INT_MIN.
+    constexpr long long kMin = std::numeric_limits<int>::min();
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    long long value = 0;
+    for (; i < text.size() && IsDigitChar(text.at(i)); ++i) {
+        value = value * 10 - (text.at(i).unicode() - u'0');
+        if (value < kMin)
+            return negative ? int(kMin) : int(kMax);
+    }
+    if (!negative && value < -kMax)
+        return int(kMax);
+    return int(negative ? value : -value);
+}
+
+int CutToInt(double value, int fallback)
+{
+    if (!std::isfinite(value) || value >= 2147483648.0 || value <= -2147483649.0)
+        return fallback;
+    return int(value);
 }
 
 bool IsValidVariableName(const QString& name, bool digitsForbidden)

@@ -5,6 +5,7 @@
 // Unicode's (Cyrillic and Latin alike).
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 // 1 for one of "0123456789", else 0.
@@ -33,6 +34,16 @@ int FindPartSeparator(const QString& text);
 // An optional sign, the integer part up to the first '.', the fraction after it.
 // Every character of the parts counts as a digit (its code minus '0').
 double ParseDecimalNumber(const QString& text);
+
+// The decimal integer at the start of the text, as the C library's atoi reads
+// it: white space, an optional sign, then digits; 0 when there are none. A
+// value beyond int is held at the nearest end of int (INT_MAX or INT_MIN):
+// "11pt" gives 11, "12.5px" 12, "-3" -3, "99999999999" 2147483647.
+int LeadingInteger(QStringView text);
+
+// A stored double as an int, the fraction cut; the fallback for a value that
+// no int holds (not finite, or beyond int).
+int CutToInt(double value, int fallback);
 
 // Whether the name may name a variable; a refused name shows "Недопустимое имя
 // переменной". Refused: empty; any of . , : ; ` ! @ ? # $ % ^ & * ( ) + - = | ' "
