@@ -399,8 +399,8 @@ bool CTervikDoc::OnNewDocument()
         const QString path = RegisterFolderFile(QStringLiteral("Реестр.adf"));
         if (!CDataFolders::FileExists(path))
             return false;
-        SerializeFile(path, 1, true);
-        return true;
+        // A page that cannot be read has been reported and does not open.
+        return SerializeFile(path, 1, true);
     }
     if (g_newControlPage != 0) {
         if (m_bRegisterDbMissing != 0) {
@@ -414,7 +414,8 @@ bool CTervikDoc::OnNewDocument()
         const QString path = RegisterFolderFile(QStringLiteral("Контроль.adf"));
         if (!CDataFolders::FileExists(path))
             return false;
-        SerializeFile(path, 1, true);
+        if (!SerializeFile(path, 1, true))
+            return false; // reported; the page does not open
         documentKind = DocKindControl;
         body.settingsTree.header.kind = DocKindControl;
         return true;
