@@ -106,7 +106,7 @@ struct ConditionChars {
 
 // Steps common to both matchers: the character before, the length left, the
 // seven characters. False when no word can stand at the position.
-bool PrepareConditionMatch(int position, const QString& text, ConditionChars* chars)
+bool PrepareConditionMatch(int position, QStringView text, ConditionChars* chars)
 {
     if (position < 0 || position >= text.size())
         return false;
@@ -167,6 +167,11 @@ int FindNumberEnd(const QString& text, int start)
         start = 0;
     if (start > t.size())
         return -1;
+    return FindNumberEndInRun(t, start);
+}
+
+int FindNumberEndInRun(QStringView t, int start)
+{
     const int n = int(t.size());
     int count = 0;
     bool seenPoint = false;
@@ -214,7 +219,7 @@ bool IsUpperCaseText(const QString& text)
     return hasLetter;
 }
 
-int FindPartSeparator(const QString& text)
+int FindPartSeparator(QStringView text)
 {
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -447,7 +452,7 @@ QString MakeTwoDigitFraction(const QString& text)
 
 int GetDateLocale() { return 1024; }
 
-int MatchEnglishConditionWord(int position, const QString& text)
+int MatchEnglishConditionWord(int position, QStringView text)
 {
     ConditionChars c;
     if (!PrepareConditionMatch(position, text, &c))
@@ -467,7 +472,7 @@ int MatchEnglishConditionWord(int position, const QString& text)
     return 0;
 }
 
-int MatchRussianConditionWord(int position, const QString& text)
+int MatchRussianConditionWord(int position, QStringView text)
 {
     ConditionChars c;
     if (!PrepareConditionMatch(position, text, &c))

@@ -24,12 +24,17 @@ bool IsDateText(const QString& text);
 // A text containing "0 %" has no number. ‹1 200› gives 0, ‹12,5)› gives 3.
 int FindNumberEnd(const QString& text, int start);
 
+// FindNumberEnd's walk alone, from `start` (0 to the size) of a text that the
+// caller knows to hold no double quote and no "0 %": for readers that look at
+// many positions of one long text without copying it.
+int FindNumberEndInRun(QStringView text, int start);
+
 // At least one letter and every letter upper case.
 bool IsUpperCaseText(const QString& text);
 
 // Index of the first ',' outside double quotes that is followed by a character
 // other than a digit; -1 when none (‹1,5› stays one number).
-int FindPartSeparator(const QString& text);
+int FindPartSeparator(QStringView text);
 
 // An optional sign, the integer part up to the first '.', the fraction after it.
 // Every character of the parts counts as a digit (its code minus '0').
@@ -89,8 +94,8 @@ int GetDateLocale();
 // A word counts at the start of the text or after '{', a blank or a line
 // break, and when followed by a blank, ':' or a line break (CR or LF: a line
 // break written LF only or CR only counts as CR LF does).
-int MatchEnglishConditionWord(int position, const QString& text);
-int MatchRussianConditionWord(int position, const QString& text);
+int MatchEnglishConditionWord(int position, QStringView text);
+int MatchRussianConditionWord(int position, QStringView text);
 
 // Blanks trimmed and collapsed, then each blank replaced by '|'.
 QString ReplaceSpacesWithBars(const QString& text);

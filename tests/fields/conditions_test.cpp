@@ -321,6 +321,17 @@ TEST_F(ConditionsTest, BracketsAndReducedPairs)
               conditionlanguage::kTrueMarker + QStringLiteral(" И ") + conditionlanguage::kFalseMarker);
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А ИЛИ Б))")), conditionlanguage::kTrueMarker);
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("\"(x)\" = А")), QStringLiteral("\"(x)\" = А"));
+    // A quoted text stays as written, also when it reads like a group that is
+    // reduced elsewhere in the condition.
+    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("В = \"(А)\" И (А)")),
+              QStringLiteral("В = \"(А)\" И ") + conditionlanguage::kTrueMarker);
+    c_->header.text2 = QStringLiteral("(А)");
+    EXPECT_EQ(Condition(QStringLiteral("В = \"(А)\" И (А)")), 1);
+    c_->header.text2.clear();
+    // Groups in a row and inside each other, each reduced once, in place.
+    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А) И (Б)) ИЛИ (Б) И ((А))")),
+              conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ ") + conditionlanguage::kFalseMarker +
+                  QStringLiteral(" И ") + conditionlanguage::kTrueMarker);
     // A closing bracket without an opening one reduces from the start.
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("Б) ИЛИ А")), conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ А"));
     // An opening bracket without a closing one stays.
