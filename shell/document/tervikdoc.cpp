@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cmath>
 #include <new>
 
 #include "model/datafolders.h"
@@ -528,7 +527,7 @@ QString CTervikDoc::GetRegistration(int& id, QDateTime& date) const
         return QString();
     const CPun& header = section->header;
     const double value = header.real1;
-    id = std::isfinite(value) && std::fabs(value) < 2147483647.0 ? int(value) : 0;
+    id = CutToInt(value, 0);
     date = DateTimeFromOleDate(header.real2).value_or(QDateTime());
     return header.text1;
 }
