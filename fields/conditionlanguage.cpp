@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fields/fieldtext.h"
+#include "fields/numberwords_p.h"
 #include "model/textutils.h"
 
 namespace conditionlanguage {
@@ -377,6 +378,11 @@ double ReadNumber(const QString& value)
 {
     QString t = value;
     t.remove(kQuote);
+    // Thousands grouped by blanks are read whole and what follows the number
+    // is ignored ("150 000 руб." is 150000), as the number codes read it.
+    const QString grouped = numberwords_detail::ReadGroupedNumber(t);
+    if (!grouped.isEmpty())
+        t = grouped;
     t.remove(QStringLiteral("&nbsp;"));
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x00A0));

@@ -96,6 +96,30 @@ TEST_F(ConditionsTest, ChainsChooseTheFirstClauseThatHolds)
     }
 }
 
+// An amount typed with grouped digits and a word is compared as the number
+// it starts with, read whole, as the number codes read it.
+TEST_F(ConditionsTest, GroupedAmountsWithAWordCompareAsNumbers)
+{
+    CPar& amount = AddVariable(QStringLiteral("Цена"), QString());
+    struct Case {
+        const char* value;
+        const char* condition;
+        int expected;
+    };
+    const Case cases[] = {
+        {"150 000 руб.", "Цена > 100000", 1},
+        {"50 000 руб.", "Цена > 100000", 0},
+        {"150 000 руб.", "Цена = 150000", 1},
+        {"1 500,50 руб.", "Цена = 1500,5", 1},
+        {"1 500,50 руб.", "Цена < 1501", 1},
+        {"1&nbsp;500 рублей", "Цена = 1500", 1},
+    };
+    for (const Case& c : cases) {
+        amount.header.text2 = QString::fromUtf8(c.value);
+        EXPECT_EQ(Condition(QString::fromUtf8(c.condition)), c.expected) << c.value << " / " << c.condition;
+    }
+}
+
 // A condition written over several lines: the line breaks may be CR LF, LF
 // (our editors and sources) or CR, all read alike.
 TEST_F(ConditionsTest, ConditionsOverSeveralLines)
