@@ -41,6 +41,15 @@ namespace {
 using uitest::TypeKeys;
 using uitest::WaitUntil;
 
+// The active document's title without ".adf": composing the page drops the
+// extension, and whether the first composition has run yet depends on timing.
+QString TitleOf(CMainFrame& frame)
+{
+    QString title = frame.ActiveDocument()->GetTitle();
+    title.remove(QStringLiteral(".adf"));
+    return title;
+}
+
 // Records what the main window asks of the dialogs still to come.
 class RecordingServices : public IProgramServices {
 public:
@@ -290,20 +299,20 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
     CMainFrame& frame = Frame();
     ASSERT_NE(theApp.OpenDocumentFile(second), nullptr);
     ASSERT_EQ(frame.ChildFrames().size(), 2);
-    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Купля.adf"));
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
 
     // The same file again: its window comes forward, no second window.
     theApp.OpenDocumentFile(first);
     EXPECT_EQ(frame.ChildFrames().size(), 2);
-    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Реестр.adf"));
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Реестр"));
 
     EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("купля"), 0));
-    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Купля.adf"));
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
     EXPECT_FALSE(frame.ActivateOrCloseOpenDocument(QStringLiteral("Контроль"), 0));
     EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("РЕЕСТР"), 1));
     EXPECT_EQ(frame.ChildFrames().size(), 1);
     QTest::qWait(50);
-    EXPECT_EQ(frame.ActiveDocument()->GetTitle(), QStringLiteral("Купля.adf"));
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
 
     // The last window closed: the state pane is cleared and the main menu returns.
     frame.RouteCommand(57602);
