@@ -263,6 +263,29 @@ void CDynamicDialogWindow::Build(const DialogTemplate& dialogTemplate)
         group->lower();
     m_handle = new CLabelColumnHandle(this);
     m_handle->hide();
+    SetTabOrder();
+}
+
+void CDynamicDialogWindow::SetTabOrder()
+{
+    QList<QWidget*> chain;
+    auto add = [&](int id) {
+        if (QWidget* control = Control(id))
+            chain.append(control);
+    };
+    for (int i = 0; i < dlgid::kMaxFields; ++i) {
+        add(dlgid::Value(i));
+        for (int k = 0; k < dlgid::kMaxOptions; ++k)
+            add(dlgid::Option(i, k));
+        add(dlgid::Picker(i));
+        add(dlgid::Second(i));
+        add(dlgid::Clear(i));
+    }
+    for (int id : {dlgid::kChange, dlgid::kChangeB, dlgid::kStepBack, dlgid::kStepNext, dlgid::kBack, dlgid::kNext,
+                   dlgid::kOk, dlgid::kCancel})
+        add(id);
+    for (int k = 1; k < chain.size(); ++k)
+        QWidget::setTabOrder(chain.at(k - 1), chain.at(k));
 }
 
 QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
@@ -273,7 +296,8 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
         auto* label = new QLabel(item.text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->setWordWrap((item.style & SS_WORDELLIPSIS) != SS_WORDELLIPSIS);
+        // Never cut: a label too long for its column breaks onto more lines.
+        label->setWordWrap(true);
         return label;
     }
     if (item.IsEdit()) {
@@ -332,7 +356,8 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
         const int field = FieldOfSideButton(id);
         button->setIcon(SideButtonIcon(id, field >= 0 ? m_dialog.GetFieldType(field) : 0));
         button->setToolTip(id >= dlgid::kClearBase ? QStringLiteral("Очистить") : item.text);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setAccessibleName(button->toolTip());
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoRaise(false);
         connect(button, &QToolButton::clicked, this, [this, id] { Dispatch(id, dlgid::kClicked); });
         return button;
@@ -341,7 +366,7 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
         auto* button = new QPushButton(item.text, this);
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, id] { Dispatch(id, dlgid::kClicked); });
         return button;
     }
@@ -464,9 +489,27 @@ void CDynamicDialogWindow::SetFocusTo(int id)
         control->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// A control of a row (answer, option, picker, second or clear button).
+bool IsFieldControl(int id)
+{
+    return (id >= dlgid::kValueBase && id < dlgid::kClearBase + dlgid::kMaxFields) || id >= dlgid::kOptionBase;
+}
+} // namespace
+
 int CDynamicDialogWindow::FocusedControlId() const
 {
-    return IdOf(QApplication::focusWidget());
+    // A command button with the focus leaves the row the user was in.
+    const int id = IdOf(QApplication::focusWidget());
+    return IsFieldControl(id) || m_lastFieldFocus == 0 ? id : m_lastFieldFocus;
+}
+
+int CDynamicDialogWindow::LabelHeight(int id, int width)
+{
+    auto* label = qobject_cast<QLabel*>(Control(id));
+    if (!label || width <= 0 || label->text().isEmpty())
+        return 0;
+    return label->heightForWidth(width);
 }
 
 TextRect CDynamicDialogWindow::MeasureText(int id, const QString& text, int left, int top, int right)
@@ -564,8 +607,8 @@ bool CDynamicDialogWindow::HandleKey(QKeyEvent* event, QWidget* target)
             edit->textCursor().insertText(QStringLiteral("\n"));
         return true;
     }
-    if (auto* button = qobject_cast<QPushButton*>(target)) {
-        button->click();
+    if (qobject_cast<QPushButton*>(target) || qobject_cast<QToolButton*>(target)) {
+        static_cast<QAbstractButton*>(target)->click();
         return true;
     }
     accept();
@@ -586,6 +629,8 @@ bool CDynamicDialogWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         m_reportedLeave = 0;
+        if (const int id = IdOf(watched); IsFieldControl(id))
+            m_lastFieldFocus = id;
         break;
     case QEvent::FocusOut: {
         const int id = IdOf(watched);
