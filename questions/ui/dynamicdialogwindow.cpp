@@ -220,6 +220,28 @@ QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The text of a label for a column of the width: a word wider than the column
+// gets break points (zero-width spaces) between its letters, so that it
+// breaks inside rather than losing letters; other words break between them.
+QString BreakLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (width <= 0)
+        return text;
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        QString broken;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            if (k > 0 && !word.at(k).isLowSurrogate())
+                broken += QChar(0x200B);
+            broken += word.at(k);
+        }
+        word = broken;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -294,6 +316,7 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
     const int id = item.id;
     if (item.IsStatic()) {
         auto* label = new QLabel(item.text, this);
+        label->setProperty(kFullTextProperty, item.text);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         // Never cut: a label too long for its column breaks onto more lines.
@@ -409,6 +432,8 @@ void CDynamicDialogWindow::MoveControl(int id, int x, int y, int cx, int cy)
         const int textWidth = cx - 24;
         option->setText(WrapToWidth(option->property(kFullTextProperty).toString(), option->fontMetrics(), textWidth));
     }
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->property(kFullTextProperty).isValid())
+        label->setText(BreakLongWords(label->property(kFullTextProperty).toString(), label->fontMetrics(), cx));
     if (id == dlgid::kGroupBox || (id >= dlgid::kLabelBase && id < dlgid::kLabelBase + 50))
         PlaceHandle();
 }
@@ -454,8 +479,10 @@ QString CDynamicDialogWindow::GetControlText(int id) const
         return edit->text();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
         return ToStoredText(edit->toPlainText());
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QVariant full = label->property(kFullTextProperty);
+        return full.isValid() ? full.toString() : label->text();
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         const QVariant full = button->property(kFullTextProperty);
         return full.isValid() ? full.toString() : button->text();
@@ -477,7 +504,8 @@ void CDynamicDialogWindow::SetControlText(int id, const QString& text)
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         edit->setPlainText(ToShownText(text));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
+        label->setProperty(kFullTextProperty, text);
+        label->setText(BreakLongWords(text, label->fontMetrics(), label->width()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
     }
@@ -507,9 +535,15 @@ int CDynamicDialogWindow::FocusedControlId() const
 int CDynamicDialogWindow::LabelHeight(int id, int width)
 {
     auto* label = qobject_cast<QLabel*>(Control(id));
-    if (!label || width <= 0 || label->text().isEmpty())
+    const QString text = label ? GetControlText(id) : QString();
+    if (!label || width <= 0 || text.isEmpty())
         return 0;
-    return label->heightForWidth(width);
+    // Measured as the label lays its text out (QLabel::heightForWidth).
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap,
+                                              BreakLongWords(text, metrics, width));
+    const QMargins margins = label->contentsMargins();
+    return needed.height() + margins.top() + margins.bottom() + 2 * label->margin();
 }
 
 TextRect CDynamicDialogWindow::MeasureText(int id, const QString& text, int left, int top, int right)

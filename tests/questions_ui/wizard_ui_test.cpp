@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -229,7 +230,9 @@ void ExpectWholeLabels(CDynamicDialogWindow& w, int* labelsSeen)
         ++*labelsSeen;
         EXPECT_TRUE(label->wordWrap()) << uitest::S(text);
         const QFontMetrics metrics = label->fontMetrics();
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        // Words break between them, or inside where the label gave them break points.
+        static const QRegularExpression breaks(QStringLiteral("[ \\x{200B}]"));
+        for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
             EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << uitest::S(word);
         const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text);
         EXPECT_LE(needed.width(), label->width()) << uitest::S(text);
@@ -340,4 +343,21 @@ TEST_F(WizardUiTest, TabReachesEveryControlInOrder)
     EXPECT_EQ(order.join(QLatin1Char(' ')),
               QStringLiteral("id1171 id1371 id1172 id1372 id1173 id1373 id1174 id1274 id1374 id32785 id2182 id1 id2 "
                              "id1171"));
+}
+
+// A word wider than the label column breaks inside; the label's text stays
+// the prompt as written.
+TEST_F(WizardUiTest, WordWiderThanTheLabelColumnBreaksInside)
+{
+    const QString prompt = QStringLiteral("Полноенаименованиеконтрагентапоучредительнымдокументам");
+    doc.body.dialogTree.sections[0].paragraphs[0].header.text3 = prompt;
+    int labelsSeen = 0;
+    Script({[&](CDynamicDialogWindow& w) {
+        ExpectWholeLabels(w, &labelsSeen);
+        EXPECT_EQ(w.GetControlText(dlgid::Label(0)), prompt);
+        EXPECT_GT(w.Control(dlgid::Label(0))->height(), w.Control(dlgid::Label(2))->height()); // more lines than a one-line row
+        w.reject();
+    }});
+    RunQuestionWizard(doc, 0);
+    EXPECT_EQ(labelsSeen, 3);
 }
