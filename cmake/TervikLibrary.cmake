@@ -62,7 +62,7 @@ function(tervik_add_ui_tests name)
     "${TERVIK_SOURCE_DIR}/tests/common/test_main_gui.cpp"
     "${TERVIK_SOURCE_DIR}/tests/common/testenv.cpp")
   target_include_directories(${name} PRIVATE "${TERVIK_SOURCE_DIR}" "${TERVIK_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_platform Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
   if(ARG_DEFINITIONS)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()

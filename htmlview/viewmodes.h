@@ -40,6 +40,7 @@ enum ViewCommandIdA : int {
     CmdParties = 138,             // F3
     CmdTerms = 140,               // F4
     CmdRegisterDocument = 143,
+    CmdExportToolbar = 144,       // the toolbar's "Экспорт": the menu's "Открыть в MSWord"
     CmdStyles = 145,
     CmdQuestionsAgain2 = 146,     // Alt+2
     CmdToggleDevelopMode = 148,

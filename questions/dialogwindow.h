@@ -51,6 +51,10 @@ public:
     // The text measured with word breaks in a rectangle from left to right
     // (top at top) on the control's font; the rectangle the text takes.
     virtual TextRect MeasureText(int id, const QString& text, int left, int top, int right) = 0;
+    // The height (pixels) the label control needs to show its whole text
+    // broken into lines no wider than the width; 0 when the window cannot
+    // tell, and the row keeps its height.
+    virtual int LabelHeight(int /*id*/, int /*width*/) { return 0; }
     // Ends the modal run with the value.
     virtual void EndDialog(int value) = 0;
     // The window as the owner of nested dialogs (null when it has none).

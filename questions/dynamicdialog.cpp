@@ -400,6 +400,9 @@ void DynamicDialog::ArrangeField(int i)
         } else {
             cy = Trunc(n * m.LineHeight - n);
         }
+        // A label whose text needs more lines than the row has gets them: the
+        // layout made the row tall enough.
+        cy = qMax(cy, GetLabelHeight(i));
         window->MoveControl(dlgid::Label(i), 15, y, labelWidth - 18, cy);
         window->ShowControl(dlgid::Label(i), !hidden);
     }
@@ -696,6 +699,7 @@ int DynamicDialog::GetFieldHeight(int) { return 0; }
 void DynamicDialog::SetFieldHeight(int, int) {}
 int DynamicDialog::GetFieldLinkNumber(int) { return 0; }
 int DynamicDialog::GetFieldTop(int) { return 0; }
+int DynamicDialog::GetLabelHeight(int) { return 0; }
 int DynamicDialog::GetOptionCount(int) { return 1; }
 int DynamicDialog::IsOptionChecked(int, int) { return 0; }
 int DynamicDialog::GetOptionHeight(int, int) { return 16; }

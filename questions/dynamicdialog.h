@@ -84,6 +84,9 @@ public:
     virtual void SetFieldHeight(int i, int height);
     virtual int GetFieldLinkNumber(int i);
     virtual int GetFieldTop(int i);
+    // The height the field's label is given when its text needs more than the
+    // row's own height (0: the row's height).
+    virtual int GetLabelHeight(int i);
     virtual int GetOptionCount(int i);
     virtual int IsOptionChecked(int i, int k);
     virtual int GetOptionHeight(int i, int k);

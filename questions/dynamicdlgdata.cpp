@@ -295,6 +295,11 @@ int DynamicDlgData::GetFieldTop(int i)
     return row ? row->header.val4 : 0;
 }
 
+int DynamicDlgData::GetLabelHeight(int i)
+{
+    return i >= 0 && i < int(m_labelHeights.size()) ? m_labelHeights[size_t(i)] : 0;
+}
+
 int DynamicDlgData::GetFieldLinkNumber(int i)
 {
     const CPar* row = Row(i);

@@ -98,6 +98,7 @@ public:
     int GetFieldHeight(int i) override;
     void SetFieldHeight(int i, int height) override;
     int GetFieldTop(int i) override;
+    int GetLabelHeight(int i) override;
     int GetFieldLinkNumber(int i) override;
     int IsFieldHidden(int i) override;
     int IsOptionHidden(int i, int k) override;
@@ -150,6 +151,9 @@ public:
     int sizingMode = 0;   // 0 none, 1 right edge dragged, 2 left edge dragged
     int leftEdgeFlag = -1;
     int rightEdgeFlag = -1;
+    // The label column's width while the right edge is dragged, unrounded, so
+    // that it keeps its share of the dialog however small the steps.
+    double labelShare = 0;
 
 private:
     CRaz* CurrentPage() const;
@@ -163,6 +167,11 @@ private:
     void PlaceRowAgain(int i, int clientWidth);
     void PlaceButtonsAgain(int clientWidth);
     int MeasuredHeight(int controlId, const QString& text, int left, int top, int right);
+    // The height the label of row i needs at the current label column width
+    // (0 when it fits the row or the window cannot tell).
+    int NeededLabelHeight(int i) const;
+    // The rows' label heights as the last layout gave them.
+    std::vector<int> m_labelHeights;
     QString NameCodeWord(const QString& text) const;
     int LookUpNameCode(const QString& word);
 

@@ -103,6 +103,12 @@ TextRect CHeadlessDialogWindow::MeasureText(int id, const QString& text, int lef
     return EstimateTextRect(text, left, top, right);
 }
 
+int CHeadlessDialogWindow::LabelHeight(int id, int width)
+{
+    const Control* control = Find(id);
+    return labelHeight && control ? labelHeight(control->text, width) : 0;
+}
+
 void CHeadlessDialogWindow::EndDialog(int value)
 {
     if (ended)

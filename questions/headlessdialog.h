@@ -41,6 +41,7 @@ public:
     void SetFocusTo(int id) override;
     int FocusedControlId() const override { return m_focus; }
     TextRect MeasureText(int id, const QString& text, int left, int top, int right) override;
+    int LabelHeight(int id, int width) override;
     void EndDialog(int value) override;
     QObject* AsObject() override { return nullptr; }
 
@@ -66,6 +67,9 @@ public:
 
     // Measures texts in place of the estimate (EstimateTextRect) when set.
     std::function<TextRect(int id, const QString& text, int left, int top, int right)> measure;
+    // The height a label needs at a width (the label's text given) when set;
+    // without it labels keep their rows' heights.
+    std::function<int(const QString& text, int width)> labelHeight;
 
     DynamicDialog& dialog;
     DialogTemplate dialogTemplate;

@@ -37,6 +37,14 @@ template <size_t N> int MapHeight(const HeightMap (&table)[N], int measured)
 
 } // namespace
 
+int DynamicDlgData::NeededLabelHeight(int i) const
+{
+    const int labelTextWidth = labelWidth - 18;
+    if (!window || labelTextWidth <= 0)
+        return 0;
+    return qMax(0, window->LabelHeight(dlgid::Label(i), labelTextWidth));
+}
+
 int DynamicDlgData::MeasuredHeight(int controlId, const QString& text, int left, int top, int right)
 {
     const TextRect rect = window ? window->MeasureText(controlId, text, left, top, right)
@@ -136,6 +144,15 @@ void DynamicDlgData::UpdateLayout()
         width = StoredWidth(page->header.real1);
         labelWidth = page->header.val5;
         itemCount = 2;
+        m_labelHeights.assign(size_t(qMax(0, fieldCount)), 0);
+        // A label longer than its column breaks onto more lines: its row grows
+        // to show them all (the fonts of a desktop are wider than the ones the
+        // stored widths were chosen for).
+        auto fitLabel = [&](int i, int labelTop, int rowEnd) {
+            const int needed = NeededLabelHeight(i);
+            m_labelHeights[size_t(i)] = needed;
+            return needed > 0 ? qMax(rowEnd, labelTop + needed + 2) : rowEnd;
+        };
         for (int i = 0; i < fieldCount; ++i) {
             if (IsFieldHidden(i) != 0)
                 continue;
@@ -143,11 +160,14 @@ void DynamicDlgData::UpdateLayout()
             const int type = GetFieldType(i);
             const int n = qMax(1, GetLineCount(i));
             switch (type) {
-            case VarTypeText:
+            case VarTypeText: {
                 itemCount += 3;
                 row->header.val4 = uint16_t(y);
+                const int top = y;
                 y = int(n == 1 ? y + m.RowHeight + 1 : y + n * m.LineHeight + 1);
+                y = fitLabel(i, top + 1, y);
                 break;
+            }
             case VarTypeCheckbox:
             case VarTypeSwitch: {
                 itemCount += 1;
@@ -169,6 +189,8 @@ void DynamicDlgData::UpdateLayout()
                     anyVisible = true;
                 }
                 y += anyVisible ? 4 : -3;
+                if (anyVisible)
+                    y = fitLabel(i, int(row->header.val4), y);
                 break;
             }
             case VarTypeSeparator: {
@@ -188,11 +210,14 @@ void DynamicDlgData::UpdateLayout()
                 y += large ? 3 : 4;
                 break;
             }
-            default: // dates, lists, numbers, sub-dialogs, records, images (and any other code)
+            default: { // dates, lists, numbers, sub-dialogs, records, images (and any other code)
                 itemCount += type == VarTypeRecord ? 5 : 4;
                 row->header.val4 = uint16_t(y);
+                const int top = y;
                 y = int(y + m.RowHeight + 1);
+                y = fitLabel(i, top + 1, y);
                 break;
+            }
             }
         }
     }
@@ -263,14 +288,36 @@ void DynamicDlgData::OnSize(int w)
     if (sizingMode == 2) {
         width = StoredWidth(page->header.real1);
         labelWidth += w - width + 8;
-        for (int i = 0; i < fieldCount; ++i)
-            PlaceRowAgain(i, w);
-        page->header.val5 = uint16_t(qBound(0, labelWidth, 65535));
     } else {
+        // The right edge: both columns keep their share of the dialog, so a
+        // wider dialog also gives the labels room.
         labelWidth = page->header.val5;
-        for (int i = 0; i < fieldCount; ++i)
-            PlaceRowAgain(i, w);
+        if (int(labelShare) != labelWidth)
+            labelShare = labelWidth;
+        const int before = StoredWidth(page->header.real1);
+        if (before > 0)
+            labelShare = labelShare * (w + 8) / before;
+        labelWidth = int(labelShare);
     }
+    page->header.val5 = uint16_t(qBound(0, labelWidth, 65535));
+
+    // Labels that now break onto another number of lines change the rows'
+    // heights: the rows are laid out again and the dialog takes the new height.
+    bool labelsChanged = false;
+    for (int i = 0; i < fieldCount && !labelsChanged; ++i) {
+        const int type = GetFieldType(i);
+        if (type != VarTypeSeparator && IsFieldHidden(i) == 0 && NeededLabelHeight(i) != GetLabelHeight(i))
+            labelsChanged = true;
+    }
+    if (labelsChanged && window) {
+        page->header.real1 = w + 8;
+        const int keepLeftmost = leftmostButtonX;
+        UpdateLayout();
+        leftmostButtonX = keepLeftmost;
+        window->ResizeDialog(w + IDialogWindow::kFrameWidth, height + 1);
+    }
+    for (int i = 0; i < fieldCount; ++i)
+        PlaceRowAgain(i, w);
     width = w - 1;
     page->header.real1 = width;
     if (window)
@@ -307,7 +354,7 @@ void DynamicDlgData::PlaceRowAgain(int i, int w)
         for (int k = 0; k < options; ++k)
             if (!IsOptionHidden(i, k))
                 labelHeight += int(m.LineHeight - 2);
-        window->MoveControl(dlgid::Label(i), 15, top, L - 18, labelHeight);
+        window->MoveControl(dlgid::Label(i), 15, top, L - 18, qMax(labelHeight, GetLabelHeight(i)));
         int y = top;
         for (int k = 0; k < options; ++k) {
             const int id = dlgid::Option(i, k);
@@ -321,7 +368,7 @@ void DynamicDlgData::PlaceRowAgain(int i, int w)
         }
         return;
     }
-    window->MoveControl(dlgid::Label(i), 15, top + 1, L - 18, h);
+    window->MoveControl(dlgid::Label(i), 15, top + 1, L - 18, qMax(h, GetLabelHeight(i)));
     const int s = int(c);
     window->MoveControl(dlgid::Clear(i), int(e - W - 11), top, s, r);
     if (type == VarTypeText) {

@@ -195,7 +195,11 @@ void CTervikView::OnLoadFinished(bool ok)
     const QUrl url = m_page->url();
     if (m_onBlank) {
         // The first completion after the blank page loads the page of the mode.
-        if (url.scheme() == QLatin1String("about") && m_bPageLoaded == 0) {
+        // A page still loading when the blank was asked for may finish instead
+        // of it, the blank being dropped: the page of the mode is loaded then
+        // too, or the view would wait for the blank for ever.
+        const bool ours = url.scheme() == QLatin1String("about") || url.scheme() == g_tervikScheme;
+        if (ours && m_bPageLoaded == 0) {
             m_bPageLoaded = 1;
             LoadPage(m_nViewMode);
         }

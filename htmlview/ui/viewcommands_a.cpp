@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "htmlview/editcommands.h"
 #include "htmlview/viewglobals.h"
 #include "htmlview/viewmodes.h"
 #include "htmlview/ui/tervikview.h"
@@ -77,6 +78,8 @@ bool CTervikView::OnCommandA(int id)
     case CmdQuestionsAgain2: OnQuestionsAgain(); return true;
     case CmdToggleDevelopMode: OnDevelopMode(); return true;
     case CmdDialogEditor: OnDialogEditor(); return true;
+    // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
+    case CmdExportToolbar: return OnCommand(CmdExportA);
     default: return false;
     }
 }

@@ -220,6 +220,28 @@ QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The text of a label for a column of the width: a word wider than the column
+// gets break points (zero-width spaces) between its letters, so that it
+// breaks inside rather than losing letters; other words break between them.
+QString BreakLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (width <= 0)
+        return text;
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        QString broken;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            if (k > 0 && !word.at(k).isLowSurrogate())
+                broken += QChar(0x200B);
+            broken += word.at(k);
+        }
+        word = broken;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -263,6 +285,29 @@ void CDynamicDialogWindow::Build(const DialogTemplate& dialogTemplate)
         group->lower();
     m_handle = new CLabelColumnHandle(this);
     m_handle->hide();
+    SetTabOrder();
+}
+
+void CDynamicDialogWindow::SetTabOrder()
+{
+    QList<QWidget*> chain;
+    auto add = [&](int id) {
+        if (QWidget* control = Control(id))
+            chain.append(control);
+    };
+    for (int i = 0; i < dlgid::kMaxFields; ++i) {
+        add(dlgid::Value(i));
+        for (int k = 0; k < dlgid::kMaxOptions; ++k)
+            add(dlgid::Option(i, k));
+        add(dlgid::Picker(i));
+        add(dlgid::Second(i));
+        add(dlgid::Clear(i));
+    }
+    for (int id : {dlgid::kChange, dlgid::kChangeB, dlgid::kStepBack, dlgid::kStepNext, dlgid::kBack, dlgid::kNext,
+                   dlgid::kOk, dlgid::kCancel})
+        add(id);
+    for (int k = 1; k < chain.size(); ++k)
+        QWidget::setTabOrder(chain.at(k - 1), chain.at(k));
 }
 
 QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
@@ -271,9 +316,11 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
     const int id = item.id;
     if (item.IsStatic()) {
         auto* label = new QLabel(item.text, this);
+        label->setProperty(kFullTextProperty, item.text);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->setWordWrap((item.style & SS_WORDELLIPSIS) != SS_WORDELLIPSIS);
+        // Never cut: a label too long for its column breaks onto more lines.
+        label->setWordWrap(true);
         return label;
     }
     if (item.IsEdit()) {
@@ -332,7 +379,8 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
         const int field = FieldOfSideButton(id);
         button->setIcon(SideButtonIcon(id, field >= 0 ? m_dialog.GetFieldType(field) : 0));
         button->setToolTip(id >= dlgid::kClearBase ? QStringLiteral("Очистить") : item.text);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setAccessibleName(button->toolTip());
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoRaise(false);
         connect(button, &QToolButton::clicked, this, [this, id] { Dispatch(id, dlgid::kClicked); });
         return button;
@@ -341,7 +389,7 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
         auto* button = new QPushButton(item.text, this);
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, id] { Dispatch(id, dlgid::kClicked); });
         return button;
     }
@@ -384,6 +432,8 @@ void CDynamicDialogWindow::MoveControl(int id, int x, int y, int cx, int cy)
         const int textWidth = cx - 24;
         option->setText(WrapToWidth(option->property(kFullTextProperty).toString(), option->fontMetrics(), textWidth));
     }
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->property(kFullTextProperty).isValid())
+        label->setText(BreakLongWords(label->property(kFullTextProperty).toString(), label->fontMetrics(), cx));
     if (id == dlgid::kGroupBox || (id >= dlgid::kLabelBase && id < dlgid::kLabelBase + 50))
         PlaceHandle();
 }
@@ -429,8 +479,10 @@ QString CDynamicDialogWindow::GetControlText(int id) const
         return edit->text();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
         return ToStoredText(edit->toPlainText());
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QVariant full = label->property(kFullTextProperty);
+        return full.isValid() ? full.toString() : label->text();
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         const QVariant full = button->property(kFullTextProperty);
         return full.isValid() ? full.toString() : button->text();
@@ -452,7 +504,8 @@ void CDynamicDialogWindow::SetControlText(int id, const QString& text)
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         edit->setPlainText(ToShownText(text));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
+        label->setProperty(kFullTextProperty, text);
+        label->setText(BreakLongWords(text, label->fontMetrics(), label->width()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
     }
@@ -464,9 +517,33 @@ void CDynamicDialogWindow::SetFocusTo(int id)
         control->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// A control of a row (answer, option, picker, second or clear button).
+bool IsFieldControl(int id)
+{
+    return (id >= dlgid::kValueBase && id < dlgid::kClearBase + dlgid::kMaxFields) || id >= dlgid::kOptionBase;
+}
+} // namespace
+
 int CDynamicDialogWindow::FocusedControlId() const
 {
-    return IdOf(QApplication::focusWidget());
+    // A command button with the focus leaves the row the user was in.
+    const int id = IdOf(QApplication::focusWidget());
+    return IsFieldControl(id) || m_lastFieldFocus == 0 ? id : m_lastFieldFocus;
+}
+
+int CDynamicDialogWindow::LabelHeight(int id, int width)
+{
+    auto* label = qobject_cast<QLabel*>(Control(id));
+    const QString text = label ? GetControlText(id) : QString();
+    if (!label || width <= 0 || text.isEmpty())
+        return 0;
+    // Measured as the label lays its text out (QLabel::heightForWidth).
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap,
+                                              BreakLongWords(text, metrics, width));
+    const QMargins margins = label->contentsMargins();
+    return needed.height() + margins.top() + margins.bottom() + 2 * label->margin();
 }
 
 TextRect CDynamicDialogWindow::MeasureText(int id, const QString& text, int left, int top, int right)
@@ -564,8 +641,8 @@ bool CDynamicDialogWindow::HandleKey(QKeyEvent* event, QWidget* target)
             edit->textCursor().insertText(QStringLiteral("\n"));
         return true;
     }
-    if (auto* button = qobject_cast<QPushButton*>(target)) {
-        button->click();
+    if (qobject_cast<QPushButton*>(target) || qobject_cast<QToolButton*>(target)) {
+        static_cast<QAbstractButton*>(target)->click();
         return true;
     }
     accept();
@@ -586,6 +663,8 @@ bool CDynamicDialogWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         m_reportedLeave = 0;
+        if (const int id = IdOf(watched); IsFieldControl(id))
+            m_lastFieldFocus = id;
         break;
     case QEvent::FocusOut: {
         const int id = IdOf(watched);

@@ -7,6 +7,13 @@
 // instead), also inside a multi-line edit, where Ctrl+Enter makes a new line;
 // Escape cancels; Alt+1 and Alt+2 post "< Назад" and "Далее >".
 //
+// Tab reaches every control: the rows' answers with their picker and clear
+// buttons in the order of the rows, then the command buttons; a focused
+// button is pressed by Enter or the space bar.
+//
+// Labels break onto as many lines as their text needs; the engine gives their
+// rows the height (LabelHeight).
+//
 // Sizing: the dialog can be widened and narrowed, not made taller. Where the
 // window system tells that the left edge was dragged, the engine is told so;
 // the label column also has a drag handle ("labelColumnHandle") between the
@@ -42,6 +49,7 @@ public:
     void SetFocusTo(int id) override;
     int FocusedControlId() const override;
     TextRect MeasureText(int id, const QString& text, int left, int top, int right) override;
+    int LabelHeight(int id, int width) override;
     void EndDialog(int value) override;
     QObject* AsObject() override { return this; }
 
@@ -72,6 +80,9 @@ private:
     bool HandleKey(QKeyEvent* event, QWidget* target);
     void ApplyMinMax();
     void PlaceHandle();
+    // Tab goes through the rows in order (each row's answer, its buttons and
+    // options), then the command buttons from left to right.
+    void SetTabOrder();
     int IdOf(const QObject* object) const;
 
     DynamicDialog& m_dialog;
@@ -81,6 +92,7 @@ private:
     QRect m_lastGeometry;
     bool m_ended = false;
     int m_reportedLeave = 0; // an edit whose leaving was reported before its focus-out
+    int m_lastFieldFocus = 0; // the field control that had the focus last
 };
 
 class CQtDialogRunner : public IDialogRunner {

@@ -361,6 +361,22 @@ void AddToRecentFileList(const QString& path)
                         i < files.size() ? files.at(i) : QString());
 }
 
+void RemoveFromRecentFileList(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList files;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString file = GetRecentFile(i);
+        if (!file.isEmpty() && file != path)
+            files.append(file);
+    }
+    CSettingsStore store;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        store.SetString(RecentFileListKey() + QStringLiteral("\\File%1").arg(i + 1),
+                        i < files.size() ? files.at(i) : QString());
+}
+
 bool CTervikDoc::OnNewDocument()
 {
     CSettingsStore store;

@@ -352,3 +352,5 @@ bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source);
 // settings under "Recent File List".
 QString GetRecentFile(int index);
 void AddToRecentFileList(const QString& path);
+// Takes the path out of the list; the entries after it move up.
+void RemoveFromRecentFileList(const QString& path);

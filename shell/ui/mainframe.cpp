@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "htmlview/ui/tervikview.h"
+#include "model/body.h"
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
 #include "model/usersettings.h"
@@ -127,6 +128,8 @@ bool CMainFrame::OnCreate()
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         m_screenScale = ScreenScaleFromDpi(qRound(screen->logicalDotsPerInchY()));
+    // New templates take their font size from the process-wide scale.
+    g_screenScale = m_screenScale;
     ApplyLargeDialogSetting(-1);
 
     g_registerOwnerName.clear();

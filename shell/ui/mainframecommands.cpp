@@ -360,7 +360,11 @@ void CMainFrame::FillRecentFiles(QMenu* menu)
         ++shown;
         QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(shown).arg(path));
         action->setData(57616 + i);
-        connect(action, &QAction::triggered, this, [path] { theApp.OpenDocumentFile(path); });
+        // A file that cannot be opened leaves the list, as the class library does.
+        connect(action, &QAction::triggered, this, [path] {
+            if (!theApp.OpenDocumentFile(path))
+                RemoveFromRecentFileList(path);
+        });
     }
     if (shown == 0)
         menu->addAction(QStringLiteral("Recent File"))->setEnabled(false);
@@ -458,7 +462,11 @@ bool CMainFrame::OnCmdMsg(int id)
     case 57670: OnTemplateLibrary(1); return true;
     case 151: QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); return true;
     case 202: OnRegisterOwner(); return true;
-    case 135: OnRegisterFilter(); return true;
+    // The register, its control page and its extract wait for the register's
+    // pages: they say so rather than open nothing or a missing file.
+    case 132:
+    case 133:
+    case 135: NotYetAvailable(); return true;
     case 32779:
         if (CheckDataFolder(DataFolderKind::Databases))
             ShowRegionalFormatsDialog(nullptr);

@@ -19,6 +19,7 @@
 #include "model/usersettings.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "platform/qttranslations.h"
 #include "questions/ui/questionsui.h"
 #include "shell/composer.h"
 #include "shell/document/appstate.h"
@@ -135,6 +136,24 @@ void InstallMessageBoxes()
     });
 }
 
+CommandLineSwitch ClassifyCommandLineArgument(const QString& argument)
+{
+    // The class library's switches, written with "/" or "-", in any case.
+    if (argument.size() < 2 || (argument.at(0) != QLatin1Char('/') && argument.at(0) != QLatin1Char('-')))
+        return CommandLineSwitch::None;
+    const QString word = argument.mid(1).toLower();
+    if (word == QLatin1String("p") || word == QLatin1String("pt"))
+        return CommandLineSwitch::Print;
+    static const char* const others[] = {"dde", "automation", "embedding", "unregister", "unregserver",
+                                         "regserver", "register"};
+    for (const char* other : others)
+        if (word == QLatin1String(other))
+            return CommandLineSwitch::Other;
+    // Anything else after "-" is an option of the toolkit; after "/" a path.
+    return argument.at(0) == QLatin1Char('-') && !QFileInfo::exists(argument) ? CommandLineSwitch::Other
+                                                                              : CommandLineSwitch::None;
+}
+
 bool CheckRussianLocale()
 {
     if (IsRussianLocale(QLocale::system()))
@@ -155,6 +174,7 @@ QString ReadBrowserVersion()
 bool CTervikApp::InitInstance(const QStringList& arguments)
 {
     SetCurrentProgram(ProgramId::A);
+    InstallQtTranslations();
     if (!CheckRussianLocale())
         return false;
 
@@ -191,17 +211,18 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
 bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
 {
     // The class library's command line: a file opens it, "/p" or "/pt" prints
-    // it; other switches are not used by this program.
+    // it; its other switches are not used by this program. A switch is one of
+    // those words exactly: anything else is a path, so that a path beginning
+    // with "/" is opened (or reported missing) and never taken for a switch.
     QString file;
     bool print = false;
     for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1Char('/')) && !QFileInfo::exists(argument)) {
-            const QString flag = argument.mid(1).toLower();
-            if (flag == QLatin1String("p") || flag == QLatin1String("pt"))
-                print = true;
+        const CommandLineSwitch kind = ClassifyCommandLineArgument(argument);
+        if (kind == CommandLineSwitch::Print) {
+            print = true;
             continue;
         }
-        if (argument.startsWith(QLatin1Char('-')) && !QFileInfo::exists(argument))
+        if (kind == CommandLineSwitch::Other)
             continue;
         if (file.isEmpty())
             file = argument;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include "common/testenv.h"
 #include "htmlview/export.h"
@@ -248,31 +249,56 @@ TEST(ExportFiles, ExportToTheTemporaryFolderAndCleanUpOnlyOwnFiles)
                                          "/nonexistent-folder/Договор поставки.xls")});
 }
 
-// The three exports open in LibreOffice (Writer for Word and web page, Calc for
-// Excel). Skipped where LibreOffice is not installed.
+// The three exports open in LibreOffice as what they stand for: the Word file
+// in Writer and the Excel file in Calc (only Calc writes CSV), the web page in
+// Writer; what LibreOffice reads back holds the contract's text. LibreOffice
+// runs without a display, with a profile of its own in a temporary folder, so
+// that it runs as root on a fresh machine and beside other instances. Skipped
+// where LibreOffice is not installed, except on a CI machine.
 TEST(ExportFiles, OpenInLibreOffice)
 {
     QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (office.isEmpty())
         office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    // The setup script installs it: on a CI machine its absence is a fault.
+    if (office.isEmpty() && qEnvironmentVariableIsSet("CI"))
+        FAIL() << "LibreOffice is not installed (scripts/setup.sh installs it)";
     if (office.isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
 
     CTervikDoc doc;
     FillTemplate(doc);
     const QString folder = testenv::MakeTempFolder(QStringLiteral("lo"));
+    const QString profile = QUrl::fromLocalFile(testenv::MakeTempFolder(QStringLiteral("lo-profile"))).toString();
+    struct Case {
+        int type;
+        const char* filter;    // LibreOffice's output filter
+        const char* extension; // of the file it writes
+    } cases[] = {
+        {ExportWord, "txt:Text (encoded):UTF8", "txt"},
+        {ExportExcel, "csv:Text - txt - csv (StarCalc):44,34,76", "csv"},
+        {ExportWeb, "txt:Text (encoded):UTF8", "txt"},
+    };
     int counter = 0;
-    for (int type : {ExportWord, ExportExcel, ExportWeb}) {
+    for (const Case& c : cases) {
         QString path;
-        ExportDocumentToFolder(doc, type, {}, folder, counter, &path);
+        ExportDocumentToFolder(doc, c.type, {}, folder, counter, &path);
         ASSERT_FALSE(path.isEmpty());
         QProcess process;
         process.setWorkingDirectory(folder);
-        process.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                               QStringLiteral("--outdir"), folder, path});
-        ASSERT_TRUE(process.waitForFinished(120000)) << qPrintable(path);
-        const QString pdf = path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".pdf");
-        EXPECT_TRUE(QFile::exists(pdf)) << qPrintable(path) << " " << process.readAllStandardError().constData();
-        QFile::remove(pdf);
+        process.start(office, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                               QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                               QString::fromLatin1(c.filter), QStringLiteral("--outdir"), folder, path});
+        ASSERT_TRUE(process.waitForFinished(180000)) << qPrintable(path);
+        const QString output =
+            path.left(path.lastIndexOf(QLatin1Char('.')) + 1) + QString::fromLatin1(c.extension);
+        QFile read(output);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly))
+            << qPrintable(path) << " " << process.readAllStandardOutput().constData() << " "
+            << process.readAllStandardError().constData();
+        const QString text = QString::fromUtf8(read.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("Поставщик обязуется поставить товар."))) << qPrintable(text);
+        read.close();
+        QFile::remove(output);
     }
 }

@@ -319,6 +319,24 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     EXPECT_TRUE(registerServices.calls.isEmpty());
 }
 
+// Mode commands given one right after the other (each reloads through a
+// blank page): the page of the last mode comes up every time.
+TEST_F(ViewCommandsATest, ModeSwitchesInQuickSuccessionEndOnTheLastModesPage)
+{
+    Open();
+    for (int round = 0; round < 4; ++round) {
+        for (int last : {CmdModeEditText, CmdModeCompose}) {
+            QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+            EXPECT_TRUE(view->OnCommand(CmdModeChangeTemplate));
+            EXPECT_TRUE(view->OnCommand(last));
+            EXPECT_EQ(view->m_nViewMode, last == CmdModeCompose ? ViewModeCompose : ViewModeEditText);
+            ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0 && view->HasPage(); }, 10000))
+                << "round " << round << " mode " << last;
+            EXPECT_TRUE(view->GetBodyHtml().contains(QStringLiteral("Общие положения"))) << round;
+        }
+    }
+}
+
 TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
 {
     const struct {

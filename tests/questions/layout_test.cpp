@@ -20,11 +20,13 @@ protected:
 
     // Shows the wizard's current page in a headless window.
     std::unique_ptr<CHeadlessDialogWindow> Show(DynamicDlgData& wizard,
-                                                std::function<TextRect(int, const QString&, int, int, int)> measure = {})
+                                                std::function<TextRect(int, const QString&, int, int, int)> measure = {},
+                                                std::function<int(const QString&, int)> labelHeight = {})
     {
         wizard.PrepareLayout();
         auto window = std::make_unique<CHeadlessDialogWindow>(wizard, wizard.BuildTemplate());
         window->measure = std::move(measure);
+        window->labelHeight = std::move(labelHeight);
         wizard.window = window.get();
         wizard.OnInitDialog();
         return window;
@@ -250,17 +252,80 @@ TEST_F(LayoutTest, DraggingTheLeftEdgeWidensTheLabelColumn)
     EXPECT_EQ(RectOf(*w, dlgid::Value(0)).x, 201);
     EXPECT_EQ(RectOf(*w, dlgid::Label(0)).cx, 201 - 18);
 
-    // The right edge: only the value column changes.
+    // The right edge: both columns keep their share of the dialog (201 of
+    // 551 pixels, so 10 more pixels give the labels 3 of them).
     w->DragEdge(SizingRight, client + 60);
-    EXPECT_EQ(wizard.labelWidth, 201);
-    EXPECT_EQ(stored.header.val5, 201);
-    EXPECT_EQ(RectOf(*w, dlgid::Value(0)).cx, valueBefore + 10);
+    const int label = 201 * (client + 68) / (client + 58);
+    EXPECT_EQ(label, 204);
+    EXPECT_EQ(wizard.labelWidth, label);
+    EXPECT_EQ(stored.header.val5, label);
+    EXPECT_EQ(RectOf(*w, dlgid::Value(0)).x, label);
+    EXPECT_EQ(RectOf(*w, dlgid::Value(0)).cx, valueBefore + 10 - 3);
     EXPECT_EQ(RectOf(*w, dlgid::kCancel).x, client + 60 + 3 - 95);
 
     // Top and bottom edges change nothing.
     w->DragEdge(SizingBottom, client + 200);
-    EXPECT_EQ(wizard.labelWidth, 201);
+    EXPECT_EQ(wizard.labelWidth, label);
     EXPECT_EQ(stored.header.real1, client + 60 + 8);
+}
+
+// Labels measured at 7 pixels a character and 15 pixels a line: a label
+// longer than its column breaks onto more lines and its row grows; a wider
+// dialog gives the column room and the rows shrink again.
+TEST_F(LayoutTest, LongLabelsGrowTheirRowsAndWideningGivesThemRoom)
+{
+    auto measureLabel = [](const QString& text, int width) {
+        const int lines = (int(text.size()) * 7 + width - 1) / width;
+        return qMax(1, lines) * 15;
+    };
+    CShell pages;
+    CRaz& page = AddPage(pages, QStringLiteral("Стр"), 500, 150); // labels 132 pixels wide
+    AddVar(page, VarTypeText, QStringLiteral("город"), QString(),
+           QStringLiteral("Город, в котором заключается договор")); // 252 pixels: 2 lines
+    AddVar(page, VarTypeDate, QStringLiteral("дата"), QString(), QStringLiteral("Дата"));
+    CPar& box = AddVar(page, VarTypeCheckbox, QStringLiteral("флажки"), QString(),
+                       QStringLiteral("Условия, которые стороны включают в договор дополнительно")); // 4 lines
+    AddOption(box, QStringLiteral("А"));
+    AddOption(box, QStringLiteral("Б"));
+
+    // Without a measure of the labels the rows keep their heights.
+    {
+        DynamicDlgData plain(&doc, QString(), pages, 0, nullptr);
+        auto w = Show(plain);
+        EXPECT_EQ(Var(plain.pages, 0, 1).header.val4, 45);
+        EXPECT_EQ(Var(plain.pages, 0, 2).header.val4, 73);
+        EXPECT_EQ(RectOf(*w, dlgid::Label(0)).cy, 24);
+    }
+
+    DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+    auto w = Show(wizard, {}, measureLabel);
+    // Row 0: label from 21, 30 high, 2 pixels below it; row 2's options end at
+    // 81 + 16 + 16 + 4 = 117, its label at 81 + 60 + 2 = 143.
+    EXPECT_EQ(Var(wizard.pages, 0, 0).header.val4, 20);
+    EXPECT_EQ(Var(wizard.pages, 0, 1).header.val4, 53);
+    EXPECT_EQ(Var(wizard.pages, 0, 2).header.val4, 81);
+    EXPECT_EQ(RectOf(*w, dlgid::Label(0)).cy, 30);
+    EXPECT_EQ(RectOf(*w, dlgid::Label(1)).cy, 24);
+    EXPECT_EQ(RectOf(*w, dlgid::Label(2)).cy, 60);
+    EXPECT_EQ(RectOf(*w, dlgid::Value(1)).y, 53);
+    EXPECT_EQ(wizard.height, 143 + 4 * 24);
+
+    // The right edge dragged to 900: the label column keeps its share, 150 of
+    // 500, and becomes 272 wide; row 0 fits one line, row 2 needs two.
+    const int client = 900;
+    w->DragEdge(SizingRight, client);
+    EXPECT_EQ(wizard.labelWidth, 150 * (client + 8) / 500);
+    EXPECT_EQ(Var(wizard.pages, 0, 1).header.val4, 45);
+    EXPECT_EQ(Var(wizard.pages, 0, 2).header.val4, 73);
+    EXPECT_EQ(RectOf(*w, dlgid::Label(0)).cy, 24);
+    EXPECT_EQ(RectOf(*w, dlgid::Label(2)).cy, 30);
+    EXPECT_EQ(RectOf(*w, dlgid::Label(2)).cx, wizard.labelWidth - 18);
+    EXPECT_EQ(RectOf(*w, dlgid::Value(1)).y, 45);
+    EXPECT_EQ(wizard.height, 73 + 16 + 16 + 4 + 4 * 24);
+    EXPECT_EQ(w->dialogHeight, wizard.height + 1);
+    EXPECT_EQ(w->dialogWidth, client + IDialogWindow::kFrameWidth); // the width the user chose
+    EXPECT_EQ(RectOf(*w, dlgid::kCancel).y, wizard.buttonTop);
+    EXPECT_EQ(wizard.pages.sections[0].header.val5, wizard.labelWidth);
 }
 
 TEST_F(LayoutTest, MinimumTrackingSizes)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include "questions/ui/questionsui.h"
 #include "shell/composer.h"
 #include "shell/document/tervikdoc.h"
+#include "tervik_buildpaths.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -207,4 +211,153 @@ TEST_F(WizardUiTest, TheLabelColumnHandleWidensTheLabelColumn)
     EXPECT_EQ(RunQuestionWizard(doc, 0), 1);
     EXPECT_EQ(doc.body.dialogTree.sections[0].header.val5, 150 + 61);
     EXPECT_GT(doc.body.dialogTree.sections[0].header.real1, 500);
+}
+
+namespace {
+
+// Every shown label of the page shows its whole text: it breaks between
+// words, each word fits its width, the lines fit its height, and it does not
+// run into the label below.
+void ExpectWholeLabels(CDynamicDialogWindow& w, int* labelsSeen)
+{
+    QList<QLabel*> labels;
+    for (int i = 0; i < dlgid::kMaxFields; ++i)
+        if (auto* label = w.findChild<QLabel*>(dlgid::ObjectName(dlgid::Label(i))); label && label->isVisible())
+            labels.append(label);
+    for (int k = 0; k < labels.size(); ++k) {
+        QLabel* label = labels.at(k);
+        const QString text = label->text();
+        ++*labelsSeen;
+        EXPECT_TRUE(label->wordWrap()) << uitest::S(text);
+        const QFontMetrics metrics = label->fontMetrics();
+        // Words break between them, or inside where the label gave them break points.
+        static const QRegularExpression breaks(QStringLiteral("[ \\x{200B}]"));
+        for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << uitest::S(word);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.width(), label->width()) << uitest::S(text);
+        EXPECT_LE(needed.height(), label->height()) << uitest::S(text);
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << uitest::S(text);
+        if (k + 1 < labels.size())
+            EXPECT_LE(label->geometry().bottom(), labels.at(k + 1)->y()) << uitest::S(text);
+        const QWidget* group = w.findChild<QWidget*>(QStringLiteral("id1070"));
+        EXPECT_LE(label->geometry().bottom(), group->geometry().bottom()) << uitest::S(text);
+    }
+}
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// The sample loan agreement at the sizes it stores: on every page each label
+// is whole, however wide the desktop's font is; the buttons stay below the rows.
+TEST_F(WizardUiTest, SampleAgreementLabelsAreWholeAtTheStoredSize)
+{
+    CTervikDoc sample;
+    ASSERT_TRUE(sample.LoadFile(QStringLiteral(TERVIK_DATA_DIR "/templates/Договор займа.adf")));
+    const int pages = sample.body.dialogTree.sections.GetSize();
+    ASSERT_EQ(pages, 3);
+    int labelsSeen = 0;
+    std::vector<std::function<void(CDynamicDialogWindow&)>> steps;
+    for (int page = 0; page < pages; ++page) {
+        steps.push_back([&, page](CDynamicDialogWindow& w) {
+            EXPECT_EQ(w.width(), int(sample.body.dialogTree.sections[page].header.real1) + 9 - 16);
+            ExpectWholeLabels(w, &labelsSeen);
+            const QWidget* group = w.findChild<QWidget*>(QStringLiteral("id1070"));
+            const QWidget* ok = w.findChild<QWidget*>(QStringLiteral("id1"));
+            EXPECT_GT(ok->y(), group->geometry().bottom());
+            EXPECT_LE(ok->geometry().bottom(), w.height());
+            if (page + 1 < pages)
+                w.findChild<QPushButton*>(QStringLiteral("id2182"))->click();
+            else
+                w.reject();
+        });
+    }
+    Script(std::move(steps));
+    RunQuestionWizard(sample, 0);
+    EXPECT_EQ(labelsSeen, 9);
+
+    // Narrowing the label column by its handle breaks the labels further;
+    // they stay whole.
+    labelsSeen = 0;
+    Script({[&](CDynamicDialogWindow& w) {
+        w.findChild<QPushButton*>(QStringLiteral("id2182"))->click();
+    },
+            [&](CDynamicDialogWindow& w) {
+                const int before = w.height();
+                w.DragLabelColumn(-60);
+                ExpectWholeLabels(w, &labelsSeen);
+                EXPECT_GT(w.height(), before);
+                w.reject();
+            }});
+    RunQuestionWizard(sample, 0);
+    EXPECT_EQ(labelsSeen, 4);
+}
+
+// Tab goes through every control of the page in the order of the rows, then
+// the command buttons; Enter on a focused button presses it.
+TEST_F(WizardUiTest, TabReachesEveryControlInOrder)
+{
+    CRaz& page = doc.body.dialogTree.sections[0];
+    page.paragraphs[1].header.val2 = 0; // the note as a one-line row
+    AddVar(page, 1, QStringLiteral("дата"), QStringLiteral("Дата"));
+    CRaz& second = *doc.body.dialogTree.sections.Add();
+    second.header.text1 = QStringLiteral("Стороны");
+    second.header.real1 = 500;
+    second.header.val5 = 150;
+    AddVar(second, 0, QStringLiteral("продавец"), QStringLiteral("Продавец"));
+    QStringList order;
+    Script({
+        [&](CDynamicDialogWindow& w) {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_EQ(FocusName(), QStringLiteral("id1171"));
+            order.append(FocusName());
+            for (int k = 0; k < 13; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                order.append(FocusName());
+            }
+            // The picker of the date row is a button that takes the focus.
+            EXPECT_NE(qobject_cast<QToolButton*>(w.findChild<QWidget*>(QStringLiteral("id1274"))), nullptr);
+            // Shift+Tab from the first answer goes to "Отмена".
+            w.findChild<QWidget*>(QStringLiteral("id1171"))->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(FocusName(), QStringLiteral("id2"));
+            // Enter on "Далее >" shows the next page.
+            w.findChild<QWidget*>(QStringLiteral("id2182"))->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        [&](CDynamicDialogWindow& w) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Стороны"));
+            w.reject();
+        },
+    });
+    EXPECT_EQ(RunQuestionWizard(doc, 0), 2);
+    // Each row: its answer, its calendar or list button, its clear button;
+    // then "Изменить", "Далее >", "OK", "Отмена" ("< Назад" is disabled on the
+    // first page) and round again.
+    EXPECT_EQ(order.join(QLatin1Char(' ')),
+              QStringLiteral("id1171 id1371 id1172 id1372 id1173 id1373 id1174 id1274 id1374 id32785 id2182 id1 id2 "
+                             "id1171"));
+}
+
+// A word wider than the label column breaks inside; the label's text stays
+// the prompt as written.
+TEST_F(WizardUiTest, WordWiderThanTheLabelColumnBreaksInside)
+{
+    const QString prompt = QStringLiteral("Полноенаименованиеконтрагентапоучредительнымдокументам");
+    doc.body.dialogTree.sections[0].paragraphs[0].header.text3 = prompt;
+    int labelsSeen = 0;
+    Script({[&](CDynamicDialogWindow& w) {
+        ExpectWholeLabels(w, &labelsSeen);
+        EXPECT_EQ(w.GetControlText(dlgid::Label(0)), prompt);
+        EXPECT_GT(w.Control(dlgid::Label(0))->height(), w.Control(dlgid::Label(2))->height()); // more lines than a one-line row
+        w.reject();
+    }});
+    RunQuestionWizard(doc, 0);
+    EXPECT_EQ(labelsSeen, 3);
 }

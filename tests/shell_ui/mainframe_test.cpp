@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -14,7 +16,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
@@ -23,6 +27,8 @@
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "model/body.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
@@ -388,4 +394,153 @@ TEST_F(MainFrameTest, SettingsDialogsOpenFromTheMenus)
         EXPECT_EQ(opened, QString::fromUtf8(c.title)) << c.command;
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// What a command-line argument is: the class library's switch words exactly,
+// with "/" or "-" in any case; any other argument starting with "/" is a path.
+TEST(CommandLineArguments, SwitchesAreTheClassLibrarysWordsAndSlashStartsAPath)
+{
+    struct Case {
+        const char* argument;
+        CommandLineSwitch kind;
+    } cases[] = {
+        {"/p", CommandLineSwitch::Print},
+        {"/PT", CommandLineSwitch::Print},
+        {"-p", CommandLineSwitch::Print},
+        {"/dde", CommandLineSwitch::Other},
+        {"/Embedding", CommandLineSwitch::Other},
+        {"-Automation", CommandLineSwitch::Other},
+        {"/home/u/missing.adf", CommandLineSwitch::None},
+        {"/p.adf", CommandLineSwitch::None},
+        {"/pt/Договор.adf", CommandLineSwitch::None},
+        {"/", CommandLineSwitch::None},
+        {"Договор.adf", CommandLineSwitch::None},
+        {"-style=fusion", CommandLineSwitch::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassifyCommandLineArgument(QString::fromUtf8(c.argument)), c.kind) << c.argument;
+}
+
+// A missing file named by a full path is reported and the program ends; the
+// last template is not opened in its place.
+TEST_F(MainFrameTest, MissingFileOnTheCommandLineIsReported)
+{
+    const QString last = MakeTemplate(QStringLiteral("Последний.adf"));
+    AddToRecentFileList(last);
+    SetNumber("LoadLastDocument", 1);
+    SetNumber("normterm", 1);
+    const QString missing = testenv::HomeFolder() + QStringLiteral("нет/Пропавший.adf");
+    ASSERT_TRUE(missing.startsWith(QLatin1Char('/')));
+    EXPECT_FALSE(theApp.InitInstance({missing}));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().first(), QStringLiteral("Ссылка на несуществующий файл:\n\n") + missing);
+    ASSERT_NE(theApp.m_pMainWnd, nullptr);
+    EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+}
+
+// The toolbar's "Экспорт" writes the page for Word and opens it, as the
+// menu's "Открыть в MSWord" does.
+TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
+{
+    struct Opener : IViewServices {
+        void OpenExportedFile(const QString& path) override { opened.append(path); }
+        QStringList opened;
+    } opener;
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Экспорт.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    IViewServices* previous = SetViewServices(&opener);
+    QAction* toolbarExport = nullptr;
+    for (QAction* action : Frame().m_pToolBar->actions())
+        if (action->data().toInt() == 144)
+            toolbarExport = action;
+    ASSERT_NE(toolbarExport, nullptr);
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(toolbarExport->isEnabled());
+    toolbarExport->trigger();
+    SetViewServices(previous);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened.first().endsWith(QStringLiteral(".doc"))) << opener.opened.first().toStdString();
+    QFile exported(opener.opened.first());
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(exported.readAll()).contains(QStringLiteral("Тверь")));
+}
+
+// The register, its control page and its extract are not there yet: each says
+// so, and no window opens.
+TEST_F(MainFrameTest, RegisterCommandsSayTheyAreNotAvailable)
+{
+    SetNumber("runDialog", 0);
+    ASSERT_TRUE(theApp.InitInstance({}));
+    for (int command : {132, 133, 135}) {
+        messages.Clear();
+        Frame().RouteCommand(command);
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << command;
+        EXPECT_TRUE(Frame().ChildFrames().isEmpty()) << command;
+    }
+    // The toolbar's buttons as well.
+    messages.Clear();
+    for (QAction* action : Frame().m_pToolBar->actions())
+        if (action->data().toInt() == 132 || action->data().toInt() == 133)
+            action->trigger();
+    EXPECT_EQ(messages.Texts().size(), 2);
+}
+
+// A recent file that cannot be opened is reported and leaves the list; the
+// others keep their order.
+TEST_F(MainFrameTest, RecentFileThatFailsToOpenLeavesTheList)
+{
+    SetNumber("runDialog", 0);
+    SetNumber("LoadLastDocument", 0);
+    const QString kept = MakeTemplate(QStringLiteral("Остается.adf"));
+    const QString missing = testenv::HomeFolder() + QStringLiteral("Удален.adf");
+    AddToRecentFileList(kept);
+    AddToRecentFileList(missing);
+    ASSERT_TRUE(theApp.InitInstance({}));
+    QMenu* recent = nullptr;
+    for (QMenu* menu : Frame().findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Недавние документы"))
+            recent = menu;
+    ASSERT_NE(recent, nullptr);
+    Q_EMIT recent->aboutToShow();
+    QAction* first = nullptr;
+    for (QAction* action : recent->actions())
+        if (action->data().toInt() == 57616)
+            first = action;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().endsWith(missing));
+    first->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Ссылка на несуществующий файл:")));
+    EXPECT_EQ(GetRecentFile(0), kept);
+    EXPECT_EQ(GetRecentFile(1), QString());
+    EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+}
+
+// The main window sets the process-wide screen scale that new templates read.
+TEST_F(MainFrameTest, MainWindowSetsTheScreenScale)
+{
+    g_screenScale = 0.0f;
+    ASSERT_TRUE(theApp.InitInstance({}));
+    EXPECT_GE(Frame().m_screenScale, 1.0f);
+    EXPECT_EQ(g_screenScale, Frame().m_screenScale);
+}
+
+// Qt's own dialogs and buttons speak Russian.
+TEST_F(MainFrameTest, StandardDialogsAreRussian)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')), QStringLiteral("Закрыть"));
+    QFileDialog picker(nullptr, QString(), testenv::HomeFolder());
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setFileMode(QFileDialog::Directory);
+    QStringList labels;
+    for (QLabel* label : picker.findChildren<QLabel*>())
+        labels.append(label->text());
+    EXPECT_FALSE(labels.join(QLatin1Char(' ')).contains(QStringLiteral("Look in"))) << uitest::S(labels.join(QLatin1Char('|')));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Перейти к:"))) << uitest::S(labels.join(QLatin1Char('|')));
 }
