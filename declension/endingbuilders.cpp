@@ -37,6 +37,8 @@ QString ApplyRow(int id, const QString& word, int declCase, int animate)
     int column = declCase - 1;
     if (row.kind == EndingKind::AnimAccusative && declCase == 4)
         column = animate != 0 ? 1 : 0;
+    if (row.kind == EndingKind::YoBeforeEnding && row.endings[column][0] != 0)
+        stem.replace(QChar(u'ё'), QChar(u'е'));
     return stem + QString::fromUtf16(row.endings[column]);
 }
 

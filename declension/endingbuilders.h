@@ -11,7 +11,9 @@
 // ц c, ы y, ь q, ю ju, я ja); the letters cut are those of the nominative part.
 // Special parts: "Anim" (accusative follows the animacy argument), "X" (the
 // nominative is the word itself; one letter is cut otherwise) and "WordLet" (the
-// genitive is the word "лет"). DeclRy_Er_Ram_Er_Rami_Rah also writes "е" for "ё".
+// genitive is the word "лет"). DeclRy_Er_Ram_Er_Rami_Rah also writes "е" for "ё";
+// a nominative part led by "Yo" (DeclYo0_A_U_0_Om_E) writes "е" for "ё" in the
+// cases that append an ending.
 //
 // A case outside 1 to 6 gives the stem alone; a word shorter than the cut gives the
 // ending alone. Whole-word builders give stored forms and return the word unchanged
@@ -57,7 +59,7 @@ QString DeclPronounAll(const QString& word, int declCase);
 QString DeclNounChrist(const QString& word, int declCase);
 
 // The rows of the ending table as data, for checks and tools.
-enum class EndingKind { Plain, KeepNominative, WordLetGenitive, YoInStem, AnimAccusative };
+enum class EndingKind { Plain, KeepNominative, WordLetGenitive, YoInStem, YoBeforeEnding, AnimAccusative };
 struct EndingBuilderRow {
     const char* name;
     int cut;

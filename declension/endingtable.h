@@ -6,7 +6,9 @@
 // ROW(name, cut, kind, six endings): a two-argument builder. The kind is Plain for
 // the ordinary rule; KeepNominative returns the word itself in the nominative;
 // WordLetGenitive gives the word "лет" alone in the genitive (its genitive column
-// holds that word); YoInStem writes "е" for every "ё" of the stem.
+// holds that word); YoInStem writes "е" for every "ё" of the stem; YoBeforeEnding
+// writes "е" for every "ё" of the stem in the cases that append an ending (the
+// stress moves onto the ending: чертёж, чертежа).
 // ANIM(name, cut, five endings): a three-argument builder whose accusative is the
 // nominative ending for an inanimate noun and the genitive ending for an animate one;
 // the accusative column is left out.
@@ -212,4 +214,6 @@
     ANIM(Decl0_Ego_Emu_Anim_Im_Em, 0, u"", u"его", u"ему", u"им", u"ем") \
     ANIM(Decl0_Ogo_Omu_Anim_Im_Om, 0, u"", u"ого", u"ому", u"им", u"ом") \
     ANIM(DeclOt_Ogo_Omu_Anim_Em_Om, 2, u"от", u"ого", u"ому", u"ем", u"ом") \
+    /* corrections of the rule tables: ё before a stressed ending (чертёж) */ \
+    ROW(DeclYo0_A_U_0_Om_E, 0, YoBeforeEnding, u"", u"а", u"у", u"", u"ом", u"е") \
     /* end */

@@ -27,12 +27,6 @@ QString DeclineLongWordD(const QString& word, int /*declCase*/, int* /*pGender*/
     return word;
 }
 
-QString DeclineLongWordZh(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
 QString DeclineLongWordZ(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {

@@ -27,12 +27,6 @@ QString DeclineLongWordE(const QString& word, int /*declCase*/, int* /*pGender*/
     return word;
 }
 
-QString DeclineLongWordJo(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
 QString DeclineLongWordY(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {

@@ -62,6 +62,9 @@ TEST(EndingBuilderTable, EveryRowSpellsItsName)
             } else if (part == QLatin1String("X")) {
                 EXPECT_EQ(c, 0);
                 EXPECT_EQ(row.kind, EndingKind::KeepNominative);
+            } else if (c == 0 && part.startsWith(QLatin1String("Yo"))) {
+                EXPECT_EQ(row.kind, EndingKind::YoBeforeEnding);
+                EXPECT_EQ(stored, DecodePart(part.mid(2)));
             } else if (part == QLatin1String("WordLet")) {
                 EXPECT_EQ(c, 1);
                 EXPECT_EQ(row.kind, EndingKind::WordLetGenitive);
@@ -70,12 +73,14 @@ TEST(EndingBuilderTable, EveryRowSpellsItsName)
                 EXPECT_EQ(stored, DecodePart(part)) << "case " << c + 1;
             }
         }
-        const int expectedCut = parts[0] == QLatin1String("X") ? 1 : int(DecodePart(parts[0]).size());
+        const QString nominative = parts[0].startsWith(QLatin1String("Yo")) ? parts[0].mid(2) : parts[0];
+        const int expectedCut = nominative == QLatin1String("X") ? 1 : int(DecodePart(nominative).size());
         EXPECT_EQ(row.cut, expectedCut);
     }
     // The builders of the table, the four added for animate accusatives and the one
-    // for один before an animate noun.
-    EXPECT_EQ(count, 187 + 4 + 1);
+    // for один before an animate noun, and the one added for the corrections of the
+    // rule tables.
+    EXPECT_EQ(count, 187 + 4 + 1 + 1);
     EXPECT_EQ(anim, 11 + 3 + 1);
     EXPECT_EQ(rows[0].kind, EndingKind::Plain);
 }
@@ -103,6 +108,8 @@ TEST(EndingBuilders, FormsForEveryCase)
          {"все", "всех", "всем", "все", "всеми", "всех"}},
         {"Anim animate", [](const QString& w, int c) { return Decl0_H_M_Anim_Mi_H(w, c, 1); }, "все",
          {"все", "всех", "всем", "всех", "всеми", "всех"}},
+        {"ё before an ending", DeclYo0_A_U_0_Om_E, "чертёж",
+         {"чертёж", "чертежа", "чертежу", "чертёж", "чертежом", "чертеже"}},
         {"пёс", DeclEs_Sa_Su_Sa_Som_Se, "пес", {"пес", "пса", "псу", "пса", "псом", "псе"}},
         {"тот animate", [](const QString& w, int c) { return DeclOt_Ogo_Omu_Anim_Em_Om(w, c, 1); }, "тот",
          {"тот", "того", "тому", "того", "тем", "том"}},

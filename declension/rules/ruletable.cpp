@@ -1,0 +1,512 @@
+// The rule-table frame: compiling a table's rows into letter sets, matching a word
+// against them, and applying the outcome of the row that decides.
+#include "declension/rules/ruletable.h"
+
+#include "declension/declension.h" // g_declScratch
+#include "declension/ruletrace.h"
+
+namespace {
+
+constexpr std::uint64_t Bit(int cls)
+{
+    return std::uint64_t(1) << cls;
+}
+
+// One pattern element or first-letter text: a letter, or a bracket.
+// Returns the characters consumed, 0 on a syntax fault.
+qsizetype ParseElement(QStringView s, qsizetype i, RuleNotation notation, std::uint64_t* set)
+{
+    const QChar c = s.at(i);
+    if (c == u'[') {
+        const qsizetype close = s.indexOf(u']', i + 1);
+        if (close < 0)
+            return 0;
+        qsizetype j = i + 1;
+        const bool negated = j < close && s.at(j) == u'^';
+        if (negated)
+            ++j;
+        if (j >= close)
+            return 0;
+        std::uint64_t listed = 0;
+        for (; j < close; ++j)
+            listed |= Bit(RuleLetterClass(s.at(j)));
+        if (negated)
+            *set = (notation == RuleNotation::Disjoint ? kRuleAnything : kRuleAnyChar) & ~listed;
+        else
+            *set = listed;
+        return close + 1 - i;
+    }
+    if (c == u']' || c == u'^')
+        return 0;
+    if (notation == RuleNotation::Disjoint && c == u'?') {
+        *set = kRuleAnything;
+        return 1;
+    }
+    if (notation == RuleNotation::MostSpecific && c == u'.') {
+        *set = kRuleAnyChar;
+        return 1;
+    }
+    *set = Bit(RuleLetterClass(c));
+    return 1;
+}
+
+bool ParsePattern(const char16_t* text, RuleNotation notation, CompiledRuleRow* row, QString* error)
+{
+    if (!text) {
+        *error = QStringLiteral("no pattern");
+        return false;
+    }
+    const QStringView s(text);
+    qsizetype i = 0;
+    if (notation == RuleNotation::Disjoint) {
+        if (!s.startsWith(u'-')) {
+            *error = QStringLiteral("the pattern does not start with \"-\"");
+            return false;
+        }
+        i = 1;
+    } else if (s.startsWith(u'^')) {
+        row->anchored = true;
+        i = 1;
+    }
+    std::uint64_t elements[kRuleMaxPositions];
+    int count = 0;
+    while (i < s.size()) {
+        if (count >= kRuleMaxPositions - 1) {
+            *error = QStringLiteral("the pattern is too long");
+            return false;
+        }
+        const qsizetype used = ParseElement(s, i, notation, &elements[count]);
+        if (used == 0) {
+            *error = QStringLiteral("bad pattern text at %1").arg(i);
+            return false;
+        }
+        ++count;
+        i += used;
+    }
+    if (count == 0) {
+        *error = QStringLiteral("empty pattern");
+        return false;
+    }
+    row->patternLength = count;
+    for (int p = 1; p <= kRuleMaxPositions; ++p) {
+        if (p <= count)
+            row->masks[p] = elements[count - p];
+        else
+            row->masks[p] = row->anchored ? kRuleNoChar : kRuleAnything;
+    }
+    int depth = row->anchored ? count + 1 : count;
+    // A pattern of the second notation shorter than four letters stands for the same
+    // pattern led by dots up to four letters.
+    if (notation == RuleNotation::MostSpecific && !row->anchored) {
+        for (int p = count + 1; p <= 4; ++p)
+            row->masks[p] = kRuleAnyChar;
+        depth = qMax(depth, 4);
+    }
+    row->depth = depth;
+    return true;
+}
+
+bool CompileConds(const RuleRow& source, RuleNotation notation, CompiledRuleRow* row, QString* error)
+{
+    row->condCount = 0;
+    for (int k = 0; k < kRuleMaxConds; ++k) {
+        const RuleCond& cond = source.conds[k];
+        if (cond.kind == RuleCondKind::None)
+            break;
+        row->condCount = k + 1;
+        switch (cond.kind) {
+        case RuleCondKind::FirstLetter:
+        case RuleCondKind::FirstLetterNot: {
+            const QStringView text = cond.text ? QStringView(cond.text) : QStringView();
+            std::uint64_t set = 0;
+            if (text.isEmpty() || ParseElement(text, 0, RuleNotation::MostSpecific, &set) != text.size()) {
+                *error = QStringLiteral("bad first-letter condition");
+                return false;
+            }
+            row->condMasks[k] = cond.kind == RuleCondKind::FirstLetter ? set : (kRuleAnyChar & ~set);
+            break;
+        }
+        case RuleCondKind::Contains:
+        case RuleCondKind::NotContains:
+        case RuleCondKind::WordIs:
+        case RuleCondKind::WordIsNot:
+            if (!cond.text) {
+                *error = QStringLiteral("a condition without its literal");
+                return false;
+            }
+            row->condTexts[k] = QStringView(cond.text);
+            break;
+        case RuleCondKind::ProbeAnimacy:
+        case RuleCondKind::ProbeFormEndsWith:
+        case RuleCondKind::ProbeFormNotEndsWith:
+            if (!cond.probe || !cond.probe->handler) {
+                *error = QStringLiteral("a probe condition without its probe");
+                return false;
+            }
+            if (cond.text)
+                row->condTexts[k] = QStringView(cond.text);
+            break;
+        default:
+            break;
+        }
+    }
+    for (int k = row->condCount; k < kRuleMaxConds; ++k) {
+        if (source.conds[k].kind != RuleCondKind::None) {
+            *error = QStringLiteral("a condition after an empty one");
+            return false;
+        }
+    }
+    Q_UNUSED(notation);
+    return true;
+}
+
+bool SameCond(const RuleCond& a, const RuleCond& b)
+{
+    if (a.kind != b.kind || a.a != b.a || a.b != b.b || a.probe != b.probe)
+        return false;
+    if (!a.text || !b.text)
+        return a.text == b.text;
+    return QStringView(a.text) == QStringView(b.text);
+}
+
+// The rows of one group in the order in which they are tried: every row before the
+// rows that contain it, otherwise as written.
+void SortBySpecificity(std::vector<CompiledRuleRow>& group)
+{
+    const size_t n = group.size();
+    std::vector<char> visited(n, 0);
+    std::vector<CompiledRuleRow> ordered;
+    ordered.reserve(n);
+    auto visit = [&](auto&& self, size_t i) -> void {
+        if (visited[i])
+            return;
+        visited[i] = 1;
+        for (size_t j = 0; j < n; ++j) {
+            if (j != i && CompiledRuleTable::RowContains(group[i], group[j])
+                && !CompiledRuleTable::RowContains(group[j], group[i]))
+                self(self, j);
+        }
+        ordered.push_back(group[i]);
+    };
+    for (size_t i = 0; i < n; ++i)
+        visit(visit, i);
+    group.swap(ordered);
+}
+
+QString LettersWord(int n)
+{
+    static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven",
+                                        "eight", "nine", "ten", "eleven", "twelve"};
+    if (n >= 0 && n <= 12)
+        return QString::fromLatin1(words[n]) + QStringLiteral(" letters");
+    return QString::number(n) + QStringLiteral(" letters");
+}
+
+QString CondText(const RuleCond& cond, RuleNotation notation)
+{
+    const QString text = cond.text ? QString::fromUtf16(cond.text) : QString();
+    const bool b = notation == RuleNotation::MostSpecific;
+    switch (cond.kind) {
+    case RuleCondKind::Length:
+        return b ? LettersWord(cond.a) : QStringLiteral("length %1").arg(cond.a);
+    case RuleCondKind::LengthAtLeast:
+        return QStringLiteral("length ≥ %1").arg(cond.a);
+    case RuleCondKind::LengthAtMost:
+        return QStringLiteral("length ≤ %1").arg(cond.a);
+    case RuleCondKind::LengthRange:
+        return QStringLiteral("length %1..%2").arg(cond.a).arg(cond.b);
+    case RuleCondKind::LengthNot:
+        return b ? QStringLiteral("not of %1 letters").arg(cond.a) : QStringLiteral("length not %1").arg(cond.a);
+    case RuleCondKind::FirstLetter:
+        return QStringLiteral("first letter ") + text;
+    case RuleCondKind::FirstLetterNot:
+        return QStringLiteral("first letter not ") + text;
+    case RuleCondKind::Contains:
+        return QStringLiteral("contains \"%1\"").arg(text);
+    case RuleCondKind::NotContains:
+        return QStringLiteral("does not contain \"%1\"").arg(text);
+    case RuleCondKind::WordIs:
+        return QStringLiteral("the word is \"%1\"").arg(text);
+    case RuleCondKind::WordIsNot:
+        return QStringLiteral("the word is not \"%1\"").arg(text);
+    case RuleCondKind::CaseIs:
+        return QStringLiteral("case %1").arg(cond.a);
+    case RuleCondKind::ProbeAnimacy:
+        return QStringLiteral("%1 reports animacy %2")
+            .arg(QString::fromLatin1(cond.probe->handlerName), cond.a ? QStringLiteral("not 0") : QStringLiteral("0"));
+    case RuleCondKind::ProbeFormEndsWith:
+        return QStringLiteral("%1 gives a form ending \"%2\"").arg(QString::fromLatin1(cond.probe->handlerName), text);
+    case RuleCondKind::ProbeFormNotEndsWith:
+        return QStringLiteral("%1 gives a form not ending \"%2\"")
+            .arg(QString::fromLatin1(cond.probe->handlerName), text);
+    case RuleCondKind::None:
+        break;
+    }
+    return QString();
+}
+
+bool MakeProbe(const RuleProbe* probe, const QString& word, RuleCallState* state)
+{
+    if (!state)
+        return false;
+    if (state->probeMade == probe)
+        return true;
+    QString stem = word.left(qMax<qsizetype>(0, word.size() - probe->cut));
+    if (probe->append)
+        stem += QString::fromUtf16(probe->append);
+    state->probeAnimacy = 0;
+    state->probeForm = probe->handler(stem, probe->probeCase, state->pGender ? state->pGender : &g_declScratch,
+                                      &state->probeAnimacy, &g_declScratch);
+    state->probeMade = probe;
+    return true;
+}
+
+} // namespace
+
+int RuleLetterClass(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'а' && u <= u'я')
+        return int(u - u'а');
+    if (u == u'ё')
+        return kRuleClassYo;
+    if (u == u'-')
+        return kRuleClassHyphen;
+    return kRuleClassOther;
+}
+
+CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
+{
+    const auto compileGroup = [&](std::span<const RuleRow> source, bool correction) {
+        std::vector<CompiledRuleRow> group;
+        for (size_t i = 0; i < source.size(); ++i) {
+            CompiledRuleRow row;
+            row.row = &source[i];
+            row.correction = correction;
+            row.listIndex = int(i);
+            QString error;
+            if (!ParsePattern(source[i].pattern, table.notation, &row, &error)
+                || !CompileConds(source[i], table.notation, &row, &error)) {
+                m_errors << QStringLiteral("%1%2: %3")
+                                .arg(correction ? QStringLiteral("fix: ") : QString(),
+                                     source[i].pattern ? QString::fromUtf16(source[i].pattern) : QStringLiteral("?"),
+                                     error);
+                continue;
+            }
+            group.push_back(row);
+        }
+        SortBySpecificity(group);
+        m_rows.insert(m_rows.end(), group.begin(), group.end());
+    };
+    compileGroup(table.corrections, true);
+    compileGroup(table.rows, false);
+
+    const int first = qBound(1, table.firstPosition, kRuleMaxPositions);
+    m_table.firstPosition = first;
+    m_maxDepth = first;
+    for (const CompiledRuleRow& row : m_rows)
+        m_maxDepth = qMax(m_maxDepth, row.depth);
+    for (int cls = 0; cls < kRuleClassCount; ++cls) {
+        m_bucketStart[cls] = int(m_bucketRows.size());
+        for (size_t r = 0; r < m_rows.size(); ++r) {
+            if (m_rows[r].masks[first] & Bit(cls))
+                m_bucketRows.push_back(std::uint16_t(r));
+        }
+    }
+    m_bucketStart[kRuleClassCount] = int(m_bucketRows.size());
+}
+
+bool CompiledRuleTable::RowContains(const CompiledRuleRow& outer, const CompiledRuleRow& inner)
+{
+    for (int p = 1; p <= kRuleMaxPositions; ++p) {
+        if (inner.masks[p] & ~outer.masks[p])
+            return false;
+    }
+    for (int k = 0; k < outer.condCount; ++k) {
+        bool found = false;
+        for (int m = 0; m < inner.condCount && !found; ++m)
+            found = SameCond(outer.row->conds[k], inner.row->conds[m]);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes,
+                                 int declCase, RuleCallState* state) const
+{
+    for (int p = m_table.firstPosition + 1; p <= row.depth; ++p) {
+        if (!(row.masks[p] & Bit(classes[p])))
+            return false;
+    }
+    const qsizetype length = word.size();
+    for (int k = 0; k < row.condCount; ++k) {
+        const RuleCond& cond = row.row->conds[k];
+        bool ok = true;
+        switch (cond.kind) {
+        case RuleCondKind::Length: ok = length == cond.a; break;
+        case RuleCondKind::LengthAtLeast: ok = length >= cond.a; break;
+        case RuleCondKind::LengthAtMost: ok = length <= cond.a; break;
+        case RuleCondKind::LengthRange: ok = length >= cond.a && length <= cond.b; break;
+        case RuleCondKind::LengthNot: ok = length != cond.a; break;
+        case RuleCondKind::FirstLetter:
+        case RuleCondKind::FirstLetterNot:
+            ok = length > 0 && (row.condMasks[k] & Bit(RuleLetterClass(word.at(0))));
+            break;
+        case RuleCondKind::Contains: ok = QStringView(word).contains(row.condTexts[k]); break;
+        case RuleCondKind::NotContains: ok = !QStringView(word).contains(row.condTexts[k]); break;
+        case RuleCondKind::WordIs: ok = QStringView(word) == row.condTexts[k]; break;
+        case RuleCondKind::WordIsNot: ok = QStringView(word) != row.condTexts[k]; break;
+        case RuleCondKind::CaseIs: ok = declCase == cond.a; break;
+        case RuleCondKind::ProbeAnimacy:
+            ok = MakeProbe(cond.probe, word, state) && ((state->probeAnimacy != 0) == (cond.a != 0));
+            break;
+        case RuleCondKind::ProbeFormEndsWith:
+            ok = MakeProbe(cond.probe, word, state) && state->probeForm.endsWith(row.condTexts[k]);
+            break;
+        case RuleCondKind::ProbeFormNotEndsWith:
+            ok = MakeProbe(cond.probe, word, state) && !state->probeForm.endsWith(row.condTexts[k]);
+            break;
+        case RuleCondKind::None: break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+const CompiledRuleRow* CompiledRuleTable::Match(const QString& word, int declCase, RuleCallState* state,
+                                                bool withCorrections) const
+{
+    int classes[kRuleMaxPositions + 1];
+    const qsizetype length = word.size();
+    for (int p = 1; p <= m_maxDepth; ++p)
+        classes[p] = p > length ? kRuleClassNone : RuleLetterClass(LetterFromEnd(word, p));
+    const int cls = classes[m_table.firstPosition];
+    for (int k = m_bucketStart[cls]; k < m_bucketStart[cls + 1]; ++k) {
+        const CompiledRuleRow& row = m_rows[m_bucketRows[size_t(k)]];
+        if (row.correction && !withCorrections)
+            continue;
+        if (MatchRow(row, word, classes, declCase, state))
+            return &row;
+    }
+    return nullptr;
+}
+
+bool CompiledRuleTable::RowMatches(const CompiledRuleRow& row, const QString& word, int declCase,
+                                   RuleCallState* state) const
+{
+    int classes[kRuleMaxPositions + 1];
+    const qsizetype length = word.size();
+    for (int p = 1; p <= kRuleMaxPositions; ++p)
+        classes[p] = p > length ? kRuleClassNone : RuleLetterClass(LetterFromEnd(word, p));
+    if (!(row.masks[m_table.firstPosition] & Bit(classes[m_table.firstPosition])))
+        return false;
+    return MatchRow(row, word, classes, declCase, state);
+}
+
+QString CompiledRuleTable::RowText(const CompiledRuleRow& row) const
+{
+    QString text = row.correction ? QStringLiteral("fix: ") : QString();
+    text += QString::fromUtf16(row.row->pattern);
+    if (row.condCount > 0) {
+        const bool b = m_table.notation == RuleNotation::MostSpecific;
+        QStringList conds;
+        for (int k = 0; k < row.condCount; ++k)
+            conds << CondText(row.row->conds[k], m_table.notation);
+        text += b ? QStringLiteral(" (") + conds.join(QStringLiteral(", ")) + QLatin1Char(')')
+                  : QStringLiteral(" {") + conds.join(QStringLiteral("; ")) + QLatin1Char('}');
+    }
+    return text;
+}
+
+QString DescribeRuleOutcome(const RuleOutcome& o)
+{
+    QString text;
+    switch (o.kind) {
+    case RuleOutcomeKind::Unchanged: text = QStringLiteral("unchanged"); break;
+    case RuleOutcomeKind::Builder:
+    case RuleOutcomeKind::WholeWord: text = QString::fromLatin1(o.builderName ? o.builderName : "?"); break;
+    case RuleOutcomeKind::AnimBuilder:
+        text = QString::fromLatin1(o.builderName ? o.builderName : "?");
+        if (o.animArg == RuleAnimArg::Entry)
+            text += QStringLiteral(" (caller's animacy)");
+        else if (o.animArg == RuleAnimArg::Constant)
+            text += QStringLiteral(" (animacy %1)").arg(o.animConstant);
+        else if (o.animArg == RuleAnimArg::Probe)
+            text += QStringLiteral(" (probe's animacy)");
+        break;
+    case RuleOutcomeKind::HandOver:
+        text = QStringLiteral("hand over to ") + QString::fromLatin1(o.handOverName ? o.handOverName : "?");
+        break;
+    }
+    if (o.then)
+        text += QStringLiteral(" then ") + QString::fromLatin1(o.thenName ? o.thenName : "?");
+    if (o.append)
+        text += QStringLiteral(" + \"%1\"").arg(QString::fromUtf16(o.append));
+    const auto value = [](int v) {
+        if (v == kNotWritten)
+            return QStringLiteral("—");
+        if (v == kAnimacyFromProbe)
+            return QStringLiteral("probe");
+        return QString::number(v);
+    };
+    return text + QStringLiteral("; gender ") + value(o.gender) + QStringLiteral("; animacy ") + value(o.animacy);
+}
+
+bool SameRuleOutcome(const RuleOutcome& a, const RuleOutcome& b)
+{
+    return a.kind == b.kind && a.builder == b.builder && a.animBuilder == b.animBuilder && a.animArg == b.animArg
+        && a.animConstant == b.animConstant && a.gender == b.gender && a.animacy == b.animacy && a.then == b.then
+        && a.handOver == b.handOver && a.genderFirst == b.genderFirst
+        && ((!a.append && !b.append) || (a.append && b.append && QStringView(a.append) == QStringView(b.append)));
+}
+
+QString ApplyRuleTable(const CompiledRuleTable& table, const QString& word, int declCase, int* pGender,
+                       int* pAnimate, int* /*pReserved*/)
+{
+    DeclRuleScope scope(table.handlerName());
+    int* const gender = pGender ? pGender : &g_declScratch;
+    int* const animate = pAnimate ? pAnimate : &g_declScratch;
+    RuleCallState state;
+    state.pGender = gender;
+    state.entryAnimacy = *animate;
+    const CompiledRuleRow* row = table.Match(word, declCase, &state);
+    if (!row)
+        return word;
+    if (scope.tracing())
+        scope.Decided(table.RowText(*row));
+    const RuleOutcome& o = row->row->outcome;
+    QString result;
+    switch (o.kind) {
+    case RuleOutcomeKind::Unchanged: result = word; break;
+    case RuleOutcomeKind::Builder:
+    case RuleOutcomeKind::WholeWord: result = o.builder(word, declCase); break;
+    case RuleOutcomeKind::AnimBuilder: {
+        int arg = 0;
+        if (o.animArg == RuleAnimArg::Entry)
+            arg = state.entryAnimacy;
+        else if (o.animArg == RuleAnimArg::Constant)
+            arg = o.animConstant;
+        else if (o.animArg == RuleAnimArg::Probe)
+            arg = state.probeAnimacy;
+        result = o.animBuilder(word, declCase, arg);
+        break;
+    }
+    case RuleOutcomeKind::HandOver:
+        result = o.handOver(word, declCase, gender, animate, &g_declScratch);
+        break;
+    }
+    if (o.then)
+        result = o.then(result, declCase);
+    if (o.append)
+        result += QString::fromUtf16(o.append);
+    const int animacy = o.animacy == kAnimacyFromProbe ? state.probeAnimacy : o.animacy;
+    if (o.genderFirst && o.gender != kNotWritten)
+        *gender = o.gender;
+    if (animacy != kNotWritten)
+        *animate = animacy;
+    if (!o.genderFirst && o.gender != kNotWritten)
+        *gender = o.gender;
+    return result;
+}

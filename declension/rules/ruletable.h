@@ -1,0 +1,308 @@
+#pragma once
+// Rule tables of the long-word handlers: rows held as data, one matcher for both
+// notations, compiled once per table.
+//
+// How to add a table (one file per handler under declension/rules/, see rules_zh.cpp):
+//  1. Write the rows in the order of the handler's rule table, one row per pattern,
+//     the pattern exactly as the table writes it:
+//         const RuleRow kRows[] = {
+//             {u"-[^т]р[аи]ж", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+//             {u"-[^адеёиноя]ж", {}, RuleUnchanged()},
+//             {u"идыш", {FirstLetter(u"в")}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
+//         };
+//     RULE_BUILD(builder, gender, animacy); kNotWritten stands for a dash.
+//  2. Corrections, if any, in a second array with the same row type; each row has a
+//     comment giving the correct form. They are consulted before the table.
+//  3. Describe and compile the table once, and define the handler:
+//         const RuleTable kTable{"DeclineLongWordZh", RuleNotation::Disjoint, kRows, kFixes};
+//         const CompiledRuleTable& LongWordZhRules() { static const CompiledRuleTable t(kTable); return t; }
+//         QString DeclineLongWordZh(const QString& word, int declCase, int* pGender, int* pAnimate,
+//                                   int* pReserved)
+//         { return ApplyRuleTable(LongWordZhRules(), word, declCase, pGender, pAnimate, pReserved); }
+//     (declension/rules/ruletables.h declares the accessor of every long-word
+//     handler), and delete the handler's pass-through body from
+//     declension/longwords_*.cpp.
+//  4. Test it with the helpers of tests/declension/ruletabletesting.h: the row counts
+//     per outcome, disjointness (notation a) or nesting (notation b), a witness word
+//     per row, and one table of cases.
+//
+// Notations:
+//  - RuleNotation::Disjoint: the pattern starts with "-"; "?" is any character or
+//    none (a position before the start of the word); [абв] one of the letters;
+//    [^абв] any character but those, none included. At most one row matches.
+//  - RuleNotation::MostSpecific: no leading "-"; "." is any character (there must
+//    be one); [^абв] any character but those (there must be one); a leading "^"
+//    means the whole word. Rows are sorted once so that a row comes before every
+//    row that contains it; the first matching row wins.
+//  In both, a hyphen inside brackets is a character of its own, and positions a
+//  pattern does not show are not tested.
+//
+// Letters are read only through LetterFromEnd, once per call; matching uses no
+// regular expression and allocates nothing.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "declension/declengine.h"
+
+enum class RuleNotation : std::uint8_t {
+    Disjoint,     // "-[^т]р[аи]ж": ? and [^…] also match no letter; rows are disjoint
+    MostSpecific, // "^географ", "ос[ио]ф": . and [^…] need a letter; the most specific row wins
+};
+
+// "Not written": the gender or animacy of a row that writes nothing there.
+inline constexpr int kNotWritten = -1;
+// The animacy a probe reported (RuleOutcome::animacy, RuleAnimArg::Probe).
+inline constexpr int kAnimacyFromProbe = -2;
+
+// --- Probes (a plural handler asks a singular handler about a stem) ---------------
+
+struct RuleProbe {
+    DeclWordHandler handler;          // the singular handler asked
+    const char* handlerName;          // its name, for the trace
+    int cut = 1;                      // letters cut from the end of the word
+    const char16_t* append = nullptr; // letters appended after the cut
+    int probeCase = 0;                // 0, or 5 where the row tests the instrumental form
+};
+
+// --- Conditions ------------------------------------------------------------------
+
+enum class RuleCondKind : std::uint8_t {
+    None,
+    Length,         // a: the word has exactly a characters
+    LengthAtLeast,  // a
+    LengthAtMost,   // a
+    LengthRange,    // a..b
+    LengthNot,      // not a
+    FirstLetter,    // text: a letter or a bracket ("в", "[зкоп]")
+    FirstLetterNot, // text
+    Contains,       // text anywhere in the word
+    NotContains,    // text
+    WordIs,         // the whole word is text
+    WordIsNot,      // text
+    CaseIs,         // the case the handler received is a
+    ProbeAnimacy,   // probe: the animacy it reports is 0 (a = 0) or not 0 (a = 1)
+    ProbeFormEndsWith,    // probe: the form it returns ends with text
+    ProbeFormNotEndsWith, // probe: ... does not end with text
+};
+
+struct RuleCond {
+    RuleCondKind kind = RuleCondKind::None;
+    int a = 0;
+    int b = 0;
+    const char16_t* text = nullptr;
+    const RuleProbe* probe = nullptr;
+};
+
+inline constexpr RuleCond Length(int n) { return {RuleCondKind::Length, n}; }
+inline constexpr RuleCond LengthAtLeast(int n) { return {RuleCondKind::LengthAtLeast, n}; }
+inline constexpr RuleCond LengthAtMost(int n) { return {RuleCondKind::LengthAtMost, n}; }
+inline constexpr RuleCond LengthRange(int n, int m) { return {RuleCondKind::LengthRange, n, m}; }
+inline constexpr RuleCond LengthNot(int n) { return {RuleCondKind::LengthNot, n}; }
+inline constexpr RuleCond FirstLetter(const char16_t* x) { return {RuleCondKind::FirstLetter, 0, 0, x}; }
+inline constexpr RuleCond FirstLetterNot(const char16_t* x) { return {RuleCondKind::FirstLetterNot, 0, 0, x}; }
+inline constexpr RuleCond Contains(const char16_t* x) { return {RuleCondKind::Contains, 0, 0, x}; }
+inline constexpr RuleCond NotContains(const char16_t* x) { return {RuleCondKind::NotContains, 0, 0, x}; }
+inline constexpr RuleCond WordIs(const char16_t* x) { return {RuleCondKind::WordIs, 0, 0, x}; }
+inline constexpr RuleCond WordIsNot(const char16_t* x) { return {RuleCondKind::WordIsNot, 0, 0, x}; }
+inline constexpr RuleCond CaseIs(int n) { return {RuleCondKind::CaseIs, n}; }
+inline constexpr RuleCond ProbeAnimacyZero(const RuleProbe* p) { return {RuleCondKind::ProbeAnimacy, 0, 0, nullptr, p}; }
+inline constexpr RuleCond ProbeAnimacyNotZero(const RuleProbe* p) { return {RuleCondKind::ProbeAnimacy, 1, 0, nullptr, p}; }
+inline constexpr RuleCond ProbeFormEndsWith(const RuleProbe* p, const char16_t* x)
+{
+    return {RuleCondKind::ProbeFormEndsWith, 0, 0, x, p};
+}
+inline constexpr RuleCond ProbeFormNotEndsWith(const RuleProbe* p, const char16_t* x)
+{
+    return {RuleCondKind::ProbeFormNotEndsWith, 0, 0, x, p};
+}
+
+inline constexpr int kRuleMaxConds = 4;
+
+// --- Outcomes --------------------------------------------------------------------
+
+using RuleBuilderFn = QString (*)(const QString& word, int declCase);
+using RuleAnimBuilderFn = QString (*)(const QString& word, int declCase, int animate);
+
+enum class RuleOutcomeKind : std::uint8_t {
+    Unchanged,   // the word as received; gender and animacy as the row says
+    Builder,     // builder(word, case)
+    AnimBuilder, // animBuilder(word, case, animacy argument)
+    HandOver,    // handOver(word, case, pGender, pAnimate, &g_declScratch) (the -ки hand-over)
+    WholeWord,   // builder(word, case) where the builder replaces the whole word
+};
+
+enum class RuleAnimArg : std::uint8_t {
+    None,
+    Entry,    // the value pAnimate points to on entry
+    Constant, // animConstant
+    Probe,    // the animacy the row's probe reported
+};
+
+struct RuleOutcome {
+    RuleOutcomeKind kind = RuleOutcomeKind::Unchanged;
+    RuleBuilderFn builder = nullptr;
+    RuleAnimBuilderFn animBuilder = nullptr;
+    const char* builderName = nullptr;
+    RuleAnimArg animArg = RuleAnimArg::None;
+    int animConstant = 0;
+    int gender = kNotWritten;  // DeclGender, or kNotWritten
+    int animacy = kNotWritten; // 0, 1, kNotWritten or kAnimacyFromProbe
+    // Room to grow:
+    RuleBuilderFn then = nullptr;     // a second builder, same case, on the first one's result
+    const char* thenName = nullptr;
+    const char16_t* append = nullptr; // a literal appended after the builders
+    DeclWordHandler handOver = nullptr;
+    const char* handOverName = nullptr;
+    bool genderFirst = false;         // write the gender before the animacy
+};
+
+inline constexpr RuleOutcome RuleUnchanged(int gender = kNotWritten, int animacy = kNotWritten)
+{
+    RuleOutcome o;
+    o.gender = gender;
+    o.animacy = animacy;
+    return o;
+}
+inline constexpr RuleOutcome RuleBuild(RuleBuilderFn fn, const char* name, int gender, int animacy)
+{
+    RuleOutcome o;
+    o.kind = RuleOutcomeKind::Builder;
+    o.builder = fn;
+    o.builderName = name;
+    o.gender = gender;
+    o.animacy = animacy;
+    return o;
+}
+inline constexpr RuleOutcome RuleBuildAnim(RuleAnimBuilderFn fn, const char* name, RuleAnimArg arg, int constant,
+                                           int gender, int animacy)
+{
+    RuleOutcome o;
+    o.kind = RuleOutcomeKind::AnimBuilder;
+    o.animBuilder = fn;
+    o.builderName = name;
+    o.animArg = arg;
+    o.animConstant = constant;
+    o.gender = gender;
+    o.animacy = animacy;
+    return o;
+}
+// The outcome "builder; gender g; animacy a" of a table row.
+#define RULE_BUILD(fn, gender, animacy) RuleBuild(&fn, #fn, gender, animacy)
+// An Anim builder fed the animacy the caller passed in.
+#define RULE_BUILD_ANIM_ENTRY(fn, gender, animacy) \
+    RuleBuildAnim(&fn, #fn, RuleAnimArg::Entry, 0, gender, animacy)
+// An Anim builder fed a constant animacy.
+#define RULE_BUILD_ANIM_CONST(fn, value, gender, animacy) \
+    RuleBuildAnim(&fn, #fn, RuleAnimArg::Constant, value, gender, animacy)
+// An Anim builder fed the animacy the row's probe reported.
+#define RULE_BUILD_ANIM_PROBE(fn, gender, animacy) \
+    RuleBuildAnim(&fn, #fn, RuleAnimArg::Probe, 0, gender, animacy)
+
+// "Decl0_A_U_0_Om_E; gender 1; animacy 0", "unchanged; gender —; animacy —": the
+// outcome as the tables group rows by it.
+QString DescribeRuleOutcome(const RuleOutcome& outcome);
+bool SameRuleOutcome(const RuleOutcome& a, const RuleOutcome& b);
+
+// --- Rows and tables ---------------------------------------------------------------
+
+struct RuleRow {
+    const char16_t* pattern;
+    RuleCond conds[kRuleMaxConds];
+    RuleOutcome outcome;
+};
+
+struct RuleTable {
+    const char* handler; // "DeclineLongWordZh": the trace's handler column
+    RuleNotation notation;
+    std::span<const RuleRow> rows;
+    std::span<const RuleRow> corrections = {};
+    int firstPosition = 2; // the nearest position read (the final letter is the handler's)
+};
+
+// Letter classes of one position: а..я (0..31), ё, the hyphen, any other character,
+// and no character (a position before the start of the word).
+inline constexpr int kRuleClassYo = 32;
+inline constexpr int kRuleClassHyphen = 33;
+inline constexpr int kRuleClassOther = 34;
+inline constexpr int kRuleClassNone = 35;
+inline constexpr int kRuleClassCount = 36;
+inline constexpr std::uint64_t kRuleAnyChar = (std::uint64_t(1) << kRuleClassNone) - 1;
+inline constexpr std::uint64_t kRuleNoChar = std::uint64_t(1) << kRuleClassNone;
+inline constexpr std::uint64_t kRuleAnything = kRuleAnyChar | kRuleNoChar;
+inline constexpr int kRuleMaxPositions = 16;
+
+int RuleLetterClass(QChar c);
+
+// One row after compiling: a letter set per position counted from the end.
+struct CompiledRuleRow {
+    const RuleRow* row = nullptr;
+    bool correction = false;
+    int listIndex = 0;     // its index in the rows (or the corrections) as written
+    int patternLength = 0; // characters the pattern shows
+    bool anchored = false; // "^": the whole word
+    int depth = 0;         // the positions 1..depth are tested
+    std::uint64_t masks[kRuleMaxPositions + 1] = {}; // [p] for position p; [0] unused
+    std::uint64_t condMasks[kRuleMaxConds] = {};      // first-letter sets
+    QStringView condTexts[kRuleMaxConds];
+    int condCount = 0;
+};
+
+// The state of one call: the caller's gender pointer, the entry animacy, and the
+// probe made (at most one a call).
+struct RuleCallState {
+    int* pGender = nullptr;
+    int entryAnimacy = 0;
+    const RuleProbe* probeMade = nullptr;
+    int probeAnimacy = 0;
+    QString probeForm;
+};
+
+class CompiledRuleTable {
+public:
+    explicit CompiledRuleTable(const RuleTable& table);
+    CompiledRuleTable(const CompiledRuleTable&) = delete;
+    CompiledRuleTable& operator=(const CompiledRuleTable&) = delete;
+
+    const RuleTable& table() const { return m_table; }
+    const char* handlerName() const { return m_table.handler; }
+    RuleNotation notation() const { return m_table.notation; }
+    // Corrections first, then the rows, each in the order in which they are tried.
+    const std::vector<CompiledRuleRow>& rows() const { return m_rows; }
+    // Rows whose text did not parse (empty when the table is sound).
+    const QStringList& errors() const { return m_errors; }
+
+    // The row that decides the word, or nullptr. A probe condition makes its probe
+    // through `state` (nullptr: rows with probes do not match). Without corrections:
+    // the row the table as written chooses.
+    const CompiledRuleRow* Match(const QString& word, int declCase, RuleCallState* state,
+                                 bool withCorrections = true) const;
+    // Whether one row matches the word (its letters and its conditions).
+    bool RowMatches(const CompiledRuleRow& row, const QString& word, int declCase, RuleCallState* state) const;
+    // The row as its table writes it: "-[^т]р[аи]ж", "идыш (first letter в)",
+    // "-соруб {length ≥ 5}"; "fix: " before a correction.
+    QString RowText(const CompiledRuleRow& row) const;
+
+    // True when every word `inner` matches is also matched by `outer`.
+    static bool RowContains(const CompiledRuleRow& outer, const CompiledRuleRow& inner);
+
+private:
+    bool MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes, int declCase,
+                  RuleCallState* state) const;
+
+    RuleTable m_table;
+    std::vector<CompiledRuleRow> m_rows;
+    QStringList m_errors;
+    int m_maxDepth = 0;
+    int m_bucketStart[kRuleClassCount + 1] = {};
+    std::vector<std::uint16_t> m_bucketRows; // by the class at firstPosition
+};
+
+// One handler call: finds the row, applies its outcome, writes animacy then gender
+// as the row says, and reports the row to the rule trace. No row: the word comes
+// back as received and nothing is written.
+QString ApplyRuleTable(const CompiledRuleTable& table, const QString& word, int declCase, int* pGender,
+                       int* pAnimate, int* pReserved);
