@@ -129,6 +129,9 @@ const RuleRow kFixes[] = {
     {u"-пролог", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // некролог: a thing; accusative некролог, animacy 0 (not некролога, 1).
     {u"-кролог", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // враг (the stem of враги, four letters): a person; the -и handler's accusative
+    // врагов, animacy 1; the table's -[злпртфчш]аг gives animacy 0.
+    {u"-враг", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordG", RuleNotation::Disjoint, kRows, kFixes};
