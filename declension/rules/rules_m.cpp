@@ -136,7 +136,14 @@ const RuleRow kRows[] = {
     {u"-[^аеёзийлморстуфыьюя]м", {}, RuleUnchanged()},
 };
 
-const RuleTable kTable{"DeclineLongWordM", RuleNotation::Disjoint, kRows};
+// Corrections, tried before the table.
+const RuleRow kFixes[] = {
+    // гном (the stem of гномы, four letters): a being; the -ы handler's accusative
+    // гномов, animacy 1; the table's -[^о]ном gives animacy 0.
+    {u"-гном", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+};
+
+const RuleTable kTable{"DeclineLongWordM", RuleNotation::Disjoint, kRows, kFixes};
 
 } // namespace
 

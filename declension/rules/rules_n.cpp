@@ -308,6 +308,9 @@ const RuleRow kFixes[] = {
     {u"-паньон", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // почтальон: a person; accusative почтальона, animacy 1 (батальон stays a thing).
     {u"-чтальон", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // слон (the stem of слоны, four letters): an animal; the -ы handler's accusative
+    // слонов, animacy 1; the table's -[вгдйлнпхшь]он gives animacy 0 (салон, баллон).
+    {u"-слон", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordN", RuleNotation::Disjoint, kRows, kFixes};
