@@ -1,4 +1,7 @@
-// DeclineLongWordB: HEADER
+// DeclineLongWordB: words of four and more letters ending б (the dispatcher's five
+// and more, and the -ы handler's probe stems of four). All are masculine nouns;
+// the rows decide animacy: лесоруб, ястреб, ксенофоб against ледоруб, сугроб, столб.
+// Rows in the order of the rule table, grouped by outcome; no two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 

@@ -1,4 +1,8 @@
-// DeclineLongWordD: HEADER
+// DeclineLongWordD: words of four and more letters ending д (the dispatcher's five
+// and more, and the -ы handler's probe stems, with case 0 or case 5). Masculine
+// nouns; the rows decide animacy: сосед, садовод, мореход against город, переход,
+// пищевод (the stem "пище", the first letter м and a few lengths decide too). Rows
+// in the order of the rule table, by the letter before -д; no two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 
@@ -210,7 +214,8 @@ const RuleRow kRows[] = {
     {u"-опряд", {LengthAtLeast(5)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // unchanged, nothing written (1)
     {u"-[^елр]яд", {}, RuleUnchanged()},
-    // Any other character before -д (б, в, д, ж, к, л, м, п, с, т, ф, х, ц, ч, ш, щ, ъ, ы, э, or a character that is not a lower-case Cyrillic letter): 1 row.
+    // Any other character before -д (б, в, д, ж, к, л, м, п, с, т, ф, х, ц, ч, ш, щ,
+    // ъ, ы, э, or a character that is not a lower-case Cyrillic letter): 1 row.
     // unchanged, nothing written (1)
     {u"-[^агеёзийноруьюя]д", {}, RuleUnchanged()},
 };

@@ -1,4 +1,8 @@
-// DeclineLongWordG: HEADER
+// DeclineLongWordG: words of four and more letters ending г (the dispatcher's five
+// and more, and the -и handler's probe stems of four). Masculine nouns keeping their
+// whole stem; the rows decide animacy: педагог, хирург, биолог against налог,
+// митинг, восторг. Rows in the order of the rule table, block by block; no two rows
+// match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 

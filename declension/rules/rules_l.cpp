@@ -1,4 +1,9 @@
-// DeclineLongWordL: HEADER
+// DeclineLongWordL: words of four and more letters ending л (the dispatcher's five
+// and more, and the -ы handler's probe stems of four). Masculine nouns, most of them
+// keeping their stem (генерал, журнал), some with a fleeting е or о (дятел, дятла;
+// посол, посла; котёл, котла, written котел in the nominative); the first letter
+// sorts -нерал (минерал against генерал). Rows in the order of the rule table,
+// group by group; no two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 

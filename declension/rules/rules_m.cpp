@@ -1,4 +1,9 @@
-// DeclineLongWordM: HEADER
+// DeclineLongWordM: words of four and more letters ending м (the dispatcher's five
+// and more, and the -ы handler's probe stems of four). Masculine nouns keeping their
+// stem (максим, режим), the заём type (поднаём: поднайма, nominative поднаем), and
+// rows that write the gender only and leave the caller's animacy (организм, альбом,
+// ислам). Rows in the order of the rule table, group by group; no two rows match one
+// word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 

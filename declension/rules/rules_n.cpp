@@ -1,4 +1,9 @@
-// DeclineLongWordN: HEADER
+// DeclineLongWordN: words of four and more letters ending н (the dispatcher's five
+// and more, and the -ы handler's probe stems of four). Masculine nouns keeping their
+// whole stem (капитан, диван, манекен), possessive forms in -кин, -щин, -мамин,
+// -папин, -рухин with adjective endings (маминого), and -линин with the instrumental
+// -ым. Rows in the order of the rule table, group by group; no two rows match one
+// word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 

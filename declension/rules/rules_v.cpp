@@ -1,4 +1,8 @@
-// DeclineLongWordV: HEADER
+// DeclineLongWordV: words of four and more letters ending в (the dispatcher's five
+// and more, and the -ы handler's probe stems, with case 0 or case 5): masculine
+// nouns (остров, архив), names in -слав, and surnames in -ов, -ев, -ёв with the
+// instrumental -ым (иванов, ивановым). Rows in the order of the rule table, grouped
+// by outcome; no two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 

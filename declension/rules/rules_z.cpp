@@ -1,4 +1,8 @@
-// DeclineLongWordZ: HEADER
+// DeclineLongWordZ: words of four and more letters ending з (the dispatcher's five
+// and more, and the -ы handler's probe stems of four). Masculine nouns; the rows
+// decide animacy: водолаз, маркиз, француз, дикообраз (the stem "дикоо") against
+// образ, паровоз, союз. Rows in the order of the rule table, grouped by outcome; no
+// two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
 
