@@ -124,8 +124,8 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
-    // символ, произвол: the о stays: символа, символом; not симвла, симвлом.
-    {u"-[мз]вол", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // символ, произвол, ствол: the о stays: символа, ствола; not симвла, ствла.
+    {u"-[^йя]вол", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // пепел: the е is fleeting: пепла, пеплом; not пепела, пепелом.
     {u"-пепел", {}, RULE_BUILD(DeclEl_La_Lu_El_Lom_Le, 1, 0)},
     // щегол: animate, accusative щегла; not щегол.
@@ -134,6 +134,8 @@ const RuleRow kFixes[] = {
     {u"-сионал", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // вандал: a person; accusative вандала, animacy 1 (скандал stays a thing).
     {u"-вандал", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // сокол: a bird; accusative сокола, animacy 1 (укол, раскол stay things).
+    {u"-сокол", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordL", RuleNotation::Disjoint, kRows, kFixes};

@@ -146,6 +146,8 @@ const RuleRow kFixes[] = {
     // гном (the stem of гномы, four letters): a being; the -ы handler's accusative
     // гномов, animacy 1; the table's -[^о]ном gives animacy 0.
     {u"-гном", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // налим: a fish; accusative налима, animacy 1 (not налим, 0).
+    {u"-налим", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordM", RuleNotation::Disjoint, kRows, kFixes};

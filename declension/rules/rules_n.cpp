@@ -316,6 +316,10 @@ const RuleRow kFixes[] = {
     // слон (the stem of слоны, four letters): an animal; the -ы handler's accusative
     // слонов, animacy 1; the table's -[вгдйлнпхшь]он gives animacy 0 (салон, баллон).
     {u"-слон", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // фазан, сазан: a bird, a fish; accusative фазана, animacy 1 (казан stays a thing).
+    {u"-[фс]азан", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // орангутан: an animal; accusative орангутана, animacy 1 (not орангутан, 0).
+    {u"-гутан", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordN", RuleNotation::Disjoint, kRows, kFixes};

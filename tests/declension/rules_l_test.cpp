@@ -24,7 +24,7 @@ TEST(LongWordL, TableStructure)
         {"DeclOl_La_Lu_La_Lom_Le; gender 1; animacy 1", 1},
     });
     EXPECT_EQ(LongWordLRules().table().rows.size(), 97u);
-    EXPECT_EQ(LongWordLRules().table().corrections.size(), 5u);
+    EXPECT_EQ(LongWordLRules().table().corrections.size(), 6u);
 }
 
 TEST(LongWordL, EveryWordOfFourOrMoreLettersMatchesARow)
@@ -68,6 +68,9 @@ TEST(LongWordL, Words)
         // Corrections.
         {"символ", {"символ", "символа", "символу", "символ", "символом", "символе"}, 1, 0},
         {"произвол", {"произвол", "произвола", "произволу", "произвол", "произволом", "произволе"}, 1, 0},
+        {"ствол", {"ствол", "ствола", "стволу", "ствол", "стволом", "стволе"}, 1, 0},
+        {"сокол", {"сокол", "сокола", "соколу", "сокола", "соколом", "соколе"}, 1, 1},
+        {"раскол", {"раскол", "раскола", "расколу", "раскол", "расколом", "расколе"}, 1, 0},
         {"пепел", {"пепел", "пепла", "пеплу", "пепел", "пеплом", "пепле"}, 1, 0, "пеп"},
         {"щегол", {"щегол", "щегла", "щеглу", "щегла", "щеглом", "щегле"}, 1, 1, "щег"},
         {"профессионал", {"профессионал", "профессионала", "профессионалу", "профессионала", "профессионалом", "профессионале"}, 1, 1},
@@ -102,7 +105,9 @@ TEST(LongWordL, TraceNamesTheRow)
         QString tableOutcome;
     };
     const std::vector<Fix> fixes = {
-        {"символ", "fix: -[мз]вол", "DeclOl_La_Lu_Ol_Lom_Le; gender 1; animacy 0"},
+        {"символ", "fix: -[^йя]вол", "DeclOl_La_Lu_Ol_Lom_Le; gender 1; animacy 0"},
+        {"ствол", "fix: -[^йя]вол", "DeclOl_La_Lu_Ol_Lom_Le; gender 1; animacy 0"},
+        {"сокол", "fix: -сокол", "Decl0_A_U_0_Om_E; gender 1; animacy 0"},
         {"пепел", "fix: -пепел", "Decl0_A_U_0_Om_E; gender 1; animacy 0"},
         {"щегол", "fix: -щегол", "DeclOl_La_Lu_Ol_Lom_Le; gender 1; animacy 1"},
         {"профессионал", "fix: -сионал", "Decl0_A_U_0_Om_E; gender 1; animacy 0"},

@@ -20,7 +20,7 @@ TEST(LongWordM, TableStructure)
         {"Decl0_A_U_0_Om_E; gender 1; animacy 0", 48},
     });
     EXPECT_EQ(LongWordMRules().table().rows.size(), 110u);
-    EXPECT_EQ(LongWordMRules().table().corrections.size(), 1u);
+    EXPECT_EQ(LongWordMRules().table().corrections.size(), 2u);
 }
 
 TEST(LongWordM, EveryWordOfFourOrMoreLettersMatchesARow)
@@ -46,6 +46,8 @@ TEST(LongWordM, Words)
         {"анатом", {"анатом", "анатома", "анатому", "анатома", "анатомом", "анатоме"}, 1, 1},
         {"жандарм", {"жандарм", "жандарма", "жандарму", "жандарма", "жандармом", "жандарме"}, 1, 1},
         {"индивидуум", {"индивидуум", "индивидуума", "индивидууму", "индивидуума", "индивидуумом", "индивидууме"}, 1, 1},
+        // Correction: налим is a fish (the table's -[^а]лим gives 0).
+        {"налим", {"налим", "налима", "налиму", "налима", "налимом", "налиме"}, 1, 1},
         {"костюм", {"костюм", "костюма", "костюму", "костюм", "костюмом", "костюме"}, 1, 0},
         {"алгоритм", {"алгоритм", "алгоритма", "алгоритму", "алгоритм", "алгоритмом", "алгоритме"}, 1, 0},
         // Gender 1, the animacy left as the caller had it.
@@ -101,6 +103,8 @@ TEST(LongWordM, TraceNamesTheRow)
     EXPECT_EQ(DecidingRuleRow(table, "организм"), "-[аи]зм");
     EXPECT_EQ(DecidingRuleRow(table, "гном"), "fix: -гном {length 4}");
     EXPECT_EQ(TableOutcome(table, "гном"), "Decl0_A_U_0_Om_E; gender 1; animacy 0");
+    EXPECT_EQ(DecidingRuleRow(table, "налим"), "fix: -налим");
+    EXPECT_EQ(TableOutcome(table, "налим"), "Decl0_A_U_0_Om_E; gender 1; animacy 0");
 
     DeclRuleTrace trace;
     SetDeclRuleTrace(&trace);

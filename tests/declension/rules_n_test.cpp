@@ -20,7 +20,7 @@ TEST(LongWordN, TableStructure)
         {"Decl0_A_U_0_Ym_E; gender 1; animacy 0", 1},
     });
     EXPECT_EQ(LongWordNRules().table().rows.size(), 277u);
-    EXPECT_EQ(LongWordNRules().table().corrections.size(), 3u);
+    EXPECT_EQ(LongWordNRules().table().corrections.size(), 5u);
 }
 
 TEST(LongWordN, EveryWordOfFourOrMoreLettersMatchesARow)
@@ -62,6 +62,10 @@ TEST(LongWordN, Words)
         // Corrections: компаньон and почтальон are people.
         {"компаньон", {"компаньон", "компаньона", "компаньону", "компаньона", "компаньоном", "компаньоне"}, 1, 1},
         {"почтальон", {"почтальон", "почтальона", "почтальону", "почтальона", "почтальоном", "почтальоне"}, 1, 1},
+        {"фазан", {"фазан", "фазана", "фазану", "фазана", "фазаном", "фазане"}, 1, 1},
+        {"сазан", {"сазан", "сазана", "сазану", "сазана", "сазаном", "сазане"}, 1, 1},
+        {"казан", {"казан", "казана", "казану", "казан", "казаном", "казане"}, 1, 0},
+        {"орангутан", {"орангутан", "орангутана", "орангутану", "орангутана", "орангутаном", "орангутане"}, 1, 1},
         // Unchanged, nothing written.
         {"времён", {}},  // -[^с]емён
         {"капиТан", {}}, // a capital 3rd letter
@@ -99,7 +103,8 @@ TEST(LongWordN, TraceNamesTheRow)
         QString fix;
     };
     for (const Fix& f : std::vector<Fix>{{"компаньон", "fix: -паньон"}, {"почтальон", "fix: -чтальон"},
-                                         {"слон", "fix: -слон {length 4}"}}) {
+                                         {"слон", "fix: -слон {length 4}"}, {"фазан", "fix: -[фс]азан"},
+                                         {"сазан", "fix: -[фс]азан"}, {"орангутан", "fix: -гутан"}}) {
         EXPECT_EQ(DecidingRuleRow(table, f.word), f.fix);
         EXPECT_EQ(TableOutcome(table, f.word), "Decl0_A_U_0_Om_E; gender 1; animacy 0") << f.word.toStdString();
     }
