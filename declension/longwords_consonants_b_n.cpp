@@ -39,12 +39,6 @@ QString DeclineLongWordI(const QString& word, int /*declCase*/, int* /*pGender*/
     return word;
 }
 
-QString DeclineLongWordK(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
 QString DeclineLongWordL(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {
