@@ -683,6 +683,31 @@ const RuleRow kFixes[] = {
     {u"-олжник", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // понедельник: a thing, accusative понедельник («в понедельник», not «в понедельника»).
     {u"-недельник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // внук (the singular of внуки, four letters): a person, accusative внука, animate.
+    {u"-[^а]внук", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // ящик (the singular of ящики): a thing, inanimate (accusative ящик, not ящика).
+    {u"-ящик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // подросток: a person whose о drops out: подростка (not подростока), accusative
+    // подростка.
+    {u"-дросток", {}, RULE_BUILD(DeclOk_Ka_Ku_Ka_Kom_Ke, 1, 1)},
+    // мосток: мостка, not мостока.
+    {u"-мосток", {}, RULE_BUILD(DeclOk_Ka_Ku_Ok_Kom_Ke, 1, 0)},
+    // венок: a thing, accusative венок (not венка); львенок keeps its row.
+    {u"-[^ь]венок", {}, RULE_BUILD(DeclOk_Ka_Ku_Ok_Kom_Ke, 1, 0)},
+    // источник, первоисточник: things, accusative источник (not источника).
+    {u"-сточник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // умывальник: a thing, accusative умывальник (not умывальника).
+    {u"-мывальник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // дворник: a person, accusative дворника (not дворник).
+    {u"-дворник", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // заложник: a person, accusative заложника (not заложник).
+    {u"-ложник", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // критик: a person, accusative критика (not критик).
+    {u"-ритик", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // счетчик, счётчик, электросчетчик (a meter): things, accusative счетчик.
+    {u"-ч[её]тчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // датчик: a thing, accusative датчик (not датчика).
+    {u"-датчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
 const RuleTable kTable{"DeclineLongWordK", RuleNotation::Disjoint, kRows, kFixes};
