@@ -708,6 +708,18 @@ const RuleRow kFixes[] = {
     {u"-ч[её]тчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // датчик: a thing, accusative датчик (not датчика).
     {u"-датчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // исток: the о stays (истока, not истка); листок keeps its row.
+    {u"-исток", {Length(5)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // приток, проток: the о stays (притока, not притка).
+    {u"-пр[ио]ток", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // брелок: the о stays (брелока, not брелка).
+    {u"-брелок", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // упрёк, упрек: the ё stays and no soft sign comes in (упрёка, not упрька).
+    {u"-пр[её]к", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // паренёк, паренек: a person, accusative паренька (not паренек).
+    {u"-арен[её]к", {}, RULE_BUILD(DeclEk_Qka_Qku_Qka_Qkom_Qke, 1, 1)},
+    // полдник: a thing, accusative полдник (not полдника).
+    {u"-олдник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
 const RuleTable kTable{"DeclineLongWordK", RuleNotation::Disjoint, kRows, kFixes};
