@@ -20,7 +20,7 @@ constexpr RuleOutcome SemenaGenitive()
     RuleOutcome o;
     o.kind = RuleOutcomeKind::WholeWord;
     o.builder = &FirstLetterThenEmjan;
-    o.builderName = "first letter + \"емян\"";
+    o.builderName = "FirstLetterThenEmjan";
     o.gender = 4;
     return o;
 }
