@@ -686,7 +686,7 @@ const RuleRow kFixes[] = {
     // внук (the singular of внуки, four letters): a person, accusative внука, animate.
     {u"-[^а]внук", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // ящик (the singular of ящики): a thing, inanimate (accusative ящик, not ящика).
-    {u"-ящик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    {u"-[^р]ящик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // подросток: a person whose о drops out: подростка (not подростока), accusative
     // подростка.
     {u"-дросток", {}, RULE_BUILD(DeclOk_Ka_Ku_Ka_Kom_Ke, 1, 1)},

@@ -43,7 +43,7 @@ TEST(LongWordA, TableStructure)
         {"DeclQca_Ec_Qcam_Qca_Qcami_Qcah; gender 4; animacy —", 1},
         {"DeclA_I_E_U_Ej_E; gender 1; animacy 1", 2},
         {"DeclA_I_E_U_Oj_E; gender 1; animacy —", 1},
-    });
+    }, {"редактора", "инспектора", "конструктора", "корректора"});
     EXPECT_EQ(LongWordARules().table().rows.size(), 328u);
     EXPECT_EQ(LongWordARules().table().corrections.size(), 12u);
 }
