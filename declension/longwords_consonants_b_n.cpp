@@ -1,15 +1,9 @@
-// Words of five and more letters ending б, в, г, д, ж, з, к, л, м, н, and the plurals in -и.
-// The rule tables of these handlers are not written yet: each returns its word
-// unchanged and writes nothing, as a handler does when none of its rules matches.
+// Words of five and more letters ending -и (mostly plurals). Its rule table is not
+// written yet: the handler returns its word unchanged and writes nothing, as a
+// handler does when none of its rules matches.
 #include "declension/declengine.h"
 
 QString DeclineLongWordI(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordK(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {
     return word;

@@ -130,6 +130,8 @@ bool CompileConds(const RuleRow& source, RuleNotation notation, CompiledRuleRow*
         case RuleCondKind::NotContains:
         case RuleCondKind::WordIs:
         case RuleCondKind::WordIsNot:
+        case RuleCondKind::ExceptEnding:
+        case RuleCondKind::NotWordInCase:
             if (!cond.text) {
                 *error = QStringLiteral("a condition without its literal");
                 return false;
@@ -239,6 +241,10 @@ QString CondText(const RuleCond& cond, RuleNotation notation)
     case RuleCondKind::ProbeFormNotEndsWith:
         return QStringLiteral("%1 gives a form not ending \"%2\"")
             .arg(QString::fromLatin1(cond.probe->handlerName), text);
+    case RuleCondKind::ExceptEnding:
+        return QStringLiteral("except -") + text;
+    case RuleCondKind::NotWordInCase:
+        return QStringLiteral("not the word \"%1\" in case %2").arg(text).arg(cond.a);
     case RuleCondKind::None:
         break;
     }
@@ -367,6 +373,8 @@ bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word
         case RuleCondKind::ProbeFormNotEndsWith:
             ok = MakeProbe(cond.probe, word, state) && !state->probeForm.endsWith(row.condTexts[k]);
             break;
+        case RuleCondKind::ExceptEnding: ok = !QStringView(word).endsWith(row.condTexts[k]); break;
+        case RuleCondKind::NotWordInCase: ok = declCase != cond.a || QStringView(word) != row.condTexts[k]; break;
         case RuleCondKind::None: break;
         }
         if (!ok)

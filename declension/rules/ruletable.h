@@ -87,6 +87,8 @@ enum class RuleCondKind : std::uint8_t {
     ProbeAnimacy,   // probe: the animacy it reports is 0 (a = 0) or not 0 (a = 1)
     ProbeFormEndsWith,    // probe: the form it returns ends with text
     ProbeFormNotEndsWith, // probe: ... does not end with text
+    ExceptEnding,   // text: the word does not end in text ("except -жилища")
+    NotWordInCase,  // text, a: not (the whole word is text and the case is a)
 };
 
 struct RuleCond {
@@ -119,6 +121,8 @@ inline constexpr RuleCond ProbeFormNotEndsWith(const RuleProbe* p, const char16_
 {
     return {RuleCondKind::ProbeFormNotEndsWith, 0, 0, x, p};
 }
+inline constexpr RuleCond ExceptEnding(const char16_t* x) { return {RuleCondKind::ExceptEnding, 0, 0, x}; }
+inline constexpr RuleCond NotWordInCase(const char16_t* x, int n) { return {RuleCondKind::NotWordInCase, n, 0, x}; }
 
 inline constexpr int kRuleMaxConds = 4;
 

@@ -75,6 +75,29 @@ bool Contradict(const RuleCond& a, const RuleCond& b)
     return false;
 }
 
+// Whether every word the row's letters match ends in `ending`.
+bool PatternForcesEnding(const CompiledRuleRow& row, QStringView ending)
+{
+    const qsizetype n = ending.size();
+    if (n > kRuleMaxPositions)
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int cls = RuleLetterClass(ending.at(n - 1 - i));
+        if (cls == kRuleClassOther || row.masks[i + 1] != Bit(cls))
+            return false;
+    }
+    return true;
+}
+
+// A row "except -X" and a row whose letters spell -X take no common word.
+bool ExceptedEnding(const CompiledRuleRow& a, const CompiledRuleRow& b)
+{
+    for (int k = 0; k < a.condCount; ++k)
+        if (a.row->conds[k].kind == RuleCondKind::ExceptEnding && PatternForcesEnding(b, a.condTexts[k]))
+            return true;
+    return false;
+}
+
 std::uint64_t FirstLetterSet(const CompiledRuleRow& row)
 {
     std::uint64_t set = kRuleAnyChar;
@@ -133,6 +156,8 @@ bool RuleRowsOverlap(const CompiledRuleTable& table, const CompiledRuleRow& a, c
         for (int m = 0; m < b.condCount; ++m)
             if (Contradict(a.row->conds[k], b.row->conds[m]))
                 return false;
+    if (ExceptedEnding(a, b) || ExceptedEnding(b, a))
+        return false;
     const std::uint64_t first = FirstLetterSet(a) & FirstLetterSet(b);
     if (!first)
         return false;

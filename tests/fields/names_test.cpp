@@ -114,6 +114,13 @@ TEST_F(NamesTest, AWomansNameTakesTheGenderOfHerPatronymic)
         EXPECT_EQ(Field(value, Suffix(fieldCase) + "фио"), expected) << fieldCase;
     }
     EXPECT_EQ(DeclinePatronymic(QStringLiteral("Ивановна"), kCaseGenitive), QStringLiteral("Ивановны"));
+    // -овна and -евна are feminine nouns of the word engine.
+    EXPECT_EQ(gender, kPhraseFeminine);
+    EXPECT_EQ(GetPhraseGender(QStringLiteral("Сергеевна"), &g_declScratch), kPhraseFeminine);
+    EXPECT_EQ(Field(value, QStringLiteral("Р:фио")), QStringLiteral("Петровой Анны Ивановны"));
+    EXPECT_EQ(Field(value, QStringLiteral("Т:фио")), QStringLiteral("Петровой Анной Ивановной"));
+    EXPECT_EQ(Field(QStringLiteral("Петрова Анна Сергеевна"), QStringLiteral("Д:фио")),
+              QStringLiteral("Петровой Анне Сергеевне"));
     // The surname alone takes the gender of the patronymic, else of the first name.
     EXPECT_EQ(Field(value, QStringLiteral("Р:ФАМИЛИЯ:фио")),
               DeclinePhrase(QStringLiteral("Петрова"), kPhraseSurname, gender, kCaseGenitive, 0));

@@ -206,17 +206,10 @@ TEST_F(NumberWordsTest, RussianSumsWithRoubles)
 }
 
 // "одна" and "две" before a currency word follow the gender that the declension
-// engine gives the word; these cases wait for its rules for such nouns.
-bool EngineKnowsFeminineNouns()
-{
-    return GetPhraseGender(QStringLiteral("копейка"), &g_declScratch) == 0
-        && GetPhraseGender(QStringLiteral("гривна"), &g_declScratch) == 0;
-}
-
+// engine gives the word: копейка and гривна are feminine.
 TEST_F(NumberWordsTest, RussianSumsWithFeminineKopecks)
 {
-    if (!EngineKnowsFeminineNouns())
-        GTEST_SKIP() << "the declension engine does not yet give the gender of копейка";
+    EXPECT_EQ(GetPhraseGender(QStringLiteral("копейка"), &g_declScratch), 0) << "копейка is feminine";
     const std::vector<TextCase> cases = {
         {"21,22", "двадцать один рубль двадцать две копейки"},
         {"1,01", "один рубль одна копейка"},
@@ -234,8 +227,7 @@ TEST_F(NumberWordsTest, RussianSumsWithFeminineKopecks)
 
 TEST_F(NumberWordsTest, RussianSumsWithAFeminineUnit)
 {
-    if (!EngineKnowsFeminineNouns())
-        GTEST_SKIP() << "the declension engine does not yet give the gender of гривна";
+    EXPECT_EQ(GetPhraseGender(QStringLiteral("гривна"), &g_declScratch), 0) << "гривна is feminine";
     UseCurrency("гривна", "гривны", "гривен", "копейка", "копейки", "копеек");
     const std::vector<TextCase> cases = {
         {"1", "одна гривна"},
