@@ -9,24 +9,6 @@ QString DeclineLongWordP(const QString& word, int /*declCase*/, int* /*pGender*/
     return word;
 }
 
-QString DeclineLongWordR(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordS(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordT(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
 QString DeclineLongWordF(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {
@@ -34,12 +16,6 @@ QString DeclineLongWordF(const QString& word, int /*declCase*/, int* /*pGender*/
 }
 
 QString DeclineLongWordH(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordC(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {
     return word;
