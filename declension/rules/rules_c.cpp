@@ -152,9 +152,6 @@ const RuleRow kFixes[] = {
     {u"смалец", {}, RULE_BUILD(DeclEc_Qca_Qcu_Ec_Qcem_Qce, 1, 0)},
     // отец, the singular of отцы: отцом, not отцем.
     {u"^отец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ca_Com_Ce, 1, 1)},
-    // чтец and жрец keep their е: чтеца, чтецом, animate (not left undeclined).
-    {u"чтец", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
-    {u"жрец", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordC", RuleNotation::MostSpecific, kRows, kFixes};

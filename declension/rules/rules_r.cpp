@@ -449,8 +449,6 @@ const RuleRow kFixes[] = {
     {u"характер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // ковёр drops its vowel as ковер does: ковра, ковру, ковром, ковре, not ковёра.
     {u"ковёр", {}, RULE_BUILD(DeclEr_Ra_Ru_Er_Rom_Re, 1, 0)},
-    // блогер, видеоблогер: a person; блогера, блогером (not left undeclined).
-    {u"блогер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // диктатор is a person: accusative диктатора, not диктатор.
     {u"диктатор", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // спонсор is a person: accusative спонсора, not спонсор.
@@ -463,18 +461,6 @@ const RuleRow kFixes[] = {
     {u"ветеринар", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // изюбр, a deer, is animate: изюбра in the accusative goes with animacy 1, not 0.
     {u"зюбр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
-    // трубадур is a person: трубадура, accusative трубадура (not left undeclined).
-    {u"трубадур", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
-    // шампур, гламур, конкур, аллюр are things: шампура, шампуром, accusative
-    // шампур (not left undeclined).
-    {u"шампур", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"гламур", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"конкур", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"аллюр", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    // The singulars of эфиры and мавры: эфир is a thing (эфира, accusative эфир),
-    // мавр a person (мавра, accusative мавра).
-    {u"^эфир", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"^мавр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordR", RuleNotation::MostSpecific, kRows, kFixes, 2, kBlocks};

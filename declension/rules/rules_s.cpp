@@ -204,11 +204,6 @@ const RuleRow kFixes[] = {
     // консенсус declines as a thing: консенсуса, консенсусом, accusative консенсус
     // (not left undeclined).
     {u"консенсус", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    // тарантас, колосс and гнейс are things: тарантаса, колосса, гнейса, with the
-    // accusative like the nominative (not left undeclined).
-    {u"тарантас", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"колосс", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"гнейс", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
 const RuleTable kTable{"DeclineLongWordS", RuleNotation::MostSpecific, kRows, kFixes};

@@ -417,10 +417,6 @@ const RuleRow kFixes[] = {
     {u"аметист", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // лист, the singular of листы, is a thing: accusative лист, not листа.
     {u"^лист", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    // сплит and бинт are things: сплита, бинта, accusative сплит, бинт (not left
-    // undeclined).
-    {u"сплит", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    {u"бинт", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
 const RuleTable kTable{"DeclineLongWordT", RuleNotation::MostSpecific, kRows, kFixes};

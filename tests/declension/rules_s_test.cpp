@@ -17,7 +17,7 @@ TEST(LongWordS, TableStructure)
         {"unchanged; gender 2; animacy 1", 2},
         {"unchanged; gender 1; animacy —", 2},
     });
-    EXPECT_EQ(LongWordSRules().table().corrections.size(), 4u);
+    EXPECT_EQ(LongWordSRules().table().corrections.size(), 1u);
 }
 
 TEST(LongWordS, Words)
@@ -43,20 +43,19 @@ TEST(LongWordS, Words)
         {"мистрис", {}, 2, 1},
         // No row: nothing written.
         {"сейчас", {}},  // й before час: an adverb
+        {"тарантас", {}},
+        {"колосс", {}},
+        {"гнейс", {}},   // е before й
         {"бантрис", {}}, // -трис after another letter
         {"пассис", {}},  // -ссис after another letter
         {"дивс", {}},    // в before с
         {"компaс", {}},  // Latin а before с
-        {"гнеяйс", {}},
         // Four letters (from the -ы plural handler): position 5 holds no letter.
         {"ибис", {"ибис", "ибиса", "ибису", "ибис", "ибисом", "ибисе"}, 1, 0},
         {"трос", {"трос", "троса", "тросу", "трос", "тросом", "тросе"}, 1, 0},
         {"онос", {"онос", "оноса", "оносу", "оноса", "оносом", "оносе"}, 1, 1},
-        // Corrections: things that no row declined.
+        // Correction: консенсус declines as a thing.
         {"консенсус", {"консенсус", "консенсуса", "консенсусу", "консенсус", "консенсусом", "консенсусе"}, 1, 0},
-        {"тарантас", {"тарантас", "тарантаса", "тарантасу", "тарантас", "тарантасом", "тарантасе"}, 1, 0},
-        {"колосс", {"колосс", "колосса", "колоссу", "колосс", "колоссом", "колоссе"}, 1, 0},
-        {"гнейс", {"гнейс", "гнейса", "гнейсу", "гнейс", "гнейсом", "гнейсе"}, 1, 0},
     });
 }
 

@@ -24,7 +24,7 @@ TEST(LongWordT, TableStructure)
         {"DeclNumeralEighty; gender 4; animacy 1", 1},
         {"unchanged; gender 1; animacy —", 1},
     }, {"батист", "хвост"});
-    EXPECT_EQ(LongWordTRules().table().corrections.size(), 8u);
+    EXPECT_EQ(LongWordTRules().table().corrections.size(), 6u);
 }
 
 TEST(LongWordT, Words)
@@ -53,18 +53,17 @@ TEST(LongWordT, Words)
         {"тридесят", {}},
         // No row: nothing written.
         {"котят", {}},
+        {"сплит", {}},
+        {"бинт", {}},   // four letters
         {"пацт", {}},   // ц before т
         {"кобт", {}},   // б before т
         {"дьячт", {}},  // ч before т
         {"артиcт", {}}, // Latin с before т
         // Four letters (from the -ы plural handler).
         {"винт", {"винт", "винта", "винту", "винт", "винтом", "винте"}, 1, 0},
-        // Corrections: поэт has a row; лист is a thing; бинт and сплит, which no row
-        // declined.
+        // Corrections: поэт has a row; лист is a thing.
         {"поэт", {"поэт", "поэта", "поэту", "поэта", "поэтом", "поэте"}, 1, 1},
         {"лист", {"лист", "листа", "листу", "лист", "листом", "листе"}, 1, 0},
-        {"бинт", {"бинт", "бинта", "бинту", "бинт", "бинтом", "бинте"}, 1, 0},
-        {"сплит", {"сплит", "сплита", "сплиту", "сплит", "сплитом", "сплите"}, 1, 0},
     });
 }
 
