@@ -3,9 +3,6 @@
 // the pronoun code of a variable.
 #include "fields/parser.h"
 
-#include <cmath>
-#include <limits>
-
 #include "declension/declension.h"
 #include "fields/fieldtext.h"
 #include "model/shell.h"
@@ -101,9 +98,7 @@ constexpr int kFirstEndWithY = 6;
 // that is none or does not fit.
 int PronounCodeOf(double stored)
 {
-    if (!std::isfinite(stored) || std::fabs(stored) >= double(std::numeric_limits<int>::max()))
-        return 0;
-    return int(stored);
+    return CutToInt(stored, 0);
 }
 
 // The word of the form from the key table or the ending rules; empty when

@@ -58,17 +58,50 @@ bool ContinuesName(QChar c)
     }
 }
 
-// Index (from `start`) of the last character of the number that begins at
-// `start`, or -1. The number is looked for in the run of text up to the next
-// double quote, so that quotes elsewhere in the text do not shift it.
-qsizetype NumberEndAt(const QString& text, qsizetype start)
-{
-    qsizetype stop = text.indexOf(kQuote, start);
-    if (stop < 0)
-        stop = text.size();
-    const int end = FindNumberEnd(text.mid(start, stop - start), 0);
-    return end;
-}
+// The numbers of one calculation text. The number at a position is looked for
+// in the run of text up to the next double quote, so that quotes elsewhere in
+// the text do not shift it, and a run that holds "0 %" holds no number (as
+// FindNumberEnd reads a text). The next double quote and the next "0 %" are
+// kept from one position to the next, so that reading the numbers of a text
+// from left to right looks at each character a few times, never at the whole
+// rest of the text for each number.
+class CNumberRuns {
+public:
+    explicit CNumberRuns(QStringView text) : m_text(text) {}
+
+    // Index (from `start`) of the last character of the number that begins at
+    // `start`, or -1.
+    qsizetype NumberEndAt(qsizetype start)
+    {
+        const qsizetype stop = Next(m_quote, QStringView(u"\""), start);
+        if (start >= stop)
+            return -1;
+        if (Next(m_percent, QStringView(u"0 %"), start) + 3 <= stop)
+            return -1;
+        const int end = FindNumberEndInRun(m_text.left(stop), int(start));
+        return end < 0 ? -1 : end - start;
+    }
+
+private:
+    struct Found {
+        qsizetype from = -1; // where the search began
+        qsizetype at = -1;   // what it found; the size of the text when nothing
+    };
+    // The first occurrence of `what` at or after `from`.
+    qsizetype Next(Found& found, QStringView what, qsizetype from)
+    {
+        if (found.from < 0 || from < found.from || (found.at < from && found.at < m_text.size())) {
+            const qsizetype at = m_text.indexOf(what, from);
+            found.at = at < 0 ? m_text.size() : at;
+            found.from = from;
+        }
+        return found.at;
+    }
+
+    QStringView m_text;
+    Found m_quote;
+    Found m_percent;
+};
 
 // Index of the "]" that closes the "[" at `open` before any double quote; -1
 // when there is none.
@@ -94,16 +127,19 @@ void TrimTrailing(QString& text, QChar c)
 
 QString CParser::Calculate(const QString& text)
 {
+    // The parts are read in place: a separator stands outside double quotes,
+    // so every rest after one begins outside them.
     QString result;
-    QString rest = text;
+    qsizetype start = 0;
     for (;;) {
+        const QStringView rest = QStringView(text).mid(start);
         const int separator = FindPartSeparator(rest);
         if (separator < 0) {
-            result += CalculatePart(rest);
+            result += CalculatePart(rest.toString());
             return result;
         }
-        result += CalculatePart(rest.left(separator));
-        rest = rest.mid(separator + 1);
+        result += CalculatePart(rest.left(separator).toString());
+        start += separator + 1;
     }
 }
 
@@ -182,6 +218,7 @@ QString CParser::SubstituteNames(const QString& input)
             result.append(EvaluateCommand(command));
     };
 
+    CNumberRuns numbers(text);
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -197,7 +234,7 @@ QString CParser::SubstituteNames(const QString& input)
             continue;
         }
         if (IsAsciiDigit(c)) {
-            const qsizetype end = NumberEndAt(text, i);
+            const qsizetype end = numbers.NumberEndAt(i);
             if (end >= 0) {
                 result.append(QStringView(text).mid(i, end + 1));
                 i += end + 1;
@@ -225,7 +262,7 @@ QString CParser::SubstituteNames(const QString& input)
             if (j > i) {
                 if (!ContinuesName(d))
                     break;
-                if (IsAsciiDigit(d) && text.at(j - 1) == QLatin1Char(' ') && NumberEndAt(text, j) >= 0)
+                if (IsAsciiDigit(d) && text.at(j - 1) == QLatin1Char(' ') && numbers.NumberEndAt(j) >= 0)
                     break;
             }
             ++j;
@@ -260,6 +297,10 @@ QString CParser::ComputeArithmetic(const QString& text)
     TrimTrailing(t, QLatin1Char('/'));
 
     QString value = fieldtext::TrimBlanks(arithmetic.EvaluateExpressionText(t));
+    // A result that is no finite number (a division by zero, a percentage
+    // text in a product) has no figures to write: the field stays empty.
+    if (value == QLatin1String("inf") || value == QLatin1String("-inf") || value == QLatin1String("nan"))
+        return QString();
     if (group)
         value = FormatAmount(value);
     if (comma)

@@ -1,7 +1,11 @@
 // The shared parts of the condition language.
 #include "fields/conditionlanguage.h"
 
+#include <utility>
+#include <vector>
+
 #include "fields/fieldtext.h"
+#include "fields/numberwords_p.h"
 #include "model/textutils.h"
 
 namespace conditionlanguage {
@@ -23,32 +27,91 @@ const ConditionWord kConditionWords[] = {
     {u"ИЛИ НЕ", 11},
 };
 
-// The joining words in the order in which a chain looks for them.
+// The joining words in the order in which a chain looks for them, with the
+// code that the Russian matcher gives for each and its length with the blank
+// before it and the separator after it.
 struct JoiningWord {
-    const char16_t* word;
+    int code;
     int length;
 };
 enum JoinKind { kAndNot = 0, kOrNot = 1, kAnd = 2, kOr = 3 };
-const JoiningWord kJoiningWords[] = {
-    {u" И НЕ ", 6},
-    {u" ИЛИ НЕ ", 8},
-    {u" И ", 3},
-    {u" ИЛИ ", 5},
+constexpr int kJoinKinds = 4;
+const JoiningWord kJoiningWords[kJoinKinds] = {
+    {10, 6}, // " И НЕ "
+    {11, 8}, // " ИЛИ НЕ "
+    {4, 3},  // " И "
+    {5, 5},  // " ИЛИ "
 };
 
-// The first kind of joining word present and its position; kind -1 when none.
-int FindJoiningWord(const QString& text, int& position)
+const QChar kJoiningFirstLetter = QChar(u'И');
+
+int JoinKindOfCode(int code)
 {
-    for (int kind = 0; kind < 4; ++kind) {
-        const int p = FindConditionWord(text, QString::fromUtf16(kJoiningWords[kind].word));
-        if (p >= 0) {
-            position = p;
+    for (int kind = 0; kind < kJoinKinds; ++kind) {
+        if (kJoiningWords[kind].code == code)
             return kind;
-        }
     }
-    position = -1;
     return -1;
 }
+
+// The joining words of one chain text, found in one pass over it, so that each
+// step of the chain finds the next word without searching the rest of the
+// text again.
+//
+// A step looks at the rest of the text from a start (0, or just after the
+// word that ended the step before) and takes the first kind, in the order of
+// kJoiningWords, that occurs in the rest outside double quotes; the word
+// position is that of the blank before it. As for FindConditionWord on the
+// rest, a word that stands at the very start of the rest has no blank before
+// it there and makes its kind count as absent for that step. The rest starts
+// outside quotes, so the quote state of the whole text holds for every rest.
+class CJoiningWords {
+public:
+    explicit CJoiningWords(QStringView text) : m_text(text)
+    {
+        bool inQuotes = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == kQuote) {
+                inQuotes = !inQuotes;
+                continue;
+            }
+            if (inQuotes || fieldtext::UpperChar(c) != kJoiningFirstLetter)
+                continue;
+            const int kind = JoinKindOfCode(MatchRussianConditionWord(int(i), text));
+            if (kind >= 0)
+                m_words[kind].push_back(i);
+        }
+    }
+
+    // The kind of the step's joining word and the position of the blank
+    // before it; -1 when the rest holds none. Starts must not decrease.
+    int Next(qsizetype start, qsizetype& position)
+    {
+        const int atStart = start < m_text.size() && fieldtext::UpperChar(m_text.at(start)) == kJoiningFirstLetter
+                                ? MatchRussianConditionWord(0, m_text.mid(start))
+                                : 0;
+        for (int kind = 0; kind < kJoinKinds; ++kind) {
+            if (atStart == kJoiningWords[kind].code)
+                continue; // the word at the start of the rest: absent
+            const std::vector<qsizetype>& words = m_words[kind];
+            size_t& next = m_next[kind];
+            while (next < words.size() && words[next] <= start)
+                ++next;
+            if (next < words.size()) {
+                position = words[next] - 1;
+                return kind;
+            }
+        }
+        position = -1;
+        return -1;
+    }
+
+private:
+    QStringView m_text;
+    std::vector<qsizetype> m_words[kJoinKinds];
+    size_t m_next[kJoinKinds] = {};
+};
 
 int Combine(int value, int operand, int kind)
 {
@@ -119,17 +182,18 @@ int FindConditionWord(const QString& text, const QString& word)
         return -1;
     const QChar first = w.at(0);
 
-    const QString upper = fieldtext::UpperChars(text);
+    // The matchers read the letters in any case themselves: the text is not
+    // upper-cased as a whole.
     bool inQuotes = false;
-    for (int i = 0; i < int(upper.size()); ++i) {
-        const QChar c = upper.at(i);
+    for (int i = 0; i < int(text.size()); ++i) {
+        const QChar c = text.at(i);
         if (c == kQuote) {
             inQuotes = !inQuotes;
             continue;
         }
-        if (inQuotes || c != first)
+        if (inQuotes || fieldtext::UpperChar(c) != first)
             continue;
-        if (MatchEnglishConditionWord(i, upper) == code || MatchRussianConditionWord(i, upper) == code)
+        if (MatchEnglishConditionWord(i, text) == code || MatchRussianConditionWord(i, text) == code)
             return leadingBlank ? i - 1 : i;
     }
     return -1;
@@ -137,8 +201,8 @@ int FindConditionWord(const QString& text, const QString& word)
 
 bool HasJoiningWord(const QString& text)
 {
-    int position = -1;
-    return FindJoiningWord(text, position) >= 0;
+    qsizetype position = -1;
+    return CJoiningWords(text).Next(0, position) >= 0;
 }
 
 int ReducedPairResult(const QString& text)
@@ -182,38 +246,60 @@ QString ReplaceNegatedMarkers(QString text)
 
 int EvaluateChain(const QString& text, const std::function<int(const QString&)>& comparison)
 {
-    int position = -1;
-    int kind = FindJoiningWord(text, position);
+    CJoiningWords words(text);
+    qsizetype position = -1;
+    int kind = words.Next(0, position);
     if (kind < 0)
         return comparison(text);
 
     int value = comparison(text.left(position));
     int pending = kind;
-    QString rest = text.mid(position + kJoiningWords[kind].length);
+    qsizetype start = position + kJoiningWords[kind].length;
     for (;;) {
-        kind = FindJoiningWord(rest, position);
-        const QString operand = kind >= 0 ? rest.left(position) : rest;
+        kind = words.Next(start, position);
+        const QString operand = kind >= 0 ? text.mid(start, position - start) : text.mid(start);
         value = Combine(value, comparison(operand), pending);
         if (kind < 0)
             return value;
         pending = kind;
-        rest = rest.mid(position + kJoiningWords[kind].length);
+        start = position + kJoiningWords[kind].length;
     }
 }
 
 QString ReduceBrackets(QString text, const std::function<int(const QString&)>& condition)
 {
-    for (;;) {
-        const int close = FindBracketOutsideQuotes(text, 1, false);
-        if (close < 0)
-            return text;
-        int open = FindBracketOutsideQuotes(text.left(close + 1), 0, true);
-        if (open < 0)
-            open = 0;
-        const QString group = text.mid(open, close - open + 1);
-        const QString inner = group.size() >= 2 ? group.mid(1, group.size() - 2) : QString();
-        text.replace(group, condition(inner) == 1 ? kTrueMarker : kFalseMarker);
+    if (FindBracketOutsideQuotes(text, 1, false) < 0)
+        return text;
+    // One pass: the text is copied, the copy's position of every "(" outside
+    // double quotes is kept, and each ")" outside them turns the group it
+    // closes (from the last "(" still open; from the start of the text when
+    // none is) into the marker of its inner text. Groups are thereby reduced
+    // innermost first, each in place; a quoted text is never changed.
+    QString out;
+    out.reserve(text.size());
+    std::vector<qsizetype> opens;
+    bool inQuotes = false;
+    for (const QChar c : std::as_const(text)) {
+        if (c == kQuote) {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && c == QLatin1Char('(')) {
+            opens.push_back(out.size());
+        } else if (!inQuotes && c == QLatin1Char(')')) {
+            qsizetype open = 0;
+            if (!opens.empty()) {
+                open = opens.back();
+                opens.pop_back();
+            }
+            // The group is out[open..] and this ")"; its inner text lacks the
+            // group's first and last characters.
+            const QString inner = out.size() > open ? out.mid(open + 1) : QString();
+            out.truncate(open);
+            out += condition(inner) == 1 ? kTrueMarker : kFalseMarker;
+            continue;
+        }
+        out.append(c);
     }
+    return out;
 }
 
 bool TakeNegation(QString& operand)
@@ -292,6 +378,11 @@ double ReadNumber(const QString& value)
 {
     QString t = value;
     t.remove(kQuote);
+    // Thousands grouped by blanks are read whole and what follows the number
+    // is ignored ("150 000 руб." is 150000), as the number codes read it.
+    const QString grouped = numberwords_detail::ReadGroupedNumber(t);
+    if (!grouped.isEmpty())
+        t = grouped;
     t.remove(QStringLiteral("&nbsp;"));
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x00A0));

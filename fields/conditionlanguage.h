@@ -12,7 +12,8 @@
 //   follows it: НЕ A = B holds when A differs from B.
 // - Numbers are read from their number token with blanks (also no-break
 //   blanks) dropped, a comma read as the decimal point, so "1 500,50" is
-//   1500.5 and "10%" is 10.
+//   1500.5 and "10%" is 10; a number with grouped thousands is read whole
+//   and the words after it are ignored ("150 000 руб." is 150000).
 #include <QString>
 #include <functional>
 

@@ -43,8 +43,4 @@ QString EscapePlainText(const QString& text);
 // Whether the text holds one of the digits 0 to 9 (a date must).
 bool HasDigit(const QString& text);
 
-// The leading decimal integer of the text (an optional sign, then digits; 0
-// when there are none), as the C library's atoi reads it, saturated to int.
-int LeadingInt(QStringView text);
-
 } // namespace fieldtext

@@ -19,6 +19,7 @@
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
 #include "model/datafolders.h"
+#include "model/textutils.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -154,7 +155,7 @@ int StyleInteger(const QString& number, bool* percent)
     while (i < number.size() && number.at(i).isDigit())
         ++i;
     *percent = i < number.size() && number.at(i) == QLatin1Char('%');
-    return fieldtext::LeadingInt(number);
+    return LeadingInteger(number);
 }
 
 } // namespace

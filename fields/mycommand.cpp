@@ -241,8 +241,13 @@ void CMyCommand::Parse(const QString& fieldText)
     text = fieldText;
     if (text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}')))
         text.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    if (text.contains(QLatin1Char('\r')))
+    // A line break becomes one blank: CR LF, and also a lone LF (our editors
+    // and sources write LF only) or a lone CR.
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
         text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
     text = fieldtext::TrimBlanks(text);
 
     // 2. Quoted text.
@@ -552,11 +557,11 @@ void CMyCommand::ParseIndexSuffix()
         inside.chop(1);
     const qsizetype by = inside.indexOf(QStringLiteral("ПО"));
     if (by >= 0) {
-        firstNumber = fieldtext::LeadingInt(inside.left(by));
-        secondNumber = fieldtext::LeadingInt(inside.mid(by + 2));
+        firstNumber = LeadingInteger(inside.left(by));
+        secondNumber = LeadingInteger(inside.mid(by + 2));
         partSelector = kPartLines;
     } else {
-        firstNumber = fieldtext::LeadingInt(inside);
+        firstNumber = LeadingInteger(inside);
         partSelector = kPartCharacter;
     }
     name.truncate(open);

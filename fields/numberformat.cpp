@@ -36,16 +36,12 @@ QString NumberToken(QString text)
     text.remove(QLatin1Char('"'));
     // "0 %" marks a text that is no number (a percentage).
     if (!text.contains(QStringLiteral("0 %"))) {
-        int consumed = 0;
-        const QString grouped = ReadGroupedNumber(text, &consumed);
-        if (!grouped.isEmpty()) {
-            int i = consumed;
-            while (i < text.size() && text.at(i) == QLatin1Char(' '))
-                ++i;
-            if (i < text.size() && (text.at(i).isLetter() || text.at(i) == QLatin1Char(':')))
-                return QString();
+        // A number grouped by blanks starts with a number that FindNumberEnd
+        // finds (its first group), so the value counts as a number: it is read
+        // whole and whatever follows it ("150 000 руб.") is ignored.
+        const QString grouped = ReadGroupedNumber(text);
+        if (!grouped.isEmpty())
             return grouped;
-        }
     }
     const int end = FindNumberEnd(text, 0);
     if (end < 0)

@@ -15,8 +15,9 @@ QString ReadGroupedNumber(const QString& text, int* consumed = nullptr);
 
 // The number token at the start of the text (double quotes removed first), or
 // an empty text when the text does not start with a number. A number with
-// grouped thousands (ReadGroupedNumber) is read whole; like any number it is
-// refused when a word follows it.
+// grouped thousands (ReadGroupedNumber) is read whole and what follows it is
+// ignored ("1 234 руб." is 1234): its first group is a number that
+// FindNumberEnd finds, so the type check takes the value for a number too.
 QString NumberToken(QString text);
 
 // True when the text is not empty and holds only the digits 0 to 9.

@@ -59,7 +59,7 @@ bool Holds(const QString& text, const char16_t* word) { return text.contains(QSt
 // English and one Russian size word.
 int CellFontPoints(const QString& markup, const QString& documentSize)
 {
-    int points = fieldtext::LeadingInt(documentSize);
+    int points = LeadingInteger(documentSize);
     if (points <= 0)
         points = markupcheck::kDefaultFontPoints;
 
@@ -100,7 +100,7 @@ QString SpanAttribute(const QString& span, bool leadingBlank)
     const bool rows = span.contains(QLatin1Char('-'));
     QString count = span;
     count.remove(QLatin1Char('-'));
-    if (!markupcheck::IsPlainNumber(count, 3) || fieldtext::LeadingInt(count) <= 0)
+    if (!markupcheck::IsPlainNumber(count, 3) || LeadingInteger(count) <= 0)
         return QString();
     return (leadingBlank ? QStringLiteral(" ") : QString()) +
            (rows ? QStringLiteral("ROWSPAN='") : QStringLiteral("COLSPAN='")) + count + QLatin1Char('\'');

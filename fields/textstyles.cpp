@@ -179,7 +179,7 @@ QString CParser::BuildBlockCell(const QString& text)
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     const QString widthText = fieldtext::TrimBlanks(colon < 0 ? text : text.mid(colon + 1)).trimmed();
     // A percentage of the line: kept within 0 to 100.
-    const int width = std::clamp(fieldtext::LeadingInt(widthText), 0, 100);
+    const int width = std::clamp(LeadingInteger(widthText), 0, 100);
     const bool numbered = text.contains(QLatin1String("WITHNUMBEROFCLAUSE"));
 
     if (document != nullptr)

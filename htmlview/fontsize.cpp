@@ -1,30 +1,13 @@
 #include "htmlview/fontsize.h"
 
+#include "model/textutils.h"
+
 const QString g_inlineTagList = QStringLiteral("<A><B><U><I><EM><STRONG><NOBR>");
 
 int HtmlFontSizeToPoints(int size)
 {
     static const int points[] = {10, 14, 16, 18, 24, 32, 48};
     return size >= 1 && size <= 7 ? points[size - 1] : 0;
-}
-
-int LeadingInteger(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text.at(i).unicode() - '0');
-        if (value > 0x7FFFFFFF)
-            value = 0x7FFFFFFF; // saturate instead of overflowing
-    }
-    return int(negative ? -value : value);
 }
 
 bool IsSelectableFontSize(int points) { return points >= 6 && points <= 32; }

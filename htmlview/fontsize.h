@@ -15,9 +15,6 @@ extern const QString g_inlineTagList; // "<A><B><U><I><EM><STRONG><NOBR>"
 
 // Points of an HTML font size 1 to 7; 0 for any other.
 int HtmlFontSizeToPoints(int size);
-// The integer at the start of a text (blanks, an optional sign, digits), 0
-// when none: "11pt" gives 11, "12.5px" gives 12.
-int LeadingInteger(const QString& text);
 // The size the font-size box accepts.
 bool IsSelectableFontSize(int points);
 // The points as the inline style writes them ("%upt").

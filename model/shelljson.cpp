@@ -1,6 +1,7 @@
 #include "model/shelljson.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <cmath>
 
 #include "model/body.h"
@@ -243,6 +244,159 @@ QJsonObject BodyToJson(const CBody& body)
     o.insert(QStringLiteral("trees"),
              QJsonArray{ShellToJson(body.settingsTree), ShellToJson(body.bodyTree), ShellToJson(body.dialogTree)});
     return o;
+}
+
+// ---- JSON written as the tree is walked ------------------------------------------
+
+namespace {
+
+// The indented layout of QJsonDocument: a value inside an object or array at
+// level L stands on a line indented by 4 × L blanks; an object or array opens
+// with its bracket and a line break, holds its members at L + 1, one a line,
+// separated by "," and a line break, and closes on a line of its own at L
+// (also when empty). Records are small: each is laid out by QJsonDocument
+// itself and indented to its place.
+class CJsonStreamer {
+public:
+    explicit CJsonStreamer(const JsonSink& sink) : m_sink(sink) { m_buffer.reserve(kChunk + 4096); }
+    ~CJsonStreamer() { Flush(); }
+    CJsonStreamer(const CJsonStreamer&) = delete;
+    CJsonStreamer& operator=(const CJsonStreamer&) = delete;
+
+    void Flush()
+    {
+        if (!m_buffer.isEmpty()) {
+            m_sink(m_buffer);
+            m_buffer.clear();
+        }
+    }
+
+    void Body(const CBody& body)
+    {
+        Put("{\n");
+        Key(1, "tag");
+        QByteArray tag = QJsonDocument(QJsonArray{body.versionTag}).toJson(QJsonDocument::Compact);
+        Put(tag.mid(1, tag.size() - 2)); // the text between "[" and "]"
+        Put(",\n");
+        Key(1, "trees");
+        Put("[\n");
+        const CShell* trees[] = {&body.settingsTree, &body.bodyTree, &body.dialogTree};
+        for (int i = 0; i < 3; ++i) {
+            Indent(2);
+            Shell(*trees[i], 2);
+            Put(i < 2 ? ",\n" : "\n");
+        }
+        Indent(1);
+        Put("]\n}\n");
+    }
+
+    void TopShell(const CShell& shell)
+    {
+        Shell(shell, 0);
+        Put("\n");
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 16;
+
+    void Put(const QByteArray& text)
+    {
+        m_buffer += text;
+        if (m_buffer.size() >= kChunk)
+            Flush();
+    }
+    void Put(const char* text) { Put(QByteArray(text)); }
+    void Indent(int level) { Put(QByteArray(4 * level, ' ')); }
+    void Key(int level, const char* key)
+    {
+        Indent(level);
+        Put(QByteArray("\"") + key + "\": ");
+    }
+
+    // A record as a value at the level.
+    void Record(const CPun& record, int level)
+    {
+        QByteArray text = QJsonDocument(PunToJson(record)).toJson(QJsonDocument::Indented);
+        if (text.endsWith('\n'))
+            text.chop(1);
+        // Texts are escaped, so every line break is one of the layout.
+        text.replace("\n", "\n" + QByteArray(4 * level, ' '));
+        Put(text);
+    }
+
+    // Members of an array at `level` + 1, then its closing at `level`.
+    template <typename List, typename Write>
+    void Array(const List& list, int level, Write write)
+    {
+        Put("[\n");
+        qsizetype left = list.GetSize();
+        for (const auto& element : list) {
+            Indent(level + 1);
+            write(*element, level + 1);
+            Put(--left > 0 ? ",\n" : "\n");
+        }
+        Indent(level);
+        Put("]");
+    }
+
+    void Shell(const CShell& shell, int level)
+    {
+        Put("{\n");
+        Key(level + 1, "header");
+        Record(shell.header, level + 1);
+        Put(",\n");
+        Key(level + 1, "sections");
+        Array(shell.sections, level + 1, [this](const CRaz& raz, int l) { Raz(raz, l); });
+        Put("\n");
+        Indent(level);
+        Put("}");
+    }
+
+    void Raz(const CRaz& raz, int level)
+    {
+        Put("{\n");
+        Key(level + 1, "header");
+        Record(raz.header, level + 1);
+        Put(",\n");
+        Key(level + 1, "paragraphs");
+        Array(raz.paragraphs, level + 1, [this](const CPar& par, int l) { Par(par, l); });
+        Put("\n");
+        Indent(level);
+        Put("}");
+    }
+
+    void Par(const CPar& par, int level)
+    {
+        Put("{\n");
+        Key(level + 1, "header");
+        Record(par.header, level + 1);
+        Put(",\n");
+        Key(level + 1, "items");
+        Array(par.items, level + 1, [this](const CPun& item, int l) { Record(item, l); });
+        Put(",\n");
+        Key(level + 1, "shell");
+        Shell(par.shell, level + 1);
+        Put("\n");
+        Indent(level);
+        Put("}");
+    }
+
+    const JsonSink& m_sink;
+    QByteArray m_buffer;
+};
+
+} // namespace
+
+void WriteShellJson(const CShell& shell, const JsonSink& sink)
+{
+    CJsonStreamer streamer(sink);
+    streamer.TopShell(shell);
+}
+
+void WriteBodyJson(const CBody& body, const JsonSink& sink)
+{
+    CJsonStreamer streamer(sink);
+    streamer.Body(body);
 }
 
 bool PunFromJson(const QJsonObject& json, CPun& pun, QString* error)

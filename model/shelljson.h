@@ -11,8 +11,10 @@
 // whole numbers from 0 to 65,535; real1 and real2 take numbers, and also the
 // texts "NaN", "Infinity", "-Infinity" and "-0", which is how values that JSON
 // numbers cannot carry are written. Anything else is an error.
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 
 class CPun;
 class CShell;
@@ -26,6 +28,14 @@ QJsonObject RazToJson(const CRaz& raz);
 QJsonObject ShellToJson(const CShell& shell);
 // {"tag": the body's version tag, "trees": the three trees}.
 QJsonObject BodyToJson(const CBody& body);
+
+// The same JSON text as QJsonDocument(ShellToJson(…) or BodyToJson(…))
+// .toJson(QJsonDocument::Indented), handed to `sink` piece by piece as the
+// tree is walked: a large tree is never held as JSON values, and the text is
+// never held whole.
+using JsonSink = std::function<void(const QByteArray&)>;
+void WriteShellJson(const CShell& shell, const JsonSink& sink);
+void WriteBodyJson(const CBody& body, const JsonSink& sink);
 
 // Fill a freshly constructed target from JSON. On failure they return false
 // with the reason (and the place in the JSON) in `error`; the target then holds

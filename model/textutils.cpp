@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <limits>
 
 #include "model/abbreviation.h"
@@ -68,9 +69,16 @@ bool IsNumberChar(QChar c)
            || c == QLatin1Char('.');
 }
 
+// A line break counts whichever way it is written (CR LF, LF, CR): a word
+// may stand after either half and be followed by either half.
+bool IsLineBreakChar(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
 bool IsConditionSeparator(QChar c)
 {
-    return c == kBlank || c == QLatin1Char(':') || c == QLatin1Char('\r');
+    return c == kBlank || c == QLatin1Char(':') || IsLineBreakChar(c);
 }
 
 // Up to seven characters from the position, upper-cased; past the end a NUL,
@@ -98,13 +106,13 @@ struct ConditionChars {
 
 // Steps common to both matchers: the character before, the length left, the
 // seven characters. False when no word can stand at the position.
-bool PrepareConditionMatch(int position, const QString& text, ConditionChars* chars)
+bool PrepareConditionMatch(int position, QStringView text, ConditionChars* chars)
 {
     if (position < 0 || position >= text.size())
         return false;
     if (position > 0) {
         const QChar before = text.at(position - 1);
-        if (before != QLatin1Char('{') && before != kBlank && before != QLatin1Char('\n'))
+        if (before != QLatin1Char('{') && before != kBlank && !IsLineBreakChar(before))
             return false;
     }
     if (text.size() - position < 3)
@@ -159,6 +167,11 @@ int FindNumberEnd(const QString& text, int start)
         start = 0;
     if (start > t.size())
         return -1;
+    return FindNumberEndInRun(t, start);
+}
+
+int FindNumberEndInRun(QStringView t, int start)
+{
     const int n = int(t.size());
     int count = 0;
     bool seenPoint = false;
@@ -206,7 +219,7 @@ bool IsUpperCaseText(const QString& text)
     return hasLetter;
 }
 
-int FindPartSeparator(const QString& text)
+int FindPartSeparator(QStringView text)
 {
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -252,6 +265,37 @@ double ParseDecimalNumber(const QString& text)
         value += fraction / divisor;
     }
     return sign * value;
+}
+
+int LeadingInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    // Accumulated as a negative number, whose range reaches INT_MIN.
+    constexpr long long kMin = std::numeric_limits<int>::min();
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    long long value = 0;
+    for (; i < text.size() && IsDigitChar(text.at(i)); ++i) {
+        value = value * 10 - (text.at(i).unicode() - u'0');
+        if (value < kMin)
+            return negative ? int(kMin) : int(kMax);
+    }
+    if (!negative && value < -kMax)
+        return int(kMax);
+    return int(negative ? value : -value);
+}
+
+int CutToInt(double value, int fallback)
+{
+    if (!std::isfinite(value) || value >= 2147483648.0 || value <= -2147483649.0)
+        return fallback;
+    return int(value);
 }
 
 bool IsValidVariableName(const QString& name, bool digitsForbidden)
@@ -408,7 +452,7 @@ QString MakeTwoDigitFraction(const QString& text)
 
 int GetDateLocale() { return 1024; }
 
-int MatchEnglishConditionWord(int position, const QString& text)
+int MatchEnglishConditionWord(int position, QStringView text)
 {
     ConditionChars c;
     if (!PrepareConditionMatch(position, text, &c))
@@ -428,7 +472,7 @@ int MatchEnglishConditionWord(int position, const QString& text)
     return 0;
 }
 
-int MatchRussianConditionWord(int position, const QString& text)
+int MatchRussianConditionWord(int position, QStringView text)
 {
     ConditionChars c;
     if (!PrepareConditionMatch(position, text, &c))

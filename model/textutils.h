@@ -5,6 +5,7 @@
 // Unicode's (Cyrillic and Latin alike).
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 // 1 for one of "0123456789", else 0.
@@ -23,16 +24,31 @@ bool IsDateText(const QString& text);
 // A text containing "0 %" has no number. ‹1 200› gives 0, ‹12,5)› gives 3.
 int FindNumberEnd(const QString& text, int start);
 
+// FindNumberEnd's walk alone, from `start` (0 to the size) of a text that the
+// caller knows to hold no double quote and no "0 %": for readers that look at
+// many positions of one long text without copying it.
+int FindNumberEndInRun(QStringView text, int start);
+
 // At least one letter and every letter upper case.
 bool IsUpperCaseText(const QString& text);
 
 // Index of the first ',' outside double quotes that is followed by a character
 // other than a digit; -1 when none (‹1,5› stays one number).
-int FindPartSeparator(const QString& text);
+int FindPartSeparator(QStringView text);
 
 // An optional sign, the integer part up to the first '.', the fraction after it.
 // Every character of the parts counts as a digit (its code minus '0').
 double ParseDecimalNumber(const QString& text);
+
+// The decimal integer at the start of the text, as the C library's atoi reads
+// it: white space, an optional sign, then digits; 0 when there are none. A
+// value beyond int is held at the nearest end of int (INT_MAX or INT_MIN):
+// "11pt" gives 11, "12.5px" 12, "-3" -3, "99999999999" 2147483647.
+int LeadingInteger(QStringView text);
+
+// A stored double as an int, the fraction cut; the fallback for a value that
+// no int holds (not finite, or beyond int).
+int CutToInt(double value, int fallback);
 
 // Whether the name may name a variable; a refused name shows "Недопустимое имя
 // переменной". Refused: empty; any of . , : ; ` ! @ ? # $ % ^ & * ( ) + - = | ' "
@@ -75,10 +91,11 @@ int GetDateLocale();
 
 // The condition word at a position of a text: 4 AND/И, 5 OR/ИЛИ, 6 NOT/НЕ,
 // 7 IF/ЕСЛИ, 8 THEN/ТО, 9 ELSE/ИНАЧЕ, 10 AND NOT/И НЕ, 11 OR NOT/ИЛИ НЕ, 0 none.
-// A word counts at the start of the text or after '{', a blank or a line feed,
-// and when followed by a blank, ':' or a carriage return.
-int MatchEnglishConditionWord(int position, const QString& text);
-int MatchRussianConditionWord(int position, const QString& text);
+// A word counts at the start of the text or after '{', a blank or a line
+// break, and when followed by a blank, ':' or a line break (CR or LF: a line
+// break written LF only or CR only counts as CR LF does).
+int MatchEnglishConditionWord(int position, QStringView text);
+int MatchRussianConditionWord(int position, QStringView text);
 
 // Blanks trimmed and collapsed, then each blank replaced by '|'.
 QString ReplaceSpacesWithBars(const QString& text);

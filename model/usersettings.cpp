@@ -1,6 +1,7 @@
 #include "model/usersettings.h"
 
 #include "model/datafolders.h"
+#include "model/textutils.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
@@ -14,25 +15,6 @@ constexpr int kCurrencyLanguage = 1;
 
 // A text field of the current currency row; NULL reads as an empty text.
 QString TextField(const CDaoRecordset& rs, int index) { return rs.GetFieldText(index); }
-
-// The leading decimal integer of a text (blanks and a sign before it allowed); 0
-// when the text does not start with one.
-int LeadingInteger(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        negative = text.at(i++) == QLatin1Char('-');
-    qint64 value = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text.at(i).unicode() - u'0');
-        if (value > INT32_MAX)
-            return 0;
-    }
-    return int(negative ? -value : value);
-}
 
 } // namespace
 
@@ -114,4 +96,10 @@ void CUserSettings::Save() const
     store.SetNumber(QStringLiteral("EditorFontSize"), uint32_t(editorFontSize));
     store.SetString(QStringLiteral("StructureFontFace"), structureFontFace);
     store.SetNumber(QStringLiteral("StructureFontSize"), uint32_t(structureFontSize));
+}
+
+void PrepareProgramData()
+{
+    g_dataFolders.Initialize();
+    g_userSettings.Load();
 }

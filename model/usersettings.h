@@ -36,3 +36,9 @@ public:
 };
 
 extern CUserSettings g_userSettings;
+
+// What each program does with its data at start-up, for the current program:
+// the data folders prepared (a first run included: folders made, databases
+// put in place) and the user settings read. The developer tool calls it too,
+// so that what it composes is what the program composes.
+void PrepareProgramData();

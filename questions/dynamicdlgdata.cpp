@@ -18,14 +18,6 @@
 
 namespace {
 
-// A stored double as an int; the fallback for a value no int can hold.
-int CutToInt(double value, int fallback)
-{
-    if (!std::isfinite(value) || value >= 2147483647.0 || value <= -2147483648.0)
-        return fallback;
-    return int(value);
-}
-
 bool HasOptions(const CPar& variable)
 {
     return variable.header.kind == VarTypeCheckbox || variable.header.kind == VarTypeSwitch;

@@ -18,13 +18,6 @@ namespace {
 
 const QString kLinkTable = QStringLiteral("MSysl");
 
-int CutToInt(double value, int fallback)
-{
-    if (!std::isfinite(value) || value >= 2147483647.0 || value <= -2147483648.0)
-        return fallback;
-    return int(value);
-}
-
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0 || a.toCaseFolded() == b.toCaseFolded();

@@ -187,7 +187,9 @@ void CPageComposer::ComputePageMetrics()
 {
     CShell& tree = m_doc.body.settingsTree;
     CRaz* setup = tree.GetRaz(0);
-    if (setup == nullptr || !(setup->header.real1 >= 1)) {
+    // A width below 1 mm, or no finite number at all (a damaged file), gives
+    // the default page.
+    if (setup == nullptr || !(std::isfinite(setup->header.real1) && setup->header.real1 >= 1)) {
         if (setup == nullptr)
             setup = tree.sections.Add();
         while (setup->paragraphs.GetSize() < 2)
@@ -216,6 +218,11 @@ void CPageComposer::ComputePageMetrics()
     m_doc.m_pageContentHeight = Millimetres(height - (top + bottom));
     m_doc.m_pageMarginTop = Millimetres(top);
     m_doc.m_pageMarginBottom = Millimetres(bottom);
+}
+
+double CPageComposer::IndentMm(const CPun& record)
+{
+    return std::isfinite(record.real2) ? record.real2 : 0.0;
 }
 
 QString CPageComposer::PrintTableStyle()

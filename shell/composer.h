@@ -114,6 +114,9 @@ private:
     void EmitItem(QString& out, const QString& style, QString text, const QString& anchor, bool clickable);
     void EmitPageBreak(QString& out);
     QString LayoutTableStart(const CPun& record) const;
+    // The first-line indent of a record in millimetres: 0, the indent of a new
+    // record, when the stored one is no finite number (a damaged file).
+    static double IndentMm(const CPun& record);
     QString TextCell(const CPun& record) const;
 
     CTervikDoc& m_doc;

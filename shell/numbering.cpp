@@ -228,8 +228,9 @@ QString CPageComposer::HangingNumberTable(int s, const QString& number, int g, i
     QString html = LayoutTableStart(r);
     html += QString::asprintf("<TD STYLE='width:%fmm;'>&nbsp;</TD>", r.val5 * kTableScale);
     html += TextCell(r);
-    if (r.real2 != 0)
-        html += QString::asprintf("<SPAN style='text-indent:%fmm'>&nbsp;</SPAN>", r.real2 * kTableScale);
+    const double indent = IndentMm(r);
+    if (indent != 0)
+        html += QString::asprintf("<SPAN style='text-indent:%fmm'>&nbsp;</SPAN>", indent * kTableScale);
     html += FontOpenTag(s, g, c) + number;
     return html;
 }
@@ -243,7 +244,8 @@ QString CPageComposer::NumberColumnTable(int s, const QString& number, int g, in
         html += QString::asprintf("<TD STYLE='width:%fmm;'>&nbsp;</TD>", r.val5 * kTableScale);
     html += CurrentProgram() == ProgramId::B ? QStringLiteral("<TD STYLE='vertical-align:top;width:")
                                              : QStringLiteral("<TD STYLE='text-align:right;vertical-align:top;width:");
-    html += r.real2 != 0 ? QString::asprintf("%fmm;'>", r.real2 * kTableScale) : QStringLiteral("3mm;'>");
+    const double indent = IndentMm(r);
+    html += indent != 0 ? QString::asprintf("%fmm;'>", indent * kTableScale) : QStringLiteral("3mm;'>");
     html += FontOpenTag(s, g, c) + number + FontCloseTags(s, g, c) + QStringLiteral("</TD>");
     html += TextCell(r);
     html += FontOpenTag(s, g, c);

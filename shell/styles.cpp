@@ -45,7 +45,8 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     m_doc.currentFontFace = face;
     m_doc.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
-    m_doc.currentIndent = QString::asprintf("%f", r.real2);
+    const double indent = IndentMm(r);
+    m_doc.currentIndent = QString::asprintf("%f", indent);
 
     if (clause ? r.number != 0 : r.number > 2)
         style += QString::asprintf("line-height:%fin;", r.number * kInchesPerMillimetre);
@@ -54,8 +55,8 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
     style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
     if (!g_composeForPrint && r.val1 != 0)
         style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", m_doc.m_contentWidthMm - 0.02);
-    if (r.val3 != 1 && r.val3 != 2 && r.kind < 1000 && r.real2 > 0)
-        style += QString::asprintf(clause ? "text-indent:%fmm; " : "text-indent:%fmm;", r.real2);
+    if (r.val3 != 1 && r.val3 != 2 && r.kind < 1000 && indent > 0)
+        style += QString::asprintf(clause ? "text-indent:%fmm; " : "text-indent:%fmm;", indent);
     m_doc.currentAlignment = AlignmentDeclaration(r.val3);
     style += m_doc.currentAlignment + QStringLiteral("'>");
     style += FontOpenTag(s, g, c);
@@ -70,7 +71,8 @@ QString CPageComposer::SectionStyle(int s)
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     m_doc.currentFontFace = face;
     m_doc.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
-    m_doc.currentIndent = QString::asprintf("%f", r.real2);
+    const double indent = IndentMm(r);
+    m_doc.currentIndent = QString::asprintf("%f", indent);
 
     if (r.number != 0)
         style += QString::asprintf("line-height:%fin", r.number * kInchesPerMillimetre);
@@ -79,8 +81,8 @@ QString CPageComposer::SectionStyle(int s)
     style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
     if (!g_composeForPrint && r.val1 != 0)
         style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", m_doc.m_contentWidthMm - 0.02);
-    if (r.kind < 1000 && r.real2 > 0)
-        style += QString::asprintf("text-indent:%fmm; ", r.real2);
+    if (r.kind < 1000 && indent > 0)
+        style += QString::asprintf("text-indent:%fmm; ", indent);
     m_doc.currentAlignment = AlignmentDeclaration(r.val3);
     style += m_doc.currentAlignment + QStringLiteral("'>");
     style += FontOpenTag(s, -1, -1);

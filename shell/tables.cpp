@@ -28,6 +28,33 @@ struct Piece {
     bool table; // begins with a table opening (kept without its "<" while split)
 };
 
+// Every closing that stands before the first opening removed, also one that
+// the removal of others joins together ("</TD></TR></TA" + closing + "BLE>"),
+// in one pass: the text is copied character by character and a closing that
+// completes at the end of the copy is taken off again, until an opening
+// completes there; the rest is copied as it stands. The closing has no prefix
+// that is also its suffix, so the order of removals does not change the result.
+QString DropClosingsBeforeFirstOpening(const QString& text)
+{
+    if (!text.contains(kClosing))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const QStringView closing(kClosing);
+    const QStringView opening(kOpening);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out.append(text.at(i));
+        const QStringView copied(out);
+        if (copied.endsWith(opening)) {
+            out.append(QStringView(text).mid(i + 1));
+            break;
+        }
+        if (copied.endsWith(closing))
+            out.chop(closing.size());
+    }
+    return out;
+}
+
 } // namespace
 
 QString CPageComposer::NormalizeTables(const QString& fragment)
@@ -36,16 +63,9 @@ QString CPageComposer::NormalizeTables(const QString& fragment)
     if (!fragment.contains(QStringLiteral("TABLE")) && !HasRowOrCell(fragment))
         return fragment;
 
-    QString text = fragment;
     // 1. A closing before every opening belongs to a table opened in an earlier
     //    fragment: it is dropped.
-    for (;;) {
-        const qsizetype a = text.indexOf(kOpening);
-        const qsizetype b = text.indexOf(kClosing);
-        if (b < 0 || (a >= 0 && b > a))
-            break;
-        text.remove(b, kClosing.size());
-    }
+    const QString text = DropClosingsBeforeFirstOpening(fragment);
 
     // 2. Split: the text before the first opening, then one piece per table
     //    opening. Only the pieces that begin at an opening are tables; the

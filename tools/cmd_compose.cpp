@@ -3,6 +3,8 @@
 // (its autosave copy is not put back and nothing is written).
 #include "shell/composer.h"
 #include "shell/document/tervikdoc.h"
+#include "model/usersettings.h"
+#include "platform/program.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -43,6 +45,10 @@ int Compose(const QStringList& args)
     if (path.isEmpty())
         return Usage();
 
+    // The data folders and settings as program A prepares them at start-up:
+    // company names, currencies and the other service data read as there.
+    SetCurrentProgram(ProgramId::A);
+    PrepareProgramData();
     InstallComposer();
     g_appState.openMode = 0;
     CTervikDoc document;

@@ -1,11 +1,13 @@
 // tervik-tool decline: one phrase through the phrase layer.
 // tervik-tool words: words from standard input through the word engine, one line
-// of forms, gender and animacy per word.
+// of forms, gender and animacy per word; with --rule, also the handler and the
+// row of its rule table that decided the word.
 #include <QTextStream>
 #include <cstdio>
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/ruletrace.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -86,10 +88,104 @@ QStringList WordColumns(const QString& word, int callerAnimacy)
     return columns;
 }
 
+struct NamedHandler {
+    DeclWordHandler handler;
+    const char* name;
+};
+
+const NamedHandler kWordHandlers[] = {
+    {DeclineTwoLetterWord, "DeclineTwoLetterWord"},
+    {DeclineThreeLetterWord, "DeclineThreeLetterWord"},
+    {DeclineThreeLetterWordA, "DeclineThreeLetterWordA"},
+    {DeclineThreeLetterWordI, "DeclineThreeLetterWordI"},
+    {DeclineThreeLetterWordY, "DeclineThreeLetterWordY"},
+    {DeclineFourLetterWord, "DeclineFourLetterWord"},
+    {DeclineFourLetterWordA, "DeclineFourLetterWordA"},
+    {DeclineFourLetterWordB, "DeclineFourLetterWordB"},
+    {DeclineFourLetterWordV, "DeclineFourLetterWordV"},
+    {DeclineFourLetterWordG, "DeclineFourLetterWordG"},
+    {DeclineFourLetterWordD, "DeclineFourLetterWordD"},
+    {DeclineFourLetterWordE, "DeclineFourLetterWordE"},
+    {DeclineFourLetterWordZ, "DeclineFourLetterWordZ"},
+    {DeclineFourLetterWordI, "DeclineFourLetterWordI"},
+    {DeclineFourLetterWordJ, "DeclineFourLetterWordJ"},
+    {DeclineFourLetterWordK, "DeclineFourLetterWordK"},
+    {DeclineFourLetterWordL, "DeclineFourLetterWordL"},
+    {DeclineFourLetterWordM, "DeclineFourLetterWordM"},
+    {DeclineFourLetterWordN, "DeclineFourLetterWordN"},
+    {DeclineFourLetterWordO, "DeclineFourLetterWordO"},
+    {DeclineFourLetterWordP, "DeclineFourLetterWordP"},
+    {DeclineFourLetterWordR, "DeclineFourLetterWordR"},
+    {DeclineFourLetterWordS, "DeclineFourLetterWordS"},
+    {DeclineFourLetterWordT, "DeclineFourLetterWordT"},
+    {DeclineFourLetterWordY, "DeclineFourLetterWordY"},
+    {DeclineFourLetterWordQ, "DeclineFourLetterWordQ"},
+    {DeclineFourLetterWordJa, "DeclineFourLetterWordJa"},
+    {DeclineLongWordB, "DeclineLongWordB"},
+    {DeclineLongWordV, "DeclineLongWordV"},
+    {DeclineLongWordG, "DeclineLongWordG"},
+    {DeclineLongWordD, "DeclineLongWordD"},
+    {DeclineLongWordZh, "DeclineLongWordZh"},
+    {DeclineLongWordZ, "DeclineLongWordZ"},
+    {DeclineLongWordI, "DeclineLongWordI"},
+    {DeclineLongWordK, "DeclineLongWordK"},
+    {DeclineLongWordL, "DeclineLongWordL"},
+    {DeclineLongWordM, "DeclineLongWordM"},
+    {DeclineLongWordN, "DeclineLongWordN"},
+    {DeclineLongWordJ, "DeclineLongWordJ"},
+    {DeclineLongWordQ, "DeclineLongWordQ"},
+    {DeclineLongWordA, "DeclineLongWordA"},
+    {DeclineLongWordE, "DeclineLongWordE"},
+    {DeclineLongWordJo, "DeclineLongWordJo"},
+    {DeclineLongWordY, "DeclineLongWordY"},
+    {DeclineLongWordJa, "DeclineLongWordJa"},
+    {DeclineLongWordO, "DeclineLongWordO"},
+    {DeclineLongWordP, "DeclineLongWordP"},
+    {DeclineLongWordR, "DeclineLongWordR"},
+    {DeclineLongWordS, "DeclineLongWordS"},
+    {DeclineLongWordT, "DeclineLongWordT"},
+    {DeclineLongWordF, "DeclineLongWordF"},
+    {DeclineLongWordH, "DeclineLongWordH"},
+    {DeclineLongWordC, "DeclineLongWordC"},
+    {DeclineLongWordCh, "DeclineLongWordCh"},
+    {DeclineLongWordSh, "DeclineLongWordSh"},
+    {DeclineLongWordSch, "DeclineLongWordSch"},
+};
+
+// The handler DeclineWord chooses for the word, or "-".
+QString HandlerName(const QString& word)
+{
+    const QString trimmed = word.trimmed();
+    if (trimmed.size() < 2 || trimmed.startsWith(QLatin1Char('[')))
+        return QStringLiteral("-");
+    const DeclWordHandler handler = SelectWordHandler(trimmed);
+    for (const NamedHandler& named : kWordHandlers)
+        if (named.handler == handler)
+            return QString::fromLatin1(named.name);
+    return QStringLiteral("-");
+}
+
+// The handler and the row that decided the nominative with caller animacy 0:
+// "-" for none; " > " and the probe's handler and row when a probe was made.
+QStringList RuleColumns(const QString& word)
+{
+    DeclRuleTrace trace;
+    DeclRuleTrace* previous = SetDeclRuleTrace(&trace);
+    int gender = 0;
+    int animate = 0;
+    DeclineWord(word, 1, &gender, &animate, &g_declScratch);
+    SetDeclRuleTrace(previous);
+    QString rule = trace.rule.isEmpty() ? QStringLiteral("-") : trace.rule;
+    if (!trace.probe.isEmpty())
+        rule += QStringLiteral(" > ") + trace.probe;
+    return {trace.handler.isEmpty() ? HandlerName(word) : trace.handler, rule};
+}
+
 int WordsCommand(const QStringList& args)
 {
-    if (!args.isEmpty()) {
-        ToolErr(QStringLiteral("usage: tervik-tool words < WORDS\n"));
+    const bool withRule = args.size() == 1 && args.first() == QLatin1String("--rule");
+    if (!args.isEmpty() && !withRule) {
+        ToolErr(QStringLiteral("usage: tervik-tool words [--rule] < WORDS\n"));
         return 2;
     }
     QTextStream in(stdin);
@@ -102,6 +198,8 @@ int WordsCommand(const QStringList& args)
             continue;
         QStringList columns{line};
         columns << WordColumns(line, 0) << WordColumns(line, 1);
+        if (withRule)
+            columns << RuleColumns(line);
         ToolOut(columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
     }
     return 0;
@@ -110,7 +208,9 @@ int WordsCommand(const QStringList& args)
 ToolCommand declineReg("decline",
                        "decline --case N [--kind K] [--gender G] [--animate A] PHRASE   the phrase in the case",
                        &DeclineCommand);
-ToolCommand wordsReg("words", "words < WORDS   each word's six forms, gender and animacy (caller's animacy 0, then 1)",
+ToolCommand wordsReg("words",
+                     "words [--rule] < WORDS   each word's six forms, gender and animacy (caller's animacy 0, "
+                     "then 1); --rule: the handler and the rule-table row that decided it",
                      &WordsCommand);
 
 } // namespace

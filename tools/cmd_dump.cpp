@@ -33,7 +33,9 @@ int Dump(const QStringList& args)
         return 2;
     }
     const QString path = args.first();
-    QJsonObject json;
+    // The JSON is written as the tree is walked: the memory needed is that of
+    // the tree read from the file, not of the tree as JSON values.
+    const JsonSink out = [](const QByteArray& text) { fwrite(text.constData(), 1, size_t(text.size()), stdout); };
     try {
         if (IsTemplatePath(path)) {
             QFile file(path);
@@ -42,12 +44,13 @@ int Dump(const QStringList& args)
             CBody body;
             CArchive ar(&file, CArchive::load);
             body.Serialize(ar);
-            json = BodyToJson(body);
+            file.close();
+            WriteBodyJson(body, out);
         } else {
             CShell shell;
             if (!shell.SerializeFile(path, 1))
                 return CannotRead(path, QStringLiteral("the file cannot be opened"));
-            json = ShellToJson(shell);
+            WriteShellJson(shell, out);
         }
     } catch (const CTemplateVersionException& e) {
         return CannotRead(path, QStringLiteral("the template format \"%1\" is refused").arg(e.tag));
@@ -56,8 +59,6 @@ int Dump(const QStringList& args)
     } catch (const std::bad_alloc&) {
         return CannotRead(path, QStringLiteral("out of memory"));
     }
-    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    fwrite(text.constData(), 1, size_t(text.size()), stdout);
     fflush(stdout);
     return 0;
 }

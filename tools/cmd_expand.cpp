@@ -3,6 +3,8 @@
 // its variables) or, without one, for an empty new template.
 #include "fields/parser.h"
 #include "shell/document/tervikdoc.h"
+#include "model/usersettings.h"
+#include "platform/program.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -38,6 +40,10 @@ int Expand(const QStringList& args)
     if (words.isEmpty())
         return Usage();
 
+    // The data folders and settings as program A prepares them at start-up:
+    // company names, currencies and the other service data read as there.
+    SetCurrentProgram(ProgramId::A);
+    PrepareProgramData();
     CTervikDoc document;
     if (templatePath.isEmpty()) {
         document.body.InitNewTemplate(DocKindTemplate);

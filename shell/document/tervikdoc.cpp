@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cmath>
 #include <new>
 
 #include "model/datafolders.h"
@@ -399,8 +398,8 @@ bool CTervikDoc::OnNewDocument()
         const QString path = RegisterFolderFile(QStringLiteral("Реестр.adf"));
         if (!CDataFolders::FileExists(path))
             return false;
-        SerializeFile(path, 1, true);
-        return true;
+        // A page that cannot be read has been reported and does not open.
+        return SerializeFile(path, 1, true);
     }
     if (g_newControlPage != 0) {
         if (m_bRegisterDbMissing != 0) {
@@ -414,7 +413,8 @@ bool CTervikDoc::OnNewDocument()
         const QString path = RegisterFolderFile(QStringLiteral("Контроль.adf"));
         if (!CDataFolders::FileExists(path))
             return false;
-        SerializeFile(path, 1, true);
+        if (!SerializeFile(path, 1, true))
+            return false; // reported; the page does not open
         documentKind = DocKindControl;
         body.settingsTree.header.kind = DocKindControl;
         return true;
@@ -527,7 +527,7 @@ QString CTervikDoc::GetRegistration(int& id, QDateTime& date) const
         return QString();
     const CPun& header = section->header;
     const double value = header.real1;
-    id = std::isfinite(value) && std::fabs(value) < 2147483647.0 ? int(value) : 0;
+    id = CutToInt(value, 0);
     date = DateTimeFromOleDate(header.real2).value_or(QDateTime());
     return header.text1;
 }

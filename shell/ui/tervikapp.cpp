@@ -158,8 +158,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     if (!CheckRussianLocale())
         return false;
 
-    g_dataFolders.Initialize();
-    g_userSettings.Load();
+    PrepareProgramData();
     ReadBrowserVersion();
 
     InstallComposer();

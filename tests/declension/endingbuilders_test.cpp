@@ -77,9 +77,9 @@ TEST(EndingBuilderTable, EveryRowSpellsItsName)
         const int expectedCut = nominative == QLatin1String("X") ? 1 : int(DecodePart(nominative).size());
         EXPECT_EQ(row.cut, expectedCut);
     }
-    // The builders of the table, the four added for animate accusatives and the one
-    // for один before an animate noun, and the one added for the corrections of the
-    // rule tables.
+    // The builders of the table, the four added for animate accusatives, the one
+    // for один before an animate noun and the one added for the corrections of the
+    // long-word rule tables.
     EXPECT_EQ(count, 187 + 4 + 1 + 1);
     EXPECT_EQ(anim, 11 + 3 + 1);
     EXPECT_EQ(rows[0].kind, EndingKind::Plain);

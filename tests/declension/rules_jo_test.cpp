@@ -33,6 +33,9 @@ TEST(LongWordJo, Words)
 
 TEST(LongWordJo, ThroughDeclineWord)
 {
+    // The same word written with е goes to the handler of words ending -е.
+    EXPECT_EQ(SelectWordHandler("белье"), &DeclineLongWordE);
+    EXPECT_EQ(SelectWordHandler("бельё"), &DeclineLongWordJo);
     ExpectWordForms(DeclineWordInDeclCase, {
         {"Бельё", {"Белье", "Белья", "Белью", "Белье", "Бельем", "Белье"}, 3, kNotWritten, "Бель"},
         {"БЕЛЬЁ", {}},

@@ -1,6 +1,7 @@
 // The rule-table frame on small fixture tables: the two notations, precedence,
 // conditions, corrections, what a row writes, probes, the trace, and the
 // structural checks the table tests rely on.
+#include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/endingbuilders.h"
 #include "declension/ruletrace.h"
@@ -284,6 +285,25 @@ TEST(RuleTableStructure, FindsOverlapsUnnestedRowsAndShadowedRows)
     EXPECT_EQ(counts[0].rows, 2);
     EXPECT_EQ(counts[1].outcome, "Decl0_A_U_A_Om_E; gender 1; animacy 1");
     EXPECT_EQ(counts[1].rows, 3);
+}
+
+// Nothing is read outside the word: a word shorter than the positions a handler
+// reads matches fewer rows, and comes back unchanged when none is left.
+TEST(RuleTableFrame, ShortWordsReadNothingOutsideTheWord)
+{
+    const DeclWordHandler handlers[] = {DeclineLongWordZh, DeclineLongWordJo, DeclineLongWordP, DeclineLongWordF,
+                                        DeclineLongWordH, DeclineLongWordCh, DeclineLongWordSh, DeclineLongWordSch};
+    for (const DeclWordHandler handler : handlers) {
+        for (const QString& word : {QString(), QStringLiteral("ж"), QStringLiteral("ьё"), QStringLiteral("ах"),
+                                    QStringLiteral("уфф"), QStringLiteral("ыш"), QStringLiteral("щ")}) {
+            int gender = 77;
+            int animate = 77;
+            for (int c = 0; c <= 6; ++c)
+                EXPECT_EQ(handler(word, c, &gender, &animate, &g_declScratch), word) << word.toStdString();
+            EXPECT_EQ(gender, 77) << word.toStdString();
+            EXPECT_EQ(animate, 77) << word.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -298,9 +298,24 @@ void ExpectRuleTableStructure(const CompiledRuleTable& table, const std::vector<
     }
     if (table.notation() == RuleNotation::Disjoint)
         EXPECT_EQ(OverlappingRuleRows(table), QStringList()) << "rows that one word matches";
-    else
-        EXPECT_EQ(UnnestedRuleRows(table), QStringList()) << "overlapping rows, not nested";
+    // In both notations (and among the corrections) overlapping rows with
+    // different outcomes must be nested.
+    EXPECT_EQ(UnnestedRuleRows(table), QStringList()) << "overlapping rows, not nested";
     EXPECT_EQ(RuleRowsWithoutWitness(table, extraWitnesses), QStringList()) << "rows never chosen";
+    // Every correction changes what the table as written gives its witness.
+    for (const CompiledRuleRow& row : table.rows()) {
+        if (!row.correction)
+            continue;
+        const RuleWitness witness = FindRuleWitness(table, row, extraWitnesses);
+        if (!witness.found)
+            continue;
+        int scratch = 0;
+        RuleCallState state;
+        state.pGender = &scratch;
+        const CompiledRuleRow* written = table.Match(witness.word, witness.declCase, &state, false);
+        EXPECT_TRUE(!written || !SameRuleOutcome(written->row->outcome, row.row->outcome))
+            << table.RowText(row).toStdString() << " changes nothing for " << witness.word.toStdString();
+    }
 }
 
 QString DeclineWordInDeclCase(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved)

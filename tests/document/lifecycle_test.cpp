@@ -301,14 +301,22 @@ TEST_F(DocumentTest, RegisterControlAndArchivedPages)
     CTervikDoc::SetRegisterServices(previous);
     g_newControlPage = 0;
 
-    // An unreadable register page still opens, with the trees of a new document.
-    testenv::WriteFileBytes(root + QStringLiteral("Register/Реестр.adf"), "испорчен");
-    g_newRegisterPage = 1;
-    MessageRecorder messages;
-    CTervikDoc broken;
-    EXPECT_TRUE(broken.OnNewDocument());
-    EXPECT_EQ(broken.body.bodyTree.GetCount(), 0);
-    EXPECT_TRUE(broken.filePath.isEmpty());
+    // An unreadable register or control page is reported and does not open,
+    // like any file that cannot be read.
+    for (const char* file : {"Реестр.adf", "Контроль.adf"}) {
+        SCOPED_TRACE(file);
+        const bool registerFile = QString::fromUtf8(file) == QStringLiteral("Реестр.adf");
+        testenv::WriteFileBytes(root + QStringLiteral("Register/") + QString::fromUtf8(file), "испорчен");
+        (registerFile ? g_newRegisterPage : g_newControlPage) = 1;
+        IRegisterServices* before = CTervikDoc::SetRegisterServices(&reg);
+        MessageRecorder messages;
+        CTervikDoc broken;
+        EXPECT_FALSE(broken.OnNewDocument());
+        EXPECT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(broken.filePath.isEmpty());
+        CTervikDoc::SetRegisterServices(before);
+        g_newRegisterPage = g_newControlPage = 0;
+    }
 
     g_pendingArchiveRecordId = 17;
     CTervikDoc archived;

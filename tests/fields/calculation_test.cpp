@@ -62,6 +62,25 @@ TEST_F(CalculationTest, PartsNamesAndArithmetic)
     EXPECT_EQ(doc.body.calcVariables.GetCount(), 0);
 }
 
+// A result that is no finite number never reaches the page as "inf" or "nan".
+TEST_F(CalculationTest, NoFiniteResultGivesAnEmptyField)
+{
+    AddVariable(QStringLiteral("Ставка"), QStringLiteral("12 %"));
+    AddVariable(QStringLiteral("Ноль"), QStringLiteral("0"));
+    Check({
+        {"[{1/0}]", "[]"},
+        {"[{-1/0}]", "[]"},
+        {"[{0/0}]", "[]"},
+        {"[{Цена/Ноль}]", "[]"},
+        {"[{Ставка*2}]", "[]"},
+        {"[{\"12 %\"*2}]", "[]"},
+        {"[{1/0}, {Цена}]", "[, 1500]"},
+        {"[{10/4}]", "[2,50]"},
+    });
+    // An assignment of such a result stores an empty value.
+    EXPECT_EQ(Expand(QStringLiteral("{Доля=1/0}[{Доля}]")), QStringLiteral("[]"));
+}
+
 TEST_F(CalculationTest, QuotesElsewhereDoNotDropDigits)
 {
     Check({

@@ -96,6 +96,49 @@ TEST_F(ConditionsTest, ChainsChooseTheFirstClauseThatHolds)
     }
 }
 
+// An amount typed with grouped digits and a word is compared as the number
+// it starts with, read whole, as the number codes read it.
+TEST_F(ConditionsTest, GroupedAmountsWithAWordCompareAsNumbers)
+{
+    CPar& amount = AddVariable(QStringLiteral("Цена"), QString());
+    struct Case {
+        const char* value;
+        const char* condition;
+        int expected;
+    };
+    const Case cases[] = {
+        {"150 000 руб.", "Цена > 100000", 1},
+        {"50 000 руб.", "Цена > 100000", 0},
+        {"150 000 руб.", "Цена = 150000", 1},
+        {"1 500,50 руб.", "Цена = 1500,5", 1},
+        {"1 500,50 руб.", "Цена < 1501", 1},
+        {"1&nbsp;500 рублей", "Цена = 1500", 1},
+    };
+    for (const Case& c : cases) {
+        amount.header.text2 = QString::fromUtf8(c.value);
+        EXPECT_EQ(Condition(QString::fromUtf8(c.condition)), c.expected) << c.value << " / " << c.condition;
+    }
+}
+
+// A condition written over several lines: the line breaks may be CR LF, LF
+// (our editors and sources) or CR, all read alike.
+TEST_F(ConditionsTest, ConditionsOverSeveralLines)
+{
+    AddVariable(QStringLiteral("тип"), QStringLiteral("аренда"));
+    for (const char* lineBreak : {"\r\n", "\n", "\r"}) {
+        const QString br = QString::fromLatin1(lineBreak);
+        const QString field = QStringLiteral("{ЕСЛИ: тип = \"аренда\"") + br + QStringLiteral("ТО \"Арендатор\"") + br +
+                              QStringLiteral("ИНАЧЕ \"Покупатель\"}");
+        EXPECT_EQ(Expand(field), QStringLiteral("Арендатор")) << QByteArray(lineBreak).toHex().constData();
+        QString other = field;
+        other.replace(QStringLiteral("\"аренда\""), QStringLiteral("\"продажа\""));
+        EXPECT_EQ(Expand(other), QStringLiteral("Покупатель")) << QByteArray(lineBreak).toHex().constData();
+        const QString english = QStringLiteral("{IF:") + br + QStringLiteral("тип = \"аренда\"") + br +
+                                QStringLiteral("THEN") + br + QStringLiteral("\"A\"") + br + QStringLiteral("ELSE \"B\"}");
+        EXPECT_EQ(Expand(english), QStringLiteral("A")) << QByteArray(lineBreak).toHex().constData();
+    }
+}
+
 TEST_F(ConditionsTest, ChosenTexts)
 {
     struct TextCase {
@@ -302,6 +345,17 @@ TEST_F(ConditionsTest, BracketsAndReducedPairs)
               conditionlanguage::kTrueMarker + QStringLiteral(" И ") + conditionlanguage::kFalseMarker);
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А ИЛИ Б))")), conditionlanguage::kTrueMarker);
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("\"(x)\" = А")), QStringLiteral("\"(x)\" = А"));
+    // A quoted text stays as written, also when it reads like a group that is
+    // reduced elsewhere in the condition.
+    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("В = \"(А)\" И (А)")),
+              QStringLiteral("В = \"(А)\" И ") + conditionlanguage::kTrueMarker);
+    c_->header.text2 = QStringLiteral("(А)");
+    EXPECT_EQ(Condition(QStringLiteral("В = \"(А)\" И (А)")), 1);
+    c_->header.text2.clear();
+    // Groups in a row and inside each other, each reduced once, in place.
+    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А) И (Б)) ИЛИ (Б) И ((А))")),
+              conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ ") + conditionlanguage::kFalseMarker +
+                  QStringLiteral(" И ") + conditionlanguage::kTrueMarker);
     // A closing bracket without an opening one reduces from the start.
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("Б) ИЛИ А")), conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ А"));
     // An opening bracket without a closing one stays.

@@ -192,6 +192,29 @@ TEST_F(EvaluateTest, NumberFormatCodes)
     });
 }
 
+// An amount typed with grouped digits and a word after it: the value is a
+// number (its first group is), and every number code reads it whole.
+TEST_F(EvaluateTest, GroupedAmountsWithAWordAreReadWhole)
+{
+    Check({
+        {"150 000 руб.", "ВАЛЮТАПРОПИСЬЮ:значение", "сто пятьдесят тысяч рублей"},
+        {"150 000 руб.", "ФОРМАТ:значение", "150&nbsp;000,00"},
+        {"150 000 руб.", "FORMAT:значение", "150&nbsp;000,00"},
+        {"150 000 руб.", "ЦЕЛОЕ:значение", "150000"},
+        {"150 000 руб.", "ДРОБЬ:значение", "0"},
+        {"150 000 руб.", "ВАЛЮТА:значение", "150&nbsp;000,00&nbsp;руб."},
+        {"150 000 руб.", "ПРОПИСЬЮ:значение", "сто пятьдесят тысяч"},
+        {"1 500,50 руб.", "ВАЛЮТАПРОПИСЬЮ:значение", "одна тысяча пятьсот рублей пятьдесят копеек"},
+        {"1 500,00 руб.", "ФОРМАТ:значение", "1&nbsp;500,00"},
+        {"1 500,00 руб.", "ЦЕЛОЕ:значение", "1500"},
+        {"1 500,00 руб.", "ДРОБЬ:значение", "00"},
+        {"1 500,00 руб.", "ВАЛЮТА:значение", "1&nbsp;500,00&nbsp;руб."},
+        // The same amount without grouping is no number (a word follows the
+        // blank after it) and passes unchanged.
+        {"150000 руб.", "ВАЛЮТАПРОПИСЬЮ:значение", "150000 руб."},
+    });
+}
+
 TEST_F(EvaluateTest, EnglishSumsInWordsUseTheCurrencyForms)
 {
     g_userSettings.unitForm1 = QStringLiteral("dollar");

@@ -43,7 +43,10 @@ TEST_F(NumberFormatTest, IntegerPart)
         {"1&nbsp;234,50", "1234"},
         {"1.234.567", "1234567"},
         {"1 2345", "1"}, // no group of three: the number ends before the blank
-        {"1 234 руб.", ""}, // a word after the number: no number, as for ‹200 руб›
+        // A word after a grouped number is ignored: the type check finds a
+        // number at the start (‹1›), so the number is read whole.
+        {"1 234 руб.", "1234"},
+        {"1 500,00 руб.", "1500"},
         {"-5", "-5"},
         {"-1.234,5", "-1234"},
         {"0,75", "0"},

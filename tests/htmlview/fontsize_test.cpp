@@ -54,11 +54,6 @@ TEST(FontSize, DefaultFromTheBodyRule)
 
 TEST(FontSize, TextsAndRanges)
 {
-    EXPECT_EQ(LeadingInteger(QStringLiteral(" 11pt")), 11);
-    EXPECT_EQ(LeadingInteger(QStringLiteral("12.5px")), 12);
-    EXPECT_EQ(LeadingInteger(QStringLiteral("-3")), -3);
-    EXPECT_EQ(LeadingInteger(QStringLiteral("pt")), 0);
-    EXPECT_EQ(LeadingInteger(QStringLiteral("99999999999999")), 0x7FFFFFFF);
     EXPECT_EQ(PointSizeText(14), QStringLiteral("14pt"));
     for (int n : {5, 33, 40, 0, -6})
         EXPECT_FALSE(IsSelectableFontSize(n)) << n;

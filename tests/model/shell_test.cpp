@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <limits>
 #include <unistd.h>
 
 #include "common/testenv.h"
+#include "model/body.h"
 #include "model/shell.h"
 #include "model/shelljson.h"
 #include "platform/archive.h"
@@ -446,4 +448,45 @@ TEST(ShellFile, EmptyFileRaisesEndOfFile)
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
     }
+}
+
+// The JSON written as the tree is walked is the text QJsonDocument makes of
+// the tree's JSON values, byte for byte.
+TEST(ShellJson, WrittenAsTheTreeIsWalkedLikeTheJsonDocument)
+{
+    auto written = [](auto write) {
+        QByteArray text;
+        write([&text](const QByteArray& piece) { text += piece; });
+        return text;
+    };
+
+    CShell empty;
+    CShell sample;
+    BuildSample(sample);
+    sample.sections[0].paragraphs[0].header.real1 = std::numeric_limits<double>::quiet_NaN();
+    sample.sections[0].paragraphs[0].header.real2 = -std::numeric_limits<double>::infinity();
+    sample.header.text4 = QStringLiteral("строка\nс \"кавычками\", \\ и \t\x01");
+    for (const CShell* shell : {&empty, &sample}) {
+        EXPECT_EQ(written([shell](const JsonSink& sink) { WriteShellJson(*shell, sink); }),
+                  QJsonDocument(ShellToJson(*shell)).toJson(QJsonDocument::Indented));
+    }
+
+    CBody body;
+    EXPECT_EQ(written([&body](const JsonSink& sink) { WriteBodyJson(body, sink); }),
+              QJsonDocument(BodyToJson(body)).toJson(QJsonDocument::Indented));
+    body.versionTag = QStringLiteral("ADF\"4.0\"\n");
+    BuildSample(body.bodyTree);
+    BuildSample(body.dialogTree.sections.Add()->paragraphs.Add()->shell);
+    // Enough records that the text is handed over in several pieces.
+    for (int i = 0; i < 2000; ++i)
+        FillPun(*body.settingsTree.sections.Add()->paragraphs.Add()->items.Add(), i);
+    int pieces = 0;
+    const QByteArray text = written([&body, &pieces](const JsonSink& sink) {
+        WriteBodyJson(body, [&sink, &pieces](const QByteArray& piece) {
+            ++pieces;
+            sink(piece);
+        });
+    });
+    EXPECT_EQ(text, QJsonDocument(BodyToJson(body)).toJson(QJsonDocument::Indented));
+    EXPECT_GT(pieces, 1);
 }

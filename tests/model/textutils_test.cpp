@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -285,8 +286,12 @@ TEST(TextUtils, EnglishConditionWords)
         {"IF x", 0, 7},
         {"if:x", 0, 7},
         {"IF\rx", 0, 7},
-        {"IF\nx", 0, 0},        // a line feed is no separator after
-        {"\nIF x", 1, 7},       // but may stand before
+        // A line break is written CR LF, LF or CR: either half stands before
+        // a word or after it.
+        {"IF\nx", 0, 7},
+        {"\nIF x", 1, 7},
+        {"\rIF x", 1, 7},
+        {"a\r\nTHEN\r\nx", 3, 8},
         {"{IF x", 1, 7},
         {"a AND b", 2, 4},
         {"a AND NOT b", 2, 10},
@@ -303,6 +308,58 @@ TEST(TextUtils, EnglishConditionWords)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchEnglishConditionWord(c.position, U(c.text)), c.code) << c.text << " at " << c.position;
+}
+
+// The one reader of a leading integer (font sizes, widths, counts, settings):
+// one rule for a value beyond int, held at the nearest end of int.
+TEST(TextUtils, LeadingInteger)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const std::vector<Case> cases = {
+        {" 11pt", 11},
+        {"12.5px", 12},
+        {"-3", -3},
+        {"+7%", 7},
+        {"\t 42 ", 42},
+        {"pt", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"99999999999999", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"-2147483649", std::numeric_limits<int>::min()},
+        {"-99999999999999", std::numeric_limits<int>::min()},
+        {"000000000000000000000012", 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LeadingInteger(U(c.text)), c.value) << c.text;
+}
+
+TEST(TextUtils, CutToInt)
+{
+    struct Case {
+        double value;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {12.9, 12},
+        {-12.9, -12},
+        {0.0, 0},
+        {2147483647.0, 2147483647},
+        {-2147483648.0, std::numeric_limits<int>::min()},
+        {2147483648.0, -1},
+        {-2147483649.0, -1},
+        {1e300, -1},
+        {std::numeric_limits<double>::infinity(), -1},
+        {-std::numeric_limits<double>::infinity(), -1},
+        {std::numeric_limits<double>::quiet_NaN(), -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CutToInt(c.value, -1), c.result) << c.value;
 }
 
 TEST(TextUtils, RussianConditionWords)
@@ -328,7 +385,9 @@ TEST(TextUtils, RussianConditionWords)
         {"тот б", 0, 0},
         {"ни б", 0, 0},
         {"а и", 2, 0},          // fewer than three characters left
-        {"и\nб", 0, 0},
+        {"и\nб", 0, 4},
+        {"а\nТО\nб", 2, 8},
+        {"а\rИНАЧЕ\rб", 2, 9},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchRussianConditionWord(c.position, U(c.text)), c.code) << c.text << " at " << c.position;

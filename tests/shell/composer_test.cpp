@@ -1,5 +1,7 @@
 // The page skeleton: head, frame, print form, metrics, body by kind, the print
 // variant and the page around an edited text.
+#include <limits>
+
 #include "composertest.h"
 
 using composertest::ComposerTest;
@@ -177,6 +179,26 @@ TEST_F(ComposerTest, MissingPageWidthFillsTheDefaultsIntoTheTemplate)
     empty.ComposePageHtml(1);
     ASSERT_EQ(empty.body.settingsTree.GetCount(), 1);
     EXPECT_EQ(empty.body.settingsTree.sections[0].header.real1, 210);
+}
+
+// A page width that is no finite number (a damaged file) is no width: the
+// default page is used, never "infmm" or "nanmm".
+TEST_F(ComposerTest, APageWidthThatIsNoNumberGivesTheDefaultPage)
+{
+    for (double width : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        CTervikDoc document;
+        document.documentKind = DocKindTemplate;
+        CRaz& setup = *document.body.settingsTree.sections.Add();
+        setup.header.real1 = width;
+        setup.header.val0 = 200;
+        for (int i = 0; i < 2; ++i)
+            setup.paragraphs.Add();
+        const QString page = document.ComposePageHtml(0);
+        EXPECT_EQ(document.m_pageContentWidth, QStringLiteral("172.000000mm")) << width;
+        EXPECT_EQ(setup.header.real1, 210) << width;
+        EXPECT_FALSE(page.contains(QStringLiteral("infmm")) || page.contains(QStringLiteral("nanmm"))) << width;
+    }
 }
 
 TEST_F(ComposerTest, MetricTextsCarrySixDecimals)

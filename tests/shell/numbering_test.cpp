@@ -1,5 +1,7 @@
 // Clause numbering: every style, the counter rules and the layout tables.
 #include "fields/parser.h"
+#include <limits>
+
 #include "composertest.h"
 
 using composertest::ComposerTest;
@@ -173,6 +175,16 @@ TEST_F(NumberingTest, LayoutTables)
         {"centred never gets a table", 1001, 1, 10, 5, 0, "1.&nbsp;"},
         {"right-aligned never gets a table", 1, 2, 10, 0, 0, "1.&nbsp;"},
         {"no indent column, number at the start of the text", 1, 0, 0, 0, 0, "1.&nbsp;"},
+        // A first-line width that is no finite number (a damaged file) is none.
+        {"number column of an infinite first-line width", 1001, 0, 0, std::numeric_limits<double>::infinity(), 0,
+         "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;margin-top:0.000000mm;'><TR>"
+         "<TD STYLE='text-align:right;vertical-align:top;width:3mm;'>@F1.&nbsp;</font></font></TD><TD "
+         "STYLE='vertical-align:top; cursor:default; text-align:left;'>@F"},
+        {"indent column with a first-line indent that is not a number", 4, 3, 10,
+         std::numeric_limits<double>::quiet_NaN(), 0,
+         "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;margin-top:0.000000mm;'><TR>"
+         "<TD STYLE='width:10.010000mm;'>&nbsp;</TD><TD STYLE='vertical-align:top; cursor:default; "
+         "text-align:justify;'>@F1)&nbsp;"},
     };
     for (const Case& c : cases) {
         doc.m_numLevel1 = doc.m_numLower = 0;

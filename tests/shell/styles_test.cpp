@@ -1,4 +1,7 @@
 // Item records to exact style strings and font tags.
+#include <cmath>
+#include <limits>
+
 #include "composertest.h"
 
 using composertest::ComposerTest;
@@ -90,6 +93,11 @@ TEST_F(StyleTest, ParagraphStylesOfClausesAndGroupHeaders)
          "text-align:left;'>"},
         {"italic in print has none", true, {.val1 = 1}, 0, true,
          "style='font-family:Times New Roman;cursor:default;margin-top:0.000000mm;text-align:left;'>"},
+        // An indent that is no finite number (a damaged file) is none.
+        {"infinite clause indent", true, {.real2 = std::numeric_limits<double>::infinity()}, 0, false,
+         "style='font-family:Times New Roman;cursor:default;margin-top:0.000000mm;text-align:left;'>"},
+        {"not-a-number group indent", false, {.real2 = std::numeric_limits<double>::quiet_NaN()}, 0, false,
+         "style='font-family:Times New Roman;cursor:default;margin-top:0.000000mm;text-align:left;'>"},
     };
     for (const Case& c : cases) {
         CPun& record = c.clause ? Clause() : Group();
@@ -100,6 +108,9 @@ TEST_F(StyleTest, ParagraphStylesOfClausesAndGroupHeaders)
         const QString style = composer.ParagraphStyle(0, 0, c.clause ? 0 : -1);
         const QString font = composer.FontOpenTag(0, 0, c.clause ? 0 : -1);
         EXPECT_EQ(style, QString::fromUtf8(c.expected) + font) << c.name;
+        // The field language writes the current indent into option lists.
+        EXPECT_EQ(doc.currentIndent, QString::asprintf("%f", std::isfinite(c.fields.real2) ? c.fields.real2 : 0.0))
+            << c.name;
     }
 }
 
@@ -120,6 +131,8 @@ TEST_F(StyleTest, SectionStyles)
          "style='font-family:Times New Roman;;cursor:default;margin-top:0.000000mm;text-indent:7.000000mm; "
          "text-align:center;'>"},
         {"kind 1000 has no indent", {.kind = 1000, .real2 = 7},
+         "style='font-family:Times New Roman;;cursor:default;margin-top:0.000000mm;text-align:left;'>"},
+        {"infinite indent is none", {.real2 = -std::numeric_limits<double>::infinity()},
          "style='font-family:Times New Roman;;cursor:default;margin-top:0.000000mm;text-align:left;'>"},
     };
     for (const Case& c : cases) {

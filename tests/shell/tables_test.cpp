@@ -1,4 +1,6 @@
 // Table repair of one expanded fragment.
+#include <QElapsedTimer>
+
 #include "composertest.h"
 
 TEST(NormalizeTables, RepairCases)
@@ -31,9 +33,35 @@ TEST(NormalizeTables, RepairCases)
         {"cells before a table", "<TD>a</TD></TR></TABLE><TABLE B><TR><TD>b",
          "<TABLE WIDTH=100%><TD>a</TD></TR></TABLE><TABLE B><TR><TD>b</TD></TR></TABLE>"},
         {"markers are case-sensitive", "<table a><tr><td>x", "<table a><tr><td>x"},
+        {"a closing that dropping another makes is dropped too", "до</TD></TR></TA</TD></TR></TABLE>BLE>после",
+         "допосле"},
+        {"an opening that dropping a closing makes stops the dropping",
+         "<TAB</TD></TR></TABLE>LE A><TR><TD>x</TD></TR></TABLE>", "<TABLE A><TR><TD>x</TD></TR></TABLE>"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CPageComposer::NormalizeTables(QString::fromUtf8(c.fragment)), QString::fromUtf8(c.expected))
             << c.name;
     }
+}
+
+// Repair is linear in the fragment: tens of thousands of stray closings or
+// openings are repaired at once, in a composed page too.
+class TableRepairTime : public composertest::ComposerTest {};
+
+TEST_F(TableRepairTime, ManyStrayTableMarkersComposeAtOnce)
+{
+    const QString closing = QStringLiteral("</TD></TR></TABLE>");
+    const QString closings = QStringLiteral("до") + closing.repeated(40000) + QStringLiteral("после");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(CPageComposer::NormalizeTables(closings), QStringLiteral("допосле"));
+    const QString openings = QStringLiteral("<TABLE A><TR><TD>x").repeated(40000);
+    EXPECT_EQ(CPageComposer::NormalizeTables(openings).size(), openings.size() + 40000 * closing.size());
+    const QString after = QStringLiteral("<TABLE A>") + closing + (QStringLiteral("x") + closing).repeated(40000);
+    EXPECT_EQ(CPageComposer::NormalizeTables(after), QStringLiteral("<TABLE A>") + closing + QString(40000, u'x'));
+
+    AddTextSection(closings);
+    const QString page = doc.ComposePageHtml(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("допосле")));
+    EXPECT_LT(timer.elapsed(), 2000);
 }

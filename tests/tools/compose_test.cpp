@@ -21,16 +21,18 @@ ComposeRun RunCompose(const QStringList& args)
     return {r.code, r.Out(), r.Err()};
 }
 
-// A new template whose one clause reads "Пункт {сумма}" with the answer 100.
-QString WriteTemplate(int storedMode)
+// A new template whose one clause reads "Пункт {сумма}" with the answer 100
+// (or the clause and the one answer given).
+QString WriteTemplate(int storedMode, const QString& clause = QStringLiteral("Пункт {сумма}"),
+                      const QString& name = QStringLiteral("сумма"), const QString& answer = QStringLiteral("100"))
 {
     CBody body;
     body.InitNewTemplate(3);
     body.settingsTree.header.val5 = uint16_t(storedMode);
-    body.bodyTree.sections[1].paragraphs[0].items[0].text2 = QStringLiteral("Пункт {сумма}");
+    body.bodyTree.sections[1].paragraphs[0].items[0].text2 = clause;
     CPar& variable = *body.dialogTree.sections[0].paragraphs.Add();
-    variable.header.text1 = QStringLiteral("сумма");
-    variable.header.text2 = QStringLiteral("100");
+    variable.header.text1 = name;
+    variable.header.text2 = answer;
     QByteArray bytes;
     CArchive ar(&bytes);
     body.Serialize(ar);
@@ -71,6 +73,20 @@ TEST(ComposeTool, PageInEachFormAndMode)
             << name;
         EXPECT_EQ(run.out.contains(QStringLiteral("window.external.Bing(")), c.anchors) << name;
     }
+}
+
+// The tool prepares the data folders as the program does, so company names
+// read their legal forms from the service database there.
+TEST(ComposeTool, DataFoldersArePreparedAsTheProgramDoes)
+{
+    const QString path = WriteTemplate(0, QStringLiteral("Продавец: {ПОЛНОЕНАЗВАНИЕ:продавецюрлицо}, {ОРГФОРМА:продавецюрлицо}."),
+                                       QStringLiteral("продавецюрлицо"), QStringLiteral("ООО Ромашка"));
+    const ComposeRun run = RunCompose({path, QStringLiteral("--mode"), QStringLiteral("compose")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("database"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral(
+        "Продавец: Общество с ограниченной ответственностью Ромашка, Общество с ограниченной ответственностью.")))
+        << run.out.toStdString();
 }
 
 TEST(ComposeTool, UnreadableFileAndBadArguments)

@@ -74,4 +74,35 @@ TEST(WordsTool, FormsGenderAndAnimacyPerWord)
     EXPECT_EQ(lines, expected);
 }
 
+TEST(WordsTool, RuleAddsTheHandlerAndTheDecidingRow)
+{
+    const DeclineRun run = RunDeclineTool({"words", "--rule"}, QByteArray("гараж\nстраж\nвыкидыш\nкенгуру\nмякиш\nх\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList tails;
+    for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList columns = line.split('\t');
+        ASSERT_EQ(columns.size(), 1 + 8 + 8 + 2) << line.toStdString();
+        tails << columns.mid(17).join('|');
+    }
+    const QStringList expected = {
+        "DeclineLongWordZh|-[^т]р[аи]ж",
+        "DeclineLongWordZh|fix: -страж",
+        "DeclineLongWordSh|идыш (first letter в)",
+        "-|-",                    // no handler for a final у
+        "DeclineLongWordSh|-",    // no row matched
+        "-|-",                    // one letter
+    };
+    EXPECT_EQ(tails, expected);
+
+    // Without --rule the lines are as before; anything else is refused.
+    const DeclineRun plain = RunDeclineTool({"words"}, QByteArray("гараж\n"));
+    EXPECT_EQ(plain.out.split('\t').size(), 17);
+    for (const QStringList& bad : {QStringList{"words", "--rules"}, QStringList{"words", "--rule", "x"}}) {
+        const DeclineRun refused = RunDeclineTool(bad, QByteArray("гараж\n"));
+        EXPECT_EQ(refused.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_TRUE(refused.err.contains("usage")) << refused.err.toStdString();
+    }
+}
+
 } // namespace

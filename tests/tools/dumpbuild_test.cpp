@@ -6,8 +6,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "common/testenv.h"
+#include "model/body.h"
 #include "model/shell.h"
 #include "model/shelljson.h"
 #include "platform/archive.h"
@@ -215,4 +221,77 @@ TEST(DumpBuild, BadJsonIsRefused)
     }
     const Result missing = Tool({QStringLiteral("build"), Temp(QStringLiteral("none.json")), Temp(QStringLiteral("x.lst"))});
     EXPECT_EQ(missing.code, 1) << Show(missing);
+}
+
+namespace {
+
+// The largest resident size in KB of one run of the tool (standard output
+// thrown away); -1 when it did not end with exit code 0.
+long PeakResidentKb(const QStringList& args)
+{
+    const QByteArray program = QByteArrayLiteral(TERVIK_TOOL_PATH);
+    std::vector<QByteArray> words{program};
+    for (const QString& arg : args)
+        words.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, STDOUT_FILENO);
+        execv(program.constData(), argv.data());
+        _exit(127);
+    }
+    if (pid < 0)
+        return -1;
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// dump writes its JSON as it walks the tree: a large template needs memory in
+// proportion to the file, not to the file as JSON values (many times its size).
+TEST(DumpBuild, DumpOfALargeTemplateNeedsMemoryInProportionToTheFile)
+{
+    CBody body;
+    body.versionTag = QStringLiteral("ADF4.0");
+    CRaz& section = *body.bodyTree.sections.Add();
+    auto fill = [](CPun& p, int i) {
+        p.kind = 1;
+        p.number = uint16_t(i);
+        p.text1 = QStringLiteral("Пункт %1").arg(i);
+        p.text2 = QStringLiteral("{сумма} руб. ") + QStringLiteral("текст договора ").repeated(6);
+        p.text3 = QStringLiteral("Arial");
+        p.real1 = 1.5;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        CPar& paragraph = *section.paragraphs.Add();
+        fill(paragraph.header, i);
+        for (int k = 0; k < 5; ++k)
+            fill(*paragraph.items.Add(), i * 10 + k);
+    }
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    body.Serialize(ar);
+    ar.Close();
+    const QString large = Temp(QStringLiteral("большой.adf"));
+    ASSERT_TRUE(testenv::WriteFileBytes(large, bytes));
+    const long fileKb = long(bytes.size() / 1024);
+    ASSERT_GT(fileKb, 8 * 1024);
+
+    const long small = PeakResidentKb({QStringLiteral("dump"), Fixture("archive/sample.adf")});
+    const long peak = PeakResidentKb({QStringLiteral("dump"), large});
+    ASSERT_GT(small, 0);
+    ASSERT_GT(peak, 0);
+    // The tree read from the file takes about twice its size; the JSON values
+    // of the whole tree took many times more.
+    EXPECT_LT(peak - small, 6 * fileKb) << "peak " << peak << " KB, without the file " << small << " KB, file "
+                                        << fileKb << " KB";
 }

@@ -68,6 +68,21 @@ TEST(ExpandTool, AnswersOfATemplateAreTheVariables)
     EXPECT_EQ(highlighted.out.toStdString(), "Срок: <SPAN STYLE='color:#00007D'>10</SPAN><br />\n");
 }
 
+// The tool prepares the data folders as the program does: the legal forms of
+// company names come from the service database there.
+TEST(ExpandTool, CompanyNamesReadTheServiceDatabase)
+{
+    const QString path = WriteTemplate({{QStringLiteral("продавецюрлицо"), QStringLiteral("ООО Ромашка")}});
+    ASSERT_FALSE(path.isEmpty());
+    const ExpandRun run = RunExpand({QStringLiteral("--template"), path,
+                                     QStringLiteral("{ОРГФОРМА:продавецюрлицо}|{НАЗВАНИЕ:продавецюрлицо}|"
+                                                    "{ПОЛНОЕНАЗВАНИЕ:продавецюрлицо}")});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_EQ(run.out.toStdString(), "Общество с ограниченной ответственностью|Ромашка|"
+                                     "Общество с ограниченной ответственностью Ромашка\n");
+}
+
 TEST(ExpandTool, AFailedExpansionPrintsTheRedTextAndSucceeds)
 {
     const QString path = WriteTemplate({{QStringLiteral("Петля"), QStringLiteral("{Петля}")}});

@@ -1,0 +1,28 @@
+// DeclineLongWordSch: words of five and more letters ending щ (товарищ, подлещ).
+// Masculine animate nouns with the instrumental -ем; every other word in -щ comes
+// back unchanged. Rows in the order of the rule table.
+#include "declension/endingbuilders.h"
+#include "declension/rules/ruletables.h"
+
+namespace {
+
+const RuleRow kRows[] = {
+    // Decl0_A_U_A_Em_E, masculine (1), animate (1), 2 rows
+    {u"длещ", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    {u"арищ", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+};
+
+const RuleTable kTable{"DeclineLongWordSch", RuleNotation::MostSpecific, kRows};
+
+} // namespace
+
+const CompiledRuleTable& LongWordSchRules()
+{
+    static const CompiledRuleTable table(kTable);
+    return table;
+}
+
+QString DeclineLongWordSch(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved)
+{
+    return ApplyRuleTable(LongWordSchRules(), word, declCase, pGender, pAnimate, pReserved);
+}
