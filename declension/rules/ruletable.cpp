@@ -347,9 +347,23 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
             declared += block.rows;
         if (declared != int(table.rows.size()))
             m_errors << QStringLiteral("the blocks hold %1 rows, the table %2").arg(declared).arg(table.rows.size());
-        for (CompiledRuleRow& row : m_rows)
+        const int first = qBound(1, table.firstPosition, kRuleMaxPositions);
+        std::vector<std::uint64_t> letters(table.blocks.size(), 0); // the letters each block reads first
+        for (CompiledRuleRow& row : m_rows) {
+            if (row.correction)
+                continue;
+            row.block = blockOf[size_t(row.listIndex)];
+            if (row.block >= 0)
+                letters[size_t(row.block)] |= row.masks[first];
+        }
+        // A correction belongs to the block whose letters it reads.
+        for (CompiledRuleRow& row : m_rows) {
             if (!row.correction)
-                row.block = blockOf[size_t(row.listIndex)];
+                continue;
+            for (size_t b = 0; b < letters.size() && row.block < 0; ++b)
+                if (!(row.masks[first] & ~letters[b]))
+                    row.block = int(b);
+        }
     }
 
     const int first = qBound(1, table.firstPosition, kRuleMaxPositions);

@@ -251,7 +251,7 @@ struct CompiledRuleRow {
     const RuleRow* row = nullptr;
     bool correction = false;
     int listIndex = 0;     // its index in the rows (or the corrections) as written
-    int block = -1;        // its block in RuleTable::blocks; -1 for a correction or a table without blocks
+    int block = -1;        // its block in RuleTable::blocks (a correction: the block whose letters it reads); -1: none
     int patternLength = 0; // characters the pattern shows
     bool anchored = false; // "^": the whole word
     int depth = 0;         // the positions 1..depth are tested
@@ -293,8 +293,8 @@ public:
     // Whether one row matches the word (its letters and its conditions).
     bool RowMatches(const CompiledRuleRow& row, const QString& word, int declCase, RuleCallState* state) const;
     // The row as its table writes it: "-[^т]р[аи]ж", "идыш (first letter в)",
-    // "-соруб {length ≥ 5}"; "fix: " before a correction; "-ор: атор" in a table of
-    // blocks.
+    // "-соруб {length ≥ 5}"; "fix: " before a correction; "-ор: атор" and
+    // "fix: -ор: мотор" in a table of blocks.
     QString RowText(const CompiledRuleRow& row) const;
 
     // True when every word `inner` matches is also matched by `outer`.

@@ -80,8 +80,9 @@ TEST(LongWordR, BlockRowCounts)
     EXPECT_EQ(first, table.table().rows.size());
 }
 
-// Each block holds only its own letters before р, and no word can match rows of two
-// blocks, so the most specific row is always chosen within one block.
+// Each block (and each correction, by the block it reads) holds only its own letters
+// before р, and no word can match rows of two blocks, so the most specific row is
+// always chosen within one block.
 TEST(LongWordR, BlocksNeverMeet)
 {
     const CompiledRuleTable& table = LongWordRRules();
@@ -90,11 +91,8 @@ TEST(LongWordR, BlocksNeverMeet)
     const std::uint64_t allowed[3] = {eYo, o, kRuleAnyChar & ~(eYo | o)};
     int rows = 0;
     for (const CompiledRuleRow& row : table.rows()) {
-        if (row.correction) {
-            EXPECT_EQ(row.block, -1);
-            continue;
-        }
-        ++rows;
+        if (!row.correction)
+            ++rows;
         ASSERT_GE(row.block, 0);
         ASSERT_LT(row.block, 3);
         EXPECT_NE(row.masks[2] & allowed[row.block], 0u) << table.RowText(row).toStdString();
@@ -409,8 +407,9 @@ TEST(LongWordR, TraceNamesTheBlockAndRow)
         {"телевизор", "-ор: визор (contains \"телев\")"},
         {"задор", "-ор: ^задор"},
         {"комиссар", "other -р: [су]сар"},
-        {"изюбр", "fix: зюбр"},
-        {"характер", "fix: характер"},
+        {"изюбр", "fix: other -р: зюбр"},
+        {"характер", "fix: -ер/-ёр: характер"},
+        {"мотор", "fix: -ор: мотор"},
         {"блюр", ""},
     };
     for (const TraceCase& c : cases) {
