@@ -449,6 +449,13 @@ const RuleRow kFixes[] = {
     {u"характер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // ковёр drops its vowel as ковер does: ковра, ковру, ковром, ковре, not ковёра.
     {u"ковёр", {}, RULE_BUILD(DeclEr_Ra_Ru_Er_Rom_Re, 1, 0)},
+    // дилер, маклер and киллер (-[ийкл]лер) are persons: accusative дилера,
+    // маклера, киллера, not дилер, маклер, киллер.
+    {u"дилер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    {u"маклер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    {u"киллер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // франчайзер, a party (-айзер, things but кайзер): accusative франчайзера.
+    {u"франчайзер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // диктатор is a person: accusative диктатора, not диктатор.
     {u"диктатор", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // спонсор is a person: accusative спонсора, not спонсор.

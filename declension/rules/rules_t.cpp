@@ -409,6 +409,11 @@ const RuleRow kFixes[] = {
     {u"гарант", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // цедент is a person: accusative цедента (прецедент, a thing, keeps its row).
     {u"^цедент", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // субагент is a person (.агент holds реагент): accusative субагента.
+    {u"субагент", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // индоссант and трассант, parties to a bill, are persons (.сант holds things):
+    // accusative индоссанта, трассанта.
+    {u"ссант", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // поэт is a person: поэта, accusative поэта (no row declined it).
     {u"поэт", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // талант is a thing: accusative талант, not таланта.
