@@ -152,6 +152,12 @@ const RuleRow kFixes[] = {
     {u"смалец", {}, RULE_BUILD(DeclEc_Qca_Qcu_Ec_Qcem_Qce, 1, 0)},
     // отец, the singular of отцы: отцом, not отцем.
     {u"^отец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ca_Com_Ce, 1, 1)},
+    // бухарестец, an inhabitant, is a person (естец holds things): accusative
+    // бухарестца.
+    {u"бухарестец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ca_Cem_Ce, 1, 1)},
+    // анекдотец, a little anecdote, is a thing (о[днрт]ец holds persons): accusative
+    // анекдотец.
+    {u"анекдотец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ec_Cem_Ce, 1, 0)},
 };
 
 const RuleTable kTable{"DeclineLongWordC", RuleNotation::MostSpecific, kRows, kFixes};

@@ -456,6 +456,18 @@ const RuleRow kFixes[] = {
     {u"киллер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // франчайзер, a party (-айзер, things but кайзер): accusative франчайзера.
     {u"франчайзер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // фрилансер is a person (н[дкс]ер holds things): accusative фрилансера.
+    {u"фрилансер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // принтер, фотопринтер and лихтер (a barge) are things ([лно]тер and
+    // [ифх]т[её]р hold persons): accusative принтер, лихтер; спринтер stays a person.
+    {u"^принтер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    {u"[^с]принтер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    {u"лихтер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // ваучер is a document ([нту]чер holds persons): accusative ваучер.
+    {u"ваучер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // дебаркадер, a landing stage, is a thing (а[вдж][её]р holds persons):
+    // accusative дебаркадер.
+    {u"дебаркадер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // диктатор is a person: accusative диктатора, not диктатор.
     {u"диктатор", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // спонсор is a person: accusative спонсора, not спонсор.
@@ -464,6 +476,8 @@ const RuleRow kFixes[] = {
     {u"мотор", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // ротор: ротора, ротором; a thing (not left undeclined).
     {u"ротор", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // двутавр, a girder, is a thing ([злт]авр holds кентавр): accusative двутавр.
+    {u"двутавр", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // ветеринар is a person: accusative ветеринара, not ветеринар.
     {u"ветеринар", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // изюбр, a deer, is animate: изюбра in the accusative goes with animacy 1, not 0.

@@ -204,6 +204,8 @@ const RuleRow kFixes[] = {
     // консенсус declines as a thing: консенсуса, консенсусом, accusative консенсус
     // (not left undeclined).
     {u"консенсус", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // экстрасенс is a person ([глс]енс holds things): accusative экстрасенса.
+    {u"экстрасенс", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordS", RuleNotation::MostSpecific, kRows, kFixes};

@@ -414,6 +414,10 @@ const RuleRow kFixes[] = {
     // индоссант and трассант, parties to a bill, are persons (.сант holds things):
     // accusative индоссанта, трассанта.
     {u"ссант", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // инсургент is a person ([бглмпрст]ент holds things): accusative инсургента.
+    {u"инсургент", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // климат, микроклимат are things (имат holds примат): accusative климат.
+    {u"климат", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // поэт is a person: поэта, accusative поэта (no row declined it).
     {u"поэт", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // талант is a thing: accusative талант, not таланта.

@@ -24,7 +24,7 @@ TEST(LongWordC, TableStructure)
         {"DeclEc_Qca_Qcu_Qca_Qcom_Qce; gender 1; animacy 0", 1},
         {"DeclEc_Qca_Qcu_Ec_Qcem_Qce; gender 1; animacy 0", 1},
     }, {"молодец"});
-    EXPECT_EQ(LongWordCRules().table().corrections.size(), 12u);
+    EXPECT_EQ(LongWordCRules().table().corrections.size(), 14u);
 }
 
 TEST(LongWordC, Words)
@@ -129,6 +129,9 @@ TEST(LongWordC, Forms)
         {"марганец", "марганца", "марганец", "марганцем", 1, 0},
         {"ранец", "ранца", "ранец", "ранцем", 1, 0},
         {"фланец", "фланца", "фланец", "фланцем", 1, 0},
+        // Corrections: бухарестец is a person, анекдотец a thing.
+        {"бухарестец", "бухарестца", "бухарестца", "бухарестцем", 1, 1},
+        {"анекдотец", "анекдотца", "анекдотец", "анекдотцем", 1, 0},
         // Kept as the table has it: звонец animate with the accusative звонец.
         {"звонец", "звонца", "звонец", "звонцом", 1, 1},
     });

@@ -17,7 +17,7 @@ TEST(LongWordS, TableStructure)
         {"unchanged; gender 2; animacy 1", 2},
         {"unchanged; gender 1; animacy —", 2},
     });
-    EXPECT_EQ(LongWordSRules().table().corrections.size(), 1u);
+    EXPECT_EQ(LongWordSRules().table().corrections.size(), 2u);
 }
 
 TEST(LongWordS, Words)
@@ -125,6 +125,9 @@ TEST(LongWordS, Animacy)
         {"ресурс", "ресурса", "ресурс", "ресурсом", 1, 0},
         {"полюс", "полюса", "полюс", "полюсом", 1, 0},
         {"навес", "навеса", "навес", "навесом", 1, 0},
+        // Correction: экстрасенс is a person.
+        {"экстрасенс", "экстрасенса", "экстрасенса", "экстрасенсом", 1, 1},
+        {"нонсенс", "нонсенса", "нонсенс", "нонсенсом", 1, 0},
     });
 }
 
