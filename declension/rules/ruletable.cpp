@@ -171,6 +171,42 @@ bool SameCond(const RuleCond& a, const RuleCond& b)
     return QStringView(a.text) == QStringView(b.text);
 }
 
+// Whether a word of `length` characters meets a length condition; kRuleMaxPositions
+// + 1 stands for every longer word. Other conditions: true.
+bool LengthMeets(const RuleCond& cond, int length)
+{
+    const bool longer = length > kRuleMaxPositions;
+    switch (cond.kind) {
+    case RuleCondKind::Length: return !longer && length == cond.a;
+    case RuleCondKind::LengthAtLeast: return longer || length >= cond.a;
+    case RuleCondKind::LengthAtMost: return !longer && length <= cond.a;
+    case RuleCondKind::LengthRange: return !longer && length >= cond.a && length <= cond.b;
+    case RuleCondKind::LengthNot: return longer || length != cond.a;
+    default: return true;
+    }
+}
+
+// Whether every length that a row's letters and its own length conditions allow
+// meets the length condition `cond`: the row ....йстер (nine letters or more) lies
+// inside a row for words "not of 6 letters".
+bool LengthsImply(const CompiledRuleRow& row, const RuleCond& cond)
+{
+    if (cond.kind != RuleCondKind::Length && cond.kind != RuleCondKind::LengthAtLeast
+        && cond.kind != RuleCondKind::LengthAtMost && cond.kind != RuleCondKind::LengthRange
+        && cond.kind != RuleCondKind::LengthNot)
+        return false;
+    for (int length = 1; length <= kRuleMaxPositions + 1; ++length) {
+        bool fits = true;
+        for (int p = 1; p <= kRuleMaxPositions && fits; ++p)
+            fits = (row.masks[p] & (p <= length ? kRuleAnyChar : kRuleNoChar)) != 0;
+        for (int k = 0; k < row.condCount && fits; ++k)
+            fits = LengthMeets(row.row->conds[k], length);
+        if (fits && !LengthMeets(cond, length))
+            return false;
+    }
+    return true;
+}
+
 // The rows of one group in the order in which they are tried: every row before the
 // rows that contain it, otherwise as written.
 void SortBySpecificity(std::vector<CompiledRuleRow>& group)
@@ -306,6 +342,35 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
     };
     compileGroup(table.corrections, true);
     compileGroup(table.rows, false);
+    if (!table.blocks.empty()) {
+        std::vector<int> blockOf(table.rows.size(), -1);
+        size_t next = 0;
+        for (size_t b = 0; b < table.blocks.size(); ++b)
+            for (int k = 0; k < table.blocks[b].rows && next < blockOf.size(); ++k)
+                blockOf[next++] = int(b);
+        int declared = 0;
+        for (const RuleBlock& block : table.blocks)
+            declared += block.rows;
+        if (declared != int(table.rows.size()))
+            m_errors << QStringLiteral("the blocks hold %1 rows, the table %2").arg(declared).arg(table.rows.size());
+        const int first = qBound(1, table.firstPosition, kRuleMaxPositions);
+        std::vector<std::uint64_t> letters(table.blocks.size(), 0); // the letters each block reads first
+        for (CompiledRuleRow& row : m_rows) {
+            if (row.correction)
+                continue;
+            row.block = blockOf[size_t(row.listIndex)];
+            if (row.block >= 0)
+                letters[size_t(row.block)] |= row.masks[first];
+        }
+        // A correction belongs to the block whose letters it reads.
+        for (CompiledRuleRow& row : m_rows) {
+            if (!row.correction)
+                continue;
+            for (size_t b = 0; b < letters.size() && row.block < 0; ++b)
+                if (!(row.masks[first] & ~letters[b]))
+                    row.block = int(b);
+        }
+    }
 
     const int first = qBound(1, table.firstPosition, kRuleMaxPositions);
     m_table.firstPosition = first;
@@ -332,6 +397,8 @@ bool CompiledRuleTable::RowContains(const CompiledRuleRow& outer, const Compiled
         bool found = false;
         for (int m = 0; m < inner.condCount && !found; ++m)
             found = SameCond(outer.row->conds[k], inner.row->conds[m]);
+        if (!found)
+            found = LengthsImply(inner, outer.row->conds[k]);
         if (!found)
             return false;
     }
@@ -416,6 +483,8 @@ bool CompiledRuleTable::RowMatches(const CompiledRuleRow& row, const QString& wo
 QString CompiledRuleTable::RowText(const CompiledRuleRow& row) const
 {
     QString text = row.correction ? QStringLiteral("fix: ") : QString();
+    if (row.block >= 0 && size_t(row.block) < m_table.blocks.size())
+        text += QString::fromUtf8(m_table.blocks[size_t(row.block)].name) + QStringLiteral(": ");
     text += QString::fromUtf16(row.row->pattern);
     if (row.condCount > 0) {
         const bool b = m_table.notation == RuleNotation::MostSpecific;

@@ -219,12 +219,21 @@ struct RuleRow {
     RuleOutcome outcome;
 };
 
+// A table written in blocks (one handler whose rows fall into families that never
+// meet, such as the -ер, -ор and other -р rows of DeclineLongWordR): consecutive
+// runs of rows, each named. The trace writes the block before the row.
+struct RuleBlock {
+    const char* name; // "-ор"
+    int rows;         // the rows of the block, following those of the block before
+};
+
 struct RuleTable {
     const char* handler; // "DeclineLongWordZh": the trace's handler column
     RuleNotation notation;
     std::span<const RuleRow> rows;
     std::span<const RuleRow> corrections = {};
     int firstPosition = 2; // the nearest position read (the final letter is the handler's)
+    std::span<const RuleBlock> blocks = {}; // none: the rows are one list; else they cover every row
 };
 
 // Letter classes of one position: а..я (0..31), ё, the hyphen, any other character,
@@ -246,6 +255,7 @@ struct CompiledRuleRow {
     const RuleRow* row = nullptr;
     bool correction = false;
     int listIndex = 0;     // its index in the rows (or the corrections) as written
+    int block = -1;        // its block in RuleTable::blocks (a correction: the block whose letters it reads); -1: none
     int patternLength = 0; // characters the pattern shows
     bool anchored = false; // "^": the whole word
     int depth = 0;         // the positions 1..depth are tested
@@ -287,7 +297,8 @@ public:
     // Whether one row matches the word (its letters and its conditions).
     bool RowMatches(const CompiledRuleRow& row, const QString& word, int declCase, RuleCallState* state) const;
     // The row as its table writes it: "-[^т]р[аи]ж", "идыш (first letter в)",
-    // "-соруб {length ≥ 5}"; "fix: " before a correction.
+    // "-соруб {length ≥ 5}"; "fix: " before a correction; "-ор: атор" and
+    // "fix: -ор: мотор" in a table of blocks.
     QString RowText(const CompiledRuleRow& row) const;
 
     // True when every word `inner` matches is also matched by `outer`.

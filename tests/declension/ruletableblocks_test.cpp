@@ -1,0 +1,99 @@
+// The rule-table frame: tables written in blocks, and rows whose pattern implies a
+// length condition of a wider row.
+#include "declension/declengine.h"
+#include "declension/endingbuilders.h"
+#include "declension/ruletrace.h"
+#include "declension/rules/ruletable.h"
+#include "printqstring.h"
+#include "ruletabletesting.h"
+
+namespace {
+
+// Two blocks by the letter before the final к; a correction reads а, the letter of
+// the first block.
+const RuleRow kBlockRows[] = {
+    {u"[ао]к", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    {u"рак", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    {u"ик", {}, RuleUnchanged(1)},
+};
+const RuleRow kBlockFixes[] = {
+    {u"дурак", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+};
+const RuleBlock kBlocks[] = {{"-ак -ок", 2}, {"-ик", 1}};
+const RuleTable kBlockTable{"FixtureBlocks", RuleNotation::MostSpecific, kBlockRows, kBlockFixes, 2, kBlocks};
+
+TEST(RuleTableBlocks, TheTraceNamesTheBlock)
+{
+    const CompiledRuleTable table(kBlockTable);
+    EXPECT_EQ(table.errors(), QStringList());
+    struct Case {
+        QString word;
+        QString rule;
+    };
+    const std::vector<Case> cases = {
+        {"сурок", "-ак -ок: [ао]к"},
+        {"пирек", ""},
+        {"кабак", "-ак -ок: [ао]к"},
+        {"барак", "-ак -ок: рак"},
+        {"тупик", "-ик: ик"},
+        {"дурак", "fix: -ак -ок: дурак"},
+    };
+    for (const Case& c : cases) {
+        DeclRuleTrace trace;
+        SetDeclRuleTrace(&trace);
+        ApplyRuleTable(table, c.word, 1, nullptr, nullptr, nullptr);
+        SetDeclRuleTrace(nullptr);
+        EXPECT_EQ(trace.rule, c.rule) << c.word.toStdString();
+    }
+    int blocks[3] = {};
+    for (const CompiledRuleRow& row : table.rows())
+        if (!row.correction)
+            ++blocks[row.block + 1];
+    EXPECT_EQ(blocks[0], 0); // every row of the table has a block
+    EXPECT_EQ(blocks[1], 2);
+    EXPECT_EQ(blocks[2], 1);
+}
+
+TEST(RuleTableBlocks, BlocksThatDoNotCoverTheRowsAreReported)
+{
+    const RuleBlock shortBlocks[] = {{"-ак -ок", 2}};
+    const CompiledRuleTable table(
+        RuleTable{"FixtureShortBlocks", RuleNotation::MostSpecific, kBlockRows, {}, 2, shortBlocks});
+    EXPECT_EQ(table.errors(), QStringList{"the blocks hold 2 rows, the table 3"});
+}
+
+// A pattern that needs nine letters lies inside a row for words "not of 6 letters":
+// the longer row is tried first, whatever the order of the rows.
+TEST(RuleTableFrame, APatternsLengthMeetsTheLengthConditionOfAWiderRow)
+{
+    const RuleRow rows[] = {
+        {u"[^аг]стер", {LengthNot(6)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+        {u"....йстер", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+        {u"^.йстер", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+    };
+    const CompiledRuleTable table(RuleTable{"FixtureLengths", RuleNotation::MostSpecific, rows});
+    EXPECT_EQ(table.errors(), QStringList());
+    const CompiledRuleRow* wide = nullptr;
+    const CompiledRuleRow* long9 = nullptr;
+    const CompiledRuleRow* six = nullptr;
+    for (const CompiledRuleRow& row : table.rows()) {
+        if (row.listIndex == 0)
+            wide = &row;
+        else if (row.listIndex == 1)
+            long9 = &row;
+        else
+            six = &row;
+    }
+    ASSERT_TRUE(wide && long9 && six);
+    EXPECT_TRUE(CompiledRuleTable::RowContains(*wide, *long9));
+    EXPECT_FALSE(CompiledRuleTable::RowContains(*long9, *wide));
+    // Six letters are what the wider row leaves out: ^.йстер is not inside it.
+    EXPECT_FALSE(CompiledRuleTable::RowContains(*wide, *six));
+    EXPECT_EQ(UnnestedRuleRows(table), QStringList());
+    EXPECT_EQ(table.Match("гроссмейстер", 1, nullptr), long9);
+    EXPECT_EQ(table.Match("мейстер", 1, nullptr), wide);
+    EXPECT_EQ(table.Match("мейстр", 1, nullptr), nullptr);
+    EXPECT_EQ(table.Match("нйстер", 1, nullptr), six);
+}
+
+} // namespace
