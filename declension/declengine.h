@@ -42,6 +42,10 @@ QString DeclineThreeLetterWord(const QString& word, int declCase, int* pGender, 
 QString DeclineThreeLetterWordA(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineThreeLetterWordI(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineThreeLetterWordY(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
+// Whether a lower-case word is a pronoun or an adjective-like word of the two- and
+// three-letter lists (эти, мои, они, все, мой, тот ...): it goes with a noun and is
+// never the head of a phrase.
+bool IsShortModifierWord(const QString& lowerWord);
 
 // Four-letter words, by final letter (DeclineFourLetterWord takes every final
 // character without a handler of its own).

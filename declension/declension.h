@@ -37,6 +37,12 @@ int FindHeadWordEnd(const QString& phrase);
 QString DeclineSurname(const QString& surname, int gender, int fieldCase);
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
+// The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
+// name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's
+// (-ова, -ина, -ая) or a man's (-ов, -ин, -ский, -ой) form, then the first name
+// as the word engine knows it; masculine when nothing tells. Parts that are
+// initials or missing are passed empty or as written («И.») and tell nothing.
+int GetPersonGender(const QString& surname, const QString& firstName, const QString& patronymic);
 
 // --- Numerals and unit words ---------------------------------------------------------
 

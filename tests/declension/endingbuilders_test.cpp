@@ -73,8 +73,9 @@ TEST(EndingBuilderTable, EveryRowSpellsItsName)
         const int expectedCut = parts[0] == QLatin1String("X") ? 1 : int(DecodePart(parts[0]).size());
         EXPECT_EQ(row.cut, expectedCut);
     }
-    // The builders of the table and the four added for animate accusatives.
-    EXPECT_EQ(count, 187 + 4);
+    // The builders of the table, the four added for animate accusatives and the one
+    // for мох (мха).
+    EXPECT_EQ(count, 187 + 4 + 1);
     EXPECT_EQ(anim, 11 + 3);
     EXPECT_EQ(rows[0].kind, EndingKind::Plain);
 }

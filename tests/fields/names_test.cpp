@@ -136,8 +136,13 @@ TEST_F(NamesTest, FullNamesWithoutACase)
         {"Иванов Иван Иванович", "ИО:фио", "Иван Иванович"},
         {"Иванов И.И.", "фио", "Иванов И.&nbsp;И."},
         {"Иванов И. И.", "ИОФ:фио", "И.&nbsp;И. Иванов"},
-        {"Иванов. И.", "фио", "Иванов И. "},
-        {"Иванов", "фио", "Иванов  "},
+        // A missing part leaves no blank.
+        {"Иванов. И.", "фио", "Иванов И."},
+        {"Иванов", "фио", "Иванов"},
+        {"Иванов", "ИОФ:фио", "Иванов"},
+        {"Иванов", "ИО:фио", ""},
+        {"Ким Ли", "фио", "Ким Ли"},
+        {"Ким Ли", "ИОФ:фио", "Ли Ким"},
         {"[ФИО]", "фио", "[ФИО]"},
         {"[ФИО]", "Р:фио", "[ФИО]"},
         {"Иванов Иван Иванович", "ФАМИЛИЯ:фио", "Иванов"},
@@ -148,6 +153,54 @@ TEST_F(NamesTest, FullNamesWithoutACase)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Field(c.value, c.field), c.html) << c.field.toStdString() << " of " << c.value.toStdString();
+}
+
+TEST_F(NamesTest, NoBlankBeforeTheCommaAfterAShortName)
+{
+    struct Case {
+        QString value;
+        QString text;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Ким Ли", "{фио}, именуемый", "Ким Ли, именуемый"},
+        {"Ким Ли", "{Р:фио}, именуемого", "Кима Ли, именуемого"},
+        {"Ким", "{Д:фио}.", "Киму."},
+        {"Ким", "{ИОФ:фио}.", "Ким."},
+        {"Иванов И.", "{Т:фио};", "Ивановым И.;"},
+    };
+    for (const Case& c : cases) {
+        person_->header.text2 = c.value;
+        EXPECT_EQ(Expand(c.text), c.html) << c.value.toStdString() << " " << c.text.toStdString();
+    }
+}
+
+TEST_F(NamesTest, ThePersonsGenderComesFromTheSignsOfTheName)
+{
+    // A woman's patronymic, or a woman's surname, makes the surname decline as a
+    // woman's: a surname in a consonant then stays as it is.
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Ким Анна Сергеевна", "Р:ФАМИЛИЯ:фио", "Ким"},
+        {"Ким Анна Ильинична", "Т:ФАМИЛИЯ:фио", "Ким"},
+        {"Ким Олег Сергеевич", "Р:ФАМИЛИЯ:фио", "Кима"},
+        {"Ким Ли Сергеевна", "Д:фио", "Ким Ли Сергеевне"},
+        {"Ким Ли Сергеевич", "Д:фио", "Киму Ли Сергеевичу"},
+        {"Кузнецова Ли", "Т:фио", "Кузнецовой Ли"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.field.toStdString() << " of " << c.value.toStdString();
+    // A surname field alone: a woman's surname by its form, any other a man's.
+    CPar& surname = AddVariable(QStringLiteral("фамилия"), QString());
+    for (const auto& [value, html] : std::vector<std::pair<QString, QString>>{
+             {"Гоголь", "Гоголем"}, {"Кузнецова", "Кузнецовой"}, {"Ким", "Кимом"}, {"Толстая", "Толстой"}}) {
+        surname.header.text2 = value;
+        EXPECT_EQ(Expand(QStringLiteral("{Т:фамилия}")), html) << value.toStdString();
+    }
 }
 
 TEST_F(NamesTest, SurnamesAndFirstNames)
