@@ -152,6 +152,50 @@ QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart,
     return out;
 }
 
+// Whether the words end in a person's full name: a surname and a first name, each
+// with a capital, then a patronymic in -вич, -вна or -чна written with small
+// letters after its capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»).
+bool EndsWithFullName(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    if (n < 3)
+        return false;
+    const QString& patronymic = words.at(n - 1);
+    const QString lower = LowerEachChar(patronymic);
+    if (patronymic.size() < 5 || !patronymic.at(0).isUpper() || !patronymic.back().isLower() ||
+        !(lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна")))
+        return false;
+    for (const QString& word : {words.at(n - 3), words.at(n - 2)}) {
+        if (word.size() < 2 || !word.at(0).isUpper() || !word.back().isLetter())
+            return false;
+    }
+    return true;
+}
+
+// A person's full name, maybe with words in front of it, in the case: the surname by
+// the surname rules and the gender the name shows, the first name through the word
+// engine, the patronymic by its ending; words in front as for a name with initials.
+QString DeclineFullName(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    const QString& surname = words.at(n - 3);
+    const QString& firstName = words.at(n - 2);
+    const QString& patronymic = words.at(n - 1);
+    const QString prefix = words.mid(0, n - 3).join(u' ');
+    const QString address = n > 3 ? LowerEachChar(words.at(n - 4)) : QString();
+    int gender = GetPersonGender(surname, firstName, patronymic);
+    if (address == u"г-жа" || address == u"гр-ка")
+        gender = kPhraseFeminine;
+    else if (address == u"г-н" || address == u"гр-н")
+        gender = kPhraseMasculine;
+
+    QString out = DeclineSurnameParts(surname, gender, fieldCase) + u' ' + DeclineSingleWord(firstName, fieldCase, 0)
+        + u' ' + DeclinePatronymic(patronymic, fieldCase);
+    if (!prefix.isEmpty())
+        out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
+    return out;
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
     const qsizetype length = text.size();
@@ -188,6 +232,10 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         }
     } else if (text == QStringLiteral("вкл")) {
         return text;
+    } else if (kind != kPhraseAmountInWords && !cityPrefix) {
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        if (EndsWithFullName(words))
+            return DeclineFullName(words, fieldCase);
     }
 
     // The complement after the head keeps its case: the head is declined up to the

@@ -150,6 +150,36 @@ TEST(DeclinePhrase, SurnameBeforeInitials)
         EXPECT_EQ(DeclinePhrase(pc.text, pc.kind, pc.gender, pc.code, pc.animate), pc.expected) << pc.what;
 }
 
+// A full name with a patronymic, maybe after a legal form or a form of address: the
+// surname by the surname rules and the gender the name shows, the patronymic by its
+// ending. First names are words of four and more letters: the expected form is what
+// the word engine makes of them.
+TEST(DeclinePhrase, FullNameAfterAFormOfAddress)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        int code;
+        QString before, surname, firstName, patronymic;
+    };
+    const std::vector<Case> cases = {
+        {"legal form", "ИП Иванов Иван Иванович", 2, "ИП ", "Иванова", "Иван", "Ивановича"},
+        {"legal form, instrumental", "ИП Иванов Иван Иванович", 6, "ИП ", "Ивановым", "Иван", "Ивановичем"},
+        {"гр. before a woman", "гр. Кузнецова Анна Сергеевна", 2, "гр. ", "Кузнецовой", "Анна", "Сергеевны"},
+        {"a woman by her patronymic", "Ким Анна Сергеевна", 3, "", "Ким", "Анна", "Сергеевне"},
+        {"a man by his patronymic", "Ким Олег Сергеевич", 3, "", "Киму", "Олег", "Сергеевичу"},
+        {"г-жа", "г-жа Ким Анна Ильинична", 6, "г-жа ", "Ким", "Анна", "Ильиничной"},
+        {"blanks collapse", "ИП  Иванов   Иван Иванович", 7, "ИП ", "Иванове", "Иван", "Ивановиче"},
+    };
+    for (const Case& c : cases) {
+        const QString expected = c.before + c.surname + " " + DeclineSingleWord(c.firstName, c.code, 0) + " " + c.patronymic;
+        EXPECT_EQ(DeclinePhrase(c.text, kPhraseGeneral, kPhraseMasculine, c.code, 0), expected) << c.what;
+    }
+    // Not a full name: capitals throughout, no capital on the surname.
+    EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН ИВАНОВИЧ", 0, 1, 2, 0), "ИВАНОВ ИВАН ИВАНОВИЧ");
+    EXPECT_EQ(DeclinePhrase("кот Ли Сергеевич", 0, 1, 2, 0), "кота Ли Сергеевич");
+}
+
 TEST(DeclineSingleWord, PronounAndSpecialWords)
 {
     const std::vector<std::tuple<QString, int, QString>> cases = {
