@@ -115,6 +115,18 @@ bool IsShortFormOfAddress(const QString& lowerWord)
     return lowerWord == u"г-н" || lowerWord == u"г-жа" || lowerWord == u"гр-н" || lowerWord == u"гр-ка";
 }
 
+// The gender of a person named after a word: a short form of address says it
+// («г-жа», «г-н»), any other word leaves the gender the name shows.
+int GenderAfterAddress(const QString& word, int nameGender)
+{
+    const QString lower = LowerEachChar(word);
+    if (lower == u"г-жа" || lower == u"гр-ка")
+        return kPhraseFeminine;
+    if (lower == u"г-н" || lower == u"гр-н")
+        return kPhraseMasculine;
+    return nameGender;
+}
+
 QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
 {
     // Each part of a double-barrelled surname is declined on its own.
@@ -139,12 +151,8 @@ QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart,
     const QString prefix = TrimRight(before.left(space + 1));
 
     const QChar last = surname.isEmpty() ? QChar() : surname.back();
-    int gender = last == u'а' || last == u'я' ? kPhraseFeminine : kPhraseMasculine;
-    const QString address = LowerEachChar(prefix.mid(prefix.lastIndexOf(u' ') + 1));
-    if (address == u"г-жа" || address == u"гр-ка")
-        gender = kPhraseFeminine;
-    else if (address == u"г-н" || address == u"гр-н")
-        gender = kPhraseMasculine;
+    const int gender = GenderAfterAddress(prefix.mid(prefix.lastIndexOf(u' ') + 1),
+                                          last == u'а' || last == u'я' ? kPhraseFeminine : kPhraseMasculine);
 
     QString out = DeclineSurnameParts(surname, gender, fieldCase) + initials;
     if (!prefix.isEmpty())
@@ -182,12 +190,8 @@ QString DeclineFullName(const QStringList& words, int fieldCase)
     const QString& firstName = words.at(n - 2);
     const QString& patronymic = words.at(n - 1);
     const QString prefix = words.mid(0, n - 3).join(u' ');
-    const QString address = n > 3 ? LowerEachChar(words.at(n - 4)) : QString();
-    int gender = GetPersonGender(surname, firstName, patronymic);
-    if (address == u"г-жа" || address == u"гр-ка")
-        gender = kPhraseFeminine;
-    else if (address == u"г-н" || address == u"гр-н")
-        gender = kPhraseMasculine;
+    const int gender = GenderAfterAddress(n > 3 ? words.at(n - 4) : QString(),
+                                          GetPersonGender(surname, firstName, patronymic));
 
     QString out = DeclineSurnameParts(surname, gender, fieldCase) + u' ' + DeclineSingleWord(firstName, fieldCase, 0)
         + u' ' + DeclinePatronymic(patronymic, fieldCase);
@@ -211,9 +215,9 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         if (initials > 0 && !cityPrefix && EndsWithSurname(TrimRight(text.left(initials)))) {
             return DeclineSurnameWithInitials(text, initials, fieldCase);
         } else if (text.left(length - 2).endsWith(u'.')) {
-            // Ends in a point after another point without initials in front
-            // («Москва.» after a city prefix, «т.д.»): taken as a surname, which
-            // such a text never is, so it stays.
+            // Other texts ending in two points (a city with a final point, «т.д.»):
+            // the word before the first blank is taken as a surname and the rest
+            // is kept as written.
             initialsSpace = text.indexOf(u' ');
             const QString before = TrimRight(initialsSpace >= 0 ? text.left(initialsSpace) : QString());
             const QChar last = before.isEmpty() ? QChar() : before.back();
