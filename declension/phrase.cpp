@@ -160,41 +160,61 @@ QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart,
     return out;
 }
 
-// Whether the words end in a person's full name: a surname and a first name, each
-// with a capital, then a patronymic in -вич, -вна or -чна written with small
-// letters after its capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»).
-bool EndsWithFullName(const QStringList& words)
+// Whether a word always stands before a person's name: a short form of address or
+// the legal form of a person in business.
+bool IsPersonPrefix(const QString& word)
 {
-    const qsizetype n = words.size();
-    if (n < 3)
-        return false;
-    const QString& patronymic = words.at(n - 1);
-    const QString lower = LowerEachChar(patronymic);
-    if (patronymic.size() < 5 || !patronymic.at(0).isUpper() || !patronymic.back().isLower() ||
-        !(lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна")))
-        return false;
-    for (const QString& word : {words.at(n - 3), words.at(n - 2)}) {
-        if (word.size() < 2 || !word.at(0).isUpper() || !word.back().isLetter())
-            return false;
-    }
-    return true;
+    const QString lower = LowerEachChar(word);
+    return IsShortFormOfAddress(lower) || lower == u"гр." || word == u"ИП" || word == u"ПБОЮЛ";
 }
 
-// A person's full name, maybe with words in front of it, in the case: the surname by
-// the surname rules and the gender the name shows, the first name through the word
-// engine, the patronymic by its ending; words in front as for a name with initials.
-QString DeclineFullName(const QStringList& words, int fieldCase)
+bool IsNameWord(const QString& word)
+{
+    return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
+}
+
+// Where a person's name begins among the words, or -1: a surname and a first name
+// followed by a patronymic in -вич, -вна or -чна written in small letters after its
+// capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»), or one to three
+// names after a word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
+qsizetype FindPersonName(const QStringList& words)
 {
     const qsizetype n = words.size();
-    const QString& surname = words.at(n - 3);
-    const QString& firstName = words.at(n - 2);
-    const QString& patronymic = words.at(n - 1);
-    const QString prefix = words.mid(0, n - 3).join(u' ');
-    const int gender = GenderAfterAddress(n > 3 ? words.at(n - 4) : QString(),
-                                          GetPersonGender(surname, firstName, patronymic));
+    if (n >= 3) {
+        const QString& patronymic = words.at(n - 1);
+        const QString lower = LowerEachChar(patronymic);
+        if (patronymic.size() >= 5 && patronymic.at(0).isUpper() && patronymic.back().isLower()
+            && (lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна"))
+            && IsNameWord(words.at(n - 3)) && IsNameWord(words.at(n - 2)))
+            return n - 3;
+    }
+    if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
+        return -1;
+    for (qsizetype i = 1; i < n; ++i) {
+        // A word in capitals or an abbreviation is no name to decline.
+        if (!IsNameWord(words.at(i)) || !words.at(i).back().isLower())
+            return -1;
+    }
+    return 1;
+}
 
-    QString out = DeclineSurnameParts(surname, gender, fieldCase) + u' ' + DeclineSingleWord(firstName, fieldCase, 0)
-        + u' ' + DeclinePatronymic(patronymic, fieldCase);
+// A person's name (surname, then first name and patronymic when there), maybe with
+// words in front of it, in the case: the surname by the surname rules and the gender
+// the name shows, the first name through the word engine, the patronymic by its
+// ending; words in front as for a name with initials.
+QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fieldCase)
+{
+    const QString surname = words.at(nameStart);
+    const QString firstName = words.value(nameStart + 1);
+    const QString patronymic = words.value(nameStart + 2);
+    const int gender = GenderAfterAddress(nameStart > 0 ? words.at(nameStart - 1) : QString(),
+                                          GetPersonGender(surname, firstName, patronymic));
+    QString out = DeclineSurnameParts(surname, gender, fieldCase);
+    if (!firstName.isEmpty())
+        out += u' ' + DeclineSingleWord(firstName, fieldCase, 0);
+    if (!patronymic.isEmpty())
+        out += u' ' + DeclinePatronymic(patronymic, fieldCase);
+    const QString prefix = words.mid(0, nameStart).join(u' ');
     if (!prefix.isEmpty())
         out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
     return out;
@@ -238,8 +258,9 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         return text;
     } else if (kind != kPhraseAmountInWords && !cityPrefix) {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-        if (EndsWithFullName(words))
-            return DeclineFullName(words, fieldCase);
+        const qsizetype name = FindPersonName(words);
+        if (name >= 0)
+            return DeclinePersonName(words, name, fieldCase);
     }
 
     // The complement after the head keeps its case: the head is declined up to the

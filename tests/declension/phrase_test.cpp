@@ -154,7 +154,7 @@ TEST(DeclinePhrase, SurnameBeforeInitials)
 // surname by the surname rules and the gender the name shows, the patronymic by its
 // ending. First names are words of four and more letters: the expected form is what
 // the word engine makes of them.
-TEST(DeclinePhrase, FullNameAfterAFormOfAddress)
+TEST(DeclinePhrase, PersonNameAfterAFormOfAddress)
 {
     struct Case {
         const char* what;
@@ -170,11 +170,28 @@ TEST(DeclinePhrase, FullNameAfterAFormOfAddress)
         {"a man by his patronymic", "Ким Олег Сергеевич", 3, "", "Киму", "Олег", "Сергеевичу"},
         {"г-жа", "г-жа Ким Анна Ильинична", 6, "г-жа ", "Ким", "Анна", "Ильиничной"},
         {"blanks collapse", "ИП  Иванов   Иван Иванович", 7, "ИП ", "Иванове", "Иван", "Ивановиче"},
+        // After a word that always names a person the patronymic may be missing.
+        {"гр. and a woman's surname", "гр. Иванова", 2, "гр. ", "Ивановой", "", ""},
+        {"гр. and a man's name", "гр. Иванов Иван", 6, "гр. ", "Ивановым", "Иван", ""},
+        {"ИП and a short name", "ИП Ким Ли", 2, "ИП ", "Кима", "Ли", ""},
+        {"ИП and a woman's surname", "ИП Кузнецова", 3, "ИП ", "Кузнецовой", "", ""},
+        {"ПБОЮЛ", "ПБОЮЛ Петров", 7, "ПБОЮЛ ", "Петрове", "", ""},
+        {"г-жа and a surname in a consonant", "г-жа Ким", 2, "г-жа ", "Ким", "", ""},
+        {"г-н and a surname in a consonant", "г-н Ким", 6, "г-н ", "Кимом", "", ""},
+        {"double-barrelled", "гр. Петров-Водкин", 2, "гр. ", "Петрова-Водкина", "", ""},
     };
     for (const Case& c : cases) {
-        const QString expected = c.before + c.surname + " " + DeclineSingleWord(c.firstName, c.code, 0) + " " + c.patronymic;
+        QString expected = c.before + c.surname;
+        if (!c.firstName.isEmpty())
+            expected += " " + DeclineSingleWord(c.firstName, c.code, 0);
+        if (!c.patronymic.isEmpty())
+            expected += " " + c.patronymic;
         EXPECT_EQ(DeclinePhrase(c.text, kPhraseGeneral, kPhraseMasculine, c.code, 0), expected) << c.what;
     }
+    // A company after its legal form, capitals, or more than a name: not a person.
+    EXPECT_EQ(DeclinePhrase("ООО Ромашка", 0, 1, 2, 0), DeclinePhraseWords("ООО Ромашка", 1, 2, 0, 0));
+    EXPECT_EQ(DeclinePhrase("ИП ИВАНОВ", 0, 1, 2, 0), "ИП ИВАНОВ");
+    EXPECT_EQ(DeclinePhrase("гр. Ким Ли Ли Ли", 0, 1, 2, 0), "гр. Ким Ли Ли Ли");
     // Not a full name: capitals throughout, no capital on the surname.
     EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН ИВАНОВИЧ", 0, 1, 2, 0), "ИВАНОВ ИВАН ИВАНОВИЧ");
     EXPECT_EQ(DeclinePhrase("кот Ли Сергеевич", 0, 1, 2, 0), "кота Ли Сергеевич");
