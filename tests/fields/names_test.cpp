@@ -279,4 +279,40 @@ TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
     }
 }
 
+TEST_F(NamesTest, AnEntrepreneurIsDeclinedAsAPerson)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
+                                                            {QStringLiteral("name"), dbText, 255, 0}}));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
+                               {QStringLiteral("ИП"), QStringLiteral("Индивидуальный предприниматель")}));
+    }
+    SetServiceDatabasePathProvider([path] { return path; });
+    CPar& company = AddVariable(QStringLiteral("продавецюрлицо"), QString());
+    CPar& party = AddVariable(QStringLiteral("заемщик"), QString());
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"ИП Иванов И.И.", "Р:продавецюрлицо", "ИП Иванова И.И."},
+        {"ИП Иванова А.А.", "Т:продавецюрлицо", "ИП Ивановой А.А."},
+        {"Иванова А.А., ИП", "Д:продавецюрлицо", "ИП Ивановой А.А."},
+        {"ИП Кузнецова", "Р:продавецюрлицо", "ИП Кузнецовой"},
+        {"гр. Иванов И. И.", "Т:заемщик", "гр. Ивановым И. И."},
+        {"Кузнецова Анна Сергеевна", "Р:заемщик",
+         "Кузнецовой " + DeclineSingleWord(QStringLiteral("Анна"), kCaseGenitive, 0) + " Сергеевны"},
+    };
+    for (const Case& c : cases) {
+        company.header.text2 = c.value;
+        party.header.text2 = c.value;
+        EXPECT_EQ(Expand("{" + c.field + "}"), c.html) << c.value.toStdString() << " " << c.field.toStdString();
+    }
+}
+
 } // namespace
