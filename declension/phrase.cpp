@@ -397,6 +397,24 @@ int GetPhraseGender(const QString& phrase, int* animate)
     }
 }
 
+namespace {
+
+// Whether a lower-case word goes with the noun after it: a pronoun of the short-word
+// lists, or a word whose accusative follows the animacy of that noun, as the
+// adjective-like rules of the engine decline it (эти, мои, свои).
+bool IsModifierWord(const QString& lowerWord)
+{
+    if (IsShortModifierWord(lowerWord))
+        return true;
+    int gender = 0;
+    int inanimate = 0;
+    int animate = 1;
+    return DeclineWord(lowerWord, 4, &gender, &inanimate, &g_declScratch)
+        != DeclineWord(lowerWord, 4, &gender, &animate, &g_declScratch);
+}
+
+} // namespace
+
 int FindHeadWordEnd(const QString& phrase)
 {
     const QString text = LowerEachChar(phrase);
@@ -426,7 +444,7 @@ int FindHeadWordEnd(const QString& phrase)
             return int(i + 2);
         // -и, but not the words «и» and «или», nor a pronoun or adjective that goes
         // with the next word («эти псы», «мои книги»): «услуги связи»
-        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' ') && !IsShortModifierWord(word))
+        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' ') && !IsModifierWord(word))
             return int(i + 2);
     }
     return -1;

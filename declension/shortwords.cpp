@@ -428,11 +428,12 @@ const ShortWordRule kThreeLetterWords[] = {
     {u"гой", DeclX_Ja_Ju_Ja_Em_E, kM, 1},
 };
 
-// Pronouns and adjective-like words of the lists: they go with a noun.
+// Pronouns and adjective-like words of the lists whose accusative does not follow
+// the animacy of the noun they go with (those that do, эти, мои, все, show it by
+// their forms).
 const char16_t* const kModifierWords[] = {
-    u"он", u"мы", u"ты", u"вы", u"те", u"та", u"то",
-    u"она", u"оно", u"они", u"эта", u"это", u"эти", u"тот", u"мой", u"моя", u"мое", u"моё", u"мои",
-    u"все", u"вся", u"всё", u"ваш", u"наш", u"сам", u"сей", u"сие", u"оба", u"кто", u"что",
+    u"он", u"мы", u"ты", u"вы", u"та", u"то", u"она", u"оно", u"они", u"эта", u"это",
+    u"моя", u"мое", u"моё", u"вся", u"всё", u"сие", u"оба", u"кто", u"что",
 };
 
 QString ApplyRule(const ShortWordRule& rule, QString word, int declCase, int* pGender, int* pAnimate)

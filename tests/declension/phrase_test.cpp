@@ -281,6 +281,8 @@ TEST(FindHeadWordEnd, SplitPositions)
         {"эти псы", -1},
         {"мои книги связи", 11},
         {"Эти псы", -1},
+        {"они люди", -1},
+        {"мои дни", -1},
         {"ежи иван", 5},
     };
     for (const auto& [phrase, position] : cases)
