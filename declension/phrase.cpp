@@ -1,6 +1,8 @@
 // The phrase layer: decides which words of a field value are declined and which are
 // kept, hands each word to the word engine, the surname rules or the numeral rules,
 // and glues the words back together.
+#include <QStringList>
+
 #include "declension/declengine.h"
 #include "declension/declension.h"
 

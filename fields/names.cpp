@@ -33,7 +33,6 @@ QString DeclinePatronymicOf(const QString& text, int fieldCase)
     return text.isEmpty() ? text : DeclinePatronymic(text, fieldCase);
 }
 
-
 // Two parts of a name with the separator between them; an empty part is left out
 // with its separator.
 QString JoinPresent(const QString& first, const QString& second, const QString& separator)
