@@ -42,6 +42,10 @@ QString DeclineThreeLetterWord(const QString& word, int declCase, int* pGender, 
 QString DeclineThreeLetterWordA(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineThreeLetterWordI(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineThreeLetterWordY(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
+// Whether a lower-case word is a pronoun or an adjective-like word of the two- and
+// three-letter lists whose accusative does not follow the animacy of a noun (они,
+// это, вся ...); the others (эти, мои) show what they are by their accusative.
+bool IsShortModifierWord(const QString& lowerWord);
 
 // Four-letter words, by final letter (DeclineFourLetterWord takes every final
 // character without a handler of its own).

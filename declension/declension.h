@@ -13,9 +13,13 @@ enum PhraseGender { kPhraseFeminine = 0, kPhraseMasculine = 1, kPhraseNeuter = 2
 // --- The phrase layer --------------------------------------------------------------
 
 // The phrase in the case. A kind-1 text is a surname, optionally double-barrelled
-// and followed by initials; a text that ends in initials is taken as one whatever
-// the kind. A quoted name («ООО "Ромашка"») is kept as written. `animate` 1 declines
-// the phrase as naming a living being (the accusative of its adjectives).
+// and followed by initials. A person's name is found whatever the kind: a surname
+// before initials («ИП Иванов И.И.»), a full name ending in a patronymic, or a name
+// after a word that always names a person («гр.», «г-жа», «ИП»); the words in
+// front of it are declined as naming the person, abbreviations and forms of
+// address stay. The complement after a head word («услуги связи») keeps its case.
+// A quoted name («ООО "Ромашка"») is kept as written. `animate` 1 declines the
+// phrase as naming a living being (the accusative of its adjectives).
 QString DeclinePhrase(const QString& text, int kind, int gender, int fieldCase, int animate);
 // Declines every word of a prepared phrase (words separated by spaces; runs of
 // spaces collapse). `gender` is not used.
@@ -37,6 +41,12 @@ int FindHeadWordEnd(const QString& phrase);
 QString DeclineSurname(const QString& surname, int gender, int fieldCase);
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
+// The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
+// name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's
+// (-ова, -ина, -ая) or a man's (-ов, -ин, -ский, -ой) form, then the first name
+// as the word engine knows it; masculine when nothing tells. Parts that are
+// initials or missing are passed empty or as written («И.») and tell nothing.
+int GetPersonGender(const QString& surname, const QString& firstName, const QString& patronymic);
 
 // --- Numerals and unit words ---------------------------------------------------------
 

@@ -170,6 +170,7 @@
     ROW(DeclEc_Qca_Qcu_Qca_Qcom_Qce, 2, Plain, u"ец", u"ьца", u"ьцу", u"ьца", u"ьцом", u"ьце") \
     ROW(DeclEc_Qca_Qcu_Ec_Qcem_Qce, 2, Plain, u"ец", u"ьца", u"ьцу", u"ец", u"ьцем", u"ьце") \
     ROW(DeclOb_Ba_Bu_Ob_Bom_Be, 2, Plain, u"об", u"ба", u"бу", u"об", u"бом", u"бе") \
+    ROW(DeclOh_Ha_Hu_Oh_Hom_He, 2, Plain, u"ох", u"ха", u"ху", u"ох", u"хом", u"хе") \
     ROW(DeclOv_Va_Vu_Ov_Vom_Ve, 2, Plain, u"ов", u"ва", u"ву", u"ов", u"вом", u"ве") \
     ROW(DeclEd_Qda_Qdu_Ed_Qdom_Qde, 2, Plain, u"ед", u"ьда", u"ьду", u"ед", u"ьдом", u"ьде") \
     ROW(DeclEv_Qva_Qvu_Qva_Qvom_Qve, 2, Plain, u"ев", u"ьва", u"ьву", u"ьва", u"ьвом", u"ьве") \

@@ -137,6 +137,18 @@ int UnitColumn(int fieldCase)
     }
 }
 
+// Whether a number text holds a fractional part: a comma or a point between digits
+// («7,5», «12.25»).
+bool HasFraction(const QString& number)
+{
+    for (qsizetype i = 1; i + 1 < number.size(); ++i) {
+        const QChar ch = number.at(i);
+        if ((ch == u',' || ch == u'.') && number.at(i - 1).isDigit() && number.at(i + 1).isDigit())
+            return true;
+    }
+    return false;
+}
+
 QString UpperEachChar(const QString& text)
 {
     QString out = text;
@@ -195,12 +207,18 @@ QString GetUnitWordForNumber(const QString& unit, const QString& number, int fie
         ++begin;
     while (end > begin && number.at(end - 1) == u'"')
         --end;
-    int form = GetNumberAgreementForm(number.mid(begin, end - begin));
+    const QString digits = number.mid(begin, end - begin);
+    int form = GetNumberAgreementForm(digits);
     if (form != 1 && form != 2)
+        form = 0;
+    // After a fraction the unit takes the genitive singular in every case
+    // («7,5 процента», «с 2,5 месяца»).
+    const bool fraction = HasFraction(digits);
+    if (fraction)
         form = 0;
     for (const UnitRow& row : kUnits) {
         if (row.form == form && keyword == QStringView(row.keyword))
-            return QString::fromUtf16(row.words[UnitColumn(fieldCase)]);
+            return QString::fromUtf16(row.words[fraction ? UnitColumn(2) : UnitColumn(fieldCase)]);
     }
     return unit;
 }

@@ -39,7 +39,7 @@ const SurnameClass kClasses[] = {
     {3,  1, {u"я",   u"ю",   u"я",   u"я",   u"ем",  u"е"}},   // m. -ь; m. -й not adjectival
     {4,  2, {u"ого", u"ому", u"ого", u"ого", u"им",  u"ом"}},  // m. -ий after a voiceless consonant other than к
     {5,  0, {u"а",   u"у",   u"а",   u"а",   u"ом",  u"е"}},   // m. other voiced consonant
-    {6,  0, {u"а",   u"у",   u"а",   u"а",   u"ем",  u"е"}},   // m. -ич
+    {6,  0, {u"а",   u"у",   u"а",   u"а",   u"ем",  u"е"}},   // m. -ич; m. -ц other than -ец
     {7,  2, {u"йца", u"йцу", u"йца", u"йца", u"йцем", u"йце"}}, // m. -ец after a vowel
     {8,  2, {u"ца",  u"цу",  u"ца",  u"ца",  u"цом", u"це"}},  // m. -ец after a consonant
     {9,  2, {u"ого", u"ому", u"ого", u"ого", u"ым",  u"ом"}},  // m. -ый -ой, other
@@ -54,6 +54,7 @@ const SurnameClass kClasses[] = {
     {22, 1, {u"ой",  u"ой",  u"у",   u"у",   u"ой",  u"ой"}},  // f. -ова -ева -ёва -ина -ына
     {27, 2, {u"ей",  u"ей",  u"ую",  u"ую",  u"ей",  u"ей"}},  // f. -ая after ж ц ч ш щ
     {28, 1, {u"и",   u"и",   u"ю",   u"ю",   u"ей",  u"и"}},   // f. -ия
+    {29, 1, {u"ы",   u"е",   u"у",   u"у",   u"ей",  u"е"}},   // -а after ц
 };
 
 // The letter before the last (P) and the third from the end (Q); the first letter
@@ -62,6 +63,16 @@ QChar LetterOrFirst(const QString& s, int n)
 {
     const QChar letter = LetterFromEnd(s, n);
     return letter.isNull() && !s.isEmpty() ? s.front() : letter;
+}
+
+// A surname in -а that is no woman's surname in -ова, -ина: by the letter before the -а.
+int ClassOfA(QChar p)
+{
+    if (IsBack(p))
+        return 13;
+    if (IsHushing(p))
+        return 14;
+    return p == u'ц' || p == u'Ц' ? 29 : 11; // Птица: Птицы, Птицей
 }
 
 int ClassifyFeminine(const QString& s)
@@ -86,9 +97,7 @@ int ClassifyFeminine(const QString& s)
     if (l1 == u'а') {
         if (OneOf(l3, {u"ова", u"ева", u"ёва", u"ина", u"ына"}))
             return 22;
-        if (IsBack(p))
-            return 13;
-        return IsHushing(p) ? 14 : 11;
+        return ClassOfA(p);
     }
     // Women's surnames ending in a consonant or in ь do not decline.
     return 0;
@@ -105,9 +114,7 @@ int ClassifyMasculine(const QString& s)
         if (l1 == u'а') {
             if (OneOf(l3, {u"ина", u"ева", u"ова"}))
                 return ClassifyFeminine(s); // a woman's surname after all
-            if (IsBack(p))
-                return 13;
-            return IsHushing(p) ? 14 : 11;
+            return ClassOfA(p);
         }
         if (l1 == u'я')
             return IsVowel(p) ? 0 : 12;
@@ -120,7 +127,7 @@ int ClassifyMasculine(const QString& s)
             return IsVowel(q) ? 7 : 8;
         if (l2 == u"их" || l2 == u"ых")
             return 0;
-        return 2;
+        return l1 == u'ц' || l1 == u'Ц' ? 6 : 2; // Шульцем, Заяцем
     }
     if (IsVoiced(l1))
         return OneOf(l2, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) ? 1 : 5;
@@ -129,10 +136,18 @@ int ClassifyMasculine(const QString& s)
         return 3;
     if (lower == u'й') {
         if (l2 == u"ый" || l2 == u"ой") {
-            if (IsBack(q))
-                return 15;
+            if (s.size() <= 3)
+                return 3; // Цой: Цоя, Цоем
+            if (IsBack(q) || IsHushing(q))
+                return 15; // Большой: Большим
             return q == u'н' ? 16 : 9;
         }
+        // Adjectival -ий after a voiced consonant: Рыжий, Синий like Горячий;
+        // Долгий like Высокий.
+        if (OneOf(l3, {u"жий", u"ний"}))
+            return 10;
+        if (l3 == u"гий")
+            return 15;
         if (IsVoiceless(q)) {
             if (OneOf(l3, {u"чий", u"ший", u"щий"}))
                 return 10;
@@ -141,6 +156,32 @@ int ClassifyMasculine(const QString& s)
         return 3;
     }
     return 0;
+}
+
+// Surnames whose stress the letters do not show: stressed -ич and -ец keep their
+// ending stressed (Ильичом, Кузнеца), Большая is a hard adjective, and Дюма is
+// not declined. Compared in lower case.
+struct SurnameException {
+    const char16_t* surname;
+    int masculineClass;
+    int feminineClass;
+};
+const SurnameException kSurnameExceptions[] = {
+    {u"ильич", 2, 0},
+    {u"кузьмич", 2, 0},
+    {u"лукич", 2, 0},
+    {u"фомич", 2, 0},
+    {u"кузнец", 2, 0},
+    {u"большая", 21, 21},
+    {u"дюма", 0, 0},
+};
+
+const SurnameException* FindSurnameException(const QString& lowerSurname)
+{
+    for (const SurnameException& e : kSurnameExceptions)
+        if (lowerSurname == QStringView(e.surname))
+            return &e;
+    return nullptr;
 }
 
 const SurnameClass* FindClass(int number)
@@ -227,7 +268,9 @@ QString DeclineSurname(const QString& surname, int gender, int fieldCase)
         return surname;
     const bool capitals = IsAllCapitals(surname);
     const QString letters = capitals ? LowerEachChar(surname) : surname;
-    const int number = gender == kPhraseMasculine ? ClassifyMasculine(letters) : ClassifyFeminine(letters);
+    int number = gender == kPhraseMasculine ? ClassifyMasculine(letters) : ClassifyFeminine(letters);
+    if (const SurnameException* e = FindSurnameException(LowerEachChar(surname)))
+        number = gender == kPhraseMasculine ? e->masculineClass : e->feminineClass;
     const SurnameClass* sc = FindClass(number);
     if (!sc)
         return surname;
@@ -257,4 +300,29 @@ QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase)
     }
     firstName = DeclineSingleWord(firstName, fieldCase, 0);
     return space >= 0 ? firstName + u' ' + patronymic : firstName;
+}
+
+int GetPersonGender(const QString& surname, const QString& firstName, const QString& patronymic)
+{
+    auto isWord = [](const QString& word) { return word.size() > 1 && !word.endsWith(u'.'); };
+    const QString middle = LowerEachChar(patronymic.trimmed());
+    if (isWord(middle)) {
+        if (middle.endsWith(u"вна") || middle.endsWith(u"чна"))
+            return kPhraseFeminine;
+        if (middle.endsWith(u"ич"))
+            return kPhraseMasculine;
+    }
+    const QString last = LowerEachChar(surname.trimmed());
+    if (isWord(last)) {
+        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
+            if (last.endsWith(QStringView(end)))
+                return kPhraseFeminine;
+        for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})
+            if (last.endsWith(QStringView(end)))
+                return kPhraseMasculine;
+    }
+    const QString first = firstName.trimmed();
+    if (isWord(first) && GetPhraseGender(first, &g_declScratch) == kPhraseFeminine)
+        return kPhraseFeminine;
+    return kPhraseMasculine;
 }

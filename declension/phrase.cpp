@@ -1,6 +1,8 @@
 // The phrase layer: decides which words of a field value are declined and which are
 // kept, hands each word to the word engine, the surname rules or the numeral rules,
 // and glues the words back together.
+#include <QStringList>
+
 #include "declension/declengine.h"
 #include "declension/declension.h"
 
@@ -70,6 +72,156 @@ qsizetype FindQuotedName(const QString& text)
     return -1;
 }
 
+// Whether a word is written as initials: capital letters, each followed by a point
+// («И.», «И.И.»).
+bool IsInitialsWord(QStringView word)
+{
+    if (word.size() < 2 || word.size() % 2 != 0)
+        return false;
+    for (qsizetype i = 0; i < word.size(); i += 2) {
+        if (!word.at(i).isUpper() || word.at(i + 1) != u'.')
+            return false;
+    }
+    return true;
+}
+
+// Where the initials at the end of the text begin («Иванов И.И.», «Иванов И. И.»,
+// «Иванов И.»): the index of the first letter of the first initials word, or -1 when
+// the text does not end in initials.
+qsizetype FindTrailingInitials(const QString& text)
+{
+    qsizetype start = -1;
+    qsizetype end = text.size();
+    while (end > 0) {
+        const qsizetype space = text.lastIndexOf(u' ', end - 1);
+        if (!IsInitialsWord(QStringView(text).mid(space + 1, end - space - 1)))
+            break;
+        start = space + 1;
+        end = space;
+        while (end > 0 && text.at(end - 1) == u' ')
+            --end;
+    }
+    return start;
+}
+
+// Whether the last word of the text can be a surname: a capital and another letter.
+bool EndsWithSurname(const QString& text)
+{
+    const QString word = text.mid(text.lastIndexOf(u' ') + 1);
+    return word.size() >= 2 && word.at(0).isUpper() && word.at(1).isLetter();
+}
+
+// A person's form of address written short; it stays as written before a name.
+bool IsShortFormOfAddress(const QString& lowerWord)
+{
+    return lowerWord == u"г-н" || lowerWord == u"г-жа" || lowerWord == u"гр-н" || lowerWord == u"гр-ка";
+}
+
+// The gender of a person named after a word: a short form of address says it
+// («г-жа», «г-н»), any other word leaves the gender the name shows.
+int GenderAfterAddress(const QString& word, int nameGender)
+{
+    const QString lower = LowerEachChar(word);
+    if (lower == u"г-жа" || lower == u"гр-ка")
+        return kPhraseFeminine;
+    if (lower == u"г-н" || lower == u"гр-н")
+        return kPhraseMasculine;
+    return nameGender;
+}
+
+QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
+{
+    // Each part of a double-barrelled surname is declined on its own.
+    const qsizetype hyphen = surname.indexOf(u'-');
+    if (hyphen < 0)
+        return DeclineSurname(surname, gender, fieldCase);
+    return DeclineSurname(surname.left(hyphen), gender, fieldCase) + u'-'
+        + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
+}
+
+// A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
+// «гр. Иванова А. А.», «генеральный директор Петров П.»). The surname is the word
+// before the initials; its last letter tells the gender unless a short form of
+// address says it. The initials stay exactly as written; the words in front are
+// declined as naming the person, those that are abbreviations stay.
+QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase)
+{
+    const QString before = TrimRight(text.left(initialsStart));
+    const QString initials = text.mid(before.size());
+    const qsizetype space = before.lastIndexOf(u' ');
+    const QString surname = before.mid(space + 1);
+    const QString prefix = TrimRight(before.left(space + 1));
+
+    const QChar last = surname.isEmpty() ? QChar() : surname.back();
+    const int gender = GenderAfterAddress(prefix.mid(prefix.lastIndexOf(u' ') + 1),
+                                          last == u'а' || last == u'я' ? kPhraseFeminine : kPhraseMasculine);
+
+    QString out = DeclineSurnameParts(surname, gender, fieldCase) + initials;
+    if (!prefix.isEmpty())
+        out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
+    return out;
+}
+
+// Whether a word always stands before a person's name: a short form of address or
+// the legal form of a person in business.
+bool IsPersonPrefix(const QString& word)
+{
+    const QString lower = LowerEachChar(word);
+    return IsShortFormOfAddress(lower) || lower == u"гр." || word == u"ИП" || word == u"ПБОЮЛ";
+}
+
+bool IsNameWord(const QString& word)
+{
+    return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
+}
+
+// Where a person's name begins among the words, or -1: a surname and a first name
+// followed by a patronymic in -вич, -вна or -чна written in small letters after its
+// capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»), or one to three
+// names after a word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
+qsizetype FindPersonName(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    if (n >= 3) {
+        const QString& patronymic = words.at(n - 1);
+        const QString lower = LowerEachChar(patronymic);
+        if (patronymic.size() >= 5 && patronymic.at(0).isUpper() && patronymic.back().isLower()
+            && (lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна"))
+            && IsNameWord(words.at(n - 3)) && IsNameWord(words.at(n - 2)))
+            return n - 3;
+    }
+    if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
+        return -1;
+    for (qsizetype i = 1; i < n; ++i) {
+        // A word in capitals or an abbreviation is no name to decline.
+        if (!IsNameWord(words.at(i)) || !words.at(i).back().isLower())
+            return -1;
+    }
+    return 1;
+}
+
+// A person's name (surname, then first name and patronymic when there), maybe with
+// words in front of it, in the case: the surname by the surname rules and the gender
+// the name shows, the first name through the word engine, the patronymic by its
+// ending; words in front as for a name with initials.
+QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fieldCase)
+{
+    const QString surname = words.at(nameStart);
+    const QString firstName = words.value(nameStart + 1);
+    const QString patronymic = words.value(nameStart + 2);
+    const int gender = GenderAfterAddress(nameStart > 0 ? words.at(nameStart - 1) : QString(),
+                                          GetPersonGender(surname, firstName, patronymic));
+    QString out = DeclineSurnameParts(surname, gender, fieldCase);
+    if (!firstName.isEmpty())
+        out += u' ' + DeclineSingleWord(firstName, fieldCase, 0);
+    if (!patronymic.isEmpty())
+        out += u' ' + DeclinePatronymic(patronymic, fieldCase);
+    const QString prefix = words.mid(0, nameStart).join(u' ');
+    if (!prefix.isEmpty())
+        out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
+    return out;
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
     const qsizetype length = text.size();
@@ -81,20 +233,24 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
 
     qsizetype initialsSpace = -1;
     if (text.endsWith(u'.') && text.size() > 2) {
-        if (text.left(length - 2).endsWith(u'.')) {
-            // Ends in initials («Иванов И.И.»): a surname, whose gender the
-            // last letter before the initials tells.
+        const qsizetype initials = FindTrailingInitials(text);
+        if (initials > 0 && !cityPrefix && EndsWithSurname(TrimRight(text.left(initials)))) {
+            return DeclineSurnameWithInitials(text, initials, fieldCase);
+        } else if (text.left(length - 2).endsWith(u'.')) {
+            // Other texts ending in two points (a city with a final point, «т.д.»):
+            // the word before the first blank is taken as a surname and the rest
+            // is kept as written.
             initialsSpace = text.indexOf(u' ');
             const QString before = TrimRight(initialsSpace >= 0 ? text.left(initialsSpace) : QString());
             const QChar last = before.isEmpty() ? QChar() : before.back();
-            gender = last == u'а' || last == u'я' ? kPhraseNeuter : kPhraseMasculine;
+            gender = last == u'а' || last == u'я' ? kPhraseFeminine : kPhraseMasculine;
             kind = kPhraseSurname;
         } else if (text.endsWith(QStringLiteral(" г."))) {
             // A year («2010 г.»).
             const int split = kind == kPhraseAmountInWords ? -1 : FindHeadWordEnd(text);
             if (split == -1)
                 return DeclinePhraseWords(text, gender, fieldCase, kind, animate);
-            return DeclinePhraseWords(text.left(split), gender, fieldCase, kind, animate) + text.mid(split);
+            return DeclinePhraseWords(text.left(split - 2), gender, fieldCase, kind, animate) + text.mid(split - 2);
         } else {
             while (text.endsWith(u'.'))
                 text.chop(1);
@@ -102,30 +258,29 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         }
     } else if (text == QStringLiteral("вкл")) {
         return text;
+    } else if (kind != kPhraseAmountInWords && !cityPrefix) {
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        const qsizetype name = FindPersonName(words);
+        if (name >= 0)
+            return DeclinePersonName(words, name, fieldCase);
     }
 
+    // The complement after the head keeps its case: the head is declined up to the
+    // blank that ends it, and the rest follows as written.
     QString tail;
-    const int split = kind == kPhraseAmountInWords ? -1 : FindHeadWordEnd(text);
+    const int split = kind == kPhraseAmountInWords || initialsSpace != -1 ? -1 : FindHeadWordEnd(text);
     if (split != -1) {
-        tail = text.mid(split);
-        text = text.left(split);
+        tail = text.mid(split - 2);
+        text = text.left(split - 2);
     }
 
     if (kind == kPhraseSurname) {
-        // Initials stay as written; each part of a double-barrelled surname is
-        // declined on its own.
-        QString initials;
+        QString rest;
         if (initialsSpace != -1) {
-            initials = u' ' + text.mid(initialsSpace + 1);
+            rest = u' ' + text.mid(initialsSpace + 1);
             text = text.left(initialsSpace);
         }
-        const qsizetype hyphen = text.indexOf(u'-');
-        if (hyphen >= 0)
-            text = DeclineSurname(text.left(hyphen), gender, fieldCase) + u'-'
-                + DeclineSurname(text.mid(hyphen + 1), gender, fieldCase);
-        else
-            text = DeclineSurname(text, gender, fieldCase);
-        text += initials;
+        text = DeclineSurnameParts(text, gender, fieldCase) + rest;
     } else {
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
     }
@@ -210,6 +365,8 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     }
     if (word.endsWith(u'.') || word.back().isUpper())
         return word; // an abbreviation or a word in capitals
+    if (IsShortFormOfAddress(LowerEachChar(word)))
+        return word; // «г-н», «г-жа» before a name
     // The capital is looked for at the first letter, so that a word in guillemets or
     // brackets keeps it too.
     qsizetype firstLetter = 0;
@@ -230,11 +387,8 @@ int GetPhraseGender(const QString& phrase, int* animate)
 {
     QString text = phrase;
     const int split = FindHeadWordEnd(phrase);
-    if (split != -1) {
-        text = phrase.left(split);
-        if (text.size() > 2 && text.at(text.size() - 2) == u' ')
-            text.chop(2);
-    }
+    if (split != -1)
+        text = phrase.left(split - 2); // the head, without the blank that ends it
     int gender = kDeclMasculine;
     DeclineWord(LowerEachChar(text), 0, &gender, animate ? animate : &g_declScratch, &g_declScratch);
     switch (gender) {
@@ -245,13 +399,40 @@ int GetPhraseGender(const QString& phrase, int* animate)
     }
 }
 
+namespace {
+
+// Whether a lower-case word goes with the noun after it: a pronoun of the short-word
+// lists, or a word whose accusative follows the animacy of that noun, as the
+// adjective-like rules of the engine decline it (эти, мои, свои).
+bool IsModifierWord(const QString& lowerWord)
+{
+    if (IsShortModifierWord(lowerWord))
+        return true;
+    int gender = 0;
+    int inanimate = 0;
+    int animate = 1;
+    return DeclineWord(lowerWord, 4, &gender, &inanimate, &g_declScratch)
+        != DeclineWord(lowerWord, 4, &gender, &animate, &g_declScratch);
+}
+
+} // namespace
+
 int FindHeadWordEnd(const QString& phrase)
 {
     const QString text = LowerEachChar(phrase);
     if (!text.contains(u' '))
         return -1;
+    qsizetype wordStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) != u' ')
+            continue;
+        const QString word = text.mid(wordStart, i - wordStart);
+        wordStart = i + 1;
+        // A conjunction after the word joins another word to it («ежи и ужи»,
+        // «услуги или работы»): the head goes on.
+        const qsizetype nextEnd = text.indexOf(u' ', i + 1);
+        const QStringView next = QStringView(text).mid(i + 1, (nextEnd < 0 ? text.size() : nextEnd) - i - 1);
+        if (next == u"и" || next == u"или")
             continue;
         const QChar c1 = CharAt(text, i - 1);
         const QChar c2 = CharAt(text, i - 2);
@@ -263,8 +444,9 @@ int FindHeadWordEnd(const QString& phrase)
         // -ение, -ание: «управление делами»
         if (c1 == u'е' && c2 == u'и' && c3 == u'н' && (c4 == u'е' || c4 == u'а'))
             return int(i + 2);
-        // -и, but not the words «и» and «или»: «услуги связи»
-        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' '))
+        // -и, but not the words «и» and «или», nor a pronoun or adjective that goes
+        // with the next word («эти псы», «мои книги»): «услуги связи»
+        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' ') && !IsModifierWord(word))
             return int(i + 2);
     }
     return -1;

@@ -72,7 +72,7 @@ const ShortWordRule kThreeLetterWordsA[] = {
     {u"эта", DeclA_Oj_Oj_U_Oj_Oj, kF, 0},
     {u"юга", DeclA_Ov_Am_A_Ami_Ah, kPl, 0},
     {u"юра", DeclA_Y_E_U_Oj_E, kM, 1},
-    {u"яна", DeclA_Y_E_U_Oj_E, kM, 1},
+    {u"яна", DeclA_Y_E_U_Oj_E, kF, 1}, // a woman's name
     {u"еда", DeclA_Y_E_U_Oj_E, kF, 0},
     {u"ива", DeclA_Y_E_U_Oj_E, kF, 0},
     {u"ода", DeclA_Y_E_U_Oj_E, kF, 0},
@@ -207,7 +207,7 @@ const ShortWordRule kThreeLetterWords[] = {
     {u"ком", Decl0_A_U_0_Om_E, kM, 0},
     {u"кон", Decl0_A_U_0_Om_E, kM, 0},
     {u"куб", Decl0_A_U_0_Om_E, kM, 0},
-    {u"куш", Decl0_A_U_0_Om_E, kM, 0},
+    {u"куш", Decl0_A_U_0_Em_E, kM, 0}, // кушем
     {u"лад", Decl0_A_U_0_Om_E, kM, 0},
     {u"лаз", Decl0_A_U_0_Om_E, kM, 0},
     {u"лак", Decl0_A_U_0_Om_E, kM, 0},
@@ -232,7 +232,6 @@ const ShortWordRule kThreeLetterWords[] = {
     {u"миф", Decl0_A_U_0_Om_E, kM, 0},
     {u"мол", Decl0_A_U_0_Om_E, kM, 0},
     {u"мор", Decl0_A_U_0_Om_E, kM, 0},
-    {u"мох", Decl0_A_U_0_Om_E, kM, 0},
     {u"мыс", Decl0_A_U_0_Om_E, kM, 0},
     {u"мяч", Decl0_A_U_0_Om_E, kM, 0},
     {u"мёд", Decl0_A_U_0_Om_E, kM, 0},
@@ -316,7 +315,7 @@ const ShortWordRule kThreeLetterWords[] = {
     {u"ярд", Decl0_A_U_0_Om_E, kM, 0},
     {u"муж", Decl0_A_U_A_Em_E, kM, 1},
     {u"паж", Decl0_A_U_A_Om_E, kM, 1}, // пажом
-    {u"сыч", Decl0_A_U_A_Om_E, kM, 0},
+    {u"сыч", Decl0_A_U_A_Om_E, kM, 1}, // a bird: моего сыча
     {u"бес", Decl0_A_U_A_Om_E, kM, 1},
     {u"бог", Decl0_A_U_A_Om_E, kM, 1},
     {u"бык", Decl0_A_U_A_Om_E, kM, 1},
@@ -413,6 +412,7 @@ const ShortWordRule kThreeLetterWords[] = {
     {u"эхо", DeclO_A_U_O_Om_E, kN, 0},
     {u"это", DeclO_Ogo_Omu_O_Im_Om, kN, 0},
     {u"лоб", DeclOb_Ba_Bu_Ob_Bom_Be, kM, 0},
+    {u"мох", DeclOh_Ha_Hu_Oh_Hom_He, kM, 0}, // мха, мхом
     {u"сон", DeclOn_Na_Nu_On_Nom_Ne, kM, 0},
     {u"тот", DeclOt_Ogo_Omu_Anim_Em_Om, kM, 0, kCallerAnimacy}, // того before an animate noun
     {u"рот", DeclOt_Ta_Tu_Ot_Tom_Te, kM, 0},
@@ -426,6 +426,14 @@ const ShortWordRule kThreeLetterWords[] = {
     {u"явь", DeclQ_I_I_Q_Qju_I, kF, 0},
     {u"гей", DeclX_Ja_Ju_Ja_Em_E, kM, 1},
     {u"гой", DeclX_Ja_Ju_Ja_Em_E, kM, 1},
+};
+
+// Pronouns and adjective-like words of the lists whose accusative does not follow
+// the animacy of the noun they go with (those that do, эти, мои, все, show it by
+// their forms).
+const char16_t* const kModifierWords[] = {
+    u"он", u"мы", u"ты", u"вы", u"та", u"то", u"она", u"оно", u"они", u"эта", u"это",
+    u"моя", u"мое", u"моё", u"вся", u"всё", u"сие", u"оба", u"кто", u"что",
 };
 
 QString ApplyRule(const ShortWordRule& rule, QString word, int declCase, int* pGender, int* pAnimate)
@@ -461,6 +469,14 @@ QString Lookup(const ShortWordRule (&rules)[N], qsizetype letters, const QString
 }
 
 } // namespace
+
+bool IsShortModifierWord(const QString& lowerWord)
+{
+    for (const char16_t* word : kModifierWords)
+        if (lowerWord == QStringView(word))
+            return true;
+    return false;
+}
 
 QString DeclineTwoLetterWord(const QString& word, int declCase, int* pGender, int* pAnimate, int*)
 {

@@ -129,6 +129,21 @@ QString AgreementWordOf(const QString& upperName, int form)
     return QString();
 }
 
+// A value that reads as a person's full name: a surname followed by a patronymic
+// in -вна, -чна or -ич, or by initials («Кузнецова Анна Сергеевна», «Иванова А.А.»).
+bool ReadsAsPersonName(const QString& value)
+{
+    const QString surname = CParser::GetNamePart(value, 34);
+    const QString firstName = CParser::GetNamePart(value, 35);
+    const QString patronymic = CParser::GetNamePart(value, 36).toLower();
+    if (surname.size() < 2 || !surname.at(0).isUpper() || firstName.isEmpty())
+        return false;
+    if (firstName.size() == 2 && firstName.at(0).isUpper() && firstName.at(1) == QLatin1Char('.'))
+        return true;
+    return patronymic.size() > 3 && (patronymic.endsWith(u"вна") || patronymic.endsWith(u"чна") ||
+                                     patronymic.endsWith(u"ич"));
+}
+
 } // namespace
 
 QString CParser::GetAgreementWord(CMyCommand& command)
@@ -156,13 +171,12 @@ QString CParser::GetAgreementWord(CMyCommand& command)
         case kCmdQuotedText:
             break;
         case kCmdFullName: {
+            // The person's gender from the name's own signs: the patronymic, the
+            // surname, then the first name.
             const QString surname = GetNamePart(value, 34);
             const QString firstName = surname.isEmpty() ? QString() : GetNamePart(value, 35);
             const QString patronymic = firstName.isEmpty() ? QString() : GetNamePart(value, 36);
-            if (!patronymic.isEmpty() && !patronymic.endsWith(QLatin1Char('.')))
-                gender = GetPhraseGender(patronymic, &g_declScratch);
-            else if (!firstName.isEmpty() && !firstName.endsWith(QLatin1Char('.')))
-                gender = GetPhraseGender(firstName, &g_declScratch);
+            gender = GetPersonGender(surname, firstName, patronymic);
             break;
         }
         case kCmdLegalEntity: {
@@ -172,6 +186,8 @@ QString CParser::GetAgreementWord(CMyCommand& command)
         }
         default:
             gender = GetPhraseGender(value, &animacy);
+            if (ReadsAsPersonName(value))
+                gender = GetPersonGender(GetNamePart(value, 34), GetNamePart(value, 35), GetNamePart(value, 36));
             break;
         }
         form = FormOfGender(gender);

@@ -33,15 +33,15 @@ QString DeclinePatronymicOf(const QString& text, int fieldCase)
     return text.isEmpty() ? text : DeclinePatronymic(text, fieldCase);
 }
 
-// The gender of a person from the patronymic, else the first name; masculine
-// when neither is there.
-int PersonGender(const QString& firstName, const QString& patronymic)
+// Two parts of a name with the separator between them; an empty part is left out
+// with its separator.
+QString JoinPresent(const QString& first, const QString& second, const QString& separator)
 {
-    if (!patronymic.isEmpty())
-        return GenderOf(patronymic);
-    if (!firstName.isEmpty())
-        return GenderOf(firstName);
-    return kPhraseMasculine;
+    if (first.isEmpty())
+        return second;
+    if (second.isEmpty())
+        return first;
+    return first + separator + second;
 }
 
 // A full name (surname, first name, patronymic) in the case and the order.
@@ -55,7 +55,7 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
 
     const int fieldCase = command.fieldCase;
     if (fieldCase != kCaseNone) {
-        const int gender = PersonGender(firstName, patronymic);
+        const int gender = GetPersonGender(surname, firstName, patronymic);
         if (surname.endsWith(kPoint))
             surname = WithoutTrailingPoints(surname);
         else
@@ -70,15 +70,16 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
 
     const bool twoInitials = firstName.size() > 1 && patronymic.size() > 1 && firstName.endsWith(kPoint) &&
                              patronymic.endsWith(kPoint);
-    const QString names = firstName + (twoInitials ? QStringLiteral("&nbsp;") : QString(kBlank)) + patronymic;
+    const QString names = JoinPresent(firstName, patronymic, twoInitials ? QStringLiteral("&nbsp;") : QString(kBlank));
 
+    // A missing part leaves no blank behind («Ким Ли, именуемый»).
     switch (command.partSelector) {
     case kPartFirstPatronymicSurname:
-        return names + kBlank + surname;
+        return JoinPresent(names, surname, kBlank);
     case kPartFirstPatronymic:
         return names;
     default:
-        return surname + kBlank + names;
+        return JoinPresent(surname, names, kBlank);
     }
 }
 
@@ -99,7 +100,7 @@ QString FullNameWord(const QString& value, const CMyCommand& command)
             return WithoutTrailingPoints(word);
         const QString patronymic = CParser::GetNamePart(value, 36);
         const QString firstName = CParser::GetNamePart(value, 35);
-        return Decline(word, kPhraseSurname, PersonGender(firstName, patronymic), fieldCase, 0);
+        return Decline(word, kPhraseSurname, GetPersonGender(word, firstName, patronymic), fieldCase, 0);
     }
     case 35:
         return Decline(word, kPhraseGeneral, kPhraseFeminine, fieldCase, 0);
@@ -111,7 +112,7 @@ QString FullNameWord(const QString& value, const CMyCommand& command)
 QString SurnameValue(const QString& value, int fieldCase)
 {
     if (fieldCase != kCaseNone)
-        return Decline(value, kPhraseSurname, GenderOf(value), fieldCase, 1);
+        return Decline(value, kPhraseSurname, GetPersonGender(value, QString(), QString()), fieldCase, 1);
     QString result = fieldtext::TrimBlanks(value);
     const qsizetype n = result.size();
     if (result.endsWith(kPoint) && n > 3) {

@@ -39,6 +39,25 @@ TEST(DeclineSurname, ClassesByFinalLettersAndGender)
         {"m -кий", "Высокий", kMale, {"Высокого", "Высокому", "Высокого", "Высокого", "Высоким", "Высоком"}},
         {"m -ой after х", "Плохой", kMale, {"Плохого", "Плохому", "Плохого", "Плохого", "Плохим", "Плохом"}},
         {"m -ной", "Лесной", kMale, {"Лесного", "Лесному", "Лесного", "Лесного", "Лесным", "Лесном"}},
+        {"m -жий", "Рыжий", kMale, {"Рыжего", "Рыжему", "Рыжего", "Рыжего", "Рыжим", "Рыжем"}},
+        {"m -гий", "Долгий", kMale, {"Долгого", "Долгому", "Долгого", "Долгого", "Долгим", "Долгом"}},
+        {"m -ний", "Синий", kMale, {"Синего", "Синему", "Синего", "Синего", "Синим", "Синем"}},
+        {"m -ой after ш", "Большой", kMale, {"Большого", "Большому", "Большого", "Большого", "Большим", "Большом"}},
+        {"m -ой, one letter before it", "Цой", kMale, {"Цоя", "Цою", "Цоя", "Цоя", "Цоем", "Цое"}},
+        {"m -ца", "Птица", kMale, {"Птицы", "Птице", "Птицу", "Птицу", "Птицей", "Птице"}},
+        {"m -ица", "Синица", kMale, {"Синицы", "Синице", "Синицу", "Синицу", "Синицей", "Синице"}},
+        {"f -ца", "Птица", kFemale, {"Птицы", "Птице", "Птицу", "Птицу", "Птицей", "Птице"}},
+        {"m -льц", "Шульц", kMale, {"Шульца", "Шульцу", "Шульца", "Шульца", "Шульцем", "Шульце"}},
+        {"m -рц", "Шварц", kMale, {"Шварца", "Шварцу", "Шварца", "Шварца", "Шварцем", "Шварце"}},
+        {"m -яц", "Заяц", kMale, {"Заяца", "Заяцу", "Заяца", "Заяца", "Заяцем", "Заяце"}},
+        {"m stressed -ец keeps its е", "Кузнец", kMale, {"Кузнеца", "Кузнецу", "Кузнеца", "Кузнеца", "Кузнецом", "Кузнеце"}},
+        {"m stressed -ич", "Ильич", kMale, {"Ильича", "Ильичу", "Ильича", "Ильича", "Ильичом", "Ильиче"}},
+        {"m stressed -мич", "Кузьмич", kMale, {"Кузьмича", "Кузьмичу", "Кузьмича", "Кузьмича", "Кузьмичом", "Кузьмиче"}},
+        {"m stressed -кич", "Лукич", kMale, {"Лукича", "Лукичу", "Лукича", "Лукича", "Лукичом", "Лукиче"}},
+        {"stressed -ич in capitals", "ИЛЬИЧ", kMale, {"ИЛЬИЧА", "ИЛЬИЧУ", "ИЛЬИЧА", "ИЛЬИЧА", "ИЛЬИЧОМ", "ИЛЬИЧЕ"}},
+        {"f stressed -шая", "Большая", kFemale, {"Большой", "Большой", "Большую", "Большую", "Большой", "Большой"}},
+        {"m French -а", "Дюма", kMale, {}},
+        {"f French -а", "Дюма", kFemale, {}},
         {"m -ых", "Черных", kMale, {}},
         {"m -ко", "Шевченко", kMale, {}},
         {"m -я after a vowel", "Берия", kMale, {}},
@@ -78,6 +97,40 @@ TEST(DeclineSurname, ClassesByFinalLettersAndGender)
         for (int code : {0, 8, -1})
             EXPECT_EQ(DeclineSurname(sc.surname, sc.gender, code), sc.surname) << sc.what << ", code " << code;
     }
+}
+
+TEST(GetPersonGender, FromTheSignsOfTheName)
+{
+    struct Case {
+        QString surname, firstName, patronymic;
+        int gender;
+    };
+    const std::vector<Case> cases = {
+        // The patronymic decides first.
+        {"Ким", "Ли", "Сергеевна", kFemale},
+        {"Ким", "Ли", "Ильинична", kFemale},
+        {"Кузнецова", "Анна", "Петрович", kMale},
+        {"Ким", "Ли", "ИВАНОВНА", kFemale},
+        // Then a woman's or a man's surname.
+        {"Кузнецова", "Анна", "", kFemale},
+        {"Кузнецова", "И.", "О.", kFemale},
+        {"Достоевская", "", "", kFemale},
+        {"Толстая", "", "", kFemale},
+        {"Петров", "она", "", kMale},
+        {"Петров", "она", "И.", kMale},
+        {"Высоцкий", "", "", kMale},
+        // Then the first name as the engine knows it.
+        {"Ким", "она", "", kFemale},
+        {"Ким", "она", "И.", kFemale},
+        {"Ким", "Ли", "", kMale},
+        // Nothing tells: masculine.
+        {"Ким", "", "", kMale},
+        {"", "", "", kMale},
+        {"Ким", "И.", "И.", kMale},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPersonGender(c.surname, c.firstName, c.patronymic), c.gender)
+            << c.surname.toStdString() << " " << c.firstName.toStdString() << " " << c.patronymic.toStdString();
 }
 
 TEST(DeclineSurname, MixedCapitalsKeepWhatIsWritten)

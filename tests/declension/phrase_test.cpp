@@ -80,10 +80,127 @@ TEST(DeclinePhrase, Cases)
         {"blanks", "   ", 0, 1, 2, 0, ""},
         {"too long", longText, 0, 1, 2, 0, longText},
         {"the nominative", "все псы", 0, 3, 1, 0, "все псы"},
-        {"a head word in -и is split off", "мои псы", 0, 3, 4, 0, "мои псы"},
+        // A pronoun of the short-word lists is no head word.
+        {"a pronoun in -и goes with its noun", "мои псы", 0, 3, 4, 0, "моих псов"},
     };
     for (const PhraseCase& pc : cases)
         EXPECT_EQ(DeclinePhrase(pc.text, pc.kind, pc.gender, pc.code, pc.animate), pc.expected) << pc.what;
+}
+
+// The head of a phrase ends at a blank: the next word is kept whole and never
+// declined or glued to the head.
+TEST(DeclinePhrase, ComplementStaysWholeAfterTheHead)
+{
+    const std::vector<PhraseCase> cases = {
+        {"next word starts with Я", "дни Ярославля", 0, 0, 2, 0, "дней Ярославля"},
+        {"next word starts with Я, dative", "дни Ярославля", 0, 0, 3, 0, "дням Ярославля"},
+        {"next word starts with Я, instrumental", "дни Ярославля", 0, 0, 6, 0, "днями Ярославля"},
+        {"next word starts with я", "оси ямочного", 0, 0, 2, 0, "осей ямочного"},
+        {"year after a head", "дни Ялты 2010 г.", 0, 0, 6, 0, "днями Ялты 2010 г."},
+        {"two blanks after the head", "дни  Ялты", 0, 0, 2, 0, "дней  Ялты"},
+        // A conjunction after a word joins another head to it.
+        {"coordinated nouns", "ежи и ужи", 0, 0, 2, 0, "ежей и ужей"},
+        {"coordinated nouns, accusative", "ежи и ужи", 0, 0, 4, 0, "ежей и ужей"},
+        {"coordinated with или", "дни или сны", 0, 0, 3, 0, "дням или снам"},
+        // A pronoun or adjective of the short-word lists goes with its noun.
+        {"эти псы, accusative", "эти псы", 0, 0, 4, 0, "этих псов"},
+        {"эти псы, dative", "эти псы", 0, 0, 3, 0, "этим псам"},
+        {"эти рвы, accusative", "эти рвы", 0, 0, 4, 0, "эти рвы"},
+        {"они", "они и мы", 0, 0, 3, 0, "им и нам"},
+        // The animacy of a bird reaches its pronoun.
+        {"мой сыч", "мой сыч", 0, 1, 4, 0, "моего сыча"},
+    };
+    for (const PhraseCase& pc : cases)
+        EXPECT_EQ(DeclinePhrase(pc.text, pc.kind, pc.gender, pc.code, pc.animate), pc.expected) << pc.what;
+    // Heads of four and more letters: the head as the word engine declines it, and
+    // the rest exactly as written.
+    EXPECT_EQ(DeclinePhrase("Администрация Ярославской области", 0, 0, 3, 0),
+              DeclineSingleWord("Администрация", 3, 0) + " Ярославской области");
+    EXPECT_EQ(DeclinePhrase("Администрация Ярославской области", 0, 0, 6, 0),
+              DeclineSingleWord("Администрация", 6, 0) + " Ярославской области");
+    EXPECT_EQ(DeclinePhrase("услуги ямочного ремонта", 0, 0, 6, 0),
+              DeclineSingleWord("услуги", 6, 0) + " ямочного ремонта");
+}
+
+// A surname followed by initials: the surname is the word before the initials,
+// whatever stands in front of it; the initials stay exactly as written.
+TEST(DeclinePhrase, SurnameBeforeInitials)
+{
+    const std::vector<PhraseCase> cases = {
+        {"legal form before a man", "ИП Иванов И.И.", 0, 0, 2, 0, "ИП Иванова И.И."},
+        {"legal form before a man, instrumental", "ИП Иванов И.И.", 0, 0, 6, 0, "ИП Ивановым И.И."},
+        {"legal form before a woman", "ИП Иванова А.А.", 0, 1, 2, 0, "ИП Ивановой А.А."},
+        {"legal form before a woman, accusative", "ИП Иванова А.А.", 0, 1, 4, 0, "ИП Иванову А.А."},
+        {"long legal form", "ПБОЮЛ Петров П.П.", 0, 0, 3, 0, "ПБОЮЛ Петрову П.П."},
+        {"гр.", "гр. Иванов И.И.", 0, 0, 2, 0, "гр. Иванова И.И."},
+        {"гр. before a woman", "гр. Иванова И.И.", 0, 0, 6, 0, "гр. Ивановой И.И."},
+        {"г-н", "г-н Иванов И.И.", 0, 0, 3, 0, "г-н Иванову И.И."},
+        {"г-жа: a woman whatever the surname", "г-жа Ким И.И.", 0, 1, 2, 0, "г-жа Ким И.И."},
+        {"г-жа with a declined surname", "г-жа Петрова И.И.", 0, 1, 7, 0, "г-жа Петровой И.И."},
+        {"г-н: a man whatever the surname", "г-н Зозуля И.И.", 0, 0, 6, 0, "г-н Зозулей И.И."},
+        {"a pronoun in front, animate", "наш Петров П.П.", 0, 0, 4, 0, "нашего Петрова П.П."},
+        {"kind 1 with a legal form", "ИП Иванов И.И.", 1, 1, 2, 0, "ИП Иванова И.И."},
+        // Initials written apart, or one initial.
+        {"spaced initials", "Иванов И. И.", 0, 0, 2, 0, "Иванова И. И."},
+        {"spaced initials f", "Иванова И. И.", 0, 0, 6, 0, "Ивановой И. И."},
+        {"spaced initials, kept blanks", "Иванов И.  И.", 0, 0, 3, 0, "Иванову И.  И."},
+        {"one initial", "Иванов И.", 0, 0, 2, 0, "Иванова И."},
+        {"one initial, prepositional", "Петров П.", 1, 1, 7, 0, "Петрове П."},
+        {"spaced initials after a legal form", "ИП Иванов И. И.", 0, 0, 2, 0, "ИП Иванова И. И."},
+        {"double-barrelled, spaced initials", "Иванов-Петров И. И.", 0, 0, 6, 0, "Ивановым-Петровым И. И."},
+        // Not a surname with initials.
+        {"a small letter before the initial", "дом и К.", 0, 0, 2, 0, "дом и К"},
+        {"initials alone", "И.И.", 0, 0, 2, 0, "И.И."},
+    };
+    for (const PhraseCase& pc : cases)
+        EXPECT_EQ(DeclinePhrase(pc.text, pc.kind, pc.gender, pc.code, pc.animate), pc.expected) << pc.what;
+}
+
+// A full name with a patronymic, maybe after a legal form or a form of address: the
+// surname by the surname rules and the gender the name shows, the patronymic by its
+// ending. First names are words of four and more letters: the expected form is what
+// the word engine makes of them.
+TEST(DeclinePhrase, PersonNameAfterAFormOfAddress)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        int code;
+        QString before, surname, firstName, patronymic;
+    };
+    const std::vector<Case> cases = {
+        {"legal form", "ИП Иванов Иван Иванович", 2, "ИП ", "Иванова", "Иван", "Ивановича"},
+        {"legal form, instrumental", "ИП Иванов Иван Иванович", 6, "ИП ", "Ивановым", "Иван", "Ивановичем"},
+        {"гр. before a woman", "гр. Кузнецова Анна Сергеевна", 2, "гр. ", "Кузнецовой", "Анна", "Сергеевны"},
+        {"a woman by her patronymic", "Ким Анна Сергеевна", 3, "", "Ким", "Анна", "Сергеевне"},
+        {"a man by his patronymic", "Ким Олег Сергеевич", 3, "", "Киму", "Олег", "Сергеевичу"},
+        {"г-жа", "г-жа Ким Анна Ильинична", 6, "г-жа ", "Ким", "Анна", "Ильиничной"},
+        {"blanks collapse", "ИП  Иванов   Иван Иванович", 7, "ИП ", "Иванове", "Иван", "Ивановиче"},
+        // After a word that always names a person the patronymic may be missing.
+        {"гр. and a woman's surname", "гр. Иванова", 2, "гр. ", "Ивановой", "", ""},
+        {"гр. and a man's name", "гр. Иванов Иван", 6, "гр. ", "Ивановым", "Иван", ""},
+        {"ИП and a short name", "ИП Ким Ли", 2, "ИП ", "Кима", "Ли", ""},
+        {"ИП and a woman's surname", "ИП Кузнецова", 3, "ИП ", "Кузнецовой", "", ""},
+        {"ПБОЮЛ", "ПБОЮЛ Петров", 7, "ПБОЮЛ ", "Петрове", "", ""},
+        {"г-жа and a surname in a consonant", "г-жа Ким", 2, "г-жа ", "Ким", "", ""},
+        {"г-н and a surname in a consonant", "г-н Ким", 6, "г-н ", "Кимом", "", ""},
+        {"double-barrelled", "гр. Петров-Водкин", 2, "гр. ", "Петрова-Водкина", "", ""},
+    };
+    for (const Case& c : cases) {
+        QString expected = c.before + c.surname;
+        if (!c.firstName.isEmpty())
+            expected += " " + DeclineSingleWord(c.firstName, c.code, 0);
+        if (!c.patronymic.isEmpty())
+            expected += " " + c.patronymic;
+        EXPECT_EQ(DeclinePhrase(c.text, kPhraseGeneral, kPhraseMasculine, c.code, 0), expected) << c.what;
+    }
+    // A company after its legal form, capitals, or more than a name: not a person.
+    EXPECT_EQ(DeclinePhrase("ООО Ромашка", 0, 1, 2, 0), DeclinePhraseWords("ООО Ромашка", 1, 2, 0, 0));
+    EXPECT_EQ(DeclinePhrase("ИП ИВАНОВ", 0, 1, 2, 0), "ИП ИВАНОВ");
+    EXPECT_EQ(DeclinePhrase("гр. Ким Ли Ли Ли", 0, 1, 2, 0), "гр. Ким Ли Ли Ли");
+    // Not a full name: capitals throughout, no capital on the surname.
+    EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН ИВАНОВИЧ", 0, 1, 2, 0), "ИВАНОВ ИВАН ИВАНОВИЧ");
+    EXPECT_EQ(DeclinePhrase("кот Ли Сергеевич", 0, 1, 2, 0), DeclinePhraseWords("кот Ли Сергеевич", 1, 2, 0, 0));
 }
 
 TEST(DeclineSingleWord, PronounAndSpecialWords)
@@ -131,6 +248,7 @@ TEST(GetPhraseGender, HeadWordGenderAndAnimacy)
         {"Уфа", kPhraseFeminine, 0},
         {"ОНА", kPhraseFeminine, 0},
         {"дни рождения", kPhrasePlural, 0},
+        {"дни Ярославля", kPhrasePlural, 0},
         {"кенгуру", kPhraseMasculine, -1},
         {"", kPhraseMasculine, -1},
         {"ООО \"Ромашка\"", kPhraseMasculine, -1},
@@ -163,6 +281,15 @@ TEST(FindHeadWordEnd, SplitPositions)
         {"", -1},
         {" ", -1},
         {"дни ", 5},
+        // A conjunction after a word, and a pronoun of the short-word lists, end no head.
+        {"ежи и ужи", -1},
+        {"услуги или работы", -1},
+        {"эти псы", -1},
+        {"мои книги связи", 11},
+        {"Эти псы", -1},
+        {"они люди", -1},
+        {"мои дни", -1},
+        {"ежи иван", 5},
     };
     for (const auto& [phrase, position] : cases)
         EXPECT_EQ(FindHeadWordEnd(phrase), position) << phrase.toStdString();

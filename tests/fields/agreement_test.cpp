@@ -183,33 +183,60 @@ TEST_F(AgreementTest, AnAnimateHeadWordIsPassedOn)
     EXPECT_EQ(command.animacy, 0);
 }
 
-TEST_F(AgreementTest, PersonsByTheirPatronymicOrFirstName)
+TEST_F(AgreementTest, PersonsByTheSignsOfTheirName)
 {
+    // The patronymic decides, then a woman's or a man's surname, then the first
+    // name as the engine knows it ("она" stands for a first name it reads as a
+    // woman's).
     struct Case {
         QString person;
-        QString decidingWord; // the word whose gender decides, empty: masculine
+        int gender;
     };
     const std::vector<Case> cases = {
-        {"Петрова Анна Ивановна", "Ивановна"},
-        {"Иванов Иван Иванович", "Иванович"},
-        {"Иванов И.О.", ""},          // initials only: masculine
-        {"Иванова И. О.", ""},
-        {"Петрова она", "она"},       // no patronymic: the first name
-        {"Петров она И.", "она"},     // the patronymic an initial: the first name
-        {"Петров Иван она", "она"},   // the patronymic before the first name
-        {"Петров", ""},
+        {"Петрова Анна Ивановна", kPhraseFeminine},
+        {"Кузнецова Анна Сергеевна", kPhraseFeminine},
+        {"Ким Ли Ильинична", kPhraseFeminine},
+        {"Иванов Иван Иванович", kPhraseMasculine},
+        {"Иванов И.О.", kPhraseMasculine},
+        {"Иванова И. О.", kPhraseFeminine},
+        {"Иванова И.О.", kPhraseFeminine},
+        {"Петрова Анна", kPhraseFeminine},
+        {"Петрова она", kPhraseFeminine},
+        {"Ким она", kPhraseFeminine},
+        {"Ким она И.", kPhraseFeminine},
+        {"Петров она И.", kPhraseMasculine},
+        {"Петров Иван она", kPhraseMasculine},
+        {"Ким Ли", kPhraseMasculine},
+        {"Петров", kPhraseMasculine},
     };
     CPar& person = AddVariable(QStringLiteral("ФИОПокупателя"), QString());
     for (const Case& c : cases) {
         person.header.text2 = c.person;
-        const int gender = c.decidingWord.isEmpty() ? kPhraseMasculine : GetPhraseGender(c.decidingWord, &g_declScratch);
         for (const Forms& row : {kKeys[0], kKeys[11], kKeys[20], kEndings[1], kEndings[18]})
-            EXPECT_EQ(Word(QStringLiteral("ФИОПОКУПАТЕЛЯ"), row.key), row.Of(gender))
+            EXPECT_EQ(Word(QStringLiteral("ФИОПОКУПАТЕЛЯ"), row.key), row.Of(c.gender))
                 << c.person.toStdString() << " / " << row.key.toStdString();
     }
-    // A party that the engine reads as feminine changes the words.
-    person.header.text2 = QStringLiteral("Петрова Анна она");
-    EXPECT_EQ(Word(QStringLiteral("ФИОПОКУПАТЕЛЯ"), QStringLiteral("ГРАЖДАНИН")), QStringLiteral("гражданка"));
+}
+
+TEST_F(AgreementTest, APersonInAVariableOfAnyKindAgrees)
+{
+    // A party variable whose name does not say it holds a person.
+    CPar& party = AddVariable(QStringLiteral("Заемщик"), QString());
+    struct Case {
+        QString person;
+        QString words;
+    };
+    const std::vector<Case> cases = {
+        {"Кузнецова Анна Сергеевна", "гражданка, именуемая"},
+        {"Ким Ли Ильинична", "гражданка, именуемая"},
+        {"Кузнецова А.С.", "гражданка, именуемая"},
+        {"Иванов Иван Иванович", "гражданин, именуемый"},
+        {"Ким Олег Сергеевич", "гражданин, именуемый"},
+    };
+    for (const Case& c : cases) {
+        party.header.text2 = c.person;
+        EXPECT_EQ(Expand(QStringLiteral("{заемщик:гражданин}, {заемщик:именуемый}")), c.words) << c.person.toStdString();
+    }
 }
 
 TEST_F(AgreementTest, LegalEntitiesByTheHeadOfTheirFullLegalForm)
@@ -271,6 +298,28 @@ TEST_F(AgreementTest, NumbersTakeTheUnitWord)
     term.header.text2 = QStringLiteral("5");
     EXPECT_EQ(Expand(QStringLiteral("{срок} {срок:рубль}, {Р:срок:рубль}")),
               QStringLiteral("5 рублей, ") + GetUnitWordForNumber(QStringLiteral("рубль"), QStringLiteral("5"), 2));
+}
+
+TEST_F(AgreementTest, AFractionTakesTheGenitiveSingular)
+{
+    CPar& rate = AddVariable(QStringLiteral("Ставка"), QString());
+    struct Case {
+        QString number;
+        QString text;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"7,5", "{ставка:процент} годовых", "процента годовых"},
+        {"12,5", "{ставка:процент}", "процента"},
+        {"1.25", "{ставка:рубль}", "рубля"},
+        {"2,5", "{ставка:месяц}", "месяца"},
+        {"0,5", "{ставка:копейка}", "копейки"},
+        {"12", "{ставка:процент}", "процентов"},
+    };
+    for (const Case& c : cases) {
+        rate.header.text2 = c.number;
+        EXPECT_EQ(Expand(c.text), c.html) << c.number.toStdString() << " " << c.text.toStdString();
+    }
 }
 
 TEST_F(AgreementTest, QuotedTextAndUnknownPartiesAreMasculine)

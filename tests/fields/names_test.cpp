@@ -143,8 +143,13 @@ TEST_F(NamesTest, FullNamesWithoutACase)
         {"Иванов Иван Иванович", "ИО:фио", "Иван Иванович"},
         {"Иванов И.И.", "фио", "Иванов И.&nbsp;И."},
         {"Иванов И. И.", "ИОФ:фио", "И.&nbsp;И. Иванов"},
-        {"Иванов. И.", "фио", "Иванов И. "},
-        {"Иванов", "фио", "Иванов  "},
+        // A missing part leaves no blank.
+        {"Иванов. И.", "фио", "Иванов И."},
+        {"Иванов", "фио", "Иванов"},
+        {"Иванов", "ИОФ:фио", "Иванов"},
+        {"Иванов", "ИО:фио", ""},
+        {"Ким Ли", "фио", "Ким Ли"},
+        {"Ким Ли", "ИОФ:фио", "Ли Ким"},
         {"[ФИО]", "фио", "[ФИО]"},
         {"[ФИО]", "Р:фио", "[ФИО]"},
         {"Иванов Иван Иванович", "ФАМИЛИЯ:фио", "Иванов"},
@@ -155,6 +160,54 @@ TEST_F(NamesTest, FullNamesWithoutACase)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Field(c.value, c.field), c.html) << c.field.toStdString() << " of " << c.value.toStdString();
+}
+
+TEST_F(NamesTest, NoBlankBeforeTheCommaAfterAShortName)
+{
+    struct Case {
+        QString value;
+        QString text;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Ким Ли", "{фио}, именуемый", "Ким Ли, именуемый"},
+        {"Ким Ли", "{Р:фио}, именуемого", "Кима Ли, именуемого"},
+        {"Ким", "{Д:фио}.", "Киму."},
+        {"Ким", "{ИОФ:фио}.", "Ким."},
+        {"Иванов И.", "{Т:фио};", "Ивановым И.;"},
+    };
+    for (const Case& c : cases) {
+        person_->header.text2 = c.value;
+        EXPECT_EQ(Expand(c.text), c.html) << c.value.toStdString() << " " << c.text.toStdString();
+    }
+}
+
+TEST_F(NamesTest, ThePersonsGenderComesFromTheSignsOfTheName)
+{
+    // A woman's patronymic, or a woman's surname, makes the surname decline as a
+    // woman's: a surname in a consonant then stays as it is.
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Ким Анна Сергеевна", "Р:ФАМИЛИЯ:фио", "Ким"},
+        {"Ким Анна Ильинична", "Т:ФАМИЛИЯ:фио", "Ким"},
+        {"Ким Олег Сергеевич", "Р:ФАМИЛИЯ:фио", "Кима"},
+        {"Ким Ли Сергеевна", "Д:фио", "Ким Ли Сергеевне"},
+        {"Ким Ли Сергеевич", "Д:фио", "Киму Ли Сергеевичу"},
+        {"Кузнецова Ли", "Т:фио", "Кузнецовой Ли"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.field.toStdString() << " of " << c.value.toStdString();
+    // A surname field alone: a woman's surname by its form, any other a man's.
+    CPar& surname = AddVariable(QStringLiteral("фамилия"), QString());
+    for (const auto& [value, html] : std::vector<std::pair<QString, QString>>{
+             {"Гоголь", "Гоголем"}, {"Кузнецова", "Кузнецовой"}, {"Ким", "Кимом"}, {"Толстая", "Толстой"}}) {
+        surname.header.text2 = value;
+        EXPECT_EQ(Expand(QStringLiteral("{Т:фамилия}")), html) << value.toStdString();
+    }
 }
 
 TEST_F(NamesTest, SurnamesAndFirstNames)
@@ -230,6 +283,42 @@ TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
         EXPECT_EQ(Expand("{" + Suffix(fieldCase) + "ПОЛНОЕНАЗВАНИЕ:продавецюрлицо}"),
                   DeclinePhrase(fullName, kPhraseGeneral, GetPhraseGender(fullName, &g_declScratch), fieldCase, 0))
             << fieldCase;
+    }
+}
+
+TEST_F(NamesTest, AnEntrepreneurIsDeclinedAsAPerson)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
+                                                            {QStringLiteral("name"), dbText, 255, 0}}));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
+                               {QStringLiteral("ИП"), QStringLiteral("Индивидуальный предприниматель")}));
+    }
+    SetServiceDatabasePathProvider([path] { return path; });
+    CPar& company = AddVariable(QStringLiteral("продавецюрлицо"), QString());
+    CPar& party = AddVariable(QStringLiteral("заемщик"), QString());
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"ИП Иванов И.И.", "Р:продавецюрлицо", "ИП Иванова И.И."},
+        {"ИП Иванова А.А.", "Т:продавецюрлицо", "ИП Ивановой А.А."},
+        {"Иванова А.А., ИП", "Д:продавецюрлицо", "ИП Ивановой А.А."},
+        {"ИП Кузнецова", "Р:продавецюрлицо", "ИП Кузнецовой"},
+        {"гр. Иванов И. И.", "Т:заемщик", "гр. Ивановым И. И."},
+        {"Кузнецова Анна Сергеевна", "Р:заемщик",
+         "Кузнецовой " + DeclineSingleWord(QStringLiteral("Анна"), kCaseGenitive, 0) + " Сергеевны"},
+    };
+    for (const Case& c : cases) {
+        company.header.text2 = c.value;
+        party.header.text2 = c.value;
+        EXPECT_EQ(Expand("{" + c.field + "}"), c.html) << c.value.toStdString() << " " << c.field.toStdString();
     }
 }
 

@@ -136,6 +136,24 @@ TEST(SampleTemplate, LoanAgreementComposesAsAReaderExpects)
           "по частям, уплатив проценты за фактическое время пользования займом;",
           "/ Кузнецов О. П."},
          {"беспроцентным", "1.3.", "{", "}"}},
+        {"a woman borrower, a lender without a patronymic and a fractional rate",
+         [](CBody& body) {
+             CPar* interest = Question(body, QStringLiteral("процентный заем"));
+             interest->header.text2 = QStringLiteral("вкл");
+             ASSERT_EQ(interest->items.GetSize(), 1);
+             interest->items[0].flag = 1;
+             CPar* rate = Question(body, QStringLiteral("ставка"));
+             rate->header.number = 0; // shown now
+             rate->header.text2 = QStringLiteral("7,5");
+             Question(body, QStringLiteral("фио займодавца"))->header.text2 = QStringLiteral("Ким Ли");
+             Question(body, QStringLiteral("фио заемщика"))->header.text2 = QStringLiteral("Кузнецова Анна Сергеевна");
+         },
+         {"Гражданин Ким Ли, именуемый в дальнейшем «Займодавец»",
+          "гражданка Кузнецова Анна Сергеевна, именуемая в дальнейшем «Заемщик»",
+          "процента годовых",
+          "распиской Кузнецовой А. С., составленной",
+          "/ Кузнецова А. С."},
+         {"Ким Ли ,", "гражданин Кузнецова", "именуемый в дальнейшем «Заемщик»", "процентов годовых", "{", "}"}},
     };
     for (const Case& c : cases) {
         const QString path = c.answer ? WithAnswers(c.answer) : kBuilt;
