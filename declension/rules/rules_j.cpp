@@ -332,6 +332,12 @@ const RuleRow kFixes[] = {
     {u"-мофей", {}, RULE_BUILD(DeclX_Ja_Ju_Ja_Em_E, 1, 1)},
     // матвей is a first name: accusative матвея, not матвей; animate.
     {u"-атвей", {}, RULE_BUILD(DeclX_Ja_Ju_Ja_Em_E, 1, 1)},
+    // изгой is animate, and its accusative is изгоя, not изгой.
+    {u"-изгой", {}, RULE_BUILD(DeclX_Ja_Ju_Ja_Em_E, 1, 1)},
+    // евтимий is a first name: accusative евтимия, not евтимий; animate, not 0.
+    {u"-втимий", {}, RULE_BUILD(DeclJ_Ja_Ju_Ja_Em_I, 1, 1)},
+    // артемий is a first name: animate (accusative артемия), not animacy 0.
+    {u"-темий", {}, RULE_BUILD(DeclJ_Ja_Ju_Ja_Em_I, 1, 1)},
 };
 
 const RuleTable kTable{"DeclineLongWordJ", RuleNotation::Disjoint, kRows, kFixes};
