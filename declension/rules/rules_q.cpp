@@ -377,6 +377,9 @@ const RuleRow kFixes[] = {
     {u"-[^аес]тарь", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
     {u"-[^а]харь", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
     {u"-[^ы]царь", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
+    // парень and дурень are animate: accusative парня, дурня, not парень, дурень.
+    {u"-арень", {}, RULE_BUILD(DeclEnq_Nja_Nju_Nja_Nem_Ne, 1, 1)},
+    {u"-урень", {FirstLetterNot(u"к")}, RULE_BUILD(DeclEnq_Nja_Nju_Nja_Nem_Ne, 1, 1)},
     // память is feminine and singular: памяти, памятью; gender 2, not 4 (the numerals
     // in -ять keep gender 4).
     {u"-амять", {}, RULE_BUILD(DeclQ_I_I_Q_Qju_I, 2, kNotWritten)},

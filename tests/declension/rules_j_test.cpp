@@ -3,7 +3,7 @@
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"
-#include "adjectivetesting.h"
+#include "vowelrulestesting.h"
 #include "printqstring.h"
 #include "ruletabletesting.h"
 
@@ -37,30 +37,10 @@ TEST(LongWordJ, TableStructure)
 }
 
 // Every word of five lower-case letters ending й, on а to я and ё at positions 2 to
-// 4 and on а, и, н, о, р, ё at position 5, matches exactly one row of the table itself.
+// 4 and on а, и, н, о, р, м, ё at position 5, matches exactly one row of the table.
 TEST(LongWordJ, EveryWordMatchesOneRow)
 {
-    const CompiledRuleTable& table = LongWordJRules();
-    const QString fifth = QStringLiteral("аинорё");
-    QString word(5, QChar(u'й'));
-    int words = 0;
-    for (int p2 = 0; p2 < 33; ++p2)
-        for (QChar a : fifth)
-            for (int b = 0; b < 33; ++b)
-                for (int c = 0; c < 33; ++c) {
-                    const auto letter = [](int i) { return i == 32 ? QChar(u'ё') : QChar(char16_t(u'а' + i)); };
-                    word[0] = a;
-                    word[1] = letter(b);
-                    word[2] = letter(c);
-                    word[3] = letter(p2);
-                    int matching = 0;
-                    for (const CompiledRuleRow& row : table.rows())
-                        if (!row.correction && table.RowMatches(row, word, 1, nullptr))
-                            ++matching;
-                    ASSERT_EQ(matching, 1) << word.toStdString();
-                    ++words;
-                }
-    EXPECT_EQ(words, 33 * 6 * 33 * 33);
+    ExpectEveryWordMatchesOneRow(LongWordJRules(), u'й', QStringLiteral("аинормё"));
 }
 
 TEST(LongWordJ, AdjectivesTakeTheCallersAnimacy)

@@ -1,4 +1,7 @@
 #pragma once
+// Checks shared by the tests of the -й, -ь, -е, -я and -о tables: adjectives with
+// the caller's animacy, and a sweep over five-letter words.
+//
 // Adjective rows take the animacy the caller passes in and write none: a check of
 // one such word in every case, with the caller's animacy 0 and 1.
 #include <QString>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "declension/declengine.h"
+#include "declension/rules/ruletable.h"
 #include "printqstring.h"
 
 struct AdjectiveForms {
@@ -42,4 +46,30 @@ inline void ExpectAdjectiveForms(DeclWordHandler handler, const std::vector<Adje
             }
         }
     }
+}
+
+// Every word of five characters ending `final`, with а to я and ё at positions 2 to
+// 4 and one of `fifth` at position 5 (the first letter), matches exactly one row of
+// the table itself (its corrections left out).
+inline void ExpectEveryWordMatchesOneRow(const CompiledRuleTable& table, QChar final, const QString& fifth)
+{
+    const auto letter = [](int i) { return i == 32 ? QChar(u'ё') : QChar(char16_t(u'а' + i)); };
+    QString word(5, final);
+    int words = 0;
+    for (QChar first : fifth)
+        for (int a = 0; a < 33; ++a)
+            for (int b = 0; b < 33; ++b)
+                for (int c = 0; c < 33; ++c) {
+                    word[0] = first;
+                    word[1] = letter(a);
+                    word[2] = letter(b);
+                    word[3] = letter(c);
+                    int matching = 0;
+                    for (const CompiledRuleRow& row : table.rows())
+                        if (!row.correction && table.RowMatches(row, word, 1, nullptr))
+                            ++matching;
+                    ASSERT_EQ(matching, 1) << word.toStdString();
+                    ++words;
+                }
+    EXPECT_EQ(words, fifth.size() * 33 * 33 * 33);
 }
