@@ -123,7 +123,7 @@ const RuleRow kRows[] = {
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
     // Feminine nouns and names in the singular, not plurals: династии, ксении,
-    // словении, сербии, ливии, молдавии, японии (not династий, ксений ...).
+    // словении, сербии, ливии (оливии), молдавии, японии (not династий, ксений ...).
     {u"настия", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
     {u"^ксения", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
     {u"словения", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
@@ -131,6 +131,13 @@ const RuleRow kFixes[] = {
     {u"ливия", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
     {u"давия", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
     {u"пония", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
+    // Country names in -ния are singular feminine nouns too: армении, румынии,
+    // албании, македонии, иордании (not армений ...).
+    {u"армения", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
+    {u"румыния", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
+    {u"албания", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
+    {u"македония", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
+    {u"иордания", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
     // платья is a thing: accusative платья, not платьев.
     {u"платья", {}, RULE_BUILD(DeclJa_Ev_Jam_Ja_Jami_Jah, 4, kNotWritten)},
     // копья: genitive копий, not копьев.
