@@ -1,39 +1,9 @@
-// Words of five and more letters ending й, ь, а, е, ё, ы, я, о.
-// The rule tables of these handlers are not written yet: each returns its word
-// unchanged and writes nothing, as a handler does when none of its rules matches.
+// Words of five and more letters ending -ы (mostly plurals). Its rule table is not
+// written yet: the handler returns its word unchanged and writes nothing, as a
+// handler does when none of its rules matches.
 #include "declension/declengine.h"
 
-QString DeclineLongWordJ(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordQ(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordE(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
 QString DeclineLongWordY(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordJa(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
-    int* /*pReserved*/)
-{
-    return word;
-}
-
-QString DeclineLongWordO(const QString& word, int /*declCase*/, int* /*pGender*/, int* /*pAnimate*/,
     int* /*pReserved*/)
 {
     return word;

@@ -2,9 +2,8 @@
 // every system picture, the chosen pictures and their settings, and the date
 // arithmetic of calculations.
 //
-// The day of a date in words is a neuter ordinal (пятое, двадцать пятое),
-// which the declension engine does not decline yet: the cases are checked by
-// what is passed to it (the expected day is DeclineSingleWord's own answer).
+// The day of a date in words is a neuter ordinal (пятое, двадцать пятое): only
+// its last word takes the case (двадцать пятого).
 #include <QRegularExpression>
 
 #include "common/testenv.h"
@@ -57,12 +56,13 @@ TEST_F(DatesTest, DatesInWordsInEveryCase)
     CParser parser(&doc);
     const QString rest = QStringLiteral(" января две тысячи двадцать четвертого года");
     EXPECT_EQ(parser.DateToRussianWords(QStringLiteral("05.01.2024"), kCaseNone), "пятое" + rest);
-    for (int fieldCase : {1, 2, 3, 4, 6, 7}) {
-        EXPECT_EQ(parser.DateToRussianWords(QStringLiteral("05.01.2024"), fieldCase),
-                  DeclineSingleWord(QStringLiteral("пятое"), fieldCase) + rest)
-            << fieldCase;
+    const std::vector<std::pair<int, QString>> days = {
+        {1, "пятое"}, {2, "пятого"}, {3, "пятому"}, {4, "пятое"}, {6, "пятым"}, {7, "пятом"},
+    };
+    for (const auto& [fieldCase, day] : days) {
+        EXPECT_EQ(parser.DateToRussianWords(QStringLiteral("05.01.2024"), fieldCase), day + rest) << fieldCase;
         EXPECT_EQ(parser.DateToRussianWords(QStringLiteral("«25» января 2024 г."), fieldCase),
-                  DeclineSingleWord(QStringLiteral("двадцать пятое"), fieldCase) + rest)
+                  "двадцать " + day + rest)
             << fieldCase;
     }
 
@@ -88,8 +88,7 @@ TEST_F(DatesTest, DatesInWordsInEveryCase)
 
     // Through the expander: a case or ПРОПИСЬЮ: on a date.
     EXPECT_EQ(With(QStringLiteral("05.01.2024"), QStringLiteral("ПРОПИСЬЮ:значение")), "пятое" + rest);
-    EXPECT_EQ(With(QStringLiteral("05.01.2024"), QStringLiteral("Р:значение")),
-              DeclineSingleWord(QStringLiteral("пятое"), kCaseGenitive) + rest);
+    EXPECT_EQ(With(QStringLiteral("05.01.2024"), QStringLiteral("Р:значение")), "пятого" + rest);
 }
 
 TEST_F(DatesTest, EveryShortAndLongPicture)
