@@ -200,7 +200,9 @@ TEST(DeclinePhrase, PersonNameAfterAFormOfAddress)
     EXPECT_EQ(DeclinePhrase("гр. Ким Ли Ли Ли", 0, 1, 2, 0), "гр. Ким Ли Ли Ли");
     // Not a full name: capitals throughout, no capital on the surname.
     EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН ИВАНОВИЧ", 0, 1, 2, 0), "ИВАНОВ ИВАН ИВАНОВИЧ");
-    EXPECT_EQ(DeclinePhrase("кот Ли Сергеевич", 0, 1, 2, 0), DeclinePhraseWords("кот Ли Сергеевич", 1, 2, 0, 0));
+    // Read as a phrase, not a name: the head ends at its word in -и and the rest stays
+    // (as a name it would be «кота Ли Сергеевича»).
+    EXPECT_EQ(DeclinePhrase("кот Ли Сергеевич", 0, 1, 2, 0), "кота Ли Сергеевич");
 }
 
 TEST(DeclineSingleWord, PronounAndSpecialWords)
