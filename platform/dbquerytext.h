@@ -26,5 +26,6 @@ QString ResolveBracketNames(const QString& sql, const DbSchemaNames& names);
 // SELECT, UPDATE, DELETE and INSERT ... SELECT, subqueries included. The result
 // columns, the columns that SET assigns and INSERT names, and every other kind of
 // statement are left as written, so that field names and the schema stay as asked.
-// A reference that already has a COLLATE keeps it.
+// A reference that already has a COLLATE keeps it. A text column whose name is an
+// SQL keyword ("Key") is taken for a column only when the query quotes its name.
 QString NameTextCollation(const QString& sql, const DbSchemaNames& names);
