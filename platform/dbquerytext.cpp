@@ -82,10 +82,12 @@ QString NameTextCollation(const QString& sql, const DbSchemaNames& names)
     if (tokens.empty())
         return sql;
     const SqlToken& first = tokens.front();
-    bool rewritten = false;
+    // Only statements that read or change rows compare; schema statements, PRAGMA
+    // and transactions are left alone.
+    bool readsRows = false;
     for (const char* word : {"SELECT", "WITH", "UPDATE", "DELETE", "INSERT", "REPLACE"})
-        rewritten = rewritten || IsWord(sql, first, QLatin1StringView(word));
-    if (!rewritten)
+        readsRows = readsRows || IsWord(sql, first, QLatin1StringView(word));
+    if (!readsRows)
         return sql;
 
     const QString collate = QStringLiteral(" COLLATE ") + QLatin1StringView(kNoCaseCollation);
