@@ -202,8 +202,7 @@ AbbreviationResult CRegionalFormatsModel::AddAbbreviation(const QString& fullNam
     // The abbreviation travels as a bound value and is compared without regard to
     // case, as the look-up of the field language compares it.
     CDaoRecordset rs(m_db.get());
-    if (!rs.Open(QStringLiteral("SELECT * FROM abbr WHERE uid=? COLLATE %1").arg(QLatin1String(kNoCaseCollation)),
-                 {abbreviation}))
+    if (!rs.Open(QStringLiteral("SELECT * FROM abbr WHERE uid=?"), {abbreviation}))
         return fail(rs.LastError());
 
     if (rs.GetRecordCount() > 0) {

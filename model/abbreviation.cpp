@@ -28,11 +28,9 @@ QString LookUpAbbreviation(const QString& word)
     if (!db.Open(path))
         return word;
     CDaoRecordset rs(&db);
-    // The word goes in as a bound value; the desktop engine compared it without
-    // regard to case whatever the column was made with.
-    if (!rs.Open(QStringLiteral("SELECT * FROM abbr WHERE uid=? COLLATE %1")
-                     .arg(QLatin1String(kNoCaseCollation)),
-                 {word}))
+    // The word goes in as a bound value; the database layer compares it without
+    // regard to case, as the desktop engine did.
+    if (!rs.Open(QStringLiteral("SELECT * FROM abbr WHERE uid=?"), {word}))
         return word;
     if (rs.GetRecordCount() == 0 || !rs.MoveFirst())
         return word;

@@ -5,10 +5,14 @@
 // What it keeps of the desktop engine the programs were written for:
 // - A database is opened, never created, by Open; a file that cannot be written is
 //   opened read-only. New files are made only by CDaoDatabase::CreateNew.
-// - Text compares and sorts without regard to case, Cyrillic included: every text
-//   column made here carries the collation NOCASE_U, and LIKE follows the desktop
-//   engine's patterns (* any run, ? one character, # one digit, [abc], [!a-z]; % and
-//   _ as well), also without regard to case. Both are registered on every connection.
+// - Text compares and sorts without regard to case, Cyrillic included, and LIKE
+//   follows the desktop engine's patterns (* any run, ? one character, # one digit,
+//   [abc], [!a-z]; % and _ as well), also without regard to case. The stored schema
+//   names no collation of ours, so that the sqlite3 program and any SQLite browser
+//   read and query the files: the layer names its collation (NOCASE_U) in the text
+//   of every query it runs, after the text columns that the query compares or
+//   sorts (platform/dbquerytext.h). Files whose columns carry NOCASE_U, as earlier
+//   builds made them, open and compare the same way.
 // - Table and field names are found without regard to case. A name in square
 //   brackets in query text ("SELECT * FROM [Физлицо]") is matched to the schema's
 //   spelling the same way.
@@ -27,51 +31,20 @@
 // Errors: nothing here throws. Every operation that can fail returns false (or an
 // empty/invalid value) and leaves a readable description in LastError() of the
 // object it was called on; a successful operation clears it.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include "platform/dbcollation.h"
+#include "platform/dbquerytext.h"
+#include "platform/dbtypes.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 class CDaoRecordset;
-
-// Field type codes of the desktop engine.
-enum DaoFieldType : int {
-    dbBoolean = 1,
-    dbByte = 2,
-    dbInteger = 3, // 16-bit
-    dbLong = 4,    // 32-bit
-    dbCurrency = 5,
-    dbSingle = 6,
-    dbDouble = 7,
-    dbDate = 8,    // a date number (double)
-    dbBinary = 9,
-    dbText = 10,   // text of at most `size` characters (not enforced)
-    dbLongBinary = 11, // "OLE object": a blob
-    dbMemo = 12,   // long text
-};
-
-// Field attributes; only dbAutoIncrField changes what is created.
-enum DaoFieldAttribute : int {
-    dbFixedField = 0x1,
-    dbVariableField = 0x2,
-    dbAutoIncrField = 0x10,
-    dbUpdatableField = 0x20,
-};
-
-// One field of a table: what CreateTable/CreateField take and GetFields gives back.
-struct CDaoFieldInfo {
-    QString name;
-    int type = dbText;
-    long size = 255;   // the text length of dbText/dbBinary; fixed sizes otherwise
-    int attributes = 0; // DaoFieldAttribute bits
-    int ordinal = -1;   // position in the table (read back only)
-};
-
-// The name of the text collation registered on every connection.
-inline constexpr const char* kNoCaseCollation = "NOCASE_U";
 
 class CDaoDatabase {
 public:
@@ -142,16 +115,35 @@ public:
 
 private:
     friend class CDaoRecordset;
+
+    // The schema as last read, kept until the file's schema version changes.
+    struct Schema {
+        int version = -1;
+        QStringList tables;                          // creation order
+        QHash<QString, QList<CDaoFieldInfo>> fields; // by stored table name
+        DbSchemaNames names;
+    };
+
+    // The operations below report a failure through `error` and leave LastError()
+    // alone; the public operations turn it into LastError() once.
     bool Fail(const QString& text);
-    bool FailDb(const QString& what);
     void ClearError() { m_lastError.clear(); }
-    QString ResolveBracketNames(const QString& sql);
+    const Schema* LoadSchema(QString* error);
+    QString StoredTable(const QString& name, QString* error);
+    // A field of a table read by LoadSchema (the stored table name).
+    QString StoredField(const QString& storedTable, const QString& field) const;
+    bool ResolveTable(const QString& table, QString* stored, QString* error);
+    bool ResolveField(const QString& table, const QString& field, QString* storedTable,
+                      QString* storedField, QString* error);
+    // Query text from a caller made ready to run (bracket names, the collation).
+    QString QueryText(const QString& sql, QString* error);
     bool Prepare(const QString& sql, const QVariantList& params, sqlite3_stmt** stmt,
                  QString* error);
-    bool ExecOwn(const QString& sql, const QVariantList& params = {});
-    bool ResolveTable(const QString& table, QString* stored);
-    bool ResolveField(const QString& table, const QString& field, QString* storedTable,
-                      QString* storedField);
+    bool Run(const QString& sql, const QVariantList& params, QString* error);
+    bool Run(const QString& sql, QString* error) { return Run(sql, {}, error); }
+    // Renames through a temporary name, for a change of case only, which the
+    // engine would take for no change.
+    bool RenameThroughTemp(const QString& toTemp, const QString& fromTemp, QString* error);
     void Register(CDaoRecordset* rs) { m_recordsets.append(rs); }
     void Unregister(CDaoRecordset* rs) { m_recordsets.removeAll(rs); }
 
@@ -160,120 +152,8 @@ private:
     bool m_readOnly = false;
     QString m_lastError;
     int m_rowsAffected = 0;
+    Schema m_schema;
     QList<CDaoRecordset*> m_recordsets;
 };
 
-// A recordset over a query or a table (the engine's dynaset).
-//
-// The record count is exact as soon as the recordset is open. A recordset whose
-// columns all come from one table (no grouping, joins, DISTINCT or set operations)
-// is updatable: it keeps the row keys of the query and reads the current record from
-// the table, so it sees the stored values; AddNew/Edit/SetFieldValue/Update/Delete
-// work on it. Other recordsets are read-only snapshots.
-//
-// Moving: MoveNext may step onto EOF, MovePrev onto BOF; moving further, or
-// MoveFirst/MoveLast on an empty recordset, fails ("No current record."). Moving
-// cancels a pending AddNew/Edit. After Delete the deleted record stays current
-// (its fields cannot be read) until the next move. After AddNew+Update the new
-// record is the last one and the current record is the one before AddNew.
-class CDaoRecordset {
-public:
-    enum EditMode { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
-
-    explicit CDaoRecordset(CDaoDatabase* database);
-    ~CDaoRecordset();
-    CDaoRecordset(const CDaoRecordset&) = delete;
-    CDaoRecordset& operator=(const CDaoRecordset&) = delete;
-
-    // Opens the recordset on one SELECT statement with "?" parameters.
-    bool Open(const QString& sql, const QVariantList& params = {});
-    // Opens the recordset on a whole table (its stored order).
-    bool OpenTable(const QString& table);
-    // Runs the same query again and moves to the first record.
-    bool Requery();
-    void Close();
-    bool IsOpen() const { return m_open; }
-    bool CanUpdate() const;
-    QString LastError() const { return m_lastError; }
-    // The table that an updatable recordset edits; empty otherwise.
-    QString GetTableName() const { return m_table; }
-
-    long GetRecordCount() const;
-    // The index of the current record; -1 on BOF, EOF or a deleted record.
-    long GetAbsolutePosition() const;
-    bool IsBOF() const;
-    bool IsEOF() const;
-    bool MoveFirst();
-    bool MoveLast();
-    bool MoveNext();
-    bool MovePrev();
-
-    int GetFieldCount() const { return m_fieldNames.size(); }
-    QString GetFieldName(int index) const;
-    // The position of a field found without regard to case; -1 when none.
-    int GetFieldIndex(const QString& name) const;
-
-    // The value of a field of the current record (of the edit buffer while AddNew
-    // or Edit is pending): null QVariant for NULL, qlonglong, double, QString or
-    // QByteArray. False when there is no current record or no such field.
-    bool GetFieldValue(int index, QVariant& value) const;
-    bool GetFieldValue(const QString& name, QVariant& value) const;
-    // The same; an invalid QVariant on failure (see LastError) and for NULL.
-    QVariant GetFieldValue(int index) const;
-    QVariant GetFieldValue(const QString& name) const;
-    // The value as text: NULL and failures give an empty text.
-    QString GetFieldText(int index) const;
-    QString GetFieldText(const QString& name) const;
-    bool IsFieldNull(int index) const;
-
-    EditMode GetEditMode() const { return m_editMode; }
-    bool AddNew();
-    bool Edit();
-    // Sets a field of the edit buffer. Accepted values: null/invalid (NULL), bool
-    // (0/1), integers, floating point, QString/QChar (text), QByteArray (blob).
-    bool SetFieldValue(int index, const QVariant& value);
-    bool SetFieldValue(const QString& name, const QVariant& value);
-    // Stores the edit buffer. On failure the edit stays pending.
-    bool Update();
-    void CancelUpdate();
-    // Deletes the current record from the table.
-    bool Delete();
-    // The row key of the record stored by the last Update; -1 before any.
-    qint64 GetLastModifiedKey() const { return m_lastModifiedKey; }
-
-private:
-    friend class CDaoDatabase;
-    bool Fail(const QString& text) const;
-    bool RunQuery();
-    bool HasCurrent(QString* why) const;
-    bool LoadCurrent() const;
-    void Detach() { m_db = nullptr; m_open = false; }
-    void FinalizeFetch();
-    void CancelEdit();
-    qint64 PredictNextKey() const;
-
-    CDaoDatabase* m_db;
-    bool m_open = false;
-    QString m_sql;
-    QVariantList m_params;
-    QStringList m_fieldNames;
-    // Updatable recordsets: the table, the table's column of each field, the keys.
-    QString m_table;
-    QStringList m_originColumns;
-    int m_keyField = -1; // the field that is the table's row key, when shown
-    QList<qint64> m_keys;
-    // Read-only recordsets: every row.
-    QList<QVariantList> m_rows;
-    bool m_updatable = false;
-    long m_pos = -1;
-    bool m_onDeleted = false;
-    EditMode m_editMode = dbEditNone;
-    QVariantList m_buffer;
-    QList<bool> m_dirty;
-    qint64 m_lastModifiedKey = -1;
-    mutable QString m_lastError;
-    mutable sqlite3_stmt* m_fetch = nullptr;
-    mutable qint64 m_cachedKey = -1;
-    mutable bool m_cacheValid = false;
-    mutable QVariantList m_cachedRow;
-};
+#include "platform/recordset.h"

@@ -36,10 +36,9 @@ int IntegerOf(const QVariant& value, bool* ok)
 // The link row of the owning record, opened on the template database.
 bool OpenLinkRow(CDaoRecordset& links, const QString& own, const QString& sat, int uid)
 {
-    const QString collate = QStringLiteral(" COLLATE ") + QLatin1String(kNoCaseCollation);
+    // The layer compares the table names without regard to case.
     return links.Open(QStringLiteral("SELECT * FROM ") + CDaoDatabase::QuoteIdentifier(kLinkTable)
-                          + QStringLiteral(" WHERE own=?") + collate + QStringLiteral(" AND sat=?") + collate
-                          + QStringLiteral(" AND uid=?"),
+                          + QStringLiteral(" WHERE own=? AND sat=? AND uid=?"),
                       {own, sat, uid});
 }
 

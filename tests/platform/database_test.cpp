@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "common/testenv.h"
 
@@ -394,6 +398,114 @@ TEST_F(DatabaseTest, CyrillicComparesAndSortsWithoutRegardToCase)
     EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name>? AND Name<? ORDER BY Name"),
                      {QStringLiteral("б"), QStringLiteral("ИВАНОВА")}),
               QStringList({QStringLiteral("Борисов"), QStringLiteral("Иванов")}));
+}
+
+TEST_F(DatabaseTest, EveryKindOfQueryComparesWithoutRegardToCase)
+{
+    MakePeople({QStringLiteral("петров"), QStringLiteral("Иванов"), QStringLiteral("ёлкин"),
+                QStringLiteral("ИВАНОВА"), QStringLiteral("ПЕТРОВ"), QStringLiteral("Ёлкин")});
+    // "Text" and "Title" name text columns, and "Title" a table as well: neither is
+    // taken for a column where it is a type or a table.
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("other"), {{QStringLiteral("Title"), dbText, 50, 0},
+                                                         {QStringLiteral("Text"), dbMemo, 0, 0}}));
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("Title"), {{QStringLiteral("Number"), dbLong, 4, 0}}));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO other (Title, Text) VALUES (?, ?)"),
+                           {QStringLiteral("ПЕТРОВ"), QStringLiteral("ёлкин")}));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Title (Number) VALUES (1)")));
+    struct Case { const char* what; QString sql; QVariantList params; QStringList expected; };
+    const std::vector<Case> cases = {
+        {"a subquery", QStringLiteral("SELECT Name FROM people WHERE Number IN (SELECT Number FROM people WHERE Name=?) ORDER BY Number"),
+         {QStringLiteral("ЁЛКИН")}, {QStringLiteral("ёлкин"), QStringLiteral("Ёлкин")}},
+        {"a qualified quoted name", QStringLiteral("SELECT people.Name FROM people WHERE people.\"Name\"=? ORDER BY people.Number"),
+         {QStringLiteral("иванов")}, {QStringLiteral("Иванов")}},
+        {"IN and BETWEEN", QStringLiteral("SELECT Name FROM people WHERE Name IN (?, ?) OR Name BETWEEN ? AND ? ORDER BY Number"),
+         {QStringLiteral("ПЕТРОВ"), QStringLiteral("x"), QStringLiteral("иванова"), QStringLiteral("ИВАНОВА")},
+         {QStringLiteral("петров"), QStringLiteral("ИВАНОВА"), QStringLiteral("ПЕТРОВ")}},
+        {"a join condition", QStringLiteral("SELECT people.Name FROM people JOIN other ON other.Title=people.Name ORDER BY people.Number"),
+         {}, {QStringLiteral("петров"), QStringLiteral("ПЕТРОВ")}},
+        {"a table after a join condition",
+         QStringLiteral("SELECT people.Name FROM people JOIN other ON other.Text=people.Name, Title WHERE Title.Number=? ORDER BY people.Number"),
+         {1}, {QStringLiteral("ёлкин"), QStringLiteral("Ёлкин")}},
+        {"groups", QStringLiteral("SELECT count(*) FROM people GROUP BY Name ORDER BY Name"), {},
+         {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2")}},
+        {"a type is no column", QStringLiteral("SELECT Name FROM people WHERE CAST(Number AS TEXT)=?"),
+         {QStringLiteral("3")}, {QStringLiteral("ёлкин")}},
+        {"a collation the query names", QStringLiteral("SELECT Name FROM people WHERE Name COLLATE BINARY=?"),
+         {QStringLiteral("Ёлкин")}, {QStringLiteral("Ёлкин")}},
+        {"descending", QStringLiteral("SELECT Name FROM people ORDER BY Name DESC, Number"), {},
+         {QStringLiteral("ёлкин"), QStringLiteral("Ёлкин"), QStringLiteral("петров"), QStringLiteral("ПЕТРОВ"),
+          QStringLiteral("ИВАНОВА"), QStringLiteral("Иванов")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Column(c.sql, c.params), c.expected) << c.what;
+
+    // The result columns keep their names, and a one-table query stays updatable.
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Name, Body FROM people WHERE Name=? ORDER BY Name"), {QStringLiteral("Петров")}));
+    EXPECT_EQ(rs.GetFieldName(0), QStringLiteral("Name"));
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_TRUE(rs.CanUpdate());
+    rs.Close();
+
+    // Statements that change rows find them the same way.
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET Body=? WHERE Name=?"), {QStringLiteral("п"), QStringLiteral("Петров")}));
+    EXPECT_EQ(db.RowsAffected(), 2);
+    ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM people WHERE Name=? OR Body=?"), {QStringLiteral("ЁЛКИН"), QStringLiteral("П")}));
+    EXPECT_EQ(db.RowsAffected(), 4);
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people ORDER BY Number")),
+              QStringList({QStringLiteral("Иванов"), QStringLiteral("ИВАНОВА")}));
+}
+
+// Earlier builds stored the collation in the schema ("VARCHAR(250) COLLATE
+// NOCASE_U"); those files open, compare, sort and change as before.
+TEST_F(DatabaseTest, FilesWithTheCollationInTheirSchemaKeepWorking)
+{
+    const QString earlier = folder + QStringLiteral("tables.mdb");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(earlier).constData(), &raw,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    // The schema records only the collation's name; any comparison makes the file.
+    const auto byBytes = [](void*, int na, const void* a, int nb, const void* b) {
+        const int c = std::memcmp(a, b, size_t(std::min(na, nb)));
+        return c != 0 ? c : na - nb;
+    };
+    ASSERT_EQ(sqlite3_create_collation(raw, "NOCASE_U", SQLITE_UTF8, nullptr, byBytes), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE people (BookID INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " Name VARCHAR(250) COLLATE NOCASE_U, Body TEXT COLLATE NOCASE_U);"
+                           "INSERT INTO people (Name) VALUES ('петров'), ('Ёлкин'), ('ИВАНОВ'), ('ПЕТРОВ');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    ASSERT_TRUE(db.Open(earlier)) << db.LastError().toStdString();
+    QList<CDaoFieldInfo> fields;
+    ASSERT_TRUE(db.GetFields(QStringLiteral("people"), fields));
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[1].type, dbText);
+    EXPECT_EQ(fields[1].size, 250);
+    EXPECT_EQ(fields[2].type, dbMemo);
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name=? ORDER BY BookID"), {QStringLiteral("Петров")}),
+              QStringList({QStringLiteral("петров"), QStringLiteral("ПЕТРОВ")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people ORDER BY Name, BookID")),
+              QStringList({QStringLiteral("ИВАНОВ"), QStringLiteral("петров"), QStringLiteral("ПЕТРОВ"),
+                           QStringLiteral("Ёлкин")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Name LIKE ?"), {QStringLiteral("ё*")}),
+              QStringList{QStringLiteral("Ёлкин")});
+
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.OpenTable(QStringLiteral("PEOPLE")));
+    ASSERT_TRUE(rs.AddNew());
+    EXPECT_EQ(rs.GetFieldValue(0).toLongLong(), 5);
+    ASSERT_TRUE(rs.SetFieldValue(QStringLiteral("name"), QStringLiteral("ёлкина")));
+    ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    rs.Close();
+    // A field added now carries no collation and compares the same way.
+    ASSERT_TRUE(db.CreateField(QStringLiteral("people"), {QStringLiteral("Отметка"), dbText, 20, 0}));
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET [ОТМЕТКА]=? WHERE Name LIKE ?"),
+                           {QStringLiteral("Ёж"), QStringLiteral("ЁЛКИН*")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE [отметка]=? ORDER BY Name"), {QStringLiteral("ёж")}),
+              QStringList({QStringLiteral("Ёлкин"), QStringLiteral("ёлкина")}));
 }
 
 TEST_F(DatabaseTest, LikeFollowsTheDesktopEnginePatterns)

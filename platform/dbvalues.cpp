@@ -1,0 +1,138 @@
+#include "platform/dbvalues.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+QString FromEngineText(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString EngineError(sqlite3* db)
+{
+    return db ? FromEngineText(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+bool NormalizeValue(const QVariant& v, QVariant* out, QString* error)
+{
+    if (!v.isValid() || v.isNull()) {
+        *out = QVariant();
+        return true;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Nullptr:
+        *out = QVariant();
+        return true;
+    case QMetaType::Bool:
+        *out = QVariant(qlonglong(v.toBool() ? 1 : 0));
+        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        *out = QVariant(v.toLongLong());
+        return true;
+    case QMetaType::ULongLong: {
+        const qulonglong u = v.toULongLong();
+        if (u <= qulonglong(std::numeric_limits<qlonglong>::max()))
+            *out = QVariant(qlonglong(u));
+        else
+            *out = QVariant(double(u));
+        return true;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        *out = QVariant(v.toDouble());
+        return true;
+    case QMetaType::QString:
+    case QMetaType::QChar:
+    case QMetaType::Char16:
+        *out = QVariant(v.toString());
+        return true;
+    case QMetaType::QByteArray:
+        *out = QVariant(v.toByteArray());
+        return true;
+    default:
+        break;
+    }
+    if (error)
+        *error = QStringLiteral("Values of type %1 cannot be stored.")
+                     .arg(QString::fromLatin1(v.typeName()));
+    return false;
+}
+
+bool BindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QString* error)
+{
+    QVariant v;
+    if (!NormalizeValue(value, &v, error))
+        return false;
+    int rc = SQLITE_OK;
+    if (!v.isValid()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(stmt, index, v.toDouble());
+            break;
+        case QMetaType::QString: {
+            const QString s = v.toString();
+            if (s.isEmpty())
+                rc = sqlite3_bind_text16(stmt, index, u"", 0, SQLITE_STATIC);
+            else
+                rc = sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * 2),
+                                         SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            if (b.isEmpty())
+                rc = sqlite3_bind_zeroblob(stmt, index, 0);
+            else
+                rc = sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()),
+                                       SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            rc = SQLITE_MISMATCH;
+            break;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = FromEngineText(sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
+}
+
+QVariant ColumnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        const auto* p = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
+        const int bytes = sqlite3_column_bytes16(stmt, i);
+        return QVariant(p ? QString(p, bytes / 2) : QStringLiteral(""));
+    }
+    case SQLITE_BLOB: {
+        const void* p = sqlite3_column_blob(stmt, i);
+        const int bytes = sqlite3_column_bytes(stmt, i);
+        return QVariant(p ? QByteArray(static_cast<const char*>(p), bytes) : QByteArray(""));
+    }
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,650 @@
+#include "platform/recordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/database.h"
+#include "platform/dbvalues.h"
+#include "platform/sqltokenizer.h"
+
+namespace {
+
+const QString kNotOpen = QStringLiteral("The recordset is not open.");
+const QString kNoCurrent = QStringLiteral("No current record.");
+const QString kDeleted = QStringLiteral("Record is deleted.");
+const QString kNoEdit = QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+
+QString NoFieldAt(int index) { return QStringLiteral("There is no field %1.").arg(index); }
+QString NoFieldNamed(const QString& name) { return QStringLiteral("There is no field \"%1\".").arg(name); }
+
+} // namespace
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_db(database)
+{
+    if (m_db)
+        m_db->Register(this);
+}
+
+CDaoRecordset::~CDaoRecordset()
+{
+    Close();
+    if (m_db)
+        m_db->Unregister(this);
+}
+
+bool CDaoRecordset::Fail(const QString& text) const
+{
+    m_lastError = text;
+    return false;
+}
+
+void CDaoRecordset::FinalizeFetch()
+{
+    if (m_fetch)
+        sqlite3_finalize(m_fetch);
+    m_fetch = nullptr;
+    m_cacheValid = false;
+}
+
+void CDaoRecordset::CancelEdit()
+{
+    m_editMode = dbEditNone;
+    m_buffer.clear();
+    m_dirty.clear();
+}
+
+void CDaoRecordset::Reset()
+{
+    FinalizeFetch();
+    CancelEdit();
+    m_open = false;
+    m_fieldNames.clear();
+    m_table.clear();
+    m_originColumns.clear();
+    m_keyField = -1;
+    m_keys.clear();
+    m_rows.clear();
+    m_updatable = false;
+    m_pos = -1;
+    m_onDeleted = false;
+}
+
+void CDaoRecordset::Close()
+{
+    Reset();
+}
+
+bool CDaoRecordset::CanUpdate() const
+{
+    return m_open && m_updatable && m_db && m_db->CanUpdate();
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+bool CDaoRecordset::Open(const QString& sql, const QVariantList& params)
+{
+    Close();
+    m_lastError.clear();
+    if (!m_db || !m_db->IsOpen())
+        return Fail(QStringLiteral("The database is not open."));
+    QString error;
+    m_sql = m_db->QueryText(sql, &error);
+    m_params = params;
+    if (!error.isEmpty() || !RunQuery(&error)) {
+        Close();
+        return Fail(error);
+    }
+    return true;
+}
+
+bool CDaoRecordset::OpenTable(const QString& table)
+{
+    Close();
+    m_lastError.clear();
+    if (!m_db || !m_db->IsOpen())
+        return Fail(QStringLiteral("The database is not open."));
+    QString stored;
+    QString error;
+    if (!m_db->ResolveTable(table, &stored, &error))
+        return Fail(error);
+    return Open(QStringLiteral("SELECT * FROM ") + CDaoDatabase::QuoteIdentifier(stored));
+}
+
+bool CDaoRecordset::Requery()
+{
+    m_lastError.clear();
+    if (!m_open)
+        return Fail(kNotOpen);
+    QString error;
+    if (!RunQuery(&error)) {
+        Close();
+        return Fail(error);
+    }
+    return true;
+}
+
+bool CDaoRecordset::RunQuery(QString* error)
+{
+    Reset();
+    sqlite3_stmt* stmt = nullptr;
+    if (!m_db->Prepare(m_sql, m_params, &stmt, error))
+        return false;
+    const int columns = sqlite3_column_count(stmt);
+    if (columns == 0 || !sqlite3_stmt_readonly(stmt)) {
+        sqlite3_finalize(stmt);
+        *error = QStringLiteral("Only a SELECT query can open a recordset.");
+        return false;
+    }
+    for (int i = 0; i < columns; ++i)
+        m_fieldNames.append(FromEngineText(sqlite3_column_name(stmt, i)));
+
+    // Are all columns straight from one table?
+    QString table;
+    QStringList origins;
+    bool oneTable = true;
+    for (int i = 0; i < columns && oneTable; ++i) {
+        const char* db = sqlite3_column_database_name(stmt, i);
+        const char* t = sqlite3_column_table_name(stmt, i);
+        const char* c = sqlite3_column_origin_name(stmt, i);
+        if (!db || !t || !c || std::strcmp(db, "main") != 0) {
+            oneTable = false;
+            break;
+        }
+        if (i == 0)
+            table = FromEngineText(t);
+        else if (table != FromEngineText(t))
+            oneTable = false;
+        origins.append(FromEngineText(c));
+    }
+    const int insertAt = oneTable ? RowKeyInsertPosition(m_sql) : -1;
+    if (insertAt > 0) {
+        // The same query with the row key as its last column: the keys it gives are
+        // the records, read from the table one at a time.
+        const QString keyed = m_sql.left(insertAt) + QStringLiteral(", _rowid_ ") + m_sql.mid(insertAt);
+        sqlite3_stmt* keyStmt = nullptr;
+        QString keyError;
+        if (m_db->Prepare(keyed, m_params, &keyStmt, &keyError) &&
+            sqlite3_column_count(keyStmt) == columns + 1) {
+            QList<qint64> keys;
+            bool ok = true;
+            int rc;
+            while ((rc = sqlite3_step(keyStmt)) == SQLITE_ROW) {
+                if (sqlite3_column_type(keyStmt, columns) != SQLITE_INTEGER) {
+                    ok = false;
+                    break;
+                }
+                keys.append(sqlite3_column_int64(keyStmt, columns));
+            }
+            if (ok && rc == SQLITE_DONE) {
+                m_updatable = true;
+                m_keys = keys;
+                m_table = table;
+                m_originColumns = origins;
+            }
+        }
+        sqlite3_finalize(keyStmt);
+    }
+    if (m_updatable) {
+        QString stored;
+        QString ignored; // a table without a known key is still updatable
+        if (m_db->ResolveTable(m_table, &stored, &ignored)) {
+            for (const CDaoFieldInfo& f : m_db->m_schema.fields.value(stored)) {
+                if (f.attributes & dbAutoIncrField) {
+                    m_keyField = int(m_originColumns.indexOf(f.name));
+                    break;
+                }
+            }
+        }
+    } else {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(ColumnValue(stmt, i));
+            m_rows.append(row);
+        }
+        if (rc != SQLITE_DONE) {
+            *error = EngineError(m_db->Handle());
+            sqlite3_finalize(stmt);
+            m_rows.clear();
+            return false;
+        }
+    }
+    sqlite3_finalize(stmt);
+    m_open = true;
+    m_pos = GetRecordCount() > 0 ? 0 : -1;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Position
+
+long CDaoRecordset::GetRecordCount() const
+{
+    if (!m_open)
+        return 0;
+    return long(m_updatable ? m_keys.size() : m_rows.size());
+}
+
+long CDaoRecordset::GetAbsolutePosition() const
+{
+    return HasCurrent(nullptr) ? m_pos : -1;
+}
+
+bool CDaoRecordset::IsBOF() const
+{
+    return !m_open || GetRecordCount() == 0 || m_pos < 0;
+}
+
+bool CDaoRecordset::IsEOF() const
+{
+    return !m_open || GetRecordCount() == 0 || m_pos >= GetRecordCount();
+}
+
+bool CDaoRecordset::HasCurrent(QString* why) const
+{
+    QString text;
+    if (!m_open)
+        text = kNotOpen;
+    else if (m_onDeleted)
+        text = kDeleted;
+    else if (m_pos < 0 || m_pos >= GetRecordCount())
+        text = kNoCurrent;
+    if (text.isEmpty())
+        return true;
+    if (why)
+        *why = text;
+    return false;
+}
+
+bool CDaoRecordset::Move(Step step)
+{
+    m_lastError.clear();
+    if (!m_open)
+        return Fail(kNotOpen);
+    CancelEdit();
+    m_cacheValid = false; // a move reads the record afresh
+    switch (step) {
+    case Step::First:
+    case Step::Last:
+        if (GetRecordCount() == 0)
+            return Fail(kNoCurrent);
+        m_onDeleted = false;
+        m_pos = step == Step::First ? 0 : GetRecordCount() - 1;
+        return true;
+    case Step::Next:
+        if (m_onDeleted) {
+            // The records after the deleted one moved up by one: the next one is here.
+            m_onDeleted = false;
+            return true;
+        }
+        if (IsEOF())
+            return Fail(kNoCurrent);
+        ++m_pos;
+        return true;
+    case Step::Prev:
+        if (m_onDeleted) {
+            m_onDeleted = false;
+            m_pos = std::max(m_pos - 1, -1L);
+            return true;
+        }
+        if (IsBOF())
+            return Fail(kNoCurrent);
+        --m_pos;
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+QString CDaoRecordset::GetFieldName(int index) const
+{
+    return index >= 0 && index < m_fieldNames.size() ? m_fieldNames[index] : QString();
+}
+
+int CDaoRecordset::GetFieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        if (m_fieldNames[i] == name)
+            return i;
+    }
+    const QString folded = FoldName(name);
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        if (FoldName(m_fieldNames[i]) == folded)
+            return i;
+    }
+    return -1;
+}
+
+bool CDaoRecordset::LoadCurrent(QString* error) const
+{
+    if (!HasCurrent(error))
+        return false;
+    if (!m_updatable)
+        return true;
+    const qint64 key = m_keys[m_pos];
+    if (m_cacheValid && m_cachedKey == key)
+        return true;
+    if (!m_db || !m_db->IsOpen()) {
+        *error = QStringLiteral("The database is not open.");
+        return false;
+    }
+    if (!m_fetch) {
+        QStringList cols;
+        for (const QString& c : m_originColumns)
+            cols.append(CDaoDatabase::QuoteIdentifier(c));
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?")
+                                .arg(cols.join(QStringLiteral(", ")),
+                                     CDaoDatabase::QuoteIdentifier(m_table));
+        if (!m_db->Prepare(sql, {QVariant(qlonglong(0))}, &m_fetch, error))
+            return false;
+    }
+    sqlite3_reset(m_fetch);
+    sqlite3_bind_int64(m_fetch, 1, key);
+    const int rc = sqlite3_step(m_fetch);
+    if (rc == SQLITE_ROW) {
+        m_cachedRow.clear();
+        for (int i = 0; i < m_originColumns.size(); ++i)
+            m_cachedRow.append(ColumnValue(m_fetch, i));
+        m_cachedKey = key;
+        m_cacheValid = true;
+    }
+    if (rc == SQLITE_DONE)
+        *error = kDeleted;
+    else if (rc != SQLITE_ROW)
+        *error = EngineError(m_db->Handle());
+    sqlite3_reset(m_fetch);
+    return rc == SQLITE_ROW;
+}
+
+bool CDaoRecordset::GetFieldValue(int index, QVariant& value) const
+{
+    m_lastError.clear();
+    value = QVariant();
+    if (!m_open)
+        return Fail(kNotOpen);
+    if (index < 0 || index >= m_fieldNames.size())
+        return Fail(NoFieldAt(index));
+    if (m_editMode != dbEditNone) {
+        value = m_buffer[index];
+        return true;
+    }
+    QString error;
+    if (!LoadCurrent(&error))
+        return Fail(error);
+    value = m_updatable ? m_cachedRow[index] : m_rows[m_pos][index];
+    return true;
+}
+
+bool CDaoRecordset::GetFieldValue(const QString& name, QVariant& value) const
+{
+    const int index = GetFieldIndex(name);
+    if (index < 0) {
+        value = QVariant();
+        return Fail(NoFieldNamed(name));
+    }
+    return GetFieldValue(index, value);
+}
+
+QVariant CDaoRecordset::GetFieldValue(int index) const
+{
+    QVariant v;
+    GetFieldValue(index, v);
+    return v;
+}
+
+QVariant CDaoRecordset::GetFieldValue(const QString& name) const
+{
+    QVariant v;
+    GetFieldValue(name, v);
+    return v;
+}
+
+QString CDaoRecordset::GetFieldText(int index) const
+{
+    QVariant v;
+    if (!GetFieldValue(index, v) || !v.isValid())
+        return QString();
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v.toString();
+}
+
+QString CDaoRecordset::GetFieldText(const QString& name) const
+{
+    const int index = GetFieldIndex(name);
+    if (index < 0) {
+        Fail(NoFieldNamed(name));
+        return QString();
+    }
+    return GetFieldText(index);
+}
+
+bool CDaoRecordset::IsFieldNull(int index) const
+{
+    QVariant v;
+    return GetFieldValue(index, v) && !v.isValid();
+}
+
+// ---------------------------------------------------------------------------
+// Changing
+
+bool CDaoRecordset::CheckWritable(QString* error) const
+{
+    if (!m_open)
+        *error = kNotOpen;
+    else if (!m_db->CanUpdate())
+        *error = QStringLiteral("The database is open read-only.");
+    else if (!m_updatable)
+        *error = QStringLiteral("The recordset cannot be updated.");
+    else
+        return true;
+    return false;
+}
+
+qint64 CDaoRecordset::PredictNextKey() const
+{
+    qint64 next = 0;
+    sqlite3_stmt* stmt = nullptr;
+    QString error;
+    if (m_db->Prepare(QStringLiteral("SELECT max(_rowid_) FROM %1").arg(CDaoDatabase::QuoteIdentifier(m_table)),
+                      {}, &stmt, &error) &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        next = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+    // Keys of AUTOINCREMENT tables are never used twice: the engine keeps the last one.
+    if (m_db->Prepare(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=?"), {m_table},
+                      &stmt, &error) &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        next = std::max<qint64>(next, sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    return next + 1;
+}
+
+bool CDaoRecordset::AddNew()
+{
+    m_lastError.clear();
+    QString error;
+    if (!CheckWritable(&error))
+        return Fail(error);
+    CancelEdit();
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        m_buffer.append(QVariant());
+        m_dirty.append(false);
+    }
+    // As the desktop engine numbers a new record at once, its key can be read
+    // before Update.
+    if (m_keyField >= 0)
+        m_buffer[m_keyField] = QVariant(PredictNextKey());
+    m_editMode = dbEditAdd;
+    return true;
+}
+
+bool CDaoRecordset::Edit()
+{
+    m_lastError.clear();
+    QString error;
+    if (!CheckWritable(&error))
+        return Fail(error);
+    CancelEdit();
+    m_cacheValid = false; // edit what is stored now
+    if (!LoadCurrent(&error))
+        return Fail(error);
+    m_buffer = m_cachedRow;
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        m_dirty.append(false);
+    m_editMode = dbEditInProgress;
+    return true;
+}
+
+bool CDaoRecordset::SetFieldValue(int index, const QVariant& value)
+{
+    m_lastError.clear();
+    if (m_editMode == dbEditNone)
+        return Fail(kNoEdit);
+    if (index < 0 || index >= m_fieldNames.size())
+        return Fail(NoFieldAt(index));
+    QVariant stored;
+    QString error;
+    if (!NormalizeValue(value, &stored, &error))
+        return Fail(error);
+    m_buffer[index] = stored;
+    m_dirty[index] = true;
+    return true;
+}
+
+bool CDaoRecordset::SetFieldValue(const QString& name, const QVariant& value)
+{
+    const int index = GetFieldIndex(name);
+    if (index < 0)
+        return Fail(NoFieldNamed(name));
+    return SetFieldValue(index, value);
+}
+
+bool CDaoRecordset::Update()
+{
+    m_lastError.clear();
+    if (!m_open)
+        return Fail(kNotOpen);
+    if (m_editMode == dbEditNone)
+        return Fail(kNoEdit);
+    QString error;
+    if (!(m_editMode == dbEditInProgress ? StoreEdit(&error) : StoreNew(&error)))
+        return Fail(error);
+    m_cacheValid = false;
+    CancelEdit();
+    return true;
+}
+
+bool CDaoRecordset::StoreEdit(QString* error)
+{
+    if (!HasCurrent(error))
+        return false;
+    const qint64 key = m_keys[m_pos];
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        if (m_dirty[i]) {
+            sets.append(CDaoDatabase::QuoteIdentifier(m_originColumns[i]) + QStringLiteral("=?"));
+            values.append(m_buffer[i]);
+        }
+    }
+    if (sets.isEmpty()) {
+        m_lastModifiedKey = key;
+        return true;
+    }
+    values.append(QVariant(key));
+    sqlite3_stmt* stmt = nullptr;
+    if (!m_db->Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?")
+                           .arg(CDaoDatabase::QuoteIdentifier(m_table), sets.join(QStringLiteral(", "))),
+                       values, &stmt, error))
+        return false;
+    const int rc = sqlite3_step(stmt);
+    const int changed = sqlite3_changes(m_db->Handle());
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        *error = EngineError(m_db->Handle());
+        return false;
+    }
+    if (changed == 0) {
+        *error = kDeleted;
+        return false;
+    }
+    qint64 newKey = key;
+    if (m_keyField >= 0 && m_dirty[m_keyField] && m_buffer[m_keyField].isValid())
+        newKey = m_buffer[m_keyField].toLongLong();
+    m_keys[m_pos] = newKey;
+    m_lastModifiedKey = newKey;
+    return true;
+}
+
+bool CDaoRecordset::StoreNew(QString* error)
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        if (m_dirty[i]) {
+            columns.append(CDaoDatabase::QuoteIdentifier(m_originColumns[i]));
+            marks.append(QStringLiteral("?"));
+            values.append(m_buffer[i]);
+        }
+    }
+    const QString table = CDaoDatabase::QuoteIdentifier(m_table);
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    sqlite3_stmt* stmt = nullptr;
+    if (!m_db->Prepare(sql, values, &stmt, error))
+        return false;
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        *error = EngineError(m_db->Handle());
+        return false;
+    }
+    const qint64 key = sqlite3_last_insert_rowid(m_db->Handle());
+    m_keys.append(key);
+    m_lastModifiedKey = key;
+    return true;
+}
+
+void CDaoRecordset::CancelUpdate()
+{
+    CancelEdit();
+}
+
+bool CDaoRecordset::Delete()
+{
+    m_lastError.clear();
+    QString error;
+    if (!CheckWritable(&error))
+        return Fail(error);
+    CancelEdit();
+    if (!HasCurrent(&error))
+        return Fail(error);
+    sqlite3_stmt* stmt = nullptr;
+    if (!m_db->Prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_=?")
+                           .arg(CDaoDatabase::QuoteIdentifier(m_table)),
+                       {QVariant(m_keys[m_pos])}, &stmt, &error))
+        return Fail(error);
+    const int rc = sqlite3_step(stmt);
+    const int changed = sqlite3_changes(m_db->Handle());
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return Fail(EngineError(m_db->Handle()));
+    m_keys.removeAt(m_pos);
+    m_onDeleted = true;
+    m_cacheValid = false;
+    if (changed == 0)
+        return Fail(kDeleted);
+    return true;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// A recordset over a query or a table (the desktop engine's dynaset), on a
+// CDaoDatabase (platform/database.h, which includes this file).
+//
+// The record count is exact as soon as the recordset is open. A recordset whose
+// columns all come from one table (no grouping, joins, DISTINCT or set operations)
+// is updatable: it keeps the row keys of the query and reads the current record from
+// the table, so it sees the stored values; AddNew/Edit/SetFieldValue/Update/Delete
+// work on it. Other recordsets are read-only snapshots.
+//
+// Moving: MoveNext may step onto EOF, MovePrev onto BOF; moving further, or
+// MoveFirst/MoveLast on an empty recordset, fails ("No current record."). Moving
+// cancels a pending AddNew/Edit. After Delete the deleted record stays current
+// (its fields cannot be read) until the next move. After AddNew+Update the new
+// record is the last one and the current record is the one before AddNew.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3_stmt;
+class CDaoDatabase;
+
+class CDaoRecordset {
+public:
+    enum EditMode { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
+
+    explicit CDaoRecordset(CDaoDatabase* database);
+    ~CDaoRecordset();
+    CDaoRecordset(const CDaoRecordset&) = delete;
+    CDaoRecordset& operator=(const CDaoRecordset&) = delete;
+
+    // Opens the recordset on one SELECT statement with "?" parameters.
+    bool Open(const QString& sql, const QVariantList& params = {});
+    // Opens the recordset on a whole table (its stored order).
+    bool OpenTable(const QString& table);
+    // Runs the same query again and moves to the first record.
+    bool Requery();
+    void Close();
+    bool IsOpen() const { return m_open; }
+    bool CanUpdate() const;
+    QString LastError() const { return m_lastError; }
+    // The table that an updatable recordset edits; empty otherwise.
+    QString GetTableName() const { return m_table; }
+
+    long GetRecordCount() const;
+    // The index of the current record; -1 on BOF, EOF or a deleted record.
+    long GetAbsolutePosition() const;
+    bool IsBOF() const;
+    bool IsEOF() const;
+    bool MoveFirst() { return Move(Step::First); }
+    bool MoveLast() { return Move(Step::Last); }
+    bool MoveNext() { return Move(Step::Next); }
+    bool MovePrev() { return Move(Step::Prev); }
+
+    int GetFieldCount() const { return m_fieldNames.size(); }
+    QString GetFieldName(int index) const;
+    // The position of a field found without regard to case; -1 when none.
+    int GetFieldIndex(const QString& name) const;
+
+    // The value of a field of the current record (of the edit buffer while AddNew
+    // or Edit is pending): null QVariant for NULL, qlonglong, double, QString or
+    // QByteArray. False when there is no current record or no such field.
+    bool GetFieldValue(int index, QVariant& value) const;
+    bool GetFieldValue(const QString& name, QVariant& value) const;
+    // The same; an invalid QVariant on failure (see LastError) and for NULL.
+    QVariant GetFieldValue(int index) const;
+    QVariant GetFieldValue(const QString& name) const;
+    // The value as text: NULL and failures give an empty text.
+    QString GetFieldText(int index) const;
+    QString GetFieldText(const QString& name) const;
+    bool IsFieldNull(int index) const;
+
+    EditMode GetEditMode() const { return m_editMode; }
+    bool AddNew();
+    bool Edit();
+    // Sets a field of the edit buffer. Accepted values: null/invalid (NULL), bool
+    // (0/1), integers, floating point, QString/QChar (text), QByteArray (blob).
+    bool SetFieldValue(int index, const QVariant& value);
+    bool SetFieldValue(const QString& name, const QVariant& value);
+    // Stores the edit buffer. On failure the edit stays pending.
+    bool Update();
+    void CancelUpdate();
+    // Deletes the current record from the table.
+    bool Delete();
+    // The row key of the record stored by the last Update; -1 before any.
+    qint64 GetLastModifiedKey() const { return m_lastModifiedKey; }
+
+private:
+    friend class CDaoDatabase;
+    enum class Step { First, Last, Next, Prev };
+
+    bool Move(Step step);
+    bool Fail(const QString& text) const;
+    // The operations below report a failure through `error` and leave LastError()
+    // alone; the public operations turn it into LastError() once.
+    bool RunQuery(QString* error);
+    bool HasCurrent(QString* why) const;
+    bool LoadCurrent(QString* error) const;
+    // Whether the recordset may change the table: open, updatable, database writable.
+    bool CheckWritable(QString* error) const;
+    bool StoreEdit(QString* error);
+    bool StoreNew(QString* error);
+    qint64 PredictNextKey() const;
+    void Detach() { m_db = nullptr; m_open = false; }
+    void Reset();
+    void FinalizeFetch();
+    void CancelEdit();
+
+    CDaoDatabase* m_db;
+    bool m_open = false;
+    QString m_sql;
+    QVariantList m_params;
+    QStringList m_fieldNames;
+    // Updatable recordsets: the table, the table's column of each field, the keys.
+    QString m_table;
+    QStringList m_originColumns;
+    int m_keyField = -1; // the field that is the table's row key, when shown
+    QList<qint64> m_keys;
+    // Read-only recordsets: every row.
+    QList<QVariantList> m_rows;
+    bool m_updatable = false;
+    long m_pos = -1;
+    bool m_onDeleted = false;
+    EditMode m_editMode = dbEditNone;
+    QVariantList m_buffer;
+    QList<bool> m_dirty;
+    qint64 m_lastModifiedKey = -1;
+    mutable QString m_lastError;
+    mutable sqlite3_stmt* m_fetch = nullptr;
+    mutable qint64 m_cachedKey = -1;
+    mutable bool m_cacheValid = false;
+    mutable QVariantList m_cachedRow;
+};

@@ -1,0 +1,96 @@
+// tervik-tool builddb SOURCE DATABASE: builds an installation database from its SQL
+// text ("<name>.mdb.sql") through the programs' own database layer. Every
+// statement of the source runs in order; the first failure stops the build with the
+// source line it started on, and nothing is written then. The finished file may
+// name only SQLite's own collations, so that the sqlite3 program and any SQLite
+// browser can compare and sort its text; the programs' case-blind comparisons come
+// from the database layer's queries, not from the file.
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <sqlite3.h>
+
+#include "platform/database.h"
+#include "platform/sqltokenizer.h"
+#include "tools/toolcommand.h"
+
+namespace {
+
+int Fail(const QString& text)
+{
+    ToolErr(QStringLiteral("tervik-tool builddb: %1\n").arg(text));
+    return 1;
+}
+
+// The collations other than SQLite's own that the schema names, as "table: name".
+QStringList ForeignCollations(CDaoDatabase& db)
+{
+    static const QSet<QString> builtIn = {QStringLiteral("BINARY"), QStringLiteral("NOCASE"),
+                                          QStringLiteral("RTRIM")};
+    QStringList found;
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE sql IS NOT NULL")))
+        return {rs.LastError()};
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const QString sql = rs.GetFieldText(1);
+        const auto tokens = TokenizeSql(sql);
+        for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+            if (!IsWord(sql, tokens[i], QLatin1StringView("COLLATE")))
+                continue;
+            const QString name = TokenName(sql, tokens[i + 1]);
+            if (!builtIn.contains(name.toUpper()))
+                found.append(rs.GetFieldText(0) + QStringLiteral(": ") + name);
+        }
+    }
+    return found;
+}
+
+int BuildDb(const QStringList& args)
+{
+    if (args.size() != 2) {
+        ToolErr(QStringLiteral("usage: tervik-tool builddb SOURCE.sql DATABASE\n"));
+        return 2;
+    }
+    const QString source = args[0];
+    const QString target = args[1];
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read \"%1\": %2").arg(source, in.errorString()));
+    const QString script = QString::fromUtf8(in.readAll());
+    in.close();
+
+    // Built beside the target and put in its place only when complete.
+    const QString temp = target + QStringLiteral(".tmp");
+    QFile::remove(temp);
+    QString error;
+    if (!CDaoDatabase::CreateNew(temp, &error))
+        return Fail(error);
+    auto abandon = [&](const QString& text) {
+        QFile::remove(temp);
+        return Fail(text);
+    };
+    {
+        CDaoDatabase db;
+        if (!db.Open(temp))
+            return abandon(db.LastError());
+        for (const SqlStatement& statement : SplitSqlScript(script)) {
+            if (!db.Execute(statement.text))
+                return abandon(QStringLiteral("%1:%2: %3").arg(source).arg(statement.line).arg(db.LastError()));
+        }
+        if (!sqlite3_get_autocommit(db.Handle()))
+            return abandon(QStringLiteral("%1: a transaction is left open (no COMMIT)").arg(source));
+        const QStringList foreign = ForeignCollations(db);
+        if (!foreign.isEmpty())
+            return abandon(QStringLiteral("%1: the schema names collations that SQLite does not know: %2")
+                               .arg(source, foreign.join(QStringLiteral(", "))));
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target))
+        return abandon(QStringLiteral("cannot replace \"%1\"").arg(target));
+    if (!QFile::rename(temp, target))
+        return abandon(QStringLiteral("cannot write \"%1\"").arg(target));
+    return 0;
+}
+
+const ToolCommand kBuildDb("builddb", "builddb SOURCE.sql DATABASE   build an installation database from SQL text", &BuildDb);
+
+} // namespace
