@@ -1,5 +1,8 @@
 // Russian numbers, sums and ordinals in words.
 #include "fields/numberwords.h"
+
+#include <QStringList>
+
 #include "fields/numberwords_p.h"
 #include "declension/declension.h"
 #include "model/textutils.h"

@@ -1,5 +1,8 @@
 // English numbers, sums and ordinals in words, and English title case.
 #include "fields/numberwords.h"
+
+#include <QStringList>
+
 #include "fields/numberwords_p.h"
 #include "model/textutils.h"
 #include "model/usersettings.h"

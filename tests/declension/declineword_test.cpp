@@ -1,5 +1,10 @@
 // DeclineWord: case folding, trimming, the inputs let through, and the choice of
 // handler by length and final letter.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declengine.h"
 #include "printqstring.h"
 

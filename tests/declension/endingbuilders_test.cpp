@@ -1,7 +1,12 @@
 // Ending builders: every row of the table against the endings its name spells,
 // the cut and the special parts, and the whole-word builders' stored forms.
+#include <QHash>
 #include <QSet>
+#include <QString>
+#include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "declension/endingbuilders.h"
 #include "printqstring.h"

@@ -1,7 +1,16 @@
 // Four-letter words: every key of the 22 tables in cases 0 to 6, the number of keys
 // per outcome, the look-up's precedence and wildcards, the edge cases of each group
 // of handlers with hand-typed forms, the corrections, and the rule trace.
+#include <QMap>
 #include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "declension/endingbuilders.h"
 #include "declension/ruletrace.h"

@@ -1,4 +1,10 @@
 // Numerals and unit words.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "printqstring.h"
 

@@ -1,5 +1,11 @@
 // Personal names: the surname classes for both genders, patronymics, and a first
 // name followed by a patronymic.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
 #include "declension/declension.h"
 #include "printqstring.h"
 

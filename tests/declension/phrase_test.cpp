@@ -1,5 +1,11 @@
 // The phrase layer: initials, city and year, kept complements, quoted names,
 // animacy carried over the phrase, single words, gender of a phrase.
+#include <QString>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "printqstring.h"
 

@@ -1,5 +1,10 @@
 // DeclineLongWordA: the table's structure, its words in every case, the genitive of
 // семена, the corrections and the rule trace.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

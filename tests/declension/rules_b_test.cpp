@@ -1,5 +1,8 @@
 // DeclineLongWordB: the table's structure, its coverage of words of four or more
 // letters, its words in every case, the probe stems and the corrections.
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

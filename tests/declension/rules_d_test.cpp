@@ -1,6 +1,11 @@
 // DeclineLongWordD: the table's structure, its coverage of words of four or more
 // letters, its words in every case (the stem "пище", the first letter, the
 // lengths), the probe stems (case 0 and case 5) and the correction.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,6 +1,11 @@
 // DeclineLongWordE: the table's structure, plural adjectives with the caller's
 // animacy, neuter nouns and adjectives, plurals and numerals in every case, and the
 // correction.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

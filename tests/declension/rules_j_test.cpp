@@ -1,5 +1,10 @@
 // DeclineLongWordJ: the table's structure, its adjectives with the caller's animacy,
 // its nouns and names in every case, the corrections, and adjectives in phrases.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,5 +1,10 @@
 // DeclineLongWordJa: the table's structure, its nouns, adjectives, participles and
 // plurals in every case, and the corrections.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

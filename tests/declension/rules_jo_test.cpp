@@ -1,4 +1,6 @@
 // DeclineLongWordJo: the table's structure and its words in every case.
+#include <gtest/gtest.h>
+
 #include "declension/declension.h"
 #include "declension/rules/ruletables.h"
 #include "printqstring.h"

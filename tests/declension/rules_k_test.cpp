@@ -1,6 +1,11 @@
 // DeclineLongWordK: the table's structure, its words in every case, the four-letter
 // singulars of the -ки plurals, the corrections and the rule trace.
+#include <QString>
+#include <QStringList>
 #include <bit>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "declension/declension.h"
 #include "declension/ruletrace.h"

@@ -1,6 +1,9 @@
 // DeclineLongWordM: the table's structure, its coverage of words of four or more
 // letters, its words in every case (the заём type, the rows that leave the
 // animacy alone), the probe stems and the correction.
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,6 +1,11 @@
 // DeclineLongWordN: the table's structure, its coverage of words of four or more
 // letters, its words in every case (the -ин kinds, the length of -антон), the
 // probe stems and the corrections.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,5 +1,10 @@
 // DeclineLongWordO: the table's structure, its neuter nouns, numerals and pronouns
 // in every case, the words that stay unchanged, and the corrections.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,4 +1,9 @@
 // DeclineLongWordP: the table's structure and its words in every case.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,5 +1,10 @@
 // DeclineLongWordQ: the table's structure, its masculine, feminine and numeral words
 // in every case, and the corrections.
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,5 +1,13 @@
 // DeclineLongWordR: the table's structure, its three blocks, and its words in every
 // case.
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <span>
+#include <vector>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

@@ -1,5 +1,8 @@
 // DeclineLongWordZ: the table's structure, its coverage of words of four or more
 // letters, its words in every case (the stem "дикоо") and the probe stems.
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "declension/declension.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletables.h"

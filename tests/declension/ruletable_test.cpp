@@ -1,6 +1,11 @@
 // The rule-table frame on small fixture tables: the two notations, precedence,
 // conditions, corrections, what a row writes, probes, the trace, and the
 // structural checks the table tests rely on.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/endingbuilders.h"

@@ -1,5 +1,10 @@
 // The rule-table frame: tables written in blocks, and rows whose pattern implies a
 // length condition of a wider row.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "declension/declengine.h"
 #include "declension/endingbuilders.h"
 #include "declension/ruletrace.h"

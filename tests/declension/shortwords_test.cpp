@@ -1,5 +1,10 @@
 // Two- and three-letter words: every listed word in its six cases, with the gender
 // and animacy it writes, for the caller's animacy 0 and 1.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "declension/declengine.h"
 #include "printqstring.h"
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (tests/fuzz) with clang's libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer into build-fuzz/ (the engine libraries they
+# need, nothing else) and runs each for a bounded time from its seeds.
+# Fails on any crash, sanitizer report or leak, an input slower than a second,
+# or a run above 2 GB. What a failing target found is kept in
+# build-fuzz/artifacts/ and printed as base64; rerun one input with
+#   build-fuzz/fuzz/fuzz_<name> <file>
+# Usage: scripts/fuzz.sh [seconds per target, default 60] [target names...]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-${TERVIK_FUZZ_SECONDS:-60}}"
+shift || true
+targets=("$@")
+if [ "${#targets[@]}" -eq 0 ]; then targets=(adf expand phrase); fi
+
+fuzzbuild="${TERVIK_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+# The main build's data folder (built by scripts/build.sh) serves the expander
+# the service databases that the program has; without it company fields stay empty.
+mainbuild="${TERVIK_BUILD_DIR:-$here/build}"
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=true
+if [ ! -f "$fuzzbuild/build.ninja" ]; then
+  # Light optimisation and line tables only: the build stays cheap, reports
+  # still name files and lines.
+  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzzbuild" -G Ninja -DTERVIK_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
+fi
+cmake --build "$fuzzbuild" --target tervik_fuzz --parallel "$(nproc)"
+
+# Everything a run writes (its corpus, crash files, the targets' own home) is
+# in a temporary folder; the seeds are only read.
+work="$(mktemp -d /tmp/tervik-fuzz-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+seeds="$work/seeds"
+mkdir -p "$seeds/adf" "$seeds/expand" "$seeds/phrase" "$work/artifacts"
+cp "$here"/tests/data/archive/*.adf "$here"/tests/data/archive/*.lst "$seeds/adf/"
+if compgen -G "$mainbuild/share/tervik/templates/*.adf" >/dev/null; then
+  cp "$mainbuild"/share/tervik/templates/*.adf "$seeds/adf/"
+fi
+cp "$here"/tests/fuzz/seeds/expand/* "$here"/tests/data/json/*.json "$seeds/expand/"
+cp "$here"/tests/fuzz/seeds/phrase/* "$seeds/phrase/"
+if [ -d "$mainbuild/share/tervik/data" ]; then
+  export TERVIK_DATA_DIR="$mainbuild/share/tervik"
+fi
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+# One target's run; its verdict is the file "$work/<name>.failed" or ".passed".
+run_one() {
+  local t="$1" extra=()
+  if [ -f "$here/tests/fuzz/$t.dict" ]; then extra+=("-dict=$here/tests/fuzz/$t.dict"); fi
+  mkdir -p "$work/corpus/$t"
+  if (cd "$work" && "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
+        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=65536 \
+        -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
+        >"$work/$t.log" 2>&1); then
+    touch "$work/$t.passed"
+  else
+    touch "$work/$t.failed"
+  fi
+}
+
+# As many targets at a time as there are processors.
+jobs_max="$(nproc)"
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  echo "fuzz: $t for ${seconds} s"
+  run_one "$t" &
+done
+wait
+
+failed=()
+for t in "${targets[@]}"; do
+  if [ -e "$work/$t.passed" ]; then
+    echo "fuzz: $t passed: $(grep -E '^stat::number_of_executed_units' "$work/$t.log" | awk '{print $2}') inputs"
+    continue
+  fi
+  failed+=("$t")
+  echo "fuzz: $t FAILED; the end of its log:"
+  tail -n 80 "$work/$t.log"
+  mkdir -p "$fuzzbuild/artifacts"
+  for f in "$work"/artifacts/"$t"-*; do
+    [ -e "$f" ] || continue
+    cp "$f" "$fuzzbuild/artifacts/"
+    echo "fuzz: input $(basename "$f") ($(stat -c %s "$f") bytes), base64:"
+    head -c 4096 "$f" | base64
+  done
+done
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]} (inputs kept in $fuzzbuild/artifacts/)" >&2
+  exit 1
+fi
+echo "fuzz: no findings"
