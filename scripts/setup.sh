@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth
   locales
   qt6-translations-l10n
-  clang
+  clang libclang-rt-14-dev
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
 )
 
