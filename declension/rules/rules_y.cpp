@@ -1612,6 +1612,22 @@ const RuleRow kFixes[] = {
     {u"-трапы", {}, RULE_BUILD(DeclY_Ov_Am_Y_Ami_Ah, 4, kNotWritten)},
     // кандидатуры are things: accusative кандидатуры, not кандидатур.
     {u"-датуры", {LengthAtLeast(6), Contains(u"кандид")}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
+    // катастрофы, строфы and антистрофы are things: accusative катастрофы, not
+    // катастроф with animacy 1 (which would also give «природных катастроф»).
+    {u"-строфы", {LengthAtLeast(6), FirstLetterNot(u"а")}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
+    // The plurals of singulars corrected in their own tables. поэты, налимы and
+    // экстрасенсы are beings (поэт, налим, экстрасенс): accusative поэтов, налимов,
+    // экстрасенсов; their rows -[лмэ]ты, -[^мртх]имы and -[^оу]нсы give the
+    // accusative like the nominative (and -нсы no gender).
+    {u"-поэты", {}, RULE_BUILD(DeclY_Ov_Am_Ov_Ami_Ah, 4, 1)},
+    {u"-налимы", {}, RULE_BUILD(DeclY_Ov_Am_Ov_Ami_Ah, 4, 1)},
+    {u"-расенсы", {}, RULE_BUILD(DeclY_Ov_Am_Ov_Ami_Ah, 4, 1)},
+    // кварцы, герцы (мегагерцы) and фальцы are things with the genitive -ев (кварцем,
+    // герцем, фальцем): the -ец probe on the rebuilt кварец, герец, фалец reports
+    // animate singulars, which would give the accusative кварцев.
+    {u"-кварцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
+    {u"-герцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
+    {u"-фальцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
 };
 
 const RuleTable kTable{"DeclineLongWordY", RuleNotation::Disjoint, kRows, kFixes, 2, kBlocks};
