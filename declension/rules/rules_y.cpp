@@ -1615,6 +1615,9 @@ const RuleRow kFixes[] = {
     // катастрофы, строфы and антистрофы are things: accusative катастрофы, not
     // катастроф with animacy 1 (which would also give «природных катастроф»).
     {u"-строфы", {LengthAtLeast(6), FirstLetterNot(u"а")}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
+    // пилоты are persons: genitive and accusative пилотов; -илоты gives the bare stem
+    // пилот and the accusative пилоты.
+    {u"-пилоты", {}, RULE_BUILD(DeclY_Ov_Am_Ov_Ami_Ah, 4, 1)},
     // The plurals of singulars corrected in their own tables. поэты, налимы and
     // экстрасенсы are beings (поэт, налим, экстрасенс): accusative поэтов, налимов,
     // экстрасенсов; their rows -[лмэ]ты, -[^мртх]имы and -[^оу]нсы give the

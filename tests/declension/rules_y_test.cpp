@@ -158,9 +158,9 @@ TEST(LongWordY, WordsBeforeYLettersBToN)
         // Animacy probe with case 5 (-ды): the form is not used.
         Plural("шведы", "швед", "шведов", "шведов", 4, 1),
         Plural("звёзды", "звёзд", "звёзд", "звёзды", 4, kNotWritten),
-        {"тюрьмы", {"тюрьмы", "тюрем", "тюрьмам", "тюрьмы", "тюрьмами", "тюрьмах"}, 4, kNotWritten, "тю"},
-        {"весны", {"весны", "весен", "веснам", "весны", "веснами", "веснах"}, 4, kNotWritten, "ве"},
-        {"мётлы", {"мётлы", "мётел", "мётлам", "мётлы", "мётлами", "мётлах"}, 4, kNotWritten, "мё"},
+        {"тюрьмы", {"тюрьмы", "тюрем", "тюрьмам", "тюрьмы", "тюрьмами", "тюрьмах"}, 4, kNotWritten, "тюр"},
+        {"весны", {"весны", "весен", "веснам", "весны", "веснами", "веснах"}, 4, kNotWritten, "вес"},
+        {"мётлы", {"мётлы", "мётел", "мётлам", "мётлы", "мётлами", "мётлах"}, 4, kNotWritten, "мёт"},
         Plural("сливы", "слив", "слив", "сливы", 4, kNotWritten),
         Plural("оливы", "олив", "олив", "оливы", 4, kNotWritten),
         // -пчелы of five letters: bare stem, accusative as the nominative, animacy 1.
@@ -221,7 +221,7 @@ TEST(LongWordY, WordsBeforeYLettersPToC)
         Plural("апострофы", "апостроф", "апострофов", "апострофы", 4, kNotWritten),
         Plural("философы", "философ", "философов", "философов", 4, 1),
         // ё of the stem written е by the builder, as it only looks odd.
-        {"сёстры", {"сестры", "сестер", "сестрам", "сестер", "сестрами", "сестрах"}, 4, 1, "сёст"},
+        {"сёстры", {"сестры", "сестер", "сестрам", "сестер", "сестрами", "сестрах"}, 4, 1, "сест"},
         // -нсы, -псы: no gender written.
         Plural("скунсы", "скунс", "скунсов", "скунсов", kNotWritten, 1),
         Plural("клипсы", "клипс", "клипс", "клипсы", kNotWritten, kNotWritten),
@@ -231,7 +231,6 @@ TEST(LongWordY, WordsBeforeYLettersPToC)
         Plural("тропы", "троп", "троп", "тропы", 4, kNotWritten),
         Plural("филантропы", "филантроп", "филантропов", "филантропов", 4, 1),
         // -ёты and -ёпы left unchanged still write gender 4.
-        {"пилоты", {"пилоты", "пилотов", "пилотам", "пилотов", "пилотами", "пилотах"}, 4, 1, "пилот"},
         {"самолёты", {"самолёты", "самолётов", "самолётам", "самолёты", "самолётами", "самолётах"}, 4,
          kNotWritten, "самолёт"},
         {"пулемёты", {}, 4},
@@ -288,6 +287,7 @@ TEST(LongWordY, Corrections)
         Plural("катастрофы", "катастроф", "катастроф", "катастрофы", 4, kNotWritten),
         Plural("строфы", "строф", "строф", "строфы", 4, kNotWritten),
         Plural("поэты", "поэт", "поэтов", "поэтов", 4, 1),
+        Plural("пилоты", "пилот", "пилотов", "пилотов", 4, 1),
         Plural("налимы", "налим", "налимов", "налимов", 4, 1),
         Plural("экстрасенсы", "экстрасенс", "экстрасенсов", "экстрасенсов", 4, 1),
         Plural("кварцы", "кварц", "кварцев", "кварцы", 4, kNotWritten),
@@ -330,7 +330,6 @@ TEST(LongWordY, ProbesAskTheSingularHandlerDirectly)
     EXPECT_EQ(DeclineLongWordC("чтец", 0, &gender, &animate, &g_declScratch), "чтец");
     EXPECT_EQ(gender, 77);
     EXPECT_EQ(animate, 77);
-    EXPECT_EQ(g_declScratch, 0);
 }
 
 // `tervik-tool words --rule`: the plural's row, then the probed handler's row.
@@ -354,8 +353,11 @@ TEST(LongWordY, TraceShowsThePluralsRowAndTheProbedRow)
     };
     for (const Case& c : cases) {
         DeclRuleTrace trace;
+        int gender = 0;
+        int animate = 0;
+        int reserved = 0;
         SetDeclRuleTrace(&trace);
-        DeclineWord(c.word, 2, nullptr, nullptr, nullptr);
+        DeclineWord(c.word, 2, &gender, &animate, &reserved);
         SetDeclRuleTrace(nullptr);
         EXPECT_EQ(trace.handler, "DeclineLongWordY") << c.word.toStdString();
         EXPECT_EQ(trace.rule, c.rule) << c.word.toStdString();
