@@ -162,6 +162,35 @@ bool CompileConds(const RuleRow& source, RuleNotation notation, CompiledRuleRow*
     return true;
 }
 
+// A probe outcome needs its probe; an outcome it chooses may be a probe outcome of
+// the same probe (no second probe), one level deep.
+bool CheckOutcome(const RuleOutcome& o, const RuleProbe* outerProbe, int depth, QString* error)
+{
+    if (o.kind != RuleOutcomeKind::Probe)
+        return true;
+    const RuleProbeOutcome* p = o.probeOutcome;
+    if (!p || !p->probe || !p->probe->handler || !p->name) {
+        *error = QStringLiteral("a probe outcome without its probe");
+        return false;
+    }
+    if (p->test != RuleProbeTest::None && !p->text) {
+        *error = QStringLiteral("a probe test without its letters");
+        return false;
+    }
+    if (outerProbe && outerProbe != p->probe) {
+        *error = QStringLiteral("a probe outcome that would make a second probe");
+        return false;
+    }
+    if (depth > 1) {
+        *error = QStringLiteral("probe outcomes nested too deep");
+        return false;
+    }
+    for (const RuleOutcome* next : {&p->animate, &p->inanimate, &p->otherAnimate, &p->otherInanimate})
+        if (!CheckOutcome(*next, p->probe, depth + 1, error))
+            return false;
+    return true;
+}
+
 bool SameCond(const RuleCond& a, const RuleCond& b)
 {
     if (a.kind != b.kind || a.a != b.a || a.b != b.b || a.probe != b.probe)
@@ -328,7 +357,8 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
             row.listIndex = int(i);
             QString error;
             if (!ParsePattern(source[i].pattern, table.notation, &row, &error)
-                || !CompileConds(source[i], table.notation, &row, &error)) {
+                || !CompileConds(source[i], table.notation, &row, &error)
+                || !CheckOutcome(source[i].outcome, nullptr, 0, &error)) {
                 m_errors << QStringLiteral("%1%2: %3")
                                 .arg(correction ? QStringLiteral("fix: ") : QString(),
                                      source[i].pattern ? QString::fromUtf16(source[i].pattern) : QStringLiteral("?"),
@@ -516,11 +546,16 @@ QString DescribeRuleOutcome(const RuleOutcome& o)
     case RuleOutcomeKind::HandOver:
         text = QStringLiteral("hand over to ") + QString::fromLatin1(o.handOverName ? o.handOverName : "?");
         break;
+    case RuleOutcomeKind::Probe:
+        // The probe outcome writes what the outcome it chooses writes.
+        return QString::fromUtf8(o.probeOutcome && o.probeOutcome->name ? o.probeOutcome->name : "probe");
     }
     if (o.then)
         text += QStringLiteral(" then ") + QString::fromLatin1(o.thenName ? o.thenName : "?");
     if (o.append)
         text += QStringLiteral(" + \"%1\"").arg(QString::fromUtf16(o.append));
+    if (o.append && o.appendWhen)
+        text += QStringLiteral(" when the result is \"%1\"").arg(QString::fromUtf16(o.appendWhen));
     const auto value = [](int v) {
         if (v == kNotWritten)
             return QStringLiteral("—");
@@ -533,27 +568,42 @@ QString DescribeRuleOutcome(const RuleOutcome& o)
 
 bool SameRuleOutcome(const RuleOutcome& a, const RuleOutcome& b)
 {
+    const auto sameText = [](const char16_t* x, const char16_t* y) {
+        return (!x && !y) || (x && y && QStringView(x) == QStringView(y));
+    };
+    // Probe outcomes are the same kind of outcome when they have the same name, whichever
+    // singular handler they ask ("animacy probe, case 0" of the -б and the -н rows).
+    if (a.kind == RuleOutcomeKind::Probe || b.kind == RuleOutcomeKind::Probe)
+        return a.kind == b.kind && a.probeOutcome && b.probeOutcome && a.probeOutcome->name && b.probeOutcome->name
+            && qstrcmp(a.probeOutcome->name, b.probeOutcome->name) == 0;
+    if (!sameText(a.appendWhen, b.appendWhen))
+        return false;
     return a.kind == b.kind && a.builder == b.builder && a.animBuilder == b.animBuilder && a.animArg == b.animArg
         && a.animConstant == b.animConstant && a.gender == b.gender && a.animacy == b.animacy && a.then == b.then
         && a.handOver == b.handOver && a.genderFirst == b.genderFirst
         && ((!a.append && !b.append) || (a.append && b.append && QStringView(a.append) == QStringView(b.append)));
 }
 
-QString ApplyRuleTable(const CompiledRuleTable& table, const QString& word, int declCase, int* pGender,
-                       int* pAnimate, int* /*pReserved*/)
+namespace {
+
+QString ApplyOutcome(const RuleOutcome& o, const QString& word, int declCase, RuleCallState& state, int* gender,
+                     int* animate, int depth)
 {
-    DeclRuleScope scope(table.handlerName());
-    int* const gender = pGender ? pGender : &g_declScratch;
-    int* const animate = pAnimate ? pAnimate : &g_declScratch;
-    RuleCallState state;
-    state.pGender = gender;
-    state.entryAnimacy = *animate;
-    const CompiledRuleRow* row = table.Match(word, declCase, &state);
-    if (!row)
-        return word;
-    if (scope.tracing())
-        scope.Decided(table.RowText(*row));
-    const RuleOutcome& o = row->row->outcome;
+    if (o.kind == RuleOutcomeKind::Probe) {
+        const RuleProbeOutcome* p = o.probeOutcome;
+        if (!p || !p->probe || depth > 2)
+            return word;
+        MakeProbe(p->probe, word, &state);
+        bool holds = true;
+        if (p->test == RuleProbeTest::FormEndsWith)
+            holds = state.probeForm.endsWith(QStringView(p->text));
+        else if (p->test == RuleProbeTest::FormBlank)
+            holds = (state.probeForm + QLatin1Char(' ')).contains(QStringView(p->text));
+        const bool animateStem = state.probeAnimacy != 0;
+        const RuleOutcome& chosen = holds ? (animateStem ? p->animate : p->inanimate)
+                                          : (animateStem ? p->otherAnimate : p->otherInanimate);
+        return ApplyOutcome(chosen, word, declCase, state, gender, animate, depth + 1);
+    }
     QString result;
     switch (o.kind) {
     case RuleOutcomeKind::Unchanged: result = word; break;
@@ -573,10 +623,11 @@ QString ApplyRuleTable(const CompiledRuleTable& table, const QString& word, int 
     case RuleOutcomeKind::HandOver:
         result = o.handOver(word, declCase, gender, animate, &g_declScratch);
         break;
+    case RuleOutcomeKind::Probe: break;
     }
     if (o.then)
         result = o.then(result, declCase);
-    if (o.append)
+    if (o.append && (!o.appendWhen || result == QStringView(o.appendWhen)))
         result += QString::fromUtf16(o.append);
     const int animacy = o.animacy == kAnimacyFromProbe ? state.probeAnimacy : o.animacy;
     if (o.genderFirst && o.gender != kNotWritten)
@@ -586,4 +637,23 @@ QString ApplyRuleTable(const CompiledRuleTable& table, const QString& word, int 
     if (!o.genderFirst && o.gender != kNotWritten)
         *gender = o.gender;
     return result;
+}
+
+} // namespace
+
+QString ApplyRuleTable(const CompiledRuleTable& table, const QString& word, int declCase, int* pGender,
+                       int* pAnimate, int* /*pReserved*/)
+{
+    DeclRuleScope scope(table.handlerName());
+    int* const gender = pGender ? pGender : &g_declScratch;
+    int* const animate = pAnimate ? pAnimate : &g_declScratch;
+    RuleCallState state;
+    state.pGender = gender;
+    state.entryAnimacy = *animate;
+    const CompiledRuleRow* row = table.Match(word, declCase, &state);
+    if (!row)
+        return word;
+    if (scope.tracing())
+        scope.Decided(table.RowText(*row));
+    return ApplyOutcome(row->row->outcome, word, declCase, state, gender, animate, 0);
 }

@@ -128,6 +128,8 @@ inline constexpr int kRuleMaxConds = 4;
 
 // --- Outcomes --------------------------------------------------------------------
 
+struct RuleProbeOutcome;
+
 using RuleBuilderFn = QString (*)(const QString& word, int declCase);
 using RuleAnimBuilderFn = QString (*)(const QString& word, int declCase, int animate);
 
@@ -137,6 +139,7 @@ enum class RuleOutcomeKind : std::uint8_t {
     AnimBuilder, // animBuilder(word, case, animacy argument)
     HandOver,    // handOver(word, case, pGender, pAnimate, &g_declScratch) (the -ки hand-over)
     WholeWord,   // builder(word, case) where the builder replaces the whole word
+    Probe,       // probeOutcome: a probe, then one of its outcomes by the answer
 };
 
 enum class RuleAnimArg : std::uint8_t {
@@ -159,6 +162,8 @@ struct RuleOutcome {
     RuleBuilderFn then = nullptr;     // a second builder, same case, on the first one's result
     const char* thenName = nullptr;
     const char16_t* append = nullptr; // a literal appended after the builders
+    const char16_t* appendWhen = nullptr; // append only when the result is this text
+    const RuleProbeOutcome* probeOutcome = nullptr;
     DeclWordHandler handOver = nullptr;
     const char* handOverName = nullptr;
     bool genderFirst = false;         // write the gender before the animacy
@@ -205,6 +210,48 @@ inline constexpr RuleOutcome RuleBuildAnim(RuleAnimBuilderFn fn, const char* nam
 // An Anim builder fed the animacy the row's probe reported.
 #define RULE_BUILD_ANIM_PROBE(fn, gender, animacy) \
     RuleBuildAnim(&fn, #fn, RuleAnimArg::Probe, 0, gender, animacy)
+
+// The outcome "builder; gender g; animacy a", then `append` when the result is
+// `when` ("мечт" + "аний").
+inline constexpr RuleOutcome RuleAppendWhen(RuleOutcome o, const char16_t* append, const char16_t* when)
+{
+    o.append = append;
+    o.appendWhen = when;
+    return o;
+}
+
+// --- Probe outcomes --------------------------------------------------------------
+// A named outcome of a plural table: it makes the row's probe (the local animacy
+// starts at 0; the singular handler is called directly with the caller's gender
+// pointer and &g_declScratch), then carries out one of four outcomes by the answer:
+// whether the form the probe returned passes the test, and whether the probe
+// reported an animate stem. An outcome may itself be a probe outcome of the same
+// probe, which asks nothing again (a call makes at most one probe).
+
+enum class RuleProbeTest : std::uint8_t {
+    None,         // the animacy alone decides; the "test holds" outcomes apply
+    FormEndsWith, // the returned form ends with `text`
+    FormBlank,    // the returned form followed by one blank contains `text`
+};
+
+struct RuleProbeOutcome {
+    const char* name; // "animacy probe, case 0": the outcome as the tables name it
+    const RuleProbe* probe;
+    RuleProbeTest test = RuleProbeTest::None;
+    const char16_t* text = nullptr;
+    RuleOutcome animate;        // the test holds, the probe reports animate (not 0)
+    RuleOutcome inanimate;      // the test holds, the probe reports 0 or nothing
+    RuleOutcome otherAnimate;   // the test fails, animate
+    RuleOutcome otherInanimate; // the test fails, inanimate
+};
+
+inline constexpr RuleOutcome RuleProbed(const RuleProbeOutcome* probeOutcome)
+{
+    RuleOutcome o;
+    o.kind = RuleOutcomeKind::Probe;
+    o.probeOutcome = probeOutcome;
+    return o;
+}
 
 // "Decl0_A_U_0_Om_E; gender 1; animacy 0", "unchanged; gender —; animacy —": the
 // outcome as the tables group rows by it.
