@@ -80,6 +80,8 @@ QString DeclineLongWordD(const QString& word, int declCase, int* pGender, int* p
 QString DeclineLongWordZh(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineLongWordZ(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineLongWordI(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
+// The -ки plurals, handed over whole by DeclineLongWordI; no slot in the dispatch.
+QString DeclineLongWordKi(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineLongWordK(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineLongWordL(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);
 QString DeclineLongWordM(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved);

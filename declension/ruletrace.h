@@ -6,7 +6,8 @@
 // Every rule-table handler opens a DeclRuleScope on entry and calls Decided() with
 // the row (or key) that matched, written as its table writes it, "fix: " before a
 // row of a corrections table. The outermost handler of a word fills `handler` and
-// `rule`; a handler called from inside it (a probe) fills `probe`.
+// `rule`; a handler called from inside it (a probe, or the -ки handler the -и handler
+// hands over to) fills `probe`, and the probe that one makes follows after " > ".
 #include <QString>
 #include <QStringView>
 

@@ -68,7 +68,11 @@ inline QStringList UncoveredRuleWords(const CompiledRuleTable& table, QChar fina
     int tried = 0;
     const auto check = [&](const QString& word) {
         ++tried;
-        if (!table.Match(word, 1, nullptr, false) && missing.size() < limit)
+        // A state lets rows with a probe make it: one of each pattern's two rows matches.
+        int scratch = 0;
+        RuleCallState state;
+        state.pGender = &scratch;
+        if (!table.Match(word, 1, &state, false) && missing.size() < limit)
             missing << word;
     };
     // Positions 2..last filled from the end; `tail` holds positions 1..p-1.

@@ -104,6 +104,9 @@ TEST(LongWordD, InstrumentalProbe)
         {"гололёд", "гололёдом", 0},
         {"шахмд", "шахмд", -1},
     };
+    // Other callers write through the scratch integer as their ignored out-pointer;
+    // what counts is that the handler leaves it alone as pReserved.
+    g_declScratch = 0;
     for (const Probe& p : probes) {
         int gender = 4;
         int animate = -1;

@@ -101,6 +101,9 @@ TEST(LongWordV, InstrumentalProbe)
         {"ярослав", "ярославом", 1},
         {"горбачёв", "горбачёв", -1}, // unchanged: the local stays as it was
     };
+    // Other callers write through the scratch integer as their ignored out-pointer;
+    // what counts is that the handler leaves it alone as pReserved.
+    g_declScratch = 0;
     for (const Probe& p : probes) {
         int gender = 4;
         int animate = -1;

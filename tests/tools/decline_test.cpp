@@ -105,4 +105,22 @@ TEST(WordsTool, RuleAddsTheHandlerAndTheDecidingRow)
     }
 }
 
+// A plural that asks a singular handler: its row, " > ", the singular's row; a -ки
+// plural also names the handler it went to.
+TEST(WordsTool, RuleShowsTheProbedHandlersRow)
+{
+    const DeclineRun run = RunDeclineTool({"words", "--rule"}, QByteArray("педагоги\nзнаки\nкниги\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList tails;
+    for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
+        tails << line.split('\t').mid(17).join('|');
+    const QStringList expected = {
+        "DeclineLongWordI|-[^н]агоги {length ≥ 6; DeclineLongWordG reports animacy not 0} > DeclineLongWordG -[бгднц]ог",
+        "DeclineLongWordI|-ки > DeclineLongWordKi -[^бвжкрст]аки {DeclineLongWordK reports animacy 0} > "
+        "DeclineLongWordK -[^ру]нак",
+        "DeclineLongWordI|-книги",
+    };
+    EXPECT_EQ(tails, expected);
+}
+
 } // namespace
