@@ -21,12 +21,12 @@
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
+#include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "htmlview_ui/viewtest.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 
 namespace {

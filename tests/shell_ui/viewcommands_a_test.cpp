@@ -18,6 +18,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewmodes.h"
+#include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
@@ -26,8 +27,7 @@
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
 #include "questions/headlessdialog.h"
-#include "htmlview_ui/viewtest.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -121,6 +121,7 @@ protected:
         g_appState = CAppState();
         g_browserIs7OrLater = 1;
         InstallComposer();
+        CTervikView::InstallProgramACommands();
         previous = SetViewServices(&services);
         previousRegister = CTervikDoc::SetRegisterServices(&registerServices);
         savedTemplatesFolder = g_dataFolders.templatesFolder;

@@ -1,6 +1,6 @@
 // The program tables.
 #include "composertest.h"
-#include "shell/globals.h"
+#include "shell/composer/globals.h"
 
 TEST(ProgramTables, RomanNumeralsAndCommandMaps)
 {
