@@ -18,6 +18,7 @@
 #include "common/testenv.h"
 #include "htmlview/editcommands.h"
 #include "htmlview/export.h"
+#include "htmlview/ui/externalobject.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
@@ -224,7 +225,8 @@ TEST_F(ViewTest, WindowExternalCallsReachTheViewWithCheckedArguments)
     // A page script that deletes the program's object only hurts its own page.
     RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport,"
                                 " c => c.objects.tervikExternal.deleteLater()); true"));
-    QTest::qWait(300);
+    ASSERT_TRUE(WaitUntil([&] { return view->findChild<CTervikExternal*>() == nullptr; }))
+        << "the page script did not reach the program's object";
 
     // A second page load does not run the questions again, and its calls work.
     QSignalSpy complete(view.get(), &CTervikView::documentComplete);
@@ -299,13 +301,20 @@ TEST_F(ViewTest, NavigationAwayAndDragsAreRefused)
     // A script sends the page elsewhere: refused by the view's page.
     RunJs(*view, QStringLiteral("location.href = 'https://example.com/'; true"));
     EXPECT_TRUE(WaitUntil([&] { return view->Page()->RefusedNavigations() >= 1; }));
-    // A link to a local file, a new window, a form: none leaves the page.
+    // A link to a local file, a new window, a form: none leaves the page. The
+    // form is sent last; once the view has refused it, the page stays.
+    QSignalSpy refused(view->Page(), &CTervikPage::navigationRefused);
     RunJs(*view, QStringLiteral("var a = document.createElement('a'); a.href = 'file:///etc/passwd';"
                                 "document.body.appendChild(a); a.click();"
                                 "var f = document.createElement('form'); f.action = 'https://example.com/';"
                                 "document.body.appendChild(f); f.submit(); true"));
     EXPECT_EQ(RunJs(*view, QStringLiteral("window.open('https://example.com/') === null")).toBool(), true);
-    QTest::qWait(300);
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const QList<QVariant>& arguments : refused)
+            if (arguments.at(0).toUrl().host() == QStringLiteral("example.com"))
+                return true;
+        return false;
+    })) << "the form was never sent";
     EXPECT_EQ(view->page()->url(), shown);
     EXPECT_TRUE(view->HasPage());
 

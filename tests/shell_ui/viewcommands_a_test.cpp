@@ -192,6 +192,10 @@ protected:
         EXPECT_TRUE(view->OnCommand(id));
         ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; })) << "command " << id;
     }
+    // A script answered by the page shown: the engine has taken in whatever
+    // the view asked of it before, so a load the view had started would have
+    // replaced the page (the answer then never comes, or HasPage is false).
+    bool PageAnswers() { return view->HasPage() && RunJs(*view, QStringLiteral("6 * 7")).toInt() == 42; }
     bool BodyShows(const QString& text)
     {
         return WaitUntil([&] { return view->GetBodyHtml().contains(text); });
@@ -274,7 +278,7 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     const QUrl editPage = view->page()->url();
     complete.clear();
     EXPECT_TRUE(view->OnCommand(CmdModeEditText));
-    QTest::qWait(300);
+    EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
     EXPECT_EQ(view->page()->url(), editPage);
 
@@ -309,7 +313,7 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
     EXPECT_EQ(view->m_bTextKept, 0);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
-    QTest::qWait(200);
+    EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
     // …inside it, it goes back to composing the document.
     CommandAndWait(CmdModeEditText);
