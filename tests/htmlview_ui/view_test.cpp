@@ -29,6 +29,7 @@
 #include "platform/program.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 namespace {
 
@@ -223,10 +224,15 @@ TEST_F(ViewTest, WindowExternalCallsReachTheViewWithCheckedArguments)
     }));
 
     // A page script that deletes the program's object only hurts its own page.
-    RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport,"
-                                " c => c.objects.tervikExternal.deleteLater()); true"));
-    ASSERT_TRUE(WaitUntil([&] { return view->findChild<CTervikExternal*>() == nullptr; }))
-        << "the page script did not reach the program's object";
+    // The channel takes calls in order: once a call made after the deletion
+    // is answered (or the object is gone), the deletion was dealt with.
+    RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport, c => {"
+                                " const o = c.objects.tervikExternal; o.deleteLater();"
+                                " o.invoke('GetPageParam', [5], v => { window.__afterDelete = 1; }); }); true"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->findChild<CTervikExternal*>() == nullptr ||
+               RunJs(*view, QStringLiteral("window.__afterDelete || 0")).toInt() == 1;
+    })) << "the page script did not reach the program's object";
 
     // A second page load does not run the questions again, and its calls work.
     QSignalSpy complete(view.get(), &CTervikView::documentComplete);
