@@ -3,6 +3,22 @@
 # (widgets, the page engine) are separate libraries, so that the logic is
 # tested without a display.
 
+# Precompiled headers: one per kind of code (headless, interface, tests,
+# interface tests), compiled once by the first target of its kind and reused by
+# the others; a kind shares its compile options, which a shared header needs
+# (the compiler warns, -Winvalid-pch, when it cannot use one).
+
+# tervik_use_core_pch(TARGET): the headless precompiled header (cmake/pch_core.h).
+function(tervik_use_core_pch name)
+  get_property(owner GLOBAL PROPERTY TERVIK_CORE_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h")
+    set_property(GLOBAL PROPERTY TERVIK_CORE_PCH_OWNER ${name})
+  endif()
+endfunction()
+
 # tervik_add_library(NAME SOURCES ... DEPS ...)
 # A headless static library of the listed sources.
 function(tervik_add_library name)
@@ -10,7 +26,7 @@ function(tervik_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}" "${TERVIK_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h")
+  tervik_use_core_pch(${name})
 endfunction()
 
 # tervik_add_ui_library(NAME SOURCES ... DEPS ...): the interface part of a
@@ -21,7 +37,22 @@ function(tervik_add_ui_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets)
+  get_property(owner GLOBAL PROPERTY TERVIK_WIDGETS_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_widgets.h")
+    set_property(GLOBAL PROPERTY TERVIK_WIDGETS_PCH_OWNER ${name})
+  endif()
 endfunction()
+
+# Tests build without optimisation: they are compiled far more often than
+# they run long, and a debugger shows them as written.
+set(TERVIK_TEST_COMPILE_OPTIONS -O0)
+# Qt's test library names each test program's own folders in two macros, which
+# would make the shared precompiled header of the interface tests unusable;
+# the tests do not use them (they find their data through TERVIK_TEST_DATA).
+set(TERVIK_UI_TEST_COMPILE_OPTIONS ${TERVIK_TEST_COMPILE_OPTIONS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 
 # The environment every test runs in.
 set(TERVIK_TEST_ENVIRONMENT
@@ -34,6 +65,7 @@ function(tervik_add_tests name)
   cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${TERVIK_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM tervik_testmain)
   if(ARG_DATA)
     add_dependencies(${name} tervik_data)
@@ -52,16 +84,13 @@ function(tervik_add_ui_tests name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
-  find_package(Qt6 REQUIRED COMPONENTS Test)
-  add_executable(${name} ${ARG_SOURCES}
-    "${TERVIK_SOURCE_DIR}/tests/common/test_main_gui.cpp"
-    "${TERVIK_SOURCE_DIR}/tests/common/testenv.cpp")
-  target_include_directories(${name} PRIVATE "${TERVIK_SOURCE_DIR}" "${TERVIK_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_platform Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain_gui)
+  target_compile_options(${name} PRIVATE ${TERVIK_UI_TEST_COMPILE_OPTIONS})
   if(ARG_DEFINITIONS)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()
-  target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h" <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM tervik_testmain_gui)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES

@@ -21,6 +21,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 CTervikView* g_pActiveView = nullptr;
 

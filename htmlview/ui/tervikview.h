@@ -38,9 +38,10 @@
 #include "htmlview/export.h"
 #include "htmlview/external.h"
 #include "htmlview/ui/dragdesigner.h"
-#include "shell/document/tervikdoc.h"
+#include "shell/document/documentview.h"
 
 class QAction;
+class CTervikDoc;
 class QComboBox;
 class QWebChannel;
 class CTervikExternal;

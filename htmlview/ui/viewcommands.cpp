@@ -24,6 +24,7 @@
 #include "platform/program.h"
 #include "shell/composer/globals.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/program.h"
 #include "questions/questionwizard.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 #include "shell/mainframe/mainframestate.h"
 
 namespace {

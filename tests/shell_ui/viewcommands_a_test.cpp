@@ -29,6 +29,7 @@
 #include "questions/headlessdialog.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
