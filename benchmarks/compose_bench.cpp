@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/program.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {

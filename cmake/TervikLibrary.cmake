@@ -1,76 +1,100 @@
-# tervik_add_library(NAME DIR DEPS ...)
-# A static library made of every .cpp in DIR (headless part; the folder's
-# ui/ subfolder is left out). Precompiled Qt headers keep the build fast.
-function(tervik_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES_GLOB" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  if(NOT srcs)
-    set(srcs "${TERVIK_SOURCE_DIR}/cmake/empty.cpp")
+# Each layer is a folder and a static library; the folder's CMakeLists.txt
+# names its sources and the layers it uses. Headless code and interface code
+# (widgets, the page engine) are separate libraries, so that the logic is
+# tested without a display.
+
+# Precompiled headers: one per kind of code (headless, interface, tests,
+# interface tests), compiled once by the first target of its kind and reused by
+# the others; a kind shares its compile options, which a shared header needs
+# (the compiler warns, -Winvalid-pch, when it cannot use one).
+
+# tervik_use_core_pch(TARGET): the headless precompiled header (cmake/pch_core.h).
+function(tervik_use_core_pch name)
+  get_property(owner GLOBAL PROPERTY TERVIK_CORE_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h")
+    set_property(GLOBAL PROPERTY TERVIK_CORE_PCH_OWNER ${name})
   endif()
-  add_library(${name} STATIC ${srcs})
+endfunction()
+
+# tervik_add_library(NAME SOURCES ... DEPS ...)
+# A headless static library of the listed sources.
+function(tervik_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}" "${TERVIK_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h")
+  tervik_use_core_pch(${name})
 endfunction()
 
-# tervik_add_tests(NAME DEPS ...): one GoogleTest program of every .cpp in the
-# current folder, its tests registered with CTest one by one.
-function(tervik_add_tests name)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  if(NOT srcs)
-    return()
-  endif()
-  add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM tervik_testmain)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
-      "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60)
-endfunction()
-
-# tervik_add_ui_library(NAME DEPS ...): the interface part of a folder (its ui/
-# subfolder, widgets allowed); call it from the folder's CMakeLists.txt.
+# tervik_add_ui_library(NAME SOURCES ... DEPS ...): the interface part of a
+# layer (its ui/ subfolder, widgets allowed).
 function(tervik_add_ui_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp")
-  if(NOT srcs)
-    return()
-  endif()
-  add_library(${name} STATIC ${srcs})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC "${TERVIK_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets)
+  get_property(owner GLOBAL PROPERTY TERVIK_WIDGETS_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_widgets.h")
+    set_property(GLOBAL PROPERTY TERVIK_WIDGETS_PCH_OWNER ${name})
+  endif()
 endfunction()
 
-# tervik_add_ui_tests(NAME DEPS ...): one GoogleTest program of every .cpp in
-# the current folder that needs a widget application (tests/common/
+# Tests build without optimisation: they are compiled far more often than
+# they run long, and a debugger shows them as written.
+set(TERVIK_TEST_COMPILE_OPTIONS -O0)
+# Qt's test library names each test program's own folders in two macros, which
+# would make the shared precompiled header of the interface tests unusable;
+# the tests do not use them (they find their data through TERVIK_TEST_DATA).
+set(TERVIK_UI_TEST_COMPILE_OPTIONS ${TERVIK_TEST_COMPILE_OPTIONS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+
+# The environment every test runs in.
+set(TERVIK_TEST_ENVIRONMENT
+  "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
+
+# tervik_add_tests(NAME SOURCES ... DEPS ... [DATA]): one GoogleTest program,
+# its tests registered with CTest one by one. DATA: the tests read the
+# installation tree, which is built first.
+function(tervik_add_tests name)
+  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${TERVIK_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM tervik_testmain)
+  if(ARG_DATA)
+    add_dependencies(${name} tervik_data)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]):
+# one GoogleTest program whose tests need a widget application (tests/common/
 # test_main_gui.cpp): offscreen, the page engine without its sandbox.
 function(tervik_add_ui_tests name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;DEFINITIONS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  if(NOT srcs)
-    return()
-  endif()
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
-  find_package(Qt6 REQUIRED COMPONENTS Test)
-  add_executable(${name} ${srcs}
-    "${TERVIK_SOURCE_DIR}/tests/common/test_main_gui.cpp"
-    "${TERVIK_SOURCE_DIR}/tests/common/testenv.cpp")
-  target_include_directories(${name} PRIVATE "${TERVIK_SOURCE_DIR}" "${TERVIK_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_platform Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain_gui)
+  target_compile_options(${name} PRIVATE ${TERVIK_UI_TEST_COMPILE_OPTIONS})
   if(ARG_DEFINITIONS)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()
-  target_precompile_headers(${name} PRIVATE "${TERVIK_SOURCE_DIR}/cmake/pch_core.h" <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM tervik_testmain_gui)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES
-      ENVIRONMENT "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}"
+      ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}"
       TIMEOUT ${ARG_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,4 +1,6 @@
 #pragma once
+// The precompiled header of the headless libraries, compiled once and
+// shared by all of them (and, built without optimisation, by the tests).
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>

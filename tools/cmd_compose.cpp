@@ -1,10 +1,10 @@
 // tervik-tool compose: the page that the composer makes of a template file, as
 // UTF-8 HTML on standard output. The file is read as the document reads it
 // (its autosave copy is not put back and nothing is written).
-#include "shell/composer.h"
-#include "shell/document/tervikdoc.h"
 #include "model/usersettings.h"
 #include "platform/program.h"
+#include "shell/composer/composer.h"
+#include "shell/document/tervikdoc.h"
 #include "tools/toolcommand.h"
 
 namespace {

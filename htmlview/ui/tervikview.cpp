@@ -1,7 +1,7 @@
 // The view: construction, page loading, the mirror of the shown body, modes,
 // activation and window.external. The commands are in viewcommands.cpp
-// (program A's own, with window.external's Stand, in viewcommands_a.cpp), the
-// DOM helper in htmldocument.cpp.
+// (program A's own, with window.external's Stand, with program A in
+// shell/ui/viewcommands_a.cpp), the DOM helper in htmldocument.cpp.
 #include "htmlview/ui/tervikview.h"
 
 #include <QContextMenuEvent>
@@ -13,14 +13,15 @@
 
 #include "htmlview/pagescripts.h"
 #include "htmlview/pagetext.h"
-#include "htmlview/viewglobals.h"
-#include "htmlview/viewmodes.h"
 #include "htmlview/ui/externalobject.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview/viewmodes.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 CTervikView* g_pActiveView = nullptr;
 
@@ -232,7 +233,7 @@ void CTervikView::RunFirstQuestionsOnce()
     if ((m_nViewMode == ViewModeCompose || m_nViewMode == ViewModeChangeTemplate) &&
         m_pDocument->documentKind == DocKindTemplate && g_appState.runDialog == 1) {
         m_pDocument->m_bFirstActivation = 0;
-        OnSetupData();
+        Stand(0);
     }
     m_pDocument->m_bFirstActivation = 0;
 }
@@ -384,9 +385,9 @@ void CTervikView::contextMenuEvent(QContextMenuEvent* event)
             Stolbzy();
         else if (m_pDocument->documentKind == DocKindTemplate)
             ViewServices().RunLastQuestions(*this);
-    } else if (m_pDocument->documentKind == DocKindTemplate) {
+    } else if (m_pDocument->documentKind == DocKindTemplate && s_programA) {
         // The questions again from the page last shown, as Alt+1 does.
-        OnQuestionsAgain();
+        (this->*s_programA->questionsAgain)();
     }
 }
 
@@ -439,6 +440,16 @@ void CTervikView::CardKontr(int id, int second) { ViewServices().CardKontr(*this
 void CTervikView::Direc(int id) { ViewServices().Direc(*this, id); }
 
 void CTervikView::Stolbzy() { ViewServices().Stolbzy(*this); }
+
+void CTervikView::Stand(int n)
+{
+    if (IsProgramB())
+        ViewServices().Stand(*this, n);
+    else if (s_programA)
+        (this->*s_programA->stand)(n);
+}
+
+const CTervikView::ProgramCommands* CTervikView::s_programA = nullptr;
 
 void CTervikView::RunMasterOnLoad()
 {

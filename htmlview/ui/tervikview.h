@@ -38,9 +38,10 @@
 #include "htmlview/export.h"
 #include "htmlview/external.h"
 #include "htmlview/ui/dragdesigner.h"
-#include "shell/document/tervikdoc.h"
+#include "shell/document/documentview.h"
 
 class QAction;
+class CTervikDoc;
 class QComboBox;
 class QWebChannel;
 class CTervikExternal;
@@ -186,7 +187,11 @@ public:
     void OnFontDialog();
 
     // ---- program A's registering, style, question and mode commands -----------
-    // (viewcommands_a.cpp; the mode commands follow htmlview/viewmodes.h)
+    // They are program A's, defined with its windows (shell/ui/viewcommands_a.cpp;
+    // the mode commands follow htmlview/viewmodes.h). Program A installs them
+    // once at start-up; until then a view answers only the commands that both
+    // programs share.
+    static void InstallProgramACommands();
 
     // 143: registers the document (a template with its main document, an
     // archived register document's text, or a document made outside).
@@ -268,6 +273,16 @@ private:
     // is not one of them.
     bool OnCommandA(int id);
     bool UpdateCommandA(int id, QAction* action);
+    // window.external's Stand in program A.
+    void StandA(int n);
+    // Program A's commands as the view reaches them (null until installed).
+    struct ProgramCommands {
+        bool (CTervikView::*onCommand)(int);
+        bool (CTervikView::*updateCommand)(int, QAction*);
+        void (CTervikView::*stand)(int);
+        void (CTervikView::*questionsAgain)();
+    };
+    static const ProgramCommands* s_programA;
     // Applies a mode command as htmlview/viewmodes.h decides it.
     void RunModeCommand(int command);
     // After a dialog ended with OK: unless the text is being edited, the page

@@ -14,16 +14,17 @@
 #include "htmlview/fontsize.h"
 #include "htmlview/pagescripts.h"
 #include "htmlview/pictures.h"
-#include "htmlview/viewglobals.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
+#include "htmlview/viewglobals.h"
 #include "model/choosefile.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "shell/composer/globals.h"
 #include "shell/document/appstate.h"
-#include "shell/globals.h"
+#include "shell/document/tervikdoc.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool CTervikView::OnCommand(int id)
 {
     g_pActiveDoc = m_pDocument;
     const bool programB = IsProgramB();
-    if (!programB && OnCommandA(id))
+    if (!programB && s_programA && (this->*s_programA->onCommand)(id))
         return true;
     switch (id) {
     case CmdEditCopy:
@@ -150,7 +151,7 @@ void CTervikView::UpdateCommand(int id, QAction* action)
         return;
     const int kind = m_pDocument->documentKind;
     const int storedMode = m_pDocument->body.settingsTree.header.val5;
-    if (!IsProgramB() && UpdateCommandA(id, action))
+    if (!IsProgramB() && s_programA && (this->*s_programA->updateCommand)(id, action))
         return;
     QPointer<QAction> target(action);
     if (const int toggle = ToggleCommandEditId(id)) {

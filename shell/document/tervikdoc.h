@@ -50,6 +50,7 @@
 #include "model/body.h"
 #include "shell/document/appstate.h"
 #include "shell/document/daty.h"
+#include "shell/document/documentview.h"
 #include <functional>
 
 class CArchive;
@@ -65,16 +66,6 @@ enum DocumentKind : uint16_t {
     DocKindExtract = 4,      // program A: register extract
     DocKindControl = 5,      // program A: control journal
     DocKindArchived = 6,     // program A: archived register document (no file of its own)
-};
-
-// What the document asks of the view that shows it (the first view).
-class IDocumentView {
-public:
-    virtual ~IDocumentView() = default;
-    // The page shown was changed since it was loaded.
-    virtual bool IsPageDirty() const = 0;
-    // The page text now shown (the edited page in the text-edit mode).
-    virtual QString GetPageHtml() const = 0;
 };
 
 // The page composer (installed by the shell library, shell/composer.h).

@@ -5,7 +5,7 @@
 
 #include "htmlview/ui/tervikview.h"
 #include "shell/document/tervikdoc.h"
-#include "shell/mainframestate.h"
+#include "shell/mainframe/mainframestate.h"
 
 CChildFrame::CChildFrame(std::unique_ptr<CTervikDoc> document, QWidget* parent)
     : QMdiSubWindow(parent), m_document(std::move(document))

@@ -16,7 +16,7 @@
 #include <QHash>
 #include <QMainWindow>
 
-#include "shell/mainframestate.h"
+#include "shell/mainframe/mainframestate.h"
 
 class CChildFrame;
 class CTervikDoc;

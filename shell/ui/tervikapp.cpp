@@ -21,10 +21,10 @@
 #include "platform/program.h"
 #include "platform/qttranslations.h"
 #include "questions/ui/questionsui.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
-#include "shell/mainframestate.h"
+#include "shell/mainframe/mainframestate.h"
 #include "shell/ui/aboutdlg.h"
 #include "shell/ui/childframe.h"
 #include "shell/ui/mainframe.h"
@@ -184,6 +184,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallComposer();
     InstallQuestionDialogs();
     SetViewServices(&g_viewServicesA);
+    CTervikView::InstallProgramACommands();
 
     m_pMainWnd = new CMainFrame();
     if (!m_pMainWnd->OnCreate()) {

@@ -11,7 +11,7 @@
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {

@@ -18,16 +18,18 @@
 #include "common/testenv.h"
 #include "htmlview/editcommands.h"
 #include "htmlview/export.h"
+#include "htmlview/ui/externalobject.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
+#include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "htmlview_ui/viewtest.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 namespace {
 
@@ -222,9 +224,15 @@ TEST_F(ViewTest, WindowExternalCallsReachTheViewWithCheckedArguments)
     }));
 
     // A page script that deletes the program's object only hurts its own page.
-    RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport,"
-                                " c => c.objects.tervikExternal.deleteLater()); true"));
-    QTest::qWait(300);
+    // The channel takes calls in order: once a call made after the deletion
+    // is answered (or the object is gone), the deletion was dealt with.
+    RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport, c => {"
+                                " const o = c.objects.tervikExternal; o.deleteLater();"
+                                " o.invoke('GetPageParam', [5], v => { window.__afterDelete = 1; }); }); true"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->findChild<CTervikExternal*>() == nullptr ||
+               RunJs(*view, QStringLiteral("window.__afterDelete || 0")).toInt() == 1;
+    })) << "the page script did not reach the program's object";
 
     // A second page load does not run the questions again, and its calls work.
     QSignalSpy complete(view.get(), &CTervikView::documentComplete);
@@ -299,13 +307,20 @@ TEST_F(ViewTest, NavigationAwayAndDragsAreRefused)
     // A script sends the page elsewhere: refused by the view's page.
     RunJs(*view, QStringLiteral("location.href = 'https://example.com/'; true"));
     EXPECT_TRUE(WaitUntil([&] { return view->Page()->RefusedNavigations() >= 1; }));
-    // A link to a local file, a new window, a form: none leaves the page.
+    // A link to a local file, a new window, a form: none leaves the page. The
+    // form is sent last; once the view has refused it, the page stays.
+    QSignalSpy refused(view->Page(), &CTervikPage::navigationRefused);
     RunJs(*view, QStringLiteral("var a = document.createElement('a'); a.href = 'file:///etc/passwd';"
                                 "document.body.appendChild(a); a.click();"
                                 "var f = document.createElement('form'); f.action = 'https://example.com/';"
                                 "document.body.appendChild(f); f.submit(); true"));
     EXPECT_EQ(RunJs(*view, QStringLiteral("window.open('https://example.com/') === null")).toBool(), true);
-    QTest::qWait(300);
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const QList<QVariant>& arguments : refused)
+            if (arguments.at(0).toUrl().host() == QStringLiteral("example.com"))
+                return true;
+        return false;
+    })) << "the form was never sent";
     EXPECT_EQ(view->page()->url(), shown);
     EXPECT_TRUE(view->HasPage());
 

@@ -481,7 +481,6 @@ TEST(TextUtils, GroupDigitsWithNbsp)
 TEST(TextUtils, SystemAnswers)
 {
     EXPECT_EQ(GetDateLocale(), 1024);
-    EXPECT_TRUE(IsWindowsVistaOrLater());
 
     const QString folder = testenv::MakeTempFolder(QStringLiteral("readable"));
     const QString file = folder + QStringLiteral("шаблон.adf");

@@ -19,7 +19,7 @@
 #include "questions/questionwizard.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "questions/ui/questionsui.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "platform/program.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 

@@ -3,8 +3,8 @@
 // the document's current style, which the field language reads for the tables
 // and cells it writes, so the renderers compute a style before they expand the
 // item's text.
-#include "shell/composer.h"
 #include "platform/program.h"
+#include "shell/composer/composer.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "fields/parser.h"
 #include "platform/program.h"
-#include "shell/composer.h"
-#include "shell/globals.h"
+#include "shell/composer/composer.h"
+#include "shell/composer/globals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/mainframestate.h"
+#include "shell/mainframe/mainframestate.h"
 
 #include <QLocale>
 

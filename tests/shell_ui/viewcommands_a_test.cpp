@@ -18,6 +18,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewmodes.h"
+#include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
@@ -26,9 +27,9 @@
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
 #include "questions/headlessdialog.h"
-#include "htmlview_ui/viewtest.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -121,6 +122,7 @@ protected:
         g_appState = CAppState();
         g_browserIs7OrLater = 1;
         InstallComposer();
+        CTervikView::InstallProgramACommands();
         previous = SetViewServices(&services);
         previousRegister = CTervikDoc::SetRegisterServices(&registerServices);
         savedTemplatesFolder = g_dataFolders.templatesFolder;
@@ -191,6 +193,10 @@ protected:
         EXPECT_TRUE(view->OnCommand(id));
         ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; })) << "command " << id;
     }
+    // A script answered by the page shown: the engine has taken in whatever
+    // the view asked of it before, so a load the view had started would have
+    // replaced the page (the answer then never comes, or HasPage is false).
+    bool PageAnswers() { return view->HasPage() && RunJs(*view, QStringLiteral("6 * 7")).toInt() == 42; }
     bool BodyShows(const QString& text)
     {
         return WaitUntil([&] { return view->GetBodyHtml().contains(text); });
@@ -273,7 +279,7 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     const QUrl editPage = view->page()->url();
     complete.clear();
     EXPECT_TRUE(view->OnCommand(CmdModeEditText));
-    QTest::qWait(300);
+    EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
     EXPECT_EQ(view->page()->url(), editPage);
 
@@ -308,7 +314,7 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
     EXPECT_EQ(view->m_bTextKept, 0);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
-    QTest::qWait(200);
+    EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
     // …inside it, it goes back to composing the document.
     CommandAndWait(CmdModeEditText);

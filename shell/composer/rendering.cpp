@@ -4,7 +4,7 @@
 // becomes one block of expanded text.
 #include "fields/parser.h"
 #include "platform/program.h"
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 
 namespace {
 

@@ -7,15 +7,16 @@
 #include <limits>
 
 #include "htmlview/editcommands.h"
-#include "htmlview/viewglobals.h"
-#include "htmlview/viewmodes.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview/viewmodes.h"
 #include "model/datafolders.h"
 #include "platform/program.h"
 #include "questions/questionwizard.h"
 #include "shell/document/appstate.h"
-#include "shell/mainframestate.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/mainframe/mainframestate.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ int MainDocumentId(const CShell& dialogTree)
 } // namespace
 
 // ---- routing ----------------------------------------------------------------------------------
+
+void CTervikView::InstallProgramACommands()
+{
+    static const ProgramCommands commands = {
+        &CTervikView::OnCommandA,
+        &CTervikView::UpdateCommandA,
+        &CTervikView::StandA,
+        &CTervikView::OnQuestionsAgain,
+    };
+    s_programA = &commands;
+}
 
 bool CTervikView::OnCommandA(int id)
 {
@@ -247,12 +259,8 @@ int CTervikView::RunQuestions(int startPage, bool trackPage)
 
 void CTervikView::OnSetupData() { Stand(0); }
 
-void CTervikView::Stand(int n)
+void CTervikView::StandA(int n)
 {
-    if (IsProgramB()) {
-        ViewServices().Stand(*this, n);
-        return;
-    }
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;

@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "shell/composer/globals.h"
 
 #include "platform/program.h"
 

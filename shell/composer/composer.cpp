@@ -1,7 +1,7 @@
 // The page skeleton: head, sheet frame, print form, the body by document kind,
 // the print variant with its colour replacements and the page around a text
 // edited by hand.
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 // writes, "</TABLE>" is any table end, "<TR" and "<TD" start rows and cells.
 #include <vector>
 
-#include "shell/composer.h"
+#include "shell/composer/composer.h"
 
 namespace {
 

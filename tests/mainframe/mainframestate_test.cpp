@@ -4,9 +4,9 @@
 #include <QLocale>
 
 #include "common/testenv.h"
-#include "composertest.h"
+#include "composer/composertest.h"
 #include "platform/settingsstore.h"
-#include "shell/mainframestate.h"
+#include "shell/mainframe/mainframestate.h"
 
 namespace {
 

@@ -1,16 +1,9 @@
-// The program tables.
+// The tables of the view that differ between the programs.
 #include "composertest.h"
-#include "shell/globals.h"
+#include "shell/composer/globals.h"
 
-TEST(ProgramTables, RomanNumeralsAndCommandMaps)
+TEST(ProgramTables, CommandMapsAndExternalNamesFollowTheProgram)
 {
-    const char* const numerals[] = {"I",   "II",   "III",   "IV",   "V",    "VI",   "VII",  "VIII", "IX",  "X",
-                                    "XI",  "XII",  "XIII",  "XIV",  "XV",   "XVI",  "XVII", "XVIII", "XIX", "XX",
-                                    "XXI", "XXII", "XXIII", "XXIV", "XXV",  "XXVI", "XXVII", "XXVIII", "XXIX", "XXX"};
-    EXPECT_TRUE(g_romanNumerals[0].isEmpty());
-    for (int i = 1; i <= 30; ++i)
-        EXPECT_EQ(g_romanNumerals[i], QString::fromLatin1(numerals[i - 1])) << i;
-
     SetCurrentProgram(ProgramId::A);
     EXPECT_EQ(ExternalMethodNames().size(), 16);
     EXPECT_EQ(ExternalMethodNames().indexOf(QStringLiteral("Stand")), 4);

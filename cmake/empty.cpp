@@ -1,1 +1,0 @@
-// Intentionally empty: keeps a folder without sources linkable.

@@ -1,0 +1,15 @@
+#pragma once
+// What the document asks of the view that shows it (the first view). Kept
+// apart from the document so that the view's header does not need the whole
+// document.
+#include <QString>
+
+// What the document asks of the view that shows it (the first view).
+class IDocumentView {
+public:
+    virtual ~IDocumentView() = default;
+    // The page shown was changed since it was loaded.
+    virtual bool IsPageDirty() const = 0;
+    // The page text now shown (the edited page in the text-edit mode).
+    virtual QString GetPageHtml() const = 0;
+};
