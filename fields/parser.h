@@ -26,7 +26,7 @@
 //   begins no character reference are escaped (fields inside an answer are
 //   still expanded).
 //
-// The operations of the later parts of the field language (calculations,
+// The other operations of the field language (calculations,
 // conditions, tables, fonts and images, value formats, dates, text styles,
 // agreement words, names in case) are declared here under their own names;
 // each section names the file that holds them.

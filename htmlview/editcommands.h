@@ -1,7 +1,6 @@
 #pragma once
 // The editing commands of the view: the page editing command numbers that the
-// menus and the ribbon use (the original editing engine's numbers, kept as
-// the commands' identity), what each becomes in the page engine, the view's
+// menus and the ribbon use (stored numbers, kept as the commands' identity), what each becomes in the page engine, the view's
 // command identifiers, and the zoom steps.
 #include <QString>
 

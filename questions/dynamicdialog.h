@@ -12,7 +12,7 @@
 // Texts are kept whole: captions, labels and answers of any length.
 //
 // The engine's own routines used elsewhere: the pickers of the field types
-// (Algorithms of OnCommand), RememberListValue (the list files, listfile.h)
+// (run from OnCommand), RememberListValue (the list files, listfile.h)
 // and ChooseImageFile.
 #include <QDateTime>
 #include <QString>

@@ -10,7 +10,7 @@ extern const QString g_romanNumerals[31];
 
 // One row of the view's editing command map: a menu command, the page editing
 // command it runs, and the kind of element that shows it (0 normal, 1 check box).
-// The page editing commands keep the numbers of the original editing engine.
+// The page editing commands keep their stored numbers.
 struct HtmlEditCommand {
     int menuCommand;
     int editCommand;
