@@ -52,6 +52,7 @@ LAYERS = [
     ("tests_htmlview", ["tests/htmlview/"], ["htmlview", "tests_common"]),
     ("tests_mainframe", ["tests/mainframe/"], ["mainframe", "tests_composer"]),
     ("tests_tools", ["tests/tools/"], ["tools", "tests_common"]),
+    ("tests_fuzz", ["tests/fuzz/"], ["fields", "tests_common"]),
     ("tests_settings_ui", ["tests/settings_ui/"], ["fields_ui", "tests_fields"]),
     ("tests_questions_ui", ["tests/questions_ui/"], ["questions_ui", "tests_common"]),
     ("tests_htmlview_ui", ["tests/htmlview_ui/"], ["htmlview_ui", "tests_common"]),
