@@ -339,30 +339,31 @@ private:
         Put("]");
     }
 
-    void Shell(const CShell& shell, int level)
+    // An object of a header record and one list of children.
+    template <typename Header, typename List, typename Write>
+    void HeaderAndList(const Header& header, const char* key, const List& list, int level, Write write)
     {
         Put("{\n");
         Key(level + 1, "header");
-        Record(shell.header, level + 1);
+        Record(header, level + 1);
         Put(",\n");
-        Key(level + 1, "sections");
-        Array(shell.sections, level + 1, [this](const CRaz& raz, int l) { Raz(raz, l); });
+        Key(level + 1, key);
+        Array(list, level + 1, write);
         Put("\n");
         Indent(level);
         Put("}");
     }
 
+    void Shell(const CShell& shell, int level)
+    {
+        HeaderAndList(shell.header, "sections", shell.sections, level,
+            [this](const CRaz& raz, int l) { Raz(raz, l); });
+    }
+
     void Raz(const CRaz& raz, int level)
     {
-        Put("{\n");
-        Key(level + 1, "header");
-        Record(raz.header, level + 1);
-        Put(",\n");
-        Key(level + 1, "paragraphs");
-        Array(raz.paragraphs, level + 1, [this](const CPar& par, int l) { Par(par, l); });
-        Put("\n");
-        Indent(level);
-        Put("}");
+        HeaderAndList(raz.header, "paragraphs", raz.paragraphs, level,
+            [this](const CPar& par, int l) { Par(par, l); });
     }
 
     void Par(const CPar& par, int level)
