@@ -54,6 +54,10 @@ set(TERVIK_TEST_COMPILE_OPTIONS -O0)
 # the tests do not use them (they find their data through TERVIK_TEST_DATA).
 set(TERVIK_UI_TEST_COMPILE_OPTIONS ${TERVIK_TEST_COMPILE_OPTIONS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 
+# The order of each headless test program's shuffled run. Fixed, so that a
+# failure repeats; 0 takes a new order each run (GoogleTest prints the seed).
+set(TERVIK_SHUFFLE_SEED 1214 CACHE STRING "Seed of the shuffled runs of the headless test programs")
+
 # The environment every test runs in.
 set(TERVIK_TEST_ENVIRONMENT
   "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
@@ -74,6 +78,12 @@ function(tervik_add_tests name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}"
     DISCOVERY_TIMEOUT 60)
+  # The whole program once more in one process, its tests in a shuffled order:
+  # a test that leans on state another left behind (a global, a cache, a
+  # folder) fails here while it passes alone.
+  add_test(NAME ${name}.shuffled
+    COMMAND ${name} --gtest_shuffle --gtest_random_seed=${TERVIK_SHUFFLE_SEED})
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
 
 # tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]):

@@ -590,8 +590,6 @@ int FindBracketOutsideQuotes(const QString& text, int bracket, bool fromEnd)
     return -1;
 }
 
-bool IsWindowsVistaOrLater() { return true; }
-
 bool IsFileReadable(const QString& path)
 {
     if (path.isEmpty() || QFileInfo(path).isDir())

@@ -114,10 +114,6 @@ QString NormalizeOrganizationName(const QString& text, int mode,
 // outside double quotes; -1 when none.
 int FindBracketOutsideQuotes(const QString& text, int bracket, bool fromEnd);
 
-// Whether the system is Windows Vista or later. This system counts as later:
-// always true, so callers take the per-user branch of their Vista test.
-bool IsWindowsVistaOrLater();
-
 // Whether the file exists and can be opened for reading (a folder cannot).
 bool IsFileReadable(const QString& path);
 

@@ -47,7 +47,11 @@ constexpr int Value(int i) { return kValueBase + i; }
 constexpr int Picker(int i) { return kPickerBase + i; }
 constexpr int Second(int i) { return kSecondBase + i; }
 constexpr int Clear(int i) { return kClearBase + i; }
-constexpr int Option(int i, int k) { return kOptionBase + 50 * i + k; }
+constexpr int Option(int i, int k) { return kOptionBase + kMaxOptions * i + k; }
+// The field and the option of an option button's identifier (at least kOptionBase).
+constexpr int OptionField(int id) { return (id - kOptionBase) / kMaxOptions; }
+constexpr int OptionIndex(int id) { return (id - kOptionBase) % kMaxOptions; }
+static_assert(OptionField(Option(3, 49)) == 3 && OptionIndex(Option(3, 49)) == 49);
 
 // Notifications that the window passes with a control's command.
 constexpr int kClicked = 0;          // a button was clicked

@@ -512,8 +512,8 @@ void DynamicDialog::OnCommand(int id, int notification)
     if (id >= dlgid::kOptionBase) {
         if (notification != dlgid::kClicked)
             return;
-        const int i = (id - dlgid::kOptionBase) / 50;
-        const int k = (id - dlgid::kOptionBase) % 50;
+        const int i = dlgid::OptionField(id);
+        const int k = dlgid::OptionIndex(id);
         if (i >= ShownFieldCount())
             return;
         const int type = GetFieldType(i);

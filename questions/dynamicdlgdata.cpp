@@ -573,7 +573,7 @@ bool DynamicDlgData::OnChange()
     const int id = focusedControlId;
     int r = 0;
     if (id >= dlgid::kOptionBase)
-        r = (id - dlgid::kOptionBase) / 50;
+        r = dlgid::OptionField(id);
     else if (id >= dlgid::kValueBase && id < dlgid::kValueBase + 50)
         r = id - dlgid::kValueBase;
     else if (id >= dlgid::kPickerBase && id < dlgid::kPickerBase + 50)

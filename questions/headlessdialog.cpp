@@ -181,9 +181,9 @@ void CHeadlessDialogWindow::Click(int id)
             control.checked = !control.checked;
         } else if (type == dlgstyle::BS_AUTORADIOBUTTON) {
             // The group: this field's options.
-            const int base = dlgid::kOptionBase + (id - dlgid::kOptionBase) / 50 * 50;
+            const int field = dlgid::OptionField(id);
             for (auto& [otherId, other] : controls)
-                if (otherId >= base && otherId < base + 50)
+                if (otherId >= dlgid::kOptionBase && dlgid::OptionField(otherId) == field)
                     other.checked = otherId == id;
         }
     }

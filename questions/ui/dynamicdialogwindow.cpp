@@ -357,7 +357,7 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
             option = new QCheckBox(item.text, this);
         } else {
             option = new QRadioButton(item.text, this);
-            const int field = (id - dlgid::kOptionBase) / 50;
+            const int field = dlgid::OptionField(id);
             QButtonGroup*& group = m_radioGroups[field];
             if (!group)
                 group = new QButtonGroup(this);

@@ -60,8 +60,7 @@ extern int g_pendingArchiveRecordId;
 // The next File New builds the register page / the control page (program A).
 extern int g_newRegisterPage;
 extern int g_newControlPage;
-// The installed browser engine counts as version 7 / 8 or later (set at start).
+// The installed browser engine counts as version 7 or later (set at start).
 extern int g_browserIs7OrLater;
-extern int g_browserIs8OrLater;
 // The register owner's name shown in the status bar.
 extern QString g_registerOwnerName;

@@ -197,5 +197,4 @@ void ApplyBrowserVersion(const QString& versionText)
         ++end;
     const int major = end > 0 ? text.left(end).toInt() : 0;
     g_browserIs7OrLater = major >= 7 ? 1 : 0;
-    g_browserIs8OrLater = major >= 8 ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 // DeclineLongWordY: the table's structure, its two blocks, the probes of the singular
 // handlers, the corrections and its words in every case.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "declension/declension.h"

@@ -220,14 +220,12 @@ TEST(MainFrameRules, StartUpChecks)
 
     struct Case {
         const char* text;
-        int is7, is8;
-    } versions[] = {{"11.0000", 1, 1}, {"6.0", 0, 0}, {"7.0.5730", 1, 0}, {"102.0.5005.177", 1, 1},
-                    {"Opening Error", 0, 0}, {"", 0, 0}};
+        int is7;
+    } versions[] = {{"11.0000", 1}, {"6.0", 0}, {"7.0.5730", 1}, {"102.0.5005.177", 1}, {"Opening Error", 0}, {"", 0}};
     for (const Case& c : versions) {
-        g_browserIs7OrLater = g_browserIs8OrLater = 5;
+        g_browserIs7OrLater = 5;
         ApplyBrowserVersion(QString::fromLatin1(c.text));
         EXPECT_EQ(g_browserIs7OrLater, c.is7) << c.text;
-        EXPECT_EQ(g_browserIs8OrLater, c.is8) << c.text;
     }
-    g_browserIs7OrLater = g_browserIs8OrLater = 0;
+    g_browserIs7OrLater = 0;
 }
