@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editor/pagesetupdefaults.h"
+#include "htmlview/printlayout.h"
 #include "model/shell.h"
 #include "shell/document/tervikdoc.h"
 

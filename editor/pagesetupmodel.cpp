@@ -1,6 +1,6 @@
 #include "editor/pagesetupmodel.h"
 
-#include "editor/pagesetupdefaults.h"
+#include "htmlview/printlayout.h"
 #include "model/shell.h"
 #include "shell/document/tervikdoc.h"
 

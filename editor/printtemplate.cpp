@@ -3,7 +3,7 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-#include "editor/pagesetupdefaults.h"
+#include "htmlview/printlayout.h"
 #include "htmlview/pagetext.h"
 #include "model/body.h"
 #include "model/datafolders.h"
@@ -484,9 +484,9 @@ void CPrintTemplate::BuildText()
     m_strText = t;
 }
 
-bool CPrintTemplate::SaveToFile(QString* error) const
+bool CPrintTemplate::WriteTo(const QString& path, QString* error) const
 {
-    QSaveFile file(m_strPath);
+    QSaveFile file(path);
     QByteArray bytes;
     bytes.reserve(m_strText.size() * 2);
     for (const QChar c : m_strText) {

@@ -30,7 +30,9 @@ public:
     void LoadPageMetrics();
     // Writes the text to the path, whole (QSaveFile); false with a reason when
     // the file cannot be written. The preview does not need the file.
-    bool SaveToFile(QString* error = nullptr) const;
+    bool SaveToFile(QString* error = nullptr) const { return WriteTo(m_strPath, error); }
+    // The same bytes into another file.
+    bool WriteTo(const QString& path, QString* error = nullptr) const;
 
     const QString& Text() const { return m_strText; }
     const QString& Path() const { return m_strPath; }

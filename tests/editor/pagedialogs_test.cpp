@@ -4,6 +4,7 @@
 #include "editor/headerfootermodel.h"
 #include "editor/pagesetupdefaults.h"
 #include "editor/pagesetupmodel.h"
+#include "htmlview/printlayout.h"
 #include "model/body.h"
 #include "model/shell.h"
 #include "shell/document/tervikdoc.h"
