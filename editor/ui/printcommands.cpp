@@ -1,7 +1,9 @@
 #include "editor/ui/printcommands.h"
 
 #include <QPrinter>
+#include <stdexcept>
 
+#include "editor/printtemplate.h"
 #include "editor/ui/dlgheaderfooter.h"
 #include "editor/ui/newpagesetup.h"
 #include "editor/ui/printing.h"
@@ -18,10 +20,12 @@ namespace {
 const QString kNotMade = QStringLiteral("Не удалось подготовить страницы к печати.");
 
 // The main window's highlight mode off for a print or preview: the page is
-// shown again without highlighting, and again with it afterwards.
+// shown again without highlighting, and again with it afterwards. The edited
+// page of the text-edit mode is left as it is.
 class HighlightScope {
 public:
-    explicit HighlightScope(CTervikView& view) : m_view(view), m_on(g_appState.highlightText != 0)
+    explicit HighlightScope(CTervikView& view)
+        : m_view(view), m_on(g_appState.highlightText != 0 && view.GetViewMode() != ViewModeEditText)
     {
         if (m_on) {
             g_appState.highlightText = 0;
@@ -101,6 +105,18 @@ void PreviewFromView(CTervikView& view)
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
         return;
+    // The print template of the preview is written as before; the preview
+    // itself does not read it, so a failed write is reported and the preview
+    // goes on. Without a document the template's message ends the command.
+    try {
+        const CPrintTemplate printTemplate(doc);
+        QString error;
+        if (!printTemplate.SaveToFile(&error))
+            ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(printTemplate.Path(), error),
+                        MsgButtons::Ok, MsgIcon::Warning);
+    } catch (const std::runtime_error&) {
+        return;
+    }
     HighlightScope highlight(view);
     CPrintPreview::Hooks hooks;
     hooks.page = [&view] { return PrintedPage(view); };

@@ -24,7 +24,8 @@ void RunHeaderFooterDialog(CTervikView& view);
 QString PrintedPage(CTervikView& view);
 // Print with the print dialog; true when something was printed.
 bool PrintFromView(CTervikView& view);
-// The print preview, modal.
+// The print preview, modal; the print template is written first (a failed
+// write is reported, the preview goes on).
 void PreviewFromView(CTervikView& view);
 // A document printed without a dialog on the printer (command-line printing);
 // false with the reason shown when nothing was printed.

@@ -46,6 +46,7 @@ public:
     bool NewPageSetup(CTervikView& view) override { return RunNewPageSetup(view); }
     void RunHeaderFooter(CTervikView& view) override { RunHeaderFooterDialog(view); }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
+    void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void ChooseRegisterOwner(CTervikView&) override
     {
         if (g_pMainFrame)

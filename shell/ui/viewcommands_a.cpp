@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "editor/ui/printcommands.h"
 #include "htmlview/editcommands.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -94,8 +93,8 @@ bool CTervikView::OnCommandA(int id)
     // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
     case CmdExportToolbar: return OnCommand(CmdExportA);
     // Printing, preview, page set-up and headers and footers.
-    case 141: PrintFromView(*this); return true;
-    case 142: PreviewFromView(*this); return true;
+    case 141: NewPrintMy(); return true;
+    case 142: ViewServices().PrintPreview(*this); return true;
     case 32780:
     case 32788: NewPageSetup(); return true;
     case 32789: SetHeaderAndFooter(); return true;

@@ -17,6 +17,7 @@
 #include "htmlview/pagetext.h"
 #include "htmlview/ui/printmaker.h"
 #include "htmlview_ui/viewtest.h"
+#include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 
@@ -48,6 +49,8 @@ protected:
         g_screenScale = 1.0f;
         InstallComposer();
         StorePrintZoom(1);
+        savedTemp = g_dataFolders.tempFolder;
+        g_dataFolders.tempFolder = testenv::MakeTempFolder(QStringLiteral("temp"));
         printfixture::FillThreePages(doc);
         view = std::make_unique<CTervikView>(&doc);
         view->resize(900, 700);
@@ -67,6 +70,7 @@ protected:
         view.reset();
         g_appState = CAppState();
         g_screenScale = 0.0f;
+        g_dataFolders.tempFolder = savedTemp;
     }
 
     static bool Remade(CPrintPreview* preview, QSignalSpy& ready)
@@ -80,6 +84,7 @@ protected:
     QString printerFile;
     std::unique_ptr<QPrinter> printer;
     QPrinter* previousPrinter = nullptr;
+    QString savedTemp;
 };
 
 TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
@@ -157,6 +162,9 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
 
         QTest::keyClick(preview->findChild<QPushButton*>(QStringLiteral("close")), Qt::Key_Space);
     });
+    // The print template was written for the preview.
+    EXPECT_TRUE(QFile::exists(g_dataFolders.tempFolder + QStringLiteral("pravek.htm")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
     const CPun& page = doc.body.settingsTree.GetRaz(0)->header;
     EXPECT_EQ(page.real1, 297.0);
     EXPECT_EQ(page.val0, 210);
