@@ -95,13 +95,25 @@ QByteArray OverlayPdfPages(const QByteArray& body, const QByteArray& layer, QStr
                 xobjects = QPDFObjectHandle::newDictionary();
                 resources.replaceKey("/XObject", xobjects);
             }
+            QPDFObjectHandle states = resources.getKey("/ExtGState");
+            if (!states.isDictionary()) {
+                states = QPDFObjectHandle::newDictionary();
+                resources.replaceKey("/ExtGState", states);
+            }
             int suffix = 0;
             const std::string name = resources.getUniqueResourceName("/Fx", suffix);
+            xobjects.replaceKey(name, form);
+            // The engine paints every page white before its content: the layer
+            // is multiplied onto the page, so its white leaves the body as it
+            // is and its grey text shows.
+            suffix = 0;
+            const std::string multiply = resources.getUniqueResourceName("/GsHf", suffix);
+            states.replaceKey(multiply, QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply >>"));
             const std::string placement =
                 page.placeFormXObject(form, name, page.getTrimBox().getArrayAsRectangle(), true, true, true);
-            xobjects.replaceKey(name, form);
             page.addPageContents(QPDFObjectHandle::newStream(&target, "q\n"), true);
-            page.addPageContents(QPDFObjectHandle::newStream(&target, "\nQ\n" + placement), false);
+            page.addPageContents(
+                QPDFObjectHandle::newStream(&target, "\nQ\nq\n" + multiply + " gs\n" + placement + "Q\n"), false);
         }
         QPDFWriter writer(target);
         writer.setOutputMemory();

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -94,6 +95,15 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         ASSERT_NE(preview, nullptr);
         ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
         ASSERT_EQ(preview->PageCount(), 3);
+        // The body shows under the headers: dark pixels in the text's rows
+        // of page 1, below the header.
+        const QImage page = preview->Document()->render(0, QSize(420, 594));
+        int dark = 0;
+        for (int y = 25; y < 200; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 100)
+                    ++dark;
+        EXPECT_GT(dark, 20);
         const char* const words[] = {"Альфа", "Бета", "Гамма"};
         for (int i = 0; i < 3; ++i) {
             const QString text = PageText(*preview->Document(), i);
