@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfDocument>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -430,6 +431,17 @@ TEST_F(MainFrameTest, CtrlPPrintsAndThePreviewOpensFromItsCommand)
     });
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("ZoomNumber")), 95u);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // The print set-up (57606) is the print dialog over the application's printer.
+    SetApplicationPrinter(&printer);
+    QString setupTitle;
+    uitest::WithModal([&] { EXPECT_TRUE(theApp.OnCmdMsg(57606)); }, [&](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+        setupTitle = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    SetApplicationPrinter(previous);
+    EXPECT_EQ(setupTitle, QStringLiteral("Параметры печати"));
 }
 
 TEST_F(MainFrameTest, SettingsDialogsOpenFromTheMenus)
