@@ -45,6 +45,23 @@ private:
     bool m_on;
 };
 
+// The print template is written for every print and preview; neither reads
+// it, so a failed write is reported and the command goes on. Without a
+// document the template's own message ends the command (false).
+bool WritePrintTemplate(CTervikDoc* doc)
+{
+    try {
+        const CPrintTemplate printTemplate(doc);
+        QString error;
+        if (!printTemplate.SaveToFile(&error))
+            ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(printTemplate.Path(), error),
+                        MsgButtons::Ok, MsgIcon::Warning);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool RunNewPageSetup(CTervikView& view)
@@ -89,7 +106,7 @@ QString PrintedPage(CTervikView& view)
 bool PrintFromView(CTervikView& view)
 {
     CTervikDoc* doc = view.GetDocument();
-    if (!doc)
+    if (!doc || !WritePrintTemplate(doc))
         return false;
     HighlightScope highlight(view);
     const CPrintMaker::Result made = CPrintMaker::MakePdf(*doc, PrintedPage(view));
@@ -105,18 +122,8 @@ void PreviewFromView(CTervikView& view)
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
         return;
-    // The print template of the preview is written as before; the preview
-    // itself does not read it, so a failed write is reported and the preview
-    // goes on. Without a document the template's message ends the command.
-    try {
-        const CPrintTemplate printTemplate(doc);
-        QString error;
-        if (!printTemplate.SaveToFile(&error))
-            ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(printTemplate.Path(), error),
-                        MsgButtons::Ok, MsgIcon::Warning);
-    } catch (const std::runtime_error&) {
+    if (!WritePrintTemplate(doc))
         return;
-    }
     HighlightScope highlight(view);
     CPrintPreview::Hooks hooks;
     hooks.page = [&view] { return PrintedPage(view); };

@@ -260,6 +260,20 @@ TEST_F(PrintUiTest, TextEditModePrintsTheEditedPage)
     EXPECT_FALSE(PageText(formPdf, formPdf.pageCount() - 1).contains(QStringLiteral("Дописано")));
 }
 
+TEST_F(PrintUiTest, AFailedTemplateWriteIsReportedAndThePrintGoesOn)
+{
+    g_dataFolders.tempFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("missing/");
+    QFile::remove(printerFile);
+    bool printed = false;
+    WithNewModal([&] { printed = PrintFromView(*view); },
+                 [&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    EXPECT_TRUE(printed);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Не удалось записать файл ") +
+                                                    g_dataFolders.tempFolder + QStringLiteral("pravek.htm")));
+    EXPECT_EQ(PdfFileTexts(printerFile).size(), 3);
+}
+
 TEST_F(PrintUiTest, DirectPrintAndNoPrinter)
 {
     QFile::remove(printerFile);
