@@ -46,6 +46,16 @@ QString FormatPageParam(const CPun& setup, int n)
     }
 }
 
+QString StyleFontFace(const QString& face)
+{
+    QString result = face;
+    result.remove(QLatin1Char('\''));
+    result.remove(QLatin1Char('"'));
+    result.remove(QLatin1Char('<'));
+    result.remove(QLatin1Char('>'));
+    return result;
+}
+
 QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer)
 {
     // The definition whose texts are used: page 1 and even pages have their
@@ -74,7 +84,7 @@ QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer)
     QString div = footer ? QStringLiteral("<DIV ID='myfooteri") : QStringLiteral("<DIV ID='myheaderi");
     div += QString::asprintf("%d", page);
     div += QStringLiteral("' STYLE='position:absolute;");
-    div += QStringLiteral("font-family:") + style.text3 + QStringLiteral(";");
+    div += QStringLiteral("font-family:") + StyleFontFace(style.text3) + QStringLiteral(";");
     div += QStringLiteral("font-size:") + size + QStringLiteral(";");
     div += QStringLiteral("color:gray;\n");
     if (style.number != 0 && anyText)

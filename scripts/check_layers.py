@@ -29,6 +29,7 @@ LAYERS = [
     ("composer", ["shell/composer/"], ["fields"]),
     ("questions", ["questions/"], ["composer"]),
     ("htmlview", ["htmlview/"], ["composer"]),
+    ("editor", ["editor/"], ["questions", "htmlview"]),
     ("mainframe", ["shell/mainframe/"], ["questions", "htmlview"]),
     ("tools", ["tools/"], ["questions", "htmlview"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
@@ -38,7 +39,10 @@ LAYERS = [
     ("fields_ui", ["fields/ui/"], ["fields", "model_ui"]),
     ("questions_ui", ["questions/ui/"], ["questions", "fields_ui"]),
     ("htmlview_ui", ["htmlview/ui/"], ["htmlview", "model_ui"]),
-    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui"]),
+    ("editor_ui", ["editor/ui/"], ["editor", "htmlview_ui"]),
+    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui"]),
+    # tervik-tool's print command runs the program's print maker
+    ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
     ("program_a", ["shell/app/"], ["shell_ui"]),
     # tests: each test folder uses the layer it tests and the shared helpers
     ("tests_common", ["tests/common/"], ["platform"]),
@@ -52,10 +56,12 @@ LAYERS = [
     ("tests_htmlview", ["tests/htmlview/"], ["htmlview", "tests_common"]),
     ("tests_mainframe", ["tests/mainframe/"], ["mainframe", "tests_composer"]),
     ("tests_tools", ["tests/tools/"], ["tools", "tests_common"]),
+    ("tests_editor", ["tests/editor/"], ["editor", "tests_common"]),
     ("tests_fuzz", ["tests/fuzz/"], ["fields", "tests_common"]),
     ("tests_settings_ui", ["tests/settings_ui/"], ["fields_ui", "tests_fields"]),
     ("tests_questions_ui", ["tests/questions_ui/"], ["questions_ui", "tests_common"]),
     ("tests_htmlview_ui", ["tests/htmlview_ui/"], ["htmlview_ui", "tests_common"]),
+    ("tests_editor_ui", ["tests/editor_ui/"], ["editor_ui", "tests_htmlview_ui"]),
     ("tests_shell_ui", ["tests/shell_ui/"], ["shell_ui", "tests_htmlview_ui"]),
 ]
 

@@ -16,6 +16,7 @@ PACKAGES=(
   qt6-translations-l10n
   clang libclang-rt-14-dev
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
+  libqpdf-dev
 )
 
 SUDO=""

@@ -10,7 +10,8 @@
 namespace {
 struct Entry {
     QString usage;
-    ToolHandler handler;
+    ToolHandler handler = nullptr;
+    ToolMain main = nullptr;
 };
 std::map<QString, Entry>& Registry()
 {
@@ -29,7 +30,12 @@ void PrintUsage()
 
 ToolCommand::ToolCommand(const char* name, const char* usage, ToolHandler handler)
 {
-    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), handler};
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), handler, nullptr};
+}
+
+ToolCommand::ToolCommand(const char* name, const char* usage, ToolMain main)
+{
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), nullptr, main};
 }
 
 void ToolOut(const QString& text)
@@ -48,6 +54,11 @@ void ToolErr(const QString& text)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1) {
+        const auto own = Registry().find(QString::fromLocal8Bit(argv[1]));
+        if (own != Registry().end() && own->second.main)
+            return own->second.main(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tervik-tool"));
     QStringList args = QCoreApplication::arguments().mid(1);

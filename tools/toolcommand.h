@@ -6,8 +6,13 @@
 
 using ToolHandler = int (*)(const QStringList& args);
 
+// A command that makes its own application object (a widget application)
+// gets the whole command line instead, before any application object exists.
+using ToolMain = int (*)(int argc, char** argv);
+
 struct ToolCommand {
     ToolCommand(const char* name, const char* usage, ToolHandler handler);
+    ToolCommand(const char* name, const char* usage, ToolMain main);
 };
 
 // Output helpers: UTF-8 on standard output and standard error.

@@ -106,6 +106,10 @@ bool CTervikView::OnCommand(int id)
         case CmdZoomIn: OnZoomIn(); return true;
         case CmdZoom100: OnZoom100(); return true;
         case CmdZoomOut: OnZoomOut(); return true;
+        // Page set-up, print and preview of program B's "Печать" menu.
+        case 57605: NewPageSetup(); return true;
+        case 57607: NewPrintMy(); return true;
+        case 57609: ViewServices().PrintPreview(*this); return true;
         default: break;
         }
     } else {

@@ -46,6 +46,8 @@ bool IViewServices::NewPageSetup(CTervikView&)
 
 void IViewServices::NewPrintMy(CTervikView&) { NotYetAvailable(); }
 
+void IViewServices::PrintPreview(CTervikView&) { NotYetAvailable(); }
+
 void IViewServices::CardKontr(CTervikView&, int, int) { NotYetAvailable(); }
 
 void IViewServices::Direc(CTervikView&, int) { NotYetAvailable(); }

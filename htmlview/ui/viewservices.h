@@ -33,6 +33,8 @@ public:
     // Page set-up and printing from the page (window.external).
     virtual bool NewPageSetup(CTervikView& view);
     virtual void NewPrintMy(CTervikView& view);
+    // The print preview of the view's document.
+    virtual void PrintPreview(CTervikView& view);
 
     // Register and binder commands from the page (window.external).
     virtual void CardKontr(CTervikView& view, int id, int second);

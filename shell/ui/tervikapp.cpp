@@ -5,12 +5,16 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWebEngineView>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <memory>
 
+#include "editor/ui/fontfacecombo.h"
+#include "editor/ui/printcommands.h"
+#include "editor/ui/printing.h"
 #include "fields/regionalformats.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -39,6 +43,10 @@ class CProgramAViewServices : public IViewServices {
 public:
     bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
     bool QuestionsOnLoad() override { return g_appState.runDialog != 0; }
+    bool NewPageSetup(CTervikView& view) override { return RunNewPageSetup(view); }
+    void RunHeaderFooter(CTervikView& view) override { RunHeaderFooterDialog(view); }
+    void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
+    void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void ChooseRegisterOwner(CTervikView&) override
     {
         if (g_pMainFrame)
@@ -183,6 +191,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
 
     InstallComposer();
     InstallQuestionDialogs();
+    LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
     CTervikView::InstallProgramACommands();
 
@@ -211,25 +220,40 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
 
 bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
 {
-    // The class library's command line: a file opens it, "/p" or "/pt" prints
-    // it; its other switches are not used by this program. A switch is one of
-    // those words exactly: anything else is a path, so that a path beginning
-    // with "/" is opened (or reported missing) and never taken for a switch.
-    QString file;
+    // The class library's command line: a file opens it; "/p FILE" prints it
+    // on the application's printer and "/pt FILE PRINTER [DRIVER PORT]" on
+    // the named printer, without a dialog, and the program then ends. Its
+    // other switches are not used by this program. A switch is one of those
+    // words exactly: anything else is a path, so that a path beginning with
+    // "/" is opened (or reported missing) and never taken for a switch.
+    QStringList words;
     bool print = false;
+    bool printTo = false;
     for (const QString& argument : arguments) {
         const CommandLineSwitch kind = ClassifyCommandLineArgument(argument);
         if (kind == CommandLineSwitch::Print) {
             print = true;
+            printTo = argument.mid(1).compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0;
             continue;
         }
         if (kind == CommandLineSwitch::Other)
             continue;
-        if (file.isEmpty())
-            file = argument;
+        words << argument;
     }
+    const QString file = words.value(0);
     if (print) {
-        ShowMessage(QStringLiteral("Печать пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+        if (file.isEmpty())
+            return false;
+        CTervikDoc* doc = OpenDocumentFile(QFileInfo(file).absoluteFilePath());
+        if (doc == nullptr)
+            return false;
+        if (printTo) {
+            QPrinter named(QPrinter::HighResolution);
+            named.setPrinterName(words.value(1));
+            PrintDocumentDirect(*doc, named);
+        } else {
+            PrintDocumentDirect(*doc, ApplicationPrinter());
+        }
         return false;
     }
     if (file.isEmpty()) {
@@ -252,6 +276,7 @@ bool CTervikApp::OnCmdMsg(int id)
     switch (id) {
     case 57664: OnAppAbout(); return true;
     case 57600: OnFileNew(); return true;
+    case 57606: RunPrintSetup(m_pMainWnd); return true;
     case 132: OnRegister(); return true;
     case 133: OnControl(); return true;
     default: return false;

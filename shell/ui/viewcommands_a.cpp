@@ -92,6 +92,12 @@ bool CTervikView::OnCommandA(int id)
     case CmdDialogEditor: OnDialogEditor(); return true;
     // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
     case CmdExportToolbar: return OnCommand(CmdExportA);
+    // Printing, preview, page set-up and headers and footers.
+    case 141: NewPrintMy(); return true;
+    case 142: ViewServices().PrintPreview(*this); return true;
+    case 32780:
+    case 32788: NewPageSetup(); return true;
+    case 32789: SetHeaderAndFooter(); return true;
     default: return false;
     }
 }

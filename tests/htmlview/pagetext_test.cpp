@@ -146,6 +146,13 @@ TEST_F(PageText, SeparatorLinesAndFooterPosition)
         << qPrintable(footer);
 }
 
+TEST_F(PageText, AFaceCannotEndTheStyleAttribute)
+{
+    Definition(0).text3 = QStringLiteral("Ari'al\"><script>");
+    const QString header = BuildHeaderFooterDiv(doc, 1, false);
+    EXPECT_TRUE(header.contains(QStringLiteral("font-family:Arialscript;font-size:"))) << qPrintable(header);
+}
+
 TEST_F(PageText, HeaderExpansionTurnsHighlightOffAndBack)
 {
     Definition(0).text1 = QStringLiteral("Страница");

@@ -57,6 +57,14 @@ public:
     void RunLastQuestions(CTervikView&) override { ++lastQuestions; }
     QString AskSaveAsPath(QWidget*, const QString&, const QString&) override { return saveAsPath; }
     void OpenExportedFile(const QString& path) override { opened << path; }
+    bool NewPageSetup(CTervikView&) override
+    {
+        printCalls << QStringLiteral("page");
+        return false;
+    }
+    void NewPrintMy(CTervikView&) override { printCalls << QStringLiteral("print"); }
+    void PrintPreview(CTervikView&) override { printCalls << QStringLiteral("preview"); }
+    QStringList printCalls;
 };
 
 class ViewTest : public ::testing::Test {
@@ -441,4 +449,14 @@ TEST_F(ViewTest, PicturesOnlyFromTheDataFolders)
     EXPECT_EQ(RunJs(*view, QStringLiteral("document.getElementById('out').naturalWidth")).toInt(), 0);
     EXPECT_EQ(RunJs(*view, QStringLiteral("document.getElementById('net').naturalWidth")).toInt(), 0);
     g_dataFolders.picturesFolder = savedPictures;
+}
+
+// Program B's "Печать" menu: page set-up, print and preview reach the program.
+TEST_F(ViewTest, PrintMenuCommandsReachTheProgram)
+{
+    Open();
+    for (const int command : {57605, 57607, 57609})
+        EXPECT_TRUE(view->OnCommand(command)) << command;
+    EXPECT_EQ(services.printCalls,
+              (QStringList{QStringLiteral("page"), QStringLiteral("print"), QStringLiteral("preview")}));
 }

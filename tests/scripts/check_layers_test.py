@@ -58,7 +58,7 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertIn(word, faults[0])
 
     def test_a_folder_without_a_row_and_a_missing_file_fail(self):
-        faults = check_layers.check(self.make_tree({**self.GOOD, "editor/editor.cpp": "\n"}))
+        faults = check_layers.check(self.make_tree({**self.GOOD, "norow/file.cpp": "\n"}))
         self.assertEqual(len(faults), 1)
         self.assertIn("no layer holds", faults[0])
         faults = check_layers.check(self.make_tree({**self.GOOD, "model/body.cpp": '#include "model/gone.h"\n'}))

@@ -18,6 +18,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPdfDocument>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -26,6 +29,8 @@
 
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "editor/ui/printing.h"
+#include "editor/ui/printpreview.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "model/body.h"
@@ -360,12 +365,83 @@ TEST_F(MainFrameTest, MissingTemplatesFolderIsReportedBeforeTheLibrary)
     EXPECT_EQ(services.libraryLists + services.libraryWindows.size(), 1);
 }
 
-TEST_F(MainFrameTest, PrintSwitchOnTheCommandLineSaysPrintingIsNotAvailable)
+// "/p FILE" prints the template on the application's printer, without a
+// dialog, and the program then ends; without a printer it says so.
+TEST_F(MainFrameTest, PrintSwitchOnTheCommandLinePrintsAndEnds)
 {
+    SetNumber("runDialog", 0);
     const QString path = MakeTemplate(QStringLiteral("Печать.adf"));
+    const QString output = testenv::MakeTempFolder(QStringLiteral("printer")) + QStringLiteral("p.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output);
+    QPrinter* previous = SetApplicationPrinter(&printer);
     EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/p"), path}));
-    ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts().first(), QStringLiteral("Печать пока недоступна."));
+    SetApplicationPrinter(previous);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    QPdfDocument printed;
+    printed.load(output);
+    EXPECT_EQ(printed.pageCount(), 1);
+    theApp.ExitInstance();
+
+    // "/pt FILE PRINTER" with a printer that is not there: the message, nothing printed.
+    messages.Clear();
+    EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/pt"), path, QStringLiteral("Нет такого принтера")}));
+    EXPECT_EQ(messages.Texts(), QStringList{g_noPrinterMessage});
+}
+
+// Ctrl+P prints through the print dialog to the printer; the preview (142)
+// shows the pages and its zoom buttons store the zoom.
+TEST_F(MainFrameTest, CtrlPPrintsAndThePreviewOpensFromItsCommand)
+{
+    SetNumber("runDialog", 0);
+    SetNumber("ZoomNumber", 1);
+    const QString path = MakeTemplate(QStringLiteral("Печать.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    const QString output = testenv::MakeTempFolder(QStringLiteral("printer")) + QStringLiteral("ctrlp.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output);
+    QPrinter* previous = SetApplicationPrinter(&printer);
+
+    Frame().activateWindow();
+    View()->setFocus();
+    bool dialogSeen = false;
+    uitest::WithModal([&] { QTest::keyClick(View(), Qt::Key_P, Qt::ControlModifier); },
+                      [&](QWidget* dialog) {
+                          dialogSeen = true;
+                          QTest::keyClick(dialog, Qt::Key_Return);
+                      });
+    EXPECT_TRUE(dialogSeen);
+    QPdfDocument printed;
+    printed.load(output);
+    EXPECT_EQ(printed.pageCount(), 1);
+    SetApplicationPrinter(previous);
+
+    uitest::WithModal([&] { Frame().RouteCommand(142); }, [&](QWidget* modal) {
+        auto* preview = qobject_cast<CPrintPreview*>(modal);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
+        EXPECT_EQ(preview->PageCount(), 1);
+        auto* zoomIn = modal->findChild<QPushButton*>(QStringLiteral("zoomIn"));
+        ASSERT_NE(zoomIn, nullptr);
+        QTest::keyClick(zoomIn, Qt::Key_Space);
+        QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("close")), Qt::Key_Space);
+    });
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("ZoomNumber")), 95u);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // The print set-up (57606) is the print dialog over the application's printer.
+    SetApplicationPrinter(&printer);
+    QString setupTitle;
+    uitest::WithModal([&] { EXPECT_TRUE(theApp.OnCmdMsg(57606)); }, [&](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+        setupTitle = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    SetApplicationPrinter(previous);
+    EXPECT_EQ(setupTitle, QStringLiteral("Параметры печати"));
 }
 
 TEST_F(MainFrameTest, SettingsDialogsOpenFromTheMenus)

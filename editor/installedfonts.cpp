@@ -1,0 +1,3 @@
+#include "editor/installedfonts.h"
+
+QStringList g_installedFonts;

@@ -1,0 +1,82 @@
+#include "editor/pagesetupmodel.h"
+
+#include "htmlview/printlayout.h"
+#include "model/shell.h"
+#include "shell/document/tervikdoc.h"
+
+const char* const CNewPageSetupModel::kPaperNames[kPaperCount] = {
+    " User Defined",          " Folio (216x330mm)", " Letter (8.5x11')", " SemiLetter (5.5x11')",
+    " Legal (8.5x14')",       " Executive (7.25x10.5')", " Tabloid (11x17')", " A3 (297x420mm)",
+    " A4 (210x297mm)",        " A5 (145x210mm)",    " B4 (250x353mm)",   " B5 (176x250mm)",
+    " C5 (162x229mm)",
+};
+const int CNewPageSetupModel::kPaperWidths[kPaperCount] = {0, 216, 216, 140, 216, 184, 279, 297, 210, 145, 250, 176, 162};
+const int CNewPageSetupModel::kPaperHeights[kPaperCount] = {0, 330, 279, 216, 356, 267, 432, 420, 297, 210, 353, 250, 229};
+
+CNewPageSetupModel::CNewPageSetupModel(CTervikDoc& document) : m_doc(document)
+{
+    const CPun& page = EnsurePageSetup(m_doc).header;
+    m_storedPortrait = double(page.val0) > page.real1;
+}
+
+PageSizes CNewPageSetupModel::InitialValues() const
+{
+    const CPun& page = EnsurePageSetup(m_doc).header;
+    PageSizes v;
+    const double width = page.real1;
+    v.width = (width >= 10 && width < 2147483648.0) ? int(width) : 210;
+    v.height = page.val0 < 10 ? 297 : page.val0;
+    v.top = page.val4 == 0 ? 19 : page.val4;
+    v.left = page.val5 == 0 ? 19 : page.val5;
+    v.bottom = page.val2 == 0 ? 19 : page.val2;
+    v.right = page.val3 == 0 ? 19 : page.val3;
+    return v;
+}
+
+CNewPageSetupModel::Match CNewPageSetupModel::MatchSize(int width, int height)
+{
+    Match m;
+    int found = -1;
+    for (int k = 0; k < kPaperCount && found < 0; ++k)
+        if (kPaperWidths[k] == width && kPaperHeights[k] == height)
+            found = k;
+    for (int k = 0; k < kPaperCount && found < 0; ++k)
+        if (kPaperHeights[k] == width && kPaperWidths[k] == height)
+            found = k;
+    m.paper = found < 0 ? 0 : found;
+    if (width != 0 && height != 0)
+        m.landscape = !(width < height);
+    return m;
+}
+
+std::optional<CNewPageSetupModel::Picked> CNewPageSetupModel::PickPaper(int index) const
+{
+    if (index < 1 || index > 12)
+        return std::nullopt;
+    if (m_storedPortrait)
+        return Picked{kPaperWidths[index], kPaperHeights[index], false};
+    return Picked{kPaperHeights[index], kPaperWidths[index], true};
+}
+
+std::pair<int, int> CNewPageSetupModel::ChooseOrientation(bool landscape, int width, int height)
+{
+    if ((!landscape && height < width) || (landscape && width < height))
+        return {height, width};
+    return {width, height};
+}
+
+bool CNewPageSetupModel::Accept(const PageSizes& typed)
+{
+    m_doc.m_bEditBufferChanged = 1;
+    CPun& page = EnsurePageSetup(m_doc).header;
+    const bool changed = double(typed.width) != page.real1 || typed.height != int(page.val0) ||
+                         typed.top != int(page.val4) || typed.left != int(page.val5) ||
+                         typed.bottom != int(page.val2) || typed.right != int(page.val3);
+    page.real1 = typed.width >= 10 ? typed.width : 210;
+    page.val0 = uint16_t(typed.height >= 10 ? typed.height : 297);
+    page.val4 = uint16_t(typed.top >= 1 ? typed.top : 19);
+    page.val5 = uint16_t(typed.left >= 1 ? typed.left : 19);
+    page.val2 = uint16_t(typed.bottom >= 1 ? typed.bottom : 19);
+    page.val3 = uint16_t(typed.right >= 1 ? typed.right : 19);
+    return changed;
+}

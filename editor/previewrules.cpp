@@ -1,0 +1,61 @@
+#include "editor/previewrules.h"
+
+std::optional<int> StepZoom(int current, int step)
+{
+    const int next = current + step;
+    if (next > 10000 || next < 1)
+        return std::nullopt;
+    return next;
+}
+
+std::optional<int> TypedZoom(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > 10000)
+        return std::nullopt;
+    return value;
+}
+
+PrintRange ResolvePrintRange(const PrintRangeChoice& choice, int pageCount)
+{
+    PrintRange r;
+    switch (choice.kind) {
+    case PrintRangeChoice::AllPages:
+        r.first = 1;
+        r.last = pageCount;
+        r.print = true;
+        return r;
+    case PrintRangeChoice::CurrentPage: {
+        const int page = choice.currentPage >= 1 && choice.currentPage <= pageCount ? choice.currentPage : 1;
+        r.first = r.last = page;
+        r.print = pageCount > 0;
+        return r;
+    }
+    case PrintRangeChoice::PageRange:
+        break;
+    }
+    r.first = choice.from;
+    r.last = choice.to;
+    if (r.first > r.last) {
+        r.alert = QStringLiteral("Error: Start page greater than end page");
+        return r;
+    }
+    if (r.first > pageCount) {
+        r.alert = QStringLiteral("Error: Start page greater than number of pages in print job.");
+        return r;
+    }
+    if (r.last > pageCount) {
+        r.alert = QStringLiteral("Warning: End page greater than number of pages in print job. Continuing Print Job.");
+        r.last = pageCount;
+    }
+    if (r.first < 1)
+        r.first = 1;
+    r.print = true;
+    return r;
+}

@@ -1,0 +1,154 @@
+#include "editor/ui/printcommands.h"
+
+#include <QPrinter>
+#include <stdexcept>
+
+#include "editor/printtemplate.h"
+#include "editor/ui/dlgheaderfooter.h"
+#include "editor/ui/newpagesetup.h"
+#include "editor/ui/printing.h"
+#include "editor/ui/printpreview.h"
+#include "htmlview/ui/printmaker.h"
+#include "htmlview/ui/tervikview.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+const QString kNotMade = QStringLiteral("Не удалось подготовить страницы к печати.");
+
+// The main window's highlight mode off for a print or preview: the page is
+// shown again without highlighting, and again with it afterwards. The edited
+// page of the text-edit mode is left as it is.
+class HighlightScope {
+public:
+    explicit HighlightScope(CTervikView& view)
+        : m_view(view), m_on(g_appState.highlightText != 0 && view.GetViewMode() != ViewModeEditText)
+    {
+        if (m_on) {
+            g_appState.highlightText = 0;
+            m_view.RefreshBody(0);
+        }
+    }
+    ~HighlightScope()
+    {
+        if (m_on) {
+            g_appState.highlightText = 1;
+            m_view.RefreshBody(0);
+        }
+    }
+
+private:
+    CTervikView& m_view;
+    bool m_on;
+};
+
+// The print template is written for every print and preview; neither reads
+// it, so a failed write is reported and the command goes on. Without a
+// document the template's own message ends the command (false).
+bool WritePrintTemplate(CTervikDoc* doc)
+{
+    try {
+        const CPrintTemplate printTemplate(doc);
+        QString error;
+        if (!printTemplate.SaveToFile(&error))
+            ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(printTemplate.Path(), error),
+                        MsgButtons::Ok, MsgIcon::Warning);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool RunNewPageSetup(CTervikView& view)
+{
+    CTervikDoc* doc = view.GetDocument();
+    if (!doc)
+        return false;
+    if (CurrentProgram() == ProgramId::A && doc->documentKind == DocKindArchived)
+        return false;
+    CNewPageSetup dialog(*doc, &view);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const bool editing = view.GetViewMode() == ViewModeEditText;
+    if (dialog.Changed()) {
+        doc->m_bEditBufferChanged = 1;
+        if (editing)
+            view.OnRegenerate();
+        else
+            view.RefreshBody(0);
+        if (CurrentProgram() == ProgramId::A)
+            doc->AutoSave();
+        return true;
+    }
+    if (!editing)
+        view.RefreshBody(0);
+    return false;
+}
+
+void RunHeaderFooterDialog(CTervikView& view)
+{
+    if (CTervikDoc* doc = view.GetDocument()) {
+        DlgHeaderFooter dialog(*doc, &view);
+        dialog.exec();
+    }
+}
+
+QString PrintedPage(CTervikView& view)
+{
+    return view.GetViewMode() == ViewModeEditText ? view.GetPageHtml() : QString();
+}
+
+bool PrintFromView(CTervikView& view)
+{
+    CTervikDoc* doc = view.GetDocument();
+    if (!doc || !WritePrintTemplate(doc))
+        return false;
+    HighlightScope highlight(view);
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(*doc, PrintedPage(view));
+    if (!made.ok) {
+        ShowMessage(kNotMade, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return PrintWithDialog(view.window(), made.pdf, 1);
+}
+
+void PreviewFromView(CTervikView& view)
+{
+    CTervikDoc* doc = view.GetDocument();
+    if (!doc)
+        return;
+    if (!WritePrintTemplate(doc))
+        return;
+    HighlightScope highlight(view);
+    CPrintPreview::Hooks hooks;
+    hooks.page = [&view] { return PrintedPage(view); };
+    hooks.pageSetup = [&view] { return RunNewPageSetup(view); };
+    hooks.headerFooter = [&view] { RunHeaderFooterDialog(view); };
+    CPrintPreview* shown = nullptr;
+    hooks.print = [&shown](const QByteArray& pdf, int currentPage) { PrintWithDialog(shown, pdf, currentPage); };
+    CPrintPreview preview(*doc, hooks, view.window());
+    shown = &preview;
+    preview.exec();
+}
+
+bool PrintDocumentDirect(CTervikDoc& doc, QPrinter& printer)
+{
+    if (!PrinterAvailable(printer)) {
+        ShowMessage(g_noPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    const int saved = g_appState.highlightText;
+    g_appState.highlightText = 0;
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
+    g_appState.highlightText = saved;
+    if (!made.ok) {
+        ShowMessage(kNotMade, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return PrintPdfPages(printer, made.pdf, PrintRangeChoice());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The view's print, preview and page set-up operations, as program A's view
+// runs them (its commands 141, 142, 32780, 32788, 32789 and window.external's
+// NewPageSetup, SetHeaderAndFooter and NewPrintMy), and printing a document
+// file from the command line.
+//
+// What is printed: in the text-edit mode the edited page as it is shown, else
+// the print form of the document (htmlview/ui/printmaker.h); the page shown
+// in the view stays as it is. The main window's highlight mode is switched
+// off while a print or preview runs and switched back on afterwards on every
+// path, a failed print included.
+class CTervikView;
+class CTervikDoc;
+class QPrinter;
+class QString;
+
+// The page set-up dialog on the view's document; true when OK changed the
+// page (the document is then marked changed and the page shown again).
+bool RunNewPageSetup(CTervikView& view);
+// The header and footer dialog on the view's document.
+void RunHeaderFooterDialog(CTervikView& view);
+// The page the view prints: its edited page in the text-edit mode, else an
+// empty text (the print form of the document).
+QString PrintedPage(CTervikView& view);
+// Print with the print dialog; true when something was printed.
+bool PrintFromView(CTervikView& view);
+// The print preview, modal; the print template is written first (a failed
+// write is reported, the preview goes on).
+void PreviewFromView(CTervikView& view);
+// A document printed without a dialog on the printer (command-line printing);
+// false with the reason shown when nothing was printed.
+bool PrintDocumentDirect(CTervikDoc& doc, QPrinter& printer);

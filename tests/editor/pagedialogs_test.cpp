@@ -1,0 +1,213 @@
+// The page set-up and header/footer dialogs' logic.
+#include <gtest/gtest.h>
+
+#include "editor/headerfootermodel.h"
+#include "editor/pagesetupdefaults.h"
+#include "editor/pagesetupmodel.h"
+#include "htmlview/printlayout.h"
+#include "model/body.h"
+#include "model/shell.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+CPun& Page(CTervikDoc& doc) { return doc.body.settingsTree.GetRaz(0)->header; }
+CPun& Line(CTervikDoc& doc, int i) { return doc.body.settingsTree.GetRaz(0)->paragraphs[i].header; }
+
+void NewTemplate(CTervikDoc& doc, double width, int height)
+{
+    doc.body.InitNewTemplate(3);
+    Page(doc).real1 = width;
+    Page(doc).val0 = uint16_t(height);
+}
+
+TEST(PageSetupModelTest, MatchingSizes)
+{
+    struct Case {
+        int width, height, paper;
+        std::optional<bool> landscape;
+    } const cases[] = {
+        {210, 297, 8, false}, {297, 210, 8, true},  {420, 420, 0, true}, {420, 297, 7, true},
+        {200, 200, 0, true},  {145, 210, 9, false}, {0, 297, 0, std::nullopt}, {216, 0, 0, std::nullopt},
+        {216, 279, 2, false}, {4, 2970, 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto m = CNewPageSetupModel::MatchSize(c.width, c.height);
+        EXPECT_EQ(m.paper, c.paper) << c.width << "x" << c.height;
+        EXPECT_EQ(m.landscape, c.landscape) << c.width << "x" << c.height;
+    }
+    EXPECT_STREQ(CNewPageSetupModel::kPaperNames[9], " A5 (145x210mm)");
+}
+
+TEST(PageSetupModelTest, StartPickAndOrientation)
+{
+    struct Start {
+        double width;
+        int height, top, left, bottom, right;
+        PageSizes shown;
+    } const starts[] = {
+        {210, 297, 10, 19, 15, 15, {210, 297, 10, 19, 15, 15}},
+        {0, 0, 0, 0, 0, 0, {210, 297, 19, 19, 19, 19}},
+        {210.5, 297, 10, 19, 15, 15, {210, 297, 10, 19, 15, 15}},
+        {9.9, 9, 1, 2, 3, 4, {210, 297, 1, 2, 3, 4}},
+    };
+    for (const Start& s : starts) {
+        CTervikDoc doc;
+        NewTemplate(doc, s.width, s.height);
+        Page(doc).val4 = uint16_t(s.top);
+        Page(doc).val5 = uint16_t(s.left);
+        Page(doc).val2 = uint16_t(s.bottom);
+        Page(doc).val3 = uint16_t(s.right);
+        EXPECT_EQ(CNewPageSetupModel(doc).InitialValues(), s.shown) << s.width;
+    }
+
+    // A picked paper keeps the stored orientation, not the dialog's.
+    CTervikDoc landscape;
+    NewTemplate(landscape, 297, 210);
+    const auto a5 = CNewPageSetupModel(landscape).PickPaper(9);
+    ASSERT_TRUE(a5.has_value());
+    EXPECT_EQ(a5->width, 210);
+    EXPECT_EQ(a5->height, 145);
+    EXPECT_TRUE(a5->landscape);
+    EXPECT_FALSE(CNewPageSetupModel(landscape).PickPaper(0).has_value());
+    EXPECT_FALSE(CNewPageSetupModel(landscape).PickPaper(13).has_value());
+    CTervikDoc portrait;
+    NewTemplate(portrait, 210, 297);
+    const auto a3 = CNewPageSetupModel(portrait).PickPaper(7);
+    ASSERT_TRUE(a3.has_value());
+    EXPECT_EQ(std::make_pair(a3->width, a3->height), std::make_pair(297, 420));
+    EXPECT_FALSE(a3->landscape);
+
+    EXPECT_EQ(CNewPageSetupModel::ChooseOrientation(false, 297, 210), std::make_pair(210, 297));
+    EXPECT_EQ(CNewPageSetupModel::ChooseOrientation(false, 210, 297), std::make_pair(210, 297));
+    EXPECT_EQ(CNewPageSetupModel::ChooseOrientation(true, 210, 297), std::make_pair(297, 210));
+    EXPECT_EQ(CNewPageSetupModel::ChooseOrientation(true, 200, 200), std::make_pair(200, 200));
+}
+
+TEST(PageSetupModelTest, Accept)
+{
+    struct Case {
+        PageSizes typed;
+        bool changed;
+        double width;
+        int height, top, left, bottom, right;
+    } const cases[] = {
+        // all six as stored: no change (the flag is still set)
+        {{210, 297, 10, 19, 15, 15}, false, 210, 297, 10, 19, 15, 15},
+        // margins of 0 or below and a width of 5 take the defaults
+        {{5, 297, 0, -3, 15, 15}, true, 210, 297, 19, 19, 15, 15},
+        {{297, 210, 10, 19, 15, 15}, true, 297, 210, 10, 19, 15, 15},
+        // a 16-bit field keeps the low 16 bits
+        {{210, 65546, 10, 19, 15, 15}, true, 210, 10, 10, 19, 15, 15},
+    };
+    for (const Case& c : cases) {
+        CTervikDoc doc;
+        NewTemplate(doc, 210, 297);
+        Page(doc).val4 = 10;
+        Page(doc).val5 = 19;
+        Page(doc).val2 = 15;
+        Page(doc).val3 = 15;
+        doc.m_bEditBufferChanged = 0;
+        CNewPageSetupModel model(doc);
+        EXPECT_EQ(model.Accept(c.typed), c.changed) << c.typed.width;
+        EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+        EXPECT_EQ(Page(doc).real1, c.width);
+        EXPECT_EQ(Page(doc).val0, c.height);
+        EXPECT_EQ(Page(doc).val4, c.top);
+        EXPECT_EQ(Page(doc).val5, c.left);
+        EXPECT_EQ(Page(doc).val2, c.bottom);
+        EXPECT_EQ(Page(doc).val3, c.right);
+    }
+    // A stored 210.5 is shown as 210: OK without editing stores 210 and reports a change.
+    CTervikDoc doc;
+    NewTemplate(doc, 210.5, 297);
+    CNewPageSetupModel model(doc);
+    EXPECT_TRUE(model.Accept(model.InitialValues()));
+    EXPECT_EQ(Page(doc).real1, 210.0);
+
+    struct Read {
+        const char* text;
+        int value;
+    } const reads[] = {{"12", 12}, {"", 0}, {"abc", 0}, {"-7", -7}, {" 15mm", 15}, {"+3", 3}};
+    for (const Read& r : reads)
+        EXPECT_EQ(ReadEditInteger(QString::fromLatin1(r.text)), r.value) << r.text;
+}
+
+TEST(PageSetupModelTest, MissingSectionAndParagraphsGetDefaults)
+{
+    CTervikDoc empty;
+    CNewPageSetupModel model(empty);
+    EXPECT_EQ(model.InitialValues(), (PageSizes{210, 297, 10, 19, 19, 19}));
+    CTervikDoc few;
+    few.body.settingsTree.sections.Add()->paragraphs.Add()->header.text3 = QStringLiteral("Tahoma");
+    const HeaderFooterValues v = CHeaderFooterModel(few).Load({});
+    EXPECT_EQ(v.headerFont, QStringLiteral("Tahoma")); // kept as it was
+    EXPECT_EQ(v.footerFont, QStringLiteral("Arial"));
+    EXPECT_EQ(v.footerOffset, QStringLiteral("12"));
+    EXPECT_EQ(few.body.settingsTree.GetRaz(0)->paragraphs.GetSize(), 6);
+}
+
+TEST(HeaderFooterModelTest, LoadAndAccept)
+{
+    const QStringList fonts = {QStringLiteral("Liberation Serif"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    CTervikDoc doc;
+    doc.body.InitNewTemplate(3);
+    Line(doc, 0).text3 = QStringLiteral("arial");
+    Line(doc, 1).text3 = QStringLiteral("Wingdings Not Here");
+    Line(doc, 0).val4 = 12;
+    Line(doc, 4).flag = 2;
+    Line(doc, 4).text1 = QStringLiteral("левый");
+    Line(doc, 1).flag = 1;
+    Line(doc, 1).text2 = QStringLiteral("первая");
+    Line(doc, 0).number = 3;
+
+    CHeaderFooterModel model(doc);
+    HeaderFooterValues v = model.Load(fonts);
+    EXPECT_EQ(v.headerFont, QStringLiteral("Arial")); // the list's spelling
+    EXPECT_EQ(v.footerFont, QStringLiteral("Wingdings Not Here")); // kept, never emptied
+    EXPECT_EQ(v.headerOffset, QStringLiteral("12"));
+    EXPECT_TRUE(v.headerSeparator);
+    EXPECT_FALSE(v.lines[4].own); // flag 2 is not "on"
+    EXPECT_TRUE(v.lines[1].own);
+    EXPECT_EQ(v.lines[1].centre, QStringLiteral("первая"));
+
+    // Nothing touched: the same values again, faces as the list spells them.
+    doc.m_bEditBufferChanged = 0;
+    EXPECT_EQ(model.Accept(v), QString());
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+    EXPECT_EQ(Line(doc, 0).val4, 12);
+    EXPECT_EQ(Line(doc, 0).text3, QStringLiteral("Arial"));
+    EXPECT_EQ(Line(doc, 1).text3, QStringLiteral("Wingdings Not Here"));
+    EXPECT_EQ(Line(doc, 4).flag, 0);
+    EXPECT_EQ(Line(doc, 4).text1, QStringLiteral("левый")); // a line switched off keeps its texts
+    EXPECT_EQ(Line(doc, 0).number, 1);
+
+    struct Check {
+        const char* headerOffset;
+        const char* footerSize;
+        const char* message;
+        int storedOffset;
+    } const checks[] = {
+        {"12.7", "9", "", 12},
+        {"150", "9", "Enter a number between 0 and 100.", 12},
+        {"x", "9", "Enter a number.", 12},
+        {"5", "9.5", "Enter an integer.", 12},
+        {"0", "9", "", 0},
+        {"100", "9", "", 100},
+    };
+    for (const Check& c : checks) {
+        HeaderFooterValues typed = v;
+        typed.headerOffset = QString::fromLatin1(c.headerOffset);
+        typed.footerSize = QString::fromLatin1(c.footerSize);
+        typed.lines[0].left = QStringLiteral("new");
+        Line(doc, 0).val4 = 12;
+        Line(doc, 0).text1.clear();
+        doc.m_bEditBufferChanged = 0;
+        EXPECT_EQ(model.Accept(typed), QString::fromLatin1(c.message)) << c.headerOffset;
+        EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+        EXPECT_EQ(Line(doc, 0).val4, c.storedOffset) << c.headerOffset;
+        EXPECT_EQ(Line(doc, 0).text1.isEmpty(), *c.message != 0) << c.headerOffset;
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The page set-up and header/footer dialogs, driven by key presses.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/uitest.h"
+#include "editor/installedfonts.h"
+#include "editor/ui/dlgheaderfooter.h"
+#include "editor/ui/fontfacecombo.h"
+#include "editor/ui/newpagesetup.h"
+#include "model/body.h"
+#include "model/shell.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+using uitest::Control;
+
+void Retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+TEST(PageSetupDialogTest, TypingMatchesPaperAndOrientation)
+{
+    SetCurrentProgram(ProgramId::A);
+    CTervikDoc doc;
+    doc.body.InitNewTemplate(3);
+    CPun& page = doc.body.settingsTree.GetRaz(0)->header;
+    page.real1 = 297;
+    page.val0 = 420;
+    CNewPageSetup dialog(doc);
+    dialog.show();
+    auto* paper = Control<QComboBox>(&dialog, 1128);
+    auto* width = Control<QLineEdit>(&dialog, 1020);
+    auto* height = Control<QLineEdit>(&dialog, 1019);
+    auto* portrait = Control<QRadioButton>(&dialog, 1017);
+    auto* landscape = Control<QRadioButton>(&dialog, 1018);
+    EXPECT_EQ(paper->currentText(), QStringLiteral(" A3 (297x420mm)"));
+    EXPECT_TRUE(portrait->isChecked());
+
+    struct Step {
+        QLineEdit* edit;
+        const char* text;
+        const char* paper;
+        bool landscape;
+    } const steps[] = {
+        {width, "420", " User Defined", true}, // equal sides
+        {height, "297", " A3 (297x420mm)", true},
+        {width, "200", " User Defined", false},
+        {height, "200", " User Defined", true},
+    };
+    for (const Step& s : steps) {
+        Retype(s.edit, QString::fromLatin1(s.text));
+        EXPECT_EQ(paper->currentText(), QString::fromLatin1(s.paper)) << s.text;
+        EXPECT_EQ(landscape->isChecked(), s.landscape) << s.text;
+    }
+    // Portrait clicked with 297 × 210: exchanged; clicked again: nothing changes.
+    Retype(width, QStringLiteral("297"));
+    Retype(height, QStringLiteral("210"));
+    portrait->setFocus();
+    QTest::keyClick(portrait, Qt::Key_Space);
+    EXPECT_EQ(width->text(), QStringLiteral("210"));
+    EXPECT_EQ(height->text(), QStringLiteral("297"));
+    QTest::keyClick(portrait, Qt::Key_Space);
+    EXPECT_EQ(width->text(), QStringLiteral("210"));
+
+    // A picked paper keeps the page's stored orientation (portrait here).
+    paper->setFocus();
+    paper->activated(9);
+    EXPECT_EQ(width->text(), QStringLiteral("145"));
+    EXPECT_EQ(height->text(), QStringLiteral("210"));
+    EXPECT_EQ(paper->currentText(), QStringLiteral(" A5 (145x210mm)"));
+
+    // OK with an empty margin stores 19.
+    Retype(Control<QLineEdit>(&dialog, 1021), QString());
+    QTest::keyClick(Control<QLineEdit>(&dialog, 1021), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(page.real1, 145.0);
+    EXPECT_EQ(page.val4, 19);
+}
+
+TEST(HeaderFooterDialogTest, LinesChecksAndFaces)
+{
+    SetCurrentProgram(ProgramId::A);
+    const QStringList saved = g_installedFonts;
+    g_installedFonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Liberation Serif")};
+    CTervikDoc doc;
+    doc.body.InitNewTemplate(3);
+    CRaz& setup = *doc.body.settingsTree.GetRaz(0);
+    setup.paragraphs[0].header.text3 = QStringLiteral("arial");
+    setup.paragraphs[1].header.text3 = QStringLiteral("Нет Такого");
+    setup.paragraphs[1].header.flag = 1;
+    setup.paragraphs[1].header.text1 = QStringLiteral("первая");
+    MessageRecorder messages;
+    {
+        DlgHeaderFooter dialog(doc);
+        dialog.show();
+        auto* headerFont = Control<CFontFaceCombo>(&dialog, 1025);
+        EXPECT_EQ(headerFont->currentText(), QStringLiteral("Arial"));
+        EXPECT_EQ(Control<CFontFaceCombo>(&dialog, 1038)->currentText(), QStringLiteral("Нет Такого"));
+        // the list is sorted
+        EXPECT_EQ(headerFont->itemText(0), QStringLiteral("Arial"));
+
+        auto* first = Control<QCheckBox>(&dialog, 1321);
+        EXPECT_TRUE(first->isChecked());
+        EXPECT_TRUE(Control<QLineEdit>(&dialog, 1032)->isEnabled());
+        EXPECT_FALSE(Control<QLineEdit>(&dialog, 1035)->isEnabled());
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Space);
+        for (int id = 1032; id <= 1034; ++id)
+            EXPECT_FALSE(Control<QLineEdit>(&dialog, id)->isEnabled()) << id;
+        EXPECT_EQ(Control<QLineEdit>(&dialog, 1032)->text(), QStringLiteral("первая"));
+
+        // An offset of 150 is refused: the message, the dialog stays, nothing stored.
+        auto* offset = Control<QLineEdit>(&dialog, 1251);
+        Retype(offset, QStringLiteral("150"));
+        QTest::keyClick(offset, Qt::Key_Return);
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Enter a number between 0 and 100.")});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(setup.paragraphs[1].header.flag, 1);
+
+        Retype(offset, QStringLiteral("12.7"));
+        QTest::keyClick(offset, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(setup.paragraphs[0].header.val4, 12);
+    EXPECT_EQ(setup.paragraphs[0].header.text3, QStringLiteral("Arial"));
+    EXPECT_EQ(setup.paragraphs[1].header.text3, QStringLiteral("Нет Такого"));
+    EXPECT_EQ(setup.paragraphs[1].header.flag, 0);
+    EXPECT_EQ(setup.paragraphs[1].header.text1, QStringLiteral("первая"));
+    g_installedFonts = saved;
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+// The print preview, printing and the text-edit mode's print, on the page
+// engine, driven by key presses.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/testenv.h"
+#include "editor/ui/printcommands.h"
+#include "editor/ui/printing.h"
+#include "editor/ui/printpreview.h"
+#include "editor_ui/printfixture.h"
+#include "htmlview/pagetext.h"
+#include "htmlview/ui/printmaker.h"
+#include "htmlview_ui/viewtest.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+
+namespace {
+
+using printfixture::PageText;
+using printfixture::WaitUntil;
+using printfixture::WithNewModal;
+
+int StoredZoom() { return int(CSettingsStore().GetNumber(QStringLiteral("ZoomNumber"))); }
+
+// Everything a PDF file says, page by page.
+QStringList PdfFileTexts(const QString& path)
+{
+    QPdfDocument pdf;
+    pdf.load(path);
+    QStringList texts;
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        texts << PageText(pdf, i);
+    return texts;
+}
+
+class PrintUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentProgram(ProgramId::A);
+        g_appState = CAppState();
+        g_screenScale = 1.0f;
+        InstallComposer();
+        StorePrintZoom(1);
+        savedTemp = g_dataFolders.tempFolder;
+        g_dataFolders.tempFolder = testenv::MakeTempFolder(QStringLiteral("temp"));
+        printfixture::FillThreePages(doc);
+        view = std::make_unique<CTervikView>(&doc);
+        view->resize(900, 700);
+        view->show();
+        QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+        view->OnInitialUpdate();
+        ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; })) << "the page did not load";
+        printerFile = testenv::MakeTempFolder(QStringLiteral("printer")) + QStringLiteral("printed.pdf");
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printerFile);
+        previousPrinter = SetApplicationPrinter(printer.get());
+    }
+    void TearDown() override
+    {
+        SetApplicationPrinter(previousPrinter);
+        view.reset();
+        g_appState = CAppState();
+        g_screenScale = 0.0f;
+        g_dataFolders.tempFolder = savedTemp;
+    }
+
+    static bool Remade(CPrintPreview* preview, QSignalSpy& ready)
+    {
+        return WaitUntil([&] { return ready.count() > 0 && !preview->IsBusy(); }, 60000);
+    }
+
+    CTervikDoc doc;
+    std::unique_ptr<CTervikView> view;
+    MessageRecorder messages;
+    QString printerFile;
+    std::unique_ptr<QPrinter> printer;
+    QPrinter* previousPrinter = nullptr;
+    QString savedTemp;
+};
+
+TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
+{
+    WithNewModal([&] { PreviewFromView(*view); }, [&](QWidget* modal) {
+        auto* preview = qobject_cast<CPrintPreview*>(modal);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
+        ASSERT_EQ(preview->PageCount(), 3);
+        // The body shows under the headers: dark pixels in the text's rows
+        // of page 1, below the header.
+        const QImage page = preview->Document()->render(0, QSize(420, 594));
+        int dark = 0;
+        for (int y = 25; y < 200; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 100)
+                    ++dark;
+        EXPECT_GT(dark, 20);
+        const char* const words[] = {"Альфа", "Бета", "Гамма"};
+        for (int i = 0; i < 3; ++i) {
+            const QString text = PageText(*preview->Document(), i);
+            EXPECT_TRUE(text.contains(QStringLiteral("Стр.%1из3").arg(i + 1))) << i << ": " << qPrintable(text);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words[i]))) << i;
+        }
+
+        // The zoom buttons move one point and store it; a typed zoom applies on Enter only, unstored.
+        auto* zoomIn = preview->findChild<QPushButton*>(QStringLiteral("zoomIn"));
+        auto* zoomOut = preview->findChild<QPushButton*>(QStringLiteral("zoomOut"));
+        auto* box = preview->findChild<QLineEdit*>(QStringLiteral("zoomnumber"));
+        EXPECT_EQ(preview->Zoom(), 94);
+        QTest::keyClick(zoomIn, Qt::Key_Space);
+        EXPECT_EQ(preview->Zoom(), 95);
+        EXPECT_EQ(StoredZoom(), 95);
+        QTest::keyClick(zoomOut, Qt::Key_Space);
+        QTest::keyClick(zoomOut, Qt::Key_Space);
+        EXPECT_EQ(StoredZoom(), 93);
+        EXPECT_EQ(box->text(), QStringLiteral("93"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1500"));
+        EXPECT_EQ(box->text(), QStringLiteral("150")); // three characters at most
+        EXPECT_EQ(preview->Zoom(), 93);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(preview->Zoom(), 150);
+        EXPECT_EQ(StoredZoom(), 93);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("0"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(preview->Zoom(), 150);
+
+        // "Страница": 297 × 210 typed, OK: the pages are made again, landscape.
+        QSignalSpy ready(preview, &CPrintPreview::pagesReady);
+        auto* pageButton = preview->findChild<QPushButton*>(QStringLiteral("pageSetup"));
+        WithNewModal([&] { QTest::keyClick(pageButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            auto* width = uitest::Control<QLineEdit>(dialog, 1020);
+            auto* height = uitest::Control<QLineEdit>(dialog, 1019);
+            width->setFocus();
+            QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(width, QStringLiteral("297"));
+            height->setFocus();
+            QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(height, QStringLiteral("210"));
+            QTest::keyClick(height, Qt::Key_Return);
+        });
+        ASSERT_TRUE(Remade(preview, ready));
+        ASSERT_EQ(preview->PageCount(), 3);
+        const QSizeF size = preview->Document()->pagePointSize(0);
+        EXPECT_NEAR(size.width(), 297 * 72 / 25.4, 1.0);
+        EXPECT_NEAR(size.height(), 210 * 72 / 25.4, 1.0);
+        EXPECT_EQ(preview->Zoom(), 150);
+
+        // "Колонтитулы": a Cyrillic header typed key by key is on the remade pages.
+        ready.clear();
+        auto* headersButton = preview->findChild<QPushButton*>(QStringLiteral("headerFooter"));
+        WithNewModal([&] { QTest::keyClick(headersButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            auto* left = uitest::Control<QLineEdit>(dialog, 1029);
+            left->setFocus();
+            uitest::TypeKeys(left, QStringLiteral("Сверху"));
+            QTest::keyClick(left, Qt::Key_Return);
+        });
+        ASSERT_TRUE(Remade(preview, ready));
+        for (int i = 0; i < preview->PageCount(); ++i)
+            EXPECT_TRUE(PageText(*preview->Document(), i).contains(QStringLiteral("Сверху"))) << i;
+
+        QTest::keyClick(preview->findChild<QPushButton*>(QStringLiteral("close")), Qt::Key_Space);
+    });
+    // The print template was written for the preview.
+    EXPECT_TRUE(QFile::exists(g_dataFolders.tempFolder + QStringLiteral("pravek.htm")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+    const CPun& page = doc.body.settingsTree.GetRaz(0)->header;
+    EXPECT_EQ(page.real1, 297.0);
+    EXPECT_EQ(page.val0, 210);
+    EXPECT_EQ(doc.body.settingsTree.GetRaz(0)->paragraphs[0].header.text1, QStringLiteral("Сверху"));
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+}
+
+TEST_F(PrintUiTest, PrintDialogRangesAndHighlightOnEveryPath)
+{
+    struct Case {
+        QPrinter::PrintRange range;
+        int from, to;
+        bool accept;
+        int pages; // printed; 0: nothing
+        const char* alert;
+    } const cases[] = {
+        {QPrinter::AllPages, 0, 0, true, 3, ""},
+        {QPrinter::PageRange, 2, 9, true, 2,
+         "Warning: End page greater than number of pages in print job. Continuing Print Job."},
+        {QPrinter::PageRange, 5, 6, true, 0, "Error: Start page greater than number of pages in print job."},
+        {QPrinter::CurrentPage, 0, 0, true, 1, ""},
+        {QPrinter::AllPages, 0, 0, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(printerFile);
+        messages.Clear();
+        printer->setPrintRange(c.range);
+        printer->setFromTo(c.from, c.to);
+        g_appState.highlightText = 1;
+        bool printed = false;
+        WithNewModal([&] { printed = PrintFromView(*view); }, [&](QWidget* dialog) {
+            if (c.accept)
+                QTest::keyClick(dialog, Qt::Key_Return);
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(g_appState.highlightText, 1) << c.from;
+        EXPECT_EQ(printed, c.pages > 0) << c.from << "-" << c.to;
+        EXPECT_EQ(messages.Texts(), c.alert[0] ? QStringList{QString::fromLatin1(c.alert)} : QStringList())
+            << c.from;
+        if (c.pages > 0) {
+            EXPECT_EQ(PdfFileTexts(printerFile).size(), c.pages) << c.from;
+        } else {
+            EXPECT_FALSE(QFile::exists(printerFile)) << c.from;
+        }
+    }
+    printer->setPrintRange(QPrinter::AllPages);
+}
+
+TEST_F(PrintUiTest, TextEditModePrintsTheEditedPage)
+{
+    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+    view->SwitchViewMode(ViewModeEditText);
+    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
+    QSignalSpy pushed(view.get(), &CTervikView::bodyMirrorChanged);
+    const QVariant ok = viewtest::RunJs(*view, QStringLiteral(
+        "(function(){ var divs = document.querySelectorAll('div'); var d = divs[divs.length-1];"
+        " d.focus(); var r = document.createRange(); r.selectNodeContents(d); r.collapse(false);"
+        " var s = getSelection(); s.removeAllRanges(); s.addRange(r);"
+        " return document.execCommand('insertText', false, ' Дописано'); })()"));
+    ASSERT_TRUE(ok.toBool());
+    ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("Дописано")); }));
+    const QString page = PrintedPage(*view);
+    ASSERT_TRUE(page.contains(QStringLiteral("Дописано")));
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc, page);
+    ASSERT_TRUE(made.ok) << made.error.toStdString();
+    QByteArray bytes = made.pdf;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument pdf;
+    pdf.load(&buffer);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    EXPECT_TRUE(PageText(pdf, 2).contains(QStringLiteral("Дописано")));
+    // The document's own print form does not hold what was typed.
+    const CPrintMaker::Result form = CPrintMaker::MakePdf(doc);
+    ASSERT_TRUE(form.ok);
+    bytes = form.pdf;
+    QBuffer formBuffer(&bytes);
+    formBuffer.open(QIODevice::ReadOnly);
+    QPdfDocument formPdf;
+    formPdf.load(&formBuffer);
+    ASSERT_GT(formPdf.pageCount(), 0);
+    EXPECT_FALSE(PageText(formPdf, formPdf.pageCount() - 1).contains(QStringLiteral("Дописано")));
+}
+
+TEST_F(PrintUiTest, AFailedTemplateWriteIsReportedAndThePrintGoesOn)
+{
+    g_dataFolders.tempFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("missing/");
+    QFile::remove(printerFile);
+    bool printed = false;
+    WithNewModal([&] { printed = PrintFromView(*view); },
+                 [&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    EXPECT_TRUE(printed);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Не удалось записать файл ") +
+                                                    g_dataFolders.tempFolder + QStringLiteral("pravek.htm")));
+    EXPECT_EQ(PdfFileTexts(printerFile).size(), 3);
+}
+
+TEST_F(PrintUiTest, DirectPrintAndNoPrinter)
+{
+    QFile::remove(printerFile);
+    EXPECT_TRUE(PrintDocumentDirect(doc, *printer));
+    EXPECT_EQ(PdfFileTexts(printerFile).size(), 3);
+    QPrinter none(QPrinter::HighResolution);
+    none.setPrinterName(QStringLiteral("Нет такого принтера"));
+    EXPECT_FALSE(PrintDocumentDirect(doc, none));
+    EXPECT_EQ(messages.Texts(), QStringList{g_noPrinterMessage});
+}
+
+} // namespace
