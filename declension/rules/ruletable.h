@@ -352,15 +352,21 @@ public:
     static bool RowContains(const CompiledRuleRow& outer, const CompiledRuleRow& inner);
 
 private:
-    bool MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes, int declCase,
-                  RuleCallState* state) const;
+    // Tests the positions from `fromPosition` to the row's depth, then its conditions.
+    bool MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes, int fromPosition,
+                  int declCase, RuleCallState* state) const;
 
     RuleTable m_table;
     std::vector<CompiledRuleRow> m_rows;
     QStringList m_errors;
     int m_maxDepth = 0;
-    int m_bucketStart[kRuleClassCount + 1] = {};
-    std::vector<std::uint16_t> m_bucketRows; // by the class at firstPosition
+    // The rows that can match a word, by the classes of its letters at firstPosition
+    // and the position after it, each list in the order in which rows are tried: the
+    // large plural tables hold hundreds of rows under one letter before the ending,
+    // and the second letter leaves a few of them to test.
+    static constexpr int kBucketCount = kRuleClassCount * kRuleClassCount;
+    int m_bucketStart[kBucketCount + 1] = {};
+    std::vector<std::uint16_t> m_bucketRows;
 };
 
 // One handler call: finds the row, applies its outcome, writes animacy then gender
