@@ -15,19 +15,47 @@ QChar CharAt(const QString& text, qsizetype index)
     return index >= 0 && index < text.size() ? text.at(index) : QChar();
 }
 
+// QChar::isUpper and QChar::isLetter, answered here for the Cyrillic letters Ѐ to я and
+// ѐ to џ (capitals up to Я) that field values are written in; anything else asks Qt,
+// which looks up every character beyond Latin-1 in its tables.
+bool IsCapital(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= 0x0400 && u <= 0x045F)
+        return u < 0x0430;
+    return ch.isUpper();
+}
+
+bool IsLetterChar(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return (u >= 0x0400 && u <= 0x045F) || ch.isLetter();
+}
+
+// QString::indexOf for a blank, from `from` on: a plain loop, which on words of a few
+// letters costs less than the library call.
+qsizetype FindBlank(QStringView text, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text.at(i) == u' ')
+            return i;
+    }
+    return -1;
+}
+
 // QChar::toLower for one character, without the library call for the letters field
 // values are written in: Latin A-Z, Cyrillic А-Я and Ѐ-Џ (Ё); everything else asks Qt.
 QChar LowerChar(QChar ch)
 {
     const char16_t u = ch.unicode();
+    if (u >= 0x0430 && u <= 0x045F)
+        return ch; // small Cyrillic letters, the usual case
     if (u < 0x80)
         return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 0x20)) : ch;
     if (u >= 0x0410 && u <= 0x042F)
         return QChar(char16_t(u + 0x20));
     if (u >= 0x0400 && u <= 0x040F)
         return QChar(char16_t(u + 0x50));
-    if (u >= 0x0430 && u <= 0x045F)
-        return ch;
     return ch.toLower();
 }
 
@@ -204,20 +232,20 @@ bool IsNameWord(const QString& word)
     return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
 }
 
-// Where a person's name begins among the words, or -1: a surname and a first name
-// followed by a patronymic in -вич, -вна or -чна written in small letters after its
-// capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»), or one to three
-// names after a word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
 // Whether a word is written as a patronymic: a capital, small letters at the end,
 // and the ending -вич, -вна or -чна.
 bool IsPatronymicWord(QStringView word)
 {
-    if (word.size() < 5 || !word.at(0).isUpper() || !word.back().isLower())
+    if (word.size() < 5 || !IsCapital(word.at(0)) || !word.back().isLower())
         return false;
     const QString ending = LowerEachChar(word.right(3).toString());
     return ending == u"вич" || ending == u"вна" || ending == u"чна";
 }
 
+// Where a person's name begins among the words, or -1: a surname and a first name
+// followed by a patronymic in -вич, -вна or -чна written in small letters after its
+// capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»), or one to three
+// names after a word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
 qsizetype FindPersonName(const QStringList& words)
 {
     const qsizetype n = words.size();
@@ -238,7 +266,7 @@ qsizetype FindPersonName(const QStringList& words)
 // not names, and this spares them the split into words.
 bool MayNamePerson(const QString& text)
 {
-    const qsizetype firstSpace = text.indexOf(u' ');
+    const qsizetype firstSpace = FindBlank(text);
     if (firstSpace < 0)
         return false; // a name takes two words at least
     const QStringView first = QStringView(text).left(firstSpace);
@@ -360,7 +388,7 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
 {
     const QString text = TrimmedText(input);
     const bool amount = kind == kPhraseAmountInWords;
-    qsizetype space = text.indexOf(u' ');
+    qsizetype space = FindBlank(text);
     if (space < 0)
         return amount ? DeclineNumeralWord(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
 
@@ -387,7 +415,7 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
             if (animate == 1)
                 probed = 1;
         }
-        space = rest.indexOf(u' ');
+        space = FindBlank(rest);
         if (space < 0)
             break;
         word = rest.left(space).trimmed();
@@ -416,7 +444,7 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
             return QString::fromUtf16(kPronounICapital[fieldCase - 1]);
         return word;
     }
-    if (word.endsWith(u'.') || word.back().isUpper())
+    if (word.endsWith(u'.') || IsCapital(word.back()))
         return word; // an abbreviation or a word in capitals
     const QString lower = LowerEachChar(word);
     if (IsShortFormOfAddress(lower))
@@ -424,9 +452,9 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     // The capital is looked for at the first letter, so that a word in guillemets or
     // brackets keeps it too.
     qsizetype firstLetter = 0;
-    while (firstLetter < word.size() && !word.at(firstLetter).isLetter())
+    while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
         ++firstLetter;
-    const bool capital = firstLetter < word.size() && word.at(firstLetter).isUpper();
+    const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
     QString declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
     if (!capital)
         return declined;
@@ -473,7 +501,7 @@ bool IsModifierWord(const QString& lowerWord)
 
 int FindHeadWordEnd(const QString& phrase)
 {
-    if (!phrase.contains(u' '))
+    if (FindBlank(phrase) < 0)
         return -1;
     const QString text = LowerEachChar(phrase);
     qsizetype wordStart = 0;
@@ -484,7 +512,7 @@ int FindHeadWordEnd(const QString& phrase)
         wordStart = i + 1;
         // A conjunction after the word joins another word to it («ежи и ужи»,
         // «услуги или работы»): the head goes on.
-        const qsizetype nextEnd = text.indexOf(u' ', i + 1);
+        const qsizetype nextEnd = FindBlank(text, i + 1);
         const QStringView next = QStringView(text).mid(i + 1, (nextEnd < 0 ? text.size() : nextEnd) - i - 1);
         if (next == u"и" || next == u"или")
             continue;

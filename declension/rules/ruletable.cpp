@@ -458,13 +458,23 @@ bool CompiledRuleTable::RowContains(const CompiledRuleRow& outer, const Compiled
     return true;
 }
 
-bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes,
-                                 int fromPosition, int declCase, RuleCallState* state) const
+namespace {
+
+// Whether the letters at the positions from `fromPosition` to the row's depth are in
+// its sets. Inlined into the matcher: most rows of a bucket fail here.
+inline bool LettersMatch(const CompiledRuleRow& row, const int* classes, int fromPosition)
 {
     for (int p = fromPosition; p <= row.depth; ++p) {
         if (!(row.masks[p] & Bit(classes[p])))
             return false;
     }
+    return true;
+}
+
+// Whether the word meets the row's conditions (lengths, first letter, literals, case,
+// probes).
+bool CondsMatch(const CompiledRuleRow& row, const QString& word, int declCase, RuleCallState* state)
+{
     const qsizetype length = word.size();
     for (int k = 0; k < row.condCount; ++k) {
         const RuleCond& cond = row.row->conds[k];
@@ -503,6 +513,14 @@ bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word
     return true;
 }
 
+} // namespace
+
+bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes,
+                                 int fromPosition, int declCase, RuleCallState* state) const
+{
+    return LettersMatch(row, classes, fromPosition) && (row.condCount == 0 || CondsMatch(row, word, declCase, state));
+}
+
 const CompiledRuleRow* CompiledRuleTable::Match(const QString& word, int declCase, RuleCallState* state,
                                                 bool withCorrections) const
 {
@@ -522,7 +540,8 @@ const CompiledRuleRow* CompiledRuleTable::Match(const QString& word, int declCas
         const CompiledRuleRow& row = m_rows[m_bucketRows[size_t(k)]];
         if (row.correction && !withCorrections)
             continue;
-        if (MatchRow(row, word, classes, second + 1, declCase, state))
+        if (LettersMatch(row, classes, second + 1)
+            && (row.condCount == 0 || CondsMatch(row, word, declCase, state)))
             return &row;
     }
     return nullptr;

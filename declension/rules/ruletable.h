@@ -297,19 +297,21 @@ inline constexpr int kRuleMaxPositions = 16;
 
 int RuleLetterClass(QChar c);
 
-// One row after compiling: a letter set per position counted from the end.
+// One row after compiling: a letter set per position counted from the end. What the
+// matcher reads for every row it tries (depth, conditions, correction, the nearest
+// letter sets) comes first, in the row's first cache line.
 struct CompiledRuleRow {
-    const RuleRow* row = nullptr;
+    int depth = 0;         // the positions 1..depth are tested
+    int condCount = 0;
     bool correction = false;
+    bool anchored = false; // "^": the whole word
+    std::uint64_t masks[kRuleMaxPositions + 1] = {}; // [p] for position p; [0] unused
+    const RuleRow* row = nullptr;
     int listIndex = 0;     // its index in the rows (or the corrections) as written
     int block = -1;        // its block in RuleTable::blocks (a correction: the block whose letters it reads); -1: none
     int patternLength = 0; // characters the pattern shows
-    bool anchored = false; // "^": the whole word
-    int depth = 0;         // the positions 1..depth are tested
-    std::uint64_t masks[kRuleMaxPositions + 1] = {}; // [p] for position p; [0] unused
     std::uint64_t condMasks[kRuleMaxConds] = {};      // first-letter sets
     QStringView condTexts[kRuleMaxConds];
-    int condCount = 0;
 };
 
 // The state of one call: the caller's gender pointer, the entry animacy, and the
