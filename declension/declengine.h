@@ -25,6 +25,24 @@ inline QChar LetterFromEnd(const QString& word, qsizetype n)
     return n >= 1 && n <= word.size() ? word.at(word.size() - n) : QChar();
 }
 
+// QString::trimmed, with a quick answer for the usual word that has no white space
+// at either end: such a text is passed on as it is. QChar::isSpace asks the library
+// about every character beyond Latin-1, and no white space lies between U+00A0 and
+// U+1680, so Cyrillic letters settle it here.
+inline bool MayBeSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x1680)
+        return u == u' ' || (u >= 0x09 && u <= 0x0D) || u == 0x85 || u == 0xA0;
+    return c.isSpace();
+}
+inline QString TrimmedText(const QString& text)
+{
+    if (text.isEmpty() || (!MayBeSpace(text.front()) && !MayBeSpace(text.back())))
+        return text;
+    return text.trimmed();
+}
+
 // The entry point: folds the field case code (0 to 7; 5 is a second accusative code)
 // into a DeclCase, trims the word and hands it to the handler for its length and
 // final letter. A text of fewer than two characters, or one starting with "[", comes

@@ -118,7 +118,7 @@ DeclWordHandler SelectWordHandler(const QString& trimmedWord)
 QString DeclineWord(const QString& word, int fieldCase, int* pGender, int* pAnimate, int* pReserved)
 {
     const int declCase = FoldCase(fieldCase);
-    const QString trimmed = word.trimmed();
+    const QString trimmed = TrimmedText(word);
     if (trimmed.size() < 2 || trimmed.startsWith(QLatin1Char('[')))
         return trimmed;
     const DeclWordHandler handler = SelectWordHandler(trimmed);

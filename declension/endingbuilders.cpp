@@ -1,6 +1,8 @@
 // The ending builders, all made from one table (endingtable.h).
 #include "declension/endingbuilders.h"
 
+#include <algorithm>
+
 namespace {
 
 enum EndingBuilderId {
@@ -27,19 +29,33 @@ QString ApplyRow(int id, const QString& word, int declCase, int animate)
     const EndingBuilderRow& row = kRows[id];
     if (row.kind == EndingKind::KeepNominative && declCase == 1)
         return word;
-    QString stem = word.left(qMax<qsizetype>(0, word.size() - row.cut));
-    if (row.kind == EndingKind::YoInStem)
-        stem.replace(QChar(u'ё'), QChar(u'е'));
-    if (declCase < 1 || declCase > 6)
+    const qsizetype stemLength = qMax<qsizetype>(0, word.size() - row.cut);
+    if (declCase < 1 || declCase > 6) {
+        QString stem = word.left(stemLength);
+        if (row.kind == EndingKind::YoInStem)
+            stem.replace(QChar(u'ё'), QChar(u'е'));
         return stem;
+    }
     if (row.kind == EndingKind::WordLetGenitive && declCase == 2)
         return QString::fromUtf16(row.endings[1]);
     int column = declCase - 1;
     if (row.kind == EndingKind::AnimAccusative && declCase == 4)
         column = animate != 0 ? 1 : 0;
-    if (row.kind == EndingKind::YoBeforeEnding && row.endings[column][0] != 0)
-        stem.replace(QChar(u'ё'), QChar(u'е'));
-    return stem + QString::fromUtf16(row.endings[column]);
+    const QStringView ending(row.endings[column]);
+    const bool yoToYe = row.kind == EndingKind::YoInStem
+        || (row.kind == EndingKind::YoBeforeEnding && !ending.isEmpty());
+    // Most forms are the stem and an ending: one allocation for the result instead
+    // of one for the stem, one for the ending and one for the sum. A form that is the
+    // word itself shares the word's text.
+    if (ending.isEmpty() && stemLength == word.size() && !yoToYe)
+        return word;
+    QString result(stemLength + ending.size(), Qt::Uninitialized);
+    QChar* const out = result.data();
+    std::copy_n(word.constData(), stemLength, out);
+    std::copy_n(ending.data(), ending.size(), out + stemLength);
+    if (yoToYe)
+        std::replace(out, out + stemLength, QChar(u'ё'), QChar(u'е'));
+    return result;
 }
 
 } // namespace

@@ -15,12 +15,67 @@ QChar CharAt(const QString& text, qsizetype index)
     return index >= 0 && index < text.size() ? text.at(index) : QChar();
 }
 
+// QChar::isUpper and QChar::isLetter, answered here for the Cyrillic letters Ѐ to я and
+// ѐ to џ (capitals up to Я) that field values are written in; anything else asks Qt,
+// which looks up every character beyond Latin-1 in its tables.
+bool IsCapital(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= 0x0400 && u <= 0x045F)
+        return u < 0x0430;
+    return ch.isUpper();
+}
+
+bool IsLetterChar(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return (u >= 0x0400 && u <= 0x045F) || ch.isLetter();
+}
+
+// QString::indexOf for a blank, from `from` on: a plain loop, which on words of a few
+// letters costs less than the library call.
+qsizetype FindBlank(QStringView text, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text.at(i) == u' ')
+            return i;
+    }
+    return -1;
+}
+
+// QChar::toLower for one character, without the library call for the letters field
+// values are written in: Latin A-Z, Cyrillic А-Я and Ѐ-Џ (Ё); everything else asks Qt.
+QChar LowerChar(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= 0x0430 && u <= 0x045F)
+        return ch; // small Cyrillic letters, the usual case
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 0x20)) : ch;
+    if (u >= 0x0410 && u <= 0x042F)
+        return QChar(char16_t(u + 0x20));
+    if (u >= 0x0400 && u <= 0x040F)
+        return QChar(char16_t(u + 0x50));
+    return ch.toLower();
+}
+
+// The text in small letters. Most words arrive in small letters already: they are
+// passed on as they are, sharing the text, and a copy is made only from the first
+// letter that changes.
 QString LowerEachChar(const QString& text)
 {
-    QString out = text;
-    for (QChar& ch : out)
-        ch = ch.toLower();
-    return out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar lower = LowerChar(text.at(i));
+        if (lower == text.at(i))
+            continue;
+        QString out = text;
+        QChar* const data = out.data();
+        data[i] = lower;
+        for (qsizetype j = i + 1; j < out.size(); ++j)
+            data[j] = LowerChar(data[j]);
+        return out;
+    }
+    return text;
 }
 
 QString TrimLeft(const QString& text)
@@ -114,6 +169,8 @@ bool EndsWithSurname(const QString& text)
 // A person's form of address written short; it stays as written before a name.
 bool IsShortFormOfAddress(const QString& lowerWord)
 {
+    if (lowerWord.size() < 3 || lowerWord.size() > 5)
+        return false; // the forms below have three to five characters
     return lowerWord == u"г-н" || lowerWord == u"г-жа" || lowerWord == u"гр-н" || lowerWord == u"гр-ка";
 }
 
@@ -175,6 +232,16 @@ bool IsNameWord(const QString& word)
     return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
 }
 
+// Whether a word is written as a patronymic: a capital, small letters at the end,
+// and the ending -вич, -вна or -чна.
+bool IsPatronymicWord(QStringView word)
+{
+    if (word.size() < 5 || !IsCapital(word.at(0)) || !word.back().isLower())
+        return false;
+    const QString ending = LowerEachChar(word.right(3).toString());
+    return ending == u"вич" || ending == u"вна" || ending == u"чна";
+}
+
 // Where a person's name begins among the words, or -1: a surname and a first name
 // followed by a patronymic in -вич, -вна or -чна written in small letters after its
 // capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»), or one to three
@@ -182,14 +249,8 @@ bool IsNameWord(const QString& word)
 qsizetype FindPersonName(const QStringList& words)
 {
     const qsizetype n = words.size();
-    if (n >= 3) {
-        const QString& patronymic = words.at(n - 1);
-        const QString lower = LowerEachChar(patronymic);
-        if (patronymic.size() >= 5 && patronymic.at(0).isUpper() && patronymic.back().isLower()
-            && (lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна"))
-            && IsNameWord(words.at(n - 3)) && IsNameWord(words.at(n - 2)))
-            return n - 3;
-    }
+    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && IsNameWord(words.at(n - 3)) && IsNameWord(words.at(n - 2)))
+        return n - 3;
     if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
         return -1;
     for (qsizetype i = 1; i < n; ++i) {
@@ -198,6 +259,20 @@ qsizetype FindPersonName(const QStringList& words)
             return -1;
     }
     return 1;
+}
+
+// Whether a text of words can hold what FindPersonName looks for: it ends in a
+// patronymic or starts with a word that stands before a person. Most phrases are
+// not names, and this spares them the split into words.
+bool MayNamePerson(const QString& text)
+{
+    const qsizetype firstSpace = FindBlank(text);
+    if (firstSpace < 0)
+        return false; // a name takes two words at least
+    const QStringView first = QStringView(text).left(firstSpace);
+    const QStringView last = QStringView(text).mid(text.lastIndexOf(u' ') + 1);
+    // The words that stand before a person have five letters at most.
+    return IsPatronymicWord(last) || (first.size() <= 5 && IsPersonPrefix(first.toString()));
 }
 
 // A person's name (surname, then first name and patronymic when there), maybe with
@@ -258,7 +333,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         }
     } else if (text == QStringLiteral("вкл")) {
         return text;
-    } else if (kind != kPhraseAmountInWords && !cityPrefix) {
+    } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)) {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
         const qsizetype name = FindPersonName(words);
         if (name >= 0)
@@ -294,7 +369,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
 
 QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
 {
-    const QString text = input.trimmed();
+    const QString text = TrimmedText(input);
     if (text.size() >= kMaxPhraseLength)
         return text;
     // A quoted name («ООО "Ромашка"», «компания «Вега»») keeps its quotes and is not
@@ -311,9 +386,9 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
 
 QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
 {
-    const QString text = input.trimmed();
+    const QString text = TrimmedText(input);
     const bool amount = kind == kPhraseAmountInWords;
-    qsizetype space = text.indexOf(u' ');
+    qsizetype space = FindBlank(text);
     if (space < 0)
         return amount ? DeclineNumeralWord(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
 
@@ -321,9 +396,11 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
     QString rest = text.mid(space + 1).trimmed();
     int probed = 0;
     QString out;
+    out.reserve(text.size() + 16); // declined words grow by a few letters
     for (;;) {
         if (amount) {
-            out += DeclineNumeralWord(word, fieldCase) + u' ';
+            out += DeclineNumeralWord(word, fieldCase);
+            out += u' ';
         } else {
             // The animacy of the rest of the phrase: the engine judges it by its last
             // word, the noun the words in front of it go with.
@@ -333,11 +410,12 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
                 if (probed == 1)
                     animate = 1;
             }
-            out += DeclineSingleWord(word, fieldCase, animate) + u' ';
+            out += DeclineSingleWord(word, fieldCase, animate);
+            out += u' ';
             if (animate == 1)
                 probed = 1;
         }
-        space = rest.indexOf(u' ');
+        space = FindBlank(rest);
         if (space < 0)
             break;
         word = rest.left(space).trimmed();
@@ -345,16 +423,19 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
         if (animate == 1 || probed == 1)
             animate = probed = 1;
     }
-    if (amount)
-        return out + DeclineNumeralWord(rest, fieldCase);
+    if (amount) {
+        out += DeclineNumeralWord(rest, fieldCase);
+        return out;
+    }
     if (probed == 1)
         animate = 1;
-    return out + DeclineSingleWord(rest, fieldCase, animate);
+    out += DeclineSingleWord(rest, fieldCase, animate);
+    return out;
 }
 
 QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
 {
-    const QString word = input.trimmed();
+    const QString word = TrimmedText(input);
     if (word.size() <= 1) {
         const bool inRange = fieldCase >= 1 && fieldCase <= 7;
         if (word == QStringLiteral("я") && inRange)
@@ -363,17 +444,18 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
             return QString::fromUtf16(kPronounICapital[fieldCase - 1]);
         return word;
     }
-    if (word.endsWith(u'.') || word.back().isUpper())
+    if (word.endsWith(u'.') || IsCapital(word.back()))
         return word; // an abbreviation or a word in capitals
-    if (IsShortFormOfAddress(LowerEachChar(word)))
+    const QString lower = LowerEachChar(word);
+    if (IsShortFormOfAddress(lower))
         return word; // «г-н», «г-жа» before a name
     // The capital is looked for at the first letter, so that a word in guillemets or
     // brackets keeps it too.
     qsizetype firstLetter = 0;
-    while (firstLetter < word.size() && !word.at(firstLetter).isLetter())
+    while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
         ++firstLetter;
-    const bool capital = firstLetter < word.size() && word.at(firstLetter).isUpper();
-    QString declined = DeclineWord(LowerEachChar(word), fieldCase, &g_declScratch, &animate, &g_declScratch);
+    const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
+    QString declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
     if (!capital)
         return declined;
     if (firstLetter == 0)
@@ -419,18 +501,18 @@ bool IsModifierWord(const QString& lowerWord)
 
 int FindHeadWordEnd(const QString& phrase)
 {
-    const QString text = LowerEachChar(phrase);
-    if (!text.contains(u' '))
+    if (FindBlank(phrase) < 0)
         return -1;
+    const QString text = LowerEachChar(phrase);
     qsizetype wordStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) != u' ')
             continue;
-        const QString word = text.mid(wordStart, i - wordStart);
+        const qsizetype start = wordStart;
         wordStart = i + 1;
         // A conjunction after the word joins another word to it («ежи и ужи»,
         // «услуги или работы»): the head goes on.
-        const qsizetype nextEnd = text.indexOf(u' ', i + 1);
+        const qsizetype nextEnd = FindBlank(text, i + 1);
         const QStringView next = QStringView(text).mid(i + 1, (nextEnd < 0 ? text.size() : nextEnd) - i - 1);
         if (next == u"и" || next == u"или")
             continue;
@@ -446,7 +528,8 @@ int FindHeadWordEnd(const QString& phrase)
             return int(i + 2);
         // -и, but not the words «и» and «или», nor a pronoun or adjective that goes
         // with the next word («эти псы», «мои книги»): «услуги связи»
-        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' ') && !IsModifierWord(word))
+        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' ')
+            && !IsModifierWord(text.mid(start, i - start)))
             return int(i + 2);
     }
     return -1;

@@ -2,6 +2,8 @@
 // numerals, given names), one row per word. A listed word is declined by its
 // builder and gets the row's gender and animacy; any other word comes back
 // unchanged with nothing written.
+#include <vector>
+
 #include "declension/declengine.h"
 #include "declension/endingbuilders.h"
 
@@ -451,6 +453,21 @@ QString ApplyRule(const ShortWordRule& rule, QString word, int declCase, int* pG
     return result;
 }
 
+// Whether the listed word and the word agree in their first `letters` letters (both
+// having that many), or as whole words when `letters` is 0. Compared letter by letter
+// from the start, so that the lists are scanned without measuring every listed word.
+bool SameLetters(const char16_t* listed, const QString& word, qsizetype letters)
+{
+    const qsizetype compared = letters == 0 ? word.size() : letters;
+    if (word.size() < compared)
+        return false;
+    for (qsizetype i = 0; i < compared; ++i) {
+        if (listed[i] == 0 || listed[i] != word.at(i).unicode())
+            return false;
+    }
+    return letters != 0 || listed[compared] == 0;
+}
+
 // Compares the first `letters` letters of the word with the row's word, or the whole
 // word when `letters` is 0.
 template <size_t N>
@@ -458,15 +475,42 @@ QString Lookup(const ShortWordRule (&rules)[N], qsizetype letters, const QString
                int* pGender, int* pAnimate)
 {
     for (const ShortWordRule& rule : rules) {
-        const QStringView listed(rule.word);
-        const bool match = letters == 0
-            ? QStringView(word) == listed
-            : word.size() >= letters && QStringView(word).left(letters) == listed.left(letters);
-        if (match)
+        if (SameLetters(rule.word, word, letters))
             return ApplyRule(rule, word, declCase, pGender, pAnimate);
     }
     return word;
 }
+
+// A list of whole words by first letter (а to я, and one bucket for any other first
+// character), each bucket in list order so that the first listed row that matches is
+// still the one found. The list of three-letter words is long, and most words that
+// reach it are in no list at all.
+class FirstLetterIndex {
+public:
+    template <size_t N>
+    explicit FirstLetterIndex(const ShortWordRule (&rules)[N])
+    {
+        for (const ShortWordRule& rule : rules)
+            m_buckets[Bucket(rule.word[0])].push_back(&rule);
+    }
+
+    QString Lookup(const QString& word, int declCase, int* pGender, int* pAnimate) const
+    {
+        if (word.isEmpty())
+            return word;
+        for (const ShortWordRule* rule : m_buckets[Bucket(word.at(0).unicode())]) {
+            if (SameLetters(rule->word, word, 0))
+                return ApplyRule(*rule, word, declCase, pGender, pAnimate);
+        }
+        return word;
+    }
+
+private:
+    static constexpr int kOther = 32;
+    static int Bucket(char16_t first) { return first >= u'а' && first <= u'я' ? int(first - u'а') : kOther; }
+
+    std::vector<const ShortWordRule*> m_buckets[kOther + 1];
+};
 
 } // namespace
 
@@ -485,7 +529,8 @@ QString DeclineTwoLetterWord(const QString& word, int declCase, int* pGender, in
 
 QString DeclineThreeLetterWord(const QString& word, int declCase, int* pGender, int* pAnimate, int*)
 {
-    return Lookup(kThreeLetterWords, 0, word, declCase, pGender, pAnimate);
+    static const FirstLetterIndex index(kThreeLetterWords);
+    return index.Lookup(word, declCase, pGender, pAnimate);
 }
 
 // The three handlers below are chosen by the final letter, so they compare only the

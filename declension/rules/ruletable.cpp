@@ -316,6 +316,19 @@ QString CondText(const RuleCond& cond, RuleNotation notation)
     return QString();
 }
 
+// RuleLetterClass, inlined into the matcher.
+inline int LetterClass(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'а' && u <= u'я')
+        return int(u - u'а');
+    if (u == u'ё')
+        return kRuleClassYo;
+    if (u == u'-')
+        return kRuleClassHyphen;
+    return kRuleClassOther;
+}
+
 bool MakeProbe(const RuleProbe* probe, const QString& word, RuleCallState* state)
 {
     if (!state)
@@ -336,14 +349,7 @@ bool MakeProbe(const RuleProbe* probe, const QString& word, RuleCallState* state
 
 int RuleLetterClass(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'а' && u <= u'я')
-        return int(u - u'а');
-    if (u == u'ё')
-        return kRuleClassYo;
-    if (u == u'-')
-        return kRuleClassHyphen;
-    return kRuleClassOther;
+    return LetterClass(c);
 }
 
 CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
@@ -404,17 +410,34 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
 
     const int first = qBound(1, table.firstPosition, kRuleMaxPositions);
     m_table.firstPosition = first;
-    m_maxDepth = first;
+    // Match reads the classes up to the deepest row, and always the two positions
+    // that pick the bucket.
+    m_maxDepth = qMin(first + 1, kRuleMaxPositions);
     for (const CompiledRuleRow& row : m_rows)
         m_maxDepth = qMax(m_maxDepth, row.depth);
-    for (int cls = 0; cls < kRuleClassCount; ++cls) {
-        m_bucketStart[cls] = int(m_bucketRows.size());
-        for (size_t r = 0; r < m_rows.size(); ++r) {
-            if (m_rows[r].masks[first] & Bit(cls))
-                m_bucketRows.push_back(std::uint16_t(r));
+    // Two passes over the rows, counting then filling, so that each bucket keeps the
+    // rows in the order in which they are tried.
+    const int second = qMin(first + 1, kRuleMaxPositions);
+    const auto forEachBucket = [&](const CompiledRuleRow& row, auto&& visit) {
+        for (int cls = 0; cls < kRuleClassCount; ++cls) {
+            if (!(row.masks[first] & Bit(cls)))
+                continue;
+            for (int next = 0; next < kRuleClassCount; ++next) {
+                if (row.masks[second] & Bit(next))
+                    visit(cls * kRuleClassCount + next);
+            }
         }
-    }
-    m_bucketStart[kRuleClassCount] = int(m_bucketRows.size());
+    };
+    std::vector<int> fill(kBucketCount + 1, 0);
+    for (const CompiledRuleRow& row : m_rows)
+        forEachBucket(row, [&](int bucket) { ++fill[size_t(bucket) + 1]; });
+    for (int b = 0; b < kBucketCount; ++b)
+        fill[size_t(b) + 1] += fill[size_t(b)];
+    for (int b = 0; b <= kBucketCount; ++b)
+        m_bucketStart[b] = fill[size_t(b)];
+    m_bucketRows.resize(size_t(fill[kBucketCount]));
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        forEachBucket(m_rows[r], [&](int bucket) { m_bucketRows[size_t(fill[size_t(bucket)]++)] = std::uint16_t(r); });
 }
 
 bool CompiledRuleTable::RowContains(const CompiledRuleRow& outer, const CompiledRuleRow& inner)
@@ -435,13 +458,23 @@ bool CompiledRuleTable::RowContains(const CompiledRuleRow& outer, const Compiled
     return true;
 }
 
-bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes,
-                                 int declCase, RuleCallState* state) const
+namespace {
+
+// Whether the letters at the positions from `fromPosition` to the row's depth are in
+// its sets. Inlined into the matcher: most rows of a bucket fail here.
+inline bool LettersMatch(const CompiledRuleRow& row, const int* classes, int fromPosition)
 {
-    for (int p = m_table.firstPosition + 1; p <= row.depth; ++p) {
+    for (int p = fromPosition; p <= row.depth; ++p) {
         if (!(row.masks[p] & Bit(classes[p])))
             return false;
     }
+    return true;
+}
+
+// Whether the word meets the row's conditions (lengths, first letter, literals, case,
+// probes).
+bool CondsMatch(const CompiledRuleRow& row, const QString& word, int declCase, RuleCallState* state)
+{
     const qsizetype length = word.size();
     for (int k = 0; k < row.condCount; ++k) {
         const RuleCond& cond = row.row->conds[k];
@@ -480,19 +513,35 @@ bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word
     return true;
 }
 
+} // namespace
+
+bool CompiledRuleTable::MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes,
+                                 int fromPosition, int declCase, RuleCallState* state) const
+{
+    return LettersMatch(row, classes, fromPosition) && (row.condCount == 0 || CondsMatch(row, word, declCase, state));
+}
+
 const CompiledRuleRow* CompiledRuleTable::Match(const QString& word, int declCase, RuleCallState* state,
                                                 bool withCorrections) const
 {
     int classes[kRuleMaxPositions + 1];
     const qsizetype length = word.size();
-    for (int p = 1; p <= m_maxDepth; ++p)
-        classes[p] = p > length ? kRuleClassNone : RuleLetterClass(LetterFromEnd(word, p));
-    const int cls = classes[m_table.firstPosition];
-    for (int k = m_bucketStart[cls]; k < m_bucketStart[cls + 1]; ++k) {
+    const int read = int(qMin<qsizetype>(m_maxDepth, length));
+    const QChar* const end = word.constData() + length;
+    for (int p = 1; p <= read; ++p)
+        classes[p] = LetterClass(end[-p]);
+    for (int p = read + 1; p <= m_maxDepth; ++p)
+        classes[p] = kRuleClassNone;
+    const int first = m_table.firstPosition;
+    const int second = qMin(first + 1, kRuleMaxPositions);
+    const int bucket = classes[first] * kRuleClassCount + classes[second];
+    // The bucket vouches for the two positions that chose it.
+    for (int k = m_bucketStart[bucket]; k < m_bucketStart[bucket + 1]; ++k) {
         const CompiledRuleRow& row = m_rows[m_bucketRows[size_t(k)]];
         if (row.correction && !withCorrections)
             continue;
-        if (MatchRow(row, word, classes, declCase, state))
+        if (LettersMatch(row, classes, second + 1)
+            && (row.condCount == 0 || CondsMatch(row, word, declCase, state)))
             return &row;
     }
     return nullptr;
@@ -507,7 +556,7 @@ bool CompiledRuleTable::RowMatches(const CompiledRuleRow& row, const QString& wo
         classes[p] = p > length ? kRuleClassNone : RuleLetterClass(LetterFromEnd(word, p));
     if (!(row.masks[m_table.firstPosition] & Bit(classes[m_table.firstPosition])))
         return false;
-    return MatchRow(row, word, classes, declCase, state);
+    return MatchRow(row, word, classes, m_table.firstPosition + 1, declCase, state);
 }
 
 QString CompiledRuleTable::RowText(const CompiledRuleRow& row) const

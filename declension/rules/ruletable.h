@@ -297,19 +297,21 @@ inline constexpr int kRuleMaxPositions = 16;
 
 int RuleLetterClass(QChar c);
 
-// One row after compiling: a letter set per position counted from the end.
+// One row after compiling: a letter set per position counted from the end. What the
+// matcher reads for every row it tries (depth, conditions, correction, the nearest
+// letter sets) comes first, in the row's first cache line.
 struct CompiledRuleRow {
-    const RuleRow* row = nullptr;
+    int depth = 0;         // the positions 1..depth are tested
+    int condCount = 0;
     bool correction = false;
+    bool anchored = false; // "^": the whole word
+    std::uint64_t masks[kRuleMaxPositions + 1] = {}; // [p] for position p; [0] unused
+    const RuleRow* row = nullptr;
     int listIndex = 0;     // its index in the rows (or the corrections) as written
     int block = -1;        // its block in RuleTable::blocks (a correction: the block whose letters it reads); -1: none
     int patternLength = 0; // characters the pattern shows
-    bool anchored = false; // "^": the whole word
-    int depth = 0;         // the positions 1..depth are tested
-    std::uint64_t masks[kRuleMaxPositions + 1] = {}; // [p] for position p; [0] unused
     std::uint64_t condMasks[kRuleMaxConds] = {};      // first-letter sets
     QStringView condTexts[kRuleMaxConds];
-    int condCount = 0;
 };
 
 // The state of one call: the caller's gender pointer, the entry animacy, and the
@@ -352,15 +354,21 @@ public:
     static bool RowContains(const CompiledRuleRow& outer, const CompiledRuleRow& inner);
 
 private:
-    bool MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes, int declCase,
-                  RuleCallState* state) const;
+    // Tests the positions from `fromPosition` to the row's depth, then its conditions.
+    bool MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes, int fromPosition,
+                  int declCase, RuleCallState* state) const;
 
     RuleTable m_table;
     std::vector<CompiledRuleRow> m_rows;
     QStringList m_errors;
     int m_maxDepth = 0;
-    int m_bucketStart[kRuleClassCount + 1] = {};
-    std::vector<std::uint16_t> m_bucketRows; // by the class at firstPosition
+    // The rows that can match a word, by the classes of its letters at firstPosition
+    // and the position after it, each list in the order in which rows are tried: the
+    // large plural tables hold hundreds of rows under one letter before the ending,
+    // and the second letter leaves a few of them to test.
+    static constexpr int kBucketCount = kRuleClassCount * kRuleClassCount;
+    int m_bucketStart[kBucketCount + 1] = {};
+    std::vector<std::uint16_t> m_bucketRows;
 };
 
 // One handler call: finds the row, applies its outcome, writes animacy then gender

@@ -138,6 +138,12 @@ TEST(DeclineWord, TrimsAndLetsShortAndBracketedTextsThrough)
         {" [ад", "[ад"},
         {"ДОМ", "ДОМ"},
         {"кот\u00a0", "кота"},
+        // White space beyond Latin-1 at either end: the next line, the Ogham space,
+        // the em space and the ideographic space.
+        {"\u0085кот", "кота"},
+        {"\u1680кот\u2003", "кота"},
+        {"кот\u3000", "кота"},
+        {"\u00a0\u00a0", ""},
     };
     for (const auto& [word, genitive] : cases) {
         int gender = 9;

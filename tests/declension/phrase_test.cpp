@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "declension/declengine.h"
 #include "declension/declension.h"
 #include "printqstring.h"
 
@@ -301,6 +302,48 @@ TEST(FindHeadWordEnd, SplitPositions)
     };
     for (const auto& [phrase, position] : cases)
         EXPECT_EQ(FindHeadWordEnd(phrase), position) << phrase.toStdString();
+}
+
+// The engine keeps nothing from one call to the next: the same texts declined in the
+// opposite order, cases and animacy included, give the same forms, genders and
+// animacies. The texts take the paths that build tables on first use, make probes,
+// carry animacy over a phrase and look at capitals.
+TEST(DeclinePhrase, ResultsDoNotDependOnCallOrder)
+{
+    const std::vector<QString> texts = {
+        "кабаны", "туманы", "купцы", "немцы", "ивановы", "покровы", "мечты", "гномы",
+        "эти псы", "эти дома", "мои книги связи", "услуги связи", "управление делами",
+        "Иванов И.И.", "ИП Петрова Анна Сергеевна", "гр. Иванова", "г. Москва", "ООО \"Ромашка\"",
+        "ЁЛКа", "Ёжик", "«Вега» и сын", "дом", "кот", "рука", "я", "жильцы", "стол", "ДОМ",
+        "сто двадцать", "чертёж", "генеральный директор",
+    };
+    constexpr int kCodes = 8;
+    const auto declineAll = [&](bool reversed) {
+        std::vector<QString> results(texts.size() * kCodes * 2);
+        const int n = int(texts.size());
+        for (int step = 0; step < n * kCodes * 2; ++step) {
+            const int slot = reversed ? n * kCodes * 2 - 1 - step : step;
+            const int t = slot / (kCodes * 2);
+            const int code = slot / 2 % kCodes;
+            const int animate = slot % 2;
+            const QString& text = texts[size_t(t)];
+            int gender = 7;
+            int wordAnimate = animate;
+            const QString word = DeclineWord(text, code, &gender, &wordAnimate, &g_declScratch);
+            int phraseAnimate = 5;
+            const int phraseGender = GetPhraseGender(text, &phraseAnimate);
+            results[size_t(slot)] = DeclinePhrase(text, kPhraseGeneral, kPhraseMasculine, code, animate) + u'|'
+                + DeclinePhrase(text, kPhraseAmountInWords, kPhraseMasculine, code, animate) + u'|'
+                + DeclineSingleWord(text, code, animate) + u'|' + word + u'|' + QString::number(gender)
+                + QString::number(wordAnimate) + QString::number(phraseGender) + QString::number(phraseAnimate);
+        }
+        return results;
+    };
+    const std::vector<QString> forward = declineAll(false);
+    const std::vector<QString> backward = declineAll(true);
+    ASSERT_EQ(forward.size(), backward.size());
+    for (size_t i = 0; i < forward.size(); ++i)
+        EXPECT_EQ(forward[i], backward[i]) << texts[i / (kCodes * 2)].toStdString() << " code " << i / 2 % kCodes;
 }
 
 } // namespace

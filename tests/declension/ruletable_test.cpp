@@ -11,6 +11,7 @@
 #include "declension/endingbuilders.h"
 #include "declension/ruletrace.h"
 #include "declension/rules/ruletable.h"
+#include "declension/rules/ruletables.h"
 #include "printqstring.h"
 #include "ruletabletesting.h"
 
@@ -294,6 +295,57 @@ TEST(RuleTableStructure, FindsOverlapsUnnestedRowsAndShadowedRows)
 
 // Nothing is read outside the word: a word shorter than the positions a handler
 // reads matches fewer rows, and comes back unchanged when none is left.
+// The matcher looks only at the rows filed under the word's two letters nearest the
+// final one. For every long-word table it must choose what trying all its rows in
+// order chooses: checked on each row's witness and on the witness with one of those
+// two letters changed, which lands it among other rows.
+TEST(RuleTableFrame, IndexChoosesWhatAPlainScanChooses)
+{
+    const CompiledRuleTable* const tables[] = {
+        &LongWordBRules(), &LongWordVRules(), &LongWordGRules(), &LongWordDRules(), &LongWordZhRules(),
+        &LongWordZRules(), &LongWordIRules(), &LongWordKiRules(), &LongWordKRules(), &LongWordLRules(),
+        &LongWordMRules(), &LongWordNRules(), &LongWordJRules(), &LongWordQRules(), &LongWordARules(),
+        &LongWordERules(), &LongWordJoRules(), &LongWordYRules(), &LongWordJaRules(), &LongWordORules(),
+        &LongWordPRules(), &LongWordRRules(), &LongWordSRules(), &LongWordTRules(), &LongWordFRules(),
+        &LongWordHRules(), &LongWordCRules(), &LongWordChRules(), &LongWordShRules(), &LongWordSchRules(),
+    };
+    const auto plainScan = [](const CompiledRuleTable& table, const QString& word, int declCase) {
+        int scratch = 0;
+        RuleCallState state;
+        state.pGender = &scratch;
+        for (const CompiledRuleRow& row : table.rows())
+            if (table.RowMatches(row, word, declCase, &state))
+                return &row;
+        return static_cast<const CompiledRuleRow*>(nullptr);
+    };
+    for (const CompiledRuleTable* table : tables) {
+        SCOPED_TRACE(table->handlerName());
+        const int first = table->table().firstPosition;
+        for (const CompiledRuleRow& row : table->rows()) {
+            const RuleWitness witness = FindRuleWitness(*table, row);
+            if (!witness.found)
+                continue;
+            QStringList words = {witness.word};
+            for (const int position : {first, first + 1}) {
+                if (position > witness.word.size())
+                    continue;
+                for (const char16_t letter : {u'а', u'н', u'т', u'-'}) {
+                    QString changed = witness.word;
+                    changed[changed.size() - position] = QChar(letter);
+                    words << changed;
+                }
+            }
+            for (const QString& word : words) {
+                int scratch = 0;
+                RuleCallState state;
+                state.pGender = &scratch;
+                EXPECT_EQ(table->Match(word, witness.declCase, &state), plainScan(*table, word, witness.declCase))
+                    << word.toStdString();
+            }
+        }
+    }
+}
+
 TEST(RuleTableFrame, ShortWordsReadNothingOutsideTheWord)
 {
     const DeclWordHandler handlers[] = {DeclineLongWordZh, DeclineLongWordJo, DeclineLongWordP, DeclineLongWordF,
