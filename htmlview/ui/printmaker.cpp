@@ -49,6 +49,25 @@ private:
     int m_saved;
 };
 
+// The engine's own graphics states inside the layer name the normal blend
+// mode, which would replace the multiply set around the layer and let the
+// layer's white page hide the body in most PDF viewers: every graphics state
+// of the layer multiplies.
+void MultiplyEverything(QPDFObjectHandle form)
+{
+    QPDFObjectHandle resources = form.getDict().getKey("/Resources");
+    if (!resources.isDictionary())
+        return;
+    QPDFObjectHandle states = resources.getKey("/ExtGState");
+    if (!states.isDictionary())
+        return;
+    for (const std::string& key : states.getKeys()) {
+        QPDFObjectHandle state = states.getKey(key);
+        if (state.isDictionary())
+            state.replaceKey("/BM", QPDFObjectHandle::newName("/Multiply"));
+    }
+}
+
 } // namespace
 
 QString ComposePrintForm(CTervikDoc& doc)
@@ -85,6 +104,7 @@ QByteArray OverlayPdfPages(const QByteArray& body, const QByteArray& layer, QStr
         for (size_t i = 0; i < pages.size() && i < layers.size(); ++i) {
             QPDFPageObjectHelper& page = pages[i];
             QPDFObjectHandle form = target.copyForeignObject(layers[i].getFormXObjectForPage());
+            MultiplyEverything(form);
             QPDFObjectHandle resources = page.getAttribute("/Resources", true);
             if (!resources.isDictionary()) {
                 resources = QPDFObjectHandle::newDictionary();

@@ -2,10 +2,13 @@
 // pdfinfo and pdftotext.
 #include <QProcess>
 #include <QFile>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/testenv.h"
 #include "model/body.h"
@@ -45,6 +48,32 @@ QList<QSizeF> PageSizes(const QString& pdf, int pages)
         sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
     return sizes;
+}
+
+// How many pixels of the rectangle (points) are dark on page `page` as poppler
+// draws it, at 72 dpi: the text that pdftotext finds must also be visible.
+int DarkPixels(const QString& pdf, int page, const QRectF& area)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                               QString::number(page), QStringLiteral("-r"), QStringLiteral("72"),
+                                               QStringLiteral("-gray"), pdf});
+    if (!process.waitForFinished(60000))
+        return -1;
+    const QByteArray image = process.readAllStandardOutput();
+    // P5 <width> <height> 255 <pixels>
+    const QList<QByteArray> head = image.left(64).simplified().split(' ');
+    if (head.size() < 4 || head.at(0) != "P5")
+        return -1;
+    const int width = head.at(1).toInt();
+    const int height = head.at(2).toInt();
+    const qsizetype start = image.size() - qsizetype(width) * height;
+    int dark = 0;
+    for (int y = std::max(0, int(area.top())); y < std::min(height, int(area.bottom()) + 1); ++y)
+        for (int x = std::max(0, int(area.left())); x < std::min(width, int(area.right()) + 1); ++x)
+            if (uchar(image.at(start + qsizetype(y) * width + x)) < 128)
+                ++dark;
+    return dark;
 }
 
 PageWords Words(const QString& pdf)
@@ -166,6 +195,11 @@ TEST(PrintTool, PagesSizesHeadersAndFooters)
             EXPECT_GE(text->xMin, l.left * kPtPerMm - 2);
             EXPECT_GE(text->yMin, l.top * kPtPerMm - 2);
             EXPECT_LE(text->xMax, (l.width - l.right) * kPtPerMm + 2);
+            // and visible: the header and footer layer over it hides nothing
+            EXPECT_GT(DarkPixels(pdf, i + 1, QRectF(text->xMin, text->yMin, text->xMax - text->xMin,
+                                                    text->yMax - text->yMin)),
+                      10)
+                << "page " << i + 1;
 
             // the header: "Стр. i из 3", or the first page's own
             const bool own = i == 0 && c.firstOwn;
