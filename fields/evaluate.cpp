@@ -313,9 +313,9 @@ QString CParser::OptionListValue(const CMyCommand& command, const QString& value
         return result + QStringLiteral(" и ") + list.mid(last + 1);
     }
 
-    const QString blockStart = QStringLiteral("</div><div style='text-indent:") + document->currentIndent +
-                               QStringLiteral("mm;line-height:") + document->currentLineHeight +
-                               QStringLiteral("in;") + document->currentAlignment + QStringLiteral("'>");
+    const QString blockStart = QStringLiteral("</div><div style='text-indent:") + composition.currentIndent +
+                               QStringLiteral("mm;line-height:") + composition.currentLineHeight +
+                               QStringLiteral("in;") + composition.currentAlignment + QStringLiteral("'>");
     QString result;
     for (const auto& option : match->items) {
         if (option->flag != 0)

@@ -36,7 +36,12 @@ private:
     CParser& m_parser;
 };
 
-CParser::CParser(CTervikDoc* document) : document(document) {}
+CParser::CParser(CTervikDoc* document, CComposition* composition)
+    : document(document),
+      m_ownComposition(composition == nullptr ? std::make_unique<CComposition>() : nullptr),
+      composition(composition != nullptr ? *composition : *m_ownComposition)
+{
+}
 
 CParser::~CParser() = default;
 
@@ -171,8 +176,7 @@ QString CParser::ExpandField(const QString& fieldText)
         case u'|':
             return QStringLiteral("&#8204;");
         case u'%':
-            if (document != nullptr)
-                document->pageBreakRequested = 1;
+            composition.pageBreakRequested = 1;
             return QString();
         default:
             return t;
