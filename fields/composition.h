@@ -16,9 +16,13 @@
 //   numberingStyle (m_curNumbering), currentFontFace/…Size/…Weight/…Style/
 //   currentLineHeight/currentIndent/currentAlignment (the current style),
 //   composeForPrint (the page being composed is the print form).
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+#include "fields/mycommand.h"
 
 // One table opened by a table field and not yet closed.
 struct CFieldTableState {
@@ -82,6 +86,21 @@ public:
     // Element 0 is the state outside any table; each table field pushes one and
     // its table end pops it. A table may run over several texts of the page.
     std::vector<CFieldTableState> openTables = std::vector<CFieldTableState>(1);
+
+    // ---- what the field expander keeps for the rest of the page ---------------------
+
+    // Field texts already parsed into commands. Parsing depends on the text
+    // alone, and a page repeats the same few field texts many times; the copy
+    // handed out takes the expander's document. Emptied when it grows past
+    // kMaxParsedCommands (a page with that many different fields gains little).
+    static constexpr size_t kMaxParsedCommands = 20000;
+    struct TextHash {
+        size_t operator()(const QString& text) const noexcept { return size_t(qHash(text)); }
+    };
+    std::unordered_map<QString, CMyCommand, TextHash> parsedCommands;
+    // Whether a value reads as a date (the date reader is not cheap, and the
+    // same values come back field after field); emptied like parsedCommands.
+    std::unordered_map<QString, bool, TextHash> dateTexts;
 
 protected:
     // The number text of a style other than 0. A composition outside the page

@@ -20,11 +20,6 @@ QString WithoutDateMarks(QString value)
     return value;
 }
 
-// A date text holds digits; most values do not, and the date reader is not cheap.
-bool ReadsAsDate(const QString& value)
-{
-    return fieldtext::HasDigit(value) && IsDateText(value);
-}
 
 bool IsNameKind(int kind)
 {
@@ -105,7 +100,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     QString value = GetFieldValue(command);
 
     // Type detection.
-    if (ReadsAsDate(value)) {
+    if (fieldtext::HasDigit(value) && IsDateValue(value)) {
         value = WithoutDateMarks(value);
         command.kind = kCmdDate;
         command.date.SetDateText(value);
@@ -267,7 +262,8 @@ QString CParser::EvaluateCommand(CMyCommand command)
     }
 
     // Date marks.
-    if (ReadsAsDate(value))
+    // A date text holds digits; most values do not.
+    if (fieldtext::HasDigit(value) && IsDateValue(value))
         return kPilcrow + WithoutDateMarks(value) + kPilcrow;
     return value;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "fields/fieldtext.h"
+#include "model/textutils.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -185,8 +186,7 @@ QString CParser::ExpandField(const QString& fieldText)
     if (t.at(0) == QLatin1Char('!'))
         return QString();
 
-    CMyCommand command(document);
-    command.Parse(t);
+    CMyCommand command = ParsedCommand(t);
     switch (command.kind) {
     case kCmdBlock:
     case kCmdRegisterTable:
@@ -210,6 +210,35 @@ QString CParser::ExpandField(const QString& fieldText)
     default:
         return Calculate(t);
     }
+}
+
+CMyCommand CParser::ParsedCommand(const QString& fieldText)
+{
+    auto& cache = composition.parsedCommands;
+    auto found = cache.find(fieldText);
+    if (found == cache.end()) {
+        if (cache.size() >= CComposition::kMaxParsedCommands)
+            cache.clear();
+        CMyCommand parsed(nullptr);
+        parsed.Parse(fieldText);
+        found = cache.emplace(fieldText, std::move(parsed)).first;
+    }
+    CMyCommand command = found->second;
+    command.document = document;
+    return command;
+}
+
+bool CParser::IsDateValue(const QString& value)
+{
+    auto& cache = composition.dateTexts;
+    const auto found = cache.find(value);
+    if (found != cache.end())
+        return found->second;
+    if (cache.size() >= CComposition::kMaxParsedCommands)
+        cache.clear();
+    const bool date = IsDateText(value);
+    cache.emplace(value, date);
+    return date;
 }
 
 // The post-processing of a finished top-level field value.

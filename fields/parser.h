@@ -41,6 +41,7 @@
 
 class CTervikDoc;
 class CShell;
+class CPar;
 
 // Raised when an expansion does not end (fields or conditions nested too deep,
 // too many fields in one text). Nothing below Parse catches it: the whole text
@@ -77,6 +78,12 @@ public:
     QString ExpandNestedFields(const QString& fieldText);
     // The value of one field whose inner fields are already expanded.
     QString ExpandField(const QString& fieldText);
+
+    // The command of a field text, parsed once per composition (see
+    // CComposition::parsedCommands).
+    CMyCommand ParsedCommand(const QString& fieldText);
+    // IsDateText of a value, remembered for the composition.
+    bool IsDateValue(const QString& value);
 
     // ---- variable lookup ------------------------------------------------------
 
@@ -284,6 +291,13 @@ private:
     friend class CExpansionGuard;
     QString FinishFieldValue(QString value) const;
     QString OptionListValue(const CMyCommand& command, const QString& value) const;
+
+    // The first question variable of each name (upper case, no blanks) of the
+    // dialog tree, built at the first lookup: the tree does not change while
+    // a parser lives, and every field looks names up several times.
+    const CPar* FindDialogVariable(const QString& key);
+    QHash<QString, const CPar*> m_dialogIndex;
+    bool m_dialogIndexBuilt = false;
 
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse

@@ -187,6 +187,23 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
 
 bool CPageComposer::HasVisibleContent(const QString& fragment)
 {
+    // Most fragments show a character outside the tags at once. The first
+    // character outside a tag that is no blank decides without the copy below,
+    // unless it may begin "&nbsp;" (or program B's "<BR>" may be removed).
+    if (CurrentProgram() != ProgramId::B) {
+        bool inTag = false;
+        for (const QChar c : fragment) {
+            if (c == QLatin1Char('<')) {
+                inTag = true;
+            } else if (c == QLatin1Char('>')) {
+                inTag = false;
+            } else if (!inTag && c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+                if (c != QLatin1Char('&'))
+                    return true;
+                break;
+            }
+        }
+    }
     QString copy;
     copy.reserve(fragment.size());
     for (const QChar c : fragment) {
