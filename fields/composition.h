@@ -16,9 +16,11 @@
 //   numberingStyle (m_curNumbering), currentFontFace/…Size/…Weight/…Style/
 //   currentLineHeight/currentIndent/currentAlignment (the current style),
 //   composeForPrint (the page being composed is the print form).
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -101,6 +103,10 @@ public:
     // Whether a value reads as a date (the date reader is not cheap, and the
     // same values come back field after field); emptied like parsedCommands.
     std::unordered_map<QString, bool, TextHash> dateTexts;
+    // The dates that date values read as (CDaty::SetDateText of the text).
+    std::unordered_map<QString, CDaty, TextHash> readDates;
+    // The days that date texts name, for writing them with the date pictures.
+    std::unordered_map<QString, std::optional<QDate>, TextHash> regionalDates;
 
 protected:
     // The number text of a style other than 0. A composition outside the page

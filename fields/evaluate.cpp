@@ -103,7 +103,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     if (fieldtext::HasDigit(value) && IsDateValue(value)) {
         value = WithoutDateMarks(value);
         command.kind = kCmdDate;
-        command.date.SetDateText(value);
+        command.date = DateOfText(value);
     } else if (FindNumberEnd(value, 0) >= 0) {
         command.kind = kCmdNumber;
     }

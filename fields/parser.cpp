@@ -241,6 +241,20 @@ bool CParser::IsDateValue(const QString& value)
     return date;
 }
 
+CDaty CParser::DateOfText(const QString& text)
+{
+    auto& cache = composition.readDates;
+    auto found = cache.find(text);
+    if (found == cache.end()) {
+        if (cache.size() >= CComposition::kMaxParsedCommands)
+            cache.clear();
+        CDaty date;
+        date.SetDateText(text);
+        found = cache.emplace(text, date).first;
+    }
+    return found->second;
+}
+
 // The post-processing of a finished top-level field value.
 QString CParser::FinishFieldValue(QString value) const
 {

@@ -84,6 +84,8 @@ public:
     CMyCommand ParsedCommand(const QString& fieldText);
     // IsDateText of a value, remembered for the composition.
     bool IsDateValue(const QString& value);
+    // The date that a date text reads as, remembered for the composition.
+    CDaty DateOfText(const QString& text);
 
     // ---- variable lookup ------------------------------------------------------
 
