@@ -95,6 +95,30 @@ TEST_F(ExpanderTest, ANewCompositionHasNoFlagsAndNoItem)
     EXPECT_EQ(fresh.openTables.size(), 1u); // the state outside any table
 }
 
+TEST_F(ExpanderTest, RepeatedFieldsGiveTheValueOfTheirMoment)
+{
+    // The composition keeps what field texts parse into and which texts read
+    // as dates, never the values: the same field text follows its variable.
+    CPar& date = AddVariable(QStringLiteral("день"), QStringLiteral("05.01.2024"));
+    struct Case {
+        QString value;
+        QString text;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"05.01.2024", "{день}", "05.01.2024"},
+        {"06.01.2024", "{день}", "06.01.2024"},
+        {"06.01.2024", "{ДЕНЬ: день}", "06"},
+        {"07.02.2025", "{ДЕНЬ: день}", "07"},
+        {"не дата", "{день}", "не дата"},
+        {"07.02.2025", "{Итог=1}{Итог}|{Итог=2}{Итог}", "1|2"},
+    };
+    for (const Case& c : cases) {
+        date.header.text2 = c.value;
+        EXPECT_EQ(Expand(c.text), c.expected) << c.text.toStdString() << " of " << c.value.toStdString();
+    }
+}
+
 TEST_F(ExpanderTest, PageBreakFieldSetsTheCompositionFlag)
 {
     EXPECT_EQ(composition.pageBreakRequested, 0);
