@@ -105,6 +105,9 @@ public:
     std::unordered_map<QString, bool, TextHash> dateTexts;
     // The dates that date values read as (CDaty::SetDateText of the text).
     std::unordered_map<QString, CDaty, TextHash> readDates;
+    // Numbers in Russian words, by the number text (and, for amounts, the
+    // currency names they were written with).
+    std::unordered_map<QString, QString, TextHash> numberWords;
     // The days that date texts name, for writing them with the date pictures.
     std::unordered_map<QString, std::optional<QDate>, TextHash> regionalDates;
 

@@ -138,7 +138,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         if (isDate)
             value = DateToRussianWords(value, fieldCase);
         else if (isNumber)
-            value = declineAmount(NumberToWords(value, command.russianWords));
+            value = declineAmount(NumberInWords(value, command.russianWords));
         break;
     case 2:
     case 3:
@@ -163,11 +163,11 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 10:
         if (isNumber)
-            value = declineAmount(NumberToWords(GetFractionPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(GetFractionPart(value), command.russianWords));
         break;
     case 11:
         if (isNumber)
-            value = declineAmount(NumberToWords(GetIntegerPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(GetIntegerPart(value), command.russianWords));
         break;
     case 12:
     case 13:
@@ -176,7 +176,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 14:
         if (isNumber)
-            value = command.russianWords == 1 ? NumberToRussianWords(value, 1) : NumberToEnglishWords(value, 1);
+            value = AmountInWords(value, command.russianWords);
         break;
     case 17:
         if (isNumber)

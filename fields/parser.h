@@ -84,6 +84,10 @@ public:
     CMyCommand ParsedCommand(const QString& fieldText);
     // IsDateText of a value, remembered for the composition.
     bool IsDateValue(const QString& value);
+    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
+    // Russian, remembered for the composition.
+    QString NumberInWords(const QString& value, int russianWords);
+    QString AmountInWords(const QString& value, int russianWords);
     // The date that a date text reads as, remembered for the composition.
     CDaty DateOfText(const QString& text);
 

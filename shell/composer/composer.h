@@ -33,6 +33,8 @@
 // that it cannot end the comment. Template texts are markup and go through the
 // field expander as they are.
 #include <QString>
+#include <cstdint>
+#include <unordered_map>
 
 #include "fields/composition.h"
 #include "shell/document/tervikdoc.h"
@@ -123,8 +125,11 @@ private:
     // record, when the stored one is no finite number (a damaged file).
     static double IndentMm(const CPun& record);
     QString TextCell(const CPun& record) const;
+    // A number written with "%f" (C locale), remembered by its value.
+    const QString& Fixed(double value);
 
     CTervikDoc& m_doc;
+    std::unordered_map<uint64_t, QString> m_fixedTexts;
 
 public:
     // The running state of this composer's compositions (set again by every

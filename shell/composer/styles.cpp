@@ -4,6 +4,8 @@
 // and cells it writes, so the renderers compute a style before they expand the
 // item's text.
 #include "platform/program.h"
+
+#include <cstring>
 #include "shell/composer/composer.h"
 
 namespace {
@@ -36,6 +38,17 @@ QString AlignmentDeclaration(int alignment)
 
 } // namespace
 
+const QString& CPageComposer::Fixed(double value)
+{
+    // Pages repeat a few line heights, indents and margins thousands of times.
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    auto found = m_fixedTexts.find(bits);
+    if (found == m_fixedTexts.end())
+        found = m_fixedTexts.emplace(bits, QString::asprintf("%f", value)).first;
+    return found->second;
+}
+
 QString CPageComposer::ParagraphStyle(int s, int g, int c)
 {
     const CPun& r = Record(s, g, c);
@@ -44,19 +57,19 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     composition.currentFontFace = face;
-    composition.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
+    composition.currentLineHeight = Fixed(r.number * kInchesPerMillimetre);
     const double indent = IndentMm(r);
-    composition.currentIndent = QString::asprintf("%f", indent);
+    composition.currentIndent = Fixed(indent);
 
     if (clause ? r.number != 0 : r.number > 2)
-        style += QString::asprintf("line-height:%fin;", r.number * kInchesPerMillimetre);
+        style += QStringLiteral("line-height:") + Fixed(r.number * kInchesPerMillimetre) + QStringLiteral("in;");
     style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral("cursor:hand;")
                                                             : QStringLiteral("cursor:default;");
-    style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
+    style += QStringLiteral("margin-top:") + Fixed(double(r.val4)) + QStringLiteral("mm;");
     if (!composition.composeForPrint && r.val1 != 0)
-        style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", composition.m_contentWidthMm - 0.02);
+        style += QStringLiteral(" width:") + Fixed(composition.m_contentWidthMm - 0.02) + QStringLiteral("mm; ");
     if (r.val3 != 1 && r.val3 != 2 && r.kind < 1000 && indent > 0)
-        style += QString::asprintf(clause ? "text-indent:%fmm; " : "text-indent:%fmm;", indent);
+        style += QStringLiteral("text-indent:") + Fixed(indent) + (clause ? QStringLiteral("mm; ") : QStringLiteral("mm;"));
     composition.currentAlignment = AlignmentDeclaration(r.val3);
     style += composition.currentAlignment + QStringLiteral("'>");
     style += FontOpenTag(s, g, c);
@@ -70,19 +83,19 @@ QString CPageComposer::SectionStyle(int s)
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     composition.currentFontFace = face;
-    composition.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
+    composition.currentLineHeight = Fixed(r.number * kInchesPerMillimetre);
     const double indent = IndentMm(r);
-    composition.currentIndent = QString::asprintf("%f", indent);
+    composition.currentIndent = Fixed(indent);
 
     if (r.number != 0)
-        style += QString::asprintf("line-height:%fin", r.number * kInchesPerMillimetre);
+        style += QStringLiteral("line-height:") + Fixed(r.number * kInchesPerMillimetre) + QStringLiteral("in");
     style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral(";cursor:hand;")
                                                             : QStringLiteral(";cursor:default;");
-    style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
+    style += QStringLiteral("margin-top:") + Fixed(double(r.val4)) + QStringLiteral("mm;");
     if (!composition.composeForPrint && r.val1 != 0)
-        style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", composition.m_contentWidthMm - 0.02);
+        style += QStringLiteral(" width:") + Fixed(composition.m_contentWidthMm - 0.02) + QStringLiteral("mm; ");
     if (r.kind < 1000 && indent > 0)
-        style += QString::asprintf("text-indent:%fmm; ", indent);
+        style += QStringLiteral("text-indent:") + Fixed(indent) + QStringLiteral("mm; ");
     composition.currentAlignment = AlignmentDeclaration(r.val3);
     style += composition.currentAlignment + QStringLiteral("'>");
     style += FontOpenTag(s, -1, -1);
