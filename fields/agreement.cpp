@@ -154,8 +154,7 @@ QString CParser::GetAgreementWord(CMyCommand& command)
     int animacy = 0;
 
     if (!partyText.isEmpty()) {
-        CMyCommand party(document);
-        party.Parse(partyText);
+        CMyCommand party = ParsedCommand(partyText);
         const QString value = EvaluateCommand(party);
 
         // A number: the name is a unit word that agrees with it.

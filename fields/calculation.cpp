@@ -210,8 +210,7 @@ QString CParser::SubstituteNames(const QString& input)
         const QString trimmed = fieldtext::TrimLeadingBlanks(name);
         if (trimmed.isEmpty())
             return;
-        CMyCommand command(document);
-        command.Parse(trimmed);
+        const CMyCommand command = ParsedCommand(trimmed);
         if (command.kind == kCmdNumber || command.kind == kCmdQuotedText)
             result.append(command.literal); // ".5": a number, not a name
         else
@@ -360,7 +359,7 @@ void CParser::AssignCalcVariable(const QString& name, const QString& value)
 
     // The pronoun code of the question variable whose value begins with the
     // same word, so that agreement words can follow the calculated one.
-    if (value.contains(QLatin1Char('<')) || FindNumberEnd(value, 0) >= 0 || IsDateText(value))
+    if (value.contains(QLatin1Char('<')) || FindNumberEnd(value, 0) >= 0 || IsDateValue(value))
         return;
     QString unquoted = value;
     unquoted.remove(kQuote);

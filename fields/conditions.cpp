@@ -274,8 +274,7 @@ QString CParser::EvaluateOperand(const QString& operand, int position, int& type
     if (side.isEmpty())
         return QString();
 
-    CMyCommand command(document);
-    command.Parse(side);
+    CMyCommand command = ParsedCommand(side);
     if (command.kind == kCmdNumber)
         return fieldtext::TrimBlanks(command.literal); // the type stays as it was
     if (command.kind == kCmdQuotedText) {

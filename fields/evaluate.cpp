@@ -20,11 +20,6 @@ QString WithoutDateMarks(QString value)
     return value;
 }
 
-// A date text holds digits; most values do not, and the date reader is not cheap.
-bool ReadsAsDate(const QString& value)
-{
-    return fieldtext::HasDigit(value) && IsDateText(value);
-}
 
 bool IsNameKind(int kind)
 {
@@ -105,10 +100,10 @@ QString CParser::EvaluateCommand(CMyCommand command)
     QString value = GetFieldValue(command);
 
     // Type detection.
-    if (ReadsAsDate(value)) {
+    if (fieldtext::HasDigit(value) && IsDateValue(value)) {
         value = WithoutDateMarks(value);
         command.kind = kCmdDate;
-        command.date.SetDateText(value);
+        command.date = DateOfText(value);
     } else if (FindNumberEnd(value, 0) >= 0) {
         command.kind = kCmdNumber;
     }
@@ -143,7 +138,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         if (isDate)
             value = DateToRussianWords(value, fieldCase);
         else if (isNumber)
-            value = declineAmount(NumberToWords(value, command.russianWords));
+            value = declineAmount(NumberInWords(value, command.russianWords));
         break;
     case 2:
     case 3:
@@ -168,11 +163,11 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 10:
         if (isNumber)
-            value = declineAmount(NumberToWords(GetFractionPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(GetFractionPart(value), command.russianWords));
         break;
     case 11:
         if (isNumber)
-            value = declineAmount(NumberToWords(GetIntegerPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(GetIntegerPart(value), command.russianWords));
         break;
     case 12:
     case 13:
@@ -181,7 +176,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 14:
         if (isNumber)
-            value = command.russianWords == 1 ? NumberToRussianWords(value, 1) : NumberToEnglishWords(value, 1);
+            value = AmountInWords(value, command.russianWords);
         break;
     case 17:
         if (isNumber)
@@ -267,7 +262,8 @@ QString CParser::EvaluateCommand(CMyCommand command)
     }
 
     // Date marks.
-    if (ReadsAsDate(value))
+    // A date text holds digits; most values do not.
+    if (fieldtext::HasDigit(value) && IsDateValue(value))
         return kPilcrow + WithoutDateMarks(value) + kPilcrow;
     return value;
 }
@@ -313,9 +309,9 @@ QString CParser::OptionListValue(const CMyCommand& command, const QString& value
         return result + QStringLiteral(" и ") + list.mid(last + 1);
     }
 
-    const QString blockStart = QStringLiteral("</div><div style='text-indent:") + document->currentIndent +
-                               QStringLiteral("mm;line-height:") + document->currentLineHeight +
-                               QStringLiteral("in;") + document->currentAlignment + QStringLiteral("'>");
+    const QString blockStart = QStringLiteral("</div><div style='text-indent:") + composition.currentIndent +
+                               QStringLiteral("mm;line-height:") + composition.currentLineHeight +
+                               QStringLiteral("in;") + composition.currentAlignment + QStringLiteral("'>");
     QString result;
     for (const auto& option : match->items) {
         if (option->flag != 0)

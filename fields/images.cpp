@@ -172,7 +172,7 @@ QString CParser::BuildFontStart(CMyCommand command)
     if (!colour.isEmpty())
         result += QStringLiteral("color:") + colour + QLatin1Char(';');
     result += QStringLiteral("font-family:") +
-              (document != nullptr ? markupcheck::FontFaceText(document->currentFontFace) : QString()) +
+              (document != nullptr ? markupcheck::FontFaceText(composition.currentFontFace) : QString()) +
               QStringLiteral(";'>");
     return result;
 }

@@ -23,7 +23,8 @@ QString ReadGroupedNumber(const QString& text, int* consumed)
             *consumed = int(match.capturedLength(0));
         QString groups = match.captured(2);
         groups.remove(QStringLiteral("&nbsp;"));
-        groups.remove(QRegularExpression(QStringLiteral("[ .\\x{00A0}\\x{202F}]")));
+        static const QRegularExpression separators(QStringLiteral("[ .\\x{00A0}\\x{202F}]"));
+        groups.remove(separators);
         return match.captured(1) + groups + match.captured(3);
     }
     if (consumed)

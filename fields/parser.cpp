@@ -2,9 +2,12 @@
 // braces.
 #include "fields/parser.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "fields/fieldtext.h"
+#include "model/textutils.h"
+#include "model/usersettings.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -36,7 +39,12 @@ private:
     CParser& m_parser;
 };
 
-CParser::CParser(CTervikDoc* document) : document(document) {}
+CParser::CParser(CTervikDoc* document, CComposition* composition)
+    : document(document),
+      m_ownComposition(composition == nullptr ? std::make_unique<CComposition>() : nullptr),
+      composition(composition != nullptr ? *composition : *m_ownComposition)
+{
+}
 
 CParser::~CParser() = default;
 
@@ -171,8 +179,7 @@ QString CParser::ExpandField(const QString& fieldText)
         case u'|':
             return QStringLiteral("&#8204;");
         case u'%':
-            if (document != nullptr)
-                document->pageBreakRequested = 1;
+            composition.pageBreakRequested = 1;
             return QString();
         default:
             return t;
@@ -181,8 +188,7 @@ QString CParser::ExpandField(const QString& fieldText)
     if (t.at(0) == QLatin1Char('!'))
         return QString();
 
-    CMyCommand command(document);
-    command.Parse(t);
+    CMyCommand command = ParsedCommand(t);
     switch (command.kind) {
     case kCmdBlock:
     case kCmdRegisterTable:
@@ -206,6 +212,87 @@ QString CParser::ExpandField(const QString& fieldText)
     default:
         return Calculate(t);
     }
+}
+
+CMyCommand CParser::ParsedCommand(const QString& fieldText)
+{
+    auto& cache = composition.parsedCommands;
+    auto found = cache.find(fieldText);
+    if (found == cache.end()) {
+        if (cache.size() >= CComposition::kMaxParsedCommands)
+            cache.clear();
+        CMyCommand parsed(nullptr);
+        parsed.Parse(fieldText);
+        found = cache.emplace(fieldText, std::move(parsed)).first;
+    }
+    CMyCommand command = found->second;
+    command.document = document;
+    return command;
+}
+
+bool CParser::IsDateValue(const QString& value)
+{
+    auto& cache = composition.dateTexts;
+    const auto found = cache.find(value);
+    if (found != cache.end())
+        return found->second;
+    if (cache.size() >= CComposition::kMaxParsedCommands)
+        cache.clear();
+    const bool date = IsDateText(value);
+    cache.emplace(value, date);
+    return date;
+}
+
+namespace {
+
+QString Remembered(std::unordered_map<QString, QString, CComposition::TextHash>& cache, const QString& key,
+                   const std::function<QString()>& compute)
+{
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= CComposition::kMaxParsedCommands)
+            cache.clear();
+        found = cache.emplace(key, compute()).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+QString CParser::NumberInWords(const QString& value, int russianWords)
+{
+    // English words may follow the user's settings: not kept.
+    if (russianWords != 1)
+        return NumberToWords(value, russianWords);
+    return Remembered(composition.numberWords, QStringLiteral("0|") + value,
+                      [&] { return NumberToWords(value, russianWords); });
+}
+
+QString CParser::AmountInWords(const QString& value, int russianWords)
+{
+    if (russianWords != 1)
+        return NumberToEnglishWords(value, 1);
+    // The amount names its currency in the settings' forms.
+    const CUserSettings& s = g_userSettings;
+    const QChar separator(0x1F);
+    const QString key = QStringLiteral("1|") + s.unitForm1 + separator + s.unitForm2 + separator + s.unitForm5 +
+                        separator + s.subunitForm1 + separator + s.subunitForm2 + separator + s.subunitForm5 +
+                        separator + value;
+    return Remembered(composition.numberWords, key, [&] { return NumberToRussianWords(value, 1); });
+}
+
+CDaty CParser::DateOfText(const QString& text)
+{
+    auto& cache = composition.readDates;
+    auto found = cache.find(text);
+    if (found == cache.end()) {
+        if (cache.size() >= CComposition::kMaxParsedCommands)
+            cache.clear();
+        CDaty date;
+        date.SetDateText(text);
+        found = cache.emplace(text, date).first;
+    }
+    return found->second;
 }
 
 // The post-processing of a finished top-level field value.

@@ -2,9 +2,9 @@
 // The field expander: turns a template text with fields in curly braces into
 // the HTML that the page shows.
 //
-// A caller constructs a CParser on the stack for the document in hand, calls
-// Parse (or ParseForPage for a header or footer line) one or more times and
-// lets it go. One text is expanded as
+// A caller constructs a CParser on the stack for the document in hand and the
+// composition it runs in (see fields/composition.h), calls Parse (or
+// ParseForPage for a header or footer line) one or more times and lets it go. One text is expanded as
 //   Parse → ExpandFields → for each outermost field ExpandNestedFields (inner
 //   fields first) → ExpandField → CMyCommand::Parse → EvaluateCommand or
 //   Calculate,
@@ -31,14 +31,17 @@
 // agreement words, names in case) are declared here under their own names;
 // each section names the file that holds them.
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 #include "fields/arithmetic.h"
+#include "fields/composition.h"
 #include "fields/mycommand.h"
 #include "fields/numberwords.h"
 
 class CTervikDoc;
 class CShell;
+class CPar;
 
 // Raised when an expansion does not end (fields or conditions nested too deep,
 // too many fields in one text). Nothing below Parse catches it: the whole text
@@ -55,7 +58,9 @@ public:
     static constexpr int kMaxExpansionDepth = 64;
     static constexpr int kMaxFieldsPerText = 200000;
 
-    explicit CParser(CTervikDoc* document);
+    // The composition is not owned; without one the parser keeps a fresh one
+    // of its own (no page is being composed).
+    explicit CParser(CTervikDoc* document, CComposition* composition = nullptr);
     virtual ~CParser();
     CParser(const CParser&) = delete;
     CParser& operator=(const CParser&) = delete;
@@ -73,6 +78,18 @@ public:
     QString ExpandNestedFields(const QString& fieldText);
     // The value of one field whose inner fields are already expanded.
     QString ExpandField(const QString& fieldText);
+
+    // The command of a field text, parsed once per composition (see
+    // CComposition::parsedCommands).
+    CMyCommand ParsedCommand(const QString& fieldText);
+    // IsDateText of a value, remembered for the composition.
+    bool IsDateValue(const QString& value);
+    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
+    // Russian, remembered for the composition.
+    QString NumberInWords(const QString& value, int russianWords);
+    QString AmountInWords(const QString& value, int russianWords);
+    // The date that a date text reads as, remembered for the composition.
+    CDaty DateOfText(const QString& text);
 
     // ---- variable lookup ------------------------------------------------------
 
@@ -117,7 +134,7 @@ public:
     // holds "STATE"; else an empty text.
     static QString GetUsStateCode(const QString& name, const QString& text);
     // The block field's cell markup (width, alignment, italic, weight,
-    // underline; optionally a numbered cell). Sets the document's openBlock.
+    // underline; optionally a numbered cell). Sets the composition's openBlock.
     QString BuildBlockCell(const QString& text);
 
     // ---- agreement words (fields/agreement.cpp) ---------------------------------
@@ -144,15 +161,15 @@ public:
     // ---- tables in fields (fields/tables.cpp) -----------------------------------
 
     // Table, row and cell fields and the table end. The open table, row and
-    // cell live for the whole process (a table may run over several texts);
-    // tables may stand in cells of other tables.
+    // cell live as long as the composition (a table may run over several
+    // texts); tables may stand in cells of other tables.
     QString BuildTableStart(CMyCommand command);
     QString BuildTableRow(CMyCommand command);
     QString BuildTableCell(CMyCommand command);
     // Closes the open cell (its font and emphasis elements), row and table.
     QString BuildTableEnd(CMyCommand command);
-    // Forgets every open table, row and cell.
-    static void ResetTableState();
+    // Forgets every open table, row and cell of the composition.
+    void ResetTableState();
 
     // ---- fonts, backgrounds and pictures (fields/images.cpp) --------------------
 
@@ -264,6 +281,13 @@ public:
     // ---- state ------------------------------------------------------------------
 
     CTervikDoc* const document; // not owned
+
+private:
+    std::unique_ptr<CComposition> m_ownComposition; // when the caller gave none
+
+public:
+    // The running composition: current item and style, page flags, open tables.
+    CComposition& composition;
     // Set only by ParseForPage; the page fields give nothing before that.
     int pageNumber = 0;
     int pageTotal = 0;
@@ -273,6 +297,13 @@ private:
     friend class CExpansionGuard;
     QString FinishFieldValue(QString value) const;
     QString OptionListValue(const CMyCommand& command, const QString& value) const;
+
+    // The first question variable of each name (upper case, no blanks) of the
+    // dialog tree, built at the first lookup: the tree does not change while
+    // a parser lives, and every field looks names up several times.
+    const CPar* FindDialogVariable(const QString& key);
+    QHash<QString, const CPar*> m_dialogIndex;
+    bool m_dialogIndexBuilt = false;
 
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse

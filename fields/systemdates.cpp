@@ -95,9 +95,17 @@ QString FormatDateForMode(const QDate& date, int mode)
 
 QString CParser::FormatDateRegional(const QString& text, int mode)
 {
-    const std::optional<QDate> date = ReadRussianDate(PrepareDateText(text));
+    // The reading of a text stays the same for the whole composition; the
+    // date pictures are applied every time.
+    auto& cache = composition.regionalDates;
+    auto found = cache.find(text);
+    if (found == cache.end()) {
+        if (cache.size() >= CComposition::kMaxParsedCommands)
+            cache.clear();
+        found = cache.emplace(text, ReadRussianDate(PrepareDateText(text))).first;
+    }
     // A text that is no date is shown as it was typed.
-    if (!date)
+    if (!found->second)
         return text;
-    return FormatDateForMode(*date, mode);
+    return FormatDateForMode(*found->second, mode);
 }

@@ -74,7 +74,7 @@ QString CParser::GetSystemVariable(CMyCommand command)
     if (Is(name, u"ADFHANDLER"))
         return CurrentProgram() == ProgramId::B ? QStringLiteral("1") : QStringLiteral("0");
     if (Is(name, u"НОМЕРПУНКТА"))
-        return document->FormatClauseNumber(document->numberingStyle);
+        return composition.FormatClauseNumber(composition.numberingStyle);
     if (Is(name, u"DATEOFDOCUMENT") || Is(name, u"TODAY")) {
         const QString text = FormatDatePicture(day, SystemShortDatePictures().value(0));
         return FormatDateRegional(text, command.format != 0 ? command.format : -1);

@@ -2,8 +2,8 @@
 // field a cell with its borders, width, spans, colour and font; the table-end
 // field closes what the table opened.
 //
-// The state of the open table lives for the whole process, so that a table may
-// start in one clause text and go on in the next ones. Tables may stand inside
+// The state of the open table lives in the composition, so that a table may
+// start in one clause text and go on in the next ones of the same page. Tables may stand inside
 // a cell of another table: each table field starts a state of its own on a
 // stack, and its table end closes the open cell (with its font and emphasis
 // elements) and row of that table and returns to the table around it. Cell and
@@ -20,24 +20,19 @@
 
 namespace {
 
-struct TableState {
-    int openRows = 0;     // rows opened since the table field
-    int openCells = 0;    // cells opened since the row field
-    QString cellClosers;  // closing tags of the font and emphasis elements of the open cell
-};
+using TableState = CFieldTableState;
 
 // How deeply tables may stand in one another; a table field beyond it forgets
 // the outermost open table.
 constexpr size_t kMaxOpenTables = 16;
 
-std::vector<TableState>& TableStack()
+TableState& CurrentTable(std::vector<TableState>& stack)
 {
-    // Element 0 is the state outside any table.
-    static std::vector<TableState> stack(1);
-    return stack;
+    // Element 0 is the state outside any table; it is never popped.
+    if (stack.empty())
+        stack.emplace_back();
+    return stack.back();
 }
-
-TableState& CurrentTable() { return TableStack().back(); }
 
 // What closes the open cell and row of a state, which then has none.
 QString CloseCellAndRow(TableState& state)
@@ -110,12 +105,12 @@ QString SpanAttribute(const QString& span, bool leadingBlank)
 
 void CParser::ResetTableState()
 {
-    TableStack().assign(1, TableState());
+    composition.openTables.assign(1, TableState());
 }
 
 QString CParser::BuildTableStart(CMyCommand command)
 {
-    std::vector<TableState>& stack = TableStack();
+    std::vector<TableState>& stack = composition.openTables;
     if (stack.size() > kMaxOpenTables)
         stack.erase(stack.begin() + 1);
     stack.emplace_back();
@@ -152,10 +147,10 @@ QString CParser::BuildTableStart(CMyCommand command)
         result += QStringLiteral(" BGCOLOR='") + colour + QLatin1Char('\'');
     result += QStringLiteral(" STYLE='");
     if (document != nullptr) {
-        const QString& lineHeight = document->currentLineHeight;
+        const QString& lineHeight = composition.currentLineHeight;
         if (markupcheck::IsPlainNumber(lineHeight, 4, true) && ParseDecimalNumber(lineHeight) > 0)
             result += QStringLiteral("line-height:") + lineHeight + QStringLiteral("in;");
-        result += QStringLiteral("font-family:") + markupcheck::FontFaceText(document->currentFontFace) +
+        result += QStringLiteral("font-family:") + markupcheck::FontFaceText(composition.currentFontFace) +
                   QLatin1Char(';');
     }
     result += fixed ? QStringLiteral("table-layout:fixed;'") : QStringLiteral("'");
@@ -165,7 +160,7 @@ QString CParser::BuildTableStart(CMyCommand command)
 
 QString CParser::BuildTableRow(CMyCommand command)
 {
-    TableState& state = CurrentTable();
+    TableState& state = CurrentTable(composition.openTables);
     QString result = CloseCellAndRow(state);
     state.openRows = 1;
 
@@ -182,7 +177,7 @@ QString CParser::BuildTableRow(CMyCommand command)
 
 QString CParser::BuildTableCell(CMyCommand command)
 {
-    TableState& state = CurrentTable();
+    TableState& state = CurrentTable(composition.openTables);
     QString result;
     if (state.openCells > 0)
         result += state.cellClosers + QStringLiteral("</TD>");
@@ -191,9 +186,9 @@ QString CParser::BuildTableCell(CMyCommand command)
 
     const QString& markup = command.name;
     const auto& attributes = command.cellAttributes;
-    const QString documentFace = document != nullptr ? markupcheck::FontFaceText(document->currentFontFace) : QString();
-    const QString documentWeight = document != nullptr ? document->currentFontWeight : QString();
-    const QString documentStyle = document != nullptr ? document->currentFontStyle : QString();
+    const QString documentFace = document != nullptr ? markupcheck::FontFaceText(composition.currentFontFace) : QString();
+    const QString documentWeight = document != nullptr ? composition.currentFontWeight : QString();
+    const QString documentStyle = document != nullptr ? composition.currentFontStyle : QString();
 
     result += QStringLiteral("<TD ");
     result += SpanAttribute(attributes[5], false);
@@ -214,7 +209,7 @@ QString CParser::BuildTableCell(CMyCommand command)
     if (!background.isEmpty())
         result += QStringLiteral("background-color: ") + background + QLatin1Char(';');
 
-    const QString documentSize = document != nullptr ? document->currentFontSize : QString();
+    const QString documentSize = document != nullptr ? composition.currentFontSize : QString();
     const QString size = QString::asprintf("%d.0pt", CellFontPoints(markup, documentSize));
     result += QStringLiteral("font-size:") + size + QLatin1Char(';');
 
@@ -262,7 +257,7 @@ QString CParser::BuildTableCell(CMyCommand command)
 
 QString CParser::BuildTableEnd(CMyCommand /*command*/)
 {
-    std::vector<TableState>& stack = TableStack();
+    std::vector<TableState>& stack = composition.openTables;
     if (stack.size() < 2) {
         // No table is open: close the row and cell that fields outside a table
         // opened, if any.

@@ -183,7 +183,7 @@ QString CParser::BuildBlockCell(const QString& text)
     const bool numbered = text.contains(QLatin1String("WITHNUMBEROFCLAUSE"));
 
     if (document != nullptr)
-        document->openBlock = 1;
+        composition.openBlock = 1;
 
     auto holds = [&text](const char16_t* a, const char16_t* b) {
         return text.contains(QStringView(a)) || text.contains(QStringView(b));

@@ -56,6 +56,28 @@ QString CParser::GetDialogVariableValue(CMyCommand command)
     return LookUpVariable(document->body.dialogTree, fieldtext::UpperChars(command.name));
 }
 
+const CPar* CParser::FindDialogVariable(const QString& key)
+{
+    if (!m_dialogIndexBuilt) {
+        m_dialogIndexBuilt = true;
+        for (const auto& page : document->body.dialogTree.sections) {
+            for (const auto& variable : page->paragraphs) {
+                // The key that StoredNameEquals compares with: blanks dropped,
+                // upper case.
+                QString stored;
+                stored.reserve(variable->header.text1.size());
+                for (QChar c : variable->header.text1) {
+                    if (c != QLatin1Char(' '))
+                        stored += fieldtext::UpperChar(c);
+                }
+                if (!m_dialogIndex.contains(stored))
+                    m_dialogIndex.insert(stored, &*variable);
+            }
+        }
+    }
+    return m_dialogIndex.value(key, nullptr);
+}
+
 QString CParser::LookUpVariable(const CShell& shell, const QString& name)
 {
     QString head = name;
@@ -67,30 +89,38 @@ QString CParser::LookUpVariable(const CShell& shell, const QString& name)
         subName = name.mid(dot + 1);
     }
 
-    for (const auto& page : shell.sections) {
-        for (const auto& variable : page->paragraphs) {
-            if (!StoredNameEquals(variable->header.text1, head))
-                continue;
-            // The first variable of that name decides.
-            if (variable->header.number == 1)
-                return QString();
-            if (dotted)
-                return LookUpVariable(variable->shell, subName);
-
-            const QString& stored = variable->header.text2;
-            if (IsChoiceVariable(*variable)) {
-                for (const auto& option : variable->items) {
-                    if (option->number == 1 && option->text2 == stored)
-                        return QString();
+    // The first variable of that name decides.
+    const CPar* variable = nullptr;
+    if (document != nullptr && &shell == &document->body.dialogTree) {
+        variable = FindDialogVariable(head);
+    } else {
+        for (const auto& page : shell.sections) {
+            for (const auto& candidate : page->paragraphs) {
+                if (StoredNameEquals(candidate->header.text1, head)) {
+                    variable = &*candidate;
+                    break;
                 }
             }
-            QString value = stored;
-            value.replace(QLatin1Char('"'), kDoubleDagger);
-            // The answer is text; the fields it holds are expanded.
-            return ExpandFields(fieldtext::EscapeAnswerText(value));
+            if (variable != nullptr)
+                break;
         }
     }
-    return QString();
+    if (variable == nullptr || variable->header.number == 1)
+        return QString();
+    if (dotted)
+        return LookUpVariable(variable->shell, subName);
+
+    const QString& stored = variable->header.text2;
+    if (IsChoiceVariable(*variable)) {
+        for (const auto& option : variable->items) {
+            if (option->number == 1 && option->text2 == stored)
+                return QString();
+        }
+    }
+    QString value = stored;
+    value.replace(QLatin1Char('"'), kDoubleDagger);
+    // The answer is text; the fields it holds are expanded.
+    return ExpandFields(fieldtext::EscapeAnswerText(value));
 }
 
 bool CParser::IsDialogVariable(CMyCommand command)
@@ -99,14 +129,7 @@ bool CParser::IsDialogVariable(CMyCommand command)
         return true;
     if (document == nullptr)
         return false;
-    const QString key = fieldtext::UpperChars(command.name);
-    for (const auto& page : document->body.dialogTree.sections) {
-        for (const auto& variable : page->paragraphs) {
-            if (StoredNameEquals(variable->header.text1, key))
-                return true;
-        }
-    }
-    return false;
+    return FindDialogVariable(fieldtext::UpperChars(command.name)) != nullptr;
 }
 
 QString CParser::GetCalcVariableValue(const QString& name)

@@ -8,8 +8,6 @@
 
 #include "platform/program.h"
 
-bool g_composeForPrint = false;
-
 namespace {
 
 bool IsProgramB() { return CurrentProgram() == ProgramId::B; }
@@ -145,13 +143,14 @@ public:
 
 void InstallComposer()
 {
+    // The hook keeps no state: every call composes with a composer of its own.
     static CComposerHook hook;
     CTervikDoc::SetPageComposer(&hook);
-    CTervikDoc::FieldServices services = CTervikDoc::SetFieldServices({});
-    services.formatClauseNumber = [](const CTervikDoc& doc, int style) {
-        return CPageComposer::FormatClauseNumberOf(doc, style);
-    };
-    CTervikDoc::SetFieldServices(std::move(services));
+}
+
+QString CPageComposition::ClauseNumber(int style) const
+{
+    return CPageComposer::FormatClauseNumberOf(*this, style);
 }
 
 QString TruncateAfterLastDiv(const QString& text)
@@ -211,13 +210,13 @@ void CPageComposer::ComputePageMetrics()
     const CPun& page = setup->header;
     const double width = page.real1;
     const int height = page.val0, left = page.val5, right = page.val3, top = page.val4, bottom = page.val2;
-    m_doc.m_contentWidthMm = float(width - (left + right));
-    m_doc.m_pageContentWidth = Millimetres(double(m_doc.m_contentWidthMm));
-    m_doc.m_pageMarginLeft = Millimetres(left);
-    m_doc.m_pageMarginRight = Millimetres(right);
-    m_doc.m_pageContentHeight = Millimetres(height - (top + bottom));
-    m_doc.m_pageMarginTop = Millimetres(top);
-    m_doc.m_pageMarginBottom = Millimetres(bottom);
+    composition.m_contentWidthMm = float(width - (left + right));
+    composition.m_pageContentWidth = Millimetres(double(composition.m_contentWidthMm));
+    composition.m_pageMarginLeft = Millimetres(left);
+    composition.m_pageMarginRight = Millimetres(right);
+    composition.m_pageContentHeight = Millimetres(height - (top + bottom));
+    composition.m_pageMarginTop = Millimetres(top);
+    composition.m_pageMarginBottom = Millimetres(bottom);
 }
 
 double CPageComposer::IndentMm(const CPun& record)
@@ -227,7 +226,7 @@ double CPageComposer::IndentMm(const CPun& record)
 
 QString CPageComposer::PrintTableStyle()
 {
-    const QString width = QStringLiteral(";width:") + m_doc.m_pageContentWidth + QStringLiteral(";'");
+    const QString width = QStringLiteral(";width:") + composition.m_pageContentWidth + QStringLiteral(";'");
     const CShell& tree = m_doc.body.bodyTree;
     const CRaz* clauseSection = nullptr;
     for (const auto& section : tree.sections) {
@@ -245,10 +244,10 @@ QString CPageComposer::PrintTableStyle()
         const CPun* clause = group->GetPun(0);
         font = clause != nullptr ? clause : &group->header;
     }
-    m_doc.currentFontFace = StyleText(font->text3);
-    m_doc.currentFontSize = QString::asprintf("%d.0pt", int(font->val0));
-    return QStringLiteral("'font-family:") + m_doc.currentFontFace + QStringLiteral(";font-size:") +
-           m_doc.currentFontSize + width;
+    composition.currentFontFace = StyleText(font->text3);
+    composition.currentFontSize = QString::asprintf("%d.0pt", int(font->val0));
+    return QStringLiteral("'font-family:") + composition.currentFontFace + QStringLiteral(";font-size:") +
+           composition.currentFontSize + width;
 }
 
 // ---- head pieces ----------------------------------------------------------------------
@@ -294,14 +293,14 @@ QString CPageComposer::FramePageTop(const QString& colour) const
     QString html;
     html.reserve(1200);
     html += QStringLiteral("<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:") +
-            m_doc.m_pageMarginTop +
+            composition.m_pageMarginTop +
             (programB ? QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=")
                       : QStringLiteral(";'><td WIDTH=40%></td><td BGCOLOR=")) +
-            c + QStringLiteral(" STYLE='text-indent:") + m_doc.m_pageMarginLeft +
+            c + QStringLiteral(" STYLE='text-indent:") + composition.m_pageMarginLeft +
             QStringLiteral(";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='text-indent:") + m_doc.m_pageContentWidth +
+            QStringLiteral(" STYLE='text-indent:") + composition.m_pageContentWidth +
             QStringLiteral(";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='text-indent:") + m_doc.m_pageMarginRight +
+            QStringLiteral(" STYLE='text-indent:") + composition.m_pageMarginRight +
             QStringLiteral(";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>");
     if (g_browserIs7OrLater != 0) {
         html += (programB ? QStringLiteral("<td style='") : QStringLiteral("<td STYLE='")) +
@@ -310,7 +309,7 @@ QString CPageComposer::FramePageTop(const QString& colour) const
     } else {
         html += QStringLiteral("<td></td>");
     }
-    html += QStringLiteral("<td WIDTH=40%></td></tr><tr STYLE='height:") + m_doc.m_pageContentHeight +
+    html += QStringLiteral("<td WIDTH=40%></td></tr><tr STYLE='height:") + composition.m_pageContentHeight +
             QStringLiteral(";'><td></td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='vertical-align:top;'>");
@@ -331,7 +330,7 @@ QString CPageComposer::FramePageBottom(const QString& colour) const
                             QStringLiteral("'></td>")
                       : QStringLiteral("<td></td>");
     html += QStringLiteral("</tr>");
-    html += QStringLiteral("<tr STYLE='height:") + m_doc.m_pageMarginBottom +
+    html += QStringLiteral("<tr STYLE='height:") + composition.m_pageMarginBottom +
             QStringLiteral(";'><td></td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td>") +
             QStringLiteral("<td BGCOLOR=") + c +
@@ -370,10 +369,11 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     CTervikDoc& doc = m_doc;
     const bool programB = IsProgramB();
 
-    g_composeForPrint = printForm == 1;
+    composition.composeForPrint = printForm == 1;
     doc.body.calcVariables.items.RemoveAll();
-    doc.pageBreakRequested = 0;
-    doc.openBlock = 0;
+    composition.pageBreakRequested = 0;
+    composition.openBlock = 0;
+    composition.openTables.assign(1, CFieldTableState());
     doc.highlightFields = g_appState.highlightText;
     if (programB)
         doc.m_nComposedLook = g_appState.applicationLook;
@@ -396,7 +396,8 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     title.remove(QStringLiteral(".ADF"));
     doc.SetTitle(title);
 
-    doc.m_numUpper = doc.m_numLevel1 = doc.m_numLevel2 = doc.m_numLevel3 = doc.m_numLower = doc.m_numSub = 0;
+    composition.m_numUpper = composition.m_numLevel1 = composition.m_numLevel2 = 0;
+    composition.m_numLevel3 = composition.m_numLower = composition.m_numSub = 0;
     ComputePageMetrics();
     g_appState.handCursor = g_appState.developMode;
     const QString tableStyle = PrintTableStyle();
@@ -429,10 +430,10 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     case DocKindExtract:
         if (!programB) {
             if (doc.GetTitle() == QStringLiteral("Выписка из реестра")) {
-                doc.m_isRegisterExtract = 1;
-                doc.m_registerFilter = doc.BuildRegisterQuery();
+                composition.m_isRegisterExtract = 1;
+                composition.m_registerFilter = doc.BuildRegisterQuery();
             } else {
-                doc.m_isRegisterExtract = 0;
+                composition.m_isRegisterExtract = 0;
             }
         }
         for (int s = 0; s < sectionCount; ++s) {

@@ -3,19 +3,21 @@
 // complete HTML 4.0 Transitional document held as one wide string, composed
 // again for every load, refresh, print, preview, export and register card.
 //
-// The composer keeps no state of its own: its running state (metrics, current
-// item, numbering counters, current style) lives in the document, where the
-// field language reads it while the composer expands each text (see
-// tervikdoc.h for the members). A CPageComposer is a short-lived object over
-// one document.
+// A CPageComposer is a short-lived object over one document. It owns the
+// running state of its composition (metrics, current item, numbering counters,
+// current style, the print-form flag, the tables that fields opened: see
+// fields/composition.h) and hands it to every field expander it runs, where
+// the field language reads it; the clause-number variable asks the
+// composition for the number. The document holds none of it, so one document
+// may be composed while another one is (a field or register service composing
+// a second page in the middle of the first).
 //
 // How the document reaches it: the document sits below the composer, so
 // CTervikDoc::ComposePageHtml, ComposePrintHtml, GetFinalHtml and
 // WrapTextForEditing call through the IPageComposer that InstallComposer()
-// registers, and the field language's clause-number variable reaches
-// FormatClauseNumber through the document's FieldServices. Call
-// InstallComposer() once at start-up (programs, tools, tests); until then the
-// document's composer members answer with an empty text.
+// registers; each call composes with a composer and composition of its own.
+// Call InstallComposer() once at start-up (programs, tools, tests); until then
+// the document's composer members answer with an empty text.
 //
 // Where the two programs differ (page colours of program B's looks, its font
 // tags, anchors and number cells), the current program (CurrentProgram())
@@ -31,12 +33,17 @@
 // that it cannot end the comment. Template texts are markup and go through the
 // field expander as they are.
 #include <QString>
+#include <cstdint>
+#include <unordered_map>
 
+#include "fields/composition.h"
 #include "shell/document/tervikdoc.h"
 
-// True while the page being composed is the print form (set by every
-// ComposePageHtml); the style and rendering steps read it.
-extern bool g_composeForPrint;
+// The composition of a page: numbers clauses from its own counters.
+class CPageComposition : public CComposition {
+protected:
+    QString ClauseNumber(int style) const override;
+};
 
 class CPageComposer {
 public:
@@ -68,7 +75,7 @@ public:
     // ---- paragraph and font styles ---------------------------------------------
 
     // "style='…'>" and the font opening of a clause (c ≥ 0) or group header
-    // (c = -1); sets the document's current style.
+    // (c = -1); sets the composition's current style.
     QString ParagraphStyle(int s, int g, int c);
     QString SectionStyle(int s);
     QString FontOpenTag(int s, int g, int c);
@@ -91,8 +98,8 @@ public:
     // layout table ending with the number.
     QString ClauseNumberHtml(int style, int g, int c, int s);
     // The bare number the item in that style receives; the counters stay.
-    QString FormatClauseNumber(int style) const { return FormatClauseNumberOf(m_doc, style); }
-    static QString FormatClauseNumberOf(const CTervikDoc& document, int style);
+    QString FormatClauseNumber(int style) const { return FormatClauseNumberOf(composition, style); }
+    static QString FormatClauseNumberOf(const CComposition& composition, int style);
     // The rest of a layout table opening after
     // "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ".
     QString HangingNumberTable(int s, const QString& number, int g, int c);
@@ -118,8 +125,16 @@ private:
     // record, when the stored one is no finite number (a damaged file).
     static double IndentMm(const CPun& record);
     QString TextCell(const CPun& record) const;
+    // A number written with "%f" (C locale), remembered by its value.
+    const QString& Fixed(double value);
 
     CTervikDoc& m_doc;
+    std::unordered_map<uint64_t, QString> m_fixedTexts;
+
+public:
+    // The running state of this composer's compositions (set again by every
+    // ComposePageHtml).
+    CPageComposition composition;
 };
 
 // Registers the composer with the document (IPageComposer) and the clause

@@ -1,6 +1,6 @@
 // Clause numbering: the numbering style code of a group header or clause
 // becomes its number text (decimal levels, Roman numerals, Cyrillic letters,
-// English words or a bullet), advancing the document's six counters, and,
+// English words or a bullet), advancing the composition's six counters, and,
 // for items with a number column or an indent column, the layout table in
 // which number and text stand.
 //
@@ -25,19 +25,20 @@ struct Counters {
     int upper, level1, level2, level3, lower, sub;
 };
 
-Counters CountersOf(const CTervikDoc& doc)
+Counters CountersOf(const CComposition& composition)
 {
-    return {doc.m_numUpper, doc.m_numLevel1, doc.m_numLevel2, doc.m_numLevel3, doc.m_numLower, doc.m_numSub};
+    return {composition.m_numUpper,  composition.m_numLevel1, composition.m_numLevel2,
+            composition.m_numLevel3, composition.m_numLower,  composition.m_numSub};
 }
 
-void StoreCounters(CTervikDoc& doc, const Counters& k)
+void StoreCounters(CComposition& composition, const Counters& k)
 {
-    doc.m_numUpper = k.upper;
-    doc.m_numLevel1 = k.level1;
-    doc.m_numLevel2 = k.level2;
-    doc.m_numLevel3 = k.level3;
-    doc.m_numLower = k.lower;
-    doc.m_numSub = k.sub;
+    composition.m_numUpper = k.upper;
+    composition.m_numLevel1 = k.level1;
+    composition.m_numLevel2 = k.level2;
+    composition.m_numLevel3 = k.level3;
+    composition.m_numLower = k.lower;
+    composition.m_numSub = k.sub;
 }
 
 struct StyleCode {
@@ -164,11 +165,11 @@ QString CPageComposer::ClauseNumberHtml(int style, int g, int c, int s)
 {
     const CPun& r = Record(s, g, c);
     const StyleCode code = DecodeStyle(style);
-    Counters counters = CountersOf(m_doc);
+    Counters counters = CountersOf(composition);
     if (code.restart)
         counters = {};
     QString number = NumberText(counters, code.style);
-    StoreCounters(m_doc, counters);
+    StoreCounters(composition, counters);
     if (code.style != 0)
         number += QStringLiteral("&nbsp;");
 
@@ -186,12 +187,12 @@ QString CPageComposer::ClauseNumberHtml(int style, int g, int c, int s)
     return number;
 }
 
-QString CPageComposer::FormatClauseNumberOf(const CTervikDoc& document, int style)
+QString CPageComposer::FormatClauseNumberOf(const CComposition& composition, int style)
 {
     if (style == 0)
         return QString();
     const StyleCode code = DecodeStyle(style);
-    Counters copies = CountersOf(document);
+    Counters copies = CountersOf(composition);
     if (code.restart)
         copies = {};
     return NumberText(copies, code.style);
@@ -224,7 +225,7 @@ QString CPageComposer::TextCell(const CPun& r) const
 QString CPageComposer::HangingNumberTable(int s, const QString& number, int g, int c)
 {
     const CPun& r = Record(s, g, c);
-    m_doc.currentFontFace = r.text3;
+    composition.currentFontFace = r.text3;
     QString html = LayoutTableStart(r);
     html += QString::asprintf("<TD STYLE='width:%fmm;'>&nbsp;</TD>", r.val5 * kTableScale);
     html += TextCell(r);
@@ -238,7 +239,7 @@ QString CPageComposer::HangingNumberTable(int s, const QString& number, int g, i
 QString CPageComposer::NumberColumnTable(int s, const QString& number, int g, int c)
 {
     const CPun& r = Record(s, g, c);
-    m_doc.currentFontFace = r.text3;
+    composition.currentFontFace = r.text3;
     QString html = LayoutTableStart(r);
     if (r.val5 != 0)
         html += QString::asprintf("<TD STYLE='width:%fmm;'>&nbsp;</TD>", r.val5 * kTableScale);

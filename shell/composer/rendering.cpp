@@ -28,9 +28,9 @@ QString TrimLeading(const QString& text)
 
 void CPageComposer::EmitPageBreak(QString& out)
 {
-    if (m_doc.pageBreakRequested == 0)
+    if (composition.pageBreakRequested == 0)
         return;
-    if (g_composeForPrint)
+    if (composition.composeForPrint)
         out += QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
     else
         out += FramePageSeparator(QString());
@@ -39,8 +39,8 @@ void CPageComposer::EmitPageBreak(QString& out)
 void CPageComposer::EmitItem(QString& out, const QString& style, QString text, const QString& anchor, bool clickable)
 {
     text = NormalizeTables(text);
-    const QString number = ClauseNumberHtml(m_doc.numberingStyle, m_doc.m_curGroup, m_doc.m_curClause,
-                                            m_doc.m_curSection);
+    const QString number = ClauseNumberHtml(composition.numberingStyle, composition.m_curGroup, composition.m_curClause,
+                                            composition.m_curSection);
     const bool table = number.startsWith(QStringLiteral("<TABLE"));
     if (!table)
         out += QStringLiteral("<DIV ") + style;
@@ -48,13 +48,13 @@ void CPageComposer::EmitItem(QString& out, const QString& style, QString text, c
         out += anchor;
     out += number;
     out += text;
-    if (m_doc.openBlock != 0) {
+    if (composition.openBlock != 0) {
         out += QStringLiteral("</SPAN> ");
-        m_doc.openBlock = 0;
+        composition.openBlock = 0;
     }
     if (clickable)
         out += QStringLiteral("</A>");
-    out += FontCloseTags(m_doc.m_curSection, m_doc.m_curGroup, m_doc.m_curClause);
+    out += FontCloseTags(composition.m_curSection, composition.m_curGroup, composition.m_curClause);
     out += table ? kTableClosing : QStringLiteral("</DIV>");
     EmitPageBreak(out);
 }
@@ -69,8 +69,8 @@ QString CPageComposer::RenderClauseSection(int s)
 void CPageComposer::RenderClauseSectionInto(QString& out, int s)
 {
     CTervikDoc& doc = m_doc;
-    doc.pageBreakRequested = 0;
-    CParser parser(&doc);
+    composition.pageBreakRequested = 0;
+    CParser parser(&doc, &composition);
     const bool clickable = doc.body.settingsTree.header.val5 == ViewModeChangeTemplate;
 
     const CRaz* section = doc.body.bodyTree.GetRaz(s);
@@ -82,10 +82,10 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
         if (group.header.flag == 0)
             continue;
         QString style = ParagraphStyle(s, i, -1);
-        doc.numberingStyle = group.header.kind;
-        doc.m_curSection = s;
-        doc.m_curGroup = i;
-        doc.m_curClause = -1;
+        composition.numberingStyle = group.header.kind;
+        composition.m_curSection = s;
+        composition.m_curGroup = i;
+        composition.m_curClause = -1;
         QString text = TrimLeading(parser.Parse(group.header.text2));
         if (HasVisibleContent(text)) {
             EmitItem(out, style, text,
@@ -93,7 +93,7 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
                          QStringLiteral(", 0, 0)';>"),
                      clickable);
         }
-        doc.pageBreakRequested = 0;
+        composition.pageBreakRequested = 0;
 
         const int clauseCount = uint16_t(group.items.GetSize());
         for (int j = 0; j < clauseCount; ++j) {
@@ -101,10 +101,10 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
             if (clause.flag == 0)
                 continue;
             style = ParagraphStyle(s, i, j);
-            doc.numberingStyle = clause.kind;
-            doc.m_curSection = s;
-            doc.m_curGroup = i;
-            doc.m_curClause = j;
+            composition.numberingStyle = clause.kind;
+            composition.m_curSection = s;
+            composition.m_curGroup = i;
+            composition.m_curClause = j;
             text = TrimLeading(parser.Parse(clause.text2));
             if (HasVisibleContent(text)) {
                 EmitItem(out, style, text,
@@ -112,7 +112,7 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
                              QStringLiteral(",1)';>"),
                          clickable);
             }
-            doc.pageBreakRequested = 0;
+            composition.pageBreakRequested = 0;
         }
     }
 }
@@ -128,7 +128,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
 {
     CTervikDoc& doc = m_doc;
     const bool programB = CurrentProgram() == ProgramId::B;
-    doc.pageBreakRequested = 0;
+    composition.pageBreakRequested = 0;
     const int kind = doc.documentKind;
     const bool rendered = programB ? (kind == DocKindTemplate || kind == DocKindRegister)
                                    : (kind == DocKindTemplate || kind == DocKindRegister || kind == DocKindControl);
@@ -138,12 +138,12 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
     if (section == nullptr)
         return;
     const CPun& header = section->header;
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     SectionStyle(s); // sets the current style before the text is expanded
 
     QString text;
     const CRaz* second = doc.body.bodyTree.GetRaz(1);
-    if (!programB && s == 1 && kind == DocKindRegister && doc.m_isRegisterExtract != 0 && second != nullptr &&
+    if (!programB && s == 1 && kind == DocKindRegister && composition.m_isRegisterExtract != 0 && second != nullptr &&
         second->header.number != 1) {
         text = doc.m_extractCaption;
     } else {
@@ -173,20 +173,37 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
     }
     out += anchor;
     out += text;
-    if (doc.openBlock != 0) {
+    if (composition.openBlock != 0) {
         out += QStringLiteral("</SPAN>");
-        doc.openBlock = 0;
+        composition.openBlock = 0;
     }
     if (!anchor.isEmpty())
         out += QStringLiteral("</A>");
     out += FontCloseTags(s, -1, -1);
     out += table ? kTableClosing : QStringLiteral("</DIV>");
     EmitPageBreak(out);
-    doc.pageBreakRequested = 0;
+    composition.pageBreakRequested = 0;
 }
 
 bool CPageComposer::HasVisibleContent(const QString& fragment)
 {
+    // Most fragments show a character outside the tags at once. The first
+    // character outside a tag that is no blank decides without the copy below,
+    // unless it may begin "&nbsp;" (or program B's "<BR>" may be removed).
+    if (CurrentProgram() != ProgramId::B) {
+        bool inTag = false;
+        for (const QChar c : fragment) {
+            if (c == QLatin1Char('<')) {
+                inTag = true;
+            } else if (c == QLatin1Char('>')) {
+                inTag = false;
+            } else if (!inTag && c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+                if (c != QLatin1Char('&'))
+                    return true;
+                break;
+            }
+        }
+    }
     QString copy;
     copy.reserve(fragment.size());
     for (const QChar c : fragment) {

@@ -1,9 +1,11 @@
 // Paragraph and font styles: the opening style text of each block (section,
 // clause group, clause) and the font tags around its text. Each call also sets
-// the document's current style, which the field language reads for the tables
+// the composition's current style, which the field language reads for the tables
 // and cells it writes, so the renderers compute a style before they expand the
 // item's text.
 #include "platform/program.h"
+
+#include <cstring>
 #include "shell/composer/composer.h"
 
 namespace {
@@ -36,6 +38,17 @@ QString AlignmentDeclaration(int alignment)
 
 } // namespace
 
+const QString& CPageComposer::Fixed(double value)
+{
+    // Pages repeat a few line heights, indents and margins thousands of times.
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    auto found = m_fixedTexts.find(bits);
+    if (found == m_fixedTexts.end())
+        found = m_fixedTexts.emplace(bits, QString::asprintf("%f", value)).first;
+    return found->second;
+}
+
 QString CPageComposer::ParagraphStyle(int s, int g, int c)
 {
     const CPun& r = Record(s, g, c);
@@ -43,22 +56,22 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
     const QString face = StyleFace(r.text3);
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
-    m_doc.currentFontFace = face;
-    m_doc.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
+    composition.currentFontFace = face;
+    composition.currentLineHeight = Fixed(r.number * kInchesPerMillimetre);
     const double indent = IndentMm(r);
-    m_doc.currentIndent = QString::asprintf("%f", indent);
+    composition.currentIndent = Fixed(indent);
 
     if (clause ? r.number != 0 : r.number > 2)
-        style += QString::asprintf("line-height:%fin;", r.number * kInchesPerMillimetre);
+        style += QStringLiteral("line-height:") + Fixed(r.number * kInchesPerMillimetre) + QStringLiteral("in;");
     style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral("cursor:hand;")
                                                             : QStringLiteral("cursor:default;");
-    style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
-    if (!g_composeForPrint && r.val1 != 0)
-        style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", m_doc.m_contentWidthMm - 0.02);
+    style += QStringLiteral("margin-top:") + Fixed(double(r.val4)) + QStringLiteral("mm;");
+    if (!composition.composeForPrint && r.val1 != 0)
+        style += QStringLiteral(" width:") + Fixed(composition.m_contentWidthMm - 0.02) + QStringLiteral("mm; ");
     if (r.val3 != 1 && r.val3 != 2 && r.kind < 1000 && indent > 0)
-        style += QString::asprintf(clause ? "text-indent:%fmm; " : "text-indent:%fmm;", indent);
-    m_doc.currentAlignment = AlignmentDeclaration(r.val3);
-    style += m_doc.currentAlignment + QStringLiteral("'>");
+        style += QStringLiteral("text-indent:") + Fixed(indent) + (clause ? QStringLiteral("mm; ") : QStringLiteral("mm;"));
+    composition.currentAlignment = AlignmentDeclaration(r.val3);
+    style += composition.currentAlignment + QStringLiteral("'>");
     style += FontOpenTag(s, g, c);
     return style;
 }
@@ -69,22 +82,22 @@ QString CPageComposer::SectionStyle(int s)
     const QString face = StyleFace(r.text3);
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
-    m_doc.currentFontFace = face;
-    m_doc.currentLineHeight = QString::asprintf("%f", r.number * kInchesPerMillimetre);
+    composition.currentFontFace = face;
+    composition.currentLineHeight = Fixed(r.number * kInchesPerMillimetre);
     const double indent = IndentMm(r);
-    m_doc.currentIndent = QString::asprintf("%f", indent);
+    composition.currentIndent = Fixed(indent);
 
     if (r.number != 0)
-        style += QString::asprintf("line-height:%fin", r.number * kInchesPerMillimetre);
+        style += QStringLiteral("line-height:") + Fixed(r.number * kInchesPerMillimetre) + QStringLiteral("in");
     style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral(";cursor:hand;")
                                                             : QStringLiteral(";cursor:default;");
-    style += QStringLiteral("margin-top:") + QString::asprintf("%fmm;", double(r.val4));
-    if (!g_composeForPrint && r.val1 != 0)
-        style += QStringLiteral(" width:") + QString::asprintf("%fmm; ", m_doc.m_contentWidthMm - 0.02);
+    style += QStringLiteral("margin-top:") + Fixed(double(r.val4)) + QStringLiteral("mm;");
+    if (!composition.composeForPrint && r.val1 != 0)
+        style += QStringLiteral(" width:") + Fixed(composition.m_contentWidthMm - 0.02) + QStringLiteral("mm; ");
     if (r.kind < 1000 && indent > 0)
-        style += QString::asprintf("text-indent:%fmm; ", indent);
-    m_doc.currentAlignment = AlignmentDeclaration(r.val3);
-    style += m_doc.currentAlignment + QStringLiteral("'>");
+        style += QStringLiteral("text-indent:") + Fixed(indent) + QStringLiteral("mm; ");
+    composition.currentAlignment = AlignmentDeclaration(r.val3);
+    style += composition.currentAlignment + QStringLiteral("'>");
     style += FontOpenTag(s, -1, -1);
     return style;
 }
@@ -94,10 +107,10 @@ QString CPageComposer::FontOpenTag(int s, int g, int c)
     const CPun& r = Record(s, g, c);
     const QString face = StyleFace(r.text3);
     const QString size = QString::asprintf("%d.0", int(r.val0));
-    m_doc.currentFontFace = face;
-    m_doc.currentFontSize = size;
-    m_doc.currentFontWeight = r.val2 != 0 ? QStringLiteral("700") : QStringLiteral("400");
-    m_doc.currentFontStyle = r.val1 != 0 ? QStringLiteral("italic") : QStringLiteral("normal");
+    composition.currentFontFace = face;
+    composition.currentFontSize = size;
+    composition.currentFontWeight = r.val2 != 0 ? QStringLiteral("700") : QStringLiteral("400");
+    composition.currentFontStyle = r.val1 != 0 ? QStringLiteral("italic") : QStringLiteral("normal");
 
     if (CurrentProgram() == ProgramId::B) {
         QString tags = QStringLiteral("<font face='") + face + QStringLiteral("'><font style='font-size: ") + size +

@@ -26,22 +26,22 @@
 // next opening puts back over the file.
 //
 // Layering: the document sits below the field language and the page composer.
-// What it needs of them and of the register is reached through interfaces that
-// the higher layers install once at start-up (IPageComposer, IRegisterServices,
-// FieldServices); an operation without its provider answers with an empty text
-// (the register: as an empty register). The view is reached through
-// IDocumentView, which the view attaches to its document.
+// It holds its data, files and settings only; the running state of a
+// composition (counters, margins, current item and style, open tables) lives
+// in the composition that the page composer owns (fields/composition.h). What
+// the document needs of the composer is reached through IPageComposer, what it
+// needs of the register and program B's binders through IRegisterServices;
+// both are installed by the higher layers, and an operation without its
+// provider answers with an empty text (the register: as an empty register).
+// The view is reached through IDocumentView, which the view attaches to its
+// document.
 //
-// Member names: the running state that the field language reads keeps the
-// names that the field language uses:
+// Member names: the state that the field language reads keeps the names that
+// the field language uses:
 //   documentKind (the document kind, m_nKind), body (m_body: settings tree =
 //   page tree, body tree, dialog tree), filePath (m_strFilePath),
-//   pageBreakRequested (m_bPageBreak), openBlock (m_bSpanOpen), numberingStyle
-//   (m_curNumbering: the numbering style of the item being rendered),
 //   registrationNumber (m_strRegNumber), creationTime/documentDate
-//   (m_documentDate), currentFontFace/…Size/…Weight/…Style/…LineHeight/
-//   …Indent/…Alignment (m_styleFace, m_styleSize, m_styleWeight,
-//   m_styleItalic, m_styleLineHeight, m_styleIndent, m_styleAlign).
+//   (m_documentDate), highlightFields.
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -51,7 +51,6 @@
 #include "shell/document/appstate.h"
 #include "shell/document/daty.h"
 #include "shell/document/documentview.h"
-#include <functional>
 
 class CArchive;
 class CDaoDatabase;
@@ -100,6 +99,21 @@ public:
     virtual QString BuildRegisterQuery(CTervikDoc& doc);
     // Brings the control dates of the register up to date for the day.
     virtual void RefreshControlDates(CTervikDoc& doc, const QDateTime& day);
+
+    // What the field language shows of the register (program A) and the
+    // binder table (program B); the empty register gives empty texts.
+    // The HTML table of the register records of the register owner.
+    virtual QString BuildRegisterTable(const CTervikDoc& doc);
+    // The HTML list of the documents on deadline control.
+    virtual QString BuildControlList(const CTervikDoc& doc);
+    // The number of register records in the document period, as decimal text;
+    // empty when the register file is missing.
+    virtual QString CountRecordsInPeriod(const CTervikDoc& doc);
+    // The document period in Russian and in English words.
+    virtual QString FormatPeriodRussian(const CTervikDoc& doc);
+    virtual QString FormatPeriodEnglish(const CTervikDoc& doc);
+    // Program B: the HTML table of the document's binder for the document period.
+    virtual QString BuildBinderTable(const CTervikDoc& doc);
 };
 
 class CTervikDoc {
@@ -259,56 +273,20 @@ public:
     int m_bEditBufferChanged = 0;    // changed since opened or last written
     int m_nComposedLook = 0;         // program B: the look the page was last composed under
 
-    // Running state of the page composer, read by the field language.
+    // Read by the field language.
     int highlightFields = 0;         // 1 while field values are shown highlighted
-    uint8_t pageBreakRequested = 0;  // set by the page-break field
     QDateTime creationTime;          // local date and time of construction
     QString registrationNumber;      // number offered for the document; empty until computed
-    uint16_t numberingStyle = 0;     // numbering style of the item being rendered
     QString filePath;                // full path of the document's ".adf" file
-    QString currentFontFace;
-    QString currentFontSize;         // leading integer: the size in points
-    QString currentFontWeight;       // "700" or "400"
-    QString currentFontStyle;        // "italic" or "normal"
-    QString currentLineHeight;       // line spacing in inches, "%f"
-    QString currentIndent;           // first-line indent in millimetres, "%f"
-    QString currentAlignment;        // "text-align:…;"
-    int openBlock = 0;               // a block field left a SPAN open
-
-    // The composer's own running state (set again by every composition).
-    float m_contentWidthMm = 0;      // page width minus left and right margin
-    QString m_pageContentWidth, m_pageContentHeight; // "%fmm" texts
-    QString m_pageMarginLeft, m_pageMarginRight, m_pageMarginTop, m_pageMarginBottom;
-    int m_numUpper = 0, m_numLevel1 = 0, m_numLevel2 = 0, m_numLevel3 = 0, m_numLower = 0, m_numSub = 0;
-    int m_curSection = 0, m_curGroup = 0, m_curClause = 0; // the item being rendered
-    int m_isRegisterExtract = 0;
-    QString m_registerFilter;
-    QString m_extractCaption;
+    QString m_extractCaption;        // the caption of the register extract (set with its query)
     qsizetype m_lastPageLength = 0;  // length of the last page composed, to size the next
 
-    // ==== Field language: document date and services (begin) =================
     // The date of the document as a date object, the same moment as
     // creationTime; the date system variables read its parts.
     CDaty documentDate{creationTime};
 
-    // What the field language asks of the document that higher layers provide:
-    // the clause counters of the page composer, the register pages (program A)
-    // and the binder table (program B). Each layer installs its handler once at
-    // start-up; an operation without a handler gives an empty text.
-    struct FieldServices {
-        std::function<QString(const CTervikDoc&, int style)> formatClauseNumber;
-        std::function<QString(const CTervikDoc&)> buildRegisterTable;
-        std::function<QString(const CTervikDoc&)> buildControlList;
-        std::function<QString(const CTervikDoc&)> countRecordsInPeriod;
-        std::function<QString(const CTervikDoc&)> formatPeriodRussian;
-        std::function<QString(const CTervikDoc&)> formatPeriodEnglish;
-        std::function<QString(const CTervikDoc&)> buildBinderTable;
-    };
-    // Replaces the installed handlers; returns the previous ones.
-    static FieldServices SetFieldServices(FieldServices services);
-
-    // The number text of the current clause in the numbering style; empty for style 0.
-    QString FormatClauseNumber(int style) const;
+    // What the field language asks of the register and the binders, answered
+    // by the installed IRegisterServices.
     // The HTML table of the register records of the register owner.
     QString BuildRegisterTable() const;
     // The HTML list of the documents on deadline control.
@@ -321,7 +299,6 @@ public:
     QString FormatPeriodEnglish() const;
     // Program B: the HTML table of the document's binder for the document period.
     QString BuildBinderTable() const;
-    // ==== Field language: document date and services (end) ===================
 
 private:
     bool WriteTo(const QString& path);

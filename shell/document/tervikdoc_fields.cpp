@@ -1,39 +1,21 @@
-// The document's services to the field language: handlers that the page
-// composer, the register and program B's binders install (see tervikdoc.h).
+// What the field language asks of the register and program B's binders: the
+// document passes the question to the installed register services.
 #include "shell/document/tervikdoc.h"
 
-#include <utility>
+// ---- the empty register's answers ---------------------------------------------------
 
-namespace {
+QString IRegisterServices::BuildRegisterTable(const CTervikDoc&) { return QString(); }
+QString IRegisterServices::BuildControlList(const CTervikDoc&) { return QString(); }
+QString IRegisterServices::CountRecordsInPeriod(const CTervikDoc&) { return QString(); }
+QString IRegisterServices::FormatPeriodRussian(const CTervikDoc&) { return QString(); }
+QString IRegisterServices::FormatPeriodEnglish(const CTervikDoc&) { return QString(); }
+QString IRegisterServices::BuildBinderTable(const CTervikDoc&) { return QString(); }
 
-CTervikDoc::FieldServices& Services()
-{
-    static CTervikDoc::FieldServices services;
-    return services;
-}
+// ---- the document's questions ---------------------------------------------------------
 
-template <typename Handler, typename... Args> QString Call(const Handler& handler, Args&&... args)
-{
-    return handler ? handler(std::forward<Args>(args)...) : QString();
-}
-
-} // namespace
-
-CTervikDoc::FieldServices CTervikDoc::SetFieldServices(FieldServices services)
-{
-    return std::exchange(Services(), std::move(services));
-}
-
-QString CTervikDoc::FormatClauseNumber(int style) const
-{
-    if (style == 0)
-        return QString();
-    return Call(Services().formatClauseNumber, *this, style);
-}
-
-QString CTervikDoc::BuildRegisterTable() const { return Call(Services().buildRegisterTable, *this); }
-QString CTervikDoc::BuildControlList() const { return Call(Services().buildControlList, *this); }
-QString CTervikDoc::CountRecordsInPeriod() const { return Call(Services().countRecordsInPeriod, *this); }
-QString CTervikDoc::FormatPeriodRussian() const { return Call(Services().formatPeriodRussian, *this); }
-QString CTervikDoc::FormatPeriodEnglish() const { return Call(Services().formatPeriodEnglish, *this); }
-QString CTervikDoc::BuildBinderTable() const { return Call(Services().buildBinderTable, *this); }
+QString CTervikDoc::BuildRegisterTable() const { return RegisterServices().BuildRegisterTable(*this); }
+QString CTervikDoc::BuildControlList() const { return RegisterServices().BuildControlList(*this); }
+QString CTervikDoc::CountRecordsInPeriod() const { return RegisterServices().CountRecordsInPeriod(*this); }
+QString CTervikDoc::FormatPeriodRussian() const { return RegisterServices().FormatPeriodRussian(*this); }
+QString CTervikDoc::FormatPeriodEnglish() const { return RegisterServices().FormatPeriodEnglish(*this); }
+QString CTervikDoc::BuildBinderTable() const { return RegisterServices().BuildBinderTable(*this); }

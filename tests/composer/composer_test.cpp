@@ -96,15 +96,15 @@ TEST_F(PageTest, PrintFormIsOneTableCellInTheFirstClauseFont)
         QStringLiteral("<DIV ") + kPlainStyle + QStringLiteral("Условия</font></font></DIV>") +
         QStringLiteral("<DIV ") + kPlainStyle + QStringLiteral("1.&nbsp;Текст</font></font></DIV>") +
         QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
-    EXPECT_EQ(doc.ComposePageHtml(1), expected);
-    EXPECT_TRUE(g_composeForPrint);
-    EXPECT_EQ(doc.currentFontSize, QStringLiteral("12.0"));
+    EXPECT_EQ(composer.ComposePageHtml(1), expected);
+    EXPECT_TRUE(composer.composition.composeForPrint);
+    EXPECT_EQ(composer.composition.currentFontSize, QStringLiteral("12.0"));
 }
 
 TEST_F(PageTest, ScreenFormHasHeadScriptAndSheetFrame)
 {
     AddSimpleClauses();
-    const QString page = doc.ComposePageHtml(0);
+    const QString page = composer.ComposePageHtml(0);
     const QString head = kDocType +
                          QStringLiteral("<STYLE type=\"text/css\"> BODY {background-color: #ABABAB;} TD { "
                                         "vertical-align:top; empty-cells: show;} </STYLE> <!--ARCHIVE=none-->"
@@ -115,13 +115,13 @@ TEST_F(PageTest, ScreenFormHasHeadScriptAndSheetFrame)
     EXPECT_TRUE(page.startsWith(head)) << page.left(head.size() + 40).toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral("1.&nbsp;Текст</font></font></DIV>") + kFrameBottomWhite +
                               QStringLiteral("</BODY></HTML>")));
-    EXPECT_FALSE(g_composeForPrint);
+    EXPECT_FALSE(composer.composition.composeForPrint);
 }
 
 TEST_F(PageTest, FrameGradientsOnlyWithANewerBrowser)
 {
     CPageComposer composer = Composer();
-    doc.ComposePageHtml(0); // the metrics
+    composer.ComposePageHtml(0); // the metrics
     EXPECT_EQ(composer.FramePageTop(QString()), kFrameTopWhite);
     EXPECT_EQ(composer.FramePageBottom(QString()), kFrameBottomWhite);
 
@@ -154,7 +154,7 @@ TEST_F(PageTest, FrameGradientsOnlyWithANewerBrowser)
 TEST_F(ComposerTest, MissingPageWidthFillsTheDefaultsIntoTheTemplate)
 {
     CRaz& setup = AddPageSetup(0, 0, 0, 0, 0, 0);
-    doc.ComposePageHtml(0);
+    composer.ComposePageHtml(0);
     EXPECT_EQ(setup.header.real1, 210);
     EXPECT_EQ(setup.header.val0, 297);
     EXPECT_EQ(setup.header.val5, 19);
@@ -167,11 +167,11 @@ TEST_F(ComposerTest, MissingPageWidthFillsTheDefaultsIntoTheTemplate)
         EXPECT_EQ(setup.paragraphs[i].header.text3, QStringLiteral("Arial"));
         EXPECT_EQ(setup.paragraphs[i].header.val0, 8);
     }
-    EXPECT_EQ(doc.m_pageContentWidth, QStringLiteral("172.000000mm"));
-    EXPECT_EQ(doc.m_pageContentHeight, QStringLiteral("268.000000mm"));
-    EXPECT_EQ(doc.m_pageMarginLeft, QStringLiteral("19.000000mm"));
-    EXPECT_EQ(doc.m_pageMarginTop, QStringLiteral("10.000000mm"));
-    EXPECT_FLOAT_EQ(doc.m_contentWidthMm, 172.0f);
+    EXPECT_EQ(composer.composition.m_pageContentWidth, QStringLiteral("172.000000mm"));
+    EXPECT_EQ(composer.composition.m_pageContentHeight, QStringLiteral("268.000000mm"));
+    EXPECT_EQ(composer.composition.m_pageMarginLeft, QStringLiteral("19.000000mm"));
+    EXPECT_EQ(composer.composition.m_pageMarginTop, QStringLiteral("10.000000mm"));
+    EXPECT_FLOAT_EQ(composer.composition.m_contentWidthMm, 172.0f);
 
     // A document without any settings section gets one.
     CTervikDoc empty;
@@ -194,8 +194,9 @@ TEST_F(ComposerTest, APageWidthThatIsNoNumberGivesTheDefaultPage)
         setup.header.val0 = 200;
         for (int i = 0; i < 2; ++i)
             setup.paragraphs.Add();
-        const QString page = document.ComposePageHtml(0);
-        EXPECT_EQ(document.m_pageContentWidth, QStringLiteral("172.000000mm")) << width;
+        CPageComposer documentComposer(document);
+        const QString page = documentComposer.ComposePageHtml(0);
+        EXPECT_EQ(documentComposer.composition.m_pageContentWidth, QStringLiteral("172.000000mm")) << width;
         EXPECT_EQ(setup.header.real1, 210) << width;
         EXPECT_FALSE(page.contains(QStringLiteral("infmm")) || page.contains(QStringLiteral("nanmm"))) << width;
     }
@@ -204,11 +205,11 @@ TEST_F(ComposerTest, APageWidthThatIsNoNumberGivesTheDefaultPage)
 TEST_F(ComposerTest, MetricTextsCarrySixDecimals)
 {
     AddPageSetup(148.5, 210, 20, 15, 12, 14);
-    doc.ComposePageHtml(0);
-    EXPECT_EQ(doc.m_pageContentWidth, QStringLiteral("113.500000mm"));
-    EXPECT_EQ(doc.m_pageContentHeight, QStringLiteral("184.000000mm"));
-    EXPECT_EQ(doc.m_pageMarginRight, QStringLiteral("15.000000mm"));
-    EXPECT_EQ(doc.m_pageMarginBottom, QStringLiteral("14.000000mm"));
+    composer.ComposePageHtml(0);
+    EXPECT_EQ(composer.composition.m_pageContentWidth, QStringLiteral("113.500000mm"));
+    EXPECT_EQ(composer.composition.m_pageContentHeight, QStringLiteral("184.000000mm"));
+    EXPECT_EQ(composer.composition.m_pageMarginRight, QStringLiteral("15.000000mm"));
+    EXPECT_EQ(composer.composition.m_pageMarginBottom, QStringLiteral("14.000000mm"));
 }
 
 TEST_F(PageTest, PrintTableStyleWithoutAClauseSectionHoldsOnlyTheWidth)
@@ -221,9 +222,9 @@ TEST_F(PageTest, PrintTableStyleWithoutAClauseSectionHoldsOnlyTheWidth)
 TEST_F(PageTest, PrintTableStyleTakesTheSectionFontWhenThereAreNoGroups)
 {
     AddClauseSection().header.text3 = QStringLiteral("Verdana");
-    EXPECT_TRUE(doc.ComposePageHtml(1).contains(
+    EXPECT_TRUE(composer.ComposePageHtml(1).contains(
         QStringLiteral("STYLE='font-family:Verdana;font-size:10.0pt;width:172.000000mm;'><TBODY>")));
-    EXPECT_EQ(doc.currentFontSize, QStringLiteral("10.0pt"));
+    EXPECT_EQ(composer.composition.currentFontSize, QStringLiteral("10.0pt"));
 
     // A first group without clauses gives its own font (no clause 0 to read).
     CTervikDoc other;
@@ -286,10 +287,10 @@ TEST_F(PageTest, RegisterExtractIsRecognisedByTitle)
     AddTextSection(QStringLiteral("Период"));
 
     doc.SetPathName(QStringLiteral("/data/Выписка из реестра.ADF"), false);
-    const QString page = doc.ComposePageHtml(0);
+    const QString page = composer.ComposePageHtml(0);
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Выписка из реестра"));
-    EXPECT_EQ(doc.m_isRegisterExtract, 1);
-    EXPECT_EQ(doc.m_registerFilter, QStringLiteral("Number > 5"));
+    EXPECT_EQ(composer.composition.m_isRegisterExtract, 1);
+    EXPECT_EQ(composer.composition.m_registerFilter, QStringLiteral("Number > 5"));
     // Section 1 shows the caption in place of its text.
     EXPECT_TRUE(page.contains(QStringLiteral("Выписка за период")));
     EXPECT_FALSE(page.contains(QStringLiteral("Период</")));
@@ -297,11 +298,11 @@ TEST_F(PageTest, RegisterExtractIsRecognisedByTitle)
 
     // A second section header whose number is 1 keeps its own text.
     doc.body.bodyTree.sections[1].header.number = 1;
-    EXPECT_TRUE(doc.ComposePageHtml(0).contains(QStringLiteral("Период")));
+    EXPECT_TRUE(composer.ComposePageHtml(0).contains(QStringLiteral("Период")));
 
     doc.SetTitle(QStringLiteral("Реестр.adf"));
-    doc.ComposePageHtml(0);
-    EXPECT_EQ(doc.m_isRegisterExtract, 0);
+    composer.ComposePageHtml(0);
+    EXPECT_EQ(composer.composition.m_isRegisterExtract, 0);
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Реестр"));
 }
 
@@ -309,16 +310,16 @@ TEST_F(PageTest, EveryCompositionStartsClean)
 {
     AddSimpleClauses();
     doc.body.calcVariables.items.Add()->text1 = QStringLiteral("итог");
-    doc.m_numLevel1 = 7;
+    composer.composition.m_numLevel1 = 7;
     g_appState.developMode = 1;
     g_appState.highlightText = 1;
-    doc.ComposePageHtml(1);
+    composer.ComposePageHtml(1);
     EXPECT_EQ(doc.body.calcVariables.GetCount(), 0);
-    EXPECT_EQ(doc.m_numLevel1, 1); // the one numbered clause
+    EXPECT_EQ(composer.composition.m_numLevel1, 1); // the one numbered clause
     EXPECT_EQ(g_appState.handCursor, 1);
     EXPECT_EQ(doc.highlightFields, 1);
     // The same page every time.
-    EXPECT_EQ(doc.ComposePageHtml(1), doc.ComposePageHtml(1));
+    EXPECT_EQ(composer.ComposePageHtml(1), composer.ComposePageHtml(1));
 }
 
 TEST_F(PageTest, ArchivedTextIsTheRegisterRecordsText)

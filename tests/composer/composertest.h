@@ -20,7 +20,6 @@ inline void ResetGlobals()
     g_appState = CAppState();
     g_browserIs7OrLater = 0;
     g_pendingArchiveRecordId = 0;
-    g_composeForPrint = false;
 }
 
 class ComposerTest : public ::testing::Test {
@@ -96,9 +95,13 @@ protected:
         record.val3 = 1;
     }
 
-    CPageComposer Composer() { return CPageComposer(doc); }
+    // The fixture's composer; a test that copies it starts from its composition.
+    CPageComposer& Composer() { return composer; }
 
     CTervikDoc doc;
+    // A composer over the document whose composition the tests set up and read
+    // (the document's own ComposePageHtml composes with a composer of its own).
+    CPageComposer composer{doc};
 };
 
 // A view that shows a given page.

@@ -62,7 +62,9 @@ TEST_F(NumberingTest, StylesAndCounterRules)
         {"english ordinals", {14, 14, 15}, {"First", "Second", "FIRST"}},
     };
     for (const Case& c : cases) {
-        doc.m_numUpper = doc.m_numLevel1 = doc.m_numLevel2 = doc.m_numLevel3 = doc.m_numLower = doc.m_numSub = 0;
+        CComposition& counters = composer.composition;
+        counters.m_numUpper = counters.m_numLevel1 = counters.m_numLevel2 = 0;
+        counters.m_numLevel3 = counters.m_numLower = counters.m_numSub = 0;
         EXPECT_EQ(Numbers(c.styles), WithSpace(c.numbers)) << c.name;
     }
 }
@@ -84,13 +86,13 @@ TEST_F(NumberingTest, LongRuns)
     EXPECT_EQ(numbers.at(29), QStringLiteral("XXX.&nbsp;"));
     EXPECT_EQ(numbers.at(30), QStringLiteral("XXX.&nbsp;")); // the 31st keeps the numeral of 30
 
-    doc.m_numUpper = 0;
+    composer.composition.m_numUpper = 0;
     for (int i = 0; i < 33; ++i)
         numbers[i] = composer.ClauseNumberHtml(9, 0, 0, 0);
     EXPECT_EQ(numbers.at(31), QString(QChar(0x042F)) + QStringLiteral(".&nbsp;"));
     EXPECT_EQ(numbers.at(32), QString(QChar(0x0430)) + QStringLiteral(".&nbsp;")); // runs on into the small letters
 
-    doc.m_numUpper = 20;
+    composer.composition.m_numUpper = 20;
     EXPECT_EQ(composer.ClauseNumberHtml(15, 0, 0, 0),
               CParser::OrdinalToEnglishWords(QStringLiteral("21")).toUpper() + QStringLiteral("&nbsp;"));
     EXPECT_EQ(composer.ClauseNumberHtml(15, 0, 0, 0).left(13), QStringLiteral("TWENTY-SECOND"));
@@ -113,10 +115,10 @@ TEST_F(NumberingTest, FormatClauseNumberReadsWithoutAdvancing)
         EXPECT_EQ(composer.FormatClauseNumber(c.style), QString::fromUtf8(c.number)) << c.style;
         EXPECT_EQ(composer.FormatClauseNumber(c.style), QString::fromUtf8(c.number)) << c.style;
     }
-    EXPECT_EQ(doc.m_numLevel1, 1);
-    EXPECT_EQ(doc.m_numLevel2, 1);
-    // The document and the field language reach the same number.
-    EXPECT_EQ(doc.FormatClauseNumber(2), QStringLiteral("1.2."));
+    EXPECT_EQ(composer.composition.m_numLevel1, 1);
+    EXPECT_EQ(composer.composition.m_numLevel2, 1);
+    // The field language asks the composition and reaches the same number.
+    EXPECT_EQ(composer.composition.FormatClauseNumber(2), QStringLiteral("1.2."));
 }
 
 TEST_F(NumberingTest, NumberFieldGivesTheNumberTheClauseReceives)
@@ -126,10 +128,12 @@ TEST_F(NumberingTest, NumberFieldGivesTheNumberTheClauseReceives)
     AddClause(group, QStringLiteral("первый ({номер пункта})"), 1);
     AddClause(group, QStringLiteral("второй ({номер пункта})"), 2);
     AddPageSetup();
-    const QString page = doc.ComposePageHtml(1);
+    const QString page = composer.ComposePageHtml(1);
     EXPECT_TRUE(page.contains(QStringLiteral("1.&nbsp;первый (1.)"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("1.1.&nbsp;второй (1.1.)")));
-    EXPECT_EQ(doc.FormatClauseNumber(1), QStringLiteral("2."));
+    EXPECT_EQ(composer.composition.FormatClauseNumber(1), QStringLiteral("2."));
+    // The document composes with a composition of its own: the same page.
+    EXPECT_EQ(doc.ComposePageHtml(1), page);
 }
 
 TEST_F(NumberingTest, LayoutTables)
@@ -187,7 +191,7 @@ TEST_F(NumberingTest, LayoutTables)
          "text-align:justify;'>@F1)&nbsp;"},
     };
     for (const Case& c : cases) {
-        doc.m_numLevel1 = doc.m_numLower = 0;
+        composer.composition.m_numLevel1 = composer.composition.m_numLower = 0;
         r.val3 = uint16_t(c.alignment);
         r.val5 = uint16_t(c.indentColumn);
         r.real2 = c.firstLine;

@@ -113,31 +113,31 @@ TEST_F(RenderTest, PageBreakFieldEndsTheSheetAfterItsClause)
     AddClause(group, QStringLiteral("второй"));
 
     CPageComposer composer = Composer();
-    const QString screen = doc.ComposePageHtml(0);
+    const QString screen = composer.ComposePageHtml(0);
     const QString separator = composer.FramePageSeparator(QString());
     EXPECT_TRUE(screen.contains(QStringLiteral("первый</font></font></DIV>") + separator + QStringLiteral("<DIV ")));
     EXPECT_EQ(screen.count(separator), 1);
 
-    const QString print = doc.ComposePageHtml(1);
+    const QString print = composer.ComposePageHtml(1);
     EXPECT_TRUE(print.contains(QStringLiteral("первый</font></font></DIV>") + kPageBreak + QStringLiteral("<DIV ")));
     EXPECT_EQ(print.count(kPageBreak), 1);
-    EXPECT_EQ(doc.pageBreakRequested, 0);
+    EXPECT_EQ(composer.composition.pageBreakRequested, 0);
 }
 
 TEST_F(RenderTest, OpenSpanIsClosedAfterTheItem)
 {
     CRaz& section = AddClauseSection();
     AddGroup(section, QStringLiteral("Группа"));
-    doc.openBlock = 1;
+    composer.composition.openBlock = 1;
     doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
     EXPECT_TRUE(Composer().RenderClauseSection(0).contains(QStringLiteral("Группа</SPAN> </A></font></font></DIV>")));
-    EXPECT_EQ(doc.openBlock, 0);
+    EXPECT_EQ(composer.composition.openBlock, 0);
 
     AddTextSection(QStringLiteral("Раздел"));
-    doc.openBlock = 1;
+    composer.composition.openBlock = 1;
     doc.m_nComposeMode = ViewModeChangeTemplate;
     EXPECT_TRUE(Composer().RenderSection(1).contains(QStringLiteral("Раздел</SPAN></A></font></font></DIV>")));
-    EXPECT_EQ(doc.openBlock, 0);
+    EXPECT_EQ(composer.composition.openBlock, 0);
 }
 
 TEST_F(RenderTest, SectionTextBlocks)

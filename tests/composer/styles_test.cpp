@@ -43,7 +43,7 @@ protected:
         ComposerTest::SetUp();
         CRaz& section = AddClauseSection();
         AddClause(AddGroup(section, QString()), QString());
-        doc.m_contentWidthMm = 172;
+        composer.composition.m_contentWidthMm = 172;
     }
     CPun& Section() { return doc.body.bodyTree.sections[0].header; }
     CPun& Group() { return doc.body.bodyTree.sections[0].paragraphs[0].header; }
@@ -103,13 +103,13 @@ TEST_F(StyleTest, ParagraphStylesOfClausesAndGroupHeaders)
         CPun& record = c.clause ? Clause() : Group();
         Apply(record, c.fields);
         doc.m_nComposeMode = c.mode;
-        g_composeForPrint = c.print;
+        composer.composition.composeForPrint = c.print;
         CPageComposer composer = Composer();
         const QString style = composer.ParagraphStyle(0, 0, c.clause ? 0 : -1);
         const QString font = composer.FontOpenTag(0, 0, c.clause ? 0 : -1);
         EXPECT_EQ(style, QString::fromUtf8(c.expected) + font) << c.name;
         // The field language writes the current indent into option lists.
-        EXPECT_EQ(doc.currentIndent, QString::asprintf("%f", std::isfinite(c.fields.real2) ? c.fields.real2 : 0.0))
+        EXPECT_EQ(composer.composition.currentIndent, QString::asprintf("%f", std::isfinite(c.fields.real2) ? c.fields.real2 : 0.0))
             << c.name;
     }
 }
@@ -152,20 +152,20 @@ TEST_F(StyleTest, FontTagsAndTheCurrentStyle)
               QStringLiteral("<font style='font-face: Arial; font-size:14.0pt; font-weight:700; "
                              "font-style:italic; '>"));
     EXPECT_EQ(composer.FontCloseTags(0, 0, 0), QStringLiteral("</i></b></font></font>"));
-    EXPECT_EQ(doc.currentFontFace, QStringLiteral("Arial"));
-    EXPECT_EQ(doc.currentFontSize, QStringLiteral("14.0"));
-    EXPECT_EQ(doc.currentFontWeight, QStringLiteral("700"));
-    EXPECT_EQ(doc.currentFontStyle, QStringLiteral("italic"));
-    EXPECT_EQ(doc.currentLineHeight, QStringLiteral("0.157480"));
-    EXPECT_EQ(doc.currentIndent, QStringLiteral("5.000000"));
-    EXPECT_EQ(doc.currentAlignment, QStringLiteral("text-align:justify;"));
+    EXPECT_EQ(composer.composition.currentFontFace, QStringLiteral("Arial"));
+    EXPECT_EQ(composer.composition.currentFontSize, QStringLiteral("14.0"));
+    EXPECT_EQ(composer.composition.currentFontWeight, QStringLiteral("700"));
+    EXPECT_EQ(composer.composition.currentFontStyle, QStringLiteral("italic"));
+    EXPECT_EQ(composer.composition.currentLineHeight, QStringLiteral("0.157480"));
+    EXPECT_EQ(composer.composition.currentIndent, QStringLiteral("5.000000"));
+    EXPECT_EQ(composer.composition.currentAlignment, QStringLiteral("text-align:justify;"));
 
     Apply(Group(), {});
     EXPECT_EQ(composer.FontCloseTags(0, 0, -1), QStringLiteral("</font></font>"));
     composer.ParagraphStyle(0, 0, -1);
-    EXPECT_EQ(doc.currentLineHeight, QStringLiteral("0.000000"));
-    EXPECT_EQ(doc.currentIndent, QStringLiteral("0.000000"));
-    EXPECT_EQ(doc.currentFontWeight, QStringLiteral("400"));
+    EXPECT_EQ(composer.composition.currentLineHeight, QStringLiteral("0.000000"));
+    EXPECT_EQ(composer.composition.currentIndent, QStringLiteral("0.000000"));
+    EXPECT_EQ(composer.composition.currentFontWeight, QStringLiteral("400"));
 }
 
 TEST_F(StyleTest, FontFacesCannotLeaveTheirAttribute)

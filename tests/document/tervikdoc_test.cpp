@@ -56,9 +56,6 @@ TEST(TervikDoc, NewDocumentState)
     EXPECT_LE(doc.creationTime, QDateTime::currentDateTime());
     EXPECT_EQ(doc.documentKind, 0);
     EXPECT_EQ(doc.highlightFields, 0);
-    EXPECT_EQ(doc.pageBreakRequested, 0);
-    EXPECT_EQ(doc.openBlock, 0);
-    EXPECT_EQ(doc.numberingStyle, 0);
     EXPECT_TRUE(doc.registrationNumber.isEmpty());
     EXPECT_TRUE(doc.filePath.isEmpty());
     EXPECT_EQ(doc.body.settingsTree.GetCount(), 0);

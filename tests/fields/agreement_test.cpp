@@ -105,7 +105,7 @@ protected:
         CMyCommand command(&doc);
         command.name = name;
         command.modifiers = party;
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         const QString word = parser.GetAgreementWord(command);
         if (out != nullptr)
             *out = command;
@@ -290,7 +290,7 @@ TEST_F(AgreementTest, NumbersTakeTheUnitWord)
         command.name = c.name;
         command.modifiers = QStringLiteral("СРОК");
         command.fieldCase = FieldCase(c.fieldCase);
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         EXPECT_EQ(parser.GetAgreementWord(command), c.word) << c.number.toStdString() << " " << c.name.toStdString();
         // The case was used here: nothing declines the word again.
         EXPECT_EQ(command.fieldCase, kCaseNone);
@@ -332,7 +332,7 @@ class PronounTest : public FieldsTest {
 protected:
     QString Pronoun(const QString& fieldText)
     {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         return parser.EvaluateCommand(Command(fieldText));
     }
 };

@@ -233,18 +233,18 @@ TEST_F(CalculationTest, IndexSuffixesAreNoArithmetic)
 
 TEST_F(CalculationTest, AFailingLookupMarksItsPartInRed)
 {
-    CTervikDoc::FieldServices services;
-    services.buildRegisterTable = [](const CTervikDoc&) -> QString { throw std::runtime_error("no register"); };
-    const CTervikDoc::FieldServices previous = CTervikDoc::SetFieldServices(services);
-    EXPECT_EQ(Expand(QStringLiteral("[{ТАБЛИЦАЖУРНАЛА, Фамилия}]")),
-              QStringLiteral("[<FONT COLOR=RED>ТАБЛИЦАЖУРНАЛА</FONT> Иванов]"));
-    // An arithmetic part computes the marked text like any other.
-    EXPECT_EQ(Expand(QStringLiteral("[{ТАБЛИЦАЖУРНАЛА+1}]")), QStringLiteral("[0]"));
-    // An assignment stores the marked text.
-    Expand(QStringLiteral("{Журнал=ТАБЛИЦАЖУРНАЛА}"));
-    ASSERT_EQ(doc.body.calcVariables.GetCount(), 1);
-    EXPECT_EQ(doc.body.GetCalcVariable(0).text2, QStringLiteral("<FONT COLOR=RED>ТАБЛИЦАЖУРНАЛА</FONT>"));
-    CTervikDoc::SetFieldServices(previous);
+    {
+        fieldtest::ScriptedRegister services;
+        services.registerTable = [](const CTervikDoc&) -> QString { throw std::runtime_error("no register"); };
+        EXPECT_EQ(Expand(QStringLiteral("[{ТАБЛИЦАЖУРНАЛА, Фамилия}]")),
+                  QStringLiteral("[<FONT COLOR=RED>ТАБЛИЦАЖУРНАЛА</FONT> Иванов]"));
+        // An arithmetic part computes the marked text like any other.
+        EXPECT_EQ(Expand(QStringLiteral("[{ТАБЛИЦАЖУРНАЛА+1}]")), QStringLiteral("[0]"));
+        // An assignment stores the marked text.
+        Expand(QStringLiteral("{Журнал=ТАБЛИЦАЖУРНАЛА}"));
+        ASSERT_EQ(doc.body.calcVariables.GetCount(), 1);
+        EXPECT_EQ(doc.body.GetCalcVariable(0).text2, QStringLiteral("<FONT COLOR=RED>ТАБЛИЦАЖУРНАЛА</FONT>"));
+    }
 
     // A value that refers to itself still fails the whole text.
     AddVariable(QStringLiteral("Петля"), QStringLiteral("{Петля*2}"));
@@ -256,7 +256,7 @@ TEST_F(CalculationTest, EvaluatorVariablesBelongToOneParser)
 {
     // Evaluator variables are reached through quoted expressions; the
     // assignment prints its value.
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.Parse(QStringLiteral("{\"x=5\"+0}|{\"x\"*2}")), QStringLiteral("5|10"));
     EXPECT_EQ(parser.Parse(QStringLiteral("{\"x\"*3}")), QStringLiteral("15"));
 

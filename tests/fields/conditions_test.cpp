@@ -39,7 +39,7 @@ protected:
 
     int Condition(const QString& text)
     {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         return parser.EvaluateCondition(text);
     }
 
@@ -340,7 +340,7 @@ TEST_F(ConditionsTest, FindConditionWord)
 TEST_F(ConditionsTest, BracketsAndReducedPairs)
 {
     SetTruth(true, false, false);
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("(А) И (Б)")),
               conditionlanguage::kTrueMarker + QStringLiteral(" И ") + conditionlanguage::kFalseMarker);
     EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А ИЛИ Б))")), conditionlanguage::kTrueMarker);

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(DatesTest, DatesInWordsInEveryCase)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     const QString rest = QStringLiteral(" января две тысячи двадцать четвертого года");
     EXPECT_EQ(parser.DateToRussianWords(QStringLiteral("05.01.2024"), kCaseNone), "пятое" + rest);
     const std::vector<std::pair<int, QString>> days = {
@@ -94,7 +94,7 @@ TEST_F(DatesTest, DatesInWordsInEveryCase)
 TEST_F(DatesTest, EveryShortAndLongPicture)
 {
     const QDate day(2024, 1, 5);
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     for (const QString& picture : SystemShortDatePictures()) {
         g_shortDateFormat = picture;
         QString expected = FormatDatePicture(day, picture);
@@ -135,7 +135,7 @@ TEST_F(DatesTest, EveryShortAndLongPicture)
 
 TEST_F(DatesTest, AnUnreadableDateIsShownAsTyped)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     for (const char* text : {"не дата", "31.02.2024", "«32» января 2024 г.", "", "12:30"}) {
         for (int mode : {-1, 0, 2, 3})
             EXPECT_EQ(parser.FormatDateRegional(QString::fromUtf8(text), mode), QString::fromUtf8(text))
@@ -171,7 +171,7 @@ TEST_F(DatesTest, ChosenPicturesAndTheirSettings)
     EXPECT_EQ(GetSystemDateFormat(-1), GetSystemDateFormat(0));
     g_preferLongDate = 1;
     EXPECT_EQ(GetSystemDateFormat(-1), GetSystemDateFormat(1));
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.FormatDateRegional(QStringLiteral("05.01.2024"), -1), parser.FormatDateRegional(QStringLiteral("05.01.2024"), 3));
 
     // The enumeration and the choice on their own.
@@ -228,7 +228,7 @@ TEST_F(DatesTest, DateArithmetic)
         {"¶31.12.9999¶ + 1", ""},
         {"¶01.01.0100¶ - 1", ""},
     };
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     for (const Case& c : cases)
         EXPECT_EQ(parser.ApplyDateArithmetic(c.text), c.result) << c.text.toStdString();
 }

@@ -18,13 +18,11 @@ protected:
     {
         savedSettings_ = g_userSettings;
         g_userSettings = CUserSettings();
-        previousServices_ = CTervikDoc::SetFieldServices({});
         answer_ = &AddVariable(QStringLiteral("значение"), QString());
     }
     void TearDown() override
     {
         g_userSettings = savedSettings_;
-        CTervikDoc::SetFieldServices(previousServices_);
         SetCurrentProgram(ProgramId::A);
     }
 
@@ -49,7 +47,6 @@ protected:
 
     CPar* answer_ = nullptr;
     CUserSettings savedSettings_;
-    CTervikDoc::FieldServices previousServices_;
 };
 
 // ---- markup kinds ---------------------------------------------------------------
@@ -58,8 +55,8 @@ TEST_F(EvaluateTest, TableEndClosesWhatTheTableOpened)
 {
     // The table end is the table builder's: it closes the open cell, row and
     // table and nothing else (a table end without a table writes nothing).
-    CParser::ResetTableState();
-    doc.currentFontSize = QStringLiteral("12.0");
+    composition.openTables.assign(1, CFieldTableState());
+    composition.currentFontSize = QStringLiteral("12.0");
     EXPECT_EQ(Evaluate(QStringLiteral(":ТАБЛИЦА")), QString());
     EXPECT_EQ(Expand(QStringLiteral("{ТАБЛИЦА:}{КонецТаблицы}")).right(8), QStringLiteral("</TABLE>"));
     EXPECT_EQ(Expand(QStringLiteral("{ТАБЛИЦА:}{:TABLE}")).right(8), QStringLiteral("</TABLE>"));
@@ -73,13 +70,13 @@ TEST_F(EvaluateTest, FixedMarkupAndLiterals)
     CMyCommand literal(&doc);
     literal.kind = kCmdLiteralMarkup;
     literal.literal = QStringLiteral("12.03.2024");
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.EvaluateCommand(literal), QStringLiteral("12.03.2024"));
 }
 
 TEST_F(EvaluateTest, PageNumbersOfTheParser)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("PAGENUMBER"))), QString());
     parser.ParseForPage(QString(), 3, 7);
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("PAGENUMBER"))), QStringLiteral("3"));
@@ -91,14 +88,13 @@ TEST_F(EvaluateTest, RegisterFieldsAskTheDocument)
     // Nothing is installed: the fields give nothing.
     EXPECT_EQ(Expand(QStringLiteral("[{ТаблицаЖурнала}{КоличествоЗаписей}{ПериодЖурнала}]")), QStringLiteral("[]"));
 
-    CTervikDoc::FieldServices services;
-    services.buildRegisterTable = [](const CTervikDoc&) { return QStringLiteral("<table>реестр</table>"); };
-    services.buildControlList = [](const CTervikDoc&) { return QStringLiteral("<table>контроль</table>"); };
-    services.countRecordsInPeriod = [](const CTervikDoc&) { return QStringLiteral("12"); };
-    services.formatPeriodRussian = [](const CTervikDoc&) { return QStringLiteral("2024 год"); };
-    services.formatPeriodEnglish = [](const CTervikDoc&) { return QStringLiteral("year 2024"); };
-    services.buildBinderTable = [](const CTervikDoc&) { return QStringLiteral("<table>опись</table>"); };
-    CTervikDoc::SetFieldServices(services);
+    fieldtest::ScriptedRegister services;
+    services.registerTable = [](const CTervikDoc&) { return QStringLiteral("<table>реестр</table>"); };
+    services.controlList = [](const CTervikDoc&) { return QStringLiteral("<table>контроль</table>"); };
+    services.recordCount = [](const CTervikDoc&) { return QStringLiteral("12"); };
+    services.periodRussian = [](const CTervikDoc&) { return QStringLiteral("2024 год"); };
+    services.periodEnglish = [](const CTervikDoc&) { return QStringLiteral("year 2024"); };
+    services.binderTable = [](const CTervikDoc&) { return QStringLiteral("<table>опись</table>"); };
 
     struct Case {
         QString text;
@@ -153,7 +149,7 @@ TEST_F(EvaluateTest, ACaseOnANumberAsksForWordsInThatCase)
 
 TEST_F(EvaluateTest, ACaseOnADateAsksForTheDateInWords)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     const QString date = QStringLiteral("12.03.2024");
     const QString words = parser.DateToRussianWords(date, kCaseGenitive);
     EXPECT_EQ(With(date, QStringLiteral("Р:значение")), QString(words).remove(QChar(0x00B6)));
@@ -254,7 +250,7 @@ TEST_F(EvaluateTest, DateFormatCodes)
         {"абв", "ДЕНЬ:значение", "абв"},
         {"17", "МЕСЯЦ:значение", "17"},
     });
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(With(date, QStringLiteral("КОРОТКАЯ:значение")), parser.FormatDateRegional(date, 2));
     EXPECT_EQ(With(date, QStringLiteral("LONG:значение")), parser.FormatDateRegional(date, 3));
 }
@@ -280,7 +276,7 @@ TEST_F(EvaluateTest, ACaseOnAPhraseGoesToThePhraseDeclension)
     // Without a case the value is not declined.
     EXPECT_EQ(With(phrase, QStringLiteral("значение")), phrase);
     // The Russian format declines first.
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(With(phrase, QStringLiteral("Р:ФОРМАТ:значение")),
               parser.FormatRussian(DeclinePhrase(phrase, kPhraseGeneral, 0, kCaseGenitive, 0),
                                    Command(QStringLiteral("Р:ФОРМАТ:значение"))));
@@ -289,7 +285,7 @@ TEST_F(EvaluateTest, ACaseOnAPhraseGoesToThePhraseDeclension)
 TEST_F(EvaluateTest, NamesGoToTheirOwnRules)
 {
     AddVariable(QStringLiteral("ФИО"), QStringLiteral("Иванов Иван Иванович"));
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     CMyCommand command = Command(QStringLiteral("Р:фио"));
     ASSERT_EQ(command.kind, kCmdFullName);
     EXPECT_EQ(Expand(QStringLiteral("{Р:фио}")),
@@ -363,9 +359,9 @@ TEST_F(EvaluateTest, OptionsJoinedByCommas)
 
 TEST_F(EvaluateTest, OptionsAsIndentedLines)
 {
-    doc.currentIndent = QStringLiteral("12.500000");
-    doc.currentLineHeight = QStringLiteral("0.196850");
-    doc.currentAlignment = QStringLiteral("text-align:justify;");
+    composition.currentIndent = QStringLiteral("12.500000");
+    composition.currentLineHeight = QStringLiteral("0.196850");
+    composition.currentAlignment = QStringLiteral("text-align:justify;");
     AddChoice(QStringLiteral("Обязанности"), QString(), 6,
               {{QStringLiteral("оплатить"), true}, {QStringLiteral("принять"), true}, {QStringLiteral("нет"), false}});
     const QString block =

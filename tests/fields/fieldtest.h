@@ -1,8 +1,9 @@
 #pragma once
 // A document with question pages, variables and calculated variables built in
-// code, and the expander over it.
+// code, the composition the fields run in, and the expander over both.
 #include <QString>
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 
@@ -18,6 +19,30 @@ struct Option {
     QString text;
     bool selected = false;
     bool hidden = false;
+};
+
+// Register and binder answers given by functions (an unset one answers as the
+// empty register), installed for the life of the object.
+class ScriptedRegister : public IRegisterServices {
+public:
+    using Answer = std::function<QString(const CTervikDoc&)>;
+    Answer registerTable, controlList, recordCount, periodRussian, periodEnglish, binderTable;
+
+    ScriptedRegister() : m_previous(CTervikDoc::SetRegisterServices(this)) {}
+    ~ScriptedRegister() override { CTervikDoc::SetRegisterServices(m_previous); }
+    ScriptedRegister(const ScriptedRegister&) = delete;
+    ScriptedRegister& operator=(const ScriptedRegister&) = delete;
+
+    QString BuildRegisterTable(const CTervikDoc& doc) override { return Ask(registerTable, doc); }
+    QString BuildControlList(const CTervikDoc& doc) override { return Ask(controlList, doc); }
+    QString CountRecordsInPeriod(const CTervikDoc& doc) override { return Ask(recordCount, doc); }
+    QString FormatPeriodRussian(const CTervikDoc& doc) override { return Ask(periodRussian, doc); }
+    QString FormatPeriodEnglish(const CTervikDoc& doc) override { return Ask(periodEnglish, doc); }
+    QString BuildBinderTable(const CTervikDoc& doc) override { return Ask(binderTable, doc); }
+
+private:
+    static QString Ask(const Answer& answer, const CTervikDoc& doc) { return answer ? answer(doc) : QString(); }
+    IRegisterServices* m_previous;
 };
 
 class FieldsTest : public ::testing::Test {
@@ -65,7 +90,7 @@ protected:
 
     QString Expand(const QString& text)
     {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         return parser.Parse(text);
     }
 
@@ -80,11 +105,13 @@ protected:
     // Evaluation of one field text as a command (no expander post-processing).
     QString Evaluate(const QString& fieldText)
     {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         return parser.EvaluateCommand(Command(fieldText));
     }
 
     CTervikDoc doc;
+    // The running state of the page: current style, flags, open tables.
+    CComposition composition;
 };
 
 } // namespace fieldtest

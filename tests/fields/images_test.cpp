@@ -24,7 +24,7 @@ protected:
         g_dataFolders.templatesFolder = root_ + QStringLiteral("templates/");
         g_dataFolders.libraryMap.clear();
         doc.filePath = root_ + QStringLiteral("docs/договор.adf");
-        doc.currentFontFace = QStringLiteral("Arial");
+        composition.currentFontFace = QStringLiteral("Arial");
 
         for (const char* file : {"pictures/Герб.png", "pictures/sub/Лого.gif", "pictures/it's & <b>.png",
                                  "docs/подпись.jpg", "mine/фото.bmp", "templates/шапка.png", "outside/secret.png"})
@@ -66,11 +66,11 @@ TEST_F(ImagesTest, FontsAndBackgrounds)
         {":BACKGROUND", "</span>"},
     };
     for (const Case& c : cases) {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         EXPECT_EQ(parser.EvaluateCommand(Command(c.field)), c.html) << c.field.toStdString();
     }
-    doc.currentFontFace = QStringLiteral("Times New Roman'><script>");
-    CParser parser(&doc);
+    composition.currentFontFace = QStringLiteral("Times New Roman'><script>");
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("ШРИФТ:"))),
               QStringLiteral("<font  style='font-family:Times New Romanscript;'>"));
 }
@@ -176,7 +176,7 @@ TEST_F(ImagesTest, PicturesFromTheAllowedFolders)
         EXPECT_EQ(Expand(c.field), c.html) << c.field.toStdString();
 
     // The expander keeps the picture of a kind-60 field between quotes until the end.
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("герб.png"))), Tag("pictures/Герб.png", QString(), true));
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("герб.png: 50%"))), Tag("pictures/Герб.png", "zoom:0.50;"));
 }

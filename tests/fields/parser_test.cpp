@@ -24,7 +24,7 @@ protected:
 // the line break.
 TEST_F(ExpanderTest, WorkedTraceSteps)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     const QString inner = QStringLiteral("ЕСЛИ: {способ} = \"аванс\" ТО {Срок} ИНАЧЕ \"по факту\"");
     const QString nested = parser.ExpandNestedFields(inner);
     EXPECT_EQ(nested, QStringLiteral("ЕСЛИ: \"аванс\" = \"аванс\" ТО \"10\" ИНАЧЕ \"по факту\""));
@@ -85,11 +85,45 @@ TEST_F(ExpanderTest, OneCharacterFields)
         EXPECT_EQ(Expand(c.text), c.expected) << c.text.toStdString();
 }
 
-TEST_F(ExpanderTest, PageBreakFieldSetsTheDocumentFlag)
+TEST_F(ExpanderTest, ANewCompositionHasNoFlagsAndNoItem)
 {
-    EXPECT_EQ(doc.pageBreakRequested, 0);
+    const CComposition fresh;
+    EXPECT_EQ(fresh.pageBreakRequested, 0);
+    EXPECT_EQ(fresh.openBlock, 0);
+    EXPECT_EQ(fresh.numberingStyle, 0);
+    EXPECT_FALSE(fresh.composeForPrint);
+    EXPECT_EQ(fresh.openTables.size(), 1u); // the state outside any table
+}
+
+TEST_F(ExpanderTest, RepeatedFieldsGiveTheValueOfTheirMoment)
+{
+    // The composition keeps what field texts parse into and which texts read
+    // as dates, never the values: the same field text follows its variable.
+    CPar& date = AddVariable(QStringLiteral("день"), QStringLiteral("05.01.2024"));
+    struct Case {
+        QString value;
+        QString text;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"05.01.2024", "{день}", "05.01.2024"},
+        {"06.01.2024", "{день}", "06.01.2024"},
+        {"06.01.2024", "{ДЕНЬ: день}", "06"},
+        {"07.02.2025", "{ДЕНЬ: день}", "07"},
+        {"не дата", "{день}", "не дата"},
+        {"07.02.2025", "{Итог=1}{Итог}|{Итог=2}{Итог}", "1|2"},
+    };
+    for (const Case& c : cases) {
+        date.header.text2 = c.value;
+        EXPECT_EQ(Expand(c.text), c.expected) << c.text.toStdString() << " of " << c.value.toStdString();
+    }
+}
+
+TEST_F(ExpanderTest, PageBreakFieldSetsTheCompositionFlag)
+{
+    EXPECT_EQ(composition.pageBreakRequested, 0);
     EXPECT_EQ(Expand(QStringLiteral("до{%}после")), QStringLiteral("допосле"));
-    EXPECT_EQ(doc.pageBreakRequested, 1);
+    EXPECT_EQ(composition.pageBreakRequested, 1);
 }
 
 TEST_F(ExpanderTest, BracesAreCountedNotMatched)
@@ -103,7 +137,7 @@ TEST_F(ExpanderTest, BracesAreCountedNotMatched)
 
 TEST_F(ExpanderTest, NestedValuesInsideQuotesAreQuoted)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.ExpandNestedFields(QStringLiteral("x {Срок} y")), QStringLiteral("x \"10\" y"));
     EXPECT_EQ(parser.ExpandNestedFields(QStringLiteral("x \"{Срок}\" y")), QStringLiteral("x \"\"\"10\"\"\" y"));
     // An empty nested value adds nothing, not even the quotes.
@@ -157,7 +191,7 @@ TEST_F(ExpanderTest, AFailureShowsTheWholeTextInRed)
     const QString text = QStringLiteral("Срок {Срок}, петля {Петля}.");
     EXPECT_EQ(Expand(text), QStringLiteral("<FONT COLOR=red>") + text + QStringLiteral("</FONT>"));
     // The parser is usable again afterwards.
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_TRUE(parser.Parse(text).startsWith(QStringLiteral("<FONT COLOR=red>")));
     EXPECT_EQ(parser.Parse(QStringLiteral("{Срок}")), QStringLiteral("10"));
 }
@@ -189,7 +223,7 @@ TEST_F(ExpanderTest, ExpansionThatMultipliesWithoutEndStops)
 
 TEST_F(ExpanderTest, PageFieldsTakeTheirNumbersFromParseForPage)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.Parse(QStringLiteral("[{PAGENUMBER}/{PAGETOTAL}]")), QStringLiteral("[/]"));
     EXPECT_EQ(parser.ParseForPage(QStringLiteral("Страница {НомерСтраницы} из {КоличествоСтраниц}"), 3, 7),
               QStringLiteral("Страница 3 из 7"));
@@ -211,7 +245,7 @@ TEST_F(ExpanderTest, ManyFieldsExpandInLinearTime)
     QString text;
     for (int i = 0; i < 10000; ++i)
         text += QStringLiteral("Текст {поле%1} ").arg(i % 50);
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     QElapsedTimer timer;
     timer.start();
     const QString result = parser.Parse(text);

@@ -17,11 +17,9 @@ protected:
         root.real1 = *OleDateFromDate(QDate(2024, 1, 1));
         root.real2 = *OleDateFromDate(QDate(2024, 12, 31));
         doc.registrationNumber = QStringLiteral("17");
-        previous_ = CTervikDoc::SetFieldServices({});
     }
     void TearDown() override
     {
-        CTervikDoc::SetFieldServices(previous_);
         SetCurrentProgram(ProgramId::A);
     }
 
@@ -34,11 +32,9 @@ protected:
     // The system variable of a field text, as the lookup asks for it.
     QString System(const QString& fieldText)
     {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         return parser.GetSystemVariable(Command(fieldText));
     }
-
-    CTervikDoc::FieldServices previous_;
 };
 
 TEST_F(SystemVariableTest, EveryName)
@@ -94,14 +90,20 @@ TEST_F(SystemVariableTest, EveryName)
 
 TEST_F(SystemVariableTest, ClauseNumberComesFromTheComposer)
 {
-    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QString()); // no composer installed
-    CTervikDoc::FieldServices services;
-    services.formatClauseNumber = [](const CTervikDoc&, int style) { return QStringLiteral("%1.2.").arg(style); };
-    CTervikDoc::SetFieldServices(services);
-    doc.numberingStyle = 3;
-    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QStringLiteral("3.2."));
-    doc.numberingStyle = 0;
-    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QString());
+    EXPECT_EQ(System(QStringLiteral("НомерПункта")), QString()); // no composer: no numbers
+
+    // The composition of a page numbers the clause of its numbering style.
+    struct NumberingComposition : CComposition {
+        QString ClauseNumber(int style) const override { return QStringLiteral("%1.2.").arg(style); }
+    } numbering;
+    const auto number = [&] {
+        CParser parser(&doc, &numbering);
+        return parser.GetSystemVariable(Command(QStringLiteral("НомерПункта")));
+    };
+    numbering.numberingStyle = 3;
+    EXPECT_EQ(number(), QStringLiteral("3.2."));
+    numbering.numberingStyle = 0;
+    EXPECT_EQ(number(), QString());
 }
 
 TEST_F(SystemVariableTest, ProgramBHandler)

@@ -51,13 +51,13 @@ class TablesTest : public FieldsTest {
 protected:
     void SetUp() override
     {
-        CParser::ResetTableState();
-        doc.currentFontFace = QStringLiteral("Arial");
-        doc.currentFontSize = QStringLiteral("12.0");
-        doc.currentFontWeight = QStringLiteral("400");
-        doc.currentFontStyle = QStringLiteral("normal");
+        composition.openTables.assign(1, CFieldTableState());
+        composition.currentFontFace = QStringLiteral("Arial");
+        composition.currentFontSize = QStringLiteral("12.0");
+        composition.currentFontWeight = QStringLiteral("400");
+        composition.currentFontStyle = QStringLiteral("normal");
     }
-    void TearDown() override { CParser::ResetTableState(); }
+    void TearDown() override { composition.openTables.assign(1, CFieldTableState()); }
 };
 
 TEST_F(TablesTest, TheTreeHelperSeesFaults)
@@ -95,13 +95,13 @@ TEST_F(TablesTest, SequencesGiveTheIntendedTree)
         {"a{КОНЕЦТАБЛИЦЫ}b", ""},
     };
     for (const Case& c : cases) {
-        CParser::ResetTableState();
+        composition.openTables.assign(1, CFieldTableState());
         EXPECT_EQ(ElementTree(Expand(c.text)), c.tree) << c.text.toStdString();
     }
 
     // A document whose font is bold and italic: every cell is.
-    doc.currentFontWeight = QStringLiteral("700");
-    doc.currentFontStyle = QStringLiteral("italic");
+    composition.currentFontWeight = QStringLiteral("700");
+    composition.currentFontStyle = QStringLiteral("italic");
     EXPECT_EQ(ElementTree(Expand(QStringLiteral("{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:}{ЯЧЕЙКА:}{КОНЕЦТАБЛИЦЫ}"))),
               "TABLE(TR(" + boldItalicCell + boldItalicCell + "))");
 }
@@ -138,14 +138,14 @@ TEST_F(TablesTest, TableMarkup)
     for (const Case& c : cases) {
         const CMyCommand command = Command(c.field);
         ASSERT_EQ(command.kind, kCmdTableStart) << c.field.toStdString();
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         EXPECT_EQ(parser.EvaluateCommand(command), c.html) << c.field.toStdString();
-        CParser::ResetTableState();
+        composition.openTables.assign(1, CFieldTableState());
     }
 
-    doc.currentLineHeight = QStringLiteral("0.196850");
-    doc.currentFontFace = QStringLiteral("Times New Roman';x:'");
-    CParser parser(&doc);
+    composition.currentLineHeight = QStringLiteral("0.196850");
+    composition.currentFontFace = QStringLiteral("Times New Roman';x:'");
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("ТАБЛИЦА:"))),
               QStringLiteral("<TABLE WIDTH='100%' CELLSPACING=0 CELLPADDING='4' "
                              "STYLE='line-height:0.196850in;font-family:Times New Romanx;'>"));
@@ -153,7 +153,7 @@ TEST_F(TablesTest, TableMarkup)
 
 TEST_F(TablesTest, RowMarkup)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("СТРОКА:"))), QStringLiteral("<TR>"));
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("СТРОКА: 30"))),
               QStringLiteral("</TR><TR STYLE='height:30px;'>"));
@@ -195,10 +195,10 @@ TEST_F(TablesTest, CellMarkup)
         {"ЯЧЕЙКА: 0,0,0,0,,2'x", "<TD  STYLE='font-size:12.0pt;font-weight:400;font-style:normal;'>" + fonts.arg("12.0pt")},
     };
     for (const Case& c : cases) {
-        CParser::ResetTableState();
+        composition.openTables.assign(1, CFieldTableState());
         const CMyCommand command = Command(c.field);
         ASSERT_EQ(command.kind, kCmdCell) << c.field.toStdString();
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         EXPECT_EQ(parser.EvaluateCommand(command), c.html) << c.field.toStdString();
     }
 }
@@ -218,9 +218,9 @@ TEST_F(TablesTest, FontSizesStayInASaneRange)
         {"10", "X-SMALL ЯЧЕЙКА:", "8.0pt"},   // X-SMALL alone counts -2
     };
     for (const Case& c : cases) {
-        CParser::ResetTableState();
-        doc.currentFontSize = c.documentSize;
-        CParser parser(&doc);
+        composition.openTables.assign(1, CFieldTableState());
+        composition.currentFontSize = c.documentSize;
+        CParser parser(&doc, &composition);
         const QString html = parser.EvaluateCommand(Command(c.field));
         EXPECT_TRUE(html.contains(QStringLiteral("font-size:") + c.size + QLatin1Char(';')))
             << c.field.toStdString() << " at " << c.documentSize.toStdString() << ": " << html.toStdString();
@@ -229,7 +229,7 @@ TEST_F(TablesTest, FontSizesStayInASaneRange)
 
 TEST_F(TablesTest, ACellOutsideATableStillWritesItsCell)
 {
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_TRUE(parser.EvaluateCommand(Command(QStringLiteral("ЯЧЕЙКА:"))).startsWith(QStringLiteral("<TD ")));
     const QString second = parser.EvaluateCommand(Command(QStringLiteral("ЯЧЕЙКА:")));
     EXPECT_TRUE(second.startsWith(QStringLiteral("</font></font></TD><TD "))) << second.toStdString();

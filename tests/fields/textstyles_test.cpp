@@ -18,7 +18,7 @@ protected:
         CMyCommand command = Command(fieldText);
         if (kindOverride == QLatin1String("53"))
             command.kind = kCmdFullName;
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         return parser.ApplyNameStyle(value, command.nameStyle, command);
     }
 };
@@ -187,12 +187,12 @@ TEST_F(TextStyleTest, BlockCells)
     for (const Case& c : cases) {
         SetCurrentProgram(c.program);
         doc.m_nComposeMode = c.mode;
-        doc.openBlock = 0;
+        composition.openBlock = 0;
         const CMyCommand command = Command(c.field);
         ASSERT_EQ(command.kind, kCmdBlock) << c.field.toStdString();
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         EXPECT_EQ(parser.EvaluateCommand(command), c.html) << c.field.toStdString();
-        EXPECT_EQ(doc.openBlock, 1) << c.field.toStdString();
+        EXPECT_EQ(composition.openBlock, 1) << c.field.toStdString();
     }
 }
 

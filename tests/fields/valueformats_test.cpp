@@ -104,7 +104,7 @@ TEST_F(ValueFormatsTest, EnglishOrdinals)
         {"0", "ORDINAL:значение", ""},        {"0.75", "ORDINAL:значение", ""},
         {"абв", "ORDINAL:значение", "абв"},  // no number: the format does not apply
     });
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.NumberToEnglishOrdinal(QStringLiteral("нет")), QString());
     EXPECT_EQ(parser.NumberToEnglishOrdinal(QStringLiteral("\"23\"")), QStringLiteral("23rd"));
 }
@@ -130,7 +130,7 @@ TEST_F(ValueFormatsTest, NamePartsOfPlainTexts)
         {" .,-:\"* ", 34, ""},
         {"", 34, ""},
     };
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     for (const Case& c : cases)
         EXPECT_EQ(parser.GetPlainNamePart(c.value, c.code), c.part) << c.value.toStdString() << " / " << c.code;
     Check({

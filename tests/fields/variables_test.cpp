@@ -12,7 +12,7 @@ class LookupTest : public FieldsTest {
 protected:
     QString Value(const QString& fieldText)
     {
-        CParser parser(&doc);
+        CParser parser(&doc, &composition);
         CMyCommand command = Command(fieldText);
         return parser.GetFieldValue(command);
     }
@@ -107,7 +107,7 @@ TEST_F(LookupTest, KnownDialogVariables)
     CPar& contract = AddVariable(QStringLiteral("Договор"), QString());
     AddVariable(QStringLiteral("Вложенная"), QStringLiteral("x"), &contract.shell);
     AddVariable(QStringLiteral("Цена Товара"), QString());
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     struct Case {
         QString field;
         bool known;
@@ -127,7 +127,7 @@ TEST_F(LookupTest, CalculatedVariables)
 {
     AddCalc(QStringLiteral("ИТОГО|СУММА"), QStringLiteral("\" 1 200 \""));
     AddCalc(QStringLiteral("ИТОГО|СУММА"), QStringLiteral("второе"));
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.GetCalcVariableValue(QStringLiteral("ИТОГОСУММА")), QStringLiteral("1 200"));
     EXPECT_EQ(Expand(QStringLiteral("{ИТОГО СУММА}|{итогосумма}")), QStringLiteral("1 200|1 200"));
     EXPECT_EQ(parser.GetCalcVariableValue(QStringLiteral("НЕТ")), QString());
@@ -155,7 +155,7 @@ TEST_F(LookupTest, ValuesMayHoldFields)
 TEST_F(LookupTest, AnswerQuotesReachThePageAsQuot)
 {
     AddVariable(QStringLiteral("Название"), QStringLiteral("ООО \"Ромашка\""));
-    CParser parser(&doc);
+    CParser parser(&doc, &composition);
     EXPECT_EQ(parser.LookUpVariable(doc.body.dialogTree, QStringLiteral("НАЗВАНИЕ")),
               QStringLiteral("ООО ‡Ромашка‡"));
     EXPECT_EQ(Expand(QStringLiteral("{Название}")), QStringLiteral("ООО &quot;Ромашка&quot;"));
