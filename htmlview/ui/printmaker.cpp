@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSizeF>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineSettings>
