@@ -1,5 +1,30 @@
 #include "htmlview/editcommands.h"
 
+#include "platform/program.h"
+
+const HtmlEditCommand g_htmlEditCommands[8] = {
+    {32834, IdmPaste, 0},     // "Вставить\tCtrl+V"
+    {32849, IdmUndo, 0},      // "Отменить  \tAlt+Backspace"
+    {32843, IdmSelectAll, 0}, // "Выделить все\tCtrl+A"
+    {32844, IdmBold, 1},
+    {32846, IdmItalic, 1},
+    {32847, IdmUnderline, 1},
+    {32845, IdmFont, 0},      // "Шрифт"
+    {0, 0, 0},
+};
+
+const HtmlEditCommand g_htmlEditCommandsB[4] = {
+    {32912, IdmFont, 0},
+    {57643, IdmUndo, 0}, // ID_EDIT_UNDO
+    {32913, IdmUndo, 0},
+    {0, 0, 0},
+};
+
+const HtmlEditCommand* HtmlEditCommands()
+{
+    return CurrentProgram() == ProgramId::B ? g_htmlEditCommandsB : g_htmlEditCommands;
+}
+
 QString ExecCommandName(int idm)
 {
     switch (idm) {

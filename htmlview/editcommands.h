@@ -80,6 +80,18 @@ enum ViewCommandId : int {
 // command (0 when the view command is not one of them).
 int ToggleCommandEditId(int viewCommand);
 
+// One row of the view's map from menu commands to page editing commands; the
+// element type is 0 for a plain command, 1 for one shown as a check box.
+struct HtmlEditCommand {
+    int menuCommand;
+    int editCommand;
+    int elementType;
+};
+// The current program's map; a row whose editCommand is 0 ends it.
+const HtmlEditCommand* HtmlEditCommands();
+extern const HtmlEditCommand g_htmlEditCommands[8];   // program A
+extern const HtmlEditCommand g_htmlEditCommandsB[4];  // program B
+
 // Zoom steps of one percent between 50 and 200.
 constexpr int kZoomMin = 50;
 constexpr int kZoomMax = 200;

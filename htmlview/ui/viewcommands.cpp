@@ -22,7 +22,6 @@
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/composer/globals.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 

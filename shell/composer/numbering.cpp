@@ -13,13 +13,25 @@
 #include "fields/parser.h"
 #include "platform/program.h"
 #include "shell/composer/composer.h"
-#include "shell/composer/globals.h"
 
 namespace {
 
 constexpr double kInchesPerMillimetre = 0.03937;
 constexpr double kTableScale = 1.001;
+// Roman counters stop at 30.
 constexpr int kRomanLimit = 30;
+
+const QString kRomanNumerals[kRomanLimit + 1] = {
+    QString(),
+    QStringLiteral("I"),     QStringLiteral("II"),     QStringLiteral("III"),   QStringLiteral("IV"),
+    QStringLiteral("V"),     QStringLiteral("VI"),     QStringLiteral("VII"),   QStringLiteral("VIII"),
+    QStringLiteral("IX"),    QStringLiteral("X"),      QStringLiteral("XI"),    QStringLiteral("XII"),
+    QStringLiteral("XIII"),  QStringLiteral("XIV"),    QStringLiteral("XV"),    QStringLiteral("XVI"),
+    QStringLiteral("XVII"),  QStringLiteral("XVIII"),  QStringLiteral("XIX"),   QStringLiteral("XX"),
+    QStringLiteral("XXI"),   QStringLiteral("XXII"),   QStringLiteral("XXIII"), QStringLiteral("XXIV"),
+    QStringLiteral("XXV"),   QStringLiteral("XXVI"),   QStringLiteral("XXVII"), QStringLiteral("XXVIII"),
+    QStringLiteral("XXIX"),  QStringLiteral("XXX"),
+};
 
 struct Counters {
     int upper, level1, level2, level3, lower, sub;
@@ -67,7 +79,7 @@ StyleCode DecodeStyle(int code)
 
 QString Roman(int n, bool lower)
 {
-    const QString& numeral = g_romanNumerals[std::clamp(n, 1, kRomanLimit)];
+    const QString& numeral = kRomanNumerals[std::clamp(n, 1, kRomanLimit)];
     return lower ? numeral.toLower() : numeral;
 }
 
