@@ -19,6 +19,10 @@ void IsolateUserFolders()
     if (!dir)
         std::abort();
     g_home = QString::fromLocal8Bit(dir) + QLatin1Char('/');
+    // Each test program has a home of its own; it goes when the program ends
+    // (TERVIK_KEEP_TEST_HOME=1 keeps it for a look at what a test left).
+    if (qEnvironmentVariableIsEmpty("TERVIK_KEEP_TEST_HOME"))
+        std::atexit([] { QDir(g_home).removeRecursively(); });
     const QByteArray home = g_home.toLocal8Bit();
     setenv("HOME", home.constData(), 1);
     setenv("XDG_CONFIG_HOME", (home + ".config").constData(), 1);
