@@ -7,6 +7,7 @@
 #include "htmlview/pagetext.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "model/htmltext.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"

@@ -1,6 +1,7 @@
 #include "htmlview/pagetext.h"
 
 #include "fields/parser.h"
+#include "model/htmltext.h"
 #include "model/shell.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -44,16 +45,6 @@ QString FormatPageParam(const CPun& setup, int n)
     case 6: return Inches(setup.val0 * k - (setup.val2 * k + setup.val4 * k));
     default: return QString();
     }
-}
-
-QString StyleFontFace(const QString& face)
-{
-    QString result = face;
-    result.remove(QLatin1Char('\''));
-    result.remove(QLatin1Char('"'));
-    result.remove(QLatin1Char('<'));
-    result.remove(QLatin1Char('>'));
-    return result;
 }
 
 QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer)

@@ -31,9 +31,6 @@ const CPun& HeaderFooterDefinition(const CTervikDoc& doc, int index);
 // width (+1 mm), 6 content height, in inches as "%fin"; any other n gives "".
 QString FormatPageParam(const CPun& setup, int n);
 
-// A font face as it may enter a style text: without the characters that could
-// end the attribute or the tag (' " < >), as the composer writes faces.
-QString StyleFontFace(const QString& face);
 
 // The absolutely positioned DIV of a printed page's header (footer = false)
 // or footer, before its fields are expanded.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/htmltext.h"
 #include "platform/program.h"
 
 namespace {
@@ -69,17 +70,6 @@ QString Gradient(const QString& start, const QString& end, int type)
 }
 
 QString Millimetres(double value) { return QString::asprintf("%fmm", value); }
-
-// A font face for a style attribute: without the characters that would end it.
-QString StyleText(const QString& text)
-{
-    QString result = text;
-    result.remove(QLatin1Char('\''));
-    result.remove(QLatin1Char('"'));
-    result.remove(QLatin1Char('<'));
-    result.remove(QLatin1Char('>'));
-    return result;
-}
 
 void ReplaceAll(QString& page, const char16_t* from, const char16_t* to)
 {
@@ -244,7 +234,7 @@ QString CPageComposer::PrintTableStyle()
         const CPun* clause = group->GetPun(0);
         font = clause != nullptr ? clause : &group->header;
     }
-    composition.currentFontFace = StyleText(font->text3);
+    composition.currentFontFace = StyleFontFace(font->text3);
     composition.currentFontSize = QString::asprintf("%d.0pt", int(font->val0));
     return QStringLiteral("'font-family:") + composition.currentFontFace + QStringLiteral(";font-size:") +
            composition.currentFontSize + width;

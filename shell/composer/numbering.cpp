@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "fields/parser.h"
+#include "model/htmltext.h"
 #include "platform/program.h"
 #include "shell/composer/composer.h"
 
@@ -213,12 +214,7 @@ QString CPageComposer::FormatClauseNumberOf(const CComposition& composition, int
 QString CPageComposer::LayoutTableStart(const CPun& r) const
 {
     QString html = QStringLiteral("style='font-family:");
-    QString face = r.text3;
-    face.remove(QLatin1Char('\''));
-    face.remove(QLatin1Char('"'));
-    face.remove(QLatin1Char('<'));
-    face.remove(QLatin1Char('>'));
-    html += face + QLatin1Char(';');
+    html += StyleFontFace(r.text3) + QLatin1Char(';');
     if (r.number != 0)
         html += QString::asprintf("line-height:%fin;", r.number * kInchesPerMillimetre);
     html += QString::asprintf("margin-top:%fmm;", r.val4 * kTableScale);

@@ -6,21 +6,12 @@
 #include "platform/program.h"
 
 #include <cstring>
+#include "model/htmltext.h"
 #include "shell/composer/composer.h"
 
 namespace {
 
 constexpr double kInchesPerMillimetre = 0.03937;
-
-QString StyleFace(const QString& text)
-{
-    QString result = text;
-    result.remove(QLatin1Char('\''));
-    result.remove(QLatin1Char('"'));
-    result.remove(QLatin1Char('<'));
-    result.remove(QLatin1Char('>'));
-    return result;
-}
 
 QString AlignmentDeclaration(int alignment)
 {
@@ -53,7 +44,7 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
 {
     const CPun& r = Record(s, g, c);
     const bool clause = c >= 0;
-    const QString face = StyleFace(r.text3);
+    const QString face = StyleFontFace(r.text3);
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     composition.currentFontFace = face;
@@ -79,7 +70,7 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
 QString CPageComposer::SectionStyle(int s)
 {
     const CPun& r = Record(s, -1, -1);
-    const QString face = StyleFace(r.text3);
+    const QString face = StyleFontFace(r.text3);
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     composition.currentFontFace = face;
@@ -105,7 +96,7 @@ QString CPageComposer::SectionStyle(int s)
 QString CPageComposer::FontOpenTag(int s, int g, int c)
 {
     const CPun& r = Record(s, g, c);
-    const QString face = StyleFace(r.text3);
+    const QString face = StyleFontFace(r.text3);
     const QString size = QString::asprintf("%d.0", int(r.val0));
     composition.currentFontFace = face;
     composition.currentFontSize = size;

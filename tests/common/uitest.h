@@ -58,15 +58,17 @@ inline void PressKey(QWidget* widget, int key)
 }
 
 // Runs `act` on the modal window that `open` brings up (once it is up), then lets
-// `open` return. `act` must close the window.
+// `open` return. `act` must close the window. A modal window already up before
+// `open` (the one `open` is called from) is not the one.
 inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
 {
+    QWidget* before = QApplication::activeModalWidget();
     bool seen = false;
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || seen)
+        if (!modal || modal == before || seen)
             return;
         seen = true;
         timer.stop();

@@ -55,26 +55,4 @@ inline QString PageText(QPdfDocument& pdf, int page)
     return text;
 }
 
-// Runs `act` on the next modal window that is not the one active now, while
-// `open` runs (open brings it up; act must close it).
-inline void WithNewModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
-{
-    QWidget* before = QApplication::activeModalWidget();
-    bool seen = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == before || seen)
-            return;
-        seen = true;
-        timer.stop();
-        act(modal);
-    });
-    timer.start();
-    open();
-    timer.stop();
-    EXPECT_TRUE(seen) << "no modal window came up";
-}
-
 } // namespace printfixture

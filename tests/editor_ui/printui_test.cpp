@@ -26,7 +26,7 @@ namespace {
 
 using printfixture::PageText;
 using printfixture::WaitUntil;
-using printfixture::WithNewModal;
+using uitest::WithModal;
 
 int StoredZoom() { return int(CSettingsStore().GetNumber(QStringLiteral("ZoomNumber"))); }
 
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
 {
-    WithNewModal([&] { PreviewFromView(*view); }, [&](QWidget* modal) {
+    uitest::WithModal([&] { PreviewFromView(*view); }, [&](QWidget* modal) {
         auto* preview = qobject_cast<CPrintPreview*>(modal);
         ASSERT_NE(preview, nullptr);
         ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
@@ -139,7 +139,7 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         // "Страница": 297 × 210 typed, OK: the pages are made again, landscape.
         QSignalSpy ready(preview, &CPrintPreview::pagesReady);
         auto* pageButton = preview->findChild<QPushButton*>(QStringLiteral("pageSetup"));
-        WithNewModal([&] { QTest::keyClick(pageButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+        uitest::WithModal([&] { QTest::keyClick(pageButton, Qt::Key_Space); }, [&](QWidget* dialog) {
             auto* width = uitest::Control<QLineEdit>(dialog, 1020);
             auto* height = uitest::Control<QLineEdit>(dialog, 1019);
             width->setFocus();
@@ -160,7 +160,7 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         // "Колонтитулы": a Cyrillic header typed key by key is on the remade pages.
         ready.clear();
         auto* headersButton = preview->findChild<QPushButton*>(QStringLiteral("headerFooter"));
-        WithNewModal([&] { QTest::keyClick(headersButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+        uitest::WithModal([&] { QTest::keyClick(headersButton, Qt::Key_Space); }, [&](QWidget* dialog) {
             auto* left = uitest::Control<QLineEdit>(dialog, 1029);
             left->setFocus();
             uitest::TypeKeys(left, QStringLiteral("Сверху"));
@@ -205,7 +205,7 @@ TEST_F(PrintUiTest, PrintDialogRangesAndHighlightOnEveryPath)
         printer->setFromTo(c.from, c.to);
         g_appState.highlightText = 1;
         bool printed = false;
-        WithNewModal([&] { printed = PrintFromView(*view); }, [&](QWidget* dialog) {
+        uitest::WithModal([&] { printed = PrintFromView(*view); }, [&](QWidget* dialog) {
             if (c.accept)
                 QTest::keyClick(dialog, Qt::Key_Return);
             else
@@ -265,7 +265,7 @@ TEST_F(PrintUiTest, AFailedTemplateWriteIsReportedAndThePrintGoesOn)
     g_dataFolders.tempFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("missing/");
     QFile::remove(printerFile);
     bool printed = false;
-    WithNewModal([&] { printed = PrintFromView(*view); },
+    uitest::WithModal([&] { printed = PrintFromView(*view); },
                  [&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     EXPECT_TRUE(printed);
     ASSERT_EQ(messages.Texts().size(), 1);

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "common/testenv.h"
+#include "model/htmltext.h"
 #include "model/textutils.h"
 #include "platform/notifier.h"
 
@@ -532,4 +533,20 @@ TEST(TextUtils, ArbitraryTextsNeverBreakTheFunctions)
         HtmlToPlainText(t);
         EXPECT_FALSE(GroupDigitsWithNbsp(t).isEmpty());
     }
+}
+
+TEST(HtmlText, StyleFontFaceDropsWhatCouldEndTheStyle)
+{
+    const struct {
+        const char* face;
+        const char* expected;
+    } cases[] = {
+        {"Times New Roman", "Times New Roman"},
+        {"Arial'; color:red", "Arial; color:red"},
+        {"\"Liberation Serif\"", "Liberation Serif"},
+        {"</style><b>", "/styleb"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StyleFontFace(QString::fromUtf8(c.face)), QString::fromUtf8(c.expected)) << c.face;
 }
