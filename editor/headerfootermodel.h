@@ -30,7 +30,7 @@ struct HeaderFooterValues {
 
 class CHeaderFooterModel {
 public:
-    // The section is completed first (editor/pagesetupdefaults.h).
+    // The section is completed first (EnsurePageSetup, htmlview/printlayout.h).
     explicit CHeaderFooterModel(CTervikDoc& document);
 
     // What the dialog shows when it starts. A face goes into its combo box

@@ -24,7 +24,7 @@ public:
     static const int kPaperWidths[kPaperCount];
     static const int kPaperHeights[kPaperCount];
 
-    // The page as stored, completed first (editor/pagesetupdefaults.h).
+    // The page as stored, completed first (EnsurePageSetup, htmlview/printlayout.h).
     explicit CNewPageSetupModel(CTervikDoc& document);
 
     // The six values the dialog starts with: unusable ones replaced

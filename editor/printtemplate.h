@@ -13,7 +13,7 @@
 //
 // Building reads the "ZoomNumber" setting, g_screenScale and the document's
 // "PageSetup" section (completed with the composer's defaults first, see
-// editor/pagesetupdefaults.h). Without a document the message "Document
+// htmlview/printlayout.h). Without a document the message "Document
 // failed." is shown and the constructor throws std::runtime_error: the
 // command that built it ends there.
 #include <QString>

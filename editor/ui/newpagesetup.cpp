@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "editor/pagesetupdefaults.h"
+#include "model/textutils.h"
 #include "editor/ui/dlgheaderfooter.h"
 #include "platform/program.h"
 
@@ -144,7 +144,7 @@ CNewPageSetup::CNewPageSetup(CTervikDoc& document, QWidget* parent)
 
 void CNewPageSetup::MatchSize()
 {
-    const auto match = CNewPageSetupModel::MatchSize(ReadEditInteger(m_width->text()), ReadEditInteger(m_height->text()));
+    const auto match = CNewPageSetupModel::MatchSize(LeadingInteger(m_width->text()), LeadingInteger(m_height->text()));
     m_paper->setCurrentIndex(match.paper);
     if (match.landscape)
         ShowOrientation(*match.landscape);
@@ -163,9 +163,9 @@ void CNewPageSetup::PickPaper(int index)
 void CNewPageSetup::ChooseOrientation(bool landscape)
 {
     ShowOrientation(landscape);
-    const auto [width, height] = CNewPageSetupModel::ChooseOrientation(landscape, ReadEditInteger(m_width->text()),
-                                                                      ReadEditInteger(m_height->text()));
-    if (width != ReadEditInteger(m_width->text()) || height != ReadEditInteger(m_height->text())) {
+    const auto [width, height] = CNewPageSetupModel::ChooseOrientation(landscape, LeadingInteger(m_width->text()),
+                                                                      LeadingInteger(m_height->text()));
+    if (width != LeadingInteger(m_width->text()) || height != LeadingInteger(m_height->text())) {
         m_width->setText(QString::number(width));
         m_height->setText(QString::number(height));
     }
@@ -180,8 +180,8 @@ void CNewPageSetup::ShowOrientation(bool landscape)
 
 PageSizes CNewPageSetup::Typed() const
 {
-    return {ReadEditInteger(m_width->text()), ReadEditInteger(m_height->text()), ReadEditInteger(m_top->text()),
-            ReadEditInteger(m_left->text()),  ReadEditInteger(m_bottom->text()), ReadEditInteger(m_right->text())};
+    return {LeadingInteger(m_width->text()), LeadingInteger(m_height->text()), LeadingInteger(m_top->text()),
+            LeadingInteger(m_left->text()),  LeadingInteger(m_bottom->text()), LeadingInteger(m_right->text())};
 }
 
 void CNewPageSetup::accept()

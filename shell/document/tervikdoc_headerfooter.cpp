@@ -2,6 +2,7 @@
 // travels in front of page texts stored outside the template, and its reading.
 #include <cmath>
 
+#include "model/textutils.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -166,24 +167,7 @@ QString CTervikDoc::GetHeaderFooterValue(const QString& key) const
 
 int CTervikDoc::GetHeaderFooterNumber(const QString& key) const
 {
-    // Read as the system's text-to-number conversion does: blanks, a sign and
-    // the digits up to the first other character; 0 when there are none.
-    const QString value = GetHeaderFooterValue(key);
-    qsizetype i = 0;
-    while (i < value.size() && (value.at(i) == QLatin1Char(' ') || value.at(i) == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < value.size() && (value.at(i) == QLatin1Char('-') || value.at(i) == QLatin1Char('+'))) {
-        negative = value.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    long long number = 0;
-    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9'); ++i) {
-        number = number * 10 + (value.at(i).unicode() - '0');
-        if (number > 2147483647LL)
-            number = 2147483647LL;
-    }
-    return int(negative ? -number : number);
+    return LeadingInteger(GetHeaderFooterValue(key));
 }
 
 void CTervikDoc::ReadHeaderFooterStyle()

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/headerfootermodel.h"
-#include "editor/pagesetupdefaults.h"
+#include "model/textutils.h"
 #include "editor/pagesetupmodel.h"
 #include "htmlview/printlayout.h"
 #include "model/body.h"
@@ -130,7 +130,7 @@ TEST(PageSetupModelTest, Accept)
         int value;
     } const reads[] = {{"12", 12}, {"", 0}, {"abc", 0}, {"-7", -7}, {" 15mm", 15}, {"+3", 3}};
     for (const Read& r : reads)
-        EXPECT_EQ(ReadEditInteger(QString::fromLatin1(r.text)), r.value) << r.text;
+        EXPECT_EQ(LeadingInteger(QString::fromLatin1(r.text)), r.value) << r.text;
 }
 
 TEST(PageSetupModelTest, MissingSectionAndParagraphsGetDefaults)
