@@ -13,13 +13,7 @@ inline void ExpectProbedTableStructure(const CompiledRuleTable& table, const std
                                        const QStringList& extraWitnesses)
 {
     SCOPED_TRACE(table.handlerName());
-    EXPECT_EQ(table.errors(), QStringList());
-    const std::vector<RuleOutcomeCount> actual = RuleRowCounts(table);
-    ASSERT_EQ(actual.size(), counts.size()) << "number of outcomes";
-    for (size_t k = 0; k < counts.size(); ++k) {
-        EXPECT_EQ(actual[k].outcome, counts[k].outcome) << "outcome " << k + 1;
-        EXPECT_EQ(actual[k].rows, counts[k].rows) << counts[k].outcome.toStdString();
-    }
+    ExpectRuleOutcomeCounts(table, counts);
     EXPECT_EQ(OverlappingRuleRows(table), QStringList()) << "rows that one word matches";
     EXPECT_EQ(UnnestedRuleRows(table), QStringList()) << "overlapping rows, not nested";
 

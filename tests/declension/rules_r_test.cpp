@@ -65,27 +65,11 @@ TEST(LongWordR, BlockRowCounts)
             {"Decl0_A_U_A_Om_E; gender 1; animacy 0", 1},
         },
     };
-    size_t first = 0;
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        SCOPED_TRACE(blocks[b].name);
-        std::vector<RuleOutcomeCount> counts;
-        for (size_t r = first; r < first + size_t(blocks[b].rows); ++r) {
-            const QString outcome = DescribeRuleOutcome(table.table().rows[r].outcome);
-            auto it = std::find_if(counts.begin(), counts.end(),
-                                   [&](const RuleOutcomeCount& c) { return c.outcome == outcome; });
-            if (it == counts.end())
-                counts.push_back({outcome, 1});
-            else
-                ++it->rows;
-        }
-        ASSERT_EQ(counts.size(), expected[b].size());
-        for (size_t k = 0; k < counts.size(); ++k) {
-            EXPECT_EQ(counts[k].outcome, expected[b][k].outcome);
-            EXPECT_EQ(counts[k].rows, expected[b][k].rows) << counts[k].outcome.toStdString();
-        }
-        first += size_t(blocks[b].rows);
-    }
-    EXPECT_EQ(first, table.table().rows.size());
+    ExpectBlockRowCounts(table, expected);
+    size_t covered = 0;
+    for (const RuleBlock& block : blocks)
+        covered += size_t(block.rows);
+    EXPECT_EQ(covered, table.table().rows.size());
 }
 
 // Each block (and each correction, by the block it reads) holds only its own letters

@@ -91,27 +91,7 @@ TEST(LongWordY, BlockRowCounts)
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].rows, 769);
     EXPECT_EQ(blocks[1].rows, 579);
-    size_t first = 0;
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        SCOPED_TRACE(blocks[b].name);
-        std::vector<RuleOutcomeCount> counts;
-        for (size_t r = first; r < first + size_t(blocks[b].rows); ++r) {
-            const QString outcome = DescribeRuleOutcome(table.table().rows[r].outcome);
-            auto it = std::find_if(counts.begin(), counts.end(),
-                                   [&](const RuleOutcomeCount& c) { return c.outcome == outcome; });
-            if (it == counts.end())
-                counts.push_back({outcome, 1});
-            else
-                ++it->rows;
-        }
-        const auto& expected = BlockCounts()[b];
-        ASSERT_EQ(counts.size(), expected.size());
-        for (size_t k = 0; k < counts.size(); ++k) {
-            EXPECT_EQ(counts[k].outcome, expected[k].outcome);
-            EXPECT_EQ(counts[k].rows, expected[k].rows) << counts[k].outcome.toStdString();
-        }
-        first += size_t(blocks[b].rows);
-    }
+    ExpectBlockRowCounts(table, BlockCounts());
 }
 
 // The first block holds б в д з л м н and every letter without a branch before ы,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "declension/declension.h"
@@ -310,10 +311,8 @@ QStringList RuleRowsWithoutWitness(const CompiledRuleTable& table, const QString
     return missing;
 }
 
-void ExpectRuleTableStructure(const CompiledRuleTable& table, const std::vector<RuleOutcomeCount>& counts,
-                              const QStringList& extraWitnesses)
+void ExpectRuleOutcomeCounts(const CompiledRuleTable& table, const std::vector<RuleOutcomeCount>& counts)
 {
-    SCOPED_TRACE(table.handlerName());
     EXPECT_EQ(table.errors(), QStringList());
     const std::vector<RuleOutcomeCount> actual = RuleRowCounts(table);
     ASSERT_EQ(actual.size(), counts.size()) << "number of outcomes";
@@ -321,8 +320,42 @@ void ExpectRuleTableStructure(const CompiledRuleTable& table, const std::vector<
         EXPECT_EQ(actual[k].outcome, counts[k].outcome) << "outcome " << k + 1;
         EXPECT_EQ(actual[k].rows, counts[k].rows) << counts[k].outcome.toStdString();
     }
-    if (table.notation() == RuleNotation::Disjoint)
+}
+
+void ExpectBlockRowCounts(const CompiledRuleTable& table, const std::vector<std::vector<RuleOutcomeCount>>& expected)
+{
+    const std::span<const RuleBlock> blocks = table.table().blocks;
+    ASSERT_EQ(blocks.size(), expected.size()) << "number of blocks";
+    size_t first = 0;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        SCOPED_TRACE(blocks[b].name);
+        std::vector<RuleOutcomeCount> counts;
+        for (size_t r = first; r < first + size_t(blocks[b].rows); ++r) {
+            const QString outcome = DescribeRuleOutcome(table.table().rows[r].outcome);
+            auto it = std::find_if(counts.begin(), counts.end(),
+                                   [&](const RuleOutcomeCount& c) { return c.outcome == outcome; });
+            if (it == counts.end())
+                counts.push_back({outcome, 1});
+            else
+                ++it->rows;
+        }
+        ASSERT_EQ(counts.size(), expected[b].size());
+        for (size_t k = 0; k < counts.size(); ++k) {
+            EXPECT_EQ(counts[k].outcome, expected[b][k].outcome);
+            EXPECT_EQ(counts[k].rows, expected[b][k].rows) << counts[k].outcome.toStdString();
+        }
+        first += size_t(blocks[b].rows);
+    }
+}
+
+void ExpectRuleTableStructure(const CompiledRuleTable& table, const std::vector<RuleOutcomeCount>& counts,
+                              const QStringList& extraWitnesses)
+{
+    SCOPED_TRACE(table.handlerName());
+    ExpectRuleOutcomeCounts(table, counts);
+    if (table.notation() == RuleNotation::Disjoint) {
         EXPECT_EQ(OverlappingRuleRows(table), QStringList()) << "rows that one word matches";
+    }
     // In both notations (and among the corrections) overlapping rows with
     // different outcomes must be nested.
     EXPECT_EQ(UnnestedRuleRows(table), QStringList()) << "overlapping rows, not nested";

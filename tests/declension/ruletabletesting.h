@@ -16,6 +16,11 @@ struct RuleOutcomeCount {
 // The number of rows of each outcome, in the order in which the outcomes first
 // appear; the rows of the table, or its corrections.
 std::vector<RuleOutcomeCount> RuleRowCounts(const CompiledRuleTable& table, bool corrections = false);
+// The table compiles and has these rows per outcome, in this order.
+void ExpectRuleOutcomeCounts(const CompiledRuleTable& table, const std::vector<RuleOutcomeCount>& counts);
+// Each block of the table has these rows per outcome (outcomes told apart by
+// their description), in the order of the table.
+void ExpectBlockRowCounts(const CompiledRuleTable& table, const std::vector<std::vector<RuleOutcomeCount>>& expected);
 
 // True when some word (at some length, with some case) can match both rows.
 bool RuleRowsOverlap(const CompiledRuleTable& table, const CompiledRuleRow& a, const CompiledRuleRow& b);
