@@ -60,5 +60,7 @@ int GetNumberAgreementForm(const QString& number);
 // in the case; any other keyword comes back as passed.
 QString GetUnitWordForNumber(const QString& unit, const QString& number, int fieldCase);
 
-// The address passed for an out-parameter whose value nobody reads.
-extern int g_declScratch;
+// The address passed for an out-parameter whose value nobody reads (a reference
+// into the application context, so that what one run wrote there does not
+// reach the next).
+extern int& g_declScratch;

@@ -2,8 +2,15 @@
 // final letter.
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "platform/appcontext.h"
 
-int g_declScratch = 0;
+namespace {
+struct DeclScratch {
+    int value = 0;
+};
+} // namespace
+
+int& g_declScratch = AppContext().Part<DeclScratch>().value;
 
 namespace {
 

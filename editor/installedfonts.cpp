@@ -1,3 +1,11 @@
 #include "editor/installedfonts.h"
 
-QStringList g_installedFonts;
+#include "platform/appcontext.h"
+
+namespace {
+struct InstalledFonts {
+    QStringList faces;
+};
+} // namespace
+
+QStringList& g_installedFonts = AppContext().Part<InstalledFonts>().faces;

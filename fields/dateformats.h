@@ -13,13 +13,14 @@
 // The chosen long and short pictures; empty until first asked for (then the
 // stored choice, "LongDateFormat" / "ShortDateFormat" in the settings, or the
 // system's first picture of the kind). The regional formats dialog sets them.
-extern QString g_longDateFormat;
-extern QString g_shortDateFormat;
+// These names are references into the application context.
+extern QString& g_longDateFormat;
+extern QString& g_shortDateFormat;
 // The pictures of the last enumeration (of the kind last asked for).
-extern QStringList g_systemDateFormats;
+extern QStringList& g_systemDateFormats;
 // The preferred form for a request of kind -1: 1 long, anything else short.
 // Program B's document card sets it ("SysDateLongorShort"); program A never.
-extern int g_preferLongDate;
+extern int& g_preferLongDate;
 
 // The date picture for kind 1 (long), -1 (the user's preferred form) or any
 // other value (short). Every request lists the system's pictures again; a

@@ -4,14 +4,26 @@
 #include "fields/parser.h"
 
 #include "model/textutils.h"
+#include "platform/appcontext.h"
 #include "platform/datepicture.h"
 #include "platform/russiandate.h"
 #include "platform/settingsstore.h"
 
-QString g_longDateFormat;
-QString g_shortDateFormat;
-QStringList g_systemDateFormats;
-int g_preferLongDate = 0;
+namespace {
+// The field language's part of the application context.
+struct SystemDateFormats {
+    QString longDateFormat;
+    QString shortDateFormat;
+    QStringList systemDateFormats;
+    int preferLongDate = 0;
+};
+SystemDateFormats& Part() { return AppContext().Part<SystemDateFormats>(); }
+} // namespace
+
+QString& g_longDateFormat = Part().longDateFormat;
+QString& g_shortDateFormat = Part().shortDateFormat;
+QStringList& g_systemDateFormats = Part().systemDateFormats;
+int& g_preferLongDate = Part().preferLongDate;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "fields/fieldtext.h"
 #include "platform/datepicture.h"
 #include "platform/oledate.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -72,7 +72,7 @@ QString CParser::GetSystemVariable(CMyCommand command)
     if (Is(name, u"ВЕРСИЯФОРМАТА"))
         return QStringLiteral("50406");
     if (Is(name, u"ADFHANDLER"))
-        return CurrentProgram() == ProgramId::B ? QStringLiteral("1") : QStringLiteral("0");
+        return CurrentProfile().adfHandlerValue;
     if (Is(name, u"НОМЕРПУНКТА"))
         return composition.FormatClauseNumber(composition.numberingStyle);
     if (Is(name, u"DATEOFDOCUMENT") || Is(name, u"TODAY")) {

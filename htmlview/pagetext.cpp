@@ -3,7 +3,7 @@
 #include "fields/parser.h"
 #include "model/htmltext.h"
 #include "model/shell.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "platform/settingsstore.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -195,7 +195,7 @@ int BingItemCode(int x, int y, int z)
     x &= 0xFFFF;
     y &= 0xFFFF;
     if (BingIsPart(y)) {
-        const int offset = CurrentProgram() == ProgramId::B ? 2113 : 2000;
+        const int offset = CurrentProfile().partIdOffset;
         // The offset itself, or anything below it, names no part.
         const int part = x > offset ? x - offset : 777;
         return int((uint32_t(part) << 16) | 777u);

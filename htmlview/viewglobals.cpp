@@ -1,3 +1,11 @@
 #include "htmlview/viewglobals.h"
 
-CTervikDoc* g_pActiveDoc = nullptr;
+#include "platform/appcontext.h"
+
+namespace {
+struct ActiveDocument {
+    CTervikDoc* document = nullptr;
+};
+} // namespace
+
+CTervikDoc*& g_pActiveDoc = AppContext().Part<ActiveDocument>().document;

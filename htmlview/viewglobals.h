@@ -4,4 +4,5 @@
 // The view itself is g_pActiveView (htmlview/ui/tervikview.h).
 class CTervikDoc;
 
-extern CTervikDoc* g_pActiveDoc;
+// A reference into the application context.
+extern CTervikDoc*& g_pActiveDoc;

@@ -1,14 +1,16 @@
 #include "model/abbreviation.h"
 
+#include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 
 namespace {
-std::function<QString()>& PathProvider()
-{
-    static std::function<QString()> provider;
-    return provider;
-}
+// The installed provider of the service database's path, a part of the application context.
+struct ServiceDatabasePath {
+    std::function<QString()> provider;
+};
+
+std::function<QString()>& PathProvider() { return AppContext().Part<ServiceDatabasePath>().provider; }
 } // namespace
 
 void SetServiceDatabasePathProvider(std::function<QString()> provider)

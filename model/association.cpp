@@ -116,12 +116,12 @@ QByteArray DefaultsList(const QByteArray& current, const QString& desktopFile)
 QString AdfProgramPath(ProgramId program)
 {
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    return folder + (program == ProgramId::B ? QStringLiteral("/tervikdoc") : QStringLiteral("/tervik"));
+    return folder + QLatin1Char('/') + ProfileOf(program).executableName;
 }
 
 QString AdfDesktopFileName(ProgramId program)
 {
-    return program == ProgramId::B ? QStringLiteral("tervikdoc.desktop") : QStringLiteral("tervik.desktop");
+    return ProfileOf(program).desktopFileName;
 }
 
 QString AdfDesktopExec(const QString& programPath)

@@ -25,8 +25,9 @@
 
 // The screen's scale factor: the vertical resolution of the screen's font metrics
 // in pixels per inch plus 4, divided by 100 (1.0 at 96 pixels per inch). Program
-// A's main window sets it while it is created; 0 until then.
-extern float g_screenScale;
+// A's main window sets it while it is created; 0 until then. A reference into
+// the application context.
+extern float& g_screenScale;
 
 class CTemplateVersionException : public CArchiveException {
 public:

@@ -93,7 +93,7 @@ QString CNewDlgPathsModel::SubfolderName(int role, ProgramId program)
     case kFolderTemplates: return QStringLiteral("Шаблоны/");
     case kFolderDatabase: return QStringLiteral("База данных/");
     case kFolderRegister:
-        return program == ProgramId::B ? QStringLiteral("Подшивки/") : QStringLiteral("Реестр/");
+        return ProfileOf(program).registerFolderName;
     case kFolderFragments: return QStringLiteral("Фрагменты/");
     case kFolderPictures: return QStringLiteral("Изображения/");
     default: return QString();

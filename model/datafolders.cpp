@@ -7,11 +7,12 @@
 #include <stdexcept>
 
 #include "model/abbreviation.h"
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "platform/specialfolders.h"
 
-CDataFolders g_dataFolders;
+CDataFolders& g_dataFolders = AppContext().Part<CDataFolders>();
 
 namespace {
 
@@ -26,23 +27,6 @@ const char* const kLocalFragments = "folder_local_fragments";
 const char* const kLocalPictures = "folder_local_pictures";
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
-
-// What differs between the two programs.
-struct ProgramFolders {
-    QString privateFolderName;  // below the application data folder
-    QString registerFolderName; // below the default working folder
-    QString registerDbName;
-    QString stylesFileName;
-};
-
-ProgramFolders FoldersOf(ProgramId program)
-{
-    if (program == ProgramId::B)
-        return {QStringLiteral("Tervik Document Rus/"), QStringLiteral("Подшивки/"),
-                QStringLiteral("archives.mdb"), QStringLiteral("stylesgallery.dat")};
-    return {QStringLiteral("ТЕРВИК Договор/"), QStringLiteral("Реестр/"),
-            QStringLiteral("registry.mdb"), QStringLiteral("stl.dat")};
-}
 
 // A folder that file names may be appended to: an absolute folder text.
 bool IsUsableFolder(const QString& folder) { return folder.startsWith(QLatin1Char('/')); }
@@ -143,7 +127,7 @@ QString GetLocalAppDataFolder()
 void CDataFolders::Initialize()
 {
     program = CurrentProgram();
-    const ProgramFolders names = FoldersOf(program);
+    const ProgramProfile& names = ProfileOf(program);
 
     const QString install = GetProgramFolder();
     if (!install.isEmpty())
@@ -397,7 +381,7 @@ QString CDataFolders::GetServDbPath() const { return Inside(dbFolder, QStringLit
 
 QString CDataFolders::GetRegisterDbPath() const
 {
-    return Inside(registerFolder, FoldersOf(program).registerDbName);
+    return Inside(registerFolder, ProfileOf(program).registerDbName);
 }
 
 QString CDataFolders::GetRegisterTemplatePath(const QString& name) const
@@ -417,7 +401,7 @@ QString CDataFolders::GetTableFormPath(const QString& tableName) const
 
 QString CDataFolders::GetClausesListPath() const { return Inside(dbFolder, QStringLiteral("clauses.lst")); }
 
-QString CDataFolders::GetStylesFilePath() const { return Inside(dbFolder, FoldersOf(program).stylesFileName); }
+QString CDataFolders::GetStylesFilePath() const { return Inside(dbFolder, ProfileOf(program).stylesFileName); }
 
 QString CDataFolders::GetLayoutTemplatePath(const QString& name) const
 {
@@ -470,7 +454,7 @@ QString CDataFolders::ResolvePicturePath(const QString& picturePath, const QStri
 
 QString CDataFolders::AutosavePrefix(ProgramId program)
 {
-    return program == ProgramId::B ? QStringLiteral("~$") : QStringLiteral("~@");
+    return ProfileOf(program).autosavePrefix;
 }
 
 void CDataFolders::RestoreFromBackup(const QString& filePath) const

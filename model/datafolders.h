@@ -122,7 +122,8 @@ private:
     std::function<void(const QString&)> m_styleGalleryReload;
 };
 
-extern CDataFolders g_dataFolders;
+// The data folders of this program (a part of the application context).
+extern CDataFolders& g_dataFolders;
 
 // The installation data folder (the program folder) without a trailing "/".
 QString GetProgramFolder();

@@ -35,17 +35,14 @@ QString CDlgPathsModel::InitialRegisterPath() { return g_dataFolders.GetRegister
 
 QString CDlgPathsModel::DatabaseFilter() const
 {
-    const QString title = program == ProgramId::B ? QStringLiteral("Файл базы данных Tervik Document")
-                                                  : QStringLiteral("Файл базы данных ТЕРВИК Договор");
-    return title + QStringLiteral(" (tables.mdb TABLES.MDB)");
+    return ProfileOf(program).databaseFileTitle + QStringLiteral(" (tables.mdb TABLES.MDB)");
 }
 
 QString CDlgPathsModel::RegisterFilter() const
 {
     // Program A's register is "registry.mdb"; program B's binder database "archives.mdb".
-    if (program == ProgramId::B)
-        return QStringLiteral("Файл реестра (archives.mdb ARCHIVES.MDB)");
-    return QStringLiteral("Файл реестра (registry.mdb REGISTRY.MDB)");
+    const QString name = ProfileOf(program).registerDbName;
+    return QStringLiteral("Файл реестра (%1 %2)").arg(name, name.toUpper());
 }
 
 QString CDlgPathsModel::DatabaseStartFolder()

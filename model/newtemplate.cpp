@@ -1,8 +1,14 @@
 // The defaults of a new template, register page layout or binder.
 #include "model/body.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
-float g_screenScale = 0.0f;
+namespace {
+struct ScreenScale {
+    float value = 0.0f;
+};
+} // namespace
+
+float& g_screenScale = AppContext().Part<ScreenScale>().value;
 
 namespace {
 
@@ -24,11 +30,11 @@ void SetFormat(CPun& header, uint16_t val0, uint16_t val1, uint16_t val2, uint16
     header.val3 = val3;
 }
 
-void FillPageSetup(CShell& settings, bool programA)
+void FillPageSetup(CShell& settings, const ProgramProfile& profile)
 {
     CRaz& page = *settings.sections.Add();
     CPun& h = page.header;
-    if (programA) {
+    if (profile.id == ProgramId::A) {
         h.text1 = QStringLiteral("PageSetup");
     } else {
         h.text2 = QStringLiteral("Arial");
@@ -36,9 +42,9 @@ void FillPageSetup(CShell& settings, bool programA)
     }
     h.real1 = 210;
     h.val0 = 297;
-    h.val2 = programA ? 15 : 19;
-    h.val3 = programA ? 15 : 19;
-    h.val4 = programA ? 10 : 12;
+    h.val2 = profile.newTemplateMargins[0];
+    h.val3 = profile.newTemplateMargins[1];
+    h.val4 = profile.newTemplateMargins[2];
     h.val5 = 19;
 
     for (int i = 0; i < 6; ++i)
@@ -62,12 +68,12 @@ void FillPageSetup(CShell& settings, bool programA)
     settings.sections.Add()->header.real1 = -1;
 }
 
-void FillQuestionPage(CShell& dialog, bool programA)
+void FillQuestionPage(CShell& dialog, const ProgramProfile& profile)
 {
     CRaz& page = *dialog.sections.Add();
     page.header.text1 = QStringLiteral("Новый диалог");
-    page.header.text3 = programA ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
-    page.header.val0 = programA ? (g_screenScale > 1.0f ? 8 : 9) : 8;
+    page.header.text3 = profile.newQuestionPageFace;
+    page.header.val0 = profile.id == ProgramId::A ? (g_screenScale > 1.0f ? 8 : 9) : 8;
     page.header.real1 = 500;
     page.header.val5 = 150;
     CPun& variable = page.paragraphs.Add()->header;
@@ -76,7 +82,7 @@ void FillQuestionPage(CShell& dialog, bool programA)
     variable.text3 = QStringLiteral("Новые данные");
 }
 
-void FillCardFields(CShell& dialog, bool programA)
+void FillCardFields(CShell& dialog, const ProgramProfile& profile)
 {
     dialog.sections.RemoveAll();
     CRaz& page = *dialog.sections.Add();
@@ -101,11 +107,11 @@ void FillCardFields(CShell& dialog, bool programA)
         h.kind = fields[i].kind;
         h.flag = 1;
         h.text1 = QString::fromUtf16(fields[i].name);
-        h.text2 = QString::fromUtf16(programA ? fields[i].textA : fields[i].textB);
+        h.text2 = QString::fromUtf16(profile.id == ProgramId::A ? fields[i].textA : fields[i].textB);
     }
 }
 
-void FillTemplateBody(CShell& body, bool programA)
+void FillTemplateBody(CShell& body, const ProgramProfile& profile)
 {
     static const SectionText sections[] = {
         {0, u"Заголовок", u"{название документа = \"новый документ\"}\nТЕКСТ", 13, 0, 1, 1, 0},
@@ -135,12 +141,12 @@ void FillTemplateBody(CShell& body, bool programA)
 
     CPun& clause = *group.items.Add();
     clause.flag = 1;
-    clause.text1 = programA ? QStringLiteral("Новый пункт") : QStringLiteral("[пункт]");
+    clause.text1 = profile.newClauseCaption;
     clause.text2 = QStringLiteral("Текст");
     clause.text3 = QStringLiteral("Times New Roman");
     SetFormat(clause, 11, 0, 0, 3);
     clause.real1 = 640;
-    clause.real2 = programA ? 0 : 7;
+    clause.real2 = profile.newClauseIndent;
 }
 
 void FillRegisterBody(CShell& body)
@@ -170,7 +176,8 @@ void FillRegisterBody(CShell& body)
 
 void CBody::InitNewTemplate(int kind, const QDate& today)
 {
-    const bool programA = CurrentProgram() == ProgramId::A;
+    const ProgramProfile& profile = CurrentProfile();
+    const bool programA = profile.id == ProgramId::A;
     if (!programA && kind != 0 && kind != 2 && kind != 3)
         kind = 3;
 
@@ -185,13 +192,13 @@ void CBody::InitNewTemplate(int kind, const QDate& today)
     root.real1 = DayNumber(QDate(today.year(), 1, 1));
     root.real2 = DayNumber(QDate(today.year(), 12, 31));
 
-    FillPageSetup(settingsTree, programA);
-    FillQuestionPage(dialogTree, programA);
+    FillPageSetup(settingsTree, profile);
+    FillQuestionPage(dialogTree, profile);
 
     if (kind == 3)
-        FillTemplateBody(bodyTree, programA);
+        FillTemplateBody(bodyTree, profile);
     else
-        FillCardFields(dialogTree, programA);
+        FillCardFields(dialogTree, profile);
     if (kind == 2)
         FillRegisterBody(bodyTree);
 }

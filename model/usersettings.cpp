@@ -2,11 +2,12 @@
 
 #include "model/datafolders.h"
 #include "model/textutils.h"
+#include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 
-CUserSettings g_userSettings;
+CUserSettings& g_userSettings = AppContext().Part<CUserSettings>();
 
 namespace {
 

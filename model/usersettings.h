@@ -35,7 +35,8 @@ public:
     void Save() const;
 };
 
-extern CUserSettings g_userSettings;
+// The user settings of this program (a part of the application context).
+extern CUserSettings& g_userSettings;
 
 // What each program does with its data at start-up, for the current program:
 // the data folders prepared (a first run included: folders made, databases

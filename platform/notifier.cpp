@@ -2,14 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/appcontext.h"
 #include "platform/program.h"
 
 namespace {
-MessageHandler& CurrentHandler()
-{
-    static MessageHandler handler;
-    return handler;
-}
+// The installed handler, a part of the application context.
+struct InstalledMessageHandler {
+    MessageHandler handler;
+};
+
+MessageHandler& CurrentHandler() { return AppContext().Part<InstalledMessageHandler>().handler; }
 } // namespace
 
 MsgReply DefaultReply(MsgButtons buttons)

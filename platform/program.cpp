@@ -1,20 +1,12 @@
 #include "platform/program.h"
 
-namespace {
-ProgramId g_program = ProgramId::A;
-}
+#include "platform/appcontext.h"
 
-ProgramId CurrentProgram() { return g_program; }
-void SetCurrentProgram(ProgramId program) { g_program = program; }
+ProgramId CurrentProgram() { return AppContext().Program(); }
+void SetCurrentProgram(ProgramId program) { AppContext().SetProgram(program); }
 
-QString ApplicationTitle(ProgramId program)
-{
-    return program == ProgramId::A ? QStringLiteral("ТЕРВИК Договор") : QStringLiteral("ТЕРВИК Документ");
-}
+QString ApplicationTitle(ProgramId program) { return ProfileOf(program).applicationTitle; }
 
-QString ApplicationTitle() { return ApplicationTitle(g_program); }
+QString ApplicationTitle() { return CurrentProfile().applicationTitle; }
 
-QString ProgramSettingsKey(ProgramId program)
-{
-    return program == ProgramId::A ? QStringLiteral("ТЕРВИК Договор") : QStringLiteral("Tervik Document Rus");
-}
+QString ProgramSettingsKey(ProgramId program) { return ProfileOf(program).settingsKey; }

@@ -2,9 +2,10 @@
 // Which of the two programs this process is, and the names that follow from it.
 #include <QString>
 
-enum class ProgramId { A, B };
+#include "platform/programprofile.h"
 
-// The program of this process (A unless a program or tool says otherwise).
+// The program of this process (A unless a program or tool says otherwise); kept
+// by the application context.
 ProgramId CurrentProgram();
 void SetCurrentProgram(ProgramId program);
 

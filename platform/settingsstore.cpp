@@ -5,11 +5,9 @@
 #include <QStandardPaths>
 #include <memory>
 
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
 namespace {
-QString g_settingsFolder;
-
 QString MakerKey() { return QStringLiteral("SOFTWARE\\Halvorn\\"); }
 
 // The INI group of a registry key path.
@@ -18,7 +16,7 @@ QString GroupOf(const QString& keyPath)
     QString path = keyPath;
     while (path.endsWith(QLatin1Char('\\')))
         path.chop(1);
-    const QString own = MakerKey() + ProgramSettingsKey(CurrentProgram());
+    const QString own = MakerKey() + CurrentProfile().settingsKey;
     if (path.compare(own, Qt::CaseInsensitive) == 0)
         return QString();
     if (path.startsWith(own + QLatin1Char('\\'), Qt::CaseInsensitive))
@@ -54,18 +52,18 @@ bool Write(const QString& keyPath, const QString& valueName, const QVariant& val
 
 QString CSettingsStore::SettingsKeyPath()
 {
-    return MakerKey() + ProgramSettingsKey(CurrentProgram()) + QStringLiteral("\\Settings");
+    return MakerKey() + CurrentProfile().settingsKey + QStringLiteral("\\Settings");
 }
 
 QString CSettingsStore::SettingsFilePath()
 {
-    QString folder = g_settingsFolder;
+    QString folder = AppContext().SettingsFolder();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Halvorn");
-    return QDir(folder).filePath(ProgramSettingsKey(CurrentProgram()) + QStringLiteral(".conf"));
+    return QDir(folder).filePath(CurrentProfile().settingsKey + QStringLiteral(".conf"));
 }
 
-void CSettingsStore::SetSettingsFolder(const QString& folder) { g_settingsFolder = folder; }
+void CSettingsStore::SetSettingsFolder(const QString& folder) { AppContext().SetSettingsFolder(folder); }
 
 void CSettingsStore::Resolve(const QString& name, QString& keyPath, QString& valueName)
 {

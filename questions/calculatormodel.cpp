@@ -1,6 +1,8 @@
 #include "questions/calculatormodel.h"
 
-CCalculatorModel g_calculatorDlg;
+#include "platform/appcontext.h"
+
+CCalculatorModel& g_calculatorDlg = AppContext().Part<CCalculatorModel>();
 
 namespace {
 

@@ -38,4 +38,4 @@ private:
 
 // The calculator of the question dialogs; its expression lasts from one use
 // to the next (every caller sets it again before opening).
-extern CCalculatorModel g_calculatorDlg;
+extern CCalculatorModel& g_calculatorDlg; // a part of the application context

@@ -1,6 +1,8 @@
 #include "questions/dialogmetrics.h"
 
-DialogMetricsRecord DialogMetrics;
+#include "platform/appcontext.h"
+
+DialogMetricsRecord& DialogMetrics = AppContext().Part<DialogMetricsRecord>();
 
 void SetDialogMetrics(int largeDialog, float screenScale, ProgramId program)
 {
@@ -21,7 +23,7 @@ void SetDialogMetrics(int largeDialog, float screenScale, ProgramId program)
         m.OptionHeight = 24.8f;
         m.SideButtonWidth = 27.28f;
         m.EdgeMargin = 23.0f;
-        m.CommandButtonHeight = program == ProgramId::B ? 33.48f : 32.24f;
+        m.CommandButtonHeight = ProfileOf(program).largeCommandButtonHeight;
         m.FontSize = 10.0f;
     }
     DialogMetrics = m;

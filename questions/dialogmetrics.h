@@ -17,7 +17,8 @@ struct DialogMetricsRecord {
     int LargeDialog = 0;            // the "LargeDialog" setting the sizes were chosen by
 };
 
-extern DialogMetricsRecord DialogMetrics;
+// A reference into the application context.
+extern DialogMetricsRecord& DialogMetrics;
 
 // Fills DialogMetrics: the scaled column when the screen scale is above 1, else
 // the large column when largeDialog is 1 or more, else the normal one. Program

@@ -3,16 +3,23 @@
 #include <QtGlobal>
 
 #include "model/datafolders.h"
+#include "platform/appcontext.h"
 #include "platform/program.h"
 #include "questions/dialogmetrics.h"
 #include "questions/listfile.h"
 #include "questions/questionpickers.h"
 
-DynamicDialog* g_pDynamicDialog = nullptr;
-
 namespace {
 
-IDialogRunner* g_runner = nullptr;
+// The question engine's part of the application context: the dialog that runs
+// and the installed runner of dialog windows.
+struct DialogEngineContext {
+    DynamicDialog* dialog = nullptr;
+    IDialogRunner* runner = nullptr;
+};
+DialogEngineContext& Part() { return AppContext().Part<DialogEngineContext>(); }
+
+IDialogRunner*& g_runner = Part().runner;
 
 int Trunc(double value)
 {
@@ -20,6 +27,8 @@ int Trunc(double value)
 }
 
 } // namespace
+
+DynamicDialog*& g_pDynamicDialog = Part().dialog;
 
 IDialogRunner* SetDialogRunner(IDialogRunner* runner)
 {
@@ -92,7 +101,7 @@ DynamicDialog::~DynamicDialog()
 
 int DynamicDialog::ChangeButtonId()
 {
-    return CurrentProgram() == ProgramId::B ? dlgid::kChangeB : dlgid::kChange;
+    return CurrentProfile().questionChangeButtonId;
 }
 
 QString DynamicDialog::OddLengthCaption(const QString& text)
@@ -154,7 +163,7 @@ DialogTemplate DynamicDialog::BuildTemplate()
 {
     using namespace dlgstyle;
     DialogTemplate t;
-    t.exStyle = CurrentProgram() == ProgramId::B ? WS_EX_TOOLWINDOW : 0;
+    t.exStyle = CurrentProfile().questionToolWindow ? WS_EX_TOOLWINDOW : 0;
     t.itemCount = itemCount;
     t.x = dialogX;
     t.y = dialogY;

@@ -170,4 +170,4 @@ private:
 
 // The engine object whose dialog runs (the most recently constructed one;
 // nested dialogs save and restore it around their lifetime).
-extern DynamicDialog* g_pDynamicDialog;
+extern DynamicDialog*& g_pDynamicDialog; // a reference into the application context

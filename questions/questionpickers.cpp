@@ -3,11 +3,19 @@
 #include <QDir>
 
 #include "model/datafolders.h"
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 
 namespace {
-IQuestionPickers* g_pickers = nullptr;
-QuestionServices g_services;
+// The installed pickers and services, a part of the application context.
+struct InstalledQuestionServices {
+    IQuestionPickers* pickers = nullptr;
+    QuestionServices services;
+};
+InstalledQuestionServices& Part() { return AppContext().Part<InstalledQuestionServices>(); }
+
+IQuestionPickers*& g_pickers = Part().pickers;
+QuestionServices& g_services = Part().services;
 } // namespace
 
 IQuestionPickers* SetQuestionPickers(IQuestionPickers* pickers)

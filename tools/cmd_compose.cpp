@@ -2,7 +2,6 @@
 // UTF-8 HTML on standard output. The file is read as the document reads it
 // (its autosave copy is not put back and nothing is written).
 #include "model/usersettings.h"
-#include "platform/program.h"
 #include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
 #include "tools/toolcommand.h"
@@ -47,7 +46,6 @@ int Compose(const QStringList& args)
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.
-    SetCurrentProgram(ProgramId::A);
     PrepareProgramData();
     InstallComposer();
     g_appState.openMode = 0;

@@ -4,7 +4,6 @@
 #include "fields/parser.h"
 #include "shell/document/tervikdoc.h"
 #include "model/usersettings.h"
-#include "platform/program.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -42,7 +41,6 @@ int Expand(const QStringList& args)
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.
-    SetCurrentProgram(ProgramId::A);
     PrepareProgramData();
     CTervikDoc document;
     if (templatePath.isEmpty()) {

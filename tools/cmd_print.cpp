@@ -15,7 +15,6 @@
 #include "htmlview/ui/printmaker.h"
 #include "htmlview/ui/webengine.h"
 #include "model/usersettings.h"
-#include "platform/program.h"
 #include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
 #include "tools/toolcommand.h"
@@ -75,7 +74,6 @@ int Print(int argc, char** argv)
         ::_exit(1);
     });
 
-    SetCurrentProgram(ProgramId::A);
     PrepareProgramData();
     InstallComposer();
     g_appState.openMode = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/appcontext.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -54,6 +55,9 @@ void ToolErr(const QString& text)
 
 int main(int argc, char** argv)
 {
+    // The tool's context, built here once for every command: program A's,
+    // unless a command (paths --program) chooses the other program.
+    AppContext().Start(ProgramId::A);
     if (argc > 1) {
         const auto own = Registry().find(QString::fromLocal8Bit(argv[1]));
         if (own != Registry().end() && own->second.main)

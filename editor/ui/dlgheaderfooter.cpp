@@ -14,6 +14,7 @@
 #include "editor/installedfonts.h"
 #include "editor/ui/fontfacecombo.h"
 #include "platform/notifier.h"
+#include "platform/appcontext.h"
 #include "platform/program.h"
 
 namespace {
@@ -58,9 +59,9 @@ QLineEdit* NumberWithUpDown(QWidget* parent, QGridLayout* grid, int row, int edi
 
 DlgHeaderFooter::DlgHeaderFooter(CTervikDoc& document, QWidget* parent) : QDialog(parent), m_model(document)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
+    const ProgramProfile& profile = CurrentProfile();
     setWindowTitle(QStringLiteral("Колонтитулы"));
-    setObjectName(Id(programB ? 231 : 253));
+    setObjectName(profile.headerFooterDialogId);
 
     auto makeParameters = [&](const QString& title, int fontId, int sizeId, int sizeUpDown, int offsetId,
                               int offsetUpDown, const QString& offsetLabel, int separatorId, CFontFaceCombo** font,
@@ -86,8 +87,8 @@ DlgHeaderFooter::DlgHeaderFooter(CTervikDoc& document, QWidget* parent) : QDialo
         1041, &m_footerFont, &m_footerSize, &m_footerOffset, &m_footerSeparator);
 
     static const int firstIds[6] = {1029, 1032, 1035, 1042, 1045, 1048};
-    const int ownIds[6] = {0, programB ? 1172 : 1321, programB ? 1173 : 1322, 0, programB ? 1174 : 1323,
-                           programB ? 1175 : 1324};
+    const int* own = profile.headerFooterOwnTextIds;
+    const int ownIds[6] = {0, own[0], own[1], 0, own[2], own[3]};
     auto makeLines = [&](const QString& title, int first) {
         auto* group = new QGroupBox(title, this);
         auto* grid = new QGridLayout(group);

@@ -14,6 +14,7 @@
 
 #include "model/textutils.h"
 #include "editor/ui/dlgheaderfooter.h"
+#include "platform/appcontext.h"
 #include "platform/program.h"
 
 namespace {
@@ -48,13 +49,13 @@ CNewPageSetup::CNewPageSetup(CTervikDoc& document, QWidget* parent)
     : QDialog(parent), m_doc(document), m_model(document)
 {
     setWindowTitle(QStringLiteral("Параметры страницы"));
-    setObjectName(QStringLiteral("id%1").arg(CurrentProgram() == ProgramId::B ? 229 : 254));
+    setObjectName(CurrentProfile().pageSetupDialogId);
 
     auto* sizeGroup = new QGroupBox(QStringLiteral("Размер страницы"), this);
     m_paper = new QComboBox(sizeGroup);
     m_paper->setObjectName(QStringLiteral("id1128"));
     // Program A's list has an edit field; what is typed into it does nothing.
-    m_paper->setEditable(CurrentProgram() == ProgramId::A);
+    m_paper->setEditable(CurrentProfile().paperListEditable);
     m_paper->setInsertPolicy(QComboBox::NoInsert);
     for (const char* name : CNewPageSetupModel::kPaperNames)
         m_paper->addItem(QString::fromLatin1(name));

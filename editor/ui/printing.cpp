@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 
 const QString g_printJobName = QStringLiteral("Tervik Document template");
@@ -16,7 +17,11 @@ const QString g_noPrinterMessage = QStringLiteral("Принтер не уста�
 
 namespace {
 
-QPrinter* g_testPrinter = nullptr;
+// The printer installed instead of the application's, a part of the application context.
+struct InstalledPrinter {
+    QPrinter* printer = nullptr;
+};
+QPrinter*& g_testPrinter = AppContext().Part<InstalledPrinter>().printer;
 
 // The resolution pages are drawn at: the printer's, at most 300 dpi.
 constexpr int kMaxDpi = 300;

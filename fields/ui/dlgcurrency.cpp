@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/ui/dialogfont.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
 namespace {
 QString Id(int id) { return QStringLiteral("id%1").arg(id); }
@@ -18,9 +18,8 @@ QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 CDlgCurrency::CDlgCurrency(const CurrencyValues& initial, char16_t thousands, char16_t decimal, QWidget* parent)
     : QDialog(parent), values(initial), m_model(thousands, decimal)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
-    setObjectName(programB ? Id(220) : Id(222));
-    setWindowTitle(programB ? QStringLiteral(" Параметры валюты") : QStringLiteral("Денежный формат"));
+    setObjectName(CurrentProfile().currencyDialog.objectName);
+    setWindowTitle(CurrentProfile().currencyDialog.title);
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     for (int i = 0; i < 7; ++i) {

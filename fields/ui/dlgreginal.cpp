@@ -68,17 +68,16 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     // The service database is opened before the window is built (a failure is
     // reported here, and the dialog opens without it).
     m_model = std::make_unique<CRegionalFormatsModel>();
-    const bool programB = m_model->Program() == ProgramId::B;
-    setObjectName(programB ? Id(141) : Id(221));
-    setWindowTitle(programB ? QStringLiteral("Локальные настройки") : QStringLiteral("Локальные форматы данных"));
+    const ProgramProfile& profile = ProfileOf(m_model->Program());
+    const bool programB = profile.id == ProgramId::B;
+    setObjectName(profile.regionalDialog.objectName);
+    setWindowTitle(profile.regionalDialog.title);
     if (programB)
         setWindowFlag(Qt::Tool, true);
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     // Dates.
-    auto* dates = new QGroupBox(programB ? QStringLiteral(" Системные форматы календарных дат ")
-                                         : QStringLiteral(" Дата "),
-                                this);
+    auto* dates = new QGroupBox(profile.regionalDatesCaption, this);
     m_short = MakeCombo(dates, 1286);
     m_shortSample = MakeStatic(dates, 1284, QStringLiteral("Date Format"));
     m_long = MakeCombo(dates, 1283);
@@ -93,14 +92,13 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     datesGrid->setColumnStretch(2, 1);
 
     // Currency and separators.
-    auto* money = new QGroupBox(programB ? QStringLiteral(" Формат записи денежных сумм") : QStringLiteral(" Валюта "),
-                                this);
+    auto* money = new QGroupBox(profile.regionalMoneyCaption, this);
     m_currencyKind = new QLineEdit(money);
     m_currencyKind->setObjectName(Id(1313));
     m_chooseCurrency = new QPushButton(QStringLiteral("..."), money);
     m_chooseCurrency->setObjectName(Id(1278));
     m_chooseCurrency->setAutoDefault(false);
-    m_chooseCurrency->setFlat(programB);
+    m_chooseCurrency->setFlat(profile.flatChooseButtons);
     m_chooseCurrency->setFixedWidth(32);
     m_thousandsCombo = MakeCombo(money, 1290);
     m_decimalCombo = MakeCombo(money, 1294);
@@ -124,9 +122,7 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     moneyGrid->setColumnStretch(2, 1);
 
     // Legal-form abbreviations.
-    auto* forms = new QGroupBox(programB ? QStringLiteral(" Аббревиатуры организационно-правовых форм юридических лиц ")
-                                         : QStringLiteral(" Аббревиатуры организационно-правовых форм юридических лиц"),
-                                this);
+    auto* forms = new QGroupBox(profile.regionalFormsCaption, this);
     m_fullName = new QLineEdit(forms);
     m_fullName->setObjectName(Id(1314));
     m_abbreviation = new QLineEdit(forms);
@@ -136,8 +132,7 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     m_addAbbreviation->setObjectName(Id(1315));
     m_addAbbreviation->setAutoDefault(false);
     auto* formsGrid = new QGridLayout(forms);
-    formsGrid->addWidget(new QLabel(programB ? QStringLiteral(" Название") : QStringLiteral(" Полное название"), forms),
-                         0, 0);
+    formsGrid->addWidget(new QLabel(profile.regionalFullNameLabel, forms), 0, 0);
     formsGrid->addWidget(m_fullName, 0, 1, 1, 2);
     formsGrid->addWidget(new QLabel(QStringLiteral(" Аббревиатура"), forms), 1, 0);
     formsGrid->addWidget(m_abbreviation, 1, 1);

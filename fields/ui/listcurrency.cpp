@@ -9,7 +9,7 @@
 #include "fields/ui/dlgcurrency.h"
 #include "model/ui/dialogfont.h"
 #include "platform/notifier.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "platform/settingsstore.h"
 
 namespace {
@@ -30,7 +30,7 @@ bool RunCurrencyEditor(QWidget* owner, CurrencyValues& values, char16_t thousand
 CListCurrency::CListCurrency(char16_t thousands, char16_t decimal, CDaoRecordset* recordset, QWidget* parent)
     : QDialog(parent), m_model(recordset, thousands, decimal)
 {
-    setObjectName(CurrentProgram() == ProgramId::B ? Id(158) : Id(223));
+    setObjectName(CurrentProfile().currencyListDialogId);
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
     setSizeGripEnabled(true);
     m_editor = [this](QWidget* owner, CurrencyValues& values) {

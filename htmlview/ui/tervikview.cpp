@@ -18,12 +18,19 @@
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
 #include "htmlview/viewmodes.h"
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 
-CTervikView* g_pActiveView = nullptr;
+namespace {
+struct ActiveView {
+    CTervikView* view = nullptr;
+};
+} // namespace
+
+CTervikView*& g_pActiveView = AppContext().Part<ActiveView>().view;
 
 namespace {
 
@@ -293,11 +300,10 @@ void CTervikView::RefreshBody(int printForm)
     const QString script = QStringLiteral("(window.__tervik ? window.__tervik.setBody(%1, %2) : false)")
                                .arg(m_generation)
                                .arg(ScriptString(html));
-    const bool programB = IsProgramB();
-    RunScript(script, [programB](const QVariant& result) {
+    const QString failed = CurrentProfile().textChangeFailedMessage;
+    RunScript(script, [failed](const QVariant& result) {
         if (result.typeId() == QMetaType::Bool && !result.toBool())
-            ShowMessage(programB ? QStringLiteral("Text changing failed.") : QStringLiteral("Text changing failed"),
-                        MsgButtons::Ok);
+            ShowMessage(failed, MsgButtons::Ok);
     });
 }
 
@@ -449,7 +455,8 @@ void CTervikView::Stand(int n)
         (this->*s_programA->stand)(n);
 }
 
-const CTervikView::ProgramCommands* CTervikView::s_programA = nullptr;
+// Program A's commands, installed at its start-up: a part of the application context.
+const CTervikView::ProgramCommands*& CTervikView::s_programA = AppContext().Part<const ProgramCommands*>();
 
 void CTervikView::RunMasterOnLoad()
 {

@@ -282,7 +282,7 @@ private:
         void (CTervikView::*stand)(int);
         void (CTervikView::*questionsAgain)();
     };
-    static const ProgramCommands* s_programA;
+    static const ProgramCommands*& s_programA; // a reference into the application context
     // Applies a mode command as htmlview/viewmodes.h decides it.
     void RunModeCommand(int command);
     // After a dialog ended with OK: unless the text is being edited, the page
@@ -312,4 +312,4 @@ private:
 };
 
 // The view most recently activated or asked for window.external.
-extern CTervikView* g_pActiveView;
+extern CTervikView*& g_pActiveView; // a reference into the application context

@@ -5,11 +5,16 @@
 #include <QUrl>
 
 #include "htmlview/export.h"
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 
 namespace {
 
-IViewServices* g_services = nullptr;
+// The installed services, a part of the application context.
+struct InstalledViewServices {
+    IViewServices* services = nullptr;
+};
+IViewServices*& g_services = AppContext().Part<InstalledViewServices>().services;
 
 void NotYetAvailable()
 {

@@ -9,14 +9,13 @@
 
 #include "model/settingsdialogs.h"
 #include "model/ui/dialogfont.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
 CMyDlgIskl::CMyDlgIskl(const QString& prompt, QWidget* parent)
     : QDialog(parent), prompt(prompt)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
-    setObjectName(programB ? QStringLiteral("id137") : QStringLiteral("id160"));
-    setWindowTitle(programB ? QStringLiteral(" Tervik Document") : QStringLiteral("ТЕРВИК Договор"));
+    setObjectName(CurrentProfile().excludeDialog.objectName);
+    setWindowTitle(CurrentProfile().excludeDialog.title);
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     auto* icon = new QLabel(this);
@@ -64,7 +63,7 @@ void CMyDlgIskl::OnInitDialog()
 {
     m_text->setText(prompt);
     // Program A's owner question names the two kinds of owner.
-    if (CurrentProgram() == ProgramId::A && prompt.contains(QStringLiteral("владельца реестра"))) {
+    if (CurrentProfile().id == ProgramId::A && prompt.contains(QStringLiteral("владельца реестра"))) {
         m_first->setText(QStringLiteral("Физ.лицо"));
         m_second->setText(QStringLiteral("Юр.лицо"));
     }

@@ -29,8 +29,7 @@ QString DefaultPicker(QWidget* owner, const QString& title, const QString& start
 CDlgPaths::CDlgPaths(QWidget* parent)
     : QDialog(parent), m_picker(&DefaultPicker)
 {
-    const bool programB = m_model.program == ProgramId::B;
-    setObjectName(programB ? Id(245) : Id(260));
+    setObjectName(ProfileOf(m_model.program).dataPathsDialogId);
     setWindowTitle(QStringLiteral("Пути к реестру и базам данных"));
     setFont(DialogFace(QStringLiteral("MS Shell Dlg"), 8));
     const QFont accessFont = DialogFacePixels(QStringLiteral("Tahoma"), 11, 400);

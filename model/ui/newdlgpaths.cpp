@@ -14,7 +14,7 @@
 
 #include "model/settingsdialogs.h"
 #include "model/ui/dialogfont.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ const int kButtonIds[kDataFolderRoleCount] = {1039, 1042, 1045, 1048, 1051, 1054
 
 QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 
-QString RowLabel(int role, bool programB)
+QString RowLabel(int role, const ProgramProfile& profile)
 {
     switch (role) {
     case kFolderWorkspace: return QStringLiteral("Рабочая папка");
     case kFolderTemplates: return QStringLiteral("Шаблоны");
     case kFolderDatabase: return QStringLiteral("База данных");
-    case kFolderRegister: return programB ? QStringLiteral("Подшивки") : QStringLiteral("Реестр");
+    case kFolderRegister: return profile.registerLabel;
     case kFolderFragments: return QStringLiteral("Фрагменты");
     default: return QStringLiteral("Изображения");
     }
@@ -46,23 +46,17 @@ QString DefaultPicker(QWidget* owner, const QString& title, const QString& start
 CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     : QDialog(parent), m_picker(&DefaultPicker)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
-    setObjectName(programB ? QStringLiteral("id277") : QStringLiteral("id275"));
-    setWindowTitle(programB ? QStringLiteral("Местоположение файлов данных")
-                            : QStringLiteral("Расположение файлов данных"));
+    const ProgramProfile& profile = CurrentProfile();
+    setObjectName(profile.dataFoldersDialog.objectName);
+    setWindowTitle(profile.dataFoldersDialog.title);
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     // The choice of the set, with the picture of the shown set.
-    auto* group = new QGroupBox(programB ? QStringLiteral("Выберите набор настроек расположения файлов данных")
-                                         : QStringLiteral("Текущие настройки расположения файлов данных"),
-                                this);
-    m_local = new QRadioButton(programB ? QStringLiteral("Автономная работа") : QStringLiteral("Локальные настройки"),
-                               group);
-    m_local->setObjectName(Id(programB ? 1166 : 1132));
-    m_network = new QRadioButton(programB ? QStringLiteral("Сетевая работа")
-                                          : QStringLiteral("Настройки для сетевой работы"),
-                                 group);
-    m_network->setObjectName(Id(programB ? 1167 : 1133));
+    auto* group = new QGroupBox(profile.dataFoldersGroupCaption, this);
+    m_local = new QRadioButton(profile.dataFoldersLocalCaption, group);
+    m_local->setObjectName(profile.dataFoldersLocalId);
+    m_network = new QRadioButton(profile.dataFoldersNetworkCaption, group);
+    m_network->setObjectName(profile.dataFoldersNetworkId);
     m_networkIcon = new QLabel(this);
     m_networkIcon->setObjectName(Id(1057));
     m_networkIcon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
@@ -79,13 +73,11 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
 
     // The six rows; the check box lies between the working folder and the templates.
     auto* grid = new QGridLayout;
-    m_rest = new QCheckBox(programB ? QStringLiteral("Изменять пути к остальным папкам относительно рабочей папки")
-                                    : QStringLiteral("Изменять остальные пути относительно рабочей папки"),
-                           this);
-    m_rest->setObjectName(Id(programB ? 1172 : 1321));
+    m_rest = new QCheckBox(profile.dataFoldersRestCaption, this);
+    m_rest->setObjectName(profile.dataFoldersRestId);
     int row = 0;
     for (int role = 0; role < kDataFolderRoleCount; ++role) {
-        auto* label = new QLabel(RowLabel(role, programB), this);
+        auto* label = new QLabel(RowLabel(role, profile), this);
         if (role == kFolderWorkspace)
             label->setObjectName(Id(1037));
         m_edits[role] = new QLineEdit(this);
@@ -94,7 +86,7 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
         auto* choose = new QPushButton(QStringLiteral("..."), this);
         choose->setObjectName(Id(kButtonIds[role]));
         choose->setAutoDefault(false);
-        choose->setFlat(programB);
+        choose->setFlat(profile.flatChooseButtons);
         choose->setFixedWidth(32);
         grid->addWidget(label, row, 0);
         grid->addWidget(m_edits[role], row, 1);
@@ -109,7 +101,7 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     // The working-folder edit reports every character typed or deleted.
     connect(m_edits[kFolderWorkspace], &QLineEdit::textEdited, this, [this] { OnWorkspaceTyped(); });
 
-    auto* ok = new QPushButton(programB ? QStringLiteral("OK") : QStringLiteral("ОК"), this);
+    auto* ok = new QPushButton(profile.dataFoldersOkCaption, this);
     ok->setObjectName(Id(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "questions/calculatormodel.h"
 
 namespace {
@@ -36,9 +36,8 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
     : QDialog(parent),
       m_model(model)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
     setObjectName(QStringLiteral("CCalculator"));
-    setWindowTitle(programB ? QStringLiteral(" Калькулятор") : QStringLiteral("Ввод числа"));
+    setWindowTitle(CurrentProfile().calculatorTitle);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     QFont keyFont(QStringLiteral("Tahoma"));
@@ -48,7 +47,7 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     m_edit = new QLineEdit(this);
-    m_edit->setObjectName(programB ? QStringLiteral("id1187") : QStringLiteral("id1179"));
+    m_edit->setObjectName(CurrentProfile().calculatorEditId);
     m_edit->installEventFilter(this);
     top->addWidget(m_edit, 1);
     auto* spin = new QWidget(this);

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "questions/calendartext.h"
 
 CCalendar::CCalendar(const QString& text_, QWidget* parent)
@@ -15,7 +15,7 @@ CCalendar::CCalendar(const QString& text_, QWidget* parent)
       text(text_)
 {
     setObjectName(QStringLiteral("CCalendar"));
-    setWindowTitle(CurrentProgram() == ProgramId::B ? QStringLiteral(" Календарь") : QStringLiteral("Выбор даты"));
+    setWindowTitle(CurrentProfile().calendarTitle);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     const CalendarStart start = CalendarStartFor(text);

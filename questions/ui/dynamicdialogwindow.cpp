@@ -16,12 +16,17 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/appcontext.h"
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
 
 namespace {
 
-std::function<void(CDynamicDialogWindow&)> g_openedHook;
+// What runs when a dialog window opens (tests answer it), a part of the application context.
+struct OpenedHook {
+    std::function<void(CDynamicDialogWindow&)> hook;
+};
+std::function<void(CDynamicDialogWindow&)>& g_openedHook = AppContext().Part<OpenedHook>().hook;
 
 constexpr int kMaxDialogSide = 8000; // no page may ask for a window larger than this
 const char* const kFullTextProperty = "tervikFullText";

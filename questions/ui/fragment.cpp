@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "platform/settingsstore.h"
 #include "questions/dialogsizes.h"
 
@@ -13,14 +13,13 @@ CFragment::CFragment(const QString& text_, QWidget* parent)
     : QDialog(parent),
       text(text_)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
     setObjectName(QStringLiteral("CFragment"));
-    setWindowTitle(programB ? QStringLiteral(" Фрагмент текста") : QStringLiteral("Фрагмент"));
+    setWindowTitle(CurrentProfile().fragmentTitle);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_smallFont = fontMetrics().height() <= 16;
 
     m_group = new QGroupBox(this);
-    m_group->setObjectName(programB ? QStringLiteral("id1190") : QStringLiteral("id1065"));
+    m_group->setObjectName(CurrentProfile().fragmentGroupId);
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("id1250"));
     m_edit->setTabChangesFocus(true);

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -14,7 +15,6 @@ CListData::CListData(const QString& listName_, const QString& currentText, const
       value(currentText),
       listName(ListNameOf(listName_))
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
     setObjectName(QStringLiteral("CListData"));
     setWindowTitle(caption);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -55,10 +55,7 @@ CListData::CListData(const QString& listName_, const QString& currentText, const
         SelectExactly(currentText);
     }
 
-    if (programB)
-        setMinimumSize(m_smallFont ? 485 : 508, m_smallFont ? 228 : 251);
-    else
-        setMinimumSize(m_smallFont ? 478 : 498, m_smallFont ? 228 : 251);
+    setMinimumSize(CurrentProfile().listMinimumWidth[m_smallFont ? 0 : 1], m_smallFont ? 228 : 251);
     CSettingsStore settings;
     resize(ListDialogOpeningSize(int(settings.GetNumber(QStringLiteral("lstcx"))),
                                  int(settings.GetNumber(QStringLiteral("lstcy"))), m_smallFont));
@@ -148,12 +145,13 @@ void CListData::resizeEvent(QResizeEvent* event)
     const int r = width();
     const int b = height();
     const bool small = m_smallFont;
-    const bool programB = CurrentProgram() == ProgramId::B;
-    m_list->setGeometry(9, 9, r - 21, b - 9 - (programB ? (small ? 60 : 65) : (small ? 51 : 56)));
+    const ProgramProfile& profile = CurrentProfile();
+    const int font = small ? 0 : 1;
+    m_list->setGeometry(9, 9, r - 21, b - 9 - profile.listRoomBelow[font]);
     const int y = b - (small ? 40 : 45);
     const int h = small ? 30 : 34;
     m_cancel->setGeometry(r - (small ? 94 : 97), y, small ? 80 : 85, h);
-    m_ok->setGeometry(r - (programB && small ? 175 : (small ? 177 : 185)), y, small ? 80 : 85, h);
+    m_ok->setGeometry(r - profile.listOkRight[font], y, small ? 80 : 85, h);
     m_delete->setGeometry(r - (small ? 285 : 295), y, small ? 85 : 90, h);
     m_change->setGeometry(r - (small ? 373 : 388), y, small ? 85 : 90, h);
     m_add->setGeometry(r - (small ? 461 : 481), y, small ? 85 : 90, h);

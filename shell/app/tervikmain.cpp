@@ -1,10 +1,13 @@
 // Program A, tervik.
 #include <QApplication>
 
+#include "platform/appcontext.h"
 #include "shell/ui/tervikapp.h"
 
 int main(int argc, char** argv)
 {
+    // Program A's application context, built once before anything reads it.
+    AppContext().Start(ProgramId::A);
     // The page engine shares its graphics contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

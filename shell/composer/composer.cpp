@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/htmltext.h"
+#include "platform/appcontext.h"
 #include "platform/program.h"
 
 namespace {
@@ -36,7 +37,6 @@ const QString kSelectionBlockingScript = QStringLiteral(
 const QString kScreenBody = QStringLiteral("<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ");
 const QString kPageBreakParagraph =
     QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
-const QString kEditPageColour = QStringLiteral("#FAF0E9");
 
 // The colours around the sheet: the page background and the start colours of
 // the shadow gradients (program A: grey; program B: by the ribbon look).
@@ -558,9 +558,8 @@ QString CPageComposer::WrapTextForEditing(const QString& text, int printForm)
 
 QString CPageComposer::BuildEditPage(const QString& bodyHtml, int printForm)
 {
-    const bool programB = IsProgramB();
     // Program B's sheet stays white; program A's is tinted while it is edited.
-    const QString colour = programB ? QString() : kEditPageColour;
+    const QString colour = CurrentProfile().editPageColour;
     int print = printForm;
     if (m_doc.body.settingsTree.header.val5 == ViewModeEditText)
         print = 1;

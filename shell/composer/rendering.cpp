@@ -3,6 +3,7 @@
 // wrapped in an anchor that calls window.external.Bing; every other section
 // becomes one block of expanded text.
 #include "fields/parser.h"
+#include "platform/appcontext.h"
 #include "platform/program.h"
 #include "shell/composer/composer.h"
 
@@ -165,7 +166,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
 
     QString anchor;
     if (kind == DocKindTemplate && doc.m_nComposeMode == ViewModeChangeTemplate) {
-        const int x = s + (programB ? 2113 : 2000);
+        const int x = s + CurrentProfile().partIdOffset;
         anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", x) +
                  QStringLiteral(",2002,0)';>");
     } else if (!programB && (kind == DocKindRegister || kind == DocKindControl)) {

@@ -1,9 +1,14 @@
 #include "shell/document/appstate.h"
 
-CAppState g_appState;
+#include "platform/appcontext.h"
 
-int g_pendingArchiveRecordId = 0;
-int g_newRegisterPage = 0;
-int g_newControlPage = 0;
-int g_browserIs7OrLater = 0;
-QString g_registerOwnerName;
+namespace {
+CDocumentContext& Part() { return AppContext().Part<CDocumentContext>(); }
+} // namespace
+
+CAppState& g_appState = Part().appState;
+int& g_pendingArchiveRecordId = Part().pendingArchiveRecordId;
+int& g_newRegisterPage = Part().newRegisterPage;
+int& g_newControlPage = Part().newControlPage;
+int& g_browserIs7OrLater = Part().browserIs7OrLater;
+QString& g_registerOwnerName = Part().registerOwnerName;

@@ -1,8 +1,8 @@
 #pragma once
-// Process-wide state that the document, the page composer and the field
-// language read: the switches of the main window (kept here, not in a window,
-// so that everything that reads them runs without one) and the plain program
-// globals set around File New and at start-up.
+// The document layer's part of the application context, read by the document,
+// the page composer and the field language: the switches of the main window
+// (kept here, not in a window, so that everything that reads them runs without
+// one) and the program values set around File New and at start-up.
 //
 // The main window fills `g_appState` from its settings when it is created and
 // writes it back when it is destroyed; tools and tests set the members they
@@ -52,15 +52,27 @@ struct CAppState {
     int closeCancelled = 0;
 };
 
-extern CAppState g_appState;
+// The document layer's part of the application context.
+struct CDocumentContext {
+    CAppState appState;
+    int pendingArchiveRecordId = 0;
+    int newRegisterPage = 0;
+    int newControlPage = 0;
+    int browserIs7OrLater = 0;
+    QString registerOwnerName;
+};
+
+// The names below are references into the application context, so that a fresh
+// context (`AppContext().Reset()`) starts them all afresh.
+extern CAppState& g_appState;
 
 // BookID of the register record whose archived text the next new document shows
 // (0: none). Set by the archive commands and the register card.
-extern int g_pendingArchiveRecordId;
+extern int& g_pendingArchiveRecordId;
 // The next File New builds the register page / the control page (program A).
-extern int g_newRegisterPage;
-extern int g_newControlPage;
+extern int& g_newRegisterPage;
+extern int& g_newControlPage;
 // The installed browser engine counts as version 7 or later (set at start).
-extern int g_browserIs7OrLater;
+extern int& g_browserIs7OrLater;
 // The register owner's name shown in the status bar.
-extern QString g_registerOwnerName;
+extern QString& g_registerOwnerName;

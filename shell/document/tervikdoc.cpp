@@ -8,6 +8,7 @@
 
 #include "model/datafolders.h"
 #include "model/textutils.h"
+#include "platform/appcontext.h"
 #include "platform/archive.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -125,8 +126,15 @@ IRegisterServices& EmptyRegister()
     return empty;
 }
 
-IRegisterServices* g_registerServices = nullptr;
-IPageComposer* g_pageComposer = nullptr;
+// The installed register and page composer, a part of the application context.
+struct DocumentServices {
+    IRegisterServices* registerServices = nullptr;
+    IPageComposer* pageComposer = nullptr;
+};
+DocumentServices& ServicesPart() { return AppContext().Part<DocumentServices>(); }
+
+IRegisterServices*& g_registerServices = ServicesPart().registerServices;
+IPageComposer*& g_pageComposer = ServicesPart().pageComposer;
 
 } // namespace
 
@@ -555,7 +563,7 @@ QString CTervikDoc::AutoSaveCopyPath() const
     QString folder, name;
     if (!SplitPath(GetPathName(), folder, name) || name.isEmpty())
         return QString();
-    return folder + CDataFolders::AutosavePrefix(CurrentProgram()) + name;
+    return folder + CurrentProfile().autosavePrefix + name;
 }
 
 bool CTervikDoc::AutoSave()
@@ -577,7 +585,7 @@ bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
     if (!SplitPath(GetPathName(), folder, name) || name.isEmpty())
         return false;
     AutoSave();
-    const QString prefix = CDataFolders::AutosavePrefix(CurrentProgram());
+    const QString prefix = CurrentProfile().autosavePrefix;
     const QString oldCopy = folder + prefix + name;
     // The new name is a file name: it never leads out of the folder.
     const bool nameIsSafe = !newName.isEmpty() && !newName.contains(QLatin1Char('/')) &&

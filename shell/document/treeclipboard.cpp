@@ -1,8 +1,9 @@
 #include "shell/document/treeclipboard.h"
 
+#include "platform/appcontext.h"
 #include "shell/document/tervikdoc.h"
 
-CTreeClipboard g_treeClipboard;
+CTreeClipboard& g_treeClipboard = AppContext().Part<CTreeClipboard>();
 
 CTreeClipboard::CTreeClipboard()
     : m_dialog(std::make_unique<CRaz>()),

@@ -51,4 +51,5 @@ private:
     std::unique_ptr<CTervikDoc> m_template;
 };
 
-extern CTreeClipboard g_treeClipboard;
+// The clipboard of this program (a part of the application context).
+extern CTreeClipboard& g_treeClipboard;

@@ -44,7 +44,7 @@ QUrl CAboutDlg::WebPageUrl() { return QUrl(kWebPage); }
 QUrl CAboutDlg::SupportMailUrl(ProgramId program)
 {
     QUrl url(QStringLiteral("mailto:") + kSupportAddress);
-    if (program == ProgramId::B) {
+    if (ProfileOf(program).supportMailHasSubject) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("subject"), ApplicationTitle(program));
         url.setQuery(query);
@@ -54,8 +54,8 @@ QUrl CAboutDlg::SupportMailUrl(ProgramId program)
 
 CAboutDlg::CAboutDlg(ProgramId program, QWidget* parent) : QDialog(parent), m_program(program)
 {
-    const bool programB = program == ProgramId::B;
-    setObjectName(programB ? QStringLiteral("id134") : QStringLiteral("id100"));
+    const ProgramProfile& profile = ProfileOf(program);
+    setObjectName(profile.aboutDialogId);
     setWindowTitle(QStringLiteral("О программе ") + ApplicationTitle(program));
 
     m_product = new QLabel(ApplicationTitle(program) + QStringLiteral(", версия ") + ProductVersion(), this);
@@ -67,7 +67,7 @@ CAboutDlg::CAboutDlg(ProgramId program, QWidget* parent) : QDialog(parent), m_pr
     m_webLink = new FooButton(QStringLiteral("tervik.example"), this);
     m_webLink->setObjectName(QStringLiteral("id1278"));
     m_mailLink = new FooButton(kSupportAddress, this);
-    m_mailLink->setObjectName(programB ? QStringLiteral("id1279") : QStringLiteral("id1018"));
+    m_mailLink->setObjectName(profile.aboutMailLinkId);
     for (FooButton* link : {m_webLink, m_mailLink}) {
         link->setAutoDefault(false);
         link->PreSubclassWindow();

@@ -22,6 +22,7 @@
 #include "model/settingsdialogs.h"
 #include "model/usersettings.h"
 #include "platform/notifier.h"
+#include "platform/appcontext.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/dialogmetrics.h"
@@ -30,7 +31,13 @@
 #include "shell/ui/childframe.h"
 #include "shell/ui/programservices.h"
 
-CMainFrame* g_pMainFrame = nullptr;
+namespace {
+struct MainFrameRegistry {
+    CMainFrame* frame = nullptr;
+};
+} // namespace
+
+CMainFrame*& g_pMainFrame = AppContext().Part<MainFrameRegistry>().frame;
 
 namespace {
 

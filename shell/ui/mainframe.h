@@ -131,4 +131,4 @@ private:
     QByteArray m_initialLayout;
 };
 
-extern CMainFrame* g_pMainFrame;
+extern CMainFrame*& g_pMainFrame; // a reference into the application context

@@ -1,11 +1,16 @@
 #include "shell/ui/programservices.h"
 
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "shell/document/appstate.h"
 
 namespace {
 
-IProgramServices* g_programServices = nullptr;
+// The installed services, a part of the application context.
+struct InstalledProgramServices {
+    IProgramServices* services = nullptr;
+};
+IProgramServices*& g_programServices = AppContext().Part<InstalledProgramServices>().services;
 
 void NotYetAvailable()
 {

@@ -181,7 +181,6 @@ QString ReadBrowserVersion()
 
 bool CTervikApp::InitInstance(const QStringList& arguments)
 {
-    SetCurrentProgram(ProgramId::A);
     InstallQtTranslations();
     if (!CheckRussianLocale())
         return false;

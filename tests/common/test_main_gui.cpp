@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "common/freshcontext.h"
 #include "common/testenv.h"
 #include "platform/qttranslations.h"
 
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     // Qt's standard dialogs and buttons in Russian, as in the programs.
     InstallQtTranslations();
     ::testing::InitGoogleTest(&argc, argv);
+    testenv::StartEveryTestWithFreshContext();
     return RUN_ALL_TESTS();
 }
