@@ -301,7 +301,7 @@ QString CParser::ComputeArithmetic(const QString& text)
     if (value == QLatin1String("inf") || value == QLatin1String("-inf") || value == QLatin1String("nan"))
         return QString();
     if (group)
-        value = FormatAmount(value);
+        value = CParserNumbers::FormatAmount(value);
     if (comma)
         value.replace(QLatin1Char('.'), QLatin1Char(','));
     if (value.endsWith(QLatin1String(".00")))

@@ -26,6 +26,8 @@
 // that date; a date written with "г." or "года" is a date.
 #include <QString>
 
+#include "fields/conditionchain.h"
+
 class CShell;
 
 class CConditionEvaluator {
@@ -52,6 +54,12 @@ public:
     static int FindConditionWord(const QString& text, const QString& word);
 
 private:
+    // The shared chain evaluator with the rules of the question pages (made
+    // per call, so that a copied evaluator reads its own pages).
+    CConditionChain Chain();
+    int SingleValueHolds(const QString& whole, const QString& rest, bool negated);
+    static bool CompareDates(const QString& left, const QString& right, conditionlanguage::Comparison comparison);
+
     QString m_conditionText; // the text last given to Evaluate (or a bracket's)
     CShell* m_shell = nullptr; // not owned
 };

@@ -67,7 +67,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdLiteralMarkup:
         return command.literal;
     case kCmdCondition:
-        return ExpandCondition(command.text);
+        return conditions.ExpandCondition(command.text);
     case kCmdCell:
         return BuildTableCell(command);
     case kCmdRow:
@@ -147,11 +147,11 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 4:
         if (isNumber)
-            value = GetFractionPart(value);
+            value = CParserNumbers::GetFractionPart(value);
         break;
     case 5:
         if (isNumber)
-            value = FractionInWords(value, command.russianWords);
+            value = CParserNumbers::FractionInWords(value, command.russianWords);
         break;
     case 8:
         if (command.kind == kCmdLegalEntity)
@@ -159,15 +159,15 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 9:
         if (isNumber)
-            value = GetIntegerPart(value);
+            value = CParserNumbers::GetIntegerPart(value);
         break;
     case 10:
         if (isNumber)
-            value = declineAmount(NumberInWords(GetFractionPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(CParserNumbers::GetFractionPart(value), command.russianWords));
         break;
     case 11:
         if (isNumber)
-            value = declineAmount(NumberInWords(GetIntegerPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(CParserNumbers::GetIntegerPart(value), command.russianWords));
         break;
     case 12:
     case 13:
@@ -184,7 +184,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 18:
         if (isNumber)
-            value = OrdinalToEnglishWords(value);
+            value = CParserNumbers::OrdinalToEnglishWords(value);
         break;
     case 25:
         if (isDate)

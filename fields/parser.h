@@ -36,6 +36,7 @@
 
 #include "fields/arithmetic.h"
 #include "fields/composition.h"
+#include "fields/fieldconditions.h"
 #include "fields/mycommand.h"
 #include "fields/numberwords.h"
 
@@ -51,7 +52,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class CParser : public CParserNumbers {
+class CParser {
 public:
     // How deep expansions may nest (fields in fields, values holding fields)
     // and how many fields one Parse may expand before it gives up.
@@ -224,38 +225,6 @@ public:
     // written together in the second word ("И.О.") are split.
     static QString GetNamePart(const QString& name, int code);
 
-    // ---- conditional fields (fields/conditions.cpp) -----------------------------
-    //
-    // {ЕСЛИ: A ТО x ЕСЛИ: B ТО y ИНАЧЕ z}, {IF: A THEN x ELSE z}: the clauses are
-    // tried from left to right, the first whose condition holds gives its THEN
-    // text, else the ELSE text; the chosen text is a calculation. Conditions are
-    // comparisons (=, !=, НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts,
-    // or single values, joined by И, ИЛИ, И НЕ, ИЛИ НЕ (always the Russian
-    // words), negated by НЕ or "!", grouped by brackets. The condition is
-    // upper-cased before it is split, so names and quoted texts are evaluated
-    // in upper case. Words and signs inside double quotes are text.
-
-    // The value of a conditional field (the text inside the braces).
-    QString ExpandCondition(const QString& text);
-    // One step of a chain: "~" followed by the chosen text when the chain is
-    // resolved, else the rest of the chain.
-    QString ResolveConditionStep(const QString& text);
-    QString ResolveEnglishCondition(const QString& text);
-    QString ResolveRussianCondition(const QString& text);
-    // Position of a condition word outside double quotes, -1 when absent (see
-    // fields/conditionlanguage.h).
-    static int FindConditionWord(const QString& text, const QString& word);
-    // 1 when the condition holds, else 0.
-    int EvaluateCondition(const QString& text);
-    // Brackets replaced by the markers "#TRUE#" / "#FALSE#" (in double quotes).
-    QString ReduceBrackets(const QString& text);
-    // The truth of one operand of a chain: a comparison or a single value.
-    int EvaluateComparison(const QString& operand);
-    // The value of one side of a comparison (before `position` for the left
-    // side, after it for the right side) and its type: 51 date, 57 number,
-    // anything else text.
-    QString EvaluateOperand(const QString& operand, int position, int& type, bool leftSide);
-
     // ---- calculation fields (fields/calculation.cpp) ----------------------------
     //
     // Parts separated by commas (that no digit follows) are calculated one by
@@ -307,9 +276,10 @@ private:
 
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse
-    int m_conditionDepth = 0; // nesting of conditional fields in conditional fields
 
 public:
+    // The conditional fields, evaluated with this parser's fields.
+    CFieldConditions conditions{*this};
     // The expression evaluator of the calculations; its variables (assigned
     // inside quoted expressions, {"x=5"+0}) live as long as this parser.
     CArithmeticEvaluator arithmetic;

@@ -98,7 +98,7 @@ QString CParser::ApplyNameStyle(const QString& value, int style, CMyCommand comm
     case kStyleSmallThenCapital:
         return AllSmall(value);
     case kStyleCapitalEnds:
-        return CapitalizeEnglishTitle(value);
+        return CParserNumbers::CapitalizeEnglishTitle(value);
     case kStyleAbbreviation:
     case kStyleInitials:
         break;

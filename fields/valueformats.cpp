@@ -31,7 +31,7 @@ QString TrimWhite(const QString& text)
 QString CParser::FormatRussian(const QString& value, CMyCommand command)
 {
     if (command.kind == kCmdNumber)
-        return FormatAmount(value);
+        return CParserNumbers::FormatAmount(value);
     if (command.kind == kCmdDate) {
         return QStringLiteral("«") + command.date.DayText(0) + QStringLiteral("» ") + command.date.MonthInWords() +
                QLatin1Char(' ') + command.date.Format(QStringLiteral("year")) + QStringLiteral("&nbsp;г.");
@@ -49,7 +49,7 @@ QString CParser::FormatRussian(const QString& value, CMyCommand command)
 QString CParser::FormatEnglish(const QString& value, CMyCommand command)
 {
     if (command.kind == kCmdNumber)
-        return FormatAmount(value);
+        return CParserNumbers::FormatAmount(value);
     if (command.kind == kCmdDate) {
         return command.date.DayText(0) + QLatin1Char(' ') + CapitalizeFirstLetter(command.date.MonthInWords()) +
                QLatin1Char(' ') + command.date.Format(QStringLiteral("year"));
@@ -78,7 +78,7 @@ QString CParser::JoinWithNonBreakingBlanks(const QString& value)
 
 QString CParser::FormatCurrencyAmount(const QString& value)
 {
-    const QString amount = FormatAmount(value);
+    const QString amount = CParserNumbers::FormatAmount(value);
     const QString currency = fieldtext::EscapePlainText(g_userSettings.currencyName);
     switch (g_userSettings.currencyPlacement) {
     case 0:
@@ -97,7 +97,7 @@ QString CParser::NumberToEnglishOrdinal(const QString& value)
     const int end = FindNumberEnd(text, 0);
     if (end < 0)
         return QString();
-    const QString integer = GetIntegerPart(text.left(end + 1));
+    const QString integer = CParserNumbers::GetIntegerPart(text.left(end + 1));
     QString digits = integer;
     if (digits.startsWith(QLatin1Char('-')))
         digits.remove(0, 1);

@@ -218,7 +218,7 @@ TEST_F(EvaluateTest, EnglishSumsInWordsUseTheCurrencyForms)
     g_userSettings.subunitForm1 = QStringLiteral("cent");
     g_userSettings.subunitForm5 = QStringLiteral("cents");
     EXPECT_EQ(With(QStringLiteral("21,50"), QStringLiteral("CURRENCYINWORDS:значение")),
-              CParser::NumberToEnglishWords(QStringLiteral("21,50"), 1));
+              CParserNumbers::NumberToEnglishWords(QStringLiteral("21,50"), 1));
     EXPECT_TRUE(With(QStringLiteral("21,50"), QStringLiteral("DOLLARSINWORDS:значение")).startsWith(
         QStringLiteral("twenty-one dollars")));
 }
