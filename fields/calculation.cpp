@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "fields/fieldtext.h"
+#include "model/datetext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
 #include "model/usersettings.h"
+#include "model/wordtext.h"
 #include "platform/russiandate.h"
 #include "shell/document/tervikdoc.h"
 

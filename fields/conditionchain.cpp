@@ -3,7 +3,7 @@
 
 #include "fields/fieldtext.h"
 #include "fields/mycommand.h"
-#include "model/textutils.h"
+#include "model/conditionwords.h"
 
 using namespace conditionlanguage;
 

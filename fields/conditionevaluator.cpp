@@ -3,8 +3,9 @@
 
 #include "fields/conditionlanguage.h"
 #include "fields/fieldtext.h"
+#include "model/datetext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
 #include "platform/russiandate.h"
 
 using namespace conditionlanguage;

@@ -4,7 +4,7 @@
 #include "fields/parser.h"
 
 #include "declension/declension.h"
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "platform/datepicture.h"
 #include "platform/russiandate.h"
 

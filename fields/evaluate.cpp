@@ -3,8 +3,8 @@
 
 #include "declension/declension.h"
 #include "fields/fieldtext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
 #include "platform/program.h"
 #include "shell/document/tervikdoc.h"
 

@@ -2,9 +2,10 @@
 #include "fields/fieldconditions.h"
 
 #include "fields/conditionlanguage.h"
-#include "fields/parser.h"
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "fields/parser.h"
+#include "model/datetext.h"
+#include "model/numbertext.h"
 #include "platform/russiandate.h"
 
 using namespace conditionlanguage;

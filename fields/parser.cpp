@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "model/usersettings.h"
 #include "shell/document/tervikdoc.h"
 

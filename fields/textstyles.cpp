@@ -7,7 +7,8 @@
 
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
+#include "model/wordtext.h"
 #include "platform/program.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"

@@ -5,8 +5,9 @@
 #include "fields/parser.h"
 
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "model/usersettings.h"
+#include "model/wordtext.h"
 
 namespace {
 
