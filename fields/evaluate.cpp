@@ -3,6 +3,7 @@
 
 #include "declension/declension.h"
 #include "fields/fieldtext.h"
+#include "fields/valueformats.h"
 #include "model/numbertext.h"
 #include "model/shell.h"
 #include "platform/program.h"
@@ -69,13 +70,13 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdCondition:
         return conditions.ExpandCondition(command.text);
     case kCmdCell:
-        return BuildTableCell(command);
+        return tables.BuildTableCell(command);
     case kCmdRow:
-        return BuildTableRow(command);
+        return tables.BuildTableRow(command);
     case kCmdTableStart:
-        return BuildTableStart(command);
+        return tables.BuildTableStart(command);
     case kCmdTableEnd:
-        return BuildTableEnd(command);
+        return tables.BuildTableEnd(command);
     case kCmdPageNumber:
         return pageSet ? QString::number(pageNumber) : QString();
     case kCmdPageTotal:
@@ -172,7 +173,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case 12:
     case 13:
         if (isNumber)
-            value = FormatCurrencyAmount(value);
+            value = CValueFormats::FormatCurrencyAmount(value);
         break;
     case 14:
         if (isNumber)
@@ -180,7 +181,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 17:
         if (isNumber)
-            value = NumberToEnglishOrdinal(value);
+            value = CValueFormats::NumberToEnglishOrdinal(value);
         break;
     case 18:
         if (isNumber)
@@ -220,16 +221,16 @@ QString CParser::EvaluateCommand(CMyCommand command)
         if (command.kind == kCmdFullName)
             value = FormatNameValue(value, command);
         else if (!isDate)
-            value = GetPlainNamePart(value, command.format);
+            value = CValueFormats::GetPlainNamePart(value, command.format);
         break;
     case 37:
-        value = FormatRussian(declineGeneral(value), command);
+        value = CValueFormats::FormatRussian(declineGeneral(value), command);
         break;
     case 38:
-        value = FormatEnglish(value, command);
+        value = CValueFormats::FormatEnglish(value, command);
         break;
     case 40:
-        value = JoinWithNonBreakingBlanks(value);
+        value = CValueFormats::JoinWithNonBreakingBlanks(value);
         break;
     case 42:
     case 43:

@@ -37,6 +37,7 @@
 #include "fields/arithmetic.h"
 #include "fields/composition.h"
 #include "fields/fieldconditions.h"
+#include "fields/fieldtables.h"
 #include "fields/mycommand.h"
 #include "fields/numberwords.h"
 
@@ -159,19 +160,6 @@ public:
     // The pronoun code of the first calculated variable of that name; 0 when none.
     int GetCalcVariablePronounCode(const QString& name);
 
-    // ---- tables in fields (fields/tables.cpp) -----------------------------------
-
-    // Table, row and cell fields and the table end. The open table, row and
-    // cell live as long as the composition (a table may run over several
-    // texts); tables may stand in cells of other tables.
-    QString BuildTableStart(CMyCommand command);
-    QString BuildTableRow(CMyCommand command);
-    QString BuildTableCell(CMyCommand command);
-    // Closes the open cell (its font and emphasis elements), row and table.
-    QString BuildTableEnd(CMyCommand command);
-    // Forgets every open table, row and cell of the composition.
-    void ResetTableState();
-
     // ---- fonts, backgrounds and pictures (fields/images.cpp) --------------------
 
     // A picture field: kind 60 (a picture file) or 61 (a picture file with a
@@ -189,15 +177,6 @@ public:
     static int ReadStyleNumber(int start, QString& text);
     // The number with exactly `decimals` decimals after a point (C locale).
     static QString FormatFixedNumber(double number, int decimals);
-
-    // ---- value formats (fields/valueformats.cpp) --------------------------------
-
-    QString FormatRussian(const QString& value, CMyCommand command);
-    QString FormatEnglish(const QString& value, CMyCommand command);
-    QString JoinWithNonBreakingBlanks(const QString& value);
-    QString FormatCurrencyAmount(const QString& value);
-    QString NumberToEnglishOrdinal(const QString& value);
-    QString GetPlainNamePart(const QString& value, int code);
 
     // ---- dates (fields/datewords.cpp, fields/systemdates.cpp) -------------------
 
@@ -278,6 +257,8 @@ private:
     int m_fieldCount = 0;  // fields expanded by the running Parse
 
 public:
+    // The table fields, on the composition's open tables.
+    CFieldTables tables{composition, document};
     // The conditional fields, evaluated with this parser's fields.
     CFieldConditions conditions{*this};
     // The expression evaluator of the calculations; its variables (assigned

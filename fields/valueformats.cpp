@@ -2,9 +2,10 @@
 // dates and amounts in the Russian and English formats, joined words
 // (СЛИТНО:), amounts with the currency, English ordinals, and the name parts
 // of a plain text.
-#include "fields/parser.h"
+#include "fields/valueformats.h"
 
 #include "fields/fieldtext.h"
+#include "fields/numberwords.h"
 #include "model/numbertext.h"
 #include "model/usersettings.h"
 #include "model/wordtext.h"
@@ -29,7 +30,7 @@ QString TrimWhite(const QString& text)
 
 } // namespace
 
-QString CParser::FormatRussian(const QString& value, CMyCommand command)
+QString CValueFormats::FormatRussian(const QString& value, CMyCommand command)
 {
     if (command.kind == kCmdNumber)
         return CParserNumbers::FormatAmount(value);
@@ -47,7 +48,7 @@ QString CParser::FormatRussian(const QString& value, CMyCommand command)
     return result;
 }
 
-QString CParser::FormatEnglish(const QString& value, CMyCommand command)
+QString CValueFormats::FormatEnglish(const QString& value, CMyCommand command)
 {
     if (command.kind == kCmdNumber)
         return CParserNumbers::FormatAmount(value);
@@ -58,7 +59,7 @@ QString CParser::FormatEnglish(const QString& value, CMyCommand command)
     return value;
 }
 
-QString CParser::JoinWithNonBreakingBlanks(const QString& value)
+QString CValueFormats::JoinWithNonBreakingBlanks(const QString& value)
 {
     const QString text = TrimWhite(value);
     QString result;
@@ -77,7 +78,7 @@ QString CParser::JoinWithNonBreakingBlanks(const QString& value)
     return result;
 }
 
-QString CParser::FormatCurrencyAmount(const QString& value)
+QString CValueFormats::FormatCurrencyAmount(const QString& value)
 {
     const QString amount = CParserNumbers::FormatAmount(value);
     const QString currency = fieldtext::EscapePlainText(g_userSettings.currencyName);
@@ -91,7 +92,7 @@ QString CParser::FormatCurrencyAmount(const QString& value)
     }
 }
 
-QString CParser::NumberToEnglishOrdinal(const QString& value)
+QString CValueFormats::NumberToEnglishOrdinal(const QString& value)
 {
     QString text = value;
     text.remove(QLatin1Char('"'));
@@ -122,7 +123,7 @@ QString CParser::NumberToEnglishOrdinal(const QString& value)
     return integer + QLatin1String(suffix);
 }
 
-QString CParser::GetPlainNamePart(const QString& value, int code)
+QString CValueFormats::GetPlainNamePart(const QString& value, int code)
 {
     const QString text = fieldtext::TrimBlanks(value);
     static const QString kNoName = QStringLiteral(" .,-:\"*");

@@ -2,6 +2,7 @@
 // codes, the selections, option lists and date marks.
 #include "declension/declension.h"
 #include "fieldtest.h"
+#include "fields/valueformats.h"
 #include "model/usersettings.h"
 #include "platform/program.h"
 
@@ -278,7 +279,7 @@ TEST_F(EvaluateTest, ACaseOnAPhraseGoesToThePhraseDeclension)
     // The Russian format declines first.
     CParser parser(&doc, &composition);
     EXPECT_EQ(With(phrase, QStringLiteral("Р:ФОРМАТ:значение")),
-              parser.FormatRussian(DeclinePhrase(phrase, kPhraseGeneral, 0, kCaseGenitive, 0),
+              CValueFormats::FormatRussian(DeclinePhrase(phrase, kPhraseGeneral, 0, kCaseGenitive, 0),
                                    Command(QStringLiteral("Р:ФОРМАТ:значение"))));
 }
 
