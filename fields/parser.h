@@ -26,10 +26,14 @@
 //   begins no character reference are escaped (fields inside an answer are
 //   still expanded).
 //
-// The other operations of the field language (calculations,
-// conditions, tables, fonts and images, value formats, dates, text styles,
-// agreement words, names in case) are declared here under their own names;
-// each section names the file that holds them.
+// The pieces of the field language with a job of their own have their own
+// classes: conditional fields (CFieldConditions, on the condition chain that
+// the hide conditions share), table fields (CFieldTables), value formats
+// (CValueFormats) and numbers in words (CParserNumbers). The operations that
+// read the parser's fields and composition (calculations, fonts and images,
+// dates, text styles, agreement words, names in case) are declared here; each
+// section names the file that holds them. What only the expander itself uses
+// is private.
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -74,8 +78,6 @@ public:
     QString Parse(const QString& text);
     // Stores the page number and total for the page fields, then Parse.
     QString ParseForPage(const QString& text, int pageNumber, int pageTotal);
-    // One text level: each outermost field replaced by its finished value.
-    QString ExpandFields(const QString& text);
     // The fields inside one field's text expanded, the rest left as it is.
     QString ExpandNestedFields(const QString& fieldText);
     // The value of one field whose inner fields are already expanded.
@@ -84,14 +86,6 @@ public:
     // The command of a field text, parsed once per composition (see
     // CComposition::parsedCommands).
     CMyCommand ParsedCommand(const QString& fieldText);
-    // IsDateText of a value, remembered for the composition.
-    bool IsDateValue(const QString& value);
-    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
-    // Russian, remembered for the composition.
-    QString NumberInWords(const QString& value, int russianWords);
-    QString AmountInWords(const QString& value, int russianWords);
-    // The date that a date text reads as, remembered for the composition.
-    CDaty DateOfText(const QString& text);
 
     // ---- variable lookup ------------------------------------------------------
 
@@ -99,7 +93,6 @@ public:
     // calculated variables, agreement words; trailing blanks removed. The
     // agreement words may change the command's fieldCase and animacy.
     QString GetFieldValue(CMyCommand& command);
-    QString GetDialogVariableValue(CMyCommand command);
     // The value of a variable of the shell; a dotted name goes down into the
     // sub-dialog of the variable named before the first dot.
     QString LookUpVariable(const CShell& shell, const QString& name);
@@ -135,9 +128,6 @@ public:
     // The USPS code of the state that the text names, when the field's name
     // holds "STATE"; else an empty text.
     static QString GetUsStateCode(const QString& name, const QString& text);
-    // The block field's cell markup (width, alignment, italic, weight,
-    // underline; optionally a numbered cell). Sets the composition's openBlock.
-    QString BuildBlockCell(const QString& text);
 
     // ---- agreement words (fields/agreement.cpp) ---------------------------------
 
@@ -148,25 +138,13 @@ public:
     // cleared. Sets the command's animacy. Empty when the name is no key word
     // and has no known ending.
     QString GetAgreementWord(CMyCommand& command);
-    // The English pronouns HE:, HIS:, HIM:, HIMSELF: (format codes 81 to 84)
-    // by the pronoun code of the variable that the command names.
-    QString GetEnglishPronoun(CMyCommand command, const QString& value);
     // The pronoun code (real2 of the variable's header, PronounCode) of the
-    // question variable that the command's name names; 0 when none.
-    int GetVariablePronounCode(CMyCommand command);
-    // The same in a dialog tree for an upper-cased name; A.B reads B among the
-    // sub-variables of A.
+    // variable of a dialog tree that an upper-cased name names; A.B reads B
+    // among the sub-variables of A; 0 when none.
     static int FindVariablePronounCode(const CShell& tree, const QString& name);
-    // The pronoun code of the first calculated variable of that name; 0 when none.
-    int GetCalcVariablePronounCode(const QString& name);
 
     // ---- fonts, backgrounds and pictures (fields/images.cpp) --------------------
 
-    // A picture field: kind 60 (a picture file) or 61 (a picture file with a
-    // style list); an empty text when no allowed picture is found.
-    QString BuildImage(const QString& text, int kind);
-    QString BuildFontStart(CMyCommand command);
-    QString BuildBackgroundStart(CMyCommand command);
     // The style declarations of the number list after the colon of a kind-61
     // field text.
     static QString BuildImageStyle(const QString& text, int colonPosition);
@@ -216,24 +194,16 @@ public:
 
     // The value of a calculation field.
     QString Calculate(const QString& text);
-    QString CalculatePart(const QString& part);
-    // The names of the text replaced by their values, the whole between double
-    // quotes.
-    QString SubstituteNames(const QString& text);
-    QString ComputeArithmetic(const QString& text);
     static QString ReplaceDatesWithDayNumbers(const QString& text);
     // The day number of a date text ("%d"); 0 for a text that is no date.
     static QString DateToDayNumber(const QString& text);
-    void AssignCalcVariable(const QString& name, const QString& value);
 
-    // ---- state ------------------------------------------------------------------
-
-    CTervikDoc* const document; // not owned
+    // The conditional fields, evaluated with this parser's fields.
+    CFieldConditions conditions{*this};
 
 private:
+    CTervikDoc* const document; // not owned
     std::unique_ptr<CComposition> m_ownComposition; // when the caller gave none
-
-public:
     // The running composition: current item and style, page flags, open tables.
     CComposition& composition;
     // Set only by ParseForPage; the page fields give nothing before that.
@@ -241,7 +211,51 @@ public:
     int pageTotal = 0;
     bool pageSet = false;
 
-private:
+    // the expander
+    // One text level: each outermost field replaced by its finished value.
+    QString ExpandFields(const QString& text);
+    // IsDateText of a value, remembered for the composition.
+    bool IsDateValue(const QString& value);
+    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
+    // Russian, remembered for the composition.
+    QString NumberInWords(const QString& value, int russianWords);
+    QString AmountInWords(const QString& value, int russianWords);
+    // The date that a date text reads as, remembered for the composition.
+    CDaty DateOfText(const QString& text);
+
+    // variable lookup
+    QString GetDialogVariableValue(CMyCommand command);
+
+    // text styles (fields/textstyles.cpp)
+    // The block field's cell markup (width, alignment, italic, weight,
+    // underline; optionally a numbered cell). Sets the composition's openBlock.
+    QString BuildBlockCell(const QString& text);
+
+    // agreement words (fields/agreement.cpp)
+    // The English pronouns HE:, HIS:, HIM:, HIMSELF: (format codes 81 to 84)
+    // by the pronoun code of the variable that the command names.
+    QString GetEnglishPronoun(CMyCommand command, const QString& value);
+    // The pronoun code (real2 of the variable's header, PronounCode) of the
+    // question variable that the command's name names; 0 when none.
+    int GetVariablePronounCode(CMyCommand command);
+    // The pronoun code of the first calculated variable of that name; 0 when none.
+    int GetCalcVariablePronounCode(const QString& name);
+
+    // fonts, backgrounds and pictures (fields/images.cpp)
+    // A picture field: kind 60 (a picture file) or 61 (a picture file with a
+    // style list); an empty text when no allowed picture is found.
+    QString BuildImage(const QString& text, int kind);
+    QString BuildFontStart(CMyCommand command);
+    QString BuildBackgroundStart(CMyCommand command);
+
+    // calculation fields (fields/calculation.cpp)
+    QString CalculatePart(const QString& part);
+    // The names of the text replaced by their values, the whole between double
+    // quotes.
+    QString SubstituteNames(const QString& text);
+    QString ComputeArithmetic(const QString& text);
+    void AssignCalcVariable(const QString& name, const QString& value);
+
     friend class CExpansionGuard;
     QString FinishFieldValue(QString value) const;
     QString OptionListValue(const CMyCommand& command, const QString& value) const;
@@ -256,11 +270,8 @@ private:
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse
 
-public:
     // The table fields, on the composition's open tables.
     CFieldTables tables{composition, document};
-    // The conditional fields, evaluated with this parser's fields.
-    CFieldConditions conditions{*this};
     // The expression evaluator of the calculations; its variables (assigned
     // inside quoted expressions, {"x=5"+0}) live as long as this parser.
     CArithmeticEvaluator arithmetic;
