@@ -3,10 +3,11 @@
 // condition holds, an option of a check box or switch while the option's
 // condition holds.
 //
-// The language is that of the conditional fields (fields/parser.h): the
-// joining words И, ИЛИ, И НЕ, ИЛИ НЕ, negation with НЕ or "!", brackets, and
-// comparisons (=, !=, НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts;
-// there are no IF/THEN/ELSE chains. The values come straight from the question
+// The language is that of the conditional fields (fields/fieldconditions.h),
+// evaluated by the same chain (CConditionChain): the joining words И, ИЛИ,
+// И НЕ, ИЛИ НЕ, negation with НЕ or "!", brackets, and comparisons (=, !=,
+// НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts; there are no
+// IF/THEN/ELSE chains. The values come straight from the question
 // pages, by variable name:
 // - a hidden variable, and a check box or switch whose value is the text of
 //   one of its hidden options, read as empty; so does a name of no variable;
