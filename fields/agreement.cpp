@@ -5,8 +5,9 @@
 
 #include "declension/declension.h"
 #include "fields/fieldtext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
+#include "model/wordtext.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The arithmetic expression evaluator.
 #include "fields/arithmetic.h"
+#include "model/numbertext.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "model/textutils.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "fields/fieldtext.h"
+#include "model/datetext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
 #include "model/usersettings.h"
+#include "model/wordtext.h"
 #include "platform/russiandate.h"
 #include "shell/document/tervikdoc.h"
 
@@ -301,7 +303,7 @@ QString CParser::ComputeArithmetic(const QString& text)
     if (value == QLatin1String("inf") || value == QLatin1String("-inf") || value == QLatin1String("nan"))
         return QString();
     if (group)
-        value = FormatAmount(value);
+        value = CParserNumbers::FormatAmount(value);
     if (comma)
         value.replace(QLatin1Char('.'), QLatin1Char(','));
     if (value.endsWith(QLatin1String(".00")))

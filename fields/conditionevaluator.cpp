@@ -3,8 +3,9 @@
 
 #include "fields/conditionlanguage.h"
 #include "fields/fieldtext.h"
+#include "model/datetext.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
 #include "platform/russiandate.h"
 
 using namespace conditionlanguage;
@@ -28,6 +29,21 @@ std::optional<QDate> ReadValueDate(QString value)
 
 CConditionEvaluator::CConditionEvaluator() = default;
 
+CConditionChain CConditionEvaluator::Chain()
+{
+    return CConditionChain({
+        [this](const QString& operand, int position, int& type, bool leftSide) {
+            return EvaluateOperand(operand, position, type, leftSide);
+        },
+        [this](const QString& whole, const QString& rest, bool negated) {
+            return SingleValueHolds(whole, rest, negated);
+        },
+        [](const QString& left, const QString& right, Comparison comparison) {
+            return CompareDates(left, right, comparison);
+        },
+    });
+}
+
 void CConditionEvaluator::SetDialogShell(CShell* shell)
 {
     m_shell = shell;
@@ -36,20 +52,12 @@ void CConditionEvaluator::SetDialogShell(CShell* shell)
 int CConditionEvaluator::Evaluate(const QString& text)
 {
     m_conditionText = text;
-    QString t = text;
-    if (FindBracketOutsideQuotes(t, 0, false) >= 0) {
-        t = ReduceBrackets(t);
-        const int reduced = ReducedPairResult(fieldtext::NameKey(t));
-        if (reduced >= 0)
-            return reduced;
-    }
-    t = ReplaceNegatedMarkers(fieldtext::UpperChars(t));
-    return EvaluateChain(t, [this](const QString& operand) { return EvaluateComparison(operand); });
+    return Chain().Evaluate(text);
 }
 
 QString CConditionEvaluator::ReduceBrackets(const QString& text)
 {
-    return conditionlanguage::ReduceBrackets(text, [this](const QString& inner) { return Evaluate(inner); });
+    return Chain().ReduceBrackets(text);
 }
 
 int CConditionEvaluator::FindConditionWord(const QString& text, const QString& word)
@@ -59,70 +67,48 @@ int CConditionEvaluator::FindConditionWord(const QString& text, const QString& w
 
 int CConditionEvaluator::EvaluateComparison(const QString& operand)
 {
-    const QString trimmed = fieldtext::TrimBlanks(operand);
-    if (trimmed == kTrueMarker)
-        return 1;
-    if (trimmed == kFalseMarker)
+    return Chain().EvaluateComparison(operand);
+}
+
+int CConditionEvaluator::SingleValueHolds(const QString& whole, const QString& rest, bool negated)
+{
+    if (whole.isEmpty() || whole.startsWith(QLatin1String("___")))
         return 0;
-    if (HasJoiningWord(operand))
-        return Evaluate(operand);
-
-    const QString whole = fieldtext::TrimLeadingBlanks(operand);
-    QString t = whole;
-    const bool negated = TakeNegation(t);
-    int p = -1;
-    const Comparison comparison = FindComparisonSign(t, p);
-
-    if (comparison == Comparison::None) {
-        if (whole.isEmpty() || whole.startsWith(QLatin1String("___")))
-            return 0;
-        if (t.isEmpty())
-            return negated ? 1 : 0;
-        int type = 0;
-        const QString value = EvaluateOperand(t, int(t.size()), type, true);
-        const QString normalized = NormalizeValue(value);
-        if (normalized == QLatin1String("#TRUE#"))
-            return negated ? 0 : 1;
-        if (normalized == QLatin1String("#FALSE#"))
-            return negated ? 1 : 0;
-        bool holds;
-        if (type == kTypeNumber) {
-            const bool zero = ReadNumber(normalized) == 0;
-            holds = negated ? zero : !zero;
-        } else if (type == kTypeDate) {
-            const std::optional<QDate> date = ReadValueDate(value);
-            holds = negated ? (!date || date->year() < 1900) : (date && date->year() > 1900);
-        } else if (negated) {
-            holds = normalized.isEmpty() || normalized.startsWith(QLatin1String("___")) ||
-                    normalized.startsWith(QLatin1Char('0'));
-        } else {
-            holds = !normalized.isEmpty() && !normalized.startsWith(QLatin1String("___")) &&
-                    normalized != QLatin1String("0");
-        }
-        return holds ? 1 : 0;
-    }
-
-    int leftType = 0;
-    int rightType = 0;
-    const QString left = EvaluateOperand(t, p, leftType, true);
-    const QString right = EvaluateOperand(t, p, rightType, false);
-
+    if (rest.isEmpty())
+        return negated ? 1 : 0;
+    int type = 0;
+    const QString value = EvaluateOperand(rest, int(rest.size()), type, true);
+    const QString normalized = NormalizeValue(value);
+    if (normalized == QLatin1String("#TRUE#"))
+        return negated ? 0 : 1;
+    if (normalized == QLatin1String("#FALSE#"))
+        return negated ? 1 : 0;
     bool holds;
-    const bool numbers = leftType == kTypeNumber || (leftType != kTypeDate && rightType == kTypeNumber);
-    const bool dates = !numbers && (leftType == kTypeDate || rightType == kTypeDate);
-    if (numbers) {
-        holds = CompareNumbers(ReadNumber(left), ReadNumber(right), comparison);
-    } else if (dates) {
-        const std::optional<QDate> a = ReadValueDate(left);
-        const std::optional<QDate> b = ReadValueDate(right);
-        if (!a || !b)
-            holds = comparison == Comparison::NotEqual;
-        else
-            holds = CompareNumbers(double(a->toJulianDay()), double(b->toJulianDay()), comparison);
+    if (type == kTypeNumber) {
+        const bool zero = ReadNumber(normalized) == 0;
+        holds = negated ? zero : !zero;
+    } else if (type == kTypeDate) {
+        const std::optional<QDate> date = ReadValueDate(value);
+        holds = negated ? (!date || date->year() < 1900) : (date && date->year() > 1900);
+    } else if (negated) {
+        holds = normalized.isEmpty() || normalized.startsWith(QLatin1String("___")) ||
+                normalized.startsWith(QLatin1Char('0'));
     } else {
-        holds = CompareTexts(NormalizeValue(left), NormalizeValue(right), comparison);
+        holds = !normalized.isEmpty() && !normalized.startsWith(QLatin1String("___")) &&
+                normalized != QLatin1String("0");
     }
-    return (holds != negated) ? 1 : 0;
+    return holds ? 1 : 0;
+}
+
+bool CConditionEvaluator::CompareDates(const QString& left, const QString& right, Comparison comparison)
+{
+    // A date that cannot be read equals nothing and is neither greater nor
+    // less than anything.
+    const std::optional<QDate> a = ReadValueDate(left);
+    const std::optional<QDate> b = ReadValueDate(right);
+    if (!a || !b)
+        return comparison == Comparison::NotEqual;
+    return CompareNumbers(double(a->toJulianDay()), double(b->toJulianDay()), comparison);
 }
 
 QString CConditionEvaluator::EvaluateOperand(const QString& operand, int position, int& type, bool leftSide)

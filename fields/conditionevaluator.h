@@ -3,10 +3,11 @@
 // condition holds, an option of a check box or switch while the option's
 // condition holds.
 //
-// The language is that of the conditional fields (fields/parser.h): the
-// joining words И, ИЛИ, И НЕ, ИЛИ НЕ, negation with НЕ or "!", brackets, and
-// comparisons (=, !=, НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts;
-// there are no IF/THEN/ELSE chains. The values come straight from the question
+// The language is that of the conditional fields (fields/fieldconditions.h),
+// evaluated by the same chain (CConditionChain): the joining words И, ИЛИ,
+// И НЕ, ИЛИ НЕ, negation with НЕ or "!", brackets, and comparisons (=, !=,
+// НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts; there are no
+// IF/THEN/ELSE chains. The values come straight from the question
 // pages, by variable name:
 // - a hidden variable, and a check box or switch whose value is the text of
 //   one of its hidden options, read as empty; so does a name of no variable;
@@ -25,6 +26,8 @@
 // НЕ A = B negates the comparison; a quoted date ("05.01.2024") is read as
 // that date; a date written with "г." or "года" is a date.
 #include <QString>
+
+#include "fields/conditionchain.h"
 
 class CShell;
 
@@ -52,6 +55,12 @@ public:
     static int FindConditionWord(const QString& text, const QString& word);
 
 private:
+    // The shared chain evaluator with the rules of the question pages (made
+    // per call, so that a copied evaluator reads its own pages).
+    CConditionChain Chain();
+    int SingleValueHolds(const QString& whole, const QString& rest, bool negated);
+    static bool CompareDates(const QString& left, const QString& right, conditionlanguage::Comparison comparison);
+
     QString m_conditionText; // the text last given to Evaluate (or a bracket's)
     CShell* m_shell = nullptr; // not owned
 };

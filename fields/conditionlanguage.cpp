@@ -6,7 +6,8 @@
 
 #include "fields/fieldtext.h"
 #include "fields/numberwords_p.h"
-#include "model/textutils.h"
+#include "model/conditionwords.h"
+#include "model/numbertext.h"
 
 namespace conditionlanguage {
 

@@ -1,8 +1,9 @@
 #pragma once
-// The parts of the condition language that the conditional fields (CParser)
-// and the hide conditions of the question dialogs (CConditionEvaluator) share:
-// finding condition words, the markers of evaluated brackets, the chain of
-// joining words, the comparison signs and the comparison of two values.
+// The parts of the condition language that the conditional fields
+// (CFieldConditions) and the hide conditions of the question dialogs
+// (CConditionEvaluator) share through CConditionChain: finding condition
+// words, the markers of evaluated brackets, the chain of joining words, the
+// comparison signs and the comparison of two values.
 // Internal to the field language.
 //
 // Sound rules beyond the plain language:

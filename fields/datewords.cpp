@@ -4,7 +4,7 @@
 #include "fields/parser.h"
 
 #include "declension/declension.h"
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "platform/datepicture.h"
 #include "platform/russiandate.h"
 
@@ -41,11 +41,11 @@ QString CParser::DateToRussianWords(const QString& text, int fieldCase)
     if (!date)
         return t;
 
-    QString day = OrdinalToRussianWords(QString::asprintf("%02d", date->day()), 1);
+    QString day = CParserNumbers::OrdinalToRussianWords(QString::asprintf("%02d", date->day()), 1);
     if (fieldCase != kCaseNone)
         day = DeclineSingleWord(day, fieldCase);
     return day + kBlank + RussianMonthName(date->month(), true) + kBlank +
-           OrdinalToRussianWords(QString::asprintf("%04d", date->year()), 2);
+           CParserNumbers::OrdinalToRussianWords(QString::asprintf("%04d", date->year()), 2);
 }
 
 QString CParser::ApplyDateArithmetic(const QString& text)

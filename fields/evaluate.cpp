@@ -3,8 +3,9 @@
 
 #include "declension/declension.h"
 #include "fields/fieldtext.h"
+#include "fields/valueformats.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
-#include "model/textutils.h"
 #include "platform/program.h"
 #include "shell/document/tervikdoc.h"
 
@@ -67,15 +68,15 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdLiteralMarkup:
         return command.literal;
     case kCmdCondition:
-        return ExpandCondition(command.text);
+        return conditions.ExpandCondition(command.text);
     case kCmdCell:
-        return BuildTableCell(command);
+        return tables.BuildTableCell(command);
     case kCmdRow:
-        return BuildTableRow(command);
+        return tables.BuildTableRow(command);
     case kCmdTableStart:
-        return BuildTableStart(command);
+        return tables.BuildTableStart(command);
     case kCmdTableEnd:
-        return BuildTableEnd(command);
+        return tables.BuildTableEnd(command);
     case kCmdPageNumber:
         return pageSet ? QString::number(pageNumber) : QString();
     case kCmdPageTotal:
@@ -147,11 +148,11 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 4:
         if (isNumber)
-            value = GetFractionPart(value);
+            value = CParserNumbers::GetFractionPart(value);
         break;
     case 5:
         if (isNumber)
-            value = FractionInWords(value, command.russianWords);
+            value = CParserNumbers::FractionInWords(value, command.russianWords);
         break;
     case 8:
         if (command.kind == kCmdLegalEntity)
@@ -159,20 +160,20 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 9:
         if (isNumber)
-            value = GetIntegerPart(value);
+            value = CParserNumbers::GetIntegerPart(value);
         break;
     case 10:
         if (isNumber)
-            value = declineAmount(NumberInWords(GetFractionPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(CParserNumbers::GetFractionPart(value), command.russianWords));
         break;
     case 11:
         if (isNumber)
-            value = declineAmount(NumberInWords(GetIntegerPart(value), command.russianWords));
+            value = declineAmount(NumberInWords(CParserNumbers::GetIntegerPart(value), command.russianWords));
         break;
     case 12:
     case 13:
         if (isNumber)
-            value = FormatCurrencyAmount(value);
+            value = CValueFormats::FormatCurrencyAmount(value);
         break;
     case 14:
         if (isNumber)
@@ -180,11 +181,11 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 17:
         if (isNumber)
-            value = NumberToEnglishOrdinal(value);
+            value = CValueFormats::NumberToEnglishOrdinal(value);
         break;
     case 18:
         if (isNumber)
-            value = OrdinalToEnglishWords(value);
+            value = CParserNumbers::OrdinalToEnglishWords(value);
         break;
     case 25:
         if (isDate)
@@ -220,16 +221,16 @@ QString CParser::EvaluateCommand(CMyCommand command)
         if (command.kind == kCmdFullName)
             value = FormatNameValue(value, command);
         else if (!isDate)
-            value = GetPlainNamePart(value, command.format);
+            value = CValueFormats::GetPlainNamePart(value, command.format);
         break;
     case 37:
-        value = FormatRussian(declineGeneral(value), command);
+        value = CValueFormats::FormatRussian(declineGeneral(value), command);
         break;
     case 38:
-        value = FormatEnglish(value, command);
+        value = CValueFormats::FormatEnglish(value, command);
         break;
     case 40:
-        value = JoinWithNonBreakingBlanks(value);
+        value = CValueFormats::JoinWithNonBreakingBlanks(value);
         break;
     case 42:
     case 43:

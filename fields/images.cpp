@@ -19,7 +19,7 @@
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
 #include "model/datafolders.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {

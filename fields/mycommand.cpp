@@ -4,7 +4,8 @@
 #include <QStringView>
 
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "model/conditionwords.h"
+#include "model/numbertext.h"
 
 using fieldtext::UpperChars;
 

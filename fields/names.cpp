@@ -4,7 +4,7 @@
 
 #include "declension/declension.h"
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "model/wordtext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the number in words in the field's language.
 #include "fields/numberwords.h"
 #include "fields/numberwords_p.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "model/usersettings.h"
 
 #include <QRegularExpression>

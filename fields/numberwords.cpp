@@ -5,7 +5,7 @@
 
 #include "fields/numberwords_p.h"
 #include "declension/declension.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "model/usersettings.h"
 
 using namespace numberwords_detail;

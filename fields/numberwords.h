@@ -3,11 +3,9 @@
 // text, amounts with the user's separators, and numbers, sums and ordinals in
 // Russian and English words.
 //
-// These are operations of the field expander `CParser`, which derives from this
-// class, so callers write CParser::NumberToRussianWords(...). None of them reads
-// a member of the parser; where the expander's version reads a member of the
-// parsed field command, the value is passed as a parameter instead (documented
-// at each operation).
+// They keep no state and read no member of the field expander `CParser`; where
+// the expander's use depends on the parsed field command, the value is passed
+// as a parameter instead (documented at each operation).
 //
 // Common rules:
 // - A number text is read from its start: the number token is what

@@ -4,8 +4,9 @@
 #include <QStringList>
 
 #include "fields/numberwords_p.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "model/usersettings.h"
+#include "model/wordtext.h"
 
 using namespace numberwords_detail;
 

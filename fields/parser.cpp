@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "model/usersettings.h"
 #include "shell/document/tervikdoc.h"
 
@@ -263,22 +263,22 @@ QString CParser::NumberInWords(const QString& value, int russianWords)
 {
     // English words may follow the user's settings: not kept.
     if (russianWords != 1)
-        return NumberToWords(value, russianWords);
+        return CParserNumbers::NumberToWords(value, russianWords);
     return Remembered(composition.numberWords, QStringLiteral("0|") + value,
-                      [&] { return NumberToWords(value, russianWords); });
+                      [&] { return CParserNumbers::NumberToWords(value, russianWords); });
 }
 
 QString CParser::AmountInWords(const QString& value, int russianWords)
 {
     if (russianWords != 1)
-        return NumberToEnglishWords(value, 1);
+        return CParserNumbers::NumberToEnglishWords(value, 1);
     // The amount names its currency in the settings' forms.
     const CUserSettings& s = g_userSettings;
     const QChar separator(0x1F);
     const QString key = QStringLiteral("1|") + s.unitForm1 + separator + s.unitForm2 + separator + s.unitForm5 +
                         separator + s.subunitForm1 + separator + s.subunitForm2 + separator + s.subunitForm5 +
                         separator + value;
-    return Remembered(composition.numberWords, key, [&] { return NumberToRussianWords(value, 1); });
+    return Remembered(composition.numberWords, key, [&] { return CParserNumbers::NumberToRussianWords(value, 1); });
 }
 
 CDaty CParser::DateOfText(const QString& text)

@@ -26,16 +26,22 @@
 //   begins no character reference are escaped (fields inside an answer are
 //   still expanded).
 //
-// The other operations of the field language (calculations,
-// conditions, tables, fonts and images, value formats, dates, text styles,
-// agreement words, names in case) are declared here under their own names;
-// each section names the file that holds them.
+// The pieces of the field language with a job of their own have their own
+// classes: conditional fields (CFieldConditions, on the condition chain that
+// the hide conditions share), table fields (CFieldTables), value formats
+// (CValueFormats) and numbers in words (CParserNumbers). The operations that
+// read the parser's fields and composition (calculations, fonts and images,
+// dates, text styles, agreement words, names in case) are declared here; each
+// section names the file that holds them. What only the expander itself uses
+// is private.
 #include <QString>
 #include <memory>
 #include <stdexcept>
 
 #include "fields/arithmetic.h"
 #include "fields/composition.h"
+#include "fields/fieldconditions.h"
+#include "fields/fieldtables.h"
 #include "fields/mycommand.h"
 #include "fields/numberwords.h"
 
@@ -51,7 +57,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class CParser : public CParserNumbers {
+class CParser {
 public:
     // How deep expansions may nest (fields in fields, values holding fields)
     // and how many fields one Parse may expand before it gives up.
@@ -72,8 +78,6 @@ public:
     QString Parse(const QString& text);
     // Stores the page number and total for the page fields, then Parse.
     QString ParseForPage(const QString& text, int pageNumber, int pageTotal);
-    // One text level: each outermost field replaced by its finished value.
-    QString ExpandFields(const QString& text);
     // The fields inside one field's text expanded, the rest left as it is.
     QString ExpandNestedFields(const QString& fieldText);
     // The value of one field whose inner fields are already expanded.
@@ -82,14 +86,6 @@ public:
     // The command of a field text, parsed once per composition (see
     // CComposition::parsedCommands).
     CMyCommand ParsedCommand(const QString& fieldText);
-    // IsDateText of a value, remembered for the composition.
-    bool IsDateValue(const QString& value);
-    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
-    // Russian, remembered for the composition.
-    QString NumberInWords(const QString& value, int russianWords);
-    QString AmountInWords(const QString& value, int russianWords);
-    // The date that a date text reads as, remembered for the composition.
-    CDaty DateOfText(const QString& text);
 
     // ---- variable lookup ------------------------------------------------------
 
@@ -97,7 +93,6 @@ public:
     // calculated variables, agreement words; trailing blanks removed. The
     // agreement words may change the command's fieldCase and animacy.
     QString GetFieldValue(CMyCommand& command);
-    QString GetDialogVariableValue(CMyCommand command);
     // The value of a variable of the shell; a dotted name goes down into the
     // sub-dialog of the variable named before the first dot.
     QString LookUpVariable(const CShell& shell, const QString& name);
@@ -133,9 +128,6 @@ public:
     // The USPS code of the state that the text names, when the field's name
     // holds "STATE"; else an empty text.
     static QString GetUsStateCode(const QString& name, const QString& text);
-    // The block field's cell markup (width, alignment, italic, weight,
-    // underline; optionally a numbered cell). Sets the composition's openBlock.
-    QString BuildBlockCell(const QString& text);
 
     // ---- agreement words (fields/agreement.cpp) ---------------------------------
 
@@ -146,38 +138,13 @@ public:
     // cleared. Sets the command's animacy. Empty when the name is no key word
     // and has no known ending.
     QString GetAgreementWord(CMyCommand& command);
-    // The English pronouns HE:, HIS:, HIM:, HIMSELF: (format codes 81 to 84)
-    // by the pronoun code of the variable that the command names.
-    QString GetEnglishPronoun(CMyCommand command, const QString& value);
     // The pronoun code (real2 of the variable's header, PronounCode) of the
-    // question variable that the command's name names; 0 when none.
-    int GetVariablePronounCode(CMyCommand command);
-    // The same in a dialog tree for an upper-cased name; A.B reads B among the
-    // sub-variables of A.
+    // variable of a dialog tree that an upper-cased name names; A.B reads B
+    // among the sub-variables of A; 0 when none.
     static int FindVariablePronounCode(const CShell& tree, const QString& name);
-    // The pronoun code of the first calculated variable of that name; 0 when none.
-    int GetCalcVariablePronounCode(const QString& name);
-
-    // ---- tables in fields (fields/tables.cpp) -----------------------------------
-
-    // Table, row and cell fields and the table end. The open table, row and
-    // cell live as long as the composition (a table may run over several
-    // texts); tables may stand in cells of other tables.
-    QString BuildTableStart(CMyCommand command);
-    QString BuildTableRow(CMyCommand command);
-    QString BuildTableCell(CMyCommand command);
-    // Closes the open cell (its font and emphasis elements), row and table.
-    QString BuildTableEnd(CMyCommand command);
-    // Forgets every open table, row and cell of the composition.
-    void ResetTableState();
 
     // ---- fonts, backgrounds and pictures (fields/images.cpp) --------------------
 
-    // A picture field: kind 60 (a picture file) or 61 (a picture file with a
-    // style list); an empty text when no allowed picture is found.
-    QString BuildImage(const QString& text, int kind);
-    QString BuildFontStart(CMyCommand command);
-    QString BuildBackgroundStart(CMyCommand command);
     // The style declarations of the number list after the colon of a kind-61
     // field text.
     static QString BuildImageStyle(const QString& text, int colonPosition);
@@ -188,15 +155,6 @@ public:
     static int ReadStyleNumber(int start, QString& text);
     // The number with exactly `decimals` decimals after a point (C locale).
     static QString FormatFixedNumber(double number, int decimals);
-
-    // ---- value formats (fields/valueformats.cpp) --------------------------------
-
-    QString FormatRussian(const QString& value, CMyCommand command);
-    QString FormatEnglish(const QString& value, CMyCommand command);
-    QString JoinWithNonBreakingBlanks(const QString& value);
-    QString FormatCurrencyAmount(const QString& value);
-    QString NumberToEnglishOrdinal(const QString& value);
-    QString GetPlainNamePart(const QString& value, int code);
 
     // ---- dates (fields/datewords.cpp, fields/systemdates.cpp) -------------------
 
@@ -224,38 +182,6 @@ public:
     // written together in the second word ("И.О.") are split.
     static QString GetNamePart(const QString& name, int code);
 
-    // ---- conditional fields (fields/conditions.cpp) -----------------------------
-    //
-    // {ЕСЛИ: A ТО x ЕСЛИ: B ТО y ИНАЧЕ z}, {IF: A THEN x ELSE z}: the clauses are
-    // tried from left to right, the first whose condition holds gives its THEN
-    // text, else the ELSE text; the chosen text is a calculation. Conditions are
-    // comparisons (=, !=, НЕ, >, >=, =>, <, <=, =<) of numbers, dates and texts,
-    // or single values, joined by И, ИЛИ, И НЕ, ИЛИ НЕ (always the Russian
-    // words), negated by НЕ or "!", grouped by brackets. The condition is
-    // upper-cased before it is split, so names and quoted texts are evaluated
-    // in upper case. Words and signs inside double quotes are text.
-
-    // The value of a conditional field (the text inside the braces).
-    QString ExpandCondition(const QString& text);
-    // One step of a chain: "~" followed by the chosen text when the chain is
-    // resolved, else the rest of the chain.
-    QString ResolveConditionStep(const QString& text);
-    QString ResolveEnglishCondition(const QString& text);
-    QString ResolveRussianCondition(const QString& text);
-    // Position of a condition word outside double quotes, -1 when absent (see
-    // fields/conditionlanguage.h).
-    static int FindConditionWord(const QString& text, const QString& word);
-    // 1 when the condition holds, else 0.
-    int EvaluateCondition(const QString& text);
-    // Brackets replaced by the markers "#TRUE#" / "#FALSE#" (in double quotes).
-    QString ReduceBrackets(const QString& text);
-    // The truth of one operand of a chain: a comparison or a single value.
-    int EvaluateComparison(const QString& operand);
-    // The value of one side of a comparison (before `position` for the left
-    // side, after it for the right side) and its type: 51 date, 57 number,
-    // anything else text.
-    QString EvaluateOperand(const QString& operand, int position, int& type, bool leftSide);
-
     // ---- calculation fields (fields/calculation.cpp) ----------------------------
     //
     // Parts separated by commas (that no digit follows) are calculated one by
@@ -268,24 +194,16 @@ public:
 
     // The value of a calculation field.
     QString Calculate(const QString& text);
-    QString CalculatePart(const QString& part);
-    // The names of the text replaced by their values, the whole between double
-    // quotes.
-    QString SubstituteNames(const QString& text);
-    QString ComputeArithmetic(const QString& text);
     static QString ReplaceDatesWithDayNumbers(const QString& text);
     // The day number of a date text ("%d"); 0 for a text that is no date.
     static QString DateToDayNumber(const QString& text);
-    void AssignCalcVariable(const QString& name, const QString& value);
 
-    // ---- state ------------------------------------------------------------------
-
-    CTervikDoc* const document; // not owned
+    // The conditional fields, evaluated with this parser's fields.
+    CFieldConditions conditions{*this};
 
 private:
+    CTervikDoc* const document; // not owned
     std::unique_ptr<CComposition> m_ownComposition; // when the caller gave none
-
-public:
     // The running composition: current item and style, page flags, open tables.
     CComposition& composition;
     // Set only by ParseForPage; the page fields give nothing before that.
@@ -293,7 +211,51 @@ public:
     int pageTotal = 0;
     bool pageSet = false;
 
-private:
+    // the expander
+    // One text level: each outermost field replaced by its finished value.
+    QString ExpandFields(const QString& text);
+    // IsDateText of a value, remembered for the composition.
+    bool IsDateValue(const QString& value);
+    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
+    // Russian, remembered for the composition.
+    QString NumberInWords(const QString& value, int russianWords);
+    QString AmountInWords(const QString& value, int russianWords);
+    // The date that a date text reads as, remembered for the composition.
+    CDaty DateOfText(const QString& text);
+
+    // variable lookup
+    QString GetDialogVariableValue(CMyCommand command);
+
+    // text styles (fields/textstyles.cpp)
+    // The block field's cell markup (width, alignment, italic, weight,
+    // underline; optionally a numbered cell). Sets the composition's openBlock.
+    QString BuildBlockCell(const QString& text);
+
+    // agreement words (fields/agreement.cpp)
+    // The English pronouns HE:, HIS:, HIM:, HIMSELF: (format codes 81 to 84)
+    // by the pronoun code of the variable that the command names.
+    QString GetEnglishPronoun(CMyCommand command, const QString& value);
+    // The pronoun code (real2 of the variable's header, PronounCode) of the
+    // question variable that the command's name names; 0 when none.
+    int GetVariablePronounCode(CMyCommand command);
+    // The pronoun code of the first calculated variable of that name; 0 when none.
+    int GetCalcVariablePronounCode(const QString& name);
+
+    // fonts, backgrounds and pictures (fields/images.cpp)
+    // A picture field: kind 60 (a picture file) or 61 (a picture file with a
+    // style list); an empty text when no allowed picture is found.
+    QString BuildImage(const QString& text, int kind);
+    QString BuildFontStart(CMyCommand command);
+    QString BuildBackgroundStart(CMyCommand command);
+
+    // calculation fields (fields/calculation.cpp)
+    QString CalculatePart(const QString& part);
+    // The names of the text replaced by their values, the whole between double
+    // quotes.
+    QString SubstituteNames(const QString& text);
+    QString ComputeArithmetic(const QString& text);
+    void AssignCalcVariable(const QString& name, const QString& value);
+
     friend class CExpansionGuard;
     QString FinishFieldValue(QString value) const;
     QString OptionListValue(const CMyCommand& command, const QString& value) const;
@@ -307,9 +269,9 @@ private:
 
     int m_depth = 0;       // nesting of the running expansion
     int m_fieldCount = 0;  // fields expanded by the running Parse
-    int m_conditionDepth = 0; // nesting of conditional fields in conditional fields
 
-public:
+    // The table fields, on the composition's open tables.
+    CFieldTables tables{composition, document};
     // The expression evaluator of the calculations; its variables (assigned
     // inside quoted expressions, {"x=5"+0}) live as long as this parser.
     CArithmeticEvaluator arithmetic;

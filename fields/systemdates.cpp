@@ -3,7 +3,7 @@
 #include "fields/dateformats.h"
 #include "fields/parser.h"
 
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "platform/appcontext.h"
 #include "platform/datepicture.h"
 #include "platform/russiandate.h"

@@ -31,15 +31,15 @@ QString EnglishYearWords(int year)
     const QString low = digits.mid(2);
     const int lowValue = low.toInt();
     if (high == QLatin1String("20")) {
-        const QString thousand = CParser::IntegerToEnglishWords(QStringLiteral("2000"));
-        return lowValue == 0 ? thousand : thousand + QLatin1Char(' ') + CParser::IntegerToEnglishWords(low);
+        const QString thousand = CParserNumbers::IntegerToEnglishWords(QStringLiteral("2000"));
+        return lowValue == 0 ? thousand : thousand + QLatin1Char(' ') + CParserNumbers::IntegerToEnglishWords(low);
     }
-    QString words = CParser::IntegerToEnglishWords(high);
+    QString words = CParserNumbers::IntegerToEnglishWords(high);
     if (lowValue == 0)
         return words + QLatin1String(" hundred");
     if (lowValue < 10)
-        return words + QLatin1String(" oh ") + CParser::IntegerToEnglishWords(low);
-    return words + QLatin1Char(' ') + CParser::IntegerToEnglishWords(low);
+        return words + QLatin1String(" oh ") + CParserNumbers::IntegerToEnglishWords(low);
+    return words + QLatin1Char(' ') + CParserNumbers::IntegerToEnglishWords(low);
 }
 
 // A period bound of the settings tree's root header as a date text.
@@ -110,7 +110,7 @@ QString CParser::GetSystemVariable(CMyCommand command)
         return inWords ? documentDate.MonthInWords() : TwoDigits(day.month());
     if (Is(name, u"ТЕКУЩИЙГОД")) {
         if (inWords)
-            return OrdinalToRussianWords(YearDigits(day.year(), true), 2);
+            return CParserNumbers::OrdinalToRussianWords(YearDigits(day.year(), true), 2);
         return YearDigits(day.year(), fourDigitYear);
     }
     return QString();

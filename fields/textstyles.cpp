@@ -7,7 +7,8 @@
 
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
+#include "model/wordtext.h"
 #include "platform/program.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -98,7 +99,7 @@ QString CParser::ApplyNameStyle(const QString& value, int style, CMyCommand comm
     case kStyleSmallThenCapital:
         return AllSmall(value);
     case kStyleCapitalEnds:
-        return CapitalizeEnglishTitle(value);
+        return CParserNumbers::CapitalizeEnglishTitle(value);
     case kStyleAbbreviation:
     case kStyleInitials:
         break;

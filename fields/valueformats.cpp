@@ -2,11 +2,13 @@
 // dates and amounts in the Russian and English formats, joined words
 // (СЛИТНО:), amounts with the currency, English ordinals, and the name parts
 // of a plain text.
-#include "fields/parser.h"
+#include "fields/valueformats.h"
 
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "fields/numberwords.h"
+#include "model/numbertext.h"
 #include "model/usersettings.h"
+#include "model/wordtext.h"
 
 namespace {
 
@@ -28,10 +30,10 @@ QString TrimWhite(const QString& text)
 
 } // namespace
 
-QString CParser::FormatRussian(const QString& value, CMyCommand command)
+QString CValueFormats::FormatRussian(const QString& value, CMyCommand command)
 {
     if (command.kind == kCmdNumber)
-        return FormatAmount(value);
+        return CParserNumbers::FormatAmount(value);
     if (command.kind == kCmdDate) {
         return QStringLiteral("«") + command.date.DayText(0) + QStringLiteral("» ") + command.date.MonthInWords() +
                QLatin1Char(' ') + command.date.Format(QStringLiteral("year")) + QStringLiteral("&nbsp;г.");
@@ -46,10 +48,10 @@ QString CParser::FormatRussian(const QString& value, CMyCommand command)
     return result;
 }
 
-QString CParser::FormatEnglish(const QString& value, CMyCommand command)
+QString CValueFormats::FormatEnglish(const QString& value, CMyCommand command)
 {
     if (command.kind == kCmdNumber)
-        return FormatAmount(value);
+        return CParserNumbers::FormatAmount(value);
     if (command.kind == kCmdDate) {
         return command.date.DayText(0) + QLatin1Char(' ') + CapitalizeFirstLetter(command.date.MonthInWords()) +
                QLatin1Char(' ') + command.date.Format(QStringLiteral("year"));
@@ -57,7 +59,7 @@ QString CParser::FormatEnglish(const QString& value, CMyCommand command)
     return value;
 }
 
-QString CParser::JoinWithNonBreakingBlanks(const QString& value)
+QString CValueFormats::JoinWithNonBreakingBlanks(const QString& value)
 {
     const QString text = TrimWhite(value);
     QString result;
@@ -76,9 +78,9 @@ QString CParser::JoinWithNonBreakingBlanks(const QString& value)
     return result;
 }
 
-QString CParser::FormatCurrencyAmount(const QString& value)
+QString CValueFormats::FormatCurrencyAmount(const QString& value)
 {
-    const QString amount = FormatAmount(value);
+    const QString amount = CParserNumbers::FormatAmount(value);
     const QString currency = fieldtext::EscapePlainText(g_userSettings.currencyName);
     switch (g_userSettings.currencyPlacement) {
     case 0:
@@ -90,14 +92,14 @@ QString CParser::FormatCurrencyAmount(const QString& value)
     }
 }
 
-QString CParser::NumberToEnglishOrdinal(const QString& value)
+QString CValueFormats::NumberToEnglishOrdinal(const QString& value)
 {
     QString text = value;
     text.remove(QLatin1Char('"'));
     const int end = FindNumberEnd(text, 0);
     if (end < 0)
         return QString();
-    const QString integer = GetIntegerPart(text.left(end + 1));
+    const QString integer = CParserNumbers::GetIntegerPart(text.left(end + 1));
     QString digits = integer;
     if (digits.startsWith(QLatin1Char('-')))
         digits.remove(0, 1);
@@ -121,7 +123,7 @@ QString CParser::NumberToEnglishOrdinal(const QString& value)
     return integer + QLatin1String(suffix);
 }
 
-QString CParser::GetPlainNamePart(const QString& value, int code)
+QString CValueFormats::GetPlainNamePart(const QString& value, int code)
 {
     const QString text = fieldtext::TrimBlanks(value);
     static const QString kNoName = QStringLiteral(" .,-:\"*");

@@ -1,6 +1,6 @@
 #include "htmlview/fontsize.h"
+#include "model/numbertext.h"
 
-#include "model/textutils.h"
 
 const QString g_inlineTagList = QStringLiteral("<A><B><U><I><EM><STRONG><NOBR>");
 

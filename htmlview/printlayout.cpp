@@ -4,6 +4,7 @@
 
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
+#include "shell/composer/pagedefaults.h"
 #include "shell/document/tervikdoc.h"
 
 CRaz& EnsurePageSetup(CTervikDoc& doc)
@@ -17,23 +18,13 @@ CRaz& EnsurePageSetup(CTervikDoc& doc)
     while (setup->paragraphs.GetSize() < 6)
         setup->paragraphs.Add();
     if (missing) {
-        CPun& page = setup->header;
-        page.text1 = QStringLiteral("PageSetup");
-        page.real1 = 210;
-        page.val0 = 297;
-        page.val5 = 19;
-        page.val3 = 19;
-        page.val4 = 10;
-        page.val2 = 19;
+        setup->header.text1 = QStringLiteral("PageSetup");
+        SetDefaultPageSize(setup->header);
     }
     // Paragraphs 0 and 1 carry the header and footer fonts; new ones get the
     // composer's faces, sizes and offsets.
-    for (int i = present; i < 2; ++i) {
-        CPun& line = setup->paragraphs[i].header;
-        line.val4 = i == 0 ? 2 : 12;
-        line.text3 = QStringLiteral("Arial");
-        line.val0 = 8;
-    }
+    for (int i = present; i < 2; ++i)
+        SetDefaultHeaderFooterLine(setup->paragraphs[i].header, i);
     return *setup;
 }
 

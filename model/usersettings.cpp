@@ -1,7 +1,7 @@
 #include "model/usersettings.h"
 
 #include "model/datafolders.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"

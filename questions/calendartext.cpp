@@ -1,7 +1,7 @@
 #include "questions/calendartext.h"
 
 #include "fields/dateformats.h"
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "platform/datepicture.h"
 #include "platform/russiandate.h"
 

@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "model/dbutils.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
+#include "model/variablenames.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "questions/dynamicdlgdata.h"

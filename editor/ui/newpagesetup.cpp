@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "model/textutils.h"
 #include "editor/ui/dlgheaderfooter.h"
+#include "model/numbertext.h"
 #include "platform/appcontext.h"
 #include "platform/program.h"
 

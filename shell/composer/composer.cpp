@@ -9,6 +9,7 @@
 #include "model/htmltext.h"
 #include "platform/appcontext.h"
 #include "platform/program.h"
+#include "shell/composer/pagedefaults.h"
 
 namespace {
 
@@ -183,19 +184,9 @@ void CPageComposer::ComputePageMetrics()
             setup = tree.sections.Add();
         while (setup->paragraphs.GetSize() < 2)
             setup->paragraphs.Add();
-        CPun& page = setup->header;
-        page.real1 = 210;
-        page.val0 = 297;
-        page.val5 = 19;
-        page.val3 = 19;
-        page.val4 = 10;
-        page.val2 = 19;
-        for (int i = 0; i < 2; ++i) {
-            CPun& line = setup->paragraphs[i].header;
-            line.val4 = i == 0 ? 2 : 12;
-            line.text3 = QStringLiteral("Arial");
-            line.val0 = 8;
-        }
+        SetDefaultPageSize(setup->header);
+        for (int i = 0; i < 2; ++i)
+            SetDefaultHeaderFooterLine(setup->paragraphs[i].header, i);
     }
     const CPun& page = setup->header;
     const double width = page.real1;

@@ -89,8 +89,8 @@ QString Letter(int base, int n) { return QString(QChar(char16_t(base + n))); }
 QString EnglishWords(int n, bool ordinal, bool upper)
 {
     const QString digits = QString::asprintf("%d", n);
-    const QString words = ordinal ? CParser::OrdinalToEnglishWords(digits) : CParser::NumberToEnglishWords(digits, 0);
-    return upper ? words.toUpper() : CParser::CapitalizeEnglishTitle(words);
+    const QString words = ordinal ? CParserNumbers::OrdinalToEnglishWords(digits) : CParserNumbers::NumberToEnglishWords(digits, 0);
+    return upper ? words.toUpper() : CParserNumbers::CapitalizeEnglishTitle(words);
 }
 
 // The number text of the style, advancing and clearing the counters.

@@ -1,6 +1,6 @@
 #include "shell/document/daty.h"
 
-#include "model/textutils.h"
+#include "model/datetext.h"
 #include "platform/datepicture.h"
 #include "platform/oledate.h"
 #include "platform/russiandate.h"

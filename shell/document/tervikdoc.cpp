@@ -7,7 +7,8 @@
 #include <new>
 
 #include "model/datafolders.h"
-#include "model/textutils.h"
+#include "model/fileaccess.h"
+#include "model/numbertext.h"
 #include "platform/appcontext.h"
 #include "platform/archive.h"
 #include "platform/database.h"

@@ -2,7 +2,7 @@
 // travels in front of page texts stored outside the template, and its reading.
 #include <cmath>
 
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {

@@ -94,7 +94,7 @@ TEST_F(NumberingTest, LongRuns)
 
     composer.composition.m_numUpper = 20;
     EXPECT_EQ(composer.ClauseNumberHtml(15, 0, 0, 0),
-              CParser::OrdinalToEnglishWords(QStringLiteral("21")).toUpper() + QStringLiteral("&nbsp;"));
+              CParserNumbers::OrdinalToEnglishWords(QStringLiteral("21")).toUpper() + QStringLiteral("&nbsp;"));
     EXPECT_EQ(composer.ClauseNumberHtml(15, 0, 0, 0).left(13), QStringLiteral("TWENTY-SECOND"));
 }
 

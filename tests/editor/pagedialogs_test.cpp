@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/headerfootermodel.h"
-#include "model/textutils.h"
 #include "editor/pagesetupmodel.h"
 #include "htmlview/printlayout.h"
 #include "model/body.h"
+#include "model/numbertext.h"
 #include "model/shell.h"
 #include "shell/document/tervikdoc.h"
 

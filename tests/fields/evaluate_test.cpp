@@ -2,6 +2,7 @@
 // codes, the selections, option lists and date marks.
 #include "declension/declension.h"
 #include "fieldtest.h"
+#include "fields/valueformats.h"
 #include "model/usersettings.h"
 #include "platform/program.h"
 
@@ -218,7 +219,7 @@ TEST_F(EvaluateTest, EnglishSumsInWordsUseTheCurrencyForms)
     g_userSettings.subunitForm1 = QStringLiteral("cent");
     g_userSettings.subunitForm5 = QStringLiteral("cents");
     EXPECT_EQ(With(QStringLiteral("21,50"), QStringLiteral("CURRENCYINWORDS:значение")),
-              CParser::NumberToEnglishWords(QStringLiteral("21,50"), 1));
+              CParserNumbers::NumberToEnglishWords(QStringLiteral("21,50"), 1));
     EXPECT_TRUE(With(QStringLiteral("21,50"), QStringLiteral("DOLLARSINWORDS:значение")).startsWith(
         QStringLiteral("twenty-one dollars")));
 }
@@ -278,7 +279,7 @@ TEST_F(EvaluateTest, ACaseOnAPhraseGoesToThePhraseDeclension)
     // The Russian format declines first.
     CParser parser(&doc, &composition);
     EXPECT_EQ(With(phrase, QStringLiteral("Р:ФОРМАТ:значение")),
-              parser.FormatRussian(DeclinePhrase(phrase, kPhraseGeneral, 0, kCaseGenitive, 0),
+              CValueFormats::FormatRussian(DeclinePhrase(phrase, kPhraseGeneral, 0, kCaseGenitive, 0),
                                    Command(QStringLiteral("Р:ФОРМАТ:значение"))));
 }
 

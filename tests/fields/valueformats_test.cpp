@@ -1,6 +1,7 @@
 // Value formats: ФОРМАТ:/FORMAT: on texts, numbers and dates, СЛИТНО:, the
 // currency, English ordinals and the name parts of plain texts.
 #include "fieldtest.h"
+#include "fields/valueformats.h"
 #include "model/usersettings.h"
 
 namespace {
@@ -105,8 +106,8 @@ TEST_F(ValueFormatsTest, EnglishOrdinals)
         {"абв", "ORDINAL:значение", "абв"},  // no number: the format does not apply
     });
     CParser parser(&doc, &composition);
-    EXPECT_EQ(parser.NumberToEnglishOrdinal(QStringLiteral("нет")), QString());
-    EXPECT_EQ(parser.NumberToEnglishOrdinal(QStringLiteral("\"23\"")), QStringLiteral("23rd"));
+    EXPECT_EQ(CValueFormats::NumberToEnglishOrdinal(QStringLiteral("нет")), QString());
+    EXPECT_EQ(CValueFormats::NumberToEnglishOrdinal(QStringLiteral("\"23\"")), QStringLiteral("23rd"));
 }
 
 TEST_F(ValueFormatsTest, NamePartsOfPlainTexts)
@@ -132,7 +133,7 @@ TEST_F(ValueFormatsTest, NamePartsOfPlainTexts)
     };
     CParser parser(&doc, &composition);
     for (const Case& c : cases)
-        EXPECT_EQ(parser.GetPlainNamePart(c.value, c.code), c.part) << c.value.toStdString() << " / " << c.code;
+        EXPECT_EQ(CValueFormats::GetPlainNamePart(c.value, c.code), c.part) << c.value.toStdString() << " / " << c.code;
     Check({
         {"Иванов Иван Иванович", "ИМЯ:значение", "Иван"},
         {"Петров", "ОТЧЕСТВО:значение", ""},

@@ -5,8 +5,13 @@
 #include <QFile>
 
 #include "common/testenv.h"
+#include "model/conditionwords.h"
+#include "model/datetext.h"
+#include "model/fileaccess.h"
 #include "model/htmltext.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
+#include "model/variablenames.h"
+#include "model/wordtext.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -440,22 +445,6 @@ TEST(TextUtils, OrganizationNames)
             << c.text << " mode " << c.mode;
 }
 
-TEST(TextUtils, HtmlToPlainText)
-{
-    struct Pair {
-        const char* in;
-        const char* out;
-    };
-    for (const Pair& p : std::vector<Pair>{
-             {"<p>Договор&nbsp;&nbsp;№&nbsp;5</p>\r\n<p> от   <b>5 марта</b></p>", "Договор № 5 от 5 марта"},
-             {"  <br>a<br/>b  ", "ab"},
-             {"a < b", "a"},          // an unclosed tag runs to the end
-             {"a > b", "a > b"},
-             {"", ""},
-         })
-        EXPECT_EQ(Show(HtmlToPlainText(U(p.in))), p.out) << p.in;
-}
-
 TEST(TextUtils, GroupDigitsWithNbsp)
 {
     struct Pair {
@@ -530,7 +519,6 @@ TEST(TextUtils, ArbitraryTextsNeverBreakTheFunctions)
         ReplaceSpacesWithBars(t);
         NormalizeOrganizationName(t, int(next() % 5), [](const QString& w) { return w + QStringLiteral("!"); });
         FindBracketOutsideQuotes(t, int(next() % 2), next() % 2 == 0);
-        HtmlToPlainText(t);
         EXPECT_FALSE(GroupDigitsWithNbsp(t).isEmpty());
     }
 }

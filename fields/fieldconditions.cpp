@@ -1,9 +1,11 @@
 // Conditional fields: {ЕСЛИ: … ТО … ИНАЧЕ …} and {IF: … THEN … ELSE …}.
-#include "fields/parser.h"
+#include "fields/fieldconditions.h"
 
 #include "fields/conditionlanguage.h"
 #include "fields/fieldtext.h"
-#include "model/textutils.h"
+#include "fields/parser.h"
+#include "model/datetext.h"
+#include "model/numbertext.h"
 #include "platform/russiandate.h"
 
 using namespace conditionlanguage;
@@ -85,9 +87,11 @@ QString DecodeTextReferences(QString value)
 
 // ---- chains -----------------------------------------------------------------------
 
-QString CParser::ExpandCondition(const QString& text)
+CFieldConditions::CFieldConditions(CParser& parser) : m_parser(parser) {}
+
+QString CFieldConditions::ExpandCondition(const QString& text)
 {
-    CConditionDepthGuard guard(m_conditionDepth);
+    CConditionDepthGuard guard(m_depth);
 
     QString elseText;
     QString chain = text;
@@ -120,10 +124,10 @@ QString CParser::ExpandCondition(const QString& text)
     chosen.remove(QStringLiteral("&ASSIGN;"));
     if (chosen.isEmpty())
         return QString();
-    return Calculate(chosen);
+    return m_parser.Calculate(chosen);
 }
 
-QString CParser::ResolveConditionStep(const QString& text)
+QString CFieldConditions::ResolveConditionStep(const QString& text)
 {
     if (text.isEmpty())
         return text;
@@ -135,7 +139,7 @@ QString CParser::ResolveConditionStep(const QString& text)
     return text;
 }
 
-QString CParser::ResolveEnglishCondition(const QString& text)
+QString CFieldConditions::ResolveEnglishCondition(const QString& text)
 {
     const QString t = fieldtext::TrimLeadingBlanks(text);
     const int ifPos = FindConditionWord(t, QStringLiteral("IF"));
@@ -166,7 +170,7 @@ QString CParser::ResolveEnglishCondition(const QString& text)
     return next.isEmpty() ? QString(kTilde) : next;
 }
 
-QString CParser::ResolveRussianCondition(const QString& text)
+QString CFieldConditions::ResolveRussianCondition(const QString& text)
 {
     const int ifPos = FindConditionWord(text, QStringLiteral("ЕСЛИ"));
     if (ifPos < 0)
@@ -196,85 +200,58 @@ QString CParser::ResolveRussianCondition(const QString& text)
     return next.isEmpty() ? QString(kTilde) : next;
 }
 
-int CParser::FindConditionWord(const QString& text, const QString& word)
-{
-    return conditionlanguage::FindConditionWord(text, word);
-}
-
 // ---- conditions ---------------------------------------------------------------
 
-int CParser::EvaluateCondition(const QString& text)
+CConditionChain CFieldConditions::Chain()
 {
-    QString t = text;
-    if (FindBracketOutsideQuotes(t, 0, false) >= 0) {
-        t = ReduceBrackets(t);
-        const int reduced = ReducedPairResult(fieldtext::NameKey(t));
-        if (reduced >= 0)
-            return reduced;
-    }
-    t = ReplaceNegatedMarkers(fieldtext::UpperChars(t));
-    return EvaluateChain(t, [this](const QString& operand) { return EvaluateComparison(operand); });
+    return CConditionChain({
+        [this](const QString& operand, int position, int& type, bool leftSide) {
+            return EvaluateOperand(operand, position, type, leftSide);
+        },
+        [this](const QString&, const QString& rest, bool negated) { return SingleValueHolds(rest, negated); },
+        [](const QString& left, const QString& right, Comparison comparison) {
+            return CompareNumbers(ReadConditionDate(left), ReadConditionDate(right), comparison);
+        },
+    });
 }
 
-QString CParser::ReduceBrackets(const QString& text)
+int CFieldConditions::EvaluateCondition(const QString& text)
 {
-    return conditionlanguage::ReduceBrackets(text,
-                                             [this](const QString& inner) { return EvaluateCondition(inner); });
+    return Chain().Evaluate(text);
 }
 
-int CParser::EvaluateComparison(const QString& operand)
+QString CFieldConditions::ReduceBrackets(const QString& text)
 {
-    const QString trimmed = fieldtext::TrimBlanks(operand);
-    if (trimmed == kTrueMarker)
-        return 1;
-    if (trimmed == kFalseMarker)
-        return 0;
-    if (HasJoiningWord(operand))
-        return EvaluateCondition(operand);
-
-    QString t = fieldtext::TrimLeadingBlanks(operand);
-    const bool negated = TakeNegation(t);
-    int p = -1;
-    const Comparison comparison = FindComparisonSign(t, p);
-
-    if (comparison == Comparison::None) {
-        if (t.isEmpty())
-            return negated ? 1 : 0;
-        // An evaluated bracket after "!": !(A) is the negation of A.
-        const QString rest = fieldtext::TrimBlanks(t);
-        if (rest == kTrueMarker || rest == kFalseMarker)
-            return ((rest == kTrueMarker) != negated) ? 1 : 0;
-        int type = 0;
-        const QString value = NormalizeValue(EvaluateOperand(t, int(t.size()), type, true));
-        // A date is a value, also the first of January 2002.
-        const bool empty = value.isEmpty() || value == QLatin1String("0");
-        return (negated ? empty : !empty) ? 1 : 0;
-    }
-
-    int leftType = 0;
-    int rightType = 0;
-    const QString left = EvaluateOperand(t, p, leftType, true);
-    const QString right = EvaluateOperand(t, p, rightType, false);
-
-    bool holds;
-    const bool numbers = leftType == kCmdNumber || (leftType != kCmdDate && rightType == kCmdNumber);
-    const bool dates = !numbers && (leftType == kCmdDate || rightType == kCmdDate);
-    if (numbers)
-        holds = CompareNumbers(ReadNumber(left), ReadNumber(right), comparison);
-    else if (dates)
-        holds = CompareNumbers(ReadConditionDate(left), ReadConditionDate(right), comparison);
-    else
-        holds = CompareTexts(NormalizeValue(left), NormalizeValue(right), comparison);
-    return (holds != negated) ? 1 : 0;
+    return Chain().ReduceBrackets(text);
 }
 
-QString CParser::EvaluateOperand(const QString& operand, int position, int& type, bool leftSide)
+int CFieldConditions::EvaluateComparison(const QString& operand)
+{
+    return Chain().EvaluateComparison(operand);
+}
+
+int CFieldConditions::SingleValueHolds(const QString& rest, bool negated)
+{
+    if (rest.isEmpty())
+        return negated ? 1 : 0;
+    // An evaluated bracket after "!": !(A) is the negation of A.
+    const QString trimmed = fieldtext::TrimBlanks(rest);
+    if (trimmed == kTrueMarker || trimmed == kFalseMarker)
+        return ((trimmed == kTrueMarker) != negated) ? 1 : 0;
+    int type = 0;
+    const QString value = NormalizeValue(EvaluateOperand(rest, int(rest.size()), type, true));
+    // A date is a value, also the first of January 2002.
+    const bool empty = value.isEmpty() || value == QLatin1String("0");
+    return (negated ? empty : !empty) ? 1 : 0;
+}
+
+QString CFieldConditions::EvaluateOperand(const QString& operand, int position, int& type, bool leftSide)
 {
     const QString side = fieldtext::TrimBlanks(leftSide ? operand.left(position) : operand.mid(position + 1));
     if (side.isEmpty())
         return QString();
 
-    CMyCommand command = ParsedCommand(side);
+    CMyCommand command = m_parser.ParsedCommand(side);
     if (command.kind == kCmdNumber)
         return fieldtext::TrimBlanks(command.literal); // the type stays as it was
     if (command.kind == kCmdQuotedText) {
@@ -287,7 +264,7 @@ QString CParser::EvaluateOperand(const QString& operand, int position, int& type
         return literal;
     }
 
-    QString value = DecodeTextReferences(EvaluateCommand(command));
+    QString value = DecodeTextReferences(m_parser.EvaluateCommand(command));
     if (IsDateText(value)) {
         type = kCmdDate;
         value = fieldtext::TrimBlanks(value);

@@ -40,7 +40,7 @@ protected:
     int Condition(const QString& text)
     {
         CParser parser(&doc, &composition);
-        return parser.EvaluateCondition(text);
+        return parser.conditions.EvaluateCondition(text);
     }
 
     struct Case {
@@ -333,7 +333,7 @@ TEST_F(ConditionsTest, FindConditionWord)
         {"A XOR B", "ИЛИ", -1},
     };
     for (const WordCase& c : cases)
-        EXPECT_EQ(CParser::FindConditionWord(c.text, c.word), c.position)
+        EXPECT_EQ(conditionlanguage::FindConditionWord(c.text, c.word), c.position)
             << c.text.toStdString() << " / " << c.word.toStdString();
 }
 
@@ -341,25 +341,25 @@ TEST_F(ConditionsTest, BracketsAndReducedPairs)
 {
     SetTruth(true, false, false);
     CParser parser(&doc, &composition);
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("(А) И (Б)")),
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("(А) И (Б)")),
               conditionlanguage::kTrueMarker + QStringLiteral(" И ") + conditionlanguage::kFalseMarker);
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А ИЛИ Б))")), conditionlanguage::kTrueMarker);
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("\"(x)\" = А")), QStringLiteral("\"(x)\" = А"));
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("((А ИЛИ Б))")), conditionlanguage::kTrueMarker);
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("\"(x)\" = А")), QStringLiteral("\"(x)\" = А"));
     // A quoted text stays as written, also when it reads like a group that is
     // reduced elsewhere in the condition.
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("В = \"(А)\" И (А)")),
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("В = \"(А)\" И (А)")),
               QStringLiteral("В = \"(А)\" И ") + conditionlanguage::kTrueMarker);
     c_->header.text2 = QStringLiteral("(А)");
     EXPECT_EQ(Condition(QStringLiteral("В = \"(А)\" И (А)")), 1);
     c_->header.text2.clear();
     // Groups in a row and inside each other, each reduced once, in place.
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("((А) И (Б)) ИЛИ (Б) И ((А))")),
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("((А) И (Б)) ИЛИ (Б) И ((А))")),
               conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ ") + conditionlanguage::kFalseMarker +
                   QStringLiteral(" И ") + conditionlanguage::kTrueMarker);
     // A closing bracket without an opening one reduces from the start.
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("Б) ИЛИ А")), conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ А"));
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("Б) ИЛИ А")), conditionlanguage::kFalseMarker + QStringLiteral(" ИЛИ А"));
     // An opening bracket without a closing one stays.
-    EXPECT_EQ(parser.ReduceBrackets(QStringLiteral("(А")), QStringLiteral("(А"));
+    EXPECT_EQ(parser.conditions.ReduceBrackets(QStringLiteral("(А")), QStringLiteral("(А"));
 
     // Reduced brackets written without blanks are looked up in the table of
     // pairs (А holds, Б does not).

@@ -9,13 +9,15 @@
 // elements) and row of that table and returns to the table around it. Cell and
 // row fields outside any table keep working on a state of their own (a cell
 // then still writes "<TD", nothing opens a row implicitly).
-#include "fields/parser.h"
+#include "fields/fieldtables.h"
 
 #include <vector>
 
+#include "fields/composition.h"
+
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
-#include "model/textutils.h"
+#include "model/numbertext.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -103,12 +105,17 @@ QString SpanAttribute(const QString& span, bool leadingBlank)
 
 } // namespace
 
-void CParser::ResetTableState()
+CFieldTables::CFieldTables(CComposition& composition, const CTervikDoc* document)
+    : composition(composition), document(document)
+{
+}
+
+void CFieldTables::ResetTableState()
 {
     composition.openTables.assign(1, TableState());
 }
 
-QString CParser::BuildTableStart(CMyCommand command)
+QString CFieldTables::BuildTableStart(CMyCommand command)
 {
     std::vector<TableState>& stack = composition.openTables;
     if (stack.size() > kMaxOpenTables)
@@ -158,7 +165,7 @@ QString CParser::BuildTableStart(CMyCommand command)
     return result;
 }
 
-QString CParser::BuildTableRow(CMyCommand command)
+QString CFieldTables::BuildTableRow(CMyCommand command)
 {
     TableState& state = CurrentTable(composition.openTables);
     QString result = CloseCellAndRow(state);
@@ -175,7 +182,7 @@ QString CParser::BuildTableRow(CMyCommand command)
     return result;
 }
 
-QString CParser::BuildTableCell(CMyCommand command)
+QString CFieldTables::BuildTableCell(CMyCommand command)
 {
     TableState& state = CurrentTable(composition.openTables);
     QString result;
@@ -255,7 +262,7 @@ QString CParser::BuildTableCell(CMyCommand command)
     return result;
 }
 
-QString CParser::BuildTableEnd(CMyCommand /*command*/)
+QString CFieldTables::BuildTableEnd(CMyCommand /*command*/)
 {
     std::vector<TableState>& stack = composition.openTables;
     if (stack.size() < 2) {
