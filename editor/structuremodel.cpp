@@ -5,6 +5,7 @@
 #include "fields/parser.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
+#include "platform/settingsstore.h"
 #include "shell/document/treeclipboard.h"
 #include "shell/document/tervikdoc.h"
 
@@ -938,6 +939,37 @@ QString CStructureModel::WrapInGuillemets(const QString& selection)
         text += QStringLiteral("»");
     }
     return text;
+}
+
+QString CStructureModel::VariableTextToInsert(const QString& chosen, const QString& textBeforeSelection)
+{
+    QString text = chosen;
+    text.remove(QStringLiteral("#1"));
+    text.remove(QStringLiteral("#2"));
+    text.remove(QStringLiteral("#3"));
+    text.remove(QLatin1Char('#'));
+    if (textBeforeSelection.count(QLatin1Char('{')) != textBeforeSelection.count(QLatin1Char('}'))) {
+        while (text.startsWith(QLatin1Char('{')))
+            text.remove(0, 1);
+        while (text.endsWith(QLatin1Char('}')))
+            text.chop(1);
+    }
+    return text;
+}
+
+QSize CStructureModel::ReadWindowSize(ProgramId program)
+{
+    CSettingsStore store;
+    const int width = int(store.GetNumber(QStringLiteral("edcx")));
+    const int height = int(store.GetNumber(QStringLiteral("edcy")));
+    return WindowSize(width, height, program);
+}
+
+void CStructureModel::StoreWindowSize(const QSize& size)
+{
+    CSettingsStore store;
+    store.SetNumber(QStringLiteral("edcx"), uint32_t(size.width()));
+    store.SetNumber(QStringLiteral("edcy"), uint32_t(size.height()));
 }
 
 QSize CStructureModel::WindowSize(int storedWidth, int storedHeight, ProgramId program)

@@ -188,9 +188,17 @@ public:
     // The selection wrapped in braces or in guillemets (no length limit).
     static QString WrapInBraces(const QString& selection);
     static QString WrapInGuillemets(const QString& selection);
+    // The variable field chosen in the insert-variable dialog as it goes into
+    // the text: without "#1", "#2", "#3" and any other "#", and without its
+    // own outer braces when the caret stands inside a field (the text before
+    // the selection holds more "{" than "}", or fewer).
+    static QString VariableTextToInsert(const QString& chosen, const QString& textBeforeSelection);
 
     // The window size from the stored "edcx" and "edcy" values.
     static QSize WindowSize(int storedWidth, int storedHeight, ProgramId program);
+    // The same from the settings ("edcx", "edcy"), and the outer size stored back.
+    static QSize ReadWindowSize(ProgramId program);
+    static void StoreWindowSize(const QSize& size);
     static constexpr int kMinTrackWidth = 374;
     static constexpr int kMinTrackHeight = 128;
     static StructureEditorEndingRule EndingRule(StructureEditorEnding ending, ProgramId program);
