@@ -69,12 +69,6 @@ std::unique_ptr<CPar> NewGroup(const QString& groupName, const QString& clauseNa
     return group;
 }
 
-class CSilentPrompter : public IStructurePrompter {
-public:
-    bool Ask(const QString&) override { return false; }
-    void Notify(const QString&) override {}
-};
-
 } // namespace
 
 bool CMessageBoxPrompter::Ask(const QString& question)
@@ -276,13 +270,13 @@ void CStructureModel::ApplyCheck(StructureItemCode code, bool checked)
 
 bool CStructureModel::Ask(const QString& text)
 {
-    static CMessageBoxPrompter boxes;
+    CMessageBoxPrompter boxes;
     return (m_prompter ? m_prompter : &boxes)->Ask(text);
 }
 
 void CStructureModel::Notify(const QString& text)
 {
-    static CMessageBoxPrompter boxes;
+    CMessageBoxPrompter boxes;
     (m_prompter ? m_prompter : &boxes)->Notify(text);
 }
 
@@ -843,6 +837,16 @@ bool CStructureModel::RefreshTitlesOnOpen()
         }
     }
     return ran;
+}
+
+bool CStructureModel::TakeInsertedClauseName(StructureItemCode code, const QString& clauseName)
+{
+    CPun* record = ItemRecord(code);
+    if (!record || clauseName.isEmpty() || !IsDefaultName(record->text1, m_program))
+        return false;
+    record->text1 = clauseName;
+    m_bodyChanged = true;
+    return true;
 }
 
 bool CStructureModel::IsDefaultName(const QString& name, ProgramId program)

@@ -97,9 +97,11 @@ public:
     static const QString kPictureOutsideFolders;     // followed by the pictures folder
 
     // The document and the tree clipboard are not owned; the prompter may be
-    // replaced with SetPrompter (a model without one answers No and shows nothing).
+    // replaced with SetPrompter (a model without one uses the message box).
     CStructureModel(CTervikDoc& document, CTreeClipboard& clipboard, ProgramId program,
                     IStructurePrompter* prompter = nullptr);
+    CStructureModel(const CStructureModel&) = delete;
+    CStructureModel& operator=(const CStructureModel&) = delete;
 
     void SetPrompter(IStructurePrompter* prompter) { m_prompter = prompter; }
     ProgramId Program() const { return m_program; }
@@ -173,6 +175,11 @@ public:
     // Program A's opening: the refresh once for each section of kind 1 that has
     // a group without a name. True when any ran.
     bool RefreshTitlesOnOpen();
+
+    // "Вставить текст пункта...": the name of the clause whose text was
+    // inserted replaces the item's name when that is a default name. True when
+    // it did (the dialog then marks the template changed and shows ItemLabel).
+    bool TakeInsertedClauseName(StructureItemCode code, const QString& clauseName);
 
     static QString MakeTitle(const QString& text, bool isClause, const TitleExpander& expander);
     static bool IsDefaultName(const QString& name, ProgramId program);

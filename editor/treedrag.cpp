@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
-#include <atomic>
 
 const QString kStructureDragMimeType = QStringLiteral("application/x-tervik-structure-item");
 
@@ -62,10 +61,4 @@ std::optional<uint32_t> AcceptedDropItem(const QByteArray& data, uint64_t target
 TreeDragPayload MakeTreeDrag(uint64_t treeId, uint32_t itemCode)
 {
     return {QCoreApplication::applicationPid(), treeId, itemCode};
-}
-
-uint64_t NewTreeDragId()
-{
-    static std::atomic<uint64_t> next{1};
-    return next++;
 }

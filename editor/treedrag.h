@@ -3,7 +3,8 @@
 // the auto-scroll near the edges, and the data a drag carries.
 //
 // A drag carries a private MIME type naming the tree the drag started in (the
-// process and the tree's own id, fresh for every tree) and the dragged item's code. A drop target
+// process and the tree's id: the address of the tree widget, unique among
+// the trees alive in the process) and the dragged item's code. A drop target
 // takes only drops from its own tree in its own process: data of another program, of another kind
 // of tree or of another tree is refused. The source thus belongs to each drag,
 // not to a process-wide handle.
@@ -46,5 +47,3 @@ TreeDragPayload MakeTreeDrag(uint64_t treeId, uint32_t itemCode);
 // The item of a drop on this process's tree with the id, or nothing when the
 // drop is refused.
 std::optional<uint32_t> AcceptedDropItem(const QByteArray& data, uint64_t targetTreeId);
-// A new id for a tree, unique within the process.
-uint64_t NewTreeDragId();

@@ -99,9 +99,9 @@ TEST(EditorRulesTest, DragOverATree)
 
 TEST(EditorRulesTest, DragDataNamesItsTree)
 {
-    const uint64_t tree = NewTreeDragId();
-    const uint64_t other = NewTreeDragId();
-    EXPECT_NE(tree, other);
+    int trees[2];
+    const uint64_t tree = quintptr(&trees[0]);
+    const uint64_t other = quintptr(&trees[1]);
     const QByteArray data = EncodeTreeDrag(MakeTreeDrag(tree, 0x00020001));
     EXPECT_EQ(DecodeTreeDrag(data), MakeTreeDrag(tree, 0x00020001));
     EXPECT_EQ(AcceptedDropItem(data, tree), 0x00020001u);

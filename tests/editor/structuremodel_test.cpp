@@ -781,6 +781,32 @@ TEST(StructureModelTest, DefaultNames)
         EXPECT_EQ(CStructureModel::IsDefaultName(QString::fromUtf8(c.name), c.program), c.isDefault) << c.name;
 }
 
+TEST(StructureModelTest, InsertedClauseNameReplacesADefaultName)
+{
+    struct Case {
+        const char* body;
+        StructureItemCode code;
+        const char* chosen;
+        ProgramId program;
+        bool taken;
+        const char* label;
+    } const cases[] = {
+        {"*М[Г(Новый пункт)]", Clause(0, 0), "Цена", ProgramId::A, true, "Цена"},
+        {"*М[Г(Предмет)]", Clause(0, 0), "Цена", ProgramId::A, false, "Предмет"},
+        {"*М[Г(Новый пункт)]", Clause(0, 0), "", ProgramId::A, false, "Новый пункт"},
+        {"*М[ (а)]", Group(0), "Цена", ProgramId::A, true, "Цена"},
+        {"*Новая часть[Г(а)]", Part(0), "Цена", ProgramId::A, true, " • Цена • "},
+        {"*М[Г([пункт])]", Clause(0, 0), "Цена", ProgramId::B, true, "Цена"},
+        {"*М[Г(Новый пункт)]", Clause(0, 0), "Цена", ProgramId::B, false, "Новый пункт"},
+    };
+    for (const Case& c : cases) {
+        Fixture f(QString::fromUtf8(c.body), DocKindTemplate, c.program);
+        EXPECT_EQ(f.model.TakeInsertedClauseName(c.code, QString::fromUtf8(c.chosen)), c.taken) << c.body;
+        EXPECT_EQ(f.model.ItemLabel(c.code), QString::fromUtf8(c.label)) << c.body;
+        EXPECT_EQ(f.model.IsBodyChanged(), c.taken) << c.body;
+    }
+}
+
 TEST(StructureModelTest, PicturePath)
 {
     const QString pictures = QStringLiteral("/data/Рисунки/");
