@@ -1,11 +1,18 @@
 // The colouring of field markup in clause texts.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <ctime>
 
 #include "editor/markupcolorizer.h"
 
 namespace {
+
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // The spans as "[text]class" items: K keyword, L literal, M markup, N name,
 // B label, C condition.
@@ -126,13 +133,13 @@ TEST(MarkupColorizerTest, ScanOfALongTextIsQuick)
     while (text.size() < 100000)
         text += QStringLiteral("a:b ");
     text += QLatin1Char('}');
-    // The best of three runs, so that a busy machine does not decide.
+    // Processor time of this thread, best of five runs: what one core spends,
+    // whatever else the machine is doing.
     double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+    for (int run = 0; run < 5; ++run) {
+        const double started = ThreadMilliseconds();
         const std::vector<MarkupSpan> spans = CMarkupColorizer::Scan(text);
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best = std::min(best, ThreadMilliseconds() - started);
         EXPECT_GT(spans.size(), 1000u);
     }
     RecordProperty("scan_ms", QString::number(best, 'f', 2).toStdString());

@@ -2,7 +2,7 @@
 // titles and the small rules of the editor.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <ctime>
 
 #include "editor/structuremodel.h"
 #include "model/shell.h"
@@ -10,6 +10,13 @@
 #include "shell/document/tervikdoc.h"
 
 namespace {
+
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 using namespace StructureCode;
 using Code = std::optional<StructureItemCode>;
@@ -898,13 +905,13 @@ TEST(StructureModelTest, RowsOfAThousandClausesAreQuick)
     }
     Fixture f(QStringLiteral("Заголовок | *Основной текст[") + groups.join(QStringLiteral("; "))
               + QStringLiteral("] | Подпись"));
-    // The best of three runs, so that a busy machine does not decide.
+    // Processor time of this thread, best of five runs: what one core spends,
+    // whatever else the machine is doing.
     double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+    for (int run = 0; run < 5; ++run) {
+        const double started = ThreadMilliseconds();
         const std::vector<StructureRow> rows = f.model.Rows();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best = std::min(best, ThreadMilliseconds() - started);
         ASSERT_EQ(rows[1].children.size(), 100u);
         EXPECT_EQ(rows[1].children[99].children[9].code, Clause(99, 9));
         EXPECT_EQ(rows[1].children[99].children[9].label, QStringLiteral("Пункт 99.9"));
