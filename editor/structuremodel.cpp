@@ -1003,3 +1003,20 @@ StructureEditorEndingRule CStructureModel::EndingRule(StructureEditorEnding endi
     }
     return {false, false, false};
 }
+
+uint32_t CStructureModel::BackgroundRgb(ProgramId program, int look)
+{
+    if (program == ProgramId::B) {
+        switch (look) {
+        case 5841:
+            return 0x535353;
+        case 5842:
+            return 0xD7D7E5;
+        case 5843:
+            return 0xD2D2D2;
+        default:
+            break;
+        }
+    }
+    return 0xBFDBFF;
+}

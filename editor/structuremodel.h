@@ -27,6 +27,7 @@
 //   compose the page again, mark the template changed and write the autosave.
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -120,8 +121,11 @@ public:
     QString ItemName(StructureItemCode code) const;
     // Stores the editor's text as the item's text2; nothing else changes.
     void StoreItemText(StructureItemCode code, const QString& text);
-    // The code that Init turns the opener's code into (the marker becomes part 0).
+    // The code that Init turns the opener's code into (the marker becomes part 0),
+    // and whether the dialog opens in the text view (every code but 777, which
+    // opens the structure view with no current item).
     static StructureItemCode CurrentCodeForInit(StructureItemCode code);
+    static bool OpensTextView(StructureItemCode code) { return code != StructureCode::Part(0); }
 
     // ---- the tree ------------------------------------------------------------
 
@@ -209,6 +213,9 @@ public:
     static constexpr int kMinTrackWidth = 374;
     static constexpr int kMinTrackHeight = 128;
     static StructureEditorEndingRule EndingRule(StructureEditorEnding ending, ProgramId program);
+    // The dialog's background (0xRRGGBB); program B's follows the look of its
+    // main window (5840 to 5843).
+    static uint32_t BackgroundRgb(ProgramId program, int look);
 
     // Names of new and replacement records.
     static const QString kNewPartName;

@@ -156,6 +156,10 @@ TEST(StructureCodeTest, EncodingAndKinds)
     EXPECT_EQ(CStructureModel::CurrentCodeForInit(kTextOfPartZero), Part(0));
     EXPECT_EQ(CStructureModel::CurrentCodeForInit(Part(3)), Part(3));
     EXPECT_EQ(CStructureModel::CurrentCodeForInit(Clause(1, 2)), Clause(1, 2));
+    EXPECT_FALSE(CStructureModel::OpensTextView(777));
+    EXPECT_TRUE(CStructureModel::OpensTextView(kTextOfPartZero));
+    EXPECT_TRUE(CStructureModel::OpensTextView(Part(3)));
+    EXPECT_TRUE(CStructureModel::OpensTextView(Group(0)));
     EXPECT_TRUE(IndexFits(776));
     EXPECT_FALSE(IndexFits(777));
 }
@@ -874,6 +878,17 @@ TEST(StructureModelTest, WindowSizeAndEndings)
     };
     for (const Size& s : sizes)
         EXPECT_EQ(CStructureModel::WindowSize(s.width, s.height, s.program), s.size) << s.width << "x" << s.height;
+
+    struct Colour {
+        ProgramId program;
+        int look;
+        uint32_t rgb;
+    } const colours[] = {
+        {ProgramId::A, 5841, 0xBFDBFF}, {ProgramId::B, 5840, 0xBFDBFF}, {ProgramId::B, 5841, 0x535353},
+        {ProgramId::B, 5842, 0xD7D7E5}, {ProgramId::B, 5843, 0xD2D2D2}, {ProgramId::B, 0, 0xBFDBFF},
+    };
+    for (const Colour& c : colours)
+        EXPECT_EQ(CStructureModel::BackgroundRgb(c.program, c.look), c.rgb) << c.look;
 
     using E = StructureEditorEnding;
     struct Ending {
