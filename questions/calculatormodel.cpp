@@ -144,14 +144,25 @@ void CCalculatorModel::StepCurrentNumber(bool up)
     while (digits < number.size() && number[digits].isDigit() && number[digits].unicode() < 0x80)
         ++digits;
     const QString integerText = number.left(digits);
-    const QString rest = number.mid(digits);
-    const long long value = integerText.isEmpty() ? 0 : integerText.toLongLong();
-    if (value + 1 < 0 || value + 1 > 2000000000LL)
+    // A number at the bound, or too long to read, stays as it is.
+    bool read = true;
+    const long long value = integerText.isEmpty() ? 0 : integerText.toLongLong(&read);
+    if (!read || value >= 2000000000LL)
         return;
-    const long long stepped = up ? value + 1 : (value > 0 ? value - 1 : 0);
-    QString text = QString::number(stepped);
-    // Without a comma or point the leading zeros stay.
-    if (!expression.contains(QLatin1Char(',')) && !expression.contains(QLatin1Char('.')) && text.size() < integerText.size())
-        text = text.rightJustified(integerText.size(), QLatin1Char('0'));
-    expression = before + text + rest;
+    const long long stepped = up ? value + 1 : value - 1;
+    if (stepped < 0)
+        return;
+    // The fraction from the first comma or point on stays (the calculator reads
+    // both as the decimal separator); anything else after the digits goes.
+    qsizetype separator = -1;
+    for (qsizetype i = 0; i < number.size() && separator < 0; ++i)
+        if (number[i] == QLatin1Char(',') || number[i] == QLatin1Char('.'))
+            separator = i;
+    const QString fraction = separator >= 0 ? number.mid(separator) : QString();
+    // A whole number written with leading zeros keeps them (007 → 008).
+    QString zeros;
+    if (separator < 0)
+        for (qsizetype i = 0; i + 1 < number.size() && number[i] == QLatin1Char('0'); ++i)
+            zeros += QLatin1Char('0');
+    expression = before + zeros + QString::number(stepped) + fraction;
 }

@@ -26,7 +26,8 @@ public:
     // One key of the keypad.
     void OnCalculatorKey(int code);
     // The spin control: the integer part of the current number one up (or
-    // down, never below 0); the fraction after the comma stays.
+    // down, never below 0; nothing at 2,000,000,000 or more); the fraction from
+    // the first comma or point stays, and so do the number's leading zeros.
     void StepCurrentNumber(bool up);
 
     QString expression;
