@@ -47,8 +47,15 @@ function(tervik_add_ui_library name)
 endfunction()
 
 # Tests build without optimisation: they are compiled far more often than
-# they run long, and a debugger shows them as written.
-set(TERVIK_TEST_COMPILE_OPTIONS -O0)
+# they run long. Without debug information too, which makes their precompiled
+# headers several times larger and every test file slower to compile;
+# -DTERVIK_TEST_DEBUG_INFO=ON builds them for a debugger.
+option(TERVIK_TEST_DEBUG_INFO "Build the tests with debug information" OFF)
+if(TERVIK_TEST_DEBUG_INFO)
+  set(TERVIK_TEST_COMPILE_OPTIONS -O0 -g)
+else()
+  set(TERVIK_TEST_COMPILE_OPTIONS -O0 -g0)
+endif()
 # Qt's test library names each test program's own folders in two macros, which
 # would make the shared precompiled header of the interface tests unusable;
 # the tests do not use them (they find their data through TERVIK_TEST_DATA).

@@ -64,7 +64,7 @@ const NumeralEnding kNumeralEndings[] = {
     {u"ьдесят", {u"идесяти", u"идесяти", nullptr, nullptr, u"ьюдесятью", u"идесяти"}},
 };
 
-QString TrimRight(const QString& text)
+QString TrimNumeralRight(const QString& text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
@@ -149,7 +149,7 @@ bool HasFraction(const QString& number)
     return false;
 }
 
-QString UpperEachChar(const QString& text)
+QString UpperNumeral(const QString& text)
 {
     QString out = text;
     for (QChar& ch : out)
@@ -161,7 +161,7 @@ QString UpperEachChar(const QString& text)
 
 QString DeclineNumeralWord(const QString& word, int fieldCase)
 {
-    const QString trimmed = TrimRight(word);
+    const QString trimmed = TrimNumeralRight(word);
     const int column = fieldCase - 2; // codes 2 to 7
     const bool hasColumn = column >= 0 && column < 6;
     for (const NumeralRow& row : kNumerals) {
@@ -200,7 +200,7 @@ int GetNumberAgreementForm(const QString& number)
 
 QString GetUnitWordForNumber(const QString& unit, const QString& number, int fieldCase)
 {
-    const QString keyword = UpperEachChar(unit);
+    const QString keyword = UpperNumeral(unit);
     qsizetype begin = 0;
     qsizetype end = number.size();
     while (begin < end && number.at(begin) == u'"')

@@ -205,7 +205,7 @@ bool IsAllCapitals(const QString& text)
     return anyLetter;
 }
 
-QString LowerEachChar(const QString& text)
+QString LowerName(const QString& text)
 {
     QString out = text;
     for (QChar& ch : out)
@@ -213,7 +213,7 @@ QString LowerEachChar(const QString& text)
     return out;
 }
 
-QString UpperEachChar(const QString& text)
+QString UpperName(const QString& text)
 {
     QString out = text;
     for (QChar& ch : out)
@@ -254,10 +254,10 @@ QString DeclinePatronymicAnyCase(const QString& patronymic, int fieldCase)
 {
     if (!IsAllCapitals(patronymic))
         return DeclinePatronymicEnding(patronymic, fieldCase);
-    const QString lower = LowerEachChar(patronymic);
+    const QString lower = LowerName(patronymic);
     const QString declined = DeclinePatronymicEnding(lower, fieldCase);
     const qsizetype kept = lower.endsWith(u"на") ? lower.size() - 1 : lower.size();
-    return patronymic.left(kept) + UpperEachChar(declined.mid(kept));
+    return patronymic.left(kept) + UpperName(declined.mid(kept));
 }
 
 } // namespace
@@ -267,15 +267,15 @@ QString DeclineSurname(const QString& surname, int gender, int fieldCase)
     if (fieldCase < 2 || fieldCase > 7)
         return surname;
     const bool capitals = IsAllCapitals(surname);
-    const QString letters = capitals ? LowerEachChar(surname) : surname;
+    const QString letters = capitals ? LowerName(surname) : surname;
     int number = gender == kPhraseMasculine ? ClassifyMasculine(letters) : ClassifyFeminine(letters);
-    if (const SurnameException* e = FindSurnameException(LowerEachChar(surname)))
+    if (const SurnameException* e = FindSurnameException(LowerName(surname)))
         number = gender == kPhraseMasculine ? e->masculineClass : e->feminineClass;
     const SurnameClass* sc = FindClass(number);
     if (!sc)
         return surname;
     const QString ending = QString::fromUtf16(sc->endings[fieldCase - 2]);
-    return surname.left(qMax<qsizetype>(0, surname.size() - sc->cut)) + (capitals ? UpperEachChar(ending) : ending);
+    return surname.left(qMax<qsizetype>(0, surname.size() - sc->cut)) + (capitals ? UpperName(ending) : ending);
 }
 
 QString DeclinePatronymic(const QString& text, int fieldCase)
@@ -305,14 +305,14 @@ QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase)
 int GetPersonGender(const QString& surname, const QString& firstName, const QString& patronymic)
 {
     auto isWord = [](const QString& word) { return word.size() > 1 && !word.endsWith(u'.'); };
-    const QString middle = LowerEachChar(patronymic.trimmed());
+    const QString middle = LowerName(patronymic.trimmed());
     if (isWord(middle)) {
         if (middle.endsWith(u"вна") || middle.endsWith(u"чна"))
             return kPhraseFeminine;
         if (middle.endsWith(u"ич"))
             return kPhraseMasculine;
     }
-    const QString last = LowerEachChar(surname.trimmed());
+    const QString last = LowerName(surname.trimmed());
     if (isWord(last)) {
         for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
             if (last.endsWith(QStringView(end)))

@@ -15,10 +15,10 @@
 
 namespace {
 
-const QChar kQuote = QLatin1Char('"');
-const QChar kPilcrow = QChar(0x00B6);
+const QChar kCalcQuote = QLatin1Char('"');
+const QChar kCalcPilcrow = QChar(0x00B6);
 
-bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsCalcDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool IsArithmeticSign(QChar c)
 {
@@ -43,7 +43,7 @@ bool BeginsName(QChar c)
 
 bool ContinuesName(QChar c)
 {
-    if (c.isLetter() || IsAsciiDigit(c))
+    if (c.isLetter() || IsCalcDigit(c))
         return true;
     switch (c.unicode()) {
     case u'.':
@@ -113,7 +113,7 @@ qsizetype BracketEnd(const QString& text, qsizetype open)
         const QChar c = text.at(k);
         if (c == QLatin1Char(']'))
             return k;
-        if (c == kQuote)
+        if (c == kCalcQuote)
             return -1;
     }
     return -1;
@@ -158,7 +158,7 @@ QString CParser::CalculatePart(const QString& input)
     bool inQuotes = false;
     for (qsizetype i = 0; i < part.size(); ++i) {
         const QChar c = part.at(i);
-        if (c == kQuote) {
+        if (c == kCalcQuote) {
             inQuotes = !inQuotes;
         } else if (inQuotes) {
             continue;
@@ -206,7 +206,7 @@ QString CParser::SubstituteNames(const QString& input)
 
     QString result;
     result.reserve(text.size() * 2 + 2);
-    result.append(kQuote);
+    result.append(kCalcQuote);
 
     auto appendValue = [this, &result](const QString& name) {
         const QString trimmed = fieldtext::TrimLeadingBlanks(name);
@@ -224,8 +224,8 @@ QString CParser::SubstituteNames(const QString& input)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text.at(i);
-        if (c == kQuote) {
-            const qsizetype close = text.indexOf(kQuote, i + 1);
+        if (c == kCalcQuote) {
+            const qsizetype close = text.indexOf(kCalcQuote, i + 1);
             if (close < 0) {
                 result.append(QStringView(text).mid(i + 1));
                 break;
@@ -234,7 +234,7 @@ QString CParser::SubstituteNames(const QString& input)
             i = close + 1;
             continue;
         }
-        if (IsAsciiDigit(c)) {
+        if (IsCalcDigit(c)) {
             const qsizetype end = numbers.NumberEndAt(i);
             if (end >= 0) {
                 result.append(QStringView(text).mid(i, end + 1));
@@ -263,7 +263,7 @@ QString CParser::SubstituteNames(const QString& input)
             if (j > i) {
                 if (!ContinuesName(d))
                     break;
-                if (IsAsciiDigit(d) && text.at(j - 1) == QLatin1Char(' ') && numbers.NumberEndAt(j) >= 0)
+                if (IsCalcDigit(d) && text.at(j - 1) == QLatin1Char(' ') && numbers.NumberEndAt(j) >= 0)
                     break;
             }
             ++j;
@@ -271,7 +271,7 @@ QString CParser::SubstituteNames(const QString& input)
         appendValue(text.mid(i, j - i));
         i = j; // the character that ended the name is handled in its own right
     }
-    result.append(kQuote);
+    result.append(kCalcQuote);
     return result;
 }
 
@@ -288,7 +288,7 @@ QString CParser::ComputeArithmetic(const QString& text)
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     else
         t.remove(QLatin1Char(','));
-    t.remove(kQuote);
+    t.remove(kCalcQuote);
     t = ReplaceDatesWithDayNumbers(t);
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x00A0));
@@ -319,8 +319,8 @@ QString CParser::ReplaceDatesWithDayNumbers(const QString& text)
     t.remove(QStringLiteral("&nbsp;"));
     t.remove(QChar(0x00AB));
     t.remove(QChar(0x00BB));
-    for (qsizetype d = t.indexOf(kPilcrow); d >= 0; d = t.indexOf(kPilcrow)) {
-        const qsizetype close = t.indexOf(kPilcrow, d + 1);
+    for (qsizetype d = t.indexOf(kCalcPilcrow); d >= 0; d = t.indexOf(kCalcPilcrow)) {
+        const qsizetype close = t.indexOf(kCalcPilcrow, d + 1);
         const qsizetype length = close < 0 ? t.size() - d : close - d + 1;
         const QString date = close < 0 ? t.mid(d + 1) : t.mid(d + 1, close - d - 1);
         t.replace(d, length, DateToDayNumber(date));
@@ -364,7 +364,7 @@ void CParser::AssignCalcVariable(const QString& name, const QString& value)
     if (value.contains(QLatin1Char('<')) || FindNumberEnd(value, 0) >= 0 || IsDateValue(value))
         return;
     QString unquoted = value;
-    unquoted.remove(kQuote);
+    unquoted.remove(kCalcQuote);
     const QString word = GetFirstWord(unquoted);
     if (word.isEmpty())
         return;

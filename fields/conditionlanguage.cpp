@@ -13,7 +13,7 @@ namespace conditionlanguage {
 
 namespace {
 
-const QChar kQuote = QLatin1Char('"');
+const QChar kConditionQuote = QLatin1Char('"');
 
 struct ConditionWord {
     const char16_t* word;
@@ -73,7 +73,7 @@ public:
         bool inQuotes = false;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
-            if (c == kQuote) {
+            if (c == kConditionQuote) {
                 inQuotes = !inQuotes;
                 continue;
             }
@@ -133,7 +133,7 @@ qsizetype IndexOutsideQuotes(const QString& text, const QString& sign)
 {
     bool inQuotes = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == kQuote) {
+        if (text.at(i) == kConditionQuote) {
             inQuotes = !inQuotes;
             continue;
         }
@@ -151,9 +151,9 @@ void ReplaceOutsideQuotes(QString& text, const QString& sign)
     bool inQuotes = false;
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text.at(i);
-        if (c == kQuote)
+        if (c == kConditionQuote)
             inQuotes = !inQuotes;
-        if (!inQuotes && c != kQuote && QStringView(text).mid(i).startsWith(sign)) {
+        if (!inQuotes && c != kConditionQuote && QStringView(text).mid(i).startsWith(sign)) {
             result.append(QLatin1Char(' '));
             i += sign.size();
             continue;
@@ -188,7 +188,7 @@ int FindConditionWord(const QString& text, const QString& word)
     bool inQuotes = false;
     for (int i = 0; i < int(text.size()); ++i) {
         const QChar c = text.at(i);
-        if (c == kQuote) {
+        if (c == kConditionQuote) {
             inQuotes = !inQuotes;
             continue;
         }
@@ -281,7 +281,7 @@ QString ReduceBrackets(QString text, const std::function<int(const QString&)>& c
     std::vector<qsizetype> opens;
     bool inQuotes = false;
     for (const QChar c : std::as_const(text)) {
-        if (c == kQuote) {
+        if (c == kConditionQuote) {
             inQuotes = !inQuotes;
         } else if (!inQuotes && c == QLatin1Char('(')) {
             opens.push_back(out.size());
@@ -346,7 +346,7 @@ Comparison FindComparisonSign(QString& operand, int& position)
             bool inQuotes = false;
             for (qsizetype i = 0; i < operand.size();) {
                 const QChar c = upper.at(i);
-                if (c == kQuote)
+                if (c == kConditionQuote)
                     inQuotes = !inQuotes;
                 if (!inQuotes && c == QLatin1Char(' ') && MatchRussianConditionWord(int(i) + 1, upper) == 6) {
                     result.append(QLatin1Char(' '));
@@ -370,7 +370,7 @@ Comparison FindComparisonSign(QString& operand, int& position)
 QString NormalizeValue(const QString& value)
 {
     QString t = fieldtext::UpperChars(fieldtext::RemoveBlanks(value));
-    t.remove(kQuote);
+    t.remove(kConditionQuote);
     t.remove(QChar(0x2021)); // a user's double quote inside a field value
     return t;
 }
@@ -378,7 +378,7 @@ QString NormalizeValue(const QString& value)
 double ReadNumber(const QString& value)
 {
     QString t = value;
-    t.remove(kQuote);
+    t.remove(kConditionQuote);
     // Thousands grouped by blanks are read whole and what follows the number
     // is ignored ("150 000 руб." is 150000), as the number codes read it.
     const QString grouped = numberwords_detail::ReadGroupedNumber(t);

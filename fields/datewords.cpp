@@ -10,8 +10,8 @@
 
 namespace {
 
-const QChar kPilcrow = QChar(0x00B6);
-const QChar kBlank = QLatin1Char(' ');
+const QChar kDatePilcrow = QChar(0x00B6);
+const QChar kDateBlank = QLatin1Char(' ');
 
 // The largest day count that can move a date and stay within the years 100
 // to 9999.
@@ -44,7 +44,7 @@ QString CParser::DateToRussianWords(const QString& text, int fieldCase)
     QString day = CParserNumbers::OrdinalToRussianWords(QString::asprintf("%02d", date->day()), 1);
     if (fieldCase != kCaseNone)
         day = DeclineSingleWord(day, fieldCase);
-    return day + kBlank + RussianMonthName(date->month(), true) + kBlank +
+    return day + kDateBlank + RussianMonthName(date->month(), true) + kDateBlank +
            CParserNumbers::OrdinalToRussianWords(QString::asprintf("%04d", date->year()), 2);
 }
 
@@ -53,19 +53,19 @@ QString CParser::ApplyDateArithmetic(const QString& text)
     // 1. The marked date.
     QString t = text;
     t.remove(QStringLiteral("&nbsp;")).remove(QChar(0x00AB)).remove(QChar(0x00BB)).remove(QLatin1Char('"'));
-    const qsizetype first = t.indexOf(kPilcrow);
+    const qsizetype first = t.indexOf(kDatePilcrow);
     if (first < 0)
         return QString();
 
     // 2. Prefix, date text and tail.
     const QString prefix = t.left(first);
-    const qsizetype second = t.indexOf(kPilcrow, first + 1);
+    const qsizetype second = t.indexOf(kDatePilcrow, first + 1);
     const QString dateText = second < 0 ? t.mid(first + 1) : t.mid(first + 1, second - first - 1);
     QString tail = second < 0 ? QString() : t.mid(second + 1);
 
     // 3. The operator.
     qsizetype i = 0;
-    while (i < tail.size() && tail.at(i) == kBlank)
+    while (i < tail.size() && tail.at(i) == kDateBlank)
         ++i;
     if (i >= tail.size())
         return QString();
@@ -75,7 +75,7 @@ QString CParser::ApplyDateArithmetic(const QString& text)
     ++i;
 
     // 4. The day count.
-    while (i < tail.size() && tail.at(i) == kBlank)
+    while (i < tail.size() && tail.at(i) == kDateBlank)
         ++i;
     const qsizetype digits = i;
     qint64 count = 0;
@@ -111,5 +111,5 @@ QString CParser::ApplyDateArithmetic(const QString& text)
         return QString();
 
     // 8, 9. Written with the system picture, between the marks.
-    return prefix + kPilcrow + FormatDateForMode(moved, mode) + kPilcrow + tail;
+    return prefix + kDatePilcrow + FormatDateForMode(moved, mode) + kDatePilcrow + tail;
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-const QChar kPilcrow = QChar(0x00B6);
-const QChar kDoubleDagger = QChar(0x2021);
+const QChar kEvaluatePilcrow = QChar(0x00B6);
+const QChar kEvaluateDoubleDagger = QChar(0x2021);
 
 QString WithoutDateMarks(QString value)
 {
-    value.remove(kPilcrow);
+    value.remove(kEvaluatePilcrow);
     value.remove(QLatin1Char('"'));
     return value;
 }
@@ -265,7 +265,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     // Date marks.
     // A date text holds digits; most values do not.
     if (fieldtext::HasDigit(value) && IsDateValue(value))
-        return kPilcrow + WithoutDateMarks(value) + kPilcrow;
+        return kEvaluatePilcrow + WithoutDateMarks(value) + kEvaluatePilcrow;
     return value;
 }
 
@@ -290,7 +290,7 @@ QString CParser::OptionListValue(const CMyCommand& command, const QString& value
     // Option texts are answers: escaped as text, their quotes kept as quotes.
     auto optionText = [](const QString& text) {
         QString t = fieldtext::EscapePlainText(text);
-        t.replace(QLatin1Char('"'), kDoubleDagger);
+        t.replace(QLatin1Char('"'), kEvaluateDoubleDagger);
         return t;
     };
 

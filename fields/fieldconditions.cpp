@@ -13,7 +13,7 @@ using namespace conditionlanguage;
 namespace {
 
 const QChar kTilde = QLatin1Char('~');
-const QChar kPilcrow = QChar(0x00B6);
+const QChar kConditionPilcrow = QChar(0x00B6);
 
 // Conditional fields inside conditional fields (an ELSE text that is itself a
 // chain, and so on) nest at most this deep; deeper ones show the text in red.
@@ -65,7 +65,7 @@ QString TrimLeadingColons(const QString& text)
 // "авг." keeps its letters).
 double ReadConditionDate(QString value)
 {
-    value.remove(kPilcrow);
+    value.remove(kConditionPilcrow);
     value.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
     value.remove(QLatin1Char('"'));
     return ReadRussianDateNumber(value).value_or(kUnreadableDate);

@@ -50,7 +50,7 @@ QString CloseCellAndRow(TableState& state)
     return result;
 }
 
-bool Holds(const QString& text, const char16_t* word) { return text.contains(QStringView(word)); }
+bool TableHolds(const QString& text, const char16_t* word) { return text.contains(QStringView(word)); }
 
 // The size of the cell's font: the document's size moved by at most one
 // English and one Russian size word.
@@ -66,12 +66,12 @@ int CellFontPoints(const QString& markup, const QString& documentSize)
     } kEnglish[] = {{u"XX-SMALL", -3}, {u"X-SMALL", -2}, {u"SMALL", -1},
                     {u"XX-LARGE", 3},  {u"X-LARGE", 2},  {u"LARGE", 1}};
     for (const auto& size : kEnglish) {
-        if (Holds(markup, size.word)) {
+        if (TableHolds(markup, size.word)) {
             points += size.step;
             break;
         }
     }
-    if (Holds(markup, u"ШРИФТ")) {
+    if (TableHolds(markup, u"ШРИФТ")) {
         static const struct {
             const char16_t* word;
             int step;
@@ -79,7 +79,7 @@ int CellFontPoints(const QString& markup, const QString& documentSize)
                         {u"ШРИФТ-5", -5}, {u"ШРИФТ+1", 1},  {u"ШРИФТ+2", 2},  {u"ШРИФТ+3", 3},
                         {u"ШРИФТ+4", 4},  {u"ШРИФТ+5", 5}};
         for (const auto& size : kRussian) {
-            if (Holds(markup, size.word)) {
+            if (TableHolds(markup, size.word)) {
                 points += size.step;
                 break;
             }
@@ -125,7 +125,7 @@ QString CFieldTables::BuildTableStart(CMyCommand command)
     QString markup = command.name;
     bool fixed = false;
     for (const char16_t* word : {u"FIXED", u"ФИКСИРОВАННАЯ"}) {
-        if (Holds(markup, word)) {
+        if (TableHolds(markup, word)) {
             fixed = true;
             markup.remove(QString::fromUtf16(word));
         }
@@ -220,8 +220,8 @@ QString CFieldTables::BuildTableCell(CMyCommand command)
     const QString size = QString::asprintf("%d.0pt", CellFontPoints(markup, documentSize));
     result += QStringLiteral("font-size:") + size + QLatin1Char(';');
 
-    const bool boldWord = Holds(markup, u"ЖИР") || Holds(markup, u"BOLD");
-    const bool italicWord = Holds(markup, u"КУРСИВ") || Holds(markup, u"ITALIC");
+    const bool boldWord = TableHolds(markup, u"ЖИР") || TableHolds(markup, u"BOLD");
+    const bool italicWord = TableHolds(markup, u"КУРСИВ") || TableHolds(markup, u"ITALIC");
     if (boldWord) {
         result += QStringLiteral("font-weight:700;");
     } else {
@@ -236,15 +236,15 @@ QString CFieldTables::BuildTableCell(CMyCommand command)
         if (!style.isEmpty())
             result += QStringLiteral("font-style:") + style + QLatin1Char(';');
     }
-    if (Holds(markup, u"ПРАВ") || Holds(markup, u"RIGHT"))
+    if (TableHolds(markup, u"ПРАВ") || TableHolds(markup, u"RIGHT"))
         result += QStringLiteral("text-align:right;");
-    else if (Holds(markup, u"ЦЕНТР") || Holds(markup, u"CENTER"))
+    else if (TableHolds(markup, u"ЦЕНТР") || TableHolds(markup, u"CENTER"))
         result += QStringLiteral("text-align:center;");
-    else if (Holds(markup, u"ШИРИН") || Holds(markup, u"JUSTIFY"))
+    else if (TableHolds(markup, u"ШИРИН") || TableHolds(markup, u"JUSTIFY"))
         result += QStringLiteral("text-align:justify;");
-    if (Holds(markup, u"ВЕРХ") || Holds(markup, u"TOP"))
+    if (TableHolds(markup, u"ВЕРХ") || TableHolds(markup, u"TOP"))
         result += QStringLiteral("vertical-align:top;");
-    else if (Holds(markup, u"НИЗ") || Holds(markup, u"BOTTOM"))
+    else if (TableHolds(markup, u"НИЗ") || TableHolds(markup, u"BOTTOM"))
         result += QStringLiteral("vertical-align:bottom;");
     result += QStringLiteral("'>");
 

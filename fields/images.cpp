@@ -24,7 +24,7 @@
 
 namespace {
 
-const QChar kQuote = QLatin1Char('"');
+const QChar kImageQuote = QLatin1Char('"');
 
 QString FolderOf(const QString& filePath)
 {
@@ -206,7 +206,7 @@ QString CParser::BuildImage(const QString& text, int kind)
     const QString path = FindPicture(name, document);
     if (!path.isEmpty()) {
         const QString tag = ImageTag(path, styled ? &style : nullptr);
-        return styled ? tag : kQuote + tag + kQuote;
+        return styled ? tag : kImageQuote + tag + kImageQuote;
     }
 
     // The name read as a variable whose value is a picture tag. This parser

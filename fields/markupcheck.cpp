@@ -10,10 +10,10 @@ bool IsLatinLetter(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool IsHexDigit(QChar c)
+bool IsMarkupDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsMarkupHexDigit(QChar c)
 {
-    return IsDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+    return IsMarkupDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
@@ -31,13 +31,13 @@ qsizetype ReferenceLength(const QString& text, qsizetype i)
             ++j;
         }
         const qsizetype digits = j;
-        while (j < n && (hex ? IsHexDigit(text.at(j)) : IsDigit(text.at(j))))
+        while (j < n && (hex ? IsMarkupHexDigit(text.at(j)) : IsMarkupDigit(text.at(j))))
             ++j;
         if (j == digits)
             return 0;
     } else {
         const qsizetype letters = j;
-        while (j < n && (IsLatinLetter(text.at(j)) || IsDigit(text.at(j))))
+        while (j < n && (IsLatinLetter(text.at(j)) || IsMarkupDigit(text.at(j))))
             ++j;
         if (j == letters)
             return 0;
@@ -56,7 +56,7 @@ QString CheckedColour(const QString& text)
         if (n != 4 && n != 7)
             return QString();
         for (qsizetype i = 1; i < n; ++i) {
-            if (!IsHexDigit(text.at(i)))
+            if (!IsMarkupHexDigit(text.at(i)))
                 return QString();
         }
         return text;
@@ -76,7 +76,7 @@ QString ColourAtHash(const QString& text)
     if (hash < 0)
         return QString();
     qsizetype end = hash + 1;
-    while (end < text.size() && end - hash - 1 < 6 && IsHexDigit(text.at(end)))
+    while (end < text.size() && end - hash - 1 < 6 && IsMarkupHexDigit(text.at(end)))
         ++end;
     const qsizetype digits = end - hash - 1;
     if (digits != 3 && digits != 6)
@@ -92,7 +92,7 @@ bool IsPlainNumber(const QString& text, int maxDigits, bool decimals)
     bool point = false;
     int fractionDigits = 0;
     for (QChar c : text) {
-        if (IsDigit(c)) {
+        if (IsMarkupDigit(c)) {
             if (point)
                 ++fractionDigits;
             else

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QChar kBlank = QLatin1Char(' ');
+const QChar kNameBlank = QLatin1Char(' ');
 const QChar kPoint = QLatin1Char('.');
 
 QString WithoutTrailingPoints(QString text)
@@ -70,16 +70,16 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
 
     const bool twoInitials = firstName.size() > 1 && patronymic.size() > 1 && firstName.endsWith(kPoint) &&
                              patronymic.endsWith(kPoint);
-    const QString names = JoinPresent(firstName, patronymic, twoInitials ? QStringLiteral("&nbsp;") : QString(kBlank));
+    const QString names = JoinPresent(firstName, patronymic, twoInitials ? QStringLiteral("&nbsp;") : QString(kNameBlank));
 
     // A missing part leaves no blank behind («Ким Ли, именуемый»).
     switch (command.partSelector) {
     case kPartFirstPatronymicSurname:
-        return JoinPresent(names, surname, kBlank);
+        return JoinPresent(names, surname, kNameBlank);
     case kPartFirstPatronymic:
         return names;
     default:
-        return JoinPresent(surname, names, kBlank);
+        return JoinPresent(surname, names, kNameBlank);
     }
 }
 
@@ -117,7 +117,7 @@ QString SurnameValue(const QString& value, int fieldCase)
     const qsizetype n = result.size();
     if (result.endsWith(kPoint) && n > 3) {
         const QChar third = result.at(n - 3);
-        if (third != QLatin1Char(';') && third != kBlank)
+        if (third != QLatin1Char(';') && third != kNameBlank)
             result = WithoutTrailingPoints(result);
     }
     return result;
@@ -151,10 +151,10 @@ QString CParser::GetNamePart(const QString& name, int code)
     qsizetype i = 0;
     const qsizetype n = name.size();
     for (QString& word : words) {
-        while (i < n && name.at(i) == kBlank)
+        while (i < n && name.at(i) == kNameBlank)
             ++i;
         const qsizetype begin = i;
-        while (i < n && name.at(i) != kBlank)
+        while (i < n && name.at(i) != kNameBlank)
             ++i;
         word = name.mid(begin, i - begin);
         if (word.isEmpty())

@@ -13,14 +13,14 @@
 namespace {
 
 // The language number of the currency rows the programs use.
-constexpr int kCurrencyLanguage = 1;
+constexpr int kRegionalCurrencyLanguage = 1;
 
 const QString kBlankItem = QStringLiteral("<пробел>");
 
 QString FirstChar(const QString& text) { return text.isEmpty() ? QString() : text.left(1); }
 
 // A field value as text: NULL reads as empty.
-QString TextOf(const QVariant& value)
+QString RegionalTextOf(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
@@ -169,7 +169,7 @@ std::unique_ptr<CDaoRecordset> CRegionalFormatsModel::OpenCurrencyRecordset(QStr
     if (!HasDatabase())
         return nullptr;
     auto rs = std::make_unique<CDaoRecordset>(m_db.get());
-    if (!rs->Open(QStringLiteral("SELECT * FROM [currencyAll] WHERE lang=?"), {kCurrencyLanguage})) {
+    if (!rs->Open(QStringLiteral("SELECT * FROM [currencyAll] WHERE lang=?"), {kRegionalCurrencyLanguage})) {
         if (error)
             *error = rs->LastError();
         return nullptr;
@@ -210,10 +210,10 @@ AbbreviationResult CRegionalFormatsModel::AddAbbreviation(const QString& fullNam
         QVariant storedAbbreviation;
         if (!rs.MoveFirst() || !rs.GetFieldValue(1, storedName) || !rs.GetFieldValue(0, storedAbbreviation))
             return fail(rs.LastError());
-        abbreviation = TextOf(storedAbbreviation);
+        abbreviation = RegionalTextOf(storedAbbreviation);
         if (shown)
             *shown = abbreviation;
-        if (TextOf(storedName) == fullName)
+        if (RegionalTextOf(storedName) == fullName)
             return kAbbreviationExists;
         if (!rs.Edit() || !rs.SetFieldValue(1, fullName) || !rs.Update()) {
             const QString text = rs.LastError();

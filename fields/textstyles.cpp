@@ -15,8 +15,8 @@
 
 namespace {
 
-const QChar kBlank = QLatin1Char(' ');
-const QChar kDoubleDagger = QChar(0x2021);
+const QChar kStyleBlank = QLatin1Char(' ');
+const QChar kStyleDoubleDagger = QChar(0x2021);
 
 // Characters that neither start a word nor end one for the initials.
 bool IsInitialsSkip(QChar c)
@@ -64,9 +64,9 @@ QString FullNameInitials(QString value, const CMyCommand& command)
     switch (command.partSelector) {
     case kPartFirstPatronymicSurname:
         if (!w3.isEmpty())
-            return initial(w1) + nbsp + initial(w2) + kBlank + w3;
+            return initial(w1) + nbsp + initial(w2) + kStyleBlank + w3;
         if (!w2.isEmpty())
-            return initial(w1) + kBlank + w2;
+            return initial(w1) + kStyleBlank + w2;
         return w1;
     case kPartFirstPatronymic:
         if (!w2.isEmpty())
@@ -80,9 +80,9 @@ QString FullNameInitials(QString value, const CMyCommand& command)
         return initial(w3);
     default:
         if (!w3.isEmpty())
-            return w1 + kBlank + initial(w2) + nbsp + initial(w3);
+            return w1 + kStyleBlank + initial(w2) + nbsp + initial(w3);
         if (!w2.isEmpty())
-            return w1 + kBlank + initial(w2);
+            return w1 + kStyleBlank + initial(w2);
         return w1;
     }
 }
@@ -137,23 +137,23 @@ QString CParser::MakeInitials(const QString& text, int style, const QString& nam
         const QChar c = text.at(i);
         if (IsInitialsSkip(c))
             continue;
-        if (wordStart && c != kBlank) {
+        if (wordStart && c != kStyleBlank) {
             bool longEnough = false;
             if (i + 2 < n)
-                longEnough = text.at(i + 1) != kBlank && text.at(i + 2) != kBlank;
+                longEnough = text.at(i + 1) != kStyleBlank && text.at(i + 2) != kStyleBlank;
             else if (i + 1 < n)
-                longEnough = text.at(i + 1) != kBlank;
+                longEnough = text.at(i + 1) != kStyleBlank;
             if (longEnough) {
                 result.append(c);
                 if (style == kStyleInitials)
                     result.append(QLatin1Char('.'));
             }
         }
-        wordStart = c == kBlank;
+        wordStart = c == kStyleBlank;
     }
 
     result = markupcheck::ChangeLetterCase(result, true);
-    result.remove(kDoubleDagger);
+    result.remove(kStyleDoubleDagger);
     result.remove(QLatin1Char('"'));
     qsizetype begin = 0;
     while (begin < result.size() && (result.at(begin).isSpace() || result.at(begin) == QLatin1Char('.')))

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QChar kDoubleDagger = QChar(0x2021);
+const QChar kVariableDoubleDagger = QChar(0x2021);
 
 // Whether a stored name equals a name key (upper case, no blanks) once its
 // blanks are dropped and it is upper-cased; `skip` is a further character
@@ -118,7 +118,7 @@ QString CParser::LookUpVariable(const CShell& shell, const QString& name)
         }
     }
     QString value = stored;
-    value.replace(QLatin1Char('"'), kDoubleDagger);
+    value.replace(QLatin1Char('"'), kVariableDoubleDagger);
     // The answer is text; the fields it holds are expanded.
     return ExpandFields(fieldtext::EscapeAnswerText(value));
 }

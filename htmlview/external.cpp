@@ -39,8 +39,8 @@ const NameRow kNames[] = {
 // record keys, the print zoom is a percentage, pages are counted from 1.
 constexpr int kIndexMax = 65535;
 constexpr int kPageMax = 100000;
-constexpr int kZoomMin = 10;
-constexpr int kZoomMax = 1000;
+constexpr int kExternalZoomMin = 10;
+constexpr int kExternalZoomMax = 1000;
 
 struct ArgRange {
     int low;
@@ -201,7 +201,7 @@ QJsonValue CImpIDispatch::Invoke(IExternalTarget& target, const QString& name, c
             return QJsonValue(QJsonValue::Null);
         return QJsonValue(target.ReopenHTML());
     case ExternalOp::PutZoomNumber:
-        if (!TakeArguments(args, 1, {{kZoomMin, kZoomMax}}, a, error))
+        if (!TakeArguments(args, 1, {{kExternalZoomMin, kExternalZoomMax}}, a, error))
             return QJsonValue(QJsonValue::Null);
         target.PutZoomNumber(a[0]);
         return QJsonValue(QJsonValue::Null);

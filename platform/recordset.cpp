@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kNotOpen = QStringLiteral("The recordset is not open.");
+const QString kRecordsetNotOpen = QStringLiteral("The recordset is not open.");
 const QString kNoCurrent = QStringLiteral("No current record.");
 const QString kDeleted = QStringLiteral("Record is deleted.");
 const QString kNoEdit = QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
@@ -117,7 +117,7 @@ bool CDaoRecordset::Requery()
 {
     m_lastError.clear();
     if (!m_open)
-        return Fail(kNotOpen);
+        return Fail(kRecordsetNotOpen);
     QString error;
     if (!RunQuery(&error)) {
         Close();
@@ -249,7 +249,7 @@ bool CDaoRecordset::HasCurrent(QString* why) const
 {
     QString text;
     if (!m_open)
-        text = kNotOpen;
+        text = kRecordsetNotOpen;
     else if (m_onDeleted)
         text = kDeleted;
     else if (m_pos < 0 || m_pos >= GetRecordCount())
@@ -265,7 +265,7 @@ bool CDaoRecordset::Move(Step step)
 {
     m_lastError.clear();
     if (!m_open)
-        return Fail(kNotOpen);
+        return Fail(kRecordsetNotOpen);
     CancelEdit();
     m_cacheValid = false; // a move reads the record afresh
     switch (step) {
@@ -368,7 +368,7 @@ bool CDaoRecordset::GetFieldValue(int index, QVariant& value) const
     m_lastError.clear();
     value = QVariant();
     if (!m_open)
-        return Fail(kNotOpen);
+        return Fail(kRecordsetNotOpen);
     if (index < 0 || index >= m_fieldNames.size())
         return Fail(NoFieldAt(index));
     if (m_editMode != dbEditNone) {
@@ -438,7 +438,7 @@ bool CDaoRecordset::IsFieldNull(int index) const
 bool CDaoRecordset::CheckWritable(QString* error) const
 {
     if (!m_open)
-        *error = kNotOpen;
+        *error = kRecordsetNotOpen;
     else if (!m_db->CanUpdate())
         *error = QStringLiteral("The database is open read-only.");
     else if (!m_updatable)
@@ -532,7 +532,7 @@ bool CDaoRecordset::Update()
 {
     m_lastError.clear();
     if (!m_open)
-        return Fail(kNotOpen);
+        return Fail(kRecordsetNotOpen);
     if (m_editMode == dbEditNone)
         return Fail(kNoEdit);
     QString error;

@@ -8,7 +8,7 @@
 
 namespace {
 
-int Usage()
+int ComposeUsage()
 {
     ToolErr(QStringLiteral("usage: tervik-tool compose FILE [--print-form] [--mode compose|change|text]\n"));
     return 2;
@@ -25,7 +25,7 @@ int Compose(const QStringList& args)
             printForm = true;
         } else if (arg == QLatin1String("--mode")) {
             if (i + 1 >= args.size())
-                return Usage();
+                return ComposeUsage();
             const QString name = args.at(++i);
             if (name == QLatin1String("compose"))
                 mode = ViewModeCompose;
@@ -34,15 +34,15 @@ int Compose(const QStringList& args)
             else if (name == QLatin1String("text"))
                 mode = ViewModeEditText;
             else
-                return Usage();
+                return ComposeUsage();
         } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            return Usage();
+            return ComposeUsage();
         } else {
             path = arg;
         }
     }
     if (path.isEmpty())
-        return Usage();
+        return ComposeUsage();
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.
@@ -66,7 +66,7 @@ int Compose(const QStringList& args)
     return 0;
 }
 
-const ToolCommand reg("compose", "compose FILE [--print-form] [--mode compose|change|text]   the composed page as HTML",
+const ToolCommand kComposeCommand("compose", "compose FILE [--print-form] [--mode compose|change|text]   the composed page as HTML",
                       &Compose);
 
 } // namespace

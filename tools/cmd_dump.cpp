@@ -63,7 +63,7 @@ int Dump(const QStringList& args)
     return 0;
 }
 
-int Fail(const QString& text)
+int FailBuild(const QString& text)
 {
     ToolErr(QStringLiteral("tervik-tool: ") + text + QLatin1Char('\n'));
     return 1;
@@ -83,18 +83,18 @@ int Build(const QStringList& args)
     const bool opened = source == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly)
                                                       : (in.setFileName(source), in.open(QIODevice::ReadOnly));
     if (!opened)
-        return Fail(QStringLiteral("cannot read \"%1\"").arg(source));
+        return FailBuild(QStringLiteral("cannot read \"%1\"").arg(source));
     input = in.readAll();
 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(input, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Fail(QStringLiteral("%1: invalid JSON at offset %2: %3")
+        return FailBuild(QStringLiteral("%1: invalid JSON at offset %2: %3")
                         .arg(source)
                         .arg(parseError.offset)
                         .arg(parseError.errorString()));
     if (!doc.isObject())
-        return Fail(QStringLiteral("%1: a JSON object is expected").arg(source));
+        return FailBuild(QStringLiteral("%1: a JSON object is expected").arg(source));
 
     const QJsonObject json = doc.object();
     QString error;
@@ -102,11 +102,11 @@ int Build(const QStringList& args)
     CShell shell;
     const bool isTemplate = IsTemplateJson(json);
     if (isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
-        return Fail(QStringLiteral("%1: %2").arg(source, error));
+        return FailBuild(QStringLiteral("%1: %2").arg(source, error));
 
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return Fail(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
+        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
     try {
         CArchive ar(&file, CArchive::store);
         if (isTemplate)
@@ -116,10 +116,10 @@ int Build(const QStringList& args)
         ar.Close();
     } catch (const std::exception& e) {
         file.cancelWriting();
-        return Fail(QStringLiteral("cannot write \"%1\": %2").arg(target, QString::fromUtf8(e.what())));
+        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, QString::fromUtf8(e.what())));
     }
     if (!file.commit())
-        return Fail(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
+        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
     return 0;
 }
 

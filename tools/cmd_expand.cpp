@@ -8,7 +8,7 @@
 
 namespace {
 
-int Usage()
+int ExpandUsage()
 {
     ToolErr(QStringLiteral("usage: tervik-tool expand [--template FILE] [--highlight] TEXT\n"));
     return 2;
@@ -23,21 +23,21 @@ int Expand(const QStringList& args)
         const QString& arg = args.at(i);
         if (words.isEmpty() && arg == QLatin1String("--template")) {
             if (i + 1 >= args.size())
-                return Usage();
+                return ExpandUsage();
             templatePath = args.at(++i);
         } else if (words.isEmpty() && arg == QLatin1String("--highlight")) {
             highlight = true;
         } else if (words.isEmpty() && arg == QLatin1String("--")) {
             words = args.mid(i + 1);
             if (words.isEmpty())
-                return Usage();
+                return ExpandUsage();
             break;
         } else {
             words.append(arg);
         }
     }
     if (words.isEmpty())
-        return Usage();
+        return ExpandUsage();
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.
@@ -57,6 +57,6 @@ int Expand(const QStringList& args)
     return 0;
 }
 
-const ToolCommand reg("expand", "expand [--template FILE] [--highlight] TEXT   the HTML of a text's fields", &Expand);
+const ToolCommand kExpandCommand("expand", "expand [--template FILE] [--highlight] TEXT   the HTML of a text's fields", &Expand);
 
 } // namespace

@@ -86,7 +86,7 @@ int Paths(const QStringList& args)
     return 0;
 }
 
-ToolCommand reg("paths", "paths [--program a|b]   set up the data folders (first run included) and print every folder and data path",
+ToolCommand kPathsCommand("paths", "paths [--program a|b]   set up the data folders (first run included) and print every folder and data path",
                 &Paths);
 
 } // namespace

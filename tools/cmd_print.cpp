@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTimeoutMs = 60000;
 
-int Usage()
+int PrintCommandUsage()
 {
     ToolErr(QStringLiteral("usage: tervik-tool print FILE --pdf OUT.pdf [--preview-html OUT.html]\n"));
     return 2;
@@ -49,16 +49,16 @@ int Print(int argc, char** argv)
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--pdf") || arg == QLatin1String("--preview-html")) {
             if (i + 1 >= args.size())
-                return Usage();
+                return PrintCommandUsage();
             (arg == QLatin1String("--pdf") ? pdfPath : htmlPath) = args.at(++i);
         } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            return Usage();
+            return PrintCommandUsage();
         } else {
             path = arg;
         }
     }
     if (path.isEmpty() || pdfPath.isEmpty())
-        return Usage();
+        return PrintCommandUsage();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -112,7 +112,7 @@ int Print(int argc, char** argv)
     return 0;
 }
 
-const ToolCommand reg("print", "print FILE --pdf OUT.pdf [--preview-html OUT.html]   the printed pages as PDF",
+const ToolCommand kPrintCommand("print", "print FILE --pdf OUT.pdf [--preview-html OUT.html]   the printed pages as PDF",
                       &Print);
 
 } // namespace

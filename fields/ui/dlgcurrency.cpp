@@ -12,7 +12,7 @@
 #include "platform/appcontext.h"
 
 namespace {
-QString Id(int id) { return QStringLiteral("id%1").arg(id); }
+QString CurrencyDialogId(int id) { return QStringLiteral("id%1").arg(id); }
 } // namespace
 
 CDlgCurrency::CDlgCurrency(const CurrencyValues& initial, char16_t thousands, char16_t decimal, QWidget* parent)
@@ -24,22 +24,22 @@ CDlgCurrency::CDlgCurrency(const CurrencyValues& initial, char16_t thousands, ch
 
     for (int i = 0; i < 7; ++i) {
         m_edits[i] = new QLineEdit(this);
-        m_edits[i]->setObjectName(Id(901 + i));
+        m_edits[i]->setObjectName(CurrencyDialogId(901 + i));
     }
     // 1005 before (0), 1006 after without a blank (1, hidden), 1007 after (2).
     const char* const kPlacementTexts[3] = {"Перед", "После без пробела", "После"};
     for (int code = 0; code < 3; ++code) {
         m_placements[code] = new QRadioButton(QString::fromUtf8(kPlacementTexts[code]), this);
-        m_placements[code]->setObjectName(Id(1005 + code));
+        m_placements[code]->setObjectName(CurrencyDialogId(1005 + code));
         connect(m_placements[code], &QRadioButton::clicked, this, [this, code] { OnSymbol(code); });
     }
     m_placements[1]->setVisible(false);
     m_placements[1]->setEnabled(false);
     for (int i = 0; i < 3; ++i) {
         m_figures[i] = new QLabel(QStringLiteral("1000.01"), this);
-        m_figures[i]->setObjectName(Id(1297 + 2 * i));
+        m_figures[i]->setObjectName(CurrencyDialogId(1297 + 2 * i));
         m_words[i] = new QLabel(QStringLiteral("1.00"), this);
-        m_words[i]->setObjectName(Id(1298 + 2 * i));
+        m_words[i]->setObjectName(CurrencyDialogId(1298 + 2 * i));
     }
 
     auto* grid = new QGridLayout;
@@ -64,10 +64,10 @@ CDlgCurrency::CDlgCurrency(const CurrencyValues& initial, char16_t thousands, ch
     samples->setColumnStretch(1, 1);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(Id(1));
+    ok->setObjectName(CurrencyDialogId(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(Id(2));
+    cancel->setObjectName(CurrencyDialogId(2));
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

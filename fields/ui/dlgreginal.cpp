@@ -21,12 +21,12 @@
 
 namespace {
 
-QString Id(int id) { return QStringLiteral("id%1").arg(id); }
+QString RegionalDialogId(int id) { return QStringLiteral("id%1").arg(id); }
 
 QComboBox* MakeCombo(QWidget* parent, int id)
 {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(Id(id));
+    combo->setObjectName(RegionalDialogId(id));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
@@ -35,7 +35,7 @@ QComboBox* MakeCombo(QWidget* parent, int id)
 QLabel* MakeStatic(QWidget* parent, int id, const QString& text)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(Id(id));
+    label->setObjectName(RegionalDialogId(id));
     return label;
 }
 
@@ -94,9 +94,9 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     // Currency and separators.
     auto* money = new QGroupBox(profile.regionalMoneyCaption, this);
     m_currencyKind = new QLineEdit(money);
-    m_currencyKind->setObjectName(Id(1313));
+    m_currencyKind->setObjectName(RegionalDialogId(1313));
     m_chooseCurrency = new QPushButton(QStringLiteral("..."), money);
-    m_chooseCurrency->setObjectName(Id(1278));
+    m_chooseCurrency->setObjectName(RegionalDialogId(1278));
     m_chooseCurrency->setAutoDefault(false);
     m_chooseCurrency->setFlat(profile.flatChooseButtons);
     m_chooseCurrency->setFixedWidth(32);
@@ -124,12 +124,12 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     // Legal-form abbreviations.
     auto* forms = new QGroupBox(profile.regionalFormsCaption, this);
     m_fullName = new QLineEdit(forms);
-    m_fullName->setObjectName(Id(1314));
+    m_fullName->setObjectName(RegionalDialogId(1314));
     m_abbreviation = new QLineEdit(forms);
-    m_abbreviation->setObjectName(Id(1318));
+    m_abbreviation->setObjectName(RegionalDialogId(1318));
     KeepUpperCase(m_abbreviation);
     m_addAbbreviation = new QPushButton(QStringLiteral("Добавить/Изменить"), forms);
-    m_addAbbreviation->setObjectName(Id(1315));
+    m_addAbbreviation->setObjectName(RegionalDialogId(1315));
     m_addAbbreviation->setAutoDefault(false);
     auto* formsGrid = new QGridLayout(forms);
     formsGrid->addWidget(new QLabel(profile.regionalFullNameLabel, forms), 0, 0);
@@ -142,23 +142,23 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     const int kGenderIds[] = {1316, 1317, 1319, 1320};
     for (int i = 0; i < 4; ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(kGenders[i]), forms);
-        radio->setObjectName(Id(kGenderIds[i]));
+        radio->setObjectName(RegionalDialogId(kGenderIds[i]));
         radio->setVisible(false);
         radio->setEnabled(false);
         radio->setChecked(kGenderIds[i] == 1320);
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(Id(1));
+    ok->setObjectName(RegionalDialogId(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(Id(2));
+    cancel->setObjectName(RegionalDialogId(2));
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     if (programB) {
         // Program B's paths button exists but is never shown.
         auto* paths = new QPushButton(QStringLiteral("Пути"), this);
-        paths->setObjectName(Id(1279));
+        paths->setObjectName(RegionalDialogId(1279));
         paths->setAutoDefault(false);
         paths->setVisible(false);
         connect(paths, &QPushButton::clicked, this, [this] { ShowDatabasePathsDialog(this); });

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString Id(int id) { return QStringLiteral("id%1").arg(id); }
+QString CurrencyListId(int id) { return QStringLiteral("id%1").arg(id); }
 
 bool RunCurrencyEditor(QWidget* owner, CurrencyValues& values, char16_t thousands, char16_t decimal)
 {
@@ -38,22 +38,22 @@ CListCurrency::CListCurrency(char16_t thousands, char16_t decimal, CDaoRecordset
     };
 
     m_frame = new QFrame(this);
-    m_frame->setObjectName(Id(1008));
+    m_frame->setObjectName(CurrencyListId(1008));
     m_frame->setFrameShape(QFrame::Box);
     m_frame->setFrameShadow(QFrame::Sunken);
     m_list = new QListWidget(this);
-    m_list->setObjectName(Id(1244));
+    m_list->setObjectName(CurrencyListId(1244));
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(Id(1));
+    m_ok->setObjectName(CurrencyListId(1));
     m_ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    m_cancel->setObjectName(Id(2));
+    m_cancel->setObjectName(CurrencyListId(2));
     m_create = new QPushButton(QStringLiteral("Создать"), this);
-    m_create->setObjectName(Id(1013));
+    m_create->setObjectName(CurrencyListId(1013));
     m_delete = new QPushButton(QStringLiteral("Удалить"), this);
-    m_delete->setObjectName(Id(1020));
+    m_delete->setObjectName(CurrencyListId(1020));
     m_change = new QPushButton(QStringLiteral("Изменить"), this);
-    m_change->setObjectName(Id(1182));
+    m_change->setObjectName(CurrencyListId(1182));
     for (QPushButton* button : {m_cancel, m_create, m_delete, m_change})
         button->setAutoDefault(false);
 

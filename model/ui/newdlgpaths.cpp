@@ -22,7 +22,7 @@ namespace {
 const int kEditIds[kDataFolderRoleCount] = {1038, 1041, 1044, 1047, 1050, 1053};
 const int kButtonIds[kDataFolderRoleCount] = {1039, 1042, 1045, 1048, 1051, 1054};
 
-QString Id(int id) { return QStringLiteral("id%1").arg(id); }
+QString NewPathsId(int id) { return QStringLiteral("id%1").arg(id); }
 
 QString RowLabel(int role, const ProgramProfile& profile)
 {
@@ -36,7 +36,7 @@ QString RowLabel(int role, const ProgramProfile& profile)
     }
 }
 
-QString DefaultPicker(QWidget* owner, const QString& title, const QString& start)
+QString DefaultFolderPicker(QWidget* owner, const QString& title, const QString& start)
 {
     return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
 }
@@ -44,7 +44,7 @@ QString DefaultPicker(QWidget* owner, const QString& title, const QString& start
 } // namespace
 
 CNewDlgPaths::CNewDlgPaths(QWidget* parent)
-    : QDialog(parent), m_picker(&DefaultPicker)
+    : QDialog(parent), m_picker(&DefaultFolderPicker)
 {
     const ProgramProfile& profile = CurrentProfile();
     setObjectName(profile.dataFoldersDialog.objectName);
@@ -58,10 +58,10 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     m_network = new QRadioButton(profile.dataFoldersNetworkCaption, group);
     m_network->setObjectName(profile.dataFoldersNetworkId);
     m_networkIcon = new QLabel(this);
-    m_networkIcon->setObjectName(Id(1057));
+    m_networkIcon->setObjectName(NewPathsId(1057));
     m_networkIcon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
     m_localIcon = new QLabel(this);
-    m_localIcon->setObjectName(Id(1058));
+    m_localIcon->setObjectName(NewPathsId(1058));
     m_localIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_local);
@@ -79,12 +79,12 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     for (int role = 0; role < kDataFolderRoleCount; ++role) {
         auto* label = new QLabel(RowLabel(role, profile), this);
         if (role == kFolderWorkspace)
-            label->setObjectName(Id(1037));
+            label->setObjectName(NewPathsId(1037));
         m_edits[role] = new QLineEdit(this);
-        m_edits[role]->setObjectName(Id(kEditIds[role]));
+        m_edits[role]->setObjectName(NewPathsId(kEditIds[role]));
         m_edits[role]->setMinimumWidth(420);
         auto* choose = new QPushButton(QStringLiteral("..."), this);
-        choose->setObjectName(Id(kButtonIds[role]));
+        choose->setObjectName(NewPathsId(kButtonIds[role]));
         choose->setAutoDefault(false);
         choose->setFlat(profile.flatChooseButtons);
         choose->setFixedWidth(32);
@@ -105,10 +105,10 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     ok->setObjectName(Id(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(Id(2));
+    cancel->setObjectName(NewPathsId(2));
     cancel->setAutoDefault(false);
     auto* defaults = new QPushButton(QStringLiteral("По умолчанию"), this);
-    defaults->setObjectName(Id(1023));
+    defaults->setObjectName(NewPathsId(1023));
     defaults->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ok);

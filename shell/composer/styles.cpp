@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kInchesPerMillimetre = 0.03937;
+constexpr double kStyleInchesPerMillimetre = 0.03937;
 
 QString AlignmentDeclaration(int alignment)
 {
@@ -48,12 +48,12 @@ QString CPageComposer::ParagraphStyle(int s, int g, int c)
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     composition.currentFontFace = face;
-    composition.currentLineHeight = Fixed(r.number * kInchesPerMillimetre);
+    composition.currentLineHeight = Fixed(r.number * kStyleInchesPerMillimetre);
     const double indent = IndentMm(r);
     composition.currentIndent = Fixed(indent);
 
     if (clause ? r.number != 0 : r.number > 2)
-        style += QStringLiteral("line-height:") + Fixed(r.number * kInchesPerMillimetre) + QStringLiteral("in;");
+        style += QStringLiteral("line-height:") + Fixed(r.number * kStyleInchesPerMillimetre) + QStringLiteral("in;");
     style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral("cursor:hand;")
                                                             : QStringLiteral("cursor:default;");
     style += QStringLiteral("margin-top:") + Fixed(double(r.val4)) + QStringLiteral("mm;");
@@ -74,12 +74,12 @@ QString CPageComposer::SectionStyle(int s)
 
     QString style = QStringLiteral("style='font-family:") + face + QLatin1Char(';');
     composition.currentFontFace = face;
-    composition.currentLineHeight = Fixed(r.number * kInchesPerMillimetre);
+    composition.currentLineHeight = Fixed(r.number * kStyleInchesPerMillimetre);
     const double indent = IndentMm(r);
     composition.currentIndent = Fixed(indent);
 
     if (r.number != 0)
-        style += QStringLiteral("line-height:") + Fixed(r.number * kInchesPerMillimetre) + QStringLiteral("in");
+        style += QStringLiteral("line-height:") + Fixed(r.number * kStyleInchesPerMillimetre) + QStringLiteral("in");
     style += m_doc.m_nComposeMode == ViewModeChangeTemplate ? QStringLiteral(";cursor:hand;")
                                                             : QStringLiteral(";cursor:default;");
     style += QStringLiteral("margin-top:") + Fixed(double(r.val4)) + QStringLiteral("mm;");

@@ -12,7 +12,7 @@ struct InstalledProgramServices {
 };
 IProgramServices*& g_programServices = AppContext().Part<InstalledProgramServices>().services;
 
-void NotYetAvailable()
+void ServiceNotYetAvailable()
 {
     ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
 }
@@ -36,27 +36,27 @@ bool IProgramServices::RunAbsentData(const QString& heading, const QString& advi
 
 bool IProgramServices::RunLibraryWindow(int, int, QWidget*, LibraryChoice*)
 {
-    NotYetAvailable();
+    ServiceNotYetAvailable();
     return false;
 }
 
-void IProgramServices::RunLibraryList(const QString&, QWidget*) { NotYetAvailable(); }
+void IProgramServices::RunLibraryList(const QString&, QWidget*) { ServiceNotYetAvailable(); }
 
-void IProgramServices::RunDatabaseOrganiser(QWidget*) { NotYetAvailable(); }
+void IProgramServices::RunDatabaseOrganiser(QWidget*) { ServiceNotYetAvailable(); }
 
 bool IProgramServices::ChooseRecord(const QString&, int, QWidget*, int*)
 {
-    NotYetAvailable();
+    ServiceNotYetAvailable();
     return false;
 }
 
-void IProgramServices::RunClauseCollection(QWidget*) { NotYetAvailable(); }
+void IProgramServices::RunClauseCollection(QWidget*) { ServiceNotYetAvailable(); }
 
-void IProgramServices::RunFragmentLists(QWidget*) { NotYetAvailable(); }
+void IProgramServices::RunFragmentLists(QWidget*) { ServiceNotYetAvailable(); }
 
 bool IProgramServices::RunRegisterFilter(CTervikDoc&, QWidget*)
 {
-    NotYetAvailable();
+    ServiceNotYetAvailable();
     return false;
 }
 

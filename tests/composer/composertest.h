@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include "common/printqstring.h"
 #include "platform/program.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace composertest {
 

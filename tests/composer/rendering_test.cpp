@@ -5,7 +5,7 @@ using composertest::ComposerTest;
 
 namespace {
 
-const QString kPageBreak = QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
+const QString kRenderedPageBreak = QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
 
 class RenderTest : public ComposerTest {
 protected:
@@ -119,8 +119,8 @@ TEST_F(RenderTest, PageBreakFieldEndsTheSheetAfterItsClause)
     EXPECT_EQ(screen.count(separator), 1);
 
     const QString print = composer.ComposePageHtml(1);
-    EXPECT_TRUE(print.contains(QStringLiteral("первый</font></font></DIV>") + kPageBreak + QStringLiteral("<DIV ")));
-    EXPECT_EQ(print.count(kPageBreak), 1);
+    EXPECT_TRUE(print.contains(QStringLiteral("первый</font></font></DIV>") + kRenderedPageBreak + QStringLiteral("<DIV ")));
+    EXPECT_EQ(print.count(kRenderedPageBreak), 1);
     EXPECT_EQ(composer.composition.pageBreakRequested, 0);
 }
 

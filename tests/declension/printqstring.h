@@ -1,9 +1,3 @@
 #pragma once
 // Lets GoogleTest print texts readably in failure messages.
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "common/printqstring.h"

@@ -7,10 +7,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/printqstring.h"
 #include "fields/conditionevaluator.h"
 #include "model/shell.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

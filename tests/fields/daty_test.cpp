@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string S(const QString& text) { return text.toStdString(); }
+std::string DateStr(const QString& text) { return text.toStdString(); }
 
 TEST(DatyTest, PartsByToken)
 {
@@ -21,7 +21,7 @@ TEST(DatyTest, PartsByToken)
         {"Day", ""},            {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(S(date.Format(QString::fromUtf8(c.token))), S(c.part)) << c.token;
+        EXPECT_EQ(DateStr(date.Format(QString::fromUtf8(c.token))), DateStr(c.part)) << c.token;
 }
 
 TEST(DatyTest, EnglishOrdinalDays)
@@ -37,7 +37,7 @@ TEST(DatyTest, EnglishOrdinalDays)
     };
     for (const Case& c : cases) {
         CDaty date(QDateTime(QDate(2024, 1, c.day), QTime(0, 0)));
-        EXPECT_EQ(S(date.DayText(1)), c.text) << c.day;
+        EXPECT_EQ(DateStr(date.DayText(1)), c.text) << c.day;
     }
 }
 
@@ -49,8 +49,8 @@ TEST(DatyTest, RussianDayWords)
     };
     for (const auto& [day, words] : cases) {
         CDaty date(QDateTime(QDate(2024, 3, day), QTime(12, 0)));
-        EXPECT_EQ(S(date.DayText(2)), words) << day;
-        EXPECT_EQ(S(date.DayText(7)), S(QString::asprintf("%02d", day))) << day;
+        EXPECT_EQ(DateStr(date.DayText(2)), words) << day;
+        EXPECT_EQ(DateStr(date.DayText(7)), DateStr(QString::asprintf("%02d", day))) << day;
     }
 }
 

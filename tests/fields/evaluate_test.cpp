@@ -11,7 +11,7 @@ namespace {
 using fieldtest::FieldsTest;
 using fieldtest::Option;
 
-const QString kPilcrow = QStringLiteral("¶");
+const QString kEvaluatePilcrow = QStringLiteral("¶");
 
 class EvaluateTest : public FieldsTest {
 protected:
@@ -123,9 +123,9 @@ TEST_F(EvaluateTest, RegisterFieldsAskTheDocument)
 TEST_F(EvaluateTest, DatesLeaveEvaluationBetweenPilcrows)
 {
     answer_->header.text2 = QStringLiteral("12.03.2024");
-    EXPECT_EQ(Evaluate(QStringLiteral("значение")), kPilcrow + QStringLiteral("12.03.2024") + kPilcrow);
+    EXPECT_EQ(Evaluate(QStringLiteral("значение")), kEvaluatePilcrow + QStringLiteral("12.03.2024") + kEvaluatePilcrow);
     answer_->header.text2 = QStringLiteral("«5» марта 2024 г.");
-    EXPECT_EQ(Evaluate(QStringLiteral("значение")), kPilcrow + QStringLiteral("«5» марта 2024 г.") + kPilcrow);
+    EXPECT_EQ(Evaluate(QStringLiteral("значение")), kEvaluatePilcrow + QStringLiteral("«5» марта 2024 г.") + kEvaluatePilcrow);
     answer_->header.text2 = QStringLiteral("12.03");
     EXPECT_EQ(Evaluate(QStringLiteral("значение")), QStringLiteral("12.03"));
     // The expander removes the marks.

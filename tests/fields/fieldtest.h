@@ -7,11 +7,10 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "common/printqstring.h"
 #include "fields/parser.h"
 #include "model/shell.h"
 #include "shell/document/tervikdoc.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace fieldtest {
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Texts compared as UTF-8 so that a failure prints them readably.
-std::string S(const QString& text) { return text.toStdString(); }
+std::string FormatStr(const QString& text) { return text.toStdString(); }
 
 // Every test starts from the default settings and leaves them as it found them.
 class NumberFormatTest : public ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(NumberFormatTest, IntegerPart)
         {"200 руб", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::GetIntegerPart(c.input)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(FormatStr(CParserNumbers::GetIntegerPart(c.input)), FormatStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberFormatTest, FractionPart)
@@ -71,7 +71,7 @@ TEST_F(NumberFormatTest, FractionPart)
         {"abc", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::GetFractionPart(c.input)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(FormatStr(CParserNumbers::GetFractionPart(c.input)), FormatStr(c.expected)) << c.input.toStdString();
 }
 
 struct AmountCase {
@@ -119,7 +119,7 @@ TEST_F(NumberFormatTest, AmountWithSeparators)
     for (const auto& c : cases) {
         g_userSettings.thousandsSeparator = c.thousands;
         g_userSettings.decimalSeparator = c.decimal;
-        EXPECT_EQ(S(CParserNumbers::FormatAmount(c.input)), S(c.expected))
+        EXPECT_EQ(FormatStr(CParserNumbers::FormatAmount(c.input)), FormatStr(c.expected))
             << c.input.toStdString() << " with separators " << int(c.thousands) << "/" << int(c.decimal);
     }
 }
@@ -127,16 +127,16 @@ TEST_F(NumberFormatTest, AmountWithSeparators)
 TEST_F(NumberFormatTest, NumberToWordsReadsUpToTheFirstBlank)
 {
     // Without the cut the letter after the blank would make it no number at all.
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("1000 рублей", 1)), S("одна тысяча"));
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("1000 dollars", 0)), S("one thousand"));
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("1,5", 1)), S("одна целая пять десятых"));
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("1.5", 0)), S("one point five"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("1000 рублей", 1)), FormatStr("одна тысяча"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("1000 dollars", 0)), FormatStr("one thousand"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("1,5", 1)), FormatStr("одна целая пять десятых"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("1.5", 0)), FormatStr("one point five"));
     // Any flag other than 1 means English.
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("21", 2)), S("twenty-one"));
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("рублей", 1)), S(""));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("21", 2)), FormatStr("twenty-one"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("рублей", 1)), FormatStr(""));
     // Thousands grouped by blanks are not cut at the first blank.
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("1 234 рубля", 1)), S("одна тысяча двести тридцать четыре"));
-    EXPECT_EQ(S(CParserNumbers::NumberToWords("\"12 000\"", 0)), S("twelve thousand"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("1 234 рубля", 1)), FormatStr("одна тысяча двести тридцать четыре"));
+    EXPECT_EQ(FormatStr(CParserNumbers::NumberToWords("\"12 000\"", 0)), FormatStr("twelve thousand"));
 }
 
 TEST_F(NumberFormatTest, FractionInRussianWords)
@@ -162,21 +162,21 @@ TEST_F(NumberFormatTest, FractionInRussianWords)
         {"abc", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::FractionInWords(c.input, 1)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords(c.input, 1)), FormatStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberFormatTest, FractionInWordsWithEnglishNumbers)
 {
-    EXPECT_EQ(S(CParserNumbers::FractionInWords("3,5", 0)), S("three целых five десятых"));
-    EXPECT_EQ(S(CParserNumbers::FractionInWords("0,25", 0)), S("zero целых twenty-five сотых"));
+    EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords("3,5", 0)), FormatStr("three целых five десятых"));
+    EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords("0,25", 0)), FormatStr("zero целых twenty-five сотых"));
 }
 
 TEST_F(NumberFormatTest, UnreadableNumbersStayFigures)
 {
     // More digits than the word tables reach, or a fraction that is no digits.
     const QString tooLong = "1234567890123456789012345";
-    EXPECT_EQ(S(CParserNumbers::FractionInWords(tooLong + ",5", 1)), S(tooLong + ",5"));
-    EXPECT_EQ(S(CParserNumbers::FractionInWords("1,500.25", 1)), S("1,500.25"));
+    EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords(tooLong + ",5", 1)), FormatStr(tooLong + ",5"));
+    EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords("1,500.25", 1)), FormatStr("1,500.25"));
 }
 
 } // namespace

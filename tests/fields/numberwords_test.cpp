@@ -8,7 +8,7 @@
 namespace {
 
 // Texts compared as UTF-8 so that a failure prints them readably.
-std::string S(const QString& text) { return text.toStdString(); }
+std::string WordsStr(const QString& text) { return text.toStdString(); }
 
 class NumberWordsTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ private:
     CUserSettings saved_;
 };
 
-struct TextCase {
+struct WordsCase {
     QString input;
     QString expected;
 };
@@ -43,7 +43,7 @@ struct TextCase {
 
 TEST_F(NumberWordsTest, RussianCardinals)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"0", "ноль"},
         {"000", "ноль"},
         {"1", "один"},
@@ -101,26 +101,26 @@ TEST_F(NumberWordsTest, RussianCardinals)
         {"abc", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::IntegerToRussianWords(c.input)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::IntegerToRussianWords(c.input)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, RussianNumbersBeyondTheTablesStayFigures)
 {
     // 22 significant digits: not cut to the first 21.
-    EXPECT_EQ(S(CParserNumbers::IntegerToRussianWords("1234567890123456789012")), S("1234567890123456789012"));
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("1234567890123456789012,5", 0)), S("1234567890123456789012,5"));
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("1234567890123456789012", 1)), S("1234567890123456789012"));
+    EXPECT_EQ(WordsStr(CParserNumbers::IntegerToRussianWords("1234567890123456789012")), WordsStr("1234567890123456789012"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1234567890123456789012,5", 0)), WordsStr("1234567890123456789012,5"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1234567890123456789012", 1)), WordsStr("1234567890123456789012"));
     // A fraction of more digits than can be named.
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("1,1234567890123456789012", 0)), S("1,1234567890123456789012"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1,1234567890123456789012", 0)), WordsStr("1,1234567890123456789012"));
     // Characters that are no digits are not read as zeros.
-    EXPECT_EQ(S(CParserNumbers::IntegerToRussianWords("12-15")), S("12-15"));
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("12-15", 0)), S("12-15"));
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("1,500.25", 0)), S("1,500.25"));
+    EXPECT_EQ(WordsStr(CParserNumbers::IntegerToRussianWords("12-15")), WordsStr("12-15"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("12-15", 0)), WordsStr("12-15"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1,500.25", 0)), WordsStr("1,500.25"));
 }
 
 TEST_F(NumberWordsTest, RussianPlainNumbers)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"0", "ноль"},
         {"0,0", "ноль"},
         {"0,5", "ноль целых пять десятых"},
@@ -160,12 +160,12 @@ TEST_F(NumberWordsTest, RussianPlainNumbers)
         {"1000 рублей", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::NumberToRussianWords(c.input, 0)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords(c.input, 0)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, RussianSumsWithRoubles)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"1", "один рубль"},
         {"2", "два рубля"},
         {"3", "три рубля"},
@@ -202,7 +202,7 @@ TEST_F(NumberWordsTest, RussianSumsWithRoubles)
         {"abc", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::NumberToRussianWords(c.input, 1)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 // "одна" and "две" before a currency word follow the gender that the declension
@@ -210,7 +210,7 @@ TEST_F(NumberWordsTest, RussianSumsWithRoubles)
 TEST_F(NumberWordsTest, RussianSumsWithFeminineKopecks)
 {
     EXPECT_EQ(GetPhraseGender(QStringLiteral("копейка"), &g_declScratch), 0) << "копейка is feminine";
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"21,22", "двадцать один рубль двадцать две копейки"},
         {"1,01", "один рубль одна копейка"},
         {"1,02", "один рубль две копейки"},
@@ -222,14 +222,14 @@ TEST_F(NumberWordsTest, RussianSumsWithFeminineKopecks)
         {"1,019", "один рубль одна копейка"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::NumberToRussianWords(c.input, 1)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, RussianSumsWithAFeminineUnit)
 {
     EXPECT_EQ(GetPhraseGender(QStringLiteral("гривна"), &g_declScratch), 0) << "гривна is feminine";
     UseCurrency("гривна", "гривны", "гривен", "копейка", "копейки", "копеек");
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"1", "одна гривна"},
         {"2", "две гривны"},
         {"5", "пять гривен"},
@@ -238,19 +238,19 @@ TEST_F(NumberWordsTest, RussianSumsWithAFeminineUnit)
         {"12", "двенадцать гривен"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::NumberToRussianWords(c.input, 1)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, RussianSumsWithAMasculineSubunit)
 {
     UseCurrency("доллар", "доллара", "долларов", "цент", "цента", "центов");
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("21,21", 1)), S("двадцать один доллар двадцать один цент"));
-    EXPECT_EQ(S(CParserNumbers::NumberToRussianWords("2,02", 1)), S("два доллара два цента"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("21,21", 1)), WordsStr("двадцать один доллар двадцать один цент"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("2,02", 1)), WordsStr("два доллара два цента"));
 }
 
 TEST_F(NumberWordsTest, RussianOrdinalDays)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"1", "первое"},       {"2", "второе"},          {"3", "третье"},
         {"4", "четвертое"},    {"5", "пятое"},           {"6", "шестое"},
         {"7", "седьмое"},      {"8", "восьмое"},         {"9", "девятое"},
@@ -263,12 +263,12 @@ TEST_F(NumberWordsTest, RussianOrdinalDays)
         {"abc", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::OrdinalToRussianWords(c.input, 1)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::OrdinalToRussianWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, RussianOrdinalYears)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"1999", "одна тысяча девятьсот девяносто девятого года"},
         {"2000", "двухтысячного года"},
         {"2001", "две тысячи первого года"},
@@ -294,21 +294,21 @@ TEST_F(NumberWordsTest, RussianOrdinalYears)
         {"1234567890123", "1234567890123 года"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::OrdinalToRussianWords(c.input, 2)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::OrdinalToRussianWords(c.input, 2)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, RussianOrdinalOtherModeGivesCardinals)
 {
-    EXPECT_EQ(S(CParserNumbers::OrdinalToRussianWords("2024", 0)), S("две тысячи двадцать четыре"));
-    EXPECT_EQ(S(CParserNumbers::OrdinalToRussianWords("0", 0)), S("ноль"));
-    EXPECT_EQ(S(CParserNumbers::OrdinalToRussianWords("1234567890123", 1)), S("1234567890123"));
+    EXPECT_EQ(WordsStr(CParserNumbers::OrdinalToRussianWords("2024", 0)), WordsStr("две тысячи двадцать четыре"));
+    EXPECT_EQ(WordsStr(CParserNumbers::OrdinalToRussianWords("0", 0)), WordsStr("ноль"));
+    EXPECT_EQ(WordsStr(CParserNumbers::OrdinalToRussianWords("1234567890123", 1)), WordsStr("1234567890123"));
 }
 
 // ---- English ----------------------------------------------------------------
 
 TEST_F(NumberWordsTest, EnglishCardinals)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"0", "zero"},
         {"1", "one"},
         {"12", "twelve"},
@@ -339,19 +339,19 @@ TEST_F(NumberWordsTest, EnglishCardinals)
         {"-", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::IntegerToEnglishWords(c.input)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::IntegerToEnglishWords(c.input)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, EnglishDecimals)
 {
-    EXPECT_EQ(S(CParserNumbers::EnglishDecimalsToWords("05")), S(" point zero five"));
-    EXPECT_EQ(S(CParserNumbers::EnglishDecimalsToWords("123")), S(" point one two three"));
-    EXPECT_EQ(S(CParserNumbers::EnglishDecimalsToWords("")), S(""));
+    EXPECT_EQ(WordsStr(CParserNumbers::EnglishDecimalsToWords("05")), WordsStr(" point zero five"));
+    EXPECT_EQ(WordsStr(CParserNumbers::EnglishDecimalsToWords("123")), WordsStr(" point one two three"));
+    EXPECT_EQ(WordsStr(CParserNumbers::EnglishDecimalsToWords("")), WordsStr(""));
 }
 
 TEST_F(NumberWordsTest, EnglishPlainNumbers)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"0", "zero"},
         {"1.5", "one point five"},
         {"0.25", "nought point two five"},
@@ -365,13 +365,13 @@ TEST_F(NumberWordsTest, EnglishPlainNumbers)
         {"1234567890123", "1234567890123"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::NumberToEnglishWords(c.input, 0)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords(c.input, 0)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, EnglishSums)
 {
     UseCurrency("dollar", "dollars", "dollars", "cent", "cents", "cents");
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"21.50", "twenty-one dollars and fifty cents"},
         {"1.01", "one dollar and one cent"},
         {"0.50", "fifty cents"},
@@ -384,20 +384,20 @@ TEST_F(NumberWordsTest, EnglishSums)
         {"-5", "minus five dollars"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::NumberToEnglishWords(c.input, 1)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords(c.input, 1)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, EnglishWholeTokenAndDigitsModes)
 {
-    EXPECT_EQ(S(CParserNumbers::NumberToEnglishWords("2023", 2)), S("two thousand, and twenty-three"));
-    EXPECT_EQ(S(CParserNumbers::NumberToEnglishWords("1234.56", 2)), S("one thousand, two hundred and thirty-four"));
-    EXPECT_EQ(S(CParserNumbers::NumberToEnglishWords("20", -1)), S("twenty0"));
-    EXPECT_EQ(S(CParserNumbers::NumberToEnglishWords("8,5", -1)), S("eight5"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords("2023", 2)), WordsStr("two thousand, and twenty-three"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords("1234.56", 2)), WordsStr("one thousand, two hundred and thirty-four"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords("20", -1)), WordsStr("twenty0"));
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToEnglishWords("8,5", -1)), WordsStr("eight5"));
 }
 
 TEST_F(NumberWordsTest, EnglishOrdinals)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"1", "first"},
         {"2", "second"},
         {"3", "third"},
@@ -422,12 +422,12 @@ TEST_F(NumberWordsTest, EnglishOrdinals)
         {"1234567890123", "1234567890123"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::OrdinalToEnglishWords(c.input)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::OrdinalToEnglishWords(c.input)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 TEST_F(NumberWordsTest, EnglishTitleCase)
 {
-    const std::vector<TextCase> cases = {
+    const std::vector<WordsCase> cases = {
         {"the end of the story", "The End of the Story"},
         {"a tale of two cities", "A Tale of Two Cities"},
         {"twenty-first", "Twenty-First"},
@@ -435,7 +435,7 @@ TEST_F(NumberWordsTest, EnglishTitleCase)
         {"\"the bank\"", "\"The Bank\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(S(CParserNumbers::CapitalizeEnglishTitle(c.input)), S(c.expected)) << c.input.toStdString();
+        EXPECT_EQ(WordsStr(CParserNumbers::CapitalizeEnglishTitle(c.input)), WordsStr(c.expected)) << c.input.toStdString();
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void SetTime(const QString& path, const QDateTime& time)
     ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
-std::optional<QString> StoredValue(const QString& name)
+std::optional<QString> StoredSetting(const QString& name)
 {
     QString text;
     CSettingsStore store;
@@ -141,13 +141,13 @@ TEST_F(DataFoldersTest, FirstRunIntoEmptyHomePreparesEveryLocalFolder)
         };
         for (const auto& role : roles) {
             SCOPED_TRACE(role.value);
-            EXPECT_EQ(StoredValue(QString::fromLatin1(role.value)), role.folder);
+            EXPECT_EQ(StoredSetting(QString::fromLatin1(role.value)), role.folder);
             EXPECT_EQ(role.current, role.folder);
             EXPECT_TRUE(QFileInfo(role.folder).isDir());
         }
-        EXPECT_EQ(StoredValue(QStringLiteral("name_local_library")), QStringLiteral("Примерная библиотека"));
+        EXPECT_EQ(StoredSetting(QStringLiteral("name_local_library")), QStringLiteral("Примерная библиотека"));
         for (const char* network : {"folder_network_workspace", "folder_network_db", "name_network_library"})
-            EXPECT_FALSE(StoredValue(QString::fromLatin1(network)).has_value()) << network;
+            EXPECT_FALSE(StoredSetting(QString::fromLatin1(network)).has_value()) << network;
         for (const QString& folder : {f.privateDataFolder, f.tempFolder, f.dictFolder})
             EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
 
@@ -207,9 +207,9 @@ TEST_F(DataFoldersTest, RestoreDefaultsDropsTheNetworkSetAndPreparesAgain)
         EXPECT_EQ(f.dbFolder, localDb);
         EXPECT_TRUE(f.networkWorkspaceFolder.isEmpty());
         for (const char* network : {"folder_network_workspace", "folder_network_db", "name_network_library"})
-            EXPECT_FALSE(StoredValue(QString::fromLatin1(network)).has_value()) << network;
-        EXPECT_EQ(StoredValue(QStringLiteral("type_of_source")), QStringLiteral("network"));
-        EXPECT_EQ(StoredValue(QStringLiteral("folder_local_db")), localDb);
+            EXPECT_FALSE(StoredSetting(QString::fromLatin1(network)).has_value()) << network;
+        EXPECT_EQ(StoredSetting(QStringLiteral("type_of_source")), QStringLiteral("network"));
+        EXPECT_EQ(StoredSetting(QStringLiteral("folder_local_db")), localDb);
         EXPECT_TRUE(Exists(localDb + QStringLiteral("tables.mdb")));
     }
 }
@@ -243,7 +243,7 @@ TEST_F(DataFoldersTest, FolderSetChoice)
         f.Initialize();
 
         EXPECT_EQ(f.sourceType, c.expectedType);
-        EXPECT_EQ(StoredValue(QStringLiteral("type_of_source")), c.typeOfSource);
+        EXPECT_EQ(StoredSetting(QStringLiteral("type_of_source")), c.typeOfSource);
         if (c.expectedType == 1) {
             EXPECT_EQ(f.dbFolder, f.localDbFolder);
             EXPECT_EQ(f.GetServDbPath(), f.localDbFolder + QStringLiteral("serv.mdb"));

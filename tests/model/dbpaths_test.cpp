@@ -15,9 +15,9 @@
 
 namespace {
 
-std::string S(const QString& text) { return text.toStdString(); }
+std::string Std(const QString& text) { return text.toStdString(); }
 
-QString Stored(const QString& name)
+QString StoredPath(const QString& name)
 {
     QString text = QStringLiteral("<missing>");
     CSettingsStore store;
@@ -48,7 +48,7 @@ protected:
     QString MakeDatabase(const QString& name)
     {
         const QString path = m_root + name;
-        EXPECT_TRUE(CDaoDatabase::CreateNew(path)) << S(path);
+        EXPECT_TRUE(CDaoDatabase::CreateNew(path)) << Std(path);
         CDaoDatabase db;
         EXPECT_TRUE(db.Open(path));
         EXPECT_TRUE(db.CreateTable(QStringLiteral("t"), {{QStringLiteral("a"), dbText, 50}}));
@@ -80,11 +80,11 @@ TEST_F(DbPathsTest, TheProbeTellsWhatTheUserMayDo)
         {"a file that is no database", text, AccessNoneText()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(S(ProbeDatabaseAccess(c.path)), S(c.expected)) << c.what;
+        EXPECT_EQ(Std(ProbeDatabaseAccess(c.path)), Std(c.expected)) << c.what;
 
-    EXPECT_EQ(S(AccessFullText()), "Разрешения на доступ: просмотр, изменение, удаление и добавление записей");
-    EXPECT_EQ(S(AccessReadOnlyText()), "Разрешения на доступ: только просмотр");
-    EXPECT_EQ(S(AccessNoneText()), "Нет доступа.");
+    EXPECT_EQ(Std(AccessFullText()), "Разрешения на доступ: просмотр, изменение, удаление и добавление записей");
+    EXPECT_EQ(Std(AccessReadOnlyText()), "Разрешения на доступ: только просмотр");
+    EXPECT_EQ(Std(AccessNoneText()), "Нет доступа.");
     // The probe leaves nothing open: the file can be removed at once.
     EXPECT_TRUE(QFile::remove(writable));
 }
@@ -103,7 +103,7 @@ TEST_F(DbPathsTest, MissingFilesMessageNamesWhatIsMissing)
         {true, true, "Указанные файлы реестра и базы данных не существуют."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(S(CDlgPathsModel::MissingFilesMessage(c.database, c.registerFile)), c.expected)
+        EXPECT_EQ(Std(CDlgPathsModel::MissingFilesMessage(c.database, c.registerFile)), c.expected)
             << "database missing " << c.database << ", register missing " << c.registerFile;
 }
 
@@ -115,26 +115,26 @@ TEST_F(DbPathsTest, OkWritesEachPathThatExistsAndTellsWhatIsUnreachable)
     ASSERT_TRUE(testenv::WriteFileBytes(notADatabase, QByteArrayLiteral("plain text, no database here")));
 
     CDlgPathsModel model(ProgramId::A);
-    EXPECT_EQ(S(model.Accept(tables, registry)), "");
-    EXPECT_EQ(S(Stored(QStringLiteral("PathDb"))), S(tables));
-    EXPECT_EQ(S(Stored(QStringLiteral("PathArchive"))), S(registry));
+    EXPECT_EQ(Std(model.Accept(tables, registry)), "");
+    EXPECT_EQ(Std(StoredPath(QStringLiteral("PathDb"))), Std(tables));
+    EXPECT_EQ(Std(StoredPath(QStringLiteral("PathArchive"))), Std(registry));
     EXPECT_FALSE(model.databaseUnreachable);
     EXPECT_FALSE(model.registerUnreachable);
 
     // A register file that vanished: the database path is written all the same.
     const QString otherTables = MakeDatabase(QStringLiteral("other.mdb"));
-    EXPECT_EQ(S(model.Accept(otherTables, m_root + QStringLiteral("gone.mdb"))), "Указанный файл реестра не существует.");
-    EXPECT_EQ(S(Stored(QStringLiteral("PathDb"))), S(otherTables));
-    EXPECT_EQ(S(Stored(QStringLiteral("PathArchive"))), S(registry)) << "the missing path is not written";
+    EXPECT_EQ(Std(model.Accept(otherTables, m_root + QStringLiteral("gone.mdb"))), "Указанный файл реестра не существует.");
+    EXPECT_EQ(Std(StoredPath(QStringLiteral("PathDb"))), Std(otherTables));
+    EXPECT_EQ(Std(StoredPath(QStringLiteral("PathArchive"))), Std(registry)) << "the missing path is not written";
     EXPECT_TRUE(model.registerUnreachable);
 
     // A folder is no database file.
-    EXPECT_EQ(S(model.Accept(m_root, registry)), "Указанный файл базы данных не существует.");
-    EXPECT_EQ(S(Stored(QStringLiteral("PathDb"))), S(otherTables));
+    EXPECT_EQ(Std(model.Accept(m_root, registry)), "Указанный файл базы данных не существует.");
+    EXPECT_EQ(Std(StoredPath(QStringLiteral("PathDb"))), Std(otherTables));
 
     // A file that exists is written, but the caller learns that it cannot be opened.
-    EXPECT_EQ(S(model.Accept(tables, notADatabase)), "");
-    EXPECT_EQ(S(Stored(QStringLiteral("PathArchive"))), S(notADatabase));
+    EXPECT_EQ(Std(model.Accept(tables, notADatabase)), "");
+    EXPECT_EQ(Std(StoredPath(QStringLiteral("PathArchive"))), Std(notADatabase));
     EXPECT_TRUE(model.registerUnreachable);
     EXPECT_FALSE(model.databaseUnreachable);
 }
@@ -154,8 +154,8 @@ TEST_F(DbPathsTest, FiltersNameTheFilesEachProgramUses)
     };
     for (const Case& c : cases) {
         CDlgPathsModel model(c.program);
-        EXPECT_EQ(S(model.DatabaseFilter()), c.database);
-        EXPECT_EQ(S(model.RegisterFilter()), c.registerFilter);
+        EXPECT_EQ(Std(model.DatabaseFilter()), c.database);
+        EXPECT_EQ(Std(model.RegisterFilter()), c.registerFilter);
     }
     EXPECT_TRUE(CDlgPathsModel(ProgramId::A).DefaultsOffered());
     EXPECT_FALSE(CDlgPathsModel(ProgramId::B).DefaultsOffered());
@@ -163,17 +163,17 @@ TEST_F(DbPathsTest, FiltersNameTheFilesEachProgramUses)
 
 TEST_F(DbPathsTest, PathsAndStartFoldersComeFromTheDataFolders)
 {
-    EXPECT_EQ(S(CDlgPathsModel::InitialDatabasePath()), S(g_dataFolders.dbFolder + QStringLiteral("tables.mdb")));
-    EXPECT_EQ(S(CDlgPathsModel::InitialRegisterPath()), S(g_dataFolders.registerFolder + QStringLiteral("registry.mdb")));
-    EXPECT_EQ(S(CDlgPathsModel::DatabaseStartFolder()), S(g_dataFolders.dbFolder.chopped(1)));
-    EXPECT_EQ(S(CDlgPathsModel::RegisterStartFolder()), S(g_dataFolders.registerFolder));
+    EXPECT_EQ(Std(CDlgPathsModel::InitialDatabasePath()), Std(g_dataFolders.dbFolder + QStringLiteral("tables.mdb")));
+    EXPECT_EQ(Std(CDlgPathsModel::InitialRegisterPath()), Std(g_dataFolders.registerFolder + QStringLiteral("registry.mdb")));
+    EXPECT_EQ(Std(CDlgPathsModel::DatabaseStartFolder()), Std(g_dataFolders.dbFolder.chopped(1)));
+    EXPECT_EQ(Std(CDlgPathsModel::RegisterStartFolder()), Std(g_dataFolders.registerFolder));
 }
 
 TEST_F(DbPathsTest, DefaultsAreComparedWithoutRegardToCase)
 {
     const QString base = GetLocalAppDataFolder() + QStringLiteral("/Halvorn/ТЕРВИК Договор");
-    EXPECT_EQ(S(CDlgPathsModel::DefaultDatabasePath()), S(base + QStringLiteral("/data/tables.mdb")));
-    EXPECT_EQ(S(CDlgPathsModel::DefaultRegisterPath()), S(base + QStringLiteral("/archives/registry.mdb")));
+    EXPECT_EQ(Std(CDlgPathsModel::DefaultDatabasePath()), Std(base + QStringLiteral("/data/tables.mdb")));
+    EXPECT_EQ(Std(CDlgPathsModel::DefaultRegisterPath()), Std(base + QStringLiteral("/archives/registry.mdb")));
     EXPECT_TRUE(CDlgPathsModel::HoldsDefaults(CDlgPathsModel::DefaultDatabasePath().toUpper(),
                                               CDlgPathsModel::DefaultRegisterPath().toLower()));
     EXPECT_FALSE(CDlgPathsModel::HoldsDefaults(CDlgPathsModel::DefaultDatabasePath(), QStringLiteral("/x/registry.mdb")));

@@ -20,7 +20,7 @@ namespace {
 
 const ProgramId kPrograms[] = {ProgramId::A, ProgramId::B};
 
-const char* ProgramName(ProgramId program) { return program == ProgramId::A ? "program A" : "program B"; }
+const char* SettingsProgramName(ProgramId program) { return program == ProgramId::A ? "program A" : "program B"; }
 
 // A settings folder and a database folder of the test's own.
 class UserSettingsTest : public ::testing::Test {
@@ -78,7 +78,7 @@ protected:
 TEST_F(UserSettingsTest, FirstStartTakesTheDefaultsAndTheFirstCurrency)
 {
     for (ProgramId program : kPrograms) {
-        SCOPED_TRACE(ProgramName(program));
+        SCOPED_TRACE(SettingsProgramName(program));
         SetCurrentProgram(program);
         NewFolders();
         UseShippedServiceDatabase();
@@ -215,7 +215,7 @@ TEST_F(UserSettingsTest, StoredNumbers)
 TEST_F(UserSettingsTest, SaveThenLoadKeepsEveryValueForBothPrograms)
 {
     for (ProgramId program : kPrograms) {
-        SCOPED_TRACE(ProgramName(program));
+        SCOPED_TRACE(SettingsProgramName(program));
         SetCurrentProgram(program);
         NewFolders();
         UseShippedServiceDatabase();

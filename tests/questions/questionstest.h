@@ -5,17 +5,12 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "common/printqstring.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "questions/dialogids.h"
 #include "questions/dialogmetrics.h"
 #include "shell/document/tervikdoc.h"
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qtest {
 

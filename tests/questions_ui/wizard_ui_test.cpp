@@ -12,6 +12,7 @@
 #include <QTest>
 #include <ostream>
 
+#include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "platform/notifier.h"
@@ -22,8 +23,6 @@
 #include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
 #include "tervik_buildpaths.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -20,7 +20,7 @@ namespace {
 using uitest::Control;
 using uitest::S;
 
-QString Stored(const QString& name)
+QString StoredNewPath(const QString& name)
 {
     QString text = QStringLiteral("<missing>");
     CSettingsStore store;
@@ -89,8 +89,8 @@ TEST_F(DataFolderDialogUiTest, TypingAWorkingFolderRewritesTheOthersAndOkStoresT
     EXPECT_EQ(dialog.changed(), 1);
     EXPECT_EQ(S(g_dataFolders.localWorkspaceFolder), "/srv/Данные2/");
     EXPECT_EQ(S(g_dataFolders.registerFolder), "/srv/Данные2/Реестр/");
-    EXPECT_EQ(S(Stored(QStringLiteral("folder_local_reestr"))), "/srv/Данные2/Реестр/");
-    EXPECT_EQ(S(Stored(QStringLiteral("type_of_source"))), "");
+    EXPECT_EQ(S(StoredNewPath(QStringLiteral("folder_local_reestr"))), "/srv/Данные2/Реестр/");
+    EXPECT_EQ(S(StoredNewPath(QStringLiteral("type_of_source"))), "");
 }
 
 TEST_F(DataFolderDialogUiTest, TypedTextStaysInItsSetAcrossTheSwitch)
@@ -112,7 +112,7 @@ TEST_F(DataFolderDialogUiTest, TypedTextStaysInItsSetAcrossTheSwitch)
     EXPECT_EQ(g_dataFolders.sourceType, 2);
     EXPECT_EQ(S(g_dataFolders.templatesFolder), "/srv/net/T/");
     EXPECT_EQ(S(g_dataFolders.localPicturesFolder), "/srv/pictures/");
-    EXPECT_EQ(S(Stored(QStringLiteral("type_of_source"))), "network");
+    EXPECT_EQ(S(StoredNewPath(QStringLiteral("type_of_source"))), "network");
     CSettingsStore store;
     EXPECT_EQ(store.GetNumber(QStringLiteral("changeRestFolders")), 0u);
 }
@@ -138,7 +138,7 @@ TEST_F(DataFolderDialogUiTest, ThePickerChoosesAFolderAndCancelKeepsEverything)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
     EXPECT_EQ(S(g_dataFolders.localTemplatesFolder), S(before));
-    EXPECT_EQ(S(Stored(QStringLiteral("folder_local_templates"))), "<missing>");
+    EXPECT_EQ(S(StoredNewPath(QStringLiteral("folder_local_templates"))), "<missing>");
 
     CNewDlgPaths dialog;
     dialog.SetFolderPicker([](QWidget*, const QString&, const QString&) { return QStringLiteral("/srv/Шаблоны"); });
@@ -149,7 +149,7 @@ TEST_F(DataFolderDialogUiTest, ThePickerChoosesAFolderAndCancelKeepsEverything)
     changed = dialog.changed() == 1;
     EXPECT_TRUE(changed);
     EXPECT_EQ(S(g_dataFolders.localTemplatesFolder), "/srv/Шаблоны/");
-    EXPECT_EQ(S(Stored(QStringLiteral("folder_local_templates"))), "/srv/Шаблоны/");
+    EXPECT_EQ(S(StoredNewPath(QStringLiteral("folder_local_templates"))), "/srv/Шаблоны/");
 }
 
 TEST_F(DataFolderDialogUiTest, TheEntryFunctionReportsAChange)

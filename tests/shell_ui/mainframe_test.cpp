@@ -27,6 +27,7 @@
 #include <functional>
 #include <ostream>
 
+#include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "editor/ui/printing.h"
@@ -44,8 +45,6 @@
 #include "shell/ui/mainframe.h"
 #include "shell/ui/programservices.h"
 #include "shell/ui/tervikapp.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 
+#include "common/printqstring.h"
 #include "common/testenv.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -31,15 +32,13 @@
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using uitest::WaitUntil;
 using viewtest::RunJs;
 
 // Every dialog of the higher layers, as a log line.
-class RecordingServices : public IViewServices {
+class ViewRecordingServices : public IViewServices {
 public:
     QStringList calls;
     QList<int> statusCodes;
@@ -210,7 +209,7 @@ protected:
     }
 
     CTervikDoc doc;
-    RecordingServices services;
+    ViewRecordingServices services;
     RecordingRegister registerServices;
     CScriptedDialogRunner runner;
     MessageRecorder messages;

@@ -12,20 +12,20 @@
 
 namespace {
 
-struct ToolRun {
+struct ConditionsRun {
     int code = -1;
     std::string out;
     std::string err;
 };
 
-ToolRun RunExpand(const QStringList& args)
+ConditionsRun RunConditionsExpand(const QStringList& args)
 {
     const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("expand")} + args);
     return {r.code, r.out.toStdString(), r.err.toStdString()};
 }
 
 // A template file whose question page holds the variables (name, answer).
-QString WriteTemplate(const std::vector<std::pair<QString, QString>>& variables)
+QString WriteConditionsTemplate(const std::vector<std::pair<QString, QString>>& variables)
 {
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
@@ -48,7 +48,7 @@ QString WriteTemplate(const std::vector<std::pair<QString, QString>>& variables)
 
 TEST(ExpandConditionsTool, ConditionsAndCalculationsOfATemplate)
 {
-    const QString path = WriteTemplate({{QStringLiteral("способ"), QStringLiteral("аванс")},
+    const QString path = WriteConditionsTemplate({{QStringLiteral("способ"), QStringLiteral("аванс")},
                                         {QStringLiteral("цена"), QStringLiteral("1500")},
                                         {QStringLiteral("количество"), QStringLiteral("12")},
                                         {QStringLiteral("начало"), QStringLiteral("05.01.2024")},
@@ -69,7 +69,7 @@ TEST(ExpandConditionsTool, ConditionsAndCalculationsOfATemplate)
         {"{\"sqrt(16)\"+0}", "4\n"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = RunExpand({QStringLiteral("--template"), path, c.text});
+        const ConditionsRun run = RunConditionsExpand({QStringLiteral("--template"), path, c.text});
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.out) << c.text.toStdString();
     }
@@ -78,8 +78,8 @@ TEST(ExpandConditionsTool, ConditionsAndCalculationsOfATemplate)
 TEST(ExpandConditionsTool, AssignmentsLastForOneRun)
 {
     // Each run composes anew: the calculated variables start empty.
-    EXPECT_EQ(RunExpand({QStringLiteral("{сумма=2*3}[{сумма}]")}).out, "[6]\n");
-    EXPECT_EQ(RunExpand({QStringLiteral("[{сумма}]")}).out, "[]\n");
+    EXPECT_EQ(RunConditionsExpand({QStringLiteral("{сумма=2*3}[{сумма}]")}).out, "[6]\n");
+    EXPECT_EQ(RunConditionsExpand({QStringLiteral("[{сумма}]")}).out, "[]\n");
 }
 
 } // namespace

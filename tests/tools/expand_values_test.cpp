@@ -20,14 +20,14 @@ struct ValuesRun {
     QString err;
 };
 
-ValuesRun RunExpand(const QStringList& args)
+ValuesRun RunValuesExpand(const QStringList& args)
 {
     const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("expand")} + args);
     return {r.code, r.Out(), r.Err()};
 }
 
 // A template file in a folder of its own whose question page holds the variables.
-QString WriteTemplate(const QString& folder, const std::vector<std::pair<QString, QString>>& variables)
+QString WriteValuesTemplate(const QString& folder, const std::vector<std::pair<QString, QString>>& variables)
 {
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         folder_ = testenv::MakeTempFolder(QStringLiteral("values"));
-        path_ = WriteTemplate(folder_, {{QStringLiteral("Продавец"), QStringLiteral("Иванов Иван Иванович")},
+        path_ = WriteValuesTemplate(folder_, {{QStringLiteral("Продавец"), QStringLiteral("Иванов Иван Иванович")},
                                         {QStringLiteral("Стороны"), QStringLiteral("они")},
                                         {QStringLiteral("Покупательница"), QStringLiteral("она")},
                                         {QStringLiteral("ФИО"), QStringLiteral("Иванов Иван Иванович")},
@@ -66,7 +66,7 @@ protected:
 
     QString Expand(const QString& text)
     {
-        const ValuesRun run = RunExpand({QStringLiteral("--template"), path_, text});
+        const ValuesRun run = RunValuesExpand({QStringLiteral("--template"), path_, text});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         QString out = run.out;
         if (out.endsWith(QLatin1Char('\n')))

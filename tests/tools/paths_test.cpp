@@ -9,21 +9,21 @@
 
 namespace {
 
-struct ToolRun {
+struct PathsRun {
     int exitCode = -1;
     QString out;
     QString err;
     QMap<QString, QString> paths;
 };
 
-ToolRun RunPaths(const QString& home, const QStringList& args)
+PathsRun RunPaths(const QString& home, const QStringList& args)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home);
     const toolrun::ToolResult r = toolrun::RunTool(QStringList{QStringLiteral("paths")} + args, QByteArray(), env);
-    ToolRun run;
+    PathsRun run;
     run.exitCode = r.code;
     run.out = r.Out();
     run.err = r.Err();
@@ -56,7 +56,7 @@ TEST(PathsTool, FirstRunIntoAnEmptyHomeAndASecondRun)
         const QString home = testenv::MakeTempFolder(QStringLiteral("toolhome"));
         ASSERT_TRUE(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 
-        const ToolRun first = RunPaths(home, c.args);
+        const PathsRun first = RunPaths(home, c.args);
         ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
         const QString ws = home + QStringLiteral("Documents/ТЕРВИК Документы/");
         const QMap<QString, QString>& p = first.paths;
@@ -81,7 +81,7 @@ TEST(PathsTool, FirstRunIntoAnEmptyHomeAndASecondRun)
         // A second run copies nothing over the user's files and prints the same.
         const QString serv = p.value(QStringLiteral("GetServDbPath"));
         ASSERT_TRUE(testenv::WriteFileBytes(serv, "the user's own"));
-        const ToolRun second = RunPaths(home, c.args);
+        const PathsRun second = RunPaths(home, c.args);
         ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
         EXPECT_EQ(second.out, first.out);
         EXPECT_EQ(testenv::ReadFileBytes(serv), QByteArray("the user's own"));
@@ -93,7 +93,7 @@ TEST(PathsTool, RefusesUnknownArguments)
     const QString home = testenv::MakeTempFolder(QStringLiteral("toolhome"));
     for (const QStringList& args : {QStringList{QStringLiteral("--program")}, QStringList{QStringLiteral("--program"), QStringLiteral("c")},
                                     QStringList{QStringLiteral("extra")}}) {
-        const ToolRun run = RunPaths(home, args);
+        const PathsRun run = RunPaths(home, args);
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: tervik-tool paths")));

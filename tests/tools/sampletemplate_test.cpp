@@ -21,9 +21,9 @@ namespace {
 const QString kBuilt = QStringLiteral(TERVIK_DATA_DIR "/templates/Договор займа.adf");
 const QString kSource = QStringLiteral(TERVIK_SOURCE_DIR "/resources/templates/Договор займа.json");
 
-using ToolRun = toolrun::ToolResult;
+using SampleRun = toolrun::ToolResult;
 
-ToolRun Tool(const QStringList& args)
+SampleRun SampleTool(const QStringList& args)
 {
     return toolrun::RunTool(args);
 }
@@ -76,7 +76,7 @@ QString WithAnswers(const std::function<void(CBody&)>& answer)
     return path;
 }
 
-QJsonObject ParseJson(const QByteArray& text)
+QJsonObject ParseSampleJson(const QByteArray& text)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
@@ -157,7 +157,7 @@ TEST(SampleTemplate, LoanAgreementComposesAsAReaderExpects)
     };
     for (const Case& c : cases) {
         const QString path = c.answer ? WithAnswers(c.answer) : kBuilt;
-        const ToolRun run = Tool({QStringLiteral("compose"), path});
+        const SampleRun run = SampleTool({QStringLiteral("compose"), path});
         ASSERT_EQ(run.code, 0) << c.name << ": " << run.err.toStdString();
         const QString page = QString::fromUtf8(run.out);
         // Every field expanded without failure; the stored mode is the composed
@@ -176,9 +176,9 @@ TEST(SampleTemplate, LoanAgreementComposesAsAReaderExpects)
 
 TEST(SampleTemplate, BuiltFileDumpsBackToItsSource)
 {
-    const ToolRun dump = Tool({QStringLiteral("dump"), kBuilt});
+    const SampleRun dump = SampleTool({QStringLiteral("dump"), kBuilt});
     ASSERT_EQ(dump.code, 0) << dump.err.toStdString();
-    const QJsonObject source = ParseJson(testenv::ReadFileBytes(kSource));
+    const QJsonObject source = ParseSampleJson(testenv::ReadFileBytes(kSource));
     ASSERT_FALSE(source.isEmpty()) << kSource.toStdString();
-    EXPECT_EQ(ParseJson(dump.out), source);
+    EXPECT_EQ(ParseSampleJson(dump.out), source);
 }
