@@ -12,29 +12,29 @@ using namespace numberwords_detail;
 
 namespace {
 
-const char* const kUnits[20] = {
+const char* const kEnglishUnits[20] = {
     "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
     "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
     "eighteen", "nineteen"};
-const char* const kTens[10] = {
+const char* const kEnglishTens[10] = {
     "", "ten", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
-const char* const kHundreds[10] = {
+const char* const kEnglishHundreds[10] = {
     "", "one hundred", "two hundred", "three hundred", "four hundred", "five hundred",
     "six hundred", "seven hundred", "eight hundred", "nine hundred"};
 const char* const kGroupWords[3] = {" billion ", " million ", " thousand "};
 
 const char* const kOrdinalOnes[10] = {
     "", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
-const char* const kOrdinalTeens[10] = {
+const char* const kEnglishOrdinalTeens[10] = {
     "tenth", "eleventh", "twelfth", "thirteenth", "fourteenth", "fifteenth", "sixteenth",
     "seventeenth", "eighteenth", "nineteenth"};
-const char* const kOrdinalTens[10] = {
+const char* const kEnglishOrdinalTens[10] = {
     "", "tenth", "twentieth", "thirtieth", "fortieth", "fiftieth", "sixtieth", "seventieth",
     "eightieth", "ninetieth"};
 
 constexpr int kMaxDigits = 12;
 
-int Digit(QChar c) { return c.unicode() - u'0'; }
+int EnglishDigit(QChar c) { return c.unicode() - u'0'; }
 
 QString Word(const char* text) { return QString::fromLatin1(text); }
 
@@ -46,9 +46,9 @@ QString Cardinal(QString digits)
     int h[4], t[4], u[4];
     bool zero[4];
     for (int g = 0; g < 4; ++g) {
-        h[g] = Digit(digits.at(3 * g));
-        t[g] = Digit(digits.at(3 * g + 1));
-        u[g] = Digit(digits.at(3 * g + 2));
+        h[g] = EnglishDigit(digits.at(3 * g));
+        t[g] = EnglishDigit(digits.at(3 * g + 1));
+        u[g] = EnglishDigit(digits.at(3 * g + 2));
         zero[g] = h[g] + t[g] + u[g] == 0;
         if (t[g] == 1) {
             t[g] = 0;
@@ -60,9 +60,9 @@ QString Cardinal(QString digits)
     for (int g = 0; g < 3; ++g) {
         if (zero[g])
             continue;
-        const QString hundreds = Word(kHundreds[h[g]]);
-        const QString tens = Word(kTens[t[g]]);
-        const QString units = Word(kUnits[u[g]]);
+        const QString hundreds = Word(kEnglishHundreds[h[g]]);
+        const QString tens = Word(kEnglishTens[t[g]]);
+        const QString units = Word(kEnglishUnits[u[g]]);
         result += hundreds;
         if (!hundreds.isEmpty() && (!tens.isEmpty() || !units.isEmpty()))
             result += QStringLiteral(" and ");
@@ -77,9 +77,9 @@ QString Cardinal(QString digits)
             result += QStringLiteral(", ");
         }
     }
-    const QString hundreds = Word(kHundreds[h[3]]);
-    const QString tens = Word(kTens[t[3]]);
-    const QString units = Word(kUnits[u[3]]);
+    const QString hundreds = Word(kEnglishHundreds[h[3]]);
+    const QString tens = Word(kEnglishTens[t[3]]);
+    const QString units = Word(kEnglishUnits[u[3]]);
     const bool higher = !zero[0] || !zero[1] || !zero[2];
     result += hundreds;
     if ((!tens.isEmpty() || !units.isEmpty()) && (!hundreds.isEmpty() || higher))
@@ -97,7 +97,7 @@ QString CardinalOrZero(const QString& digits)
     return words.isEmpty() ? QStringLiteral("zero") : words;
 }
 
-QString WithSign(bool negative, const QString& words)
+QString WithEnglishSign(bool negative, const QString& words)
 {
     return negative ? QStringLiteral("minus ") + words : words;
 }
@@ -106,10 +106,10 @@ QString WithSign(bool negative, const QString& words)
 QString Ordinal(const QString& n)
 {
     const int length = n.size();
-    const int u = Digit(n.at(length - 1));
-    const int t = length >= 2 ? Digit(n.at(length - 2)) : 0;
+    const int u = EnglishDigit(n.at(length - 1));
+    const int t = length >= 2 ? EnglishDigit(n.at(length - 2)) : 0;
     if (t == 1) {
-        const QString word = Word(kOrdinalTeens[u]);
+        const QString word = Word(kEnglishOrdinalTeens[u]);
         if (length >= 3)
             return Cardinal(n.left(length - 2) + QStringLiteral("00")) + QLatin1Char(' ') + word;
         return word;
@@ -117,7 +117,7 @@ QString Ordinal(const QString& n)
     if (t >= 2) {
         if (u != 0)
             return Cardinal(n.left(length - 1) + QLatin1Char('0')) + QLatin1Char('-') + Word(kOrdinalOnes[u]);
-        const QString word = Word(kOrdinalTens[t]);
+        const QString word = Word(kEnglishOrdinalTens[t]);
         if (length >= 3)
             return Cardinal(n.left(length - 2) + QStringLiteral("00")) + QLatin1Char(' ') + word;
         return word;
@@ -147,7 +147,7 @@ QString CParserNumbers::IntegerToEnglishWords(QString text, int)
         return text;
     if (digits.isEmpty())
         return QStringLiteral("zero");
-    return WithSign(negative, Cardinal(digits));
+    return WithEnglishSign(negative, Cardinal(digits));
 }
 
 QString CParserNumbers::EnglishDecimalsToWords(QString digits)
@@ -157,7 +157,7 @@ QString CParserNumbers::EnglishDecimalsToWords(QString digits)
         if (c == QLatin1Char('0'))
             words << QStringLiteral("zero");
         else if (c > QLatin1Char('0') && c <= QLatin1Char('9'))
-            words << Word(kUnits[Digit(c)]);
+            words << Word(kEnglishUnits[EnglishDigit(c)]);
     }
     if (words.isEmpty())
         return QString();
@@ -180,9 +180,9 @@ QString CParserNumbers::NumberToEnglishWords(QString text, int mode)
 
     if (mode == 0) {
         if (fraction.isEmpty() || IsZeros(fraction))
-            return WithSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer));
+            return WithEnglishSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer));
         const QString whole = integer.isEmpty() ? QStringLiteral("nought") : Cardinal(integer);
-        return WithSign(number.negative, whole + EnglishDecimalsToWords(fraction));
+        return WithEnglishSign(number.negative, whole + EnglishDecimalsToWords(fraction));
     }
 
     if (mode == 1) {
@@ -192,16 +192,16 @@ QString CParserNumbers::NumberToEnglishWords(QString text, int mode)
         const bool negative = number.negative && (!integer.isEmpty() || hasCents);
         const QString unit = integer == QStringLiteral("1") ? s.unitForm1 : s.unitForm5;
         if (!hasCents)
-            return WithSign(negative, CardinalOrZero(integer) + QLatin1Char(' ') + unit);
+            return WithEnglishSign(negative, CardinalOrZero(integer) + QLatin1Char(' ') + unit);
         const QString subunit = cents == QStringLiteral("01") ? s.subunitForm1 : s.subunitForm5;
         const QString centWords = Cardinal(cents) + QLatin1Char(' ') + subunit;
         if (integer.isEmpty())
-            return WithSign(negative, centWords);
-        return WithSign(negative, Cardinal(integer) + QLatin1Char(' ') + unit + QStringLiteral(" and ") + centWords);
+            return WithEnglishSign(negative, centWords);
+        return WithEnglishSign(negative, Cardinal(integer) + QLatin1Char(' ') + unit + QStringLiteral(" and ") + centWords);
     }
 
     // Any other mode: the integer in words, the fraction digits as they are.
-    return WithSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer)) + fraction;
+    return WithEnglishSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer)) + fraction;
 }
 
 QString CParserNumbers::OrdinalToEnglishWords(QString text)
@@ -220,7 +220,7 @@ QString CParserNumbers::OrdinalToEnglishWords(QString text)
         return QString();
     if (digits.size() > kMaxDigits)
         return token;
-    return WithSign(negative, Ordinal(digits));
+    return WithEnglishSign(negative, Ordinal(digits));
 }
 
 QString CParserNumbers::CapitalizeEnglishTitle(QString text)

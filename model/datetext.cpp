@@ -4,7 +4,7 @@
 
 namespace {
 
-const QChar kDoubleQuote = QLatin1Char('"');
+const QChar kDateQuote = QLatin1Char('"');
 const QChar kRightGuillemet = QChar(0x00BB);
 const QString kNbsp = QStringLiteral("&nbsp;");
 
@@ -13,7 +13,7 @@ const QString kNbsp = QStringLiteral("&nbsp;");
 bool IsDateText(const QString& text)
 {
     QString t = text;
-    t.remove(QChar(0x00AB)).remove(kRightGuillemet).remove(QChar(0x00B6)).remove(kDoubleQuote).remove(kNbsp);
+    t.remove(QChar(0x00AB)).remove(kRightGuillemet).remove(QChar(0x00B6)).remove(kDateQuote).remove(kNbsp);
     if (t.isEmpty() || t.size() < 6 || t.size() > 32)
         return false;
     if (t.size() < 11) {

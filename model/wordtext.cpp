@@ -4,7 +4,7 @@
 
 namespace {
 
-const QChar kBlank = QLatin1Char(' ');
+const QChar kWordBlank = QLatin1Char(' ');
 const QChar kDoubleQuote = QLatin1Char('"');
 const QChar kDoubleDagger = QChar(0x2021);
 const QChar kRightGuillemet = QChar(0x00BB);
@@ -13,9 +13,9 @@ QString TrimBlanks(const QString& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin) == kBlank)
+    while (begin < end && text.at(begin) == kWordBlank)
         ++begin;
-    while (end > begin && text.at(end - 1) == kBlank)
+    while (end > begin && text.at(end - 1) == kWordBlank)
         --end;
     return text.mid(begin, end - begin);
 }
@@ -97,20 +97,20 @@ QString MakeEnglishTitleCase(const QString& text)
         const QChar c = t.at(i);
         word += c;
         const bool atDash = c == QLatin1Char('-');
-        if (c != kBlank && !atDash && i != t.size() - 1)
+        if (c != kWordBlank && !atDash && i != t.size() - 1)
             continue;
         const QString w = TrimBlanks(word);
         word.clear();
         if (w.isEmpty()) { // a second blank in a row
-            result += kBlank;
+            result += kWordBlank;
             continue;
         }
         if (!firstWord && minor.contains(w)) {
-            result += w + kBlank;
+            result += w + kWordBlank;
         } else {
             result += UpperFirst(w);
             if (!atDash)
-                result += kBlank;
+                result += kWordBlank;
         }
         firstWord = false;
     }
@@ -135,7 +135,7 @@ int GetCapitalizationStyle(const QString& text)
 QString GetFirstWord(const QString& text)
 {
     const QString t = text.trimmed();
-    const qsizetype blank = t.indexOf(kBlank);
+    const qsizetype blank = t.indexOf(kWordBlank);
     return blank < 0 ? t : t.left(blank);
 }
 
@@ -146,8 +146,8 @@ QString ReplaceSpacesWithBars(const QString& text)
     out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t.at(i);
-        if (c == kBlank) {
-            if (i > 0 && t.at(i - 1) == kBlank)
+        if (c == kWordBlank) {
+            if (i > 0 && t.at(i - 1) == kWordBlank)
                 continue;
             out += QLatin1Char('|');
         } else {
@@ -167,9 +167,9 @@ QString NormalizeOrganizationName(const QString& text, int mode,
 {
     // 1. The first word and the rest after the blank that ends it.
     qsizetype begin = 0;
-    while (begin < text.size() && text.at(begin) == kBlank)
+    while (begin < text.size() && text.at(begin) == kWordBlank)
         ++begin;
-    const qsizetype blank = text.indexOf(kBlank, begin);
+    const qsizetype blank = text.indexOf(kWordBlank, begin);
     if (begin >= text.size() || blank < 0)
         return text;
     const QString firstWord = text.mid(begin, blank - begin);
@@ -192,9 +192,9 @@ QString NormalizeOrganizationName(const QString& text, int mode,
         case 2:
             return rest;
         case 3:
-            return form + kBlank + rest;
+            return form + kWordBlank + rest;
         default:
-            return firstWord + kBlank + rest;
+            return firstWord + kWordBlank + rest;
         }
     }
 
@@ -210,11 +210,11 @@ QString NormalizeOrganizationName(const QString& text, int mode,
         if (mode == 3 && lookUp)
             tail = lookUp(tail);
         if (!hasQuote(tail))
-            return tail + kBlank + name;
+            return tail + kWordBlank + name;
         return text;
     }
     // 5. A full form behind a quoted name.
     if (!name.isEmpty() && (name.endsWith(kDoubleDagger) || name.endsWith(kRightGuillemet)) && !hasQuote(tail))
-        return tail + kBlank + name;
+        return tail + kWordBlank + name;
     return text;
 }

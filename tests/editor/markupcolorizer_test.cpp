@@ -1,18 +1,10 @@
 // The colouring of field markup in clause texts.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
+#include "common/threadtime.h"
 #include "editor/markupcolorizer.h"
 
 namespace {
-
-double ThreadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // The spans as "[text]class" items: K keyword, L literal, M markup, N name,
 // B label, C condition.

@@ -2,21 +2,13 @@
 // titles and the small rules of the editor.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
+#include "common/threadtime.h"
 #include "editor/structuremodel.h"
 #include "model/shell.h"
 #include "shell/document/treeclipboard.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
-
-double ThreadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 using namespace StructureCode;
 using Code = std::optional<StructureItemCode>;

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Option {
+struct TestOption {
     QString text;
     bool hidden = false;
 };
@@ -23,14 +23,14 @@ protected:
     void SetUp() override { evaluator.SetDialogShell(&pages); }
 
     CPar& AddVariable(const QString& name, const QString& value, int type = 0,
-                      std::initializer_list<Option> options = {})
+                      std::initializer_list<TestOption> options = {})
     {
         CRaz* page = pages.sections.IsEmpty() ? pages.sections.Add() : pages.GetRaz(pages.GetCount() - 1);
         CPar& variable = *page->paragraphs.Add();
         variable.header.text1 = name;
         variable.header.text2 = value;
         variable.header.kind = uint16_t(type);
-        for (const Option& option : options) {
+        for (const TestOption& option : options) {
             CPun& item = *variable.items.Add();
             item.text2 = option.text;
             item.number = option.hidden ? 1 : 0;
