@@ -1,5 +1,6 @@
 #include "editor/markupcolorizer.h"
 
+#include <QStringList>
 #include <array>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "model/wordtext.h"
 
+#include <QStringList>
+
 #include "model/abbreviation.h"
 
 namespace {

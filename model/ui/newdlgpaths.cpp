@@ -102,7 +102,7 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     connect(m_edits[kFolderWorkspace], &QLineEdit::textEdited, this, [this] { OnWorkspaceTyped(); });
 
     auto* ok = new QPushButton(profile.dataFoldersOkCaption, this);
-    ok->setObjectName(Id(1));
+    ok->setObjectName(NewPathsId(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
     cancel->setObjectName(NewPathsId(2));

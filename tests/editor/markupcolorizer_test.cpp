@@ -1,6 +1,8 @@
 // The colouring of field markup in clause texts.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "common/threadtime.h"
 #include "editor/markupcolorizer.h"
 
