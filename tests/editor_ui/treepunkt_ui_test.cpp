@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include "common/printqstring.h"
+#include "common/threadtime.h"
 #include "common/uitest.h"
 #include "editor/treedrag.h"
 #include "editor/ui/treepunkt.h"
@@ -400,6 +401,56 @@ TEST_F(TreePunktTest, DropsMoveItemsOnlyFromTheSameTree)
     EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[1].items.GetSize(), 2);
     EXPECT_EQ(tree->ItemOf(StructureCode::Group(1))->childCount(), 2);
     EXPECT_TRUE(dialog->Model().IsBodyChanged());
+}
+
+TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
+{
+    doc.body.bodyTree.sections[1].paragraphs.RemoveAll();
+    for (int g = 0; g < 100; ++g) {
+        CPar* group = doc.body.bodyTree.sections[1].paragraphs.Add();
+        group->header.text1 = QStringLiteral("Группа %1").arg(g);
+        for (int c = 0; c < 10; ++c) {
+            CPun* clause = group->items.Add();
+            clause->text1 = QStringLiteral("Пункт %1.%2").arg(g).arg(c);
+            clause->flag = c % 2;
+        }
+    }
+    QString text;
+    while (text.size() < 100000)
+        text += QStringLiteral("Цена {ЕСЛИ Сумма > 0 ТО \"руб.\"} и {ДАТА:ДД.ММ.ГГГГ}\n");
+    ClauseOf(doc, 0, 0).text2 = text;
+    auto dialog = Open(StructureCode::Part(0));
+    // Processor time of this thread, best of five runs.
+    double fill = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const double started = ThreadMilliseconds();
+        dialog->Tree()->Fill(StructureCode::Clause(99, 9));
+        fill = std::min(fill, ThreadMilliseconds() - started);
+    }
+    EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Clause(99, 9));
+    RecordProperty("fill_ms", QString::number(fill, 'f', 2).toStdString());
+    EXPECT_LT(fill, 100.0);
+
+    // A key typed into a text of 100,000 characters: the whole text is scanned
+    // and painted again (the counters run across lines).
+    dialog->Tree()->SelectCode(StructureCode::Clause(0, 0));
+    dialog->RunCommand(182);
+    ASSERT_TRUE(dialog->IsTextView());
+    CEditPunkt* edit = dialog->Editor();
+    double key = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const double started = ThreadMilliseconds();
+        TypeKeys(edit, QStringLiteral("{"));
+        key = std::min(key, ThreadMilliseconds() - started);
+    }
+    RecordProperty("key_ms", QString::number(key, 'f', 2).toStdString());
+    std::printf("fill of 1000 clauses %s ms, one key in 100000 characters %s ms\n",
+                qPrintable(QString::number(fill, 'f', 2)), qPrintable(QString::number(key, 'f', 2)));
+    // Far from a scan per line: a second of typing holds many keys.
+    EXPECT_LT(key, 100.0);
+    // An opening brace at the start turns the rest of the text into one field.
+    EXPECT_TRUE(PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(0, 0, 255))
+                || PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(122, 122, 122)));
 }
 
 } // namespace
