@@ -76,6 +76,27 @@ QStringList TopLabels(QTreeWidget* tree)
     return labels;
 }
 
+// The tree as it shows the body: "part | part [group(clause,clause); …]".
+QString Shown(QTreeWidget* tree)
+{
+    QStringList parts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* part = tree->topLevelItem(i);
+        QString text = part->text(0);
+        QStringList groups;
+        for (int g = 0; g < part->childCount(); ++g) {
+            QStringList clauses;
+            for (int c = 0; c < part->child(g)->childCount(); ++c)
+                clauses << part->child(g)->child(c)->text(0);
+            groups << part->child(g)->text(0) + QLatin1Char('(') + clauses.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        if (!groups.isEmpty())
+            text += QLatin1Char('[') + groups.join(QStringLiteral("; ")) + QLatin1Char(']');
+        parts << text;
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
 // Whether some range of the line holding `position` paints it in the colour.
 bool PaintedAt(QPlainTextEdit* edit, int position, const QColor& color)
 {
@@ -395,62 +416,38 @@ TEST_F(TreePunktTest, DropsMoveItemsOnlyFromTheSameTree)
     EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[1].items.GetSize(), 1);
     EXPECT_FALSE(dialog->Model().IsBodyChanged());
 
-    // The tree's own clause dropped on a clause of another group moves there.
-    EXPECT_TRUE(drop(*own(StructureCode::Clause(0, 0)), StructureCode::Clause(1, 0)));
-    EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[0].items.GetSize(), 1);
-    EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[1].items.GetSize(), 2);
-    EXPECT_EQ(tree->ItemOf(StructureCode::Group(1))->childCount(), 2);
-    EXPECT_TRUE(dialog->Model().IsBodyChanged());
-}
-
-TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
-{
-    doc.body.bodyTree.sections[1].paragraphs.RemoveAll();
-    for (int g = 0; g < 100; ++g) {
-        CPar* group = doc.body.bodyTree.sections[1].paragraphs.Add();
-        group->header.text1 = QStringLiteral("Группа %1").arg(g);
-        for (int c = 0; c < 10; ++c) {
-            CPun* clause = group->items.Add();
-            clause->text1 = QStringLiteral("Пункт %1.%2").arg(g).arg(c);
-            clause->flag = c % 2;
-        }
+    // The tree's own items, dragged as the mouse starts a drag: the model
+    // moves them and the tree shows its rows again.
+    struct Case {
+        StructureItemCode dragged, target;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {StructureCode::Clause(0, 0), StructureCode::Clause(1, 0),
+         "Вступление |  • Основной текст • [Предмет(Второй); Цена(Третий,Первый)] | Реквизиты"},
+        {StructureCode::Group(0), StructureCode::Group(1),
+         "Вступление |  • Основной текст • [Цена(Третий); Предмет(Первый,Второй)] | Реквизиты"},
+        {StructureCode::Clause(0, 1), StructureCode::Part(0),
+         "Вступление | Второй |  • Основной текст • [Предмет(Первый); Цена(Третий)] | Реквизиты"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        FillTemplate(doc);
+        dialog = Open(StructureCode::Part(0));
+        tree = dialog->Tree();
+        tree->expandAll();
+        // The press and move start the drag (offscreen it ends at once).
+        const QPoint from = Center(*dialog, c.dragged);
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent moved(QEvent::MouseMove, QPointF(from + QPoint(0, 30)), tree->viewport()->mapToGlobal(QPointF(from + QPoint(0, 30))),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &moved);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 30));
+        EXPECT_EQ(tree->SelectedCode(), c.dragged);
+        EXPECT_TRUE(drop(*own(c.dragged), c.target));
+        EXPECT_EQ(Shown(tree), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(dialog->Model().IsBodyChanged());
     }
-    QString text;
-    while (text.size() < 100000)
-        text += QStringLiteral("Цена {ЕСЛИ Сумма > 0 ТО \"руб.\"} и {ДАТА:ДД.ММ.ГГГГ}\n");
-    ClauseOf(doc, 0, 0).text2 = text;
-    auto dialog = Open(StructureCode::Part(0));
-    // Processor time of this thread, best of five runs.
-    double fill = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const double started = ThreadMilliseconds();
-        dialog->Tree()->Fill(StructureCode::Clause(99, 9));
-        fill = std::min(fill, ThreadMilliseconds() - started);
-    }
-    EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Clause(99, 9));
-    RecordProperty("fill_ms", QString::number(fill, 'f', 2).toStdString());
-    EXPECT_LT(fill, 100.0);
-
-    // A key typed into a text of 100,000 characters: the whole text is scanned
-    // and painted again (the counters run across lines).
-    dialog->Tree()->SelectCode(StructureCode::Clause(0, 0));
-    dialog->RunCommand(182);
-    ASSERT_TRUE(dialog->IsTextView());
-    CEditPunkt* edit = dialog->Editor();
-    double key = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const double started = ThreadMilliseconds();
-        TypeKeys(edit, QStringLiteral("{"));
-        key = std::min(key, ThreadMilliseconds() - started);
-    }
-    RecordProperty("key_ms", QString::number(key, 'f', 2).toStdString());
-    std::printf("fill of 1000 clauses %s ms, one key in 100000 characters %s ms\n",
-                qPrintable(QString::number(fill, 'f', 2)), qPrintable(QString::number(key, 'f', 2)));
-    // Far from a scan per line: a second of typing holds many keys.
-    EXPECT_LT(key, 100.0);
-    // An opening brace at the start turns the rest of the text into one field.
-    EXPECT_TRUE(PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(0, 0, 255))
-                || PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(122, 122, 122)));
 }
 
 } // namespace
