@@ -22,6 +22,7 @@
 #include "model/datafolders.h"
 #include "model/usersettings.h"
 #include "platform/notifier.h"
+#include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 #include "shell/document/treeclipboard.h"
 
@@ -492,7 +493,8 @@ CTreePunkt::CTreePunkt(CTervikDoc& document, QWidget* parent, ProgramId program)
     setWindowTitle(QStringLiteral("Структура шаблона"));
     setSizeGripEnabled(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColorOf(CStructureModel::BackgroundRgb(program, 5840)));
+    // Program B follows the look of its main window.
+    palette.setColor(QPalette::Window, ColorOf(CStructureModel::BackgroundRgb(program, g_appState.applicationLook)));
     setPalette(palette);
     setAutoFillBackground(true);
 

@@ -25,6 +25,7 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
@@ -113,8 +114,10 @@ protected:
     void SetUp() override
     {
         SetCurrentProgram(ProgramId::A);
+        g_appState = CAppState();
         FillTemplate(doc);
     }
+    void TearDown() override { g_appState = CAppState(); }
     // The dialog shown at the item, as its opener would run it.
     std::unique_ptr<CTreePunkt> Open(StructureItemCode code, ProgramId program = ProgramId::A)
     {
@@ -140,14 +143,18 @@ TEST_F(TreePunktTest, CommandBarsCarryTheIdsTextsAndOrderOfEachProgram)
         const char* elementMenu;
         const char* editMenu;
         const char* toolbar;
+        int look;
+        QColor background;
     };
     const Case cases[] = {
         {ProgramId::A, "181 182 32874 32791 | 183 184 | 199 195 | 185 186 | 196",
          "187 188 | 189 190 | 191 | 192 193 194 197 | 198",
-         "181 182 183 184 185 186 187 188 2083 2084 189 190 191 192 193 194 195 196"},
+         "181 182 183 184 185 186 187 188 2083 2084 189 190 191 192 193 194 195 196", LookBlack,
+         QColor(191, 219, 255)},
         {ProgramId::B, "1328 1329 32918 32907 | 1330 1331 | 1327 1341 | 1332 1333 | 1342",
          "1343 1334 | 1335 1336 | 1337 | 1338 1339 1340 1325 | 1344",
-         "1328 1329 1330 1331 1332 1333 1343 1334 32904 32905 1335 1336 1337 1338 1339 1340 1341 1342"},
+         "1328 1329 1330 1331 1332 1333 1343 1334 32904 32905 1335 1336 1337 1338 1339 1340 1341 1342", LookBlack,
+         QColor(83, 83, 83)},
     };
     auto ids = [](const QList<QAction*>& actions) {
         QStringList out;
@@ -157,6 +164,7 @@ TEST_F(TreePunktTest, CommandBarsCarryTheIdsTextsAndOrderOfEachProgram)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.program));
+        g_appState.applicationLook = c.look;
         auto dialog = Open(StructureCode::Part(0), c.program);
         QList<QMenu*> menus;
         for (QAction* action : dialog->findChild<QMenuBar*>()->actions())
@@ -168,7 +176,7 @@ TEST_F(TreePunktTest, CommandBarsCarryTheIdsTextsAndOrderOfEachProgram)
         EXPECT_EQ(ids(menus[0]->actions()), QString::fromUtf8(c.elementMenu));
         EXPECT_EQ(ids(menus[1]->actions()), QString::fromUtf8(c.editMenu));
         EXPECT_EQ(ids(dialog->findChild<QToolBar*>()->actions()), QString::fromUtf8(c.toolbar));
-        EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(191, 219, 255));
+        EXPECT_EQ(dialog->palette().color(QPalette::Window), c.background);
         EXPECT_EQ(dialog->Command(32874)->text(),
                   c.program == ProgramId::A ? QStringLiteral("Обновить") : QStringLiteral("Обновить заголовки"));
         EXPECT_EQ(dialog->Command(197)->text(), QStringLiteral("Удалить\tDel"));
@@ -448,6 +456,56 @@ TEST_F(TreePunktTest, DropsMoveItemsOnlyFromTheSameTree)
         EXPECT_EQ(Shown(tree), QString::fromUtf8(c.shown));
         EXPECT_TRUE(dialog->Model().IsBodyChanged());
     }
+}
+
+TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
+{
+    doc.body.bodyTree.sections[1].paragraphs.RemoveAll();
+    for (int g = 0; g < 100; ++g) {
+        CPar* group = doc.body.bodyTree.sections[1].paragraphs.Add();
+        group->header.text1 = QStringLiteral("Группа %1").arg(g);
+        for (int c = 0; c < 10; ++c) {
+            CPun* clause = group->items.Add();
+            clause->text1 = QStringLiteral("Пункт %1.%2").arg(g).arg(c);
+            clause->flag = c % 2;
+        }
+    }
+    QString text;
+    while (text.size() < 100000)
+        text += QStringLiteral("Цена {ЕСЛИ Сумма > 0 ТО \"руб.\"} и {ДАТА:ДД.ММ.ГГГГ}\n");
+    ClauseOf(doc, 0, 0).text2 = text;
+    auto dialog = Open(StructureCode::Part(0));
+    // Processor time of this thread, best of five runs.
+    double fill = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const double started = ThreadMilliseconds();
+        dialog->Tree()->Fill(StructureCode::Clause(99, 9));
+        fill = std::min(fill, ThreadMilliseconds() - started);
+    }
+    EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Clause(99, 9));
+    RecordProperty("fill_ms", QString::number(fill, 'f', 2).toStdString());
+    EXPECT_LT(fill, 100.0);
+
+    // A key typed into a text of 100,000 characters: the whole text is scanned
+    // and painted again (the counters run across lines).
+    dialog->Tree()->SelectCode(StructureCode::Clause(0, 0));
+    dialog->RunCommand(182);
+    ASSERT_TRUE(dialog->IsTextView());
+    CEditPunkt* edit = dialog->Editor();
+    double key = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const double started = ThreadMilliseconds();
+        TypeKeys(edit, QStringLiteral("{"));
+        key = std::min(key, ThreadMilliseconds() - started);
+    }
+    RecordProperty("key_ms", QString::number(key, 'f', 2).toStdString());
+    std::printf("fill of 1000 clauses %s ms, one key in 100000 characters %s ms\n",
+                qPrintable(QString::number(fill, 'f', 2)), qPrintable(QString::number(key, 'f', 2)));
+    // Far from a scan per line: a second of typing holds many keys.
+    EXPECT_LT(key, 100.0);
+    // An opening brace at the start turns the rest of the text into one field.
+    EXPECT_TRUE(PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(0, 0, 255))
+                || PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(122, 122, 122)));
 }
 
 } // namespace
