@@ -390,6 +390,15 @@ TEST_F(TreePunktTest, StructureCommandsAskThroughMessageBoxes)
     EXPECT_EQ(tree->SelectedCode(), StructureCode::Part(3));
     EXPECT_NE(tree->findChild<QLineEdit*>(), nullptr);
     EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // In the text view, No keeps even the text typed and not yet stored.
+    dialog = Open(StructureCode::Clause(1, 0));
+    TypeKeys(dialog->Editor(), QStringLiteral("Моё "));
+    messages.Clear();
+    dialog->Command(184)->trigger();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Удалить пункт?")});
+    EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("Моё Текст Третий"));
+    EXPECT_TRUE(dialog->IsTextView());
 }
 
 TEST_F(TreePunktTest, DropsMoveItemsOnlyFromTheSameTree)
