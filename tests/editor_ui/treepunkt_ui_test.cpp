@@ -98,6 +98,15 @@ QString Shown(QTreeWidget* tree)
     return parts.join(QStringLiteral(" | "));
 }
 
+// The label edit that is open in the tree (closed ones wait for deletion).
+QLineEdit* LabelEdit(QTreeWidget* tree)
+{
+    for (QLineEdit* line : tree->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            return line;
+    return nullptr;
+}
+
 // Whether some range of the line holding `position` paints it in the colour.
 bool PaintedAt(QPlainTextEdit* edit, int position, const QColor& color)
 {
@@ -323,7 +332,7 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
     // name typed key by key becomes the record's.
     tree->SelectCode(StructureCode::Group(0));
     dialog->Command(199)->trigger();
-    auto* line = tree->findChild<QLineEdit*>();
+    auto* line = LabelEdit(tree);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("Предмет"));
     line->selectAll();
@@ -339,10 +348,25 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
     // The clause section's label edit starts without its marks.
     tree->SelectCode(StructureCode::Part(1));
     dialog->Command(199)->trigger();
-    line = tree->findChild<QLineEdit*>();
+    line = LabelEdit(tree);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("Основной текст"));
     QTest::keyClick(line, Qt::Key_Escape);
+
+    // The editing keys of a label edit work in the label, not on the tree.
+    tree->SelectCode(StructureCode::Part(2));
+    dialog->Command(199)->trigger();
+    line = LabelEdit(tree);
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->setCursorPosition(0);
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(line->text(), QStringLiteral("еквизиты"));
+    EXPECT_EQ(doc.body.bodyTree.sections.GetSize(), 3);
+    QTest::keyClick(line, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&] { return doc.body.bodyTree.sections[2].header.text1 == QStringLiteral("еквизиты"); }, 3000));
+    EXPECT_EQ(doc.body.bodyTree.sections.GetSize(), 3);
 }
 
 TEST_F(TreePunktTest, StructureCommandsAskThroughMessageBoxes)
@@ -388,7 +412,7 @@ TEST_F(TreePunktTest, StructureCommandsAskThroughMessageBoxes)
     dialog->Command(183)->trigger();
     EXPECT_EQ(TopLabels(tree).last(), QStringLiteral("[часть]"));
     EXPECT_EQ(tree->SelectedCode(), StructureCode::Part(3));
-    EXPECT_NE(tree->findChild<QLineEdit*>(), nullptr);
+    EXPECT_NE(LabelEdit(tree), nullptr);
     EXPECT_TRUE(messages.Texts().isEmpty());
 
     // In the text view, No keeps even the text typed and not yet stored.
