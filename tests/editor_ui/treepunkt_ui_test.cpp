@@ -265,6 +265,14 @@ TEST_F(TreePunktTest, DoubleClickOpensAClauseAndTypingColoursWithoutLosingUndo)
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("до  слово после"));
     EXPECT_FALSE(PaintedAt(edit, 3, QColor(122, 122, 122)));
 
+    // Delete and Alt+Backspace act once, in the text.
+    edit->moveCursor(QTextCursor::Start);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("о  слово после"));
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("до  слово после"));
+    EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[1].items.GetSize(), 1);
+
     // A double click in the text goes back to the structure and stores the text.
     QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(dialog->IsTextView());
