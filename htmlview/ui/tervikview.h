@@ -216,6 +216,8 @@ public:
     void OnQuestionsAgain();
     // 32785: the dialog editor of a template; the page is composed again after OK.
     void OnDialogEditor();
+    // Program A's "Структура текста" (203): the structure editor in its structure view.
+    void OnTextStructure();
     // 148: developer mode on or off, highlight with it.
     void OnDevelopMode();
 

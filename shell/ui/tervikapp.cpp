@@ -15,6 +15,7 @@
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/printcommands.h"
 #include "editor/ui/printing.h"
+#include "editor/ui/treepunkt.h"
 #include "fields/regionalformats.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -45,6 +46,10 @@ public:
     bool QuestionsOnLoad() override { return g_appState.runDialog != 0; }
     bool NewPageSetup(CTervikView& view) override { return RunNewPageSetup(view); }
     void RunHeaderFooter(CTervikView& view) override { RunHeaderFooterDialog(view); }
+    bool RunStructureEditor(CTervikView& view, int itemCode, bool withParent) override
+    {
+        return RunStructureEditorDialog(view, itemCode, withParent);
+    }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
     void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void ChooseRegisterOwner(CTervikView&) override

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "editor/structurecode.h"
 #include "htmlview/editcommands.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -90,6 +91,7 @@ bool CTervikView::OnCommandA(int id)
     case CmdQuestionsAgain2: OnQuestionsAgain(); return true;
     case CmdToggleDevelopMode: OnDevelopMode(); return true;
     case CmdDialogEditor: OnDialogEditor(); return true;
+    case CmdTextStructure: OnTextStructure(); return true;
     // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
     case CmdExportToolbar: return OnCommand(CmdExportA);
     // Printing, preview, page set-up and headers and footers.
@@ -221,6 +223,19 @@ void CTervikView::OnDialogEditor()
         return;
     if (ViewServices().RunDialogEditor(*this))
         RefreshAfterDialog();
+}
+
+void CTervikView::OnTextStructure()
+{
+    // The editor changes the body tree in place: whichever way it ended, a
+    // changed body is composed again, marked and saved as an autosave copy.
+    if (!m_pDocument)
+        return;
+    if (ViewServices().RunStructureEditor(*this, int(StructureCode::Part(0)), true)) {
+        RefreshBody(0);
+        m_pDocument->m_bEditBufferChanged = 1;
+        m_pDocument->AutoSave();
+    }
 }
 
 void CTervikView::OnRegisterDocument()

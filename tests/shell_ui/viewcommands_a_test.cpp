@@ -388,8 +388,9 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
         EXPECT_EQ(services.calls.join(QLatin1Char('|')), QString::fromUtf8(c.calls));
         EXPECT_EQ(Captions().join(QLatin1Char('|')), QString::fromUtf8(c.captions));
     }
-    // 203, 32786 and 130 belong to other parts of the program.
-    for (int id : {203, 32786, 130})
+    // 32786 and 130 belong to other parts of the program (203 opens the
+    // structure editor: structureeditor_open_test.cpp).
+    for (int id : {32786, 130})
         EXPECT_FALSE(view->OnCommand(id)) << id;
 }
 

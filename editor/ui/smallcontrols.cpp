@@ -1,0 +1,86 @@
+#include "editor/ui/smallcontrols.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/notifier.h"
+
+CMyEdit::CMyEdit(QWidget* parent, ProgramId program)
+    : QLineEdit(parent), m_commandId(program == ProgramId::B ? 1133 : 1131)
+{
+}
+
+void CMyEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Delete) {
+        // The editing block's Delete, first press only.
+        if (!event->isAutoRepeat() && !(event->modifiers() & Qt::KeypadModifier))
+            Q_EMIT editCommand(m_commandId);
+        return;
+    }
+    // Every key that types a character (Backspace included) is a change.
+    if (!event->text().isEmpty())
+        Q_EMIT editCommand(m_commandId);
+}
+
+CDlgNewDocument::CDlgNewDocument(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CDlgNewDocument"));
+    setWindowTitle(QStringLiteral("Новый шаблон документа"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* nameGroup = new QGroupBox(QStringLiteral("Название нового шаблона"), this);
+    auto* nameLayout = new QVBoxLayout(nameGroup);
+    m_name = new QLineEdit(nameGroup);
+    m_name->setObjectName(QStringLiteral("id1006"));
+    nameLayout->addWidget(m_name);
+    layout->addWidget(nameGroup);
+
+    auto* layoutGroup = new QGroupBox(QStringLiteral("Использовать для нового шаблона"), this);
+    auto* radios = new QVBoxLayout(layoutGroup);
+    auto* buttons = new QButtonGroup(this);
+    const struct {
+        int id;
+        const char* text;
+    } choices[] = {
+        {CNewDocumentChoice::kEmptyLayout, "Пустой шаблон документа"},
+        {CNewDocumentChoice::kContractLayout, "Минимальный шаблон договора"},
+        {CNewDocumentChoice::kAgreementLayout, "Минимальный шаблон дополнительного соглашения"},
+        {CNewDocumentChoice::kAppendixLayout, "Минимальный шаблон приложения"},
+    };
+    for (const auto& choice : choices) {
+        auto* radio = new QRadioButton(QString::fromUtf8(choice.text), layoutGroup);
+        radio->setObjectName(QStringLiteral("id%1").arg(choice.id));
+        radio->setChecked(choice.id == m_choice.layout);
+        buttons->addButton(radio, choice.id);
+        radios->addWidget(radio);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, [this](int id) { m_choice.layout = id; });
+    layout->addWidget(layoutGroup);
+
+    auto* box = new QDialogButtonBox(this);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    QPushButton* cancel = box->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("id2"));
+    connect(box, &QDialogButtonBox::accepted, this, &CDlgNewDocument::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+    m_name->setFocus();
+}
+
+void CDlgNewDocument::accept()
+{
+    if (!m_choice.Accept(m_name->text())) {
+        ShowMessage(CNewDocumentChoice::kBlankNameMessage, MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    QDialog::accept();
+}
