@@ -71,15 +71,25 @@ set(TERVIK_TEST_ENVIRONMENT
 
 # tervik_add_tests(NAME SOURCES ... DEPS ... [DATA]): one GoogleTest program,
 # its tests registered with CTest one by one. DATA: the tests read the
-# installation tree, which is built first.
+# installation tree, which is built before the program is linked. The sources
+# are then compiled as a library of objects of their own, so that they compile
+# while the installation tree (and the tool that makes it) is still being built.
 function(tervik_add_tests name)
   cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE ${TERVIK_TEST_COMPILE_OPTIONS})
-  target_precompile_headers(${name} REUSE_FROM tervik_testmain)
   if(ARG_DATA)
+    set(objects ${name}_objects)
+    add_library(${objects} OBJECT ${ARG_SOURCES})
+    add_executable(${name} $<TARGET_OBJECTS:${objects}>)
     add_dependencies(${name} tervik_data)
+  else()
+    set(objects ${name})
+    add_executable(${name} ${ARG_SOURCES})
+  endif()
+  target_link_libraries(${objects} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
+  target_compile_options(${objects} PRIVATE ${TERVIK_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${objects} REUSE_FROM tervik_testmain)
+  if(ARG_DATA)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
