@@ -39,7 +39,7 @@ LAYERS = [
     ("fields_ui", ["fields/ui/"], ["fields", "model_ui"]),
     ("questions_ui", ["questions/ui/"], ["questions", "fields_ui"]),
     ("htmlview_ui", ["htmlview/ui/"], ["htmlview", "model_ui"]),
-    ("editor_ui", ["editor/ui/"], ["editor", "htmlview_ui"]),
+    ("editor_ui", ["editor/ui/"], ["editor", "questions_ui", "htmlview_ui"]),
     ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui"]),
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),

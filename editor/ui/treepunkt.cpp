@@ -21,6 +21,7 @@
 #include "model/choosefile.h"
 #include "model/datafolders.h"
 #include "model/usersettings.h"
+#include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -33,10 +34,17 @@ void NotYetAvailable()
     ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
 }
 
-IStructureEditorServices& DefaultEditorServices()
+// The services installed for every editor opened from now on, a part of the
+// application context.
+struct InstalledEditorServices {
+    IStructureEditorServices* services = nullptr;
+};
+IStructureEditorServices*& g_editorServices = AppContext().Part<InstalledEditorServices>().services;
+
+IStructureEditorServices& InstalledServices()
 {
     static IStructureEditorServices defaults;
-    return defaults;
+    return g_editorServices ? *g_editorServices : defaults;
 }
 
 // One command of the menu bar and the toolbar: the ids of both programs, its
@@ -159,6 +167,13 @@ bool IStructureEditorServices::EditFonts(CTreePunkt&)
 {
     NotYetAvailable();
     return false;
+}
+
+IStructureEditorServices* SetStructureEditorServices(IStructureEditorServices* services)
+{
+    IStructureEditorServices* previous = g_editorServices;
+    g_editorServices = services;
+    return previous;
 }
 
 // ---- colouring -----------------------------------------------------------------------------
@@ -487,7 +502,7 @@ CTreePunkt::CTreePunkt(CTervikDoc& document, QWidget* parent, ProgramId program)
       m_doc(document),
       m_program(program),
       m_model(document, g_treeClipboard, program),
-      m_services(&DefaultEditorServices())
+      m_services(&InstalledServices())
 {
     setObjectName(QStringLiteral("CTreePunkt"));
     setWindowTitle(QStringLiteral("Структура шаблона"));

@@ -42,6 +42,11 @@ public:
     virtual bool EditFonts(CTreePunkt& editor);
 };
 
+// Installs the services that editors built from now on use (not owned; null
+// restores the defaults); returns the previous ones. An editor may still be
+// given its own with CTreePunkt::SetServices.
+IStructureEditorServices* SetStructureEditorServices(IStructureEditorServices* services);
+
 // Paints the spans of one scan of the whole text; the text and its undo stack
 // are never touched.
 class CMarkupHighlighter : public QSyntaxHighlighter {

@@ -12,9 +12,13 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <memory>
 
+#include "editor/ui/clausesdialog.h"
+#include "editor/ui/editordialogs.h"
 #include "editor/ui/fontfacecombo.h"
+#include "editor/ui/listmanager.h"
 #include "editor/ui/printcommands.h"
 #include "editor/ui/printing.h"
+#include "editor/ui/stylesdialog.h"
 #include "editor/ui/treepunkt.h"
 #include "fields/regionalformats.h"
 #include "htmlview/ui/tervikview.h"
@@ -33,6 +37,7 @@
 #include "shell/ui/aboutdlg.h"
 #include "shell/ui/childframe.h"
 #include "shell/ui/mainframe.h"
+#include "shell/ui/programservices.h"
 
 CTervikApp theApp;
 
@@ -50,6 +55,7 @@ public:
     {
         return RunStructureEditorDialog(view, itemCode, withParent);
     }
+    bool RunStyleList(CTervikView& view) override { return RunStyleListDialog(view); }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
     void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void ChooseRegisterOwner(CTervikView&) override
@@ -80,6 +86,34 @@ public:
 };
 
 CProgramAViewServices g_viewServicesA;
+
+// What program A's main window opens of the dialogs that live elsewhere.
+class CProgramAServices : public IProgramServices {
+public:
+    void RunClauseCollection(QWidget* parent) override { RunClauseCollectionDialog(parent); }
+    void RunFragmentLists(QWidget* parent) override { RunFragmentListsDialog(parent); }
+};
+
+CProgramAServices g_programServicesA;
+CEditorDialogs g_editorDialogsA;
+
+// Installs the program's own services unless others were installed before
+// start-up (a test's recorders), which stay.
+template <typename Services>
+void InstallUnlessInstalled(Services* (*install)(Services*), Services* own)
+{
+    if (Services* previous = install(own))
+        install(previous);
+}
+
+// Removes the program's own services, leaving others in place.
+template <typename Services>
+void RemoveIfOwn(Services* (*install)(Services*), Services* own)
+{
+    Services* current = install(nullptr);
+    if (current != own)
+        install(current);
+}
 
 QMessageBox::Icon IconOf(MsgIcon icon)
 {
@@ -197,6 +231,8 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallQuestionDialogs();
     LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
+    InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
+    InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     CTervikView::InstallProgramACommands();
 
     m_pMainWnd = new CMainFrame();
@@ -272,6 +308,8 @@ int CTervikApp::ExitInstance()
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
     SetViewServices(nullptr);
+    RemoveIfOwn<IProgramServices>(&SetProgramServices, &g_programServicesA);
+    RemoveIfOwn<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     return 0;
 }
 

@@ -1,0 +1,29 @@
+#include "editor/ui/editordialogs.h"
+
+// ---- the clause collection in insert mode ---------------------------------------------------
+
+std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt& editor)
+{
+    return IStructureEditorServices::ChooseClause(editor);
+}
+
+// ---- the paragraph format -------------------------------------------------------------------
+
+std::optional<QString> CEditorDialogs::EditFormat(CTreePunkt& editor, StructureItemCode code)
+{
+    return IStructureEditorServices::EditFormat(editor, code);
+}
+
+// ---- the insert-table dialog ----------------------------------------------------------------
+
+std::optional<QString> CEditorDialogs::ChooseTable(CTreePunkt& editor)
+{
+    return IStructureEditorServices::ChooseTable(editor);
+}
+
+// ---- the editor fonts -----------------------------------------------------------------------
+
+bool CEditorDialogs::EditFonts(CTreePunkt& editor)
+{
+    return IStructureEditorServices::EditFonts(editor);
+}
