@@ -59,12 +59,14 @@ TEST(MyEditTest, OneCommandPerTypedChangeAndNoneForRepeatsOrTheKeypadDelete)
             });
             c.keys(&edit);
             EXPECT_EQ(seen.size(), c.commands);
-            if (!seen.isEmpty())
+            if (!seen.isEmpty()) {
                 EXPECT_EQ(seen.last(), QStringLiteral("%1 %2")
                                            .arg(program == ProgramId::B ? 1133 : 1131)
                                            .arg(QString::fromUtf8(c.textAfter)));
-            if (c.commands == 0 && QString::fromUtf8(c.what) == QStringLiteral("keypad Delete"))
+            }
+            if (c.commands == 0 && QString::fromUtf8(c.what) == QStringLiteral("keypad Delete")) {
                 EXPECT_EQ(edit.text(), QStringLiteral("бв")); // the key itself still deletes
+            }
         }
     }
 }
