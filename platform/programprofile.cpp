@@ -55,6 +55,8 @@ ProgramProfile MakeProfileA()
     p.calculatorEditId = QStringLiteral("id1179");
     p.fragmentTitle = QStringLiteral("Фрагмент");
     p.fragmentGroupId = QStringLiteral("id1065");
+    p.listManager = {QStringLiteral("id214"), QStringLiteral("Списки фрагментов")};
+    p.simplePromptDialogId = QStringLiteral("id159");
     p.calendarTitle = QStringLiteral("Выбор даты");
     p.pageSetupDialogId = QStringLiteral("id254");
     p.paperListEditable = true;
@@ -128,6 +130,8 @@ ProgramProfile MakeProfileB()
     p.calculatorEditId = QStringLiteral("id1187");
     p.fragmentTitle = QStringLiteral(" Фрагмент текста");
     p.fragmentGroupId = QStringLiteral("id1190");
+    p.listManager = {QStringLiteral("id155"), QStringLiteral(" Все списки")};
+    p.simplePromptDialogId = QStringLiteral("id157");
     p.calendarTitle = QStringLiteral(" Календарь");
     p.pageSetupDialogId = QStringLiteral("id229");
     p.paperListEditable = false;

@@ -68,6 +68,8 @@ struct ProgramProfile {
     QString regionalDatesCaption, regionalMoneyCaption, regionalFormsCaption, regionalFullNameLabel;
     QString calculatorTitle, calculatorEditId;
     QString fragmentTitle, fragmentGroupId;
+    DialogLook listManager;        // the fragment lists dialog
+    QString simplePromptDialogId;  // the one-line prompt CDlgSimple1
     QString calendarTitle;
     QString pageSetupDialogId;
     bool paperListEditable = false; // the page setup's paper list has an edit field

@@ -1,8 +1,275 @@
 #include "editor/ui/listmanager.h"
 
-#include "platform/notifier.h"
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-void RunFragmentListsDialog(QWidget*)
+#include "platform/appcontext.h"
+#include "platform/notifier.h"
+#include "questions/ui/dlgsimple1.h"
+#include "questions/ui/fragment.h"
+
+namespace {
+
+constexpr int kTextRole = Qt::UserRole;
+
+QPushButton* Button(const QString& caption, int id, QWidget* parent)
 {
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QStringLiteral("id%1").arg(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A row of a list box: the text shown with its line breaks, the exact text kept.
+QListWidgetItem* AddRow(QListWidget* box, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto* item = new QListWidgetItem(shown, box);
+    item->setData(kTextRole, text);
+    return item;
+}
+
+void SelectByText(QListWidget* box, const QString& text)
+{
+    for (int row = 0; row < box->count(); ++row) {
+        if (box->item(row)->data(kTextRole).toString() == text) {
+            box->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+QString SelectedText(const QListWidget* box)
+{
+    const QList<QListWidgetItem*> selected = box->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(kTextRole).toString();
+}
+
+} // namespace
+
+CListManager::CListManager(const QString& listName_, QWidget* parent)
+    : QDialog(parent),
+      listName(listName_),
+      m_insertMode(!listName_.isEmpty())
+{
+    const DialogLook& look = CurrentProfile().listManager;
+    setObjectName(look.objectName);
+    setWindowTitle(look.title);
+
+    m_lists = new QListWidget(this);
+    m_lists->setObjectName(QStringLiteral("id1164"));
+    m_elements = new QListWidget(this);
+    m_elements->setObjectName(QStringLiteral("id1163"));
+    m_newList = Button(QStringLiteral("Новый"), 1005, this);
+    m_renameList = Button(QStringLiteral("Изменить"), 1012, this);
+    m_deleteList = Button(QStringLiteral("Удалить"), 1019, this);
+    m_newElement = Button(QStringLiteral("Новый"), 1023, this);
+    m_changeElement = Button(QStringLiteral("Изменить"), 1025, this);
+    m_deleteElement = Button(QStringLiteral("Удалить"), 1026, this);
+    auto* ok = new QPushButton(m_insertMode ? QStringLiteral("Вставить") : QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    auto* cancel = Button(QStringLiteral("Отмена"), 2, this);
+
+    auto column = [](QListWidget* box, std::initializer_list<QPushButton*> buttons) {
+        auto* row = new QHBoxLayout;
+        for (QPushButton* button : buttons)
+            row->addWidget(button);
+        row->addStretch(1);
+        auto* layout = new QVBoxLayout;
+        layout->addWidget(box, 1);
+        layout->addLayout(row);
+        return layout;
+    };
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(column(m_lists, {m_newList, m_renameList, m_deleteList}), 2);
+    columns->addLayout(column(m_elements, {m_newElement, m_changeElement, m_deleteElement}), 3);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(bottom);
+    resize(560, 340);
+
+    connect(m_newList, &QPushButton::clicked, this, &CListManager::OnNewList);
+    connect(m_renameList, &QPushButton::clicked, this, &CListManager::OnRenameList);
+    connect(m_deleteList, &QPushButton::clicked, this, &CListManager::OnDeleteList);
+    connect(m_newElement, &QPushButton::clicked, this, &CListManager::OnNewElement);
+    connect(m_changeElement, &QPushButton::clicked, this, &CListManager::OnChangeElement);
+    connect(m_deleteElement, &QPushButton::clicked, this, &CListManager::OnDeleteElement);
+    connect(ok, &QPushButton::clicked, this, &CListManager::accept);
+    connect(cancel, &QPushButton::clicked, this, &CListManager::reject);
+    connect(m_lists, &QListWidget::itemSelectionChanged, this, &CListManager::OnSelChangeLists);
+    connect(m_elements, &QListWidget::itemSelectionChanged, this, &CListManager::OnSelChangeElements);
+    connect(m_lists, &QListWidget::itemDoubleClicked, this, &CListManager::OnRenameList);
+    connect(m_elements, &QListWidget::itemDoubleClicked, this, &CListManager::OnChangeElement);
+
+    // No list is chosen at first: only the lists' "Новый" is enabled.
+    FillLists(QString());
+    EnableListButtons(false);
+    m_lists->setFocus();
+}
+
+QString CListManager::SelectedList() const { return SelectedText(m_lists); }
+QString CListManager::SelectedElement() const { return SelectedText(m_elements); }
+
+void CListManager::FillLists(const QString& select)
+{
+    const QSignalBlocker blocker(m_lists);
+    m_lists->clear();
+    for (const QString& name : m_model.ListNames())
+        AddRow(m_lists, name);
+    if (!select.isEmpty())
+        SelectByText(m_lists, select);
+}
+
+void CListManager::FillElements(const QString& select)
+{
+    const QSignalBlocker blocker(m_elements);
+    m_elements->clear();
+    for (const QString& text : m_model.ShownElements())
+        AddRow(m_elements, text);
+    if (!select.isEmpty())
+        SelectByText(m_elements, select);
+    EnableElementButtons(!SelectedElement().isEmpty());
+}
+
+void CListManager::EnableListButtons(bool chosen)
+{
+    m_renameList->setEnabled(chosen);
+    m_deleteList->setEnabled(chosen);
+    // A list that could not be read is never written over.
+    m_newElement->setEnabled(chosen && m_model.CanChangeElements());
+    EnableElementButtons(false);
+}
+
+void CListManager::EnableElementButtons(bool selected)
+{
+    const bool enabled = selected && m_model.CanChangeElements();
+    m_changeElement->setEnabled(enabled);
+    m_deleteElement->setEnabled(enabled);
+}
+
+void CListManager::OnSelChangeLists()
+{
+    const QString name = SelectedList();
+    if (name.isEmpty())
+        return;
+    m_model.ChooseList(name);
+    FillElements(QString());
+    EnableListButtons(true);
+}
+
+void CListManager::OnSelChangeElements()
+{
+    EnableElementButtons(!SelectedElement().isEmpty());
+}
+
+void CListManager::OnNewList()
+{
+    CDlgSimple1 prompt(QStringLiteral(" Новый список"), QStringLiteral("Название нового списка"), QString(), this);
+    if (prompt.exec() != QDialog::Accepted)
+        return;
+    if (!m_model.CreateList(prompt.text))
+        return;
+    FillLists(prompt.text);
+    FillElements(QString());
+    EnableListButtons(true);
+}
+
+void CListManager::OnRenameList()
+{
+    const QString old = SelectedList();
+    if (old.isEmpty())
+        return;
+    CDlgSimple1 prompt(QStringLiteral(" Переименовать список"), QStringLiteral("Название списка"), old, this);
+    if (prompt.exec() != QDialog::Accepted)
+        return;
+    if (!m_model.RenameList(prompt.text))
+        return;
+    // The elements stay as they are shown.
+    FillLists(m_model.ChosenList());
+}
+
+void CListManager::OnDeleteList()
+{
+    if (SelectedList().isEmpty())
+        return;
+    if (ShowMessage(QStringLiteral("Удалить список?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
+        return;
+    if (!m_model.DeleteList())
+        return;
+    FillLists(QString());
+    {
+        const QSignalBlocker blocker(m_elements);
+        m_elements->clear();
+    }
+    EnableListButtons(false);
+    m_newElement->setEnabled(false);
+}
+
+void CListManager::OnNewElement()
+{
+    if (!m_model.CanChangeElements())
+        return;
+    CFragment fragment(QString(), this);
+    if (fragment.exec() != QDialog::Accepted)
+        return;
+    if (m_model.AddElement(fragment.text))
+        FillElements(fragment.text);
+}
+
+void CListManager::OnChangeElement()
+{
+    const QString old = SelectedElement();
+    if (old.isEmpty() || !m_model.CanChangeElements())
+        return;
+    CFragment fragment(old, this);
+    if (fragment.exec() != QDialog::Accepted)
+        return;
+    if (m_model.ChangeElement(old, fragment.text) > 0)
+        FillElements(fragment.text);
+}
+
+void CListManager::OnDeleteElement()
+{
+    if (ShowMessage(QStringLiteral("Удалить элемент списка?"), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
+        return;
+    const QString text = SelectedElement();
+    if (text.isEmpty())
+        return;
+    if (m_model.DeleteElement(text)) {
+        FillElements(QString());
+        EnableElementButtons(false);
+    }
+}
+
+void CListManager::accept()
+{
+    listName = SelectedList();
+    elementText = SelectedElement();
+    QDialog::accept();
+}
+
+void RunFragmentListsDialog(QWidget* parent)
+{
+    CListManager dialog(QString(), parent);
+    dialog.exec();
+}
+
+bool RunListManager(const QString& listName, QWidget* parent, QString* chosenList, QString* chosenElement)
+{
+    CListManager dialog(listName, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosenList)
+        *chosenList = dialog.listName;
+    if (chosenElement)
+        *chosenElement = dialog.elementText;
+    return true;
 }

@@ -1,0 +1,344 @@
+#include "editor/listmanager.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+
+#include "model/datafolders.h"
+#include "platform/archive.h"
+#include "platform/notifier.h"
+#include "questions/dialogsizes.h"
+
+namespace {
+
+const QLatin1String kExtension(".lst");
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The list name of a file name ending in ".lst" in any letter case; empty for
+// any other file.
+QString BaseOfListFile(const QString& fileName)
+{
+    if (fileName.size() <= kExtension.size() || !fileName.endsWith(kExtension, Qt::CaseInsensitive))
+        return QString();
+    return fileName.left(fileName.size() - kExtension.size());
+}
+
+// Whether the path lies directly inside the folder.
+bool DirectlyInside(const QString& path, const QString& folder)
+{
+    return !path.isEmpty() && QFileInfo(path).absolutePath() == QFileInfo(QDir::cleanPath(folder)).absoluteFilePath();
+}
+
+// The new list's file; empty when the name has no file directly inside the folder.
+QString NewListPath(const QString& name)
+{
+    const QString path = g_dataFolders.GetFragmentListPath(name);
+    return DirectlyInside(path, g_dataFolders.fragmentsFolder) ? path : QString();
+}
+
+} // namespace
+
+CListManagerModel::CListManagerModel()
+{
+    FillLists();
+}
+
+void CListManagerModel::FillLists()
+{
+    m_entries.clear();
+    m_chosen.clear();
+    m_state = ListState::None;
+    m_shell = CShell();
+    m_folder = g_dataFolders.fragmentsFolder;
+    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir())
+        return;
+
+    QStringList files;
+    const QFileInfoList found = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& info : found) {
+        const QString base = BaseOfListFile(info.fileName());
+        // The program's own lists begin with "_": each one is left out.
+        if (!base.isEmpty() && !base.startsWith(QLatin1Char('_')))
+            files << info.fileName();
+    }
+    // A file written exactly "*.lst" keeps the plain name when another file
+    // differs from it only in the extension's letter case; that one is shown
+    // with its extension, so that every shown name opens one file.
+    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.endsWith(kExtension) && !b.endsWith(kExtension);
+    });
+    for (const QString& fileName : files) {
+        QString name = BaseOfListFile(fileName);
+        if (Find(name))
+            name = fileName;
+        m_entries.push_back({name, fileName});
+    }
+}
+
+QStringList CListManagerModel::ListNames() const
+{
+    QStringList names;
+    for (const Entry& entry : m_entries)
+        names << entry.name;
+    SortForShow(names);
+    return names;
+}
+
+const CListManagerModel::Entry* CListManagerModel::Find(const QString& name) const
+{
+    for (const Entry& entry : m_entries)
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+QString CListManagerModel::ListFile(const QString& name) const
+{
+    const Entry* entry = Find(name);
+    return entry ? m_folder + entry->fileName : QString();
+}
+
+QString CListManagerModel::ChosenPath() const
+{
+    return ListFile(m_chosen);
+}
+
+bool CListManagerModel::IsListName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+CListManagerModel::NameCheck CListManagerModel::CheckName(const QString& name, bool renamingChosen) const
+{
+    if (name.isEmpty())
+        return NameCheck::Empty;
+    if (!IsListName(name) || NewListPath(name).isEmpty())
+        return NameCheck::NotFileName;
+
+    // Any file or folder of the same name, with the extension in any case and
+    // ignoring the letter case of the name (hidden lists included), holds the
+    // name: a list kept on a folder that ignores case would be the same file.
+    const Entry* chosen = renamingChosen ? Find(m_chosen) : nullptr;
+    const QString target = name + kExtension;
+    const QFileInfoList present =
+        QDir(g_dataFolders.fragmentsFolder)
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : present) {
+        if (chosen && info.fileName() == chosen->fileName)
+            continue;
+        if (info.fileName().compare(target, Qt::CaseInsensitive) == 0)
+            return NameCheck::Taken;
+    }
+    // A list shown for the rest of this dialog whose file has gone.
+    for (const Entry& entry : m_entries)
+        if (&entry != chosen && entry.name.compare(name, Qt::CaseInsensitive) == 0)
+            return NameCheck::Taken;
+    return NameCheck::Accepted;
+}
+
+QString CListManagerModel::NameRefusal(NameCheck check)
+{
+    switch (check) {
+    case NameCheck::Accepted:
+        break;
+    case NameCheck::Empty:
+        return QStringLiteral("Введите название списка.");
+    case NameCheck::NotFileName:
+        return QStringLiteral("Название списка не может содержать символы / и \\, две точки подряд "
+                              "и управляющие символы.");
+    case NameCheck::Taken:
+        return QStringLiteral("Список с таким названием уже существует.");
+    }
+    return QString();
+}
+
+bool CListManagerModel::ChooseList(const QString& name)
+{
+    m_shell = CShell();
+    const Entry* entry = Find(name);
+    if (!entry) {
+        m_chosen.clear();
+        m_state = ListState::None;
+        return false;
+    }
+    m_chosen = name;
+    const QString path = ChosenPath();
+    const QFileInfo info(path);
+    // A list whose file has gone, or a file of zero bytes, is an empty list.
+    if (!info.exists() || (info.isFile() && info.size() == 0)) {
+        m_state = ListState::Loaded;
+        return true;
+    }
+    try {
+        if (m_shell.SerializeFile(path, 1)) {
+            m_state = ListState::Loaded;
+            return true;
+        }
+    } catch (const CArchiveException&) {
+        m_shell = CShell();
+        m_state = ListState::Damaged;
+        ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(Shown(path)));
+        return false;
+    }
+    m_shell = CShell();
+    m_state = ListState::Unreadable;
+    ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(Shown(path)));
+    return false;
+}
+
+bool CListManagerModel::CreateList(const QString& name)
+{
+    const NameCheck check = CheckName(name);
+    if (check != NameCheck::Accepted) {
+        ShowMessage(NameRefusal(check));
+        return false;
+    }
+    const QString path = NewListPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        ShowMessage(QStringLiteral("Не удалось создать файл \"%1\".").arg(Shown(path)));
+        return false;
+    }
+    file.close();
+    CShell empty;
+    if (!empty.SerializeFile(path, 0)) { // reported by the writer
+        QFile::remove(path);
+        return false;
+    }
+    m_entries.push_back({name, QFileInfo(path).fileName()});
+    m_chosen = name;
+    m_state = ListState::Loaded;
+    m_shell = CShell();
+    return true;
+}
+
+bool CListManagerModel::RenameList(const QString& newName)
+{
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const Entry& entry) { return entry.name == m_chosen; });
+    if (m_chosen.isEmpty() || it == m_entries.end())
+        return false;
+    if (newName == m_chosen)
+        return true;
+    const NameCheck check = CheckName(newName, true);
+    if (check != NameCheck::Accepted) {
+        ShowMessage(NameRefusal(check));
+        return false;
+    }
+    const QString oldPath = m_folder + it->fileName;
+    const QString newPath = NewListPath(newName);
+    // QFile::rename never replaces an existing file.
+    if (!QFile::rename(oldPath, newPath)) {
+        ShowMessage(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
+                        .arg(Shown(oldPath), Shown(newPath)));
+        return false;
+    }
+    it->name = newName;
+    it->fileName = QFileInfo(newPath).fileName();
+    m_chosen = newName;
+    return true;
+}
+
+bool CListManagerModel::DeleteList()
+{
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const Entry& entry) { return entry.name == m_chosen; });
+    if (m_chosen.isEmpty() || it == m_entries.end())
+        return false;
+    const QString path = m_folder + it->fileName;
+    if (!QFile::remove(path) && QFileInfo::exists(path)) {
+        ShowMessage(QStringLiteral("Не удалось удалить файл \"%1\".").arg(Shown(path)));
+        return false;
+    }
+    m_entries.erase(it);
+    m_chosen.clear();
+    m_state = ListState::None;
+    m_shell = CShell();
+    return true;
+}
+
+QStringList CListManagerModel::Elements() const
+{
+    QStringList texts;
+    for (const auto& section : m_shell.sections)
+        texts << section->header.text1;
+    return texts;
+}
+
+QStringList CListManagerModel::ShownElements() const
+{
+    QStringList texts = Elements();
+    SortForShow(texts);
+    return texts;
+}
+
+void CListManagerModel::SortForShow(QStringList& texts)
+{
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+bool CListManagerModel::Save()
+{
+    const QString path = ChosenPath();
+    return CanChangeElements() && !path.isEmpty() && m_shell.SerializeFile(path, 0);
+}
+
+bool CListManagerModel::AddElement(const QString& text)
+{
+    if (!CanChangeElements() || !FragmentTextAccepted(text))
+        return false;
+    m_shell.sections.Add()->header.text1 = text;
+    if (Save())
+        return true;
+    m_shell.sections.RemoveAt(m_shell.GetCount() - 1);
+    return false;
+}
+
+int CListManagerModel::ChangeElement(const QString& oldText, const QString& newText)
+{
+    if (!CanChangeElements() || !FragmentTextAccepted(newText))
+        return 0;
+    std::vector<CRaz*> changed;
+    for (const auto& section : m_shell.sections) {
+        if (section->header.text1 == oldText) {
+            section->header.text1 = newText;
+            changed.push_back(section.get());
+        }
+    }
+    if (changed.empty() || Save())
+        return int(changed.size());
+    for (CRaz* section : changed)
+        section->header.text1 = oldText;
+    return 0;
+}
+
+bool CListManagerModel::DeleteElement(const QString& text)
+{
+    if (!CanChangeElements())
+        return false;
+    for (int i = 0; i < m_shell.GetCount(); ++i) {
+        if (m_shell.GetRaz(i)->header.text1 != text)
+            continue;
+        std::unique_ptr<CRaz> removed = m_shell.sections.TakeAt(i);
+        if (Save())
+            return true;
+        m_shell.sections.InsertAt(i, std::move(removed));
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The fragment lists' logic ("Списки фрагментов"), without widgets.
+//
+// A fragment list is a list file directly inside the current fragments folder:
+// "<list name>.lst", a stored CShell whose sections are the elements (the
+// element's text in the section header's text1, in the order added; a file of
+// zero bytes is an empty list). The lists are the folder's files whose names end
+// in ".lst" in any letter case; a list is shown under its file name without that
+// extension and is read and written under the file name it was found with.
+// Lists whose names begin with "_" are the program's own and are not shown.
+//
+// The elements are shown sorted, so the shown order is not the stored one:
+// element operations find stored elements by their text.
+//
+// Every change reaches the file at once, written whole. A list file that cannot
+// be read, or a damaged one, is reported when the list is chosen; its elements
+// cannot be changed, so it is never written over. Every refused name and failed
+// file operation is reported to the user.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "model/shell.h"
+
+class CListManagerModel {
+public:
+    // Why a name cannot be given to a new or renamed list.
+    enum class NameCheck {
+        Accepted,
+        Empty,       // nothing typed
+        NotFileName, // "/", "\", "..", a control character, or "." alone
+        Taken,       // a list (or another file) of that name is already there
+    };
+
+    // The state of the chosen list's elements.
+    enum class ListState {
+        None,       // no list chosen
+        Loaded,     // read, or empty: elements can be changed
+        Unreadable, // the file could not be opened: nothing is written
+        Damaged,    // the file is damaged: nothing is written
+    };
+
+    // The lists of the current fragments folder (g_dataFolders).
+    CListManagerModel();
+
+    // Reads the folder's lists again; no list is chosen afterwards.
+    void FillLists();
+    // The names of the lists, sorted as the dialog shows them.
+    QStringList ListNames() const;
+    // The file of a shown list; empty when there is no such list.
+    QString ListFile(const QString& name) const;
+
+    // Whether the text can be one list file's name in the folder (see NameCheck).
+    static bool IsListName(const QString& name);
+    // The check of a name for a new list, or for renaming the chosen list.
+    NameCheck CheckName(const QString& name, bool renamingChosen = false) const;
+    // The message that refuses a name.
+    static QString NameRefusal(NameCheck check);
+
+    // Chooses a shown list and reads its elements. False when there is no such
+    // list, or when its file could not be read (reported); the list is chosen
+    // all the same, with no elements.
+    bool ChooseList(const QString& name);
+    QString ChosenList() const { return m_chosen; }
+    ListState GetListState() const { return m_state; }
+    // Whether the chosen list's elements can be changed.
+    bool CanChangeElements() const { return m_state == ListState::Loaded; }
+
+    // Creates an empty list file under the name and chooses it. A refused name
+    // or a failed write is reported; false then, and nothing is added.
+    bool CreateList(const QString& name);
+    // Gives the chosen list's file the new name; the list stays chosen with its
+    // elements. A refused name or a failed rename is reported (false).
+    bool RenameList(const QString& newName);
+    // Deletes the chosen list's file; no list is chosen afterwards. A failure
+    // is reported (false) and the list stays.
+    bool DeleteList();
+
+    // The chosen list's elements: as stored, and sorted as shown.
+    QStringList Elements() const;
+    QStringList ShownElements() const;
+    // Sorts texts as the dialog's list boxes do: alphabetically, regardless of
+    // letter case (ties in the exact text).
+    static void SortForShow(QStringList& texts);
+
+    // Appends an element and writes the list. A text of blanks only adds
+    // nothing (false); a failed write is reported and the element is not kept.
+    bool AddElement(const QString& text);
+    // Every stored element equal to oldText gets newText; the list is written.
+    // The number of elements changed: 0 when none was equal, when newText is
+    // blanks only, or when the write failed (reported; the elements stay).
+    int ChangeElement(const QString& oldText, const QString& newText);
+    // Removes the first stored element equal to the text and writes the list.
+    // False when none is equal, or when the write failed (reported; kept).
+    bool DeleteElement(const QString& text);
+
+    const CShell& Shell() const { return m_shell; }
+
+private:
+    struct Entry {
+        QString name;     // as shown
+        QString fileName; // as found in the folder
+    };
+    const Entry* Find(const QString& name) const;
+    QString ChosenPath() const;
+    bool Save();
+
+    QString m_folder;
+    std::vector<Entry> m_entries;
+    QString m_chosen;
+    ListState m_state = ListState::None;
+    CShell m_shell;
+};
