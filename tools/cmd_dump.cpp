@@ -1,12 +1,17 @@
-// tervik-tool dump / build: templates (".adf") and ShellFiles (".lst", ".dsc",
-// "clauses.lst") as JSON and back. The JSON form is model/shelljson.h's.
+// tervik-tool dump / build: templates (".adf"), ShellFiles (".lst", ".dsc",
+// "clauses.lst") and style table files ("stl.dat", "stylesgallery.dat") as
+// JSON and back. The JSON form is model/shelljson.h's; a style table file is
+// {"styleTables": [[paragraph…], [paragraph…]]}, each style a paragraph.
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <cstdio>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "model/body.h"
 #include "model/shelljson.h"
@@ -18,6 +23,61 @@ namespace {
 bool IsTemplatePath(const QString& path)
 {
     return path.endsWith(QLatin1String(".adf"), Qt::CaseInsensitive);
+}
+
+bool IsStyleTablePath(const QString& path)
+{
+    return path.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
+
+const QLatin1String kStyleTablesKey("styleTables");
+constexpr qint32 kMostStyles = 0xFFFF;
+
+// The style table file: for each of the two tables an int32 count and that
+// many paragraphs. The styles are dumped exactly as stored.
+QJsonObject ReadStyleTables(CArchive& ar)
+{
+    QJsonArray tables;
+    for (int t = 0; t < 2; ++t) {
+        qint32 count = 0;
+        ar >> count;
+        if (count < 0 || count > kMostStyles)
+            throw CArchiveException(CArchiveException::generic, QStringLiteral("style count %1").arg(count));
+        QJsonArray styles;
+        for (qint32 i = 0; i < count; ++i) {
+            CPar style;
+            style.Serialize(ar);
+            styles.append(ParToJson(style));
+        }
+        tables.append(styles);
+    }
+    return QJsonObject{{kStyleTablesKey, tables}};
+}
+
+bool StyleTablesFromJson(const QJsonObject& json, std::vector<std::unique_ptr<CPar>> (&tables)[2], QString* error)
+{
+    const QJsonValue value = json.value(kStyleTablesKey);
+    if (!value.isArray() || value.toArray().size() != 2) {
+        *error = QStringLiteral("\"styleTables\" must hold two arrays");
+        return false;
+    }
+    for (int t = 0; t < 2; ++t) {
+        const QJsonValue table = value.toArray().at(t);
+        if (!table.isArray() || table.toArray().size() > kMostStyles) {
+            *error = QStringLiteral("styleTables[%1] must be an array of at most 65535 styles").arg(t);
+            return false;
+        }
+        const QJsonArray styles = table.toArray();
+        for (qsizetype i = 0; i < styles.size(); ++i) {
+            tables[t].push_back(std::make_unique<CPar>());
+            QString why;
+            if (!styles.at(i).isObject() || !ParFromJson(styles.at(i).toObject(), *tables[t].back(), &why)) {
+                *error = QStringLiteral("styleTables[%1][%2]: %3").arg(t).arg(i).arg(why.isEmpty() ? QStringLiteral("an object is expected") : why);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 int CannotRead(const QString& path, const QString& why)
@@ -37,7 +97,14 @@ int Dump(const QStringList& args)
     // the tree read from the file, not of the tree as JSON values.
     const JsonSink out = [](const QByteArray& text) { fwrite(text.constData(), 1, size_t(text.size()), stdout); };
     try {
-        if (IsTemplatePath(path)) {
+        if (IsStyleTablePath(path)) {
+            QFile file(path);
+            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+                return CannotRead(path, QStringLiteral("the file cannot be opened"));
+            CArchive ar(&file, CArchive::load);
+            const QJsonObject json = ReadStyleTables(ar);
+            out(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        } else if (IsTemplatePath(path)) {
             QFile file(path);
             if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
                 return CannotRead(path, QStringLiteral("the file cannot be opened"));
@@ -100,8 +167,13 @@ int Build(const QStringList& args)
     QString error;
     CBody body;
     CShell shell;
-    const bool isTemplate = IsTemplateJson(json);
-    if (isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
+    std::vector<std::unique_ptr<CPar>> styleTables[2];
+    const bool isStyles = json.contains(kStyleTablesKey);
+    const bool isTemplate = !isStyles && IsTemplateJson(json);
+    if (IsStyleTablePath(target) && !isStyles)
+        return FailBuild(QStringLiteral("%1: a style table file needs {\"styleTables\": [[…], […]]}").arg(source));
+    if (isStyles ? !StyleTablesFromJson(json, styleTables, &error)
+                 : isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
         return FailBuild(QStringLiteral("%1: %2").arg(source, error));
 
     QSaveFile file(target);
@@ -109,10 +181,17 @@ int Build(const QStringList& args)
         return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
     try {
         CArchive ar(&file, CArchive::store);
-        if (isTemplate)
+        if (isStyles) {
+            for (const auto& table : styleTables) {
+                ar << qint32(table.size());
+                for (const auto& style : table)
+                    style->Serialize(ar);
+            }
+        } else if (isTemplate) {
             body.Serialize(ar);
-        else
+        } else {
             shell.Serialize(ar);
+        }
         ar.Close();
     } catch (const std::exception& e) {
         file.cancelWriting();
@@ -123,8 +202,8 @@ int Build(const QStringList& args)
     return 0;
 }
 
-ToolCommand dumpCommand("dump", "dump FILE   print an .adf template or a ShellFile (.lst, .dsc) as JSON", &Dump);
-ToolCommand buildCommand("build", "build JSON FILE   write the .adf template or ShellFile that JSON (a path or -) describes",
+ToolCommand dumpCommand("dump", "dump FILE   print an .adf template, a ShellFile (.lst, .dsc) or a style table (.dat) as JSON", &Dump);
+ToolCommand buildCommand("build", "build JSON FILE   write the .adf template, ShellFile or style table that JSON (a path or -) describes",
                          &Build);
 
 } // namespace

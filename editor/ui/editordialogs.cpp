@@ -9,9 +9,14 @@ std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClau
 
 // ---- the paragraph format -------------------------------------------------------------------
 
+#include "editor/ui/propunit.h"
+
 std::optional<QString> CEditorDialogs::EditFormat(CTreePunkt& editor, StructureItemCode code)
 {
-    return IStructureEditorServices::EditFormat(editor, code);
+    CPropUnit dialog(editor.Document(), code, &editor);
+    if (!dialog.Exists() || dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Name();
 }
 
 // ---- the insert-table dialog ----------------------------------------------------------------

@@ -138,6 +138,7 @@ public:
     void SetPrompter(IStructurePrompter* prompter) { m_model.SetPrompter(prompter); }
 
     CStructureModel& Model() { return m_model; }
+    CTervikDoc& Document() const { return m_doc; }
     CDragDropCtrlPunkt* Tree() const { return m_tree; }
     CEditPunkt* Editor() const { return m_edit; }
     bool IsTextView() const { return m_textView; }

@@ -1,0 +1,307 @@
+#include "editor/ui/propunit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/ui/fontfacecombo.h"
+#include "model/shell.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+QLabel* FormatLabel(const QString& text, QWidget* parent, int id = 0)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    if (id)
+        label->setObjectName(QStringLiteral("id%1").arg(id));
+    return label;
+}
+
+QComboBox* FormatList(QWidget* parent, int id, const QStringList& texts)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("id%1").arg(id));
+    combo->addItems(texts);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QDialogButtonBox* FormatOkCancel(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("id2"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+void StepNumber(QLineEdit* edit, int by)
+{
+    const int value = ParseDialogNumber(edit->text()) + by;
+    edit->setText(QString::number(value < 0 ? 0 : value));
+}
+
+// A row of the format grid: label, number edit with its buttons, unit.
+void AddFormatNumberRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, const QString& unit,
+                  QLabel* label = nullptr)
+{
+    QWidget* parent = grid->parentWidget();
+    grid->addWidget(label ? label : FormatLabel(caption, parent), row, 0);
+    grid->addWidget(field, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(FormatLabel(unit, parent), row, 2);
+}
+
+QString NumberText(int value) { return QString::number(value); }
+
+} // namespace
+
+QLineEdit* MakeNumberEdit(QWidget* parent, int id, QWidget** row)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName(QStringLiteral("id%1").arg(id));
+    edit->setMaximumWidth(70);
+    auto* up = new QToolButton(box);
+    up->setArrowType(Qt::UpArrow);
+    up->setObjectName(QStringLiteral("id%1up").arg(id));
+    auto* down = new QToolButton(box);
+    down->setArrowType(Qt::DownArrow);
+    down->setObjectName(QStringLiteral("id%1down").arg(id));
+    QObject::connect(up, &QToolButton::clicked, edit, [edit] { StepNumber(edit, 1); });
+    QObject::connect(down, &QToolButton::clicked, edit, [edit] { StepNumber(edit, -1); });
+    layout->addWidget(edit);
+    layout->addWidget(up);
+    layout->addWidget(down);
+    layout->addStretch();
+    *row = box;
+    return edit;
+}
+
+// ---- CPropUnit -------------------------------------------------------------------------------
+
+CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* parent, ProgramId program)
+    : QDialog(parent), m_doc(document), m_model(document.body, document.documentKind, code, program),
+      m_program(program), m_name(m_model.Name())
+{
+    const bool programB = program == ProgramId::B;
+    setObjectName(programB ? QStringLiteral("id160") : QStringLiteral("id208"));
+    setWindowTitle(programB ? QStringLiteral(" Свойства абзаца") : QStringLiteral("Форматирование абзаца"));
+
+    auto* nameGroup = new QGroupBox(QStringLiteral("Описание"), this);
+    m_nameEdit = new QLineEdit(nameGroup);
+    m_nameEdit->setObjectName(QStringLiteral("id1209"));
+    (new QVBoxLayout(nameGroup))->addWidget(m_nameEdit);
+
+    auto* format = new QWidget(this);
+    auto* grid = new QGridLayout(format);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_face = new CFontFaceCombo(format);
+    m_face->setObjectName(QStringLiteral("id1211"));
+    m_fontStyle = FormatList(format, 1212, FontStyleTexts());
+    m_alignment = FormatList(format, 1210, AlignmentTexts());
+    QWidget* row = nullptr;
+    grid->addWidget(FormatLabel(QStringLiteral("Шрифт"), format), 0, 0);
+    grid->addWidget(m_face, 0, 1, 1, 2);
+    grid->addWidget(FormatLabel(QStringLiteral("Начертание"), format), 1, 0);
+    grid->addWidget(m_fontStyle, 1, 1, 1, 2);
+    m_size = MakeNumberEdit(format, 1213, &row);
+    AddFormatNumberRow(grid, 2, QStringLiteral("Размер"), row, QStringLiteral("пт"));
+    grid->addWidget(FormatLabel(QStringLiteral("Выравнивание"), format), 3, 0);
+    grid->addWidget(m_alignment, 3, 1, 1, 2);
+    m_lineHeight = MakeNumberEdit(format, programB ? 1218 : 1009, &row);
+    AddFormatNumberRow(grid, 4, QStringLiteral("Высота строк"), row, QStringLiteral("мм"));
+    m_spaceBefore = MakeNumberEdit(format, 1215, &row);
+    AddFormatNumberRow(grid, 5, QStringLiteral("Отступ сверху"), row, QStringLiteral("мм"));
+    m_firstIndentLabel = FormatLabel(QStringLiteral("Отступ п.строки"), format, 1059);
+    m_firstIndent = MakeNumberEdit(format, 1217, &row);
+    AddFormatNumberRow(grid, 6, QString(), row, QStringLiteral("мм"), m_firstIndentLabel);
+    m_leftIndent = MakeNumberEdit(format, 1216, &row);
+    AddFormatNumberRow(grid, 7, QStringLiteral("Отступ слева"), row, QStringLiteral("мм"));
+    m_textWidth = new QLineEdit(format);
+    m_textWidth->setObjectName(QStringLiteral("id1214"));
+    m_textWidth->setEnabled(false);
+    m_textWidth->hide();
+
+    auto* numberingGroup = new QGroupBox(QStringLiteral("Нумерация"), this);
+    auto* numberingLabel = FormatLabel(QStringLiteral("Тип нумерации"), numberingGroup);
+    m_numbering = FormatList(numberingGroup, 1167, NumberingTypeTexts());
+    m_restart = new QCheckBox(QStringLiteral("Заново "), numberingGroup);
+    m_restart->setObjectName(programB ? QStringLiteral("id1172") : QStringLiteral("id1321"));
+    m_outside = new QCheckBox(QStringLiteral("За пределами абзаца"), numberingGroup);
+    m_outside->setObjectName(programB ? QStringLiteral("id1173") : QStringLiteral("id1331"));
+    auto* numberingLayout = new QVBoxLayout(numberingGroup);
+    numberingLayout->addWidget(numberingLabel);
+    numberingLayout->addWidget(m_numbering);
+    numberingLayout->addWidget(m_restart);
+    numberingLayout->addWidget(m_outside);
+    numberingLayout->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameGroup);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(format, 1);
+    middle->addWidget(numberingGroup);
+    layout->addLayout(middle);
+    layout->addWidget(FormatOkCancel(this));
+
+    m_nameEdit->setText(m_name);
+    if (m_model.ShowsValues()) {
+        const ParagraphFormatValues v = m_model.Values();
+        m_face->SetFace(v.face);
+        m_fontStyle->setCurrentIndex(v.fontStyle);
+        m_size->setText(NumberText(v.size));
+        m_lineHeight->setText(NumberText(v.lineHeight));
+        m_spaceBefore->setText(NumberText(v.spaceBefore));
+        m_leftIndent->setText(NumberText(v.leftIndent));
+        m_textWidth->setText(NumberText(v.textWidth));
+        m_firstIndent->setText(NumberText(v.firstIndent));
+        m_alignment->setCurrentIndex(v.alignment < m_alignment->count() ? v.alignment : -1);
+        m_numbering->setCurrentIndex(v.numbering.type < m_numbering->count() ? v.numbering.type : -1);
+        m_restart->setChecked(v.numbering.restart);
+        m_outside->setChecked(v.numbering.outside);
+    }
+    if (m_model.IsPart()) {
+        // A part's numbering is shown but not changed here.
+        for (QWidget* w : std::initializer_list<QWidget*>{numberingLabel, m_numbering, m_restart, m_outside})
+            w->setEnabled(false);
+        if (m_model.FormatLocked())
+            format->setEnabled(false);
+    }
+    if (programB) {
+        auto label = [this] {
+            m_firstIndentLabel->setText(m_outside->isChecked() ? QStringLiteral("Место для номера")
+                                                               : QStringLiteral("Отступ п.строки"));
+        };
+        label();
+        connect(m_outside, &QCheckBox::clicked, this, label);
+    }
+}
+
+ParagraphFormatValues CPropUnit::Typed() const
+{
+    ParagraphFormatValues v;
+    v.name = m_name;
+    v.face = m_face->Face();
+    v.size = ParseDialogNumber(m_size->text());
+    v.fontStyle = m_fontStyle->currentIndex() < 0 ? 0 : m_fontStyle->currentIndex();
+    v.alignment = m_alignment->currentIndex() < 0 ? 0 : m_alignment->currentIndex();
+    v.spaceBefore = ParseDialogNumber(m_spaceBefore->text());
+    v.leftIndent = ParseDialogNumber(m_leftIndent->text());
+    v.textWidth = ParseDialogNumber(m_textWidth->text());
+    v.lineHeight = ParseDialogNumber(m_lineHeight->text());
+    v.firstIndent = ParseDialogNumber(m_firstIndent->text());
+    v.numbering.type = m_numbering->currentIndex() < 0 ? 0 : m_numbering->currentIndex();
+    v.numbering.restart = m_restart->isChecked();
+    v.numbering.outside = m_outside->isChecked();
+    return v;
+}
+
+void CPropUnit::accept()
+{
+    m_name = m_nameEdit->text();
+    m_model.Store(Typed());
+    // The document goes to its own file at once; one without a file has
+    // nothing to write to, and a write-protected one is reported by the save.
+    const QString path = m_doc.GetPathName();
+    if (!path.isEmpty())
+        m_doc.SaveFile(path);
+    QDialog::accept();
+}
+
+// ---- CDlgStyle -------------------------------------------------------------------------------
+
+CDlgStyle::CDlgStyle(CPar& style, QWidget* parent, ProgramId program)
+    : QDialog(parent), m_style(style), m_program(program)
+{
+    const bool programB = program == ProgramId::B;
+    setObjectName(programB ? QStringLiteral("id167") : QStringLiteral("id237"));
+    setWindowTitle(programB ? QStringLiteral(" Параметры стиля") : QStringLiteral("Параметры стиля"));
+
+    auto* nameGroup = new QGroupBox(QStringLiteral("Название стиля"), this);
+    m_nameEdit = new QLineEdit(nameGroup);
+    m_nameEdit->setObjectName(QStringLiteral("id1177"));
+    (new QVBoxLayout(nameGroup))->addWidget(m_nameEdit);
+    if (programB) {
+        // Program B's styles keep their names.
+        m_nameEdit->setEnabled(false);
+        nameGroup->hide();
+    }
+
+    auto* format = new QWidget(this);
+    auto* grid = new QGridLayout(format);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_face = new CFontFaceCombo(format);
+    m_face->setObjectName(QStringLiteral("id1128"));
+    m_alignment = FormatList(format, 1210, StyleAlignmentTexts(program));
+    QWidget* row = nullptr;
+    grid->addWidget(FormatLabel(QStringLiteral("Шрифт"), format), 0, 0);
+    grid->addWidget(m_face, 0, 1, 1, 2);
+    m_size = MakeNumberEdit(format, 1213, &row);
+    AddFormatNumberRow(grid, 1, QStringLiteral("Размер"), row, QStringLiteral("пт"));
+    grid->addWidget(FormatLabel(QStringLiteral("Выравнивание"), format), 2, 0);
+    grid->addWidget(m_alignment, 2, 1, 1, 2);
+    m_lineHeight = MakeNumberEdit(format, 1218, &row);
+    AddFormatNumberRow(grid, 3, QStringLiteral("Высота строк"), row, QStringLiteral("мм"));
+    m_spaceBefore = MakeNumberEdit(format, 1215, &row);
+    AddFormatNumberRow(grid, 4, QStringLiteral("Отступ сверху"), row, QStringLiteral("мм"));
+    m_firstIndent = MakeNumberEdit(format, 1217, &row);
+    AddFormatNumberRow(grid, 5, QStringLiteral("Отступ п.строки"), row, QStringLiteral("мм"));
+    m_leftIndent = new QLineEdit(format);
+    m_leftIndent->setObjectName(QStringLiteral("id1216"));
+    m_leftIndent->setEnabled(false);
+    m_leftIndent->hide();
+    m_textWidth = new QLineEdit(format);
+    m_textWidth->setObjectName(QStringLiteral("id1214"));
+    m_textWidth->setEnabled(false);
+    m_textWidth->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameGroup);
+    layout->addWidget(format);
+    layout->addWidget(FormatOkCancel(this));
+
+    const ParagraphFormatValues v = StyleDialogValues(style, program);
+    m_nameEdit->setText(v.name);
+    m_face->SetFace(v.face);
+    m_size->setText(NumberText(v.size));
+    m_textWidth->setText(NumberText(v.textWidth));
+    m_leftIndent->setText(NumberText(v.leftIndent));
+    m_spaceBefore->setText(NumberText(v.spaceBefore));
+    m_firstIndent->setText(NumberText(v.firstIndent));
+    m_lineHeight->setText(NumberText(v.lineHeight));
+    m_alignment->setCurrentIndex(v.alignment < m_alignment->count() ? v.alignment : -1);
+}
+
+void CDlgStyle::accept()
+{
+    ParagraphFormatValues v;
+    v.name = m_nameEdit->text();
+    v.face = m_face->Face();
+    v.size = ParseDialogNumber(m_size->text());
+    v.leftIndent = ParseDialogNumber(m_leftIndent->text());
+    v.textWidth = ParseDialogNumber(m_textWidth->text());
+    v.spaceBefore = ParseDialogNumber(m_spaceBefore->text());
+    v.firstIndent = ParseDialogNumber(m_firstIndent->text());
+    v.lineHeight = ParseDialogNumber(m_lineHeight->text());
+    v.alignment = m_alignment->currentIndex() < 0 ? 0 : m_alignment->currentIndex();
+    StoreStyleDialogValues(m_style, v, m_program);
+    QDialog::accept();
+}

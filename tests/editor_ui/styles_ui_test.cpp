@@ -1,0 +1,332 @@
+// The paragraph format dialogs and the style list driven by real key presses,
+// offscreen: "Форматирование" from the structure editor, and creating,
+// changing, deleting and applying styles in "Список стилей форматирования".
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "common/uitest.h"
+#include "editor/installedfonts.h"
+#include "editor/styletable.h"
+#include "editor/ui/editordialogs.h"
+#include "editor/ui/propunit.h"
+#include "editor/ui/stylesdialog.h"
+#include "editor/ui/treepunkt.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace styles_ui_test {
+
+using uitest::Control;
+using uitest::PressKey;
+using uitest::TypeKeys;
+using uitest::WithModal;
+
+// A template: part "Вступление", the clause section "Основной текст" with the
+// group "Предмет" of clauses "Первый" and "Второй".
+void FillTemplate(CTervikDoc& doc)
+{
+    doc.documentKind = DocKindTemplate;
+    doc.body.settingsTree.header.kind = DocKindTemplate;
+    CShell& body = doc.body.bodyTree;
+    body.sections.RemoveAll();
+    CRaz* intro = body.sections.Add();
+    intro->header.text1 = QStringLiteral("Вступление");
+    intro->header.text2 = QStringLiteral("Текст вступления");
+    intro->header.flag = 1;
+    intro->header.val0 = 14;
+    CRaz* main = body.sections.Add();
+    main->header.text1 = QStringLiteral("Основной текст");
+    main->header.kind = 1;
+    main->header.flag = 1;
+    main->header.val0 = 12;
+    CPar* group = main->paragraphs.Add();
+    group->header.text1 = QStringLiteral("Предмет");
+    group->header.text2 = QStringLiteral("Предмет договора");
+    group->header.flag = 1;
+    group->header.val0 = 14;
+    group->header.val4 = 3;
+    for (const char* name : {"Первый", "Второй"}) {
+        CPun* clause = group->items.Add();
+        clause->text1 = QString::fromUtf8(name);
+        clause->text2 = QStringLiteral("Текст пункта ") + clause->text1;
+        clause->flag = 1;
+        clause->val0 = 12;
+        clause->val3 = 3;
+    }
+}
+
+CPun& ClauseOf(CTervikDoc& doc, int clause) { return doc.body.bodyTree.sections[1].paragraphs[0].items[clause]; }
+
+// Replaces an edit's text as a person would: select all, then type.
+void Retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    PressKey(edit, Qt::Key_Delete);
+    TypeKeys(edit, text);
+}
+
+void Click(QWidget* dialog, int id)
+{
+    QPushButton* button = Control<QPushButton>(dialog, id);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << "id" << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class FormatDialogUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentProgram(ProgramId::A);
+        g_appState = CAppState();
+        InstallComposer();
+        g_installedFonts = QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Sans")};
+        FillTemplate(doc);
+    }
+    void TearDown() override { g_appState = CAppState(); }
+
+    CTervikDoc doc;
+    MessageRecorder messages;
+};
+
+TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePage)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("fmt"));
+    const QString path = folder + QStringLiteral("Договор.adf");
+    ClauseOf(doc, 0).text3 = QStringLiteral("Шрифт Которого Нет");
+    ASSERT_TRUE(doc.SaveFile(path));
+    doc.SetPathName(path, false);
+    EXPECT_FALSE(doc.ComposePageHtml(0).contains(QStringLiteral("1)&nbsp;Текст пункта Первый")));
+
+    CEditorDialogs dialogs;
+    CTreePunkt editor(doc);
+    editor.SetServices(&dialogs);
+    editor.Init(StructureCode::Part(0), 0);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.Tree()->SelectCode(StructureCode::Clause(0, 0));
+
+    WithModal([&] { editor.RunCommand(195); },
+              [&](QWidget* modal) {
+                  EXPECT_EQ(modal->windowTitle(), QStringLiteral("Форматирование абзаца"));
+                  QLineEdit* name = Control<QLineEdit>(modal, 1209);
+                  EXPECT_EQ(name->text(), QStringLiteral("Первый"));
+                  Retype(name, QStringLiteral("Предмет договора"));
+                  // The face that is not installed stays as stored.
+                  EXPECT_EQ(Control<QComboBox>(modal, 1211)->currentText(), QStringLiteral("Шрифт Которого Нет"));
+                  EXPECT_EQ(Control<QComboBox>(modal, 1210)->currentText(), QStringLiteral("По ширине"));
+                  QComboBox* numbering = Control<QComboBox>(modal, 1167);
+                  EXPECT_EQ(numbering->currentText(), QStringLiteral("(нет)"));
+                  numbering->setFocus();
+                  for (int i = 0; i < 4; ++i)
+                      PressKey(numbering, Qt::Key_Down);
+                  EXPECT_EQ(numbering->currentText(), QStringLiteral("1), 2), 3)..."));
+                  Retype(Control<QLineEdit>(modal, 1215), QStringLiteral("-4"));
+                  Click(modal, 1);
+              });
+
+    const CPun& clause = ClauseOf(doc, 0);
+    EXPECT_EQ(clause.kind, 4);
+    EXPECT_EQ(clause.text1, QStringLiteral("Предмет договора"));
+    EXPECT_EQ(clause.text3, QStringLiteral("Шрифт Которого Нет"));
+    EXPECT_EQ(clause.val4, 0); // a negative space is stored as 0
+    EXPECT_EQ(clause.val3, 3);
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+    EXPECT_EQ(editor.Tree()->ItemOf(StructureCode::Clause(0, 0))->text(0), QStringLiteral("Предмет договора"));
+    const QString page = doc.ComposePageHtml(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("1)&nbsp;Текст пункта Первый")))
+        << qPrintable(page.mid(page.indexOf(QStringLiteral("Текст пункта Первый")) - 200, 260));
+
+    // The document was saved to its own file at once.
+    CTervikDoc saved;
+    ASSERT_TRUE(saved.LoadFile(path));
+    EXPECT_EQ(saved.body.bodyTree.sections[1].paragraphs[0].items[0].kind, 4);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+
+    // Cancel changes nothing.
+    WithModal([&] { editor.RunCommand(195); },
+              [&](QWidget* modal) {
+                  Retype(Control<QLineEdit>(modal, 1209), QStringLiteral("Иное"));
+                  Click(modal, 2);
+              });
+    EXPECT_EQ(ClauseOf(doc, 0).text1, QStringLiteral("Предмет договора"));
+}
+
+TEST_F(FormatDialogUiTest, SavingAfterOkNeedsAWritableFileOfTheDocument)
+{
+    // Without a file nothing is written and nothing is said.
+    {
+        CPropUnit dialog(doc, StructureCode::Group(0));
+        dialog.show();
+        Click(&dialog, 1);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+        EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[0].header.val4, 3);
+    }
+    // A write-protected file is reported and kept.
+    const QString path = testenv::MakeTempFolder(QStringLiteral("ro")) + QStringLiteral("Только.adf");
+    ASSERT_TRUE(doc.SaveFile(path));
+    doc.SetPathName(path, false);
+    const QByteArray before = testenv::ReadFileBytes(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    doc.m_bReadOnly = 1;
+    {
+        CPropUnit dialog(doc, StructureCode::Clause(0, 1));
+        dialog.show();
+        // The part of the clause section shows its format but only its name changes.
+        Retype(Control<QLineEdit>(&dialog, 1213), QStringLiteral("16"));
+        Click(&dialog, 1);
+    }
+    EXPECT_EQ(ClauseOf(doc, 1).val0, 16);
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+class StyleListUiTest : public FormatDialogUiTest {
+protected:
+    void SetUp() override
+    {
+        FormatDialogUiTest::SetUp();
+        savedDbFolder = g_dataFolders.dbFolder;
+        g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
+        stylesPath = g_dataFolders.GetStylesFilePath();
+    }
+    void TearDown() override
+    {
+        g_dataFolders.dbFolder = savedDbFolder;
+        FormatDialogUiTest::TearDown();
+    }
+    // Fills the style dialog: name, face, size; then OK.
+    static void FillStyle(QWidget* modal, const QString& name, const QString& size)
+    {
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("Параметры стиля"));
+        Retype(Control<QLineEdit>(modal, 1177), name);
+        Retype(Control<QLineEdit>(modal, 1213), size);
+        Click(modal, 1);
+    }
+    QStringList Names(QWidget* dialog) const
+    {
+        QStringList names;
+        QListWidget* list = Control<QListWidget>(dialog, 1244);
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+
+    QString savedDbFolder;
+    QString stylesPath;
+};
+
+TEST_F(StyleListUiTest, WithoutAFileTheFirstStyleCreatesItAndOkAppliesTheSelectedStyle)
+{
+    CStyles2 dialog(doc);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("'stl.dat' is not found")});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Список стилей форматирования"));
+    EXPECT_FALSE(Control<QPushButton>(&dialog, 1020)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(&dialog, 1182)->isEnabled());
+
+    // "Создать" starts from the template's first clause.
+    WithModal([&] { Click(&dialog, 1013); },
+              [&](QWidget* modal) {
+                  EXPECT_EQ(Control<QLineEdit>(modal, 1213)->text(), QStringLiteral("12"));
+                  EXPECT_EQ(Control<QLineEdit>(modal, 1215)->text(), QStringLiteral("5"));
+                  EXPECT_EQ(Control<QComboBox>(modal, 1210)->currentText(), QStringLiteral("По ширине"));
+                  FillStyle(modal, QStringLiteral("Крупный"), QStringLiteral("16"));
+              });
+    WithModal([&] { Click(&dialog, 1013); },
+              [&](QWidget* modal) { FillStyle(modal, QStringLiteral("Мелкий"), QStringLiteral("10")); });
+    EXPECT_EQ(Names(&dialog), (QStringList{QStringLiteral("Крупный"), QStringLiteral("Мелкий")}));
+    EXPECT_EQ(messages.Texts().size(), 1);
+    {
+        StyleTableSet file;
+        ASSERT_EQ(file.Load(stylesPath), StyleFileState::Loaded);
+        ASSERT_EQ(file.Count(0), 2);
+        EXPECT_EQ(file.GetStyle(0, 1).items[1].val0, 10);
+    }
+
+    // Change the selected style: its size.
+    QListWidget* list = Control<QListWidget>(&dialog, 1244);
+    EXPECT_EQ(list->currentRow(), 1);
+    WithModal([&] { Click(&dialog, 1182); },
+              [&](QWidget* modal) { FillStyle(modal, QStringLiteral("Мелкий"), QStringLiteral("9")); });
+    {
+        StyleTableSet file;
+        ASSERT_EQ(file.Load(stylesPath), StyleFileState::Loaded);
+        EXPECT_EQ(file.GetStyle(0, 1).items[1].val0, 9);
+    }
+
+    Click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ClauseOf(doc, 0).val0, 9);
+    EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[0].header.val0, 11); // 9 + (14 − 12)
+    EXPECT_EQ(doc.body.bodyTree.sections[0].header.val0, 11);
+}
+
+TEST_F(StyleListUiTest, DeletingAsksAndSelectsTheStyleBefore)
+{
+    StyleTableSet seed;
+    seed.Load(stylesPath, false);
+    for (const char* name : {"Третий", "Второй", "Первый"})
+        seed.InsertStyle(0, 0).header.text1 = QString::fromUtf8(name);
+    seed.InsertStyle(1, 0).header.text1 = QStringLiteral("Для страниц");
+    ASSERT_TRUE(seed.Store(stylesPath));
+
+    CStyles2 dialog(doc);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(Names(&dialog), (QStringList{QStringLiteral("Первый"), QStringLiteral("Второй"), QStringLiteral("Третий")}));
+    QListWidget* list = Control<QListWidget>(&dialog, 1244);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(list->currentRow(), 2);
+
+    messages.QueueReply(MsgReply::No);
+    Click(&dialog, 1020);
+    EXPECT_EQ(messages.Texts().value(0), QStringLiteral("Удалить стиль \"Третий\"?"));
+    EXPECT_EQ(Names(&dialog).size(), 3);
+
+    messages.QueueReply(MsgReply::Yes);
+    Click(&dialog, 1020);
+    EXPECT_EQ(Names(&dialog), (QStringList{QStringLiteral("Первый"), QStringLiteral("Второй")}));
+    EXPECT_EQ(list->currentRow(), 1);
+    StyleTableSet file;
+    ASSERT_EQ(file.Load(stylesPath), StyleFileState::Loaded);
+    EXPECT_EQ(file.Count(0), 2);
+    EXPECT_EQ(file.Count(1), 1);
+
+    // Cancel leaves the document as it was.
+    Click(&dialog, 2);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ClauseOf(doc, 0).val0, 12);
+}
+
+TEST_F(StyleListUiTest, ADamagedFileIsNeverWrittenOver)
+{
+    const QByteArray damaged = testenv::Hex("03 00 00 00 01");
+    ASSERT_TRUE(testenv::WriteFileBytes(stylesPath, damaged));
+    CStyles2 dialog(doc);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("повреждён")));
+    dialog.show();
+    EXPECT_TRUE(Names(&dialog).isEmpty());
+    WithModal([&] { Click(&dialog, 1013); },
+              [&](QWidget* modal) { FillStyle(modal, QStringLiteral("Новый"), QStringLiteral("12")); });
+    EXPECT_EQ(Names(&dialog), QStringList{QStringLiteral("Новый")});
+    EXPECT_EQ(testenv::ReadFileBytes(stylesPath), damaged);
+}
+
+} // namespace styles_ui_test
