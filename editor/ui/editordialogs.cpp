@@ -1,10 +1,15 @@
 #include "editor/ui/editordialogs.h"
 
+#include "editor/ui/clausesdialog.h"
+
 // ---- the clause collection in insert mode ---------------------------------------------------
 
-std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt& editor)
+std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt&)
 {
-    return IStructureEditorServices::ChooseClause(editor);
+    const std::optional<ClauseChoice> choice = RunClauseInsertDialog(nullptr);
+    if (!choice)
+        return std::nullopt;
+    return ChosenClause{choice->name, choice->text};
 }
 
 // ---- the paragraph format -------------------------------------------------------------------
