@@ -160,4 +160,28 @@ TEST_F(ClausesCommandTest, MainWindowCommandEditsAndWritesTheCollection)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(ClausesCommandTest, CancelFromTheMainWindowLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    const QString path = g_dataFolders.GetClausesListPath();
+    QDir().mkpath(g_dataFolders.dbFolder);
+    {
+        CClauseCollection start;
+        start.Load(path);
+        start.collection = CShell();
+        start.collection.sections.Add()->header.text1 = QStringLiteral("Общие");
+        QFile::remove(path);
+        ASSERT_TRUE(start.Save());
+    }
+    const QByteArray stored = testenv::ReadFileBytes(path);
+    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(32787); }, [&](QWidget* dialog) {
+        CDragDropTreeCtrl3* tree = qobject_cast<CClauses*>(dialog)->Tree();
+        QTest::mouseClick(Control<QPushButton>(dialog, 1292), Qt::LeftButton);
+        TypeLabel(tree, QStringLiteral("Лишняя"));
+        EXPECT_EQ(tree->topLevelItemCount(), 2);
+        QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
+    });
+    EXPECT_EQ(testenv::ReadFileBytes(path), stored);
+}
+
 } // namespace clauses_command_test
