@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "editor/clausecollection.h"
+#include "editor/treedrag.h"
 #include "editor/ui/clausesdialog.h"
 #include "editor/ui/editordialogs.h"
 #include "editor/ui/treepunkt.h"
@@ -223,6 +226,61 @@ TEST_F(ClausesUiTest, ADamagedFileIsReportedAndNeverOpened)
     EXPECT_EQ(RunClauseInsertDialog(nullptr), std::nullopt);
     EXPECT_EQ(messages.Texts().size(), 2);
     EXPECT_EQ(testenv::ReadFileBytes(path), damaged);
+}
+
+TEST_F(ClausesUiTest, DropsComeOnlyFromTheTreeAndOffTheItemsGoToTheLastOneDraggedOver)
+{
+    testenv::WriteFileBytes(path, SampleBytes());
+    WithModal([] { RunClauseCollectionDialog(nullptr); }, [&](QWidget* dialog) {
+        CDragDropTreeCtrl3* tree = qobject_cast<CClauses*>(dialog)->Tree();
+        tree->expandAll();
+        QWidget* viewport = tree->viewport();
+        auto payload = [&](uint64_t treeId, uint32_t code) {
+            auto data = std::make_unique<QMimeData>();
+            data->setData(kClauseDragMimeType, EncodeTreeDrag(MakeTreeDrag(treeId, code)));
+            return data;
+        };
+        auto over = [&](const QMimeData& data, const QPoint& at) {
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            return move.isAccepted();
+        };
+        auto drop = [&](const QMimeData& data, const QPoint& at) {
+            QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &dropped);
+        };
+        const QPoint onStraf = tree->visualItemRect(tree->ItemOf(ClauseNode::Clause(1, 0))).center();
+        const QPoint below = onStraf + QPoint(0, 200);
+        ASSERT_EQ(tree->itemAt(below), nullptr);
+
+        // Another tree's item and a text are refused.
+        QMimeData text;
+        text.setText(QStringLiteral("Предмет"));
+        EXPECT_FALSE(over(text, onStraf));
+        EXPECT_FALSE(over(*payload(quintptr(tree) + 1, 1), onStraf));
+        drop(*payload(quintptr(tree) + 1, 1), onStraf);
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+
+        // "Предмет" (item 1) over "Штраф", then dropped below the last item:
+        // it goes after "Штраф".
+        ClickItem(tree, ClauseNode::Clause(0, 0));
+        EXPECT_TRUE(over(*payload(quintptr(tree), 1), onStraf));
+        EXPECT_TRUE(over(*payload(quintptr(tree), 1), below));
+        drop(*payload(quintptr(tree), 1), below);
+        EXPECT_EQ(tree->topLevelItem(1)->child(1)->text(0), QStringLiteral("Предмет"));
+        EXPECT_EQ(tree->SelectedNode(), ClauseNode::Clause(1, 1));
+        EXPECT_EQ(Control<QPlainTextEdit>(dialog, 1250)->toPlainText(), QStringLiteral("Текст Предмет"));
+
+        // A group dropped onto a clause changes nothing.
+        const QPoint onCena = tree->visualItemRect(tree->ItemOf(ClauseNode::Clause(0, 0))).center();
+        drop(*payload(quintptr(tree), 2), onCena); // item 2 is the group "Особые"
+        EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Особые"));
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(Describe(Reread()), QStringLiteral("Общие(Цена); Особые(Штраф,Предмет)"));
 }
 
 // A template whose clause section holds a group with a clause "Новый пункт"
