@@ -4,9 +4,10 @@
 
 // ---- the clause collection in insert mode ---------------------------------------------------
 
-std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt&)
+std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt& editor)
 {
-    const std::optional<ClauseChoice> choice = RunClauseInsertDialog(nullptr);
+    // Over the editor, so that the window manager keeps it in front.
+    const std::optional<ClauseChoice> choice = RunClauseInsertDialog(&editor);
     if (!choice)
         return std::nullopt;
     return ChosenClause{choice->name, choice->text};
