@@ -1,10 +1,16 @@
 #include "editor/ui/editordialogs.h"
 
+#include "editor/ui/clausesdialog.h"
+
 // ---- the clause collection in insert mode ---------------------------------------------------
 
 std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt& editor)
 {
-    return IStructureEditorServices::ChooseClause(editor);
+    // Over the editor, so that the window manager keeps it in front.
+    const std::optional<ClauseChoice> choice = RunClauseInsertDialog(&editor);
+    if (!choice)
+        return std::nullopt;
+    return ChosenClause{choice->name, choice->text};
 }
 
 // ---- the paragraph format -------------------------------------------------------------------

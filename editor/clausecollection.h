@@ -1,0 +1,122 @@
+#pragma once
+// The clause collection ("clauses.lst"): the user's reusable clause texts
+// under named groups, kept as one ShellFile in the database folder.
+//
+//   the collection  a CShell; its sections are the groups, in display order
+//   a group         a CRaz: header text1 the name, flag 1 when it is kept
+//                   expanded, text2 whatever the text box held while the
+//                   group was selected; its paragraphs are the clauses
+//   a clause        a CPar: header text1 the name, text2 the clause text
+//
+// Headless: the dialog shows the groups and clauses, this class does what
+// its buttons, label edits, double clicks and drops do to them. Nodes are
+// addressed by position, as the dialog's tree shows them.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/shell.h"
+
+// A group (clause −1) or a clause of a group, by position.
+struct ClauseNode {
+    int group = -1;
+    int clause = -1;
+    static ClauseNode Group(int g) { return {g, -1}; }
+    static ClauseNode Clause(int g, int c) { return {g, c}; }
+    bool IsGroup() const { return clause < 0; }
+    bool operator==(const ClauseNode&) const = default;
+};
+
+// What a drop did: whether the drop was taken (a group dropped on a clause is
+// not), whether the collection changed, and the item to select afterwards.
+struct ClauseDropResult {
+    bool accepted = true;
+    bool changed = false;
+    std::optional<ClauseNode> selection;
+};
+
+// The data type of a drag from the collection tree (the payload of
+// editor/treedrag.h, whose item code is the dragged node's ItemCode).
+extern const QString kClauseDragMimeType;
+
+class CClauseCollection {
+public:
+    enum class LoadState {
+        Missing,    // no file: the collection starts empty; OK creates the file
+        Empty,      // a file of zero bytes: an empty collection
+        Loaded,
+        Unreadable, // the file exists but cannot be read (reported): not opened
+        Damaged,    // the file is damaged (reported): not opened
+    };
+
+    // Reads the collection file at the path. A file that cannot be read or is
+    // damaged is reported and leaves the collection empty; it is never written.
+    LoadState Load(const QString& path);
+    LoadState GetState() const { return m_state; }
+    // Whether the dialog may open and write the file.
+    bool IsUsable() const;
+    QString FilePath() const { return m_path; }
+
+    // Writes the whole collection to the file (creating a missing one). A
+    // failed write is reported and gives false; the file keeps its old bytes.
+    bool Save();
+
+    int GroupCount() const { return collection.GetCount(); }
+    int ClauseCount(int group) const;
+    bool IsValid(const ClauseNode& node) const;
+    // The header of the group or clause; null for a node that is not there.
+    CPun* Header(const ClauseNode& node) const;
+    QString Name(const ClauseNode& node) const;
+    QString Text(const ClauseNode& node) const;
+
+    // The node as one number (its place in the tree read top to bottom) and
+    // back; nothing for a number past the end.
+    uint32_t ItemCode(const ClauseNode& node) const;
+    std::optional<ClauseNode> NodeOfCode(uint32_t code) const;
+
+    // A label edit: the name as typed, an empty one too.
+    void Rename(const ClauseNode& node, const QString& name);
+    // What the text box held while the node was selected.
+    void StoreText(const ClauseNode& node, const QString& text);
+
+    // Whether the group shows the open-group image (and is expanded). It starts
+    // as the group's flag; the drops open groups without touching the flag.
+    bool IsOpen(int group) const;
+    // A double click on a group: it opens or closes and its flag follows.
+    // Nothing on a clause. True when a group was toggled.
+    bool ToggleGroup(const ClauseNode& node);
+
+    // "Новый пункт": first in a selected group (which opens, flag 1), or right
+    // after a selected clause. Nothing without a selection.
+    std::optional<ClauseNode> NewClause(std::optional<ClauseNode> selected);
+    // "Новая группа": first without a selection, else right after the selected
+    // group or the selected clause's group. It shows open, with flag 0.
+    ClauseNode NewGroup(std::optional<ClauseNode> selected);
+    // Removes the group (with its clauses) or the clause. False when the node
+    // is not there.
+    bool Delete(const ClauseNode& node);
+
+    // The drop of the dragged node onto the target node.
+    ClauseDropResult Drop(const ClauseNode& dragged, const ClauseNode& target);
+
+    // OK: the text box's text goes into the selected node, whose name and
+    // text are the result (both empty without a selection).
+    struct Choice {
+        QString name;
+        QString text;
+    };
+    Choice Choose(std::optional<ClauseNode> selected, const QString& boxText);
+
+    static const QString kNewClauseName;
+    static const QString kNewGroupName;
+
+    CShell collection;
+
+private:
+    ClauseDropResult MoveClause(const ClauseNode& dragged, int group, int index);
+
+    LoadState m_state = LoadState::Missing;
+    QString m_path;
+    std::vector<bool> m_open; // one per group
+};

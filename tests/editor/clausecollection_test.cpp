@@ -1,0 +1,344 @@
+// The clause collection without its dialog: reading and writing
+// "clauses.lst", the buttons' operations, OK's result and every drop.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "editor/clausecollection.h"
+#include "model/shell.h"
+#include "platform/notifier.h"
+
+namespace clausecollection_test {
+
+using Node = ClauseNode;
+
+// A collection written as text: groups separated by "; ", each "Name(c1,c2)";
+// a group marked "+" is open (flag 1).
+void Build(CShell& shell, const QString& text)
+{
+    shell = CShell();
+    if (text.isEmpty())
+        return;
+    for (QString g : text.split(QStringLiteral("; "))) {
+        CRaz* group = shell.sections.Add();
+        if (g.startsWith(QLatin1Char('+'))) {
+            group->header.flag = 1;
+            g.remove(0, 1);
+        }
+        const qsizetype paren = g.indexOf(QLatin1Char('('));
+        group->header.text1 = g.left(paren);
+        const QString clauses = g.mid(paren + 1, g.size() - paren - 2);
+        if (clauses.isEmpty())
+            continue;
+        for (const QString& c : clauses.split(QLatin1Char(','))) {
+            CPar* clause = group->paragraphs.Add();
+            clause->header.text1 = c;
+            clause->header.text2 = QStringLiteral("Текст ") + c;
+        }
+    }
+}
+
+// The collection in the same form; "+" marks a group shown open, "!" one whose
+// flag is 1 while it is shown closed (or the reverse).
+QString Describe(const CClauseCollection& collection)
+{
+    QStringList groups;
+    for (int g = 0; g < collection.GroupCount(); ++g) {
+        const CRaz* group = collection.collection.GetRaz(g);
+        QStringList clauses;
+        for (const auto& clause : group->paragraphs)
+            clauses << clause->header.text1;
+        const bool open = collection.IsOpen(g);
+        const bool flag = group->header.flag == 1;
+        groups << QString(open ? QStringLiteral("+") : QString()) + (open != flag ? QStringLiteral("!") : QString())
+                      + group->header.text1 + QLatin1Char('(') + clauses.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return groups.join(QStringLiteral("; "));
+}
+
+QByteArray Stored(const QString& text)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("stored")) + QStringLiteral("clauses.lst");
+    testenv::WriteFileBytes(path, QByteArray());
+    CShell shell;
+    Build(shell, text);
+    EXPECT_TRUE(shell.SerializeFile(path, 0));
+    return testenv::ReadFileBytes(path);
+}
+
+// A collection read from a file written from the text.
+struct Fixture {
+    explicit Fixture(const QString& text)
+    {
+        path = testenv::MakeTempFolder(QStringLiteral("clauses")) + QStringLiteral("clauses.lst");
+        testenv::WriteFileBytes(path, Stored(text));
+        EXPECT_EQ(collection.Load(path), CClauseCollection::LoadState::Loaded);
+    }
+    QString path;
+    CClauseCollection collection;
+};
+
+const char* const kSample = "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()";
+
+TEST(ClauseCollectionFile, ReadsTheStatesOfTheFile)
+{
+    MessageRecorder messages;
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("states"));
+    const QByteArray whole = Stored(QString::fromUtf8(kSample));
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> bytes; // nothing: no file; a folder stands in the way for "folder"
+        CClauseCollection::LoadState state;
+        bool usable;
+        const char* shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, CClauseCollection::LoadState::Missing, true, "", nullptr},
+        {"empty", QByteArray(), CClauseCollection::LoadState::Empty, true, "", nullptr},
+        {"whole", whole, CClauseCollection::LoadState::Loaded, true, "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()",
+         nullptr},
+        {"truncated", whole.left(whole.size() - 3), CClauseCollection::LoadState::Damaged, false, "", "повреждён"},
+        {"garbage", QByteArray("\x05\x00\x00", 3), CClauseCollection::LoadState::Damaged, false, "", "повреждён"},
+        {"folder", std::nullopt, CClauseCollection::LoadState::Unreadable, false, "", "Не удалось открыть файл"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        const QString path = folder + QString::fromLatin1(c.name) + QStringLiteral(".lst");
+        if (c.bytes)
+            testenv::WriteFileBytes(path, *c.bytes);
+        if (QString::fromLatin1(c.name) == QStringLiteral("folder"))
+            QDir().mkpath(path);
+        CClauseCollection collection;
+        EXPECT_EQ(collection.Load(path), c.state);
+        EXPECT_EQ(collection.IsUsable(), c.usable);
+        EXPECT_EQ(Describe(collection), QString::fromUtf8(c.shown));
+        if (c.message) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(QString::fromUtf8(c.message))) << messages.Texts()[0].toStdString();
+            // A file that could not be read is never written over.
+            collection.NewGroup(std::nullopt);
+            EXPECT_FALSE(collection.Save());
+            if (c.bytes) {
+                EXPECT_EQ(testenv::ReadFileBytes(path), *c.bytes);
+            }
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
+    }
+}
+
+TEST(ClauseCollectionFile, WritesTheWholeFileAndCreatesAMissingOne)
+{
+    MessageRecorder messages;
+    // A longer file is replaced whole: nothing of its tail is left behind.
+    Fixture f(QString::fromUtf8(kSample));
+    f.collection.Delete(Node::Group(0));
+    f.collection.Delete(Node::Group(1));
+    ASSERT_TRUE(f.collection.Save());
+    EXPECT_EQ(testenv::ReadFileBytes(f.path), Stored(QStringLiteral("Особые(Штраф)")));
+
+    // Without a file the first save creates it.
+    const QString missing = testenv::MakeTempFolder(QStringLiteral("new")) + QStringLiteral("clauses.lst");
+    CClauseCollection fresh;
+    ASSERT_EQ(fresh.Load(missing), CClauseCollection::LoadState::Missing);
+    fresh.Rename(fresh.NewGroup(std::nullopt), QStringLiteral("Мои"));
+    ASSERT_TRUE(fresh.Save());
+    CClauseCollection reread;
+    EXPECT_EQ(reread.Load(missing), CClauseCollection::LoadState::Loaded);
+    EXPECT_EQ(Describe(reread), QStringLiteral("Мои()"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // A folder that is not there: the failure is reported, no file is left,
+    // and the edits stay in memory for another try.
+    const QString gone = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("нет/clauses.lst");
+    CClauseCollection lost;
+    lost.Load(gone);
+    lost.NewGroup(std::nullopt);
+    EXPECT_FALSE(lost.Save());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Не удалось сохранить файл"))) << messages.Texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(gone));
+    EXPECT_EQ(Describe(lost), QStringLiteral("+!Новая группа()"));
+    QDir().mkpath(QFileInfo(gone).absolutePath());
+    EXPECT_TRUE(lost.Save());
+    EXPECT_TRUE(QFile::exists(gone));
+}
+
+TEST(ClauseCollectionFile, KeepsWhatItStoresOfGroupsAndClauses)
+{
+    Fixture f(QString::fromUtf8(kSample));
+    f.collection.StoreText(Node::Clause(1, 0), QStringLiteral("Штраф {сумма:пени} за {срок} дней"));
+    f.collection.StoreText(Node::Group(2), QStringLiteral("текст при группе"));
+    f.collection.Rename(Node::Clause(0, 1), QString());
+    ASSERT_TRUE(f.collection.Save());
+    CClauseCollection reread;
+    reread.Load(f.path);
+    EXPECT_EQ(reread.Text(Node::Clause(1, 0)), QStringLiteral("Штраф {сумма:пени} за {срок} дней"));
+    EXPECT_EQ(reread.Text(Node::Group(2)), QStringLiteral("текст при группе"));
+    EXPECT_EQ(reread.Name(Node::Clause(0, 1)), QString());
+    EXPECT_EQ(reread.collection.GetRaz(0)->header.flag, 1);
+    EXPECT_EQ(reread.collection.GetRaz(1)->header.flag, 0);
+}
+
+TEST(ClauseCollection, NewClauseAndNewGroupGoWhereTheSelectionSays)
+{
+    struct Case {
+        const char* name;
+        bool group; // "Новая группа", else "Новый пункт"
+        std::optional<Node> selected;
+        std::optional<Node> added;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"clause without a selection", false, std::nullopt, std::nullopt, "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"clause into a closed group", false, Node::Group(1), Node::Clause(1, 0),
+         "+Общие(Предмет,Цена,Срок); +Особые(Новый пункт,Штраф); Пустая()"},
+        {"clause into an empty group", false, Node::Group(2), Node::Clause(2, 0),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); +Пустая(Новый пункт)"},
+        {"clause after a clause", false, Node::Clause(0, 1), Node::Clause(0, 2),
+         "+Общие(Предмет,Цена,Новый пункт,Срок); Особые(Штраф); Пустая()"},
+        {"clause after the last clause", false, Node::Clause(0, 2), Node::Clause(0, 3),
+         "+Общие(Предмет,Цена,Срок,Новый пункт); Особые(Штраф); Пустая()"},
+        {"group without a selection", true, std::nullopt, Node::Group(0),
+         "+!Новая группа(); +Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"group after a group", true, Node::Group(0), Node::Group(1),
+         "+Общие(Предмет,Цена,Срок); +!Новая группа(); Особые(Штраф); Пустая()"},
+        {"group after a clause's group", true, Node::Clause(0, 0), Node::Group(1),
+         "+Общие(Предмет,Цена,Срок); +!Новая группа(); Особые(Штраф); Пустая()"},
+        {"group after the last group", true, Node::Group(2), Node::Group(3),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая(); +!Новая группа()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(QString::fromUtf8(kSample));
+        const std::optional<Node> added =
+            c.group ? std::optional<Node>(f.collection.NewGroup(c.selected)) : f.collection.NewClause(c.selected);
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(Describe(f.collection), QString::fromUtf8(c.after));
+        if (added) {
+            EXPECT_EQ(f.collection.Text(*added), QString());
+        }
+    }
+}
+
+TEST(ClauseCollection, DeleteRenameToggleAndOk)
+{
+    Fixture f(QString::fromUtf8(kSample));
+    EXPECT_TRUE(f.collection.Delete(Node::Clause(0, 1)));
+    EXPECT_EQ(Describe(f.collection), QStringLiteral("+Общие(Предмет,Срок); Особые(Штраф); Пустая()"));
+    EXPECT_TRUE(f.collection.Delete(Node::Group(1)));
+    EXPECT_EQ(Describe(f.collection), QStringLiteral("+Общие(Предмет,Срок); Пустая()"));
+    EXPECT_FALSE(f.collection.Delete(Node::Clause(1, 0)));
+    EXPECT_FALSE(f.collection.Delete(Node::Group(5)));
+
+    // A double click opens or closes a group, and its flag follows; a clause stays.
+    EXPECT_TRUE(f.collection.ToggleGroup(Node::Group(1)));
+    EXPECT_TRUE(f.collection.ToggleGroup(Node::Group(0)));
+    EXPECT_FALSE(f.collection.ToggleGroup(Node::Clause(0, 0)));
+    EXPECT_EQ(Describe(f.collection), QStringLiteral("Общие(Предмет,Срок); +Пустая()"));
+
+    // OK: the box's text goes into the selected item, clause or group.
+    struct Case {
+        std::optional<Node> selected;
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::nullopt, "", ""},
+        {Node::Clause(0, 1), "Срок", "Новый срок {дата}"},
+        {Node::Group(1), "Пустая", "при группе"},
+    };
+    for (const Case& c : cases) {
+        const CClauseCollection::Choice choice = f.collection.Choose(c.selected, QString::fromUtf8(c.text));
+        EXPECT_EQ(choice.name, QString::fromUtf8(c.name));
+        EXPECT_EQ(choice.text, QString::fromUtf8(c.text));
+        if (c.selected) {
+            EXPECT_EQ(f.collection.Text(*c.selected), QString::fromUtf8(c.text));
+        }
+    }
+    EXPECT_EQ(f.collection.Text(Node::Clause(0, 0)), QStringLiteral("Текст Предмет"));
+}
+
+TEST(ClauseCollection, DropMovesGroupsAndClausesAsTheTableSays)
+{
+    struct Case {
+        const char* name;
+        Node dragged, target;
+        bool accepted, changed;
+        std::optional<Node> selection;
+        const char* after;
+    };
+    // Общие is open, Особые and Пустая closed.
+    const Case cases[] = {
+        {"clause onto another group", Node::Clause(0, 1), Node::Group(1), true, true, Node::Clause(1, 0),
+         "+Общие(Предмет,Срок); +!Особые(Цена,Штраф); Пустая()"},
+        {"clause onto an empty group", Node::Clause(1, 0), Node::Group(2), true, true, Node::Clause(2, 0),
+         "+Общие(Предмет,Цена,Срок); Особые(); +!Пустая(Штраф)"},
+        {"clause onto its own group", Node::Clause(0, 2), Node::Group(0), true, true, Node::Clause(0, 0),
+         "+Общие(Срок,Предмет,Цена); Особые(Штраф); Пустая()"},
+        {"first clause onto its own group", Node::Clause(0, 0), Node::Group(0), true, false, Node::Clause(0, 0),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"clause onto a later clause", Node::Clause(0, 0), Node::Clause(0, 1), true, true, Node::Clause(0, 1),
+         "+Общие(Цена,Предмет,Срок); Особые(Штраф); Пустая()"},
+        {"clause onto an earlier clause", Node::Clause(0, 2), Node::Clause(0, 0), true, true, Node::Clause(0, 1),
+         "+Общие(Предмет,Срок,Цена); Особые(Штраф); Пустая()"},
+        {"clause onto the clause it follows", Node::Clause(0, 1), Node::Clause(0, 0), true, false, Node::Clause(0, 1),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"clause onto itself", Node::Clause(0, 1), Node::Clause(0, 1), true, false, Node::Clause(0, 1),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"clause onto a clause of another group", Node::Clause(1, 0), Node::Clause(0, 0), true, true, Node::Clause(0, 1),
+         "+Общие(Предмет,Штраф,Цена,Срок); Особые(); Пустая()"},
+        {"group onto a later group", Node::Group(0), Node::Group(1), true, true, Node::Group(1),
+         "Особые(Штраф); +Общие(Предмет,Цена,Срок); Пустая()"},
+        {"group onto the last group", Node::Group(0), Node::Group(2), true, true, Node::Group(2),
+         "Особые(Штраф); Пустая(); +Общие(Предмет,Цена,Срок)"},
+        {"group onto an earlier group", Node::Group(2), Node::Group(0), true, true, Node::Group(1),
+         "+Общие(Предмет,Цена,Срок); Пустая(); Особые(Штраф)"},
+        {"group onto the group it follows", Node::Group(1), Node::Group(0), true, false, Node::Group(1),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"group onto itself", Node::Group(1), Node::Group(1), true, false, Node::Group(1),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+        {"group onto a clause", Node::Group(1), Node::Clause(0, 0), false, false, Node::Group(1),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(QString::fromUtf8(kSample));
+        const QString movedName = f.collection.Name(c.dragged);
+        const QString movedText = f.collection.Text(c.dragged);
+        const ClauseDropResult result = f.collection.Drop(c.dragged, c.target);
+        EXPECT_EQ(result.accepted, c.accepted);
+        EXPECT_EQ(result.changed, c.changed);
+        EXPECT_EQ(result.selection, c.selection);
+        EXPECT_EQ(Describe(f.collection), QString::fromUtf8(c.after));
+        // The moved object is whole at its new place.
+        if (c.selection) {
+            EXPECT_EQ(f.collection.Name(*c.selection), movedName);
+            EXPECT_EQ(f.collection.Text(*c.selection), movedText);
+        }
+    }
+
+    // A moved group keeps its clauses' texts.
+    Fixture f(QString::fromUtf8(kSample));
+    f.collection.Drop(Node::Group(0), Node::Group(2));
+    EXPECT_EQ(f.collection.Text(Node::Clause(2, 2)), QStringLiteral("Текст Срок"));
+}
+
+TEST(ClauseCollection, ItemCodesNameEveryNodeOnce)
+{
+    Fixture f(QString::fromUtf8(kSample));
+    const Node nodes[] = {Node::Group(0), Node::Clause(0, 0), Node::Clause(0, 1), Node::Clause(0, 2),
+                          Node::Group(1), Node::Clause(1, 0), Node::Group(2)};
+    for (uint32_t code = 0; code < std::size(nodes); ++code) {
+        EXPECT_EQ(f.collection.ItemCode(nodes[code]), code);
+        EXPECT_EQ(f.collection.NodeOfCode(code), nodes[code]);
+    }
+    EXPECT_EQ(f.collection.NodeOfCode(std::size(nodes)), std::nullopt);
+}
+
+} // namespace clausecollection_test
