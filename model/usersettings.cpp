@@ -27,14 +27,14 @@ void CUserSettings::Load()
     if (editorFontFace.isEmpty())
         editorFontFace = QStringLiteral("Calibri");
     editorFontSize = int32_t(store.GetNumber(QStringLiteral("EditorFontSize")));
-    if (editorFontSize < 2)
-        editorFontSize = 14;
+    if (editorFontSize < kMinFontSize)
+        editorFontSize = kDefaultEditorFontSize;
     structureFontFace = store.GetString(QStringLiteral("StructureFontFace"));
     if (structureFontFace.isEmpty())
         structureFontFace = QStringLiteral("Calibri");
     structureFontSize = int32_t(store.GetNumber(QStringLiteral("StructureFontSize")));
-    if (structureFontSize < 2)
-        structureFontSize = 11;
+    if (structureFontSize < kMinFontSize)
+        structureFontSize = kDefaultStructureFontSize;
 
     const uint32_t thousands = store.GetNumber(QStringLiteral("DelThousand"));
     thousandsSeparator = thousands == 1 ? u'<' : char16_t(thousands);

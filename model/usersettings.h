@@ -23,6 +23,11 @@ public:
     int32_t structureFontSize = 0;
     int32_t currencyId = 0;
 
+    // The editor font sizes that replace a stored size below kMinFontSize.
+    static constexpr int32_t kMinFontSize = 2;
+    static constexpr int32_t kDefaultEditorFontSize = 14;
+    static constexpr int32_t kDefaultStructureFontSize = 11;
+
     // Reads the stored values ("EditorFontFace", "EditorFontSize", "StructureFontFace",
     // "StructureFontSize", "DelThousand", "DelHundred", "Currency") with their defaults,
     // then the current currency's row of "currencyAll" in the service database of the

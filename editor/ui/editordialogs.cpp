@@ -27,14 +27,22 @@ std::optional<QString> CEditorDialogs::EditFormat(CTreePunkt& editor, StructureI
 
 // ---- the insert-table dialog ----------------------------------------------------------------
 
+#include "editor/ui/inserttable.h"
+
 std::optional<QString> CEditorDialogs::ChooseTable(CTreePunkt& editor)
 {
-    return IStructureEditorServices::ChooseTable(editor);
+    CDlgInsertTable dialog(&editor);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Text();
 }
 
 // ---- the editor fonts -----------------------------------------------------------------------
 
+#include "editor/ui/formatedit.h"
+
 bool CEditorDialogs::EditFonts(CTreePunkt& editor)
 {
-    return IStructureEditorServices::EditFonts(editor);
+    CDlgFormatEdit dialog(&editor);
+    return dialog.exec() == QDialog::Accepted;
 }
