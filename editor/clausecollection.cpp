@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 
@@ -13,7 +14,6 @@ const QString CClauseCollection::kNewGroupName = QStringLiteral("Новая гр
 
 namespace {
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
@@ -30,12 +30,12 @@ CClauseCollection::LoadState CClauseCollection::Load(const QString& path)
     try {
         if (!info.isFile() || !collection.SerializeFile(path, 1)) {
             collection = CShell();
-            ShowMessage(QStringLiteral("Не удалось открыть файл \"%1\".").arg(Shown(path)));
+            ReportOpenFailure(path);
             return m_state = LoadState::Unreadable;
         }
     } catch (const CArchiveException&) {
         collection = CShell();
-        ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(Shown(path)));
+        ReportDamagedFile(path);
         return m_state = LoadState::Damaged;
     }
     for (const auto& group : collection.sections)
@@ -58,7 +58,7 @@ bool CClauseCollection::Save()
     if (!QFileInfo::exists(m_path)) {
         QFile file(m_path);
         if (m_path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(Shown(m_path)));
+            ReportWriteFailure(m_path);
             return false;
         }
         file.close();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 #include "questions/dialogsizes.h"
@@ -16,7 +17,6 @@ namespace {
 
 const QLatin1String kExtension(".lst");
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The list name of a file name ending in ".lst" in any letter case; empty for
 // any other file.
@@ -187,12 +187,12 @@ bool CListManagerModel::ChooseList(const QString& name)
     } catch (const CArchiveException&) {
         m_shell = CShell();
         m_state = ListState::Damaged;
-        ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(Shown(path)));
+        ReportDamagedFile(path);
         return false;
     }
     m_shell = CShell();
     m_state = ListState::Unreadable;
-    ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(Shown(path)));
+    ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));
     return false;
 }
 
@@ -206,7 +206,7 @@ bool CListManagerModel::CreateList(const QString& name)
     const QString path = NewListPath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        ShowMessage(QStringLiteral("Не удалось создать файл \"%1\".").arg(Shown(path)));
+        ShowMessage(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)));
         return false;
     }
     file.close();
@@ -240,7 +240,7 @@ bool CListManagerModel::RenameList(const QString& newName)
     // QFile::rename never replaces an existing file.
     if (!QFile::rename(oldPath, newPath)) {
         ShowMessage(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
-                        .arg(Shown(oldPath), Shown(newPath)));
+                        .arg(ShownPath(oldPath), ShownPath(newPath)));
         return false;
     }
     it->name = newName;
@@ -257,7 +257,7 @@ bool CListManagerModel::DeleteList()
         return false;
     const QString path = m_folder + it->fileName;
     if (!QFile::remove(path) && QFileInfo::exists(path)) {
-        ShowMessage(QStringLiteral("Не удалось удалить файл \"%1\".").arg(Shown(path)));
+        ShowMessage(QStringLiteral("Не удалось удалить файл \"%1\".").arg(ShownPath(path)));
         return false;
     }
     m_entries.erase(it);

@@ -5,12 +5,9 @@
 
 #include "model/body.h"
 #include "model/shell.h"
+#include "shell/document/tervikdoc.h"
 
 namespace {
-
-constexpr int kTemplateKind = 3;
-constexpr int kRegisterKind = 2;
-constexpr int kControlKind = 5;
 
 // A whole number shown for a double; a value that is not finite shows 0.
 int Whole(double value)
@@ -111,9 +108,9 @@ CParagraphFormatModel::CParagraphFormatModel(CBody& body, int documentKind, Stru
         if (CPar* group = clauses->GetPar(low))
             m_format = high == StructureCode::kNoIndex ? &group->header : group->items.GetAt(high);
     }
-    m_showsValues = documentKind == kTemplateKind || documentKind == kRegisterKind ||
-                    (program == ProgramId::A && documentKind == kControlKind);
-    m_locked = m_part && documentKind == kTemplateKind && m_format && m_format->kind == 1;
+    m_showsValues = documentKind == DocKindTemplate || documentKind == DocKindRegister ||
+                    (program == ProgramId::A && documentKind == DocKindControl);
+    m_locked = m_part && documentKind == DocKindTemplate && m_format && m_format->kind == 1;
 }
 
 bool CParagraphFormatModel::FormatLocked() const { return m_locked; }

@@ -8,23 +8,15 @@
 #include <stdexcept>
 
 #include "model/body.h"
+#include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
+#include "shell/document/tervikdoc.h"
 
 namespace {
 
-constexpr int kTemplateKind = 3;
 constexpr qint32 kMostStyles = 0xFFFF;
 
-void ReportUnreadable(const QString& path)
-{
-    ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(QDir::toNativeSeparators(path)));
-}
-
-void ReportWriteFailure(const QString& path)
-{
-    ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(QDir::toNativeSeparators(path)));
-}
 
 // The style's own record, made when a style holds fewer items.
 CPun& FormatOf(StyleRecord& style)
@@ -91,7 +83,7 @@ bool CentredOrRight(uint16_t alignment) { return alignment == 1 || alignment == 
 
 } // namespace
 
-int StyleTableOf(const CBody& body) { return body.settingsTree.header.kind == kTemplateKind ? 0 : 1; }
+int StyleTableOf(const CBody& body) { return body.settingsTree.header.kind == DocKindTemplate ? 0 : 1; }
 
 // ---- the file --------------------------------------------------------------------------------
 
@@ -111,7 +103,7 @@ StyleFileState StyleTableSet::Load(const QString& path, bool reportMissing)
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         m_state = StyleFileState::Damaged;
-        ReportUnreadable(path);
+        ReportDamagedFile(path);
         return m_state;
     }
     try {
@@ -125,7 +117,7 @@ StyleFileState StyleTableSet::Load(const QString& path, bool reportMissing)
             counts[t] = 0;
         }
         m_state = StyleFileState::Damaged;
-        ReportUnreadable(path);
+        ReportDamagedFile(path);
         return m_state;
     }
     m_state = StyleFileState::Loaded;

@@ -1,7 +1,10 @@
 #include "model/fileaccess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "platform/notifier.h"
 
 bool IsFileReadable(const QString& path)
 {
@@ -12,4 +15,21 @@ bool IsFileReadable(const QString& path)
         return false;
     file.close();
     return true;
+}
+
+QString ShownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+void ReportOpenFailure(const QString& path)
+{
+    ShowMessage(QStringLiteral("Не удалось открыть файл \"%1\".").arg(ShownPath(path)));
+}
+
+void ReportDamagedFile(const QString& path)
+{
+    ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(ShownPath(path)));
+}
+
+void ReportWriteFailure(const QString& path)
+{
+    ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)));
 }

@@ -5,15 +5,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 
 namespace {
 
-void ReportWriteFailure(const QString& path)
-{
-    ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(QDir::toNativeSeparators(path)));
-}
 
 } // namespace
 

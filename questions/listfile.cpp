@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 
@@ -28,10 +29,6 @@ bool IsOneFileName(const QString& name)
     return true;
 }
 
-void ReportDamaged(const QString& path)
-{
-    ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(QDir::toNativeSeparators(path)));
-}
 
 } // namespace
 
@@ -85,7 +82,7 @@ CValueList::State CValueList::Open(const QString& fieldName)
             }
         } catch (const CArchiveException&) {
             values = CShell();
-            ReportDamaged(m_path);
+            ReportDamagedFile(m_path);
             return m_state = State::Damaged;
         }
         return m_state = State::Loaded;

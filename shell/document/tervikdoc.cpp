@@ -21,23 +21,6 @@ namespace {
 
 bool IsProgramB() { return CurrentProgram() == ProgramId::B; }
 
-QString ShownPath(const QString& path) { return QDir::toNativeSeparators(path); }
-
-void ReportOpenFailure(const QString& path)
-{
-    ShowMessage(QStringLiteral("Не удалось открыть файл \"%1\".").arg(ShownPath(path)));
-}
-
-void ReportDamagedFile(const QString& path)
-{
-    ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(ShownPath(path)));
-}
-
-void ReportWriteFailure(const QString& path)
-{
-    ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)));
-}
-
 // A file that its owner may not write is never written, not even by a user
 // whom the system would let write it.
 bool IsWriteProtected(const QString& path)
