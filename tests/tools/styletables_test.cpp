@@ -2,6 +2,7 @@
 // "stl.dat" of the installation tree.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
