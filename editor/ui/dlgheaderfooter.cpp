@@ -8,11 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "editor/installedfonts.h"
 #include "editor/ui/fontfacecombo.h"
+#include "editor/ui/updown.h"
 #include "platform/notifier.h"
 #include "platform/appcontext.h"
 #include "platform/program.h"
@@ -21,30 +20,15 @@ namespace {
 
 QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 
-// An edit with its up-down buttons (no range of their own: one step up or down).
+// An edit with its up-down arrows.
 QLineEdit* NumberWithUpDown(QWidget* parent, QGridLayout* grid, int row, int editId, int upDownId,
                             const QString& label, const QString& unit)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(Id(editId));
     edit->setMaximumWidth(60);
-    auto* upDown = new QWidget(parent);
+    auto* upDown = new CUpDown(edit, parent);
     upDown->setObjectName(Id(upDownId));
-    auto* arrows = new QVBoxLayout(upDown);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    for (const int step : {1, -1}) {
-        auto* button = new QToolButton(upDown);
-        button->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-        button->setFixedSize(16, 11);
-        button->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(button, &QToolButton::clicked, edit, [edit, step] {
-            bool ok = false;
-            const int value = edit->text().trimmed().toInt(&ok);
-            edit->setText(QString::number((ok ? value : 0) + step));
-        });
-        arrows->addWidget(button);
-    }
     grid->addWidget(new QLabel(label, parent), row, 0);
     auto* box = new QHBoxLayout;
     box->addWidget(edit);

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "editor/ui/fontfacecombo.h"
+#include "editor/ui/updown.h"
 #include "model/shell.h"
 #include "shell/document/tervikdoc.h"
 
@@ -49,12 +49,6 @@ QDialogButtonBox* FormatOkCancel(QDialog* dialog)
     return buttons;
 }
 
-void StepNumber(QLineEdit* edit, int by)
-{
-    const int value = ParseDialogNumber(edit->text()) + by;
-    edit->setText(QString::number(value < 0 ? 0 : value));
-}
-
 // A row of the format grid: label, number edit with its buttons, unit.
 void AddFormatNumberRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, const QString& unit,
                   QLabel* label = nullptr)
@@ -70,6 +64,9 @@ QString NumberText(int value) { return QString::number(value); }
 
 } // namespace
 
+namespace {
+
+// A number edit with its up-down arrows, in one row widget.
 QLineEdit* MakeNumberEdit(QWidget* parent, int id, QWidget** row)
 {
     auto* box = new QWidget(parent);
@@ -79,21 +76,14 @@ QLineEdit* MakeNumberEdit(QWidget* parent, int id, QWidget** row)
     auto* edit = new QLineEdit(box);
     edit->setObjectName(QStringLiteral("id%1").arg(id));
     edit->setMaximumWidth(70);
-    auto* up = new QToolButton(box);
-    up->setArrowType(Qt::UpArrow);
-    up->setObjectName(QStringLiteral("id%1up").arg(id));
-    auto* down = new QToolButton(box);
-    down->setArrowType(Qt::DownArrow);
-    down->setObjectName(QStringLiteral("id%1down").arg(id));
-    QObject::connect(up, &QToolButton::clicked, edit, [edit] { StepNumber(edit, 1); });
-    QObject::connect(down, &QToolButton::clicked, edit, [edit] { StepNumber(edit, -1); });
     layout->addWidget(edit);
-    layout->addWidget(up);
-    layout->addWidget(down);
+    layout->addWidget(new CUpDown(edit, box));
     layout->addStretch();
     *row = box;
     return edit;
 }
+
+} // namespace
 
 // ---- CPropUnit -------------------------------------------------------------------------------
 

@@ -19,10 +19,6 @@ class CFontFaceCombo;
 class CPar;
 class CTervikDoc;
 
-// A number edit with its up-down buttons; the buttons step the number by one
-// and never below 0.
-QLineEdit* MakeNumberEdit(QWidget* parent, int id, QWidget** row);
-
 class CPropUnit : public QDialog {
     Q_OBJECT
 public:
