@@ -473,7 +473,7 @@ bool CMainFrame::OnCmdMsg(int id)
         return true;
     case 32787:
         if (CheckDataFolder(DataFolderKind::Clauses))
-            ProgramServices().RunClauseCollection(nullptr);
+            ProgramServices().RunClauseCollection(this);
         return true;
     case 32794:
         if (CheckDataFolder(DataFolderKind::Databases))
@@ -481,7 +481,7 @@ bool CMainFrame::OnCmdMsg(int id)
         return true;
     case 32796:
         if (CheckDataFolder(DataFolderKind::Fragments))
-            ProgramServices().RunFragmentLists(nullptr);
+            ProgramServices().RunFragmentLists(this);
         return true;
     case 32901: OnDataSources(); return true;
     case 32792: OnDatabasePaths(); return true;
