@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -128,22 +127,11 @@ bool StyleTableSet::Store(const QString& path)
 {
     if (m_state == StyleFileState::Damaged)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportWriteFailure(path);
-        return false;
-    }
-    try {
-        CArchive ar(&file, CArchive::store, 4096);
+    const bool written = WriteArchiveWhole(path, [this](CArchive& ar) {
         WriteTable(ar, tables[0]);
         WriteTable(ar, tables[1]);
-        ar.Close();
-    } catch (const CArchiveException&) {
-        file.cancelWriting();
-        ReportWriteFailure(path);
-        return false;
-    }
-    if (!file.commit()) {
+    });
+    if (!written) {
         ReportWriteFailure(path);
         return false;
     }

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <exception>
 
+#include "platform/archive.h"
 #include "platform/notifier.h"
 
 bool IsFileReadable(const QString& path)
@@ -32,4 +35,20 @@ void ReportDamagedFile(const QString& path)
 void ReportWriteFailure(const QString& path)
 {
     ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)));
+}
+
+bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    try {
+        CArchive ar(&file, CArchive::store);
+        store(ar);
+        ar.Close();
+    } catch (const std::exception&) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Whether a file can be read, and the messages about files that cannot be used.
 #include <QString>
+#include <functional>
+
+class CArchive;
 
 // Whether the file exists and can be opened for reading (a folder cannot).
 bool IsFileReadable(const QString& path);
@@ -12,3 +15,8 @@ QString ShownPath(const QString& path);
 void ReportOpenFailure(const QString& path);  // "Не удалось открыть файл …"
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 void ReportWriteFailure(const QString& path); // "Не удалось сохранить файл …"
+
+// Writes the whole file: `store` writes into a new version of it, which
+// replaces the file only when everything was written; on any failure the old
+// file stays as it was. False on failure; nothing is reported here.
+bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "model/fileaccess.h"
 #include "platform/archive.h"
@@ -108,21 +107,7 @@ bool CShell::SerializeFile(const QString& path, int mode)
         ReportWriteFailure(path);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportWriteFailure(path);
-        return false;
-    }
-    try {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-    } catch (const CArchiveException&) {
-        file.cancelWriting();
-        ReportWriteFailure(path);
-        return false;
-    }
-    if (!file.commit()) {
+    if (!WriteArchiveWhole(path, [this](CArchive& ar) { Serialize(ar); })) {
         ReportWriteFailure(path);
         return false;
     }

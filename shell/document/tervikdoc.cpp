@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <new>
 
 #include "model/datafolders.h"
@@ -31,8 +30,8 @@ bool IsWriteProtected(const QString& path)
     return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
 }
 
-// Stores through `store` into a new version of the file at the path; the file is
-// replaced only when everything was written. Reports nothing.
+// Writes the whole file (WriteArchiveWhole) unless it is write-protected or not
+// a file. Reports nothing.
 template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store)
 {
     if (path.isEmpty() || IsWriteProtected(path))
@@ -40,18 +39,7 @@ template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    try {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    } catch (const std::exception&) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteArchiveWhole(path, store);
 }
 
 // The folder part of a path (with its "/") and the file name; false without a folder.

@@ -27,6 +27,16 @@ T* Control(QWidget* dialog, int id)
     return control;
 }
 
+// Clicks the enabled push button with the id; fails the test when there is none
+// or it is disabled.
+inline void Click(QWidget* dialog, int id)
+{
+    QAbstractButton* button = Control<QAbstractButton>(dialog, id);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << "id" << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 // Waits until the condition holds or the time is up; false when it never held.
 inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
 {

@@ -30,6 +30,7 @@
 
 namespace clauses_ui_test {
 
+using uitest::Click;
 using uitest::Control;
 using uitest::TypeKeys;
 using uitest::WaitUntil;
@@ -95,8 +96,6 @@ void ClickItem(CDragDropTreeCtrl3* tree, const ClauseNode& node)
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
 }
-
-void Click(QWidget* dialog, int id) { QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton); }
 
 class ClausesUiTest : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@
 
 namespace styles_ui_test {
 
+using uitest::Click;
 using uitest::Control;
 using uitest::PressKey;
 using uitest::TypeKeys;
@@ -76,14 +77,6 @@ void Retype(QLineEdit* edit, const QString& text)
     edit->selectAll();
     PressKey(edit, Qt::Key_Delete);
     TypeKeys(edit, text);
-}
-
-void Click(QWidget* dialog, int id)
-{
-    QPushButton* button = Control<QPushButton>(dialog, id);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled()) << "id" << id;
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 class FormatDialogUiTest : public ::testing::Test {

@@ -30,6 +30,7 @@
 
 namespace styles_view_test {
 
+using uitest::Click;
 using uitest::Control;
 using uitest::PressKey;
 using uitest::TypeKeys;
@@ -53,14 +54,6 @@ void Retype(QWidget* edit, const QString& text)
         line->selectAll();
     PressKey(edit, Qt::Key_Delete);
     TypeKeys(edit, text);
-}
-
-void Click(QWidget* dialog, int id)
-{
-    QPushButton* button = Control<QPushButton>(dialog, id);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled()) << "id" << id;
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 class StylesViewTest : public ::testing::Test {
