@@ -19,8 +19,9 @@ void ExpectNounForms(DeclWordHandler handler, const std::vector<NounForms>& word
             int animate = kBefore;
             int reserved = kBefore;
             const QString got = handler(w.word, c.declCase, &gender, &animate, &reserved);
-            if (c.form)
+            if (c.form) {
                 EXPECT_EQ(got, *c.form) << "case " << c.declCase;
+            }
             EXPECT_EQ(gender, w.gender == kNotWritten ? kBefore : w.gender) << "gender, case " << c.declCase;
             EXPECT_EQ(animate, w.animacy == kNotWritten ? kBefore : w.animacy) << "animacy, case " << c.declCase;
             EXPECT_EQ(reserved, kBefore) << "reserved, case " << c.declCase;

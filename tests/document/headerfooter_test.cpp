@@ -37,8 +37,9 @@ void ExpectSameSetup(const CRaz& a, const CRaz& b)
         EXPECT_EQ(x.text1, y.text1) << i;
         EXPECT_EQ(x.text2, y.text2) << i;
         EXPECT_EQ(x.text5, y.text5) << i;
-        if (i == 1 || i == 2 || i == 4 || i == 5)
+        if (i == 1 || i == 2 || i == 4 || i == 5) {
             EXPECT_EQ(x.flag, y.flag) << i;
+        }
         if (i < 2) {
             EXPECT_EQ(x.text3, y.text3) << i;
             EXPECT_EQ(x.val0, y.val0) << i;
@@ -239,8 +240,9 @@ TEST(HeaderFooterStyle, NoKeyIsFoundInsideAnother)
     // The reader takes the first occurrence of a key, so no key may hold another.
     for (const char* a : kKeys) {
         for (const char* b : kKeys) {
-            if (a != b)
+            if (a != b) {
                 EXPECT_FALSE(QString::fromLatin1(a).contains(QString::fromLatin1(b))) << a << " " << b;
+            }
         }
     }
     CTervikDoc doc;

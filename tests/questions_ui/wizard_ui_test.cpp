@@ -237,8 +237,9 @@ void ExpectWholeLabels(CDynamicDialogWindow& w, int* labelsSeen)
         EXPECT_LE(needed.width(), label->width()) << uitest::S(text);
         EXPECT_LE(needed.height(), label->height()) << uitest::S(text);
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << uitest::S(text);
-        if (k + 1 < labels.size())
+        if (k + 1 < labels.size()) {
             EXPECT_LE(label->geometry().bottom(), labels.at(k + 1)->y()) << uitest::S(text);
+        }
         const QWidget* group = w.findChild<QWidget*>(QStringLiteral("id1070"));
         EXPECT_LE(label->geometry().bottom(), group->geometry().bottom()) << uitest::S(text);
     }

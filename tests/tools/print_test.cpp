@@ -189,8 +189,9 @@ TEST(PrintTool, PagesSizesHeadersAndFooters)
             const Word* text = Find(words, QString::fromUtf8(body[i]));
             ASSERT_NE(text, nullptr) << "page " << i + 1;
             for (int j = 0; j < 3; ++j) {
-                if (j != i)
+                if (j != i) {
                     EXPECT_EQ(Find(words, QString::fromUtf8(body[j])), nullptr) << "page " << i + 1;
+                }
             }
             EXPECT_GE(text->xMin, l.left * kPtPerMm - 2);
             EXPECT_GE(text->yMin, l.top * kPtPerMm - 2);
