@@ -1,5 +1,7 @@
 #pragma once
-// The view's tests: running a script in the shown page.
+// The view's tests: a small template to show, showing it, and running a
+// script in the shown page.
+#include <QSignalSpy>
 #include <QVariant>
 #include <QWebEngineScript>
 #include <memory>
@@ -7,10 +9,44 @@
 
 #include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
+#include "htmlview/viewmodes.h"
+#include "model/shell.h"
+#include "shell/document/tervikdoc.h"
 
 namespace viewtest {
 
 using uitest::WaitUntil;
+
+// Makes the document a template in the compose mode whose clause section holds
+// one group "Общие положения" with one clause of the text (switched on); the
+// clause is returned for the test to dress further.
+inline CPun* MakeOneClauseTemplate(CTervikDoc& doc, const QString& clauseText)
+{
+    doc.documentKind = DocKindTemplate;
+    doc.body.InitNewTemplate(DocKindTemplate);
+    doc.body.settingsTree.header.val5 = ViewModeCompose;
+    CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
+    if (!clauses)
+        return nullptr;
+    clauses->paragraphs.RemoveAll();
+    CPar* group = clauses->paragraphs.Add();
+    group->header.flag = 1;
+    group->header.text1 = QStringLiteral("Общие положения");
+    CPun* clause = group->items.Add();
+    clause->flag = 1;
+    clause->text2 = clauseText;
+    return clause;
+}
+
+// Shows the view and waits for its first page; false when it never loaded.
+inline bool ShowFirstPage(CTervikView& view)
+{
+    view.resize(900, 700);
+    view.show();
+    QSignalSpy complete(&view, &CTervikView::documentComplete);
+    view.OnInitialUpdate();
+    return WaitUntil([&] { return complete.count() > 0; });
+}
 
 // Runs a script in the page and waits for its result.
 inline QVariant RunJs(CTervikView& view, const QString& script)

@@ -13,6 +13,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "htmlview_ui/viewtest.h"
 #include "editor/ui/treepunkt.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -50,27 +51,13 @@ protected:
         InstallComposer();
         CTervikView::InstallProgramACommands();
         previous = SetViewServices(&services);
-        doc.documentKind = DocKindTemplate;
-        doc.body.InitNewTemplate(DocKindTemplate);
-        doc.body.settingsTree.header.val5 = ViewModeCompose;
-        CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
-        ASSERT_NE(clauses, nullptr);
-        clauses->paragraphs.RemoveAll();
-        CPar* group = clauses->paragraphs.Add();
-        group->header.flag = 1;
-        group->header.text1 = QStringLiteral("Общие положения");
-        CPun* clause = group->items.Add();
-        clause->flag = 1;
+        CPun* clause = viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Место заключения договора."));
+        ASSERT_NE(clause, nullptr);
         clause->text1 = QStringLiteral("Место");
-        clause->text2 = QStringLiteral("Место заключения договора.");
         folder = testenv::MakeTempFolder(QStringLiteral("structure"));
         doc.SetPathName(folder + QStringLiteral("Договор.adf"), false);
         view = std::make_unique<CTervikView>(&doc);
-        view->resize(900, 700);
-        view->show();
-        QSignalSpy complete(view.get(), &CTervikView::documentComplete);
-        view->OnInitialUpdate();
-        ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; })) << "the page did not load";
+        ASSERT_TRUE(viewtest::ShowFirstPage(*view)) << "the page did not load";
         doc.m_bEditBufferChanged = 0;
     }
     void TearDown() override

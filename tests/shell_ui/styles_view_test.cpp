@@ -15,6 +15,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "htmlview_ui/viewtest.h"
 #include "editor/styletable.h"
 #include "editor/ui/stylesdialog.h"
 #include "htmlview/ui/tervikview.h"
@@ -67,27 +68,13 @@ protected:
         previous = SetViewServices(&services);
         savedDbFolder = g_dataFolders.dbFolder;
         g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("styledb"));
-        doc.documentKind = DocKindTemplate;
-        doc.body.InitNewTemplate(DocKindTemplate);
-        doc.body.settingsTree.header.val5 = ViewModeCompose;
-        CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
-        ASSERT_NE(clauses, nullptr);
-        clauses->paragraphs.RemoveAll();
-        CPar* group = clauses->paragraphs.Add();
-        group->header.flag = 1;
-        group->header.text1 = QStringLiteral("Общие положения");
-        CPun* clause = group->items.Add();
-        clause->flag = 1;
+        CPun* clause = viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Место заключения договора."));
+        ASSERT_NE(clause, nullptr);
         clause->val0 = 12;
         clause->text3 = QStringLiteral("Times New Roman");
-        clause->text2 = QStringLiteral("Место заключения договора.");
         doc.SetPathName(testenv::MakeTempFolder(QStringLiteral("styledoc")) + QStringLiteral("Договор.adf"), false);
         view = std::make_unique<CTervikView>(&doc);
-        view->resize(900, 700);
-        view->show();
-        QSignalSpy complete(view.get(), &CTervikView::documentComplete);
-        view->OnInitialUpdate();
-        ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; })) << "the page did not load";
+        ASSERT_TRUE(viewtest::ShowFirstPage(*view)) << "the page did not load";
         doc.m_bEditBufferChanged = 0;
     }
     void TearDown() override
