@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr qint32 kMostStyles = 0xFFFF;
-
-
 // The style's own record, made when a style holds fewer items.
 CPun& FormatOf(StyleRecord& style)
 {
@@ -29,30 +26,6 @@ void PadItems(StyleRecord& style)
 {
     while (style.items.GetSize() < kStyleItemCount)
         style.items.Add();
-}
-
-void ReadTable(CArchive& ar, StyleTable& table, int& count)
-{
-    qint32 stored = 0;
-    ar >> stored;
-    if (stored < 0 || stored > kMostStyles)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("style count %1").arg(stored));
-    for (qint32 i = 0; i < stored; ++i) {
-        StyleRecord* style = table.Add();
-        style->Serialize(ar);
-        // A style stored with fewer items keeps empty ones behind its own.
-        PadItems(*style);
-    }
-    count = stored;
-}
-
-void WriteTable(CArchive& ar, const StyleTable& table)
-{
-    if (table.GetSize() > kMostStyles)
-        throw CArchiveException(CArchiveException::generic, QStringLiteral("more than 65535 styles"));
-    ar << qint32(table.GetSize());
-    for (const auto& style : table)
-        style->Serialize(ar);
 }
 
 // The first clause of the first group of the clause section, if the body has one.
@@ -107,8 +80,13 @@ StyleFileState StyleTableSet::Load(const QString& path, bool reportMissing)
     }
     try {
         CArchive ar(&file, CArchive::load, 4096);
-        ReadTable(ar, tables[0], counts[0]);
-        ReadTable(ar, tables[1], counts[1]);
+        for (int t = 0; t < 2; ++t) {
+            ReadStyleTable(ar, tables[t]);
+            // A style stored with fewer items keeps empty ones behind its own.
+            for (const auto& style : tables[t])
+                PadItems(*style);
+            counts[t] = tables[t].GetSize();
+        }
         ar.Close();
     } catch (const CArchiveException&) {
         for (int t = 0; t < 2; ++t) {
@@ -128,8 +106,8 @@ bool StyleTableSet::Store(const QString& path)
     if (m_state == StyleFileState::Damaged)
         return false;
     const bool written = WriteArchiveWhole(path, [this](CArchive& ar) {
-        WriteTable(ar, tables[0]);
-        WriteTable(ar, tables[1]);
+        WriteStyleTable(ar, tables[0]);
+        WriteStyleTable(ar, tables[1]);
     });
     if (!written) {
         ReportWriteFailure(path);

@@ -21,11 +21,9 @@
 #include <cstdint>
 
 #include "model/shell.h"
+#include "model/styletablefile.h"
 
 class CBody;
-
-using StyleRecord = CPar;
-using StyleTable = COwnedArray<CPar>;
 
 enum class StyleFileState {
     Unread,  // nothing read yet

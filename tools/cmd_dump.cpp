@@ -9,12 +9,11 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <cstdio>
-#include <memory>
 #include <new>
-#include <vector>
 
 #include "model/body.h"
 #include "model/shelljson.h"
+#include "model/styletablefile.h"
 #include "platform/archive.h"
 #include "tools/toolcommand.h"
 
@@ -31,7 +30,6 @@ bool IsStyleTablePath(const QString& path)
 }
 
 const QLatin1String kStyleTablesKey("styleTables");
-constexpr qint32 kMostStyles = 0xFFFF;
 
 // The style table file: for each of the two tables an int32 count and that
 // many paragraphs. The styles are dumped exactly as stored.
@@ -39,22 +37,17 @@ QJsonObject ReadStyleTables(CArchive& ar)
 {
     QJsonArray tables;
     for (int t = 0; t < 2; ++t) {
-        qint32 count = 0;
-        ar >> count;
-        if (count < 0 || count > kMostStyles)
-            throw CArchiveException(CArchiveException::generic, QStringLiteral("style count %1").arg(count));
+        StyleTable table;
+        ReadStyleTable(ar, table);
         QJsonArray styles;
-        for (qint32 i = 0; i < count; ++i) {
-            CPar style;
-            style.Serialize(ar);
-            styles.append(ParToJson(style));
-        }
+        for (const auto& style : table)
+            styles.append(ParToJson(*style));
         tables.append(styles);
     }
     return QJsonObject{{kStyleTablesKey, tables}};
 }
 
-bool StyleTablesFromJson(const QJsonObject& json, std::vector<std::unique_ptr<CPar>> (&tables)[2], QString* error)
+bool StyleTablesFromJson(const QJsonObject& json, StyleTable (&tables)[2], QString* error)
 {
     const QJsonValue value = json.value(kStyleTablesKey);
     if (!value.isArray() || value.toArray().size() != 2) {
@@ -63,15 +56,15 @@ bool StyleTablesFromJson(const QJsonObject& json, std::vector<std::unique_ptr<CP
     }
     for (int t = 0; t < 2; ++t) {
         const QJsonValue table = value.toArray().at(t);
-        if (!table.isArray() || table.toArray().size() > kMostStyles) {
+        if (!table.isArray() || table.toArray().size() > kMostStylesInTable) {
             *error = QStringLiteral("styleTables[%1] must be an array of at most 65535 styles").arg(t);
             return false;
         }
         const QJsonArray styles = table.toArray();
         for (qsizetype i = 0; i < styles.size(); ++i) {
-            tables[t].push_back(std::make_unique<CPar>());
+            CPar* style = tables[t].Add();
             QString why;
-            if (!styles.at(i).isObject() || !ParFromJson(styles.at(i).toObject(), *tables[t].back(), &why)) {
+            if (!styles.at(i).isObject() || !ParFromJson(styles.at(i).toObject(), *style, &why)) {
                 *error = QStringLiteral("styleTables[%1][%2]: %3").arg(t).arg(i).arg(why.isEmpty() ? QStringLiteral("an object is expected") : why);
                 return false;
             }
@@ -167,7 +160,7 @@ int Build(const QStringList& args)
     QString error;
     CBody body;
     CShell shell;
-    std::vector<std::unique_ptr<CPar>> styleTables[2];
+    StyleTable styleTables[2];
     const bool isStyles = json.contains(kStyleTablesKey);
     const bool isTemplate = !isStyles && IsTemplateJson(json);
     if (IsStyleTablePath(target) && !isStyles)
@@ -182,11 +175,8 @@ int Build(const QStringList& args)
     try {
         CArchive ar(&file, CArchive::store);
         if (isStyles) {
-            for (const auto& table : styleTables) {
-                ar << qint32(table.size());
-                for (const auto& style : table)
-                    style->Serialize(ar);
-            }
+            for (const auto& table : styleTables)
+                WriteStyleTable(ar, table);
         } else if (isTemplate) {
             body.Serialize(ar);
         } else {
