@@ -4,6 +4,10 @@
 // kept in the document.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "common/testenv.h"
+#include "platform/database.h"
 #include "questions/variabletree.h"
 #include "questionstest.h"
 
@@ -373,4 +377,34 @@ TEST(VariableTreeTest, WindowSizeFromStoredValues)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DialogSize(c.cx, c.cy, c.smallFonts), c.size) << c.cx << "x" << c.cy << " " << c.smallFonts;
+}
+
+TEST(VariableTreeTest, DatabaseBoundVariablesByTableAndField)
+{
+    // "юрлицо2" names the table "ЮрЛицо" (any case, digits dropped); of its
+    // variables only those that are fields of that table are bound.
+    const QString path = testenv::MakeTempFolder(QStringLiteral("vartreedb")) + QStringLiteral("tables.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    auto db = std::make_unique<CDaoDatabase>();
+    ASSERT_TRUE(db->Open(path));
+    CDaoFieldInfo field;
+    field.name = QStringLiteral("Адрес");
+    ASSERT_TRUE(db->CreateTable(QStringLiteral("ЮрЛицо"), {field}));
+
+    CTervikDoc doc;
+    FillVariableTreeTemplate(doc);
+    CRaz& nested = doc.body.dialogTree.sections[0].paragraphs[2].shell.sections[0];
+    AddVar(nested, VarTypeText, QStringLiteral("телефон"));
+    doc.m_pTemplateDb = std::move(db);
+
+    const std::vector<Item> tree = BuildTree(doc);
+    const Item& company = tree[1].children[1];
+    EXPECT_EQ(company.image, ItemImage::DatabaseVariable);
+    ASSERT_EQ(company.children.size(), 2u);
+    EXPECT_EQ(company.children[0].image, ItemImage::DatabaseVariable);
+    EXPECT_EQ(company.children[1].image, ItemImage::DialogVariable);
+    EXPECT_EQ(tree[1].children[0].image, ItemImage::DialogVariable);
+    // A bound variable is a dialog variable for the value kind.
+    company.children[0].record->header.real2 = 2;
+    EXPECT_EQ(ValueKind(QStringLiteral("ул. Ленина"), &company.children[0]), 2);
 }
