@@ -1,6 +1,7 @@
 #include "questions/variabletree.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <exception>
 
@@ -198,9 +199,13 @@ QString FindPrompt(const CShell& dialogs, const QString& path)
 
 QString PreviewField(CTervikDoc& doc, const QString& field)
 {
+    // Highlighting off while the field is expanded: the main window's switch
+    // and the document's copy of it, which the expander reads.
     QString value;
     const int highlight = g_appState.highlightText;
+    const int documentHighlight = doc.highlightFields;
     g_appState.highlightText = 0;
+    doc.highlightFields = 0;
     try {
         CParser parser(&doc);
         value = parser.Parse(field);
@@ -208,6 +213,7 @@ QString PreviewField(CTervikDoc& doc, const QString& field)
         value = QStringLiteral("ERROR");
     }
     g_appState.highlightText = highlight;
+    doc.highlightFields = documentHighlight;
 
     value.remove(QStringLiteral("<SPAN STYLE='color:#0000BD'>"));
     value.remove(QStringLiteral("<SPAN STYLE='color:#00007D'>"));

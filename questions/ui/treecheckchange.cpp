@@ -10,8 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <functional>
 #include <optional>
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kTreeItemRole = Qt::UserRole + 1;
+constexpr int kTreeCheckItemRole = Qt::UserRole + 1;
 
 QIcon TreeCheckIcon(vartree::ItemImage image)
 {
@@ -72,7 +74,7 @@ void TreeCheckAddEntries(QTreeWidgetItem* parentEntry, std::vector<vartree::Item
     for (vartree::Item& item : items) {
         auto* entry = new QTreeWidgetItem(parentEntry, QStringList(item.text));
         entry->setIcon(0, TreeCheckIcon(item.image));
-        entry->setData(0, kTreeItemRole, QVariant::fromValue(quintptr(&item)));
+        entry->setData(0, kTreeCheckItemRole, QVariant::fromValue(quintptr(&item)));
         TreeCheckAddEntries(entry, item.children);
     }
 }
@@ -96,7 +98,7 @@ vartree::Item* CTreeCtrlCheckChange::ItemOf(const QTreeWidgetItem* entry) const
 {
     if (!entry)
         return nullptr;
-    return reinterpret_cast<vartree::Item*>(entry->data(0, kTreeItemRole).value<quintptr>());
+    return reinterpret_cast<vartree::Item*>(entry->data(0, kTreeCheckItemRole).value<quintptr>());
 }
 
 void CTreeCtrlCheckChange::SaveState(CTervikDoc& doc, std::vector<vartree::Item>& items)
@@ -239,7 +241,7 @@ void CTreeCheckChangeNew::FillTree()
     for (vartree::Item& top : m_items) {
         auto* entry = new QTreeWidgetItem(m_tree, QStringList(top.text));
         entry->setIcon(0, TreeCheckIcon(top.image));
-        entry->setData(0, kTreeItemRole, QVariant::fromValue(quintptr(&top)));
+        entry->setData(0, kTreeCheckItemRole, QVariant::fromValue(quintptr(&top)));
         TreeCheckAddEntries(entry, top.children);
     }
 

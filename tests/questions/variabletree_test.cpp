@@ -8,6 +8,7 @@
 
 #include "common/testenv.h"
 #include "platform/database.h"
+#include "shell/document/appstate.h"
 #include "questions/variabletree.h"
 #include "questionstest.h"
 
@@ -211,6 +212,14 @@ TEST(VariableTreeTest, PreviewsOfValues)
     FillVariableTreeTemplate(doc);
     EXPECT_EQ(PreviewField(doc, QStringLiteral("{Фамилия}")), QStringLiteral("Иванов"));
     EXPECT_EQ(PreviewField(doc, QStringLiteral("{юрлицо2.адрес}")), QStringLiteral("Москва"));
+    // Highlighted values are previewed plain, and the switches are left as they were.
+    doc.highlightFields = 1;
+    g_appState.highlightText = 1;
+    EXPECT_EQ(PreviewField(doc, QStringLiteral("{Фамилия}")), QStringLiteral("Иванов"));
+    EXPECT_EQ(doc.highlightFields, 1);
+    EXPECT_EQ(g_appState.highlightText, 1);
+    doc.highlightFields = 0;
+    g_appState.highlightText = 0;
 
     // The expander's own markup is taken out; what is left as markup is not
     // shown as such.
