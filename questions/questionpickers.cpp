@@ -72,6 +72,26 @@ bool EditDialogPages(DialogEditorRequest& request)
     return g_services.editDialogs(request);
 }
 
+bool EditPageParameters(CTervikDoc& document, int which, QObject* owner)
+{
+    if (!g_services.editPageParameters) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Диалог параметров")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.editPageParameters(document, which, owner);
+}
+
+bool EditTemplateStructure(CTervikDoc& document, int itemCode, QObject* owner)
+{
+    if (!g_services.editStructure) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Редактор структуры")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.editStructure(document, itemCode, owner);
+}
+
 QString ImageFieldText(const QString& path)
 {
     QString relative = QDir::fromNativeSeparators(path);

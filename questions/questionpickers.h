@@ -79,6 +79,12 @@ struct QuestionServices {
     std::function<bool(int preselectId, QObject* owner, ContractChoice&)> chooseContract;
     std::function<bool(const RecordChooserRequest&, RecordChoice&)> chooseRecord;
     std::function<bool(DialogEditorRequest&)> editDialogs;
+    // The parameters of the document's register page (which 0) or register
+    // extract (1); true when they were changed.
+    std::function<bool(CTervikDoc& document, int which, QObject* owner)> editPageParameters;
+    // The template structure editor on the document at a structure item code,
+    // opened from the variables; true when the template body was changed.
+    std::function<bool(CTervikDoc& document, int itemCode, QObject* owner)> editStructure;
 };
 
 // Replaces the installed services; returns the previous ones.
@@ -88,6 +94,8 @@ QuestionServices SetQuestionServices(QuestionServices services);
 bool ChooseContract(int preselectId, QObject* owner, ContractChoice& choice);
 bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& choice);
 bool EditDialogPages(DialogEditorRequest& request);
+bool EditPageParameters(CTervikDoc& document, int which, QObject* owner);
+bool EditTemplateStructure(CTervikDoc& document, int itemCode, QObject* owner);
 
 // The text an image field gets for a chosen picture file: the path made
 // relative to the current pictures folder or else to the user's pictures

@@ -2,6 +2,18 @@
 
 #include "editor/ui/clausesdialog.h"
 
+// ---- the insert-variable dialog -------------------------------------------------------------
+
+#include "questions/ui/treecheckchange.h"
+
+std::optional<QString> CEditorDialogs::ChooseVariable(CTreePunkt& editor)
+{
+    QString field;
+    if (!RunTreeCheckChange(&editor.Document(), 1, &editor, nullptr, &field))
+        return std::nullopt;
+    return field;
+}
+
 // ---- the clause collection in insert mode ---------------------------------------------------
 
 std::optional<IStructureEditorServices::ChosenClause> CEditorDialogs::ChooseClause(CTreePunkt& editor)

@@ -7,6 +7,8 @@
 
 class CEditorDialogs : public IStructureEditorServices {
 public:
+    // The insert-variable dialog in its insert mode on the editor's document.
+    std::optional<QString> ChooseVariable(CTreePunkt& editor) override;
     std::optional<ChosenClause> ChooseClause(CTreePunkt& editor) override;
     std::optional<QString> EditFormat(CTreePunkt& editor, StructureItemCode code) override;
     std::optional<QString> ChooseTable(CTreePunkt& editor) override;

@@ -216,6 +216,9 @@ public:
     void OnQuestionsAgain();
     // 32785: the dialog editor of a template; the page is composed again after OK.
     void OnDialogEditor();
+    // 32786: the current variables; the page is composed again after OK, and
+    // after Cancel when an editor opened from the list changed the document.
+    void OnVariablesList();
     // Program A's "Структура текста" (203): the structure editor in its structure view.
     void OnTextStructure();
     // 148: developer mode on or off, highlight with it.

@@ -67,6 +67,13 @@ bool IViewServices::RunDialogEditor(CTervikView&)
     return false;
 }
 
+bool IViewServices::RunVariablesList(CTervikView&, bool& changed)
+{
+    changed = false;
+    NotYetAvailable();
+    return false;
+}
+
 bool IViewServices::RunStyleList(CTervikView&)
 {
     NotYetAvailable();

@@ -47,6 +47,9 @@ public:
     // answers true when its dialog ended with OK and changed something.
     // The dialog editor (command 32785); true when the dialogs were changed.
     virtual bool RunDialogEditor(CTervikView& view);
+    // The current variables (command 32786) on the view's document; true when
+    // it ended with OK. changed: an editor opened from it changed the document.
+    virtual bool RunVariablesList(CTervikView& view, bool& changed);
     // The style list of the document; true on OK.
     virtual bool RunStyleList(CTervikView& view);
     // Registering a document prepared outside the program: the outside-document

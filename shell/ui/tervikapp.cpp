@@ -29,7 +29,9 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/qttranslations.h"
+#include "questions/questionpickers.h"
 #include "questions/ui/questionsui.h"
+#include "questions/ui/treecheckchange.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -56,6 +58,10 @@ public:
         return RunStructureEditorDialog(view, itemCode, withParent);
     }
     bool RunStyleList(CTervikView& view) override { return RunStyleListDialog(view); }
+    bool RunVariablesList(CTervikView& view, bool& changed) override
+    {
+        return RunTreeCheckChange(view.GetDocument(), 0, &view, &changed, nullptr);
+    }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
     void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void ChooseRegisterOwner(CTervikView&) override
@@ -86,6 +92,26 @@ public:
 };
 
 CProgramAViewServices g_viewServicesA;
+
+// The editors that the current-variables list opens from its "Изменить" and
+// that live above the question dialogs: the register page's or extract's
+// parameters (through the view that shows the document) and the structure
+// editor opened from the variables.
+void InstallVariablesListEditors()
+{
+    QuestionServices services = SetQuestionServices({});
+    services.editPageParameters = [](CTervikDoc& document, int which, QObject*) {
+        auto* view = dynamic_cast<CTervikView*>(document.GetFirstView());
+        return view && ViewServices().RunPageParameters(*view, which);
+    };
+    services.editStructure = [](CTervikDoc& document, int itemCode, QObject* owner) {
+        CTreePunkt editor(document, qobject_cast<QWidget*>(owner));
+        editor.Init(StructureItemCode(itemCode), 1);
+        editor.exec();
+        return editor.Model().IsBodyChanged();
+    };
+    SetQuestionServices(std::move(services));
+}
 
 // What program A's main window opens of the dialogs that live elsewhere.
 class CProgramAServices : public IProgramServices {
@@ -234,6 +260,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     CTervikView::InstallProgramACommands();
+    InstallVariablesListEditors();
 
     m_pMainWnd = new CMainFrame();
     if (!m_pMainWnd->OnCreate()) {

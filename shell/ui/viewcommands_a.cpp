@@ -91,6 +91,7 @@ bool CTervikView::OnCommandA(int id)
     case CmdQuestionsAgain2: OnQuestionsAgain(); return true;
     case CmdToggleDevelopMode: OnDevelopMode(); return true;
     case CmdDialogEditor: OnDialogEditor(); return true;
+    case CmdVariablesList: OnVariablesList(); return true;
     case CmdTextStructure: OnTextStructure(); return true;
     // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
     case CmdExportToolbar: return OnCommand(CmdExportA);
@@ -223,6 +224,22 @@ void CTervikView::OnDialogEditor()
         return;
     if (ViewServices().RunDialogEditor(*this))
         RefreshAfterDialog();
+}
+
+void CTervikView::OnVariablesList()
+{
+    if (!m_pDocument)
+        return;
+    bool changed = false;
+    const bool ok = ViewServices().RunVariablesList(*this, changed);
+    if (!ok && !changed)
+        return;
+    if (m_nViewMode != ViewModeEditText)
+        RefreshBody(0);
+    // The list marks the document when one of its editors changed it; the
+    // change is kept in the autosave copy as after the other editors.
+    if (changed)
+        m_pDocument->AutoSave();
 }
 
 void CTervikView::OnTextStructure()

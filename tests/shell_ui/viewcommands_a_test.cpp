@@ -388,10 +388,10 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
         EXPECT_EQ(services.calls.join(QLatin1Char('|')), QString::fromUtf8(c.calls));
         EXPECT_EQ(Captions().join(QLatin1Char('|')), QString::fromUtf8(c.captions));
     }
-    // 32786 and 130 belong to other parts of the program (203 opens the
-    // structure editor: structureeditor_open_test.cpp).
-    for (int id : {32786, 130})
-        EXPECT_FALSE(view->OnCommand(id)) << id;
+    // 130 belongs to another part of the program (203 opens the structure
+    // editor: structureeditor_open_test.cpp; 32786 the current variables:
+    // variables_command_test.cpp).
+    EXPECT_FALSE(view->OnCommand(130));
 }
 
 TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
