@@ -72,6 +72,26 @@ bool EditDialogPages(DialogEditorRequest& request)
     return g_services.editDialogs(request);
 }
 
+bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList)
+{
+    if (!g_services.chooseListName) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Списки фрагментов")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseListName(listName, owner, chosenList);
+}
+
+bool ChooseTableItem(int mode, const QString& table, QObject* owner, QString& chosen)
+{
+    if (!g_services.chooseTableItem) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Органайзер баз данных")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseTableItem(mode, table, owner, chosen);
+}
+
 QString ImageFieldText(const QString& path)
 {
     QString relative = QDir::fromNativeSeparators(path);

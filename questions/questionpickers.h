@@ -79,6 +79,13 @@ struct QuestionServices {
     std::function<bool(int preselectId, QObject* owner, ContractChoice&)> chooseContract;
     std::function<bool(const RecordChooserRequest&, RecordChoice&)> chooseRecord;
     std::function<bool(DialogEditorRequest&)> editDialogs;
+    // The fragment lists opened on a name (the variable definition's "..." of a
+    // list variable); after OK the chosen list's name.
+    std::function<bool(const QString& listName, QObject* owner, QString& chosenList)> chooseListName;
+    // The database organiser choosing in "tables.mdb": mode 3 a table, mode 4 a
+    // column of `table` (the table's stored name); after OK the label of the
+    // chosen item.
+    std::function<bool(int mode, const QString& table, QObject* owner, QString& chosen)> chooseTableItem;
 };
 
 // Replaces the installed services; returns the previous ones.
@@ -88,6 +95,8 @@ QuestionServices SetQuestionServices(QuestionServices services);
 bool ChooseContract(int preselectId, QObject* owner, ContractChoice& choice);
 bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& choice);
 bool EditDialogPages(DialogEditorRequest& request);
+bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList);
+bool ChooseTableItem(int mode, const QString& table, QObject* owner, QString& chosen);
 
 // The text an image field gets for a chosen picture file: the path made
 // relative to the current pictures folder or else to the user's pictures
