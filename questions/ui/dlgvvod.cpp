@@ -237,15 +237,15 @@ void CDlgVvod::OnNameMore()
     QString chosen;
     bool numbered = false;
     if (type == 5) {
-        // A table of the template database; the organiser gets the stored
-        // spelling of the record table (or none) and only a real table is taken.
+        // A table of the template database: the organiser gets the record
+        // table as the database spells it (or none), and only a label that
+        // names a table is taken.
         std::unique_ptr<CDaoDatabase> database = VardefOpenTables();
         const QString current = CheckedRecordTable(database.get(), recordTable);
         if (!ChooseTableItem(3, current, this, chosen))
             return;
         database = VardefOpenTables();
-        chosen = CheckedRecordTable(database.get(), chosen);
-        if (chosen.isEmpty())
+        if (CheckedRecordTable(database.get(), chosen).isEmpty())
             return;
         numbered = true;
     } else if (type == 2 && !inRecordDialog) {
@@ -253,8 +253,9 @@ void CDlgVvod::OnNameMore()
             return;
         numbered = true;
     } else {
-        // A column of the record table: both reach the organiser and come back
-        // only as names the database knows.
+        // A column of the record table: the table reaches the organiser only
+        // as the database spells it, and only a label that names one of its
+        // columns is taken.
         if (recordTable.isEmpty())
             return;
         std::unique_ptr<CDaoDatabase> database = VardefOpenTables();
@@ -264,8 +265,7 @@ void CDlgVvod::OnNameMore()
         if (!ChooseTableItem(4, table, this, chosen))
             return;
         database = VardefOpenTables();
-        chosen = CheckedRecordColumn(database.get(), table, chosen);
-        if (chosen.isEmpty())
+        if (CheckedRecordColumn(database.get(), table, chosen).isEmpty())
             return;
     }
     if (numbered)

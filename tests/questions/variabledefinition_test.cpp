@@ -167,7 +167,7 @@ TEST(VariableDefinitionTest, ChosenNameIsNumberedOverTheScannedLevel)
 
 TEST(VariableDefinitionTest, RecordTableAndColumnsAreCheckedAgainstTheSchema)
 {
-    const QString path = testenv::MakeTempFolder(QStringLiteral("vardef")) + QStringLiteral("/tables.mdb");
+    const QString path = testenv::MakeTempFolder(QStringLiteral("vardef")) + QStringLiteral("tables.mdb");
     ASSERT_TRUE(CDaoDatabase::CreateNew(path));
     {
         CDaoDatabase db;
