@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 #include <memory>
 
 #include "model/datafolders.h"
@@ -81,6 +82,8 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
         caption->setTextFormat(Qt::PlainText);
         edit = new QLineEdit(frame);
         edit->setObjectName(VardefId(editId));
+        // Names, prompts, variants and conditions may be of any length.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         caption->setBuddy(edit);
         more = new QPushButton(QStringLiteral("..."), frame);
         more->setObjectName(VardefId(moreId));

@@ -214,7 +214,8 @@ TEST_F(VardefUiTest, TextButtonsOpenTheEditorAndBringItsTextBack)
     EXPECT_EQ(Control<QLineEdit>(dialog.get(), vardef::kVariantsEdit)->text(), QStringLiteral("А;Б;В;Г"));
 
     // The prompt and the condition go as they are; Cancel brings nothing back.
-    const QString longPrompt = QString(3000, QChar(u'ж'));
+    // Longer than a line edit takes by default.
+    const QString longPrompt = QString(40000, QChar(u'ж'));
     TypeInto(dialog.get(), vardef::kPromptEdit, QStringLiteral("Подсказка; с точкой"));
     WithModal([&] { Click(dialog.get(), vardef::kPromptMore); },
               [&](QWidget* modal) {
@@ -245,6 +246,24 @@ TEST_F(VardefUiTest, TextButtonsOpenTheEditorAndBringItsTextBack)
     EXPECT_EQ(dialog->prompt, longPrompt);
     EXPECT_EQ(dialog->hideCondition, QStringLiteral("вид=аренда"));
     EXPECT_EQ(dialog->variants, QStringLiteral("А;Б;В;Г"));
+}
+
+TEST_F(VardefUiTest, LongTextsPassThroughWhole)
+{
+    const QString longName = QString(35000, QChar(u'и'));
+    QStringList variants;
+    for (int i = 0; i < 5000; ++i)
+        variants << QStringLiteral("вариант %1").arg(i);
+    const QString longVariants = variants.join(QLatin1Char(';'));
+    const QString longCondition = QString(33000, QChar(u'у'));
+    CDlgVvod dialog(longName, longName, longVariants, longCondition, 7, 1, {}, 0, 0, nullptr, nullptr);
+    dialog.show();
+    Click(&dialog, 1);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.name, longName);
+    EXPECT_EQ(dialog.prompt, longName);
+    EXPECT_EQ(dialog.variants, longVariants);
+    EXPECT_EQ(dialog.hideCondition, longCondition);
 }
 
 TEST_F(VardefUiTest, OptionsEditorFirstRunAndKeptSizes)
