@@ -75,7 +75,7 @@ bool EditDialogPages(DialogEditorRequest& request)
 bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList)
 {
     if (!g_services.chooseListName) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Списки фрагментов")), MsgButtons::Ok,
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Диалог «Списки фрагментов»")), MsgButtons::Ok,
                     MsgIcon::Information);
         return false;
     }
