@@ -378,6 +378,12 @@ TEST_F(VardefUiTest, UninstalledChoosersShowTheirPlaceholder)
     TypeInto(dialog.get(), vardef::kNameEdit, QStringLiteral("город"));
     Click(dialog.get(), vardef::kNameMore);
     ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().endsWith(QStringLiteral("пока недоступен."))) << S(messages.Texts().first());
+    EXPECT_EQ(Control<QLineEdit>(dialog.get(), vardef::kNameEdit)->text(), QStringLiteral("город"));
+    messages.Clear();
+    ClickRadio(dialog.get(), vardef::kRadioSubDialog);
+    Click(dialog.get(), vardef::kNameMore);
+    EXPECT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(Control<QLineEdit>(dialog.get(), vardef::kNameEdit)->text(), QStringLiteral("город"));
     EXPECT_TRUE(dialog->isVisible());
 }
