@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QStringList>
+#include <memory>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
