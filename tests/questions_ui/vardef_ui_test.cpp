@@ -22,7 +22,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
-#include "questions/questionstest.h"
+#include "model/shell.h"
 #include "questions/ui/dlgoptions.h"
 #include "questions/ui/dlgvvod.h"
 #include "questions/variabledefinition.h"
@@ -30,6 +30,14 @@
 using namespace uitest;
 
 namespace {
+
+// A variable of the kind and name appended to a page.
+void AddVariable(CRaz& page, int kind, const QString& name)
+{
+    CPar* variable = page.paragraphs.Add();
+    variable->header.kind = uint16_t(kind);
+    variable->header.text1 = name;
+}
 
 class VardefUiTest : public ::testing::Test {
 protected:
@@ -300,10 +308,10 @@ TEST_F(VardefUiTest, NameButtonChoosesATableAListOrAColumn)
 {
     MakeTablesDatabase();
     CShell pages;
-    CRaz& page = qtest::AddPage(pages, QStringLiteral("Стороны"));
-    qtest::AddVar(page, 5, QStringLiteral("юрлицо"));
-    qtest::AddVar(page, 5, QStringLiteral("юрлицо1"));
-    qtest::AddVar(page, 2, QStringLiteral("город"));
+    CRaz& page = *pages.sections.Add();
+    AddVariable(page, 5, QStringLiteral("юрлицо"));
+    AddVariable(page, 5, QStringLiteral("юрлицо1"));
+    AddVariable(page, 2, QStringLiteral("город"));
 
     QuestionServices services;
     QList<int> modes;
