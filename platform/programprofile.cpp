@@ -57,6 +57,9 @@ ProgramProfile MakeProfileA()
     p.fragmentGroupId = QStringLiteral("id1065");
     p.listManager = {QStringLiteral("id214"), QStringLiteral("Списки фрагментов")};
     p.simplePromptDialogId = QStringLiteral("id159");
+    p.variableDialog = {QStringLiteral("id166"), QStringLiteral("Определение переменной")};
+    p.variableImageRadioId = QStringLiteral("id1237");
+    p.variableTextDialog = {QStringLiteral("id284"), QStringLiteral("  Опции переключателей")};
     p.calendarTitle = QStringLiteral("Выбор даты");
     p.pageSetupDialogId = QStringLiteral("id254");
     p.paperListEditable = true;
@@ -132,6 +135,10 @@ ProgramProfile MakeProfileB()
     p.fragmentGroupId = QStringLiteral("id1190");
     p.listManager = {QStringLiteral("id155"), QStringLiteral(" Все списки")};
     p.simplePromptDialogId = QStringLiteral("id157");
+    p.variableDialog = {QStringLiteral("id154"), QStringLiteral(" Переменная")};
+    p.variableImageRadioId = QStringLiteral("id1231");
+    p.variableGroupId = QStringLiteral("id1084");
+    p.variableTextDialog = {QStringLiteral("id259"), QStringLiteral("Опции переключателей")};
     p.calendarTitle = QStringLiteral(" Календарь");
     p.pageSetupDialogId = QStringLiteral("id229");
     p.paperListEditable = false;

@@ -70,6 +70,10 @@ struct ProgramProfile {
     QString fragmentTitle, fragmentGroupId;
     DialogLook listManager;        // the fragment lists dialog
     QString simplePromptDialogId;  // the one-line prompt CDlgSimple1
+    DialogLook variableDialog;      // the variable definition CDlgVvod
+    QString variableImageRadioId;   // its "Выбор файла изображения" radio button
+    QString variableGroupId;        // its input-type group box (empty: no id)
+    DialogLook variableTextDialog;  // the long-text editor CDlgOptions
     QString calendarTitle;
     QString pageSetupDialogId;
     bool paperListEditable = false; // the page setup's paper list has an edit field

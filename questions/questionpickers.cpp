@@ -92,6 +92,26 @@ bool EditTemplateStructure(CTervikDoc& document, int itemCode, QObject* owner)
     return g_services.editStructure(document, itemCode, owner);
 }
 
+bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList)
+{
+    if (!g_services.chooseListName) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Диалог «Списки фрагментов»")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseListName(listName, owner, chosenList);
+}
+
+bool ChooseTableItem(int mode, const QString& table, QObject* owner, QString& chosen)
+{
+    if (!g_services.chooseTableItem) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Органайзер баз данных")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseTableItem(mode, table, owner, chosen);
+}
+
 QString ImageFieldText(const QString& path)
 {
     QString relative = QDir::fromNativeSeparators(path);

@@ -85,6 +85,13 @@ struct QuestionServices {
     // The template structure editor on the document at a structure item code,
     // opened from the variables; true when the template body was changed.
     std::function<bool(CTervikDoc& document, int itemCode, QObject* owner)> editStructure;
+    // The fragment lists opened on a name (the variable definition's "..." of a
+    // list variable); after OK the chosen list's name.
+    std::function<bool(const QString& listName, QObject* owner, QString& chosenList)> chooseListName;
+    // The database organiser choosing in "tables.mdb": mode 3 a table, mode 4 a
+    // column of `table` (the table's stored name); after OK the label of the
+    // chosen item.
+    std::function<bool(int mode, const QString& table, QObject* owner, QString& chosen)> chooseTableItem;
 };
 
 // Replaces the installed services; returns the previous ones.
@@ -96,6 +103,8 @@ bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& cho
 bool EditDialogPages(DialogEditorRequest& request);
 bool EditPageParameters(CTervikDoc& document, int which, QObject* owner);
 bool EditTemplateStructure(CTervikDoc& document, int itemCode, QObject* owner);
+bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList);
+bool ChooseTableItem(int mode, const QString& table, QObject* owner, QString& chosen);
 
 // The text an image field gets for a chosen picture file: the path made
 // relative to the current pictures folder or else to the user's pictures

@@ -4,10 +4,16 @@
 // lines. The dialog editor opens it for a new and for an existing variable and
 // stores what it returns into the variable record.
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 class CPar;
 class CShell;
+class QAbstractButton;
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+struct VardefControls;
 
 class CDlgVvod : public QDialog {
     Q_OBJECT
@@ -36,4 +42,26 @@ public:
     int inRecordDialog = 0;
     CShell* pages = nullptr;
     CPar* record = nullptr;
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    void OnRadio(int radioId);
+    void OnNameMore();
+    void OnTextMore(int mode);
+    void TakeData();
+    void ShowData();
+    void ApplyControls(const VardefControls& controls);
+
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_prompt = nullptr;
+    QLineEdit* m_variants = nullptr;
+    QLineEdit* m_condition = nullptr;
+    QLineEdit* m_lines = nullptr;
+    QPushButton* m_nameMore = nullptr;
+    QPushButton* m_promptMore = nullptr;
+    QPushButton* m_variantsMore = nullptr;
+    QPushButton* m_conditionMore = nullptr;
+    QButtonGroup* m_radios = nullptr;
 };

@@ -172,6 +172,20 @@ void OpenRegionalSettings()
     }
 }
 
+// The variable definition's "..." of a list variable opens the fragment lists
+// (unless a test installed its own answer before start-up).
+void InstallVariableListChooser()
+{
+    QuestionServices services = SetQuestionServices({});
+    if (!services.chooseListName) {
+        services.chooseListName = [](const QString& listName, QObject* owner, QString& chosenList) {
+            QString element;
+            return RunListManager(listName, qobject_cast<QWidget*>(owner), &chosenList, &element);
+        };
+    }
+    SetQuestionServices(std::move(services));
+}
+
 } // namespace
 
 void InstallMessageBoxes()
@@ -255,6 +269,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
 
     InstallComposer();
     InstallQuestionDialogs();
+    InstallVariableListChooser();
     LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
