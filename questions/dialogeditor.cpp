@@ -127,14 +127,21 @@ DialogEditorModel::DialogEditorModel(CTervikDoc* document, const QString& select
     }
 }
 
-void DialogEditorModel::CopyDialogsIn(const CShell& source)
+void CopyDialogShell(CShell& target, const CShell& source)
 {
-    dialogs.sections.RemoveAll();
-    CopyPunFields(dialogs.header, source.header);
+    if (&target == &source)
+        return;
+    target.sections.RemoveAll();
+    CopyPunFields(target.header, source.header);
     for (int i = 0; i < source.GetCount(); ++i) {
-        CRaz* page = dialogs.sections.InsertAt(i);
+        CRaz* page = target.sections.InsertAt(i);
         CopyRaz(*page, *source.GetRaz(i));
     }
+}
+
+void DialogEditorModel::CopyDialogsIn(const CShell& source)
+{
+    CopyDialogShell(dialogs, source);
 }
 
 void DialogEditorModel::ReopenDatabase()

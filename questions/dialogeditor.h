@@ -178,6 +178,9 @@ private:
     std::vector<const void*> m_expanded;
 };
 
+// Empties the target and deep-copies the source's header and pages into it.
+void CopyDialogShell(CShell& target, const CShell& source);
+
 // Blanks removed and upper-cased: how variable names are compared.
 QString NormalizedVariableName(const QString& name);
 

@@ -72,6 +72,37 @@ bool EditDialogPages(DialogEditorRequest& request)
     return g_services.editDialogs(request);
 }
 
+bool ChooseDatabaseTable(const QString& table, QObject* owner, QString& chosen)
+{
+    if (!g_services.chooseDatabaseTable) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор таблицы базы данных")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseDatabaseTable(table, owner, chosen);
+}
+
+bool ChooseTableColumn(const QString& table, QObject* owner, QString& chosen)
+{
+    if (!g_services.chooseTableColumn) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор поля таблицы")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseTableColumn(table, owner, chosen);
+}
+
+void ApplyLargeDialogSetting(int value)
+{
+    if (g_services.applyLargeDialogSetting)
+        g_services.applyLargeDialogSetting(value);
+}
+
+const QuestionServices& GetQuestionServices()
+{
+    return g_services;
+}
+
 QString ImageFieldText(const QString& path)
 {
     QString relative = QDir::fromNativeSeparators(path);

@@ -79,6 +79,13 @@ struct QuestionServices {
     std::function<bool(int preselectId, QObject* owner, ContractChoice&)> chooseContract;
     std::function<bool(const RecordChooserRequest&, RecordChoice&)> chooseRecord;
     std::function<bool(DialogEditorRequest&)> editDialogs;
+    // The database organiser choosing a table of "tables.mdb" (its mode 3,
+    // opened on `table`) or a column of `table` (mode 4); true with the chosen name.
+    std::function<bool(const QString& table, QObject* owner, QString& chosen)> chooseDatabaseTable;
+    std::function<bool(const QString& table, QObject* owner, QString& chosen)> chooseTableColumn;
+    // Applies the "LargeDialog" setting the dialog editor's OK chose (0 or 1);
+    // nothing happens while none is installed.
+    std::function<void(int)> applyLargeDialogSetting;
 };
 
 // Replaces the installed services; returns the previous ones.
@@ -88,6 +95,11 @@ QuestionServices SetQuestionServices(QuestionServices services);
 bool ChooseContract(int preselectId, QObject* owner, ContractChoice& choice);
 bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& choice);
 bool EditDialogPages(DialogEditorRequest& request);
+bool ChooseDatabaseTable(const QString& table, QObject* owner, QString& chosen);
+bool ChooseTableColumn(const QString& table, QObject* owner, QString& chosen);
+void ApplyLargeDialogSetting(int value);
+// The installed services, to add one without dropping the others.
+const QuestionServices& GetQuestionServices();
 
 // The text an image field gets for a chosen picture file: the path made
 // relative to the current pictures folder or else to the user's pictures

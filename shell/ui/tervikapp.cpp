@@ -30,6 +30,7 @@
 #include "platform/program.h"
 #include "platform/qttranslations.h"
 #include "questions/ui/questionsui.h"
+#include "questions/ui/treechange.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -56,6 +57,13 @@ public:
         return RunStructureEditorDialog(view, itemCode, withParent);
     }
     bool RunStyleList(CTervikView& view) override { return RunStyleListDialog(view); }
+    bool RunDialogEditor(CTervikView& view) override
+    {
+        // The document's questions change only after OK, and not under the
+        // hand-edited text.
+        CTervikDoc* document = view.GetDocument();
+        return document && RunDialogEditorOnDocument(*document, view.GetViewMode() != ViewModeEditText, view.window());
+    }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
     void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void ChooseRegisterOwner(CTervikView&) override
@@ -234,6 +242,10 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     CTervikView::InstallProgramACommands();
+    InstallDialogEditor([this](int value) {
+        if (m_pMainWnd)
+            m_pMainWnd->ApplyLargeDialogSetting(value);
+    });
 
     m_pMainWnd = new CMainFrame();
     if (!m_pMainWnd->OnCreate()) {
