@@ -445,8 +445,10 @@ void CTreeChange::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < 9; ++i)
         m_buttons[i]->setGeometry(w - 106, m_smallFonts ? smallY[i] : normalY[i], bw, bh);
     if (m_smallFonts) {
-        m_group->setGeometry(9, 4, w - 130, h - 39);
-        m_tree->setGeometry(11, 12, w - 134, h - 49);
+        // Program B's frame stands one pixel lower at the bottom.
+        const int less = CurrentProgram() == ProgramId::B ? 1 : 0;
+        m_group->setGeometry(9, 4, w - 130, h - 39 + less);
+        m_tree->setGeometry(11, 12, w - 134, h - 49 + less);
         // The check box's text never loses letters: it takes the room it needs.
         const int boxWidth = qMax(w - 30, m_standardFont->sizeHint().width());
         m_standardFont->setGeometry(9, h - 23, boxWidth, qMax(14, m_standardFont->sizeHint().height()));
