@@ -136,10 +136,11 @@ TEST_F(DialogEditorTest, VariableExistsIgnoresCaseAndBlanksAtTheSameLevelOnly)
         auto model = Open();
         const bool exists = model->VariableExists(QString::fromUtf8(c.name), At(*model, {1}));
         EXPECT_EQ(exists, c.exists) << c.name;
-        if (exists)
+        if (exists) {
             EXPECT_EQ(NormalizedVariableName(model->Selected()->text), NormalizedVariableName(QString::fromUtf8(c.name)));
-        else
+        } else {
             EXPECT_EQ(model->Selected(), nullptr) << c.name;
+        }
     }
     // Inside a sub-dialog the level is its pages.
     auto model = Open();
