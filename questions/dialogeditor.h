@@ -44,7 +44,7 @@ extern const QString kDialogSeparatorText;
 
 struct DialogTreeNode {
     QString text;
-    int image = DialogImageVariable;
+    int image = DialogImageNothing;
     CRaz* page = nullptr;     // a dialog's page
     CPar* variable = nullptr; // a variable's record
     DialogTreeNode* parent = nullptr; // null for the top level

@@ -440,21 +440,25 @@ void CTreeChange::resizeEvent(QResizeEvent* event)
     const int h = height();
     static const int smallY[9] = {9, 41, 87, 119, 165, 197, 243, 275, 307};
     static const int normalY[9] = {9, 45, 98, 134, 187, 223, 276, 312, 348};
-    const int bw = m_smallFonts ? 87 : 90;
+    // A caption wider than the column widens it to the left: no button loses letters.
+    int extra = 0;
+    for (QPushButton* button : m_buttons)
+        extra = qMax(extra, button->sizeHint().width() - (m_smallFonts ? 87 : 90));
+    const int bw = (m_smallFonts ? 87 : 90) + extra;
     const int bh = m_smallFonts ? 30 : 34;
     for (int i = 0; i < 9; ++i)
-        m_buttons[i]->setGeometry(w - 106, m_smallFonts ? smallY[i] : normalY[i], bw, bh);
+        m_buttons[i]->setGeometry(w - 106 - extra, m_smallFonts ? smallY[i] : normalY[i], bw, bh);
     if (m_smallFonts) {
         // Program B's frame stands one pixel lower at the bottom.
         const int less = CurrentProgram() == ProgramId::B ? 1 : 0;
-        m_group->setGeometry(9, 4, w - 130, h - 39 + less);
-        m_tree->setGeometry(11, 12, w - 134, h - 49 + less);
+        m_group->setGeometry(9, 4, w - 130 - extra, h - 39 + less);
+        m_tree->setGeometry(11, 12, w - 134 - extra, h - 49 + less);
         // The check box's text never loses letters: it takes the room it needs.
         const int boxWidth = qMax(w - 30, m_standardFont->sizeHint().width());
         m_standardFont->setGeometry(9, h - 23, boxWidth, qMax(14, m_standardFont->sizeHint().height()));
     } else {
-        m_group->setGeometry(9, 4, w - 130, h - 16);
-        m_tree->setGeometry(10, 14, w - 132, h - 28);
+        m_group->setGeometry(9, 4, w - 130 - extra, h - 16);
+        m_tree->setGeometry(10, 14, w - 132 - extra, h - 28);
     }
 }
 

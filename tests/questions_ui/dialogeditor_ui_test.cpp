@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -134,8 +135,13 @@ TEST_F(DialogEditorUiTest, OpensWithItsControlsAndTheFirstRunSize)
 
     // Buttons stand in their column at the right; the tree fills the rest.
     QPushButton* ok = Control<QPushButton>(editor.get(), 1);
-    EXPECT_EQ(ok->x(), editor->width() - 106);
+    EXPECT_LE(ok->x(), editor->width() - 106);
     EXPECT_LT(tree->geometry().right(), ok->x());
+    for (int id : {1, 2, 1012, 1011, 1175, 1016, 1035, 1036}) {
+        QPushButton* button = Control<QPushButton>(editor.get(), id);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << "id" << id << " loses letters";
+        EXPECT_EQ(button->x(), ok->x()) << id;
+    }
 
     // Cancel stores the size all the same, and the next run opens with it.
     editor->resize(700, 520);
@@ -281,6 +287,28 @@ TEST_F(DialogEditorUiTest, DropsMoveItemsAndAreRefusedAcrossLevels)
     ASSERT_TRUE(drag(tree->topLevelItem(0), tree->topLevelItem(1)));
     EXPECT_EQ(TopTexts(*tree), (QStringList{"Условия", "Установочные данные"}));
     EXPECT_EQ(editor->Dialogs().GetRaz(0)->GetPar(0)->shell.GetCount(), 1);
+
+    // Near the bottom edge each drag movement scrolls one line.
+    for (int i = 0; i < 60; ++i)
+        AddVar(editor->Dialogs().sections[0], VarTypeText, QStringLiteral("поле%1").arg(i), QString());
+    editor->Model().RelinkItemData();
+    tree->RelinkItemData();
+    tree->expandAll();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    QScrollBar* bar = tree->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2);
+    bar->setValue(0);
+    std::unique_ptr<QMimeData> scrollData(tree->DragData());
+    const QPoint nearBottom(20, viewport->height() - 4);
+    QDragEnterEvent enterBottom(nearBottom, Qt::CopyAction, scrollData.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enterBottom);
+    for (int step = 1; step <= 2; ++step) {
+        QDragMoveEvent moveBottom(nearBottom, Qt::CopyAction, scrollData.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &moveBottom);
+        EXPECT_EQ(bar->value(), step * bar->singleStep());
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
 
     // Data of another kind, or naming another tree, is refused.
     QMimeData text;
