@@ -111,6 +111,7 @@ public:
     // The template database, reopened on the current "tables.mdb" (null when none).
     void ReopenDatabase();
     CDaoDatabase* Database() const;
+    CTervikDoc* Document() const { return m_document; }
 
     // "Новый диалог": a new page with `caption` (leading white space removed)
     // after the selected page (or the selected variable's page), first at the

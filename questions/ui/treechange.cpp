@@ -357,7 +357,7 @@ void CTreeChange::Build()
     treeFont.setPixelSize(m_smallFonts ? 13 : 15);
     treeFont.setWeight(QFont::Normal);
     m_tree->setFont(treeFont);
-    m_tree->SetDocument(nullptr, &m_model);
+    m_tree->SetDocument(m_model.Document(), &m_model);
 
     const QString texts[9] = {
         QStringLiteral("OK"),       QStringLiteral("Отмена"),   QStringLiteral("Новый диалог"),
