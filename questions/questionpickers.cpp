@@ -102,14 +102,35 @@ bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList
     return g_services.chooseListName(listName, owner, chosenList);
 }
 
-bool ChooseTableItem(int mode, const QString& table, QObject* owner, QString& chosen)
+bool ChooseDatabaseTable(const QString& table, QObject* owner, QString& chosen)
 {
-    if (!g_services.chooseTableItem) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Органайзер баз данных")), MsgButtons::Ok,
+    if (!g_services.chooseDatabaseTable) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор таблицы базы данных")), MsgButtons::Ok,
                     MsgIcon::Information);
         return false;
     }
-    return g_services.chooseTableItem(mode, table, owner, chosen);
+    return g_services.chooseDatabaseTable(table, owner, chosen);
+}
+
+bool ChooseTableColumn(const QString& table, QObject* owner, QString& chosen)
+{
+    if (!g_services.chooseTableColumn) {
+        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор поля таблицы")), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return false;
+    }
+    return g_services.chooseTableColumn(table, owner, chosen);
+}
+
+void ApplyLargeDialogSetting(int value)
+{
+    if (g_services.applyLargeDialogSetting)
+        g_services.applyLargeDialogSetting(value);
+}
+
+const QuestionServices& GetQuestionServices()
+{
+    return g_services;
 }
 
 QString ImageFieldText(const QString& path)

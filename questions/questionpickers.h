@@ -88,10 +88,13 @@ struct QuestionServices {
     // The fragment lists opened on a name (the variable definition's "..." of a
     // list variable); after OK the chosen list's name.
     std::function<bool(const QString& listName, QObject* owner, QString& chosenList)> chooseListName;
-    // The database organiser choosing in "tables.mdb": mode 3 a table, mode 4 a
-    // column of `table` (the table's stored name); after OK the label of the
-    // chosen item.
-    std::function<bool(int mode, const QString& table, QObject* owner, QString& chosen)> chooseTableItem;
+    // The database organiser choosing a table of "tables.mdb" (its mode 3,
+    // opened on `table`) or a column of `table` (mode 4); true with the chosen name.
+    std::function<bool(const QString& table, QObject* owner, QString& chosen)> chooseDatabaseTable;
+    std::function<bool(const QString& table, QObject* owner, QString& chosen)> chooseTableColumn;
+    // Applies the "LargeDialog" setting the dialog editor's OK chose (0 or 1);
+    // nothing happens while none is installed.
+    std::function<void(int)> applyLargeDialogSetting;
 };
 
 // Replaces the installed services; returns the previous ones.
@@ -104,7 +107,11 @@ bool EditDialogPages(DialogEditorRequest& request);
 bool EditPageParameters(CTervikDoc& document, int which, QObject* owner);
 bool EditTemplateStructure(CTervikDoc& document, int itemCode, QObject* owner);
 bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList);
-bool ChooseTableItem(int mode, const QString& table, QObject* owner, QString& chosen);
+bool ChooseDatabaseTable(const QString& table, QObject* owner, QString& chosen);
+bool ChooseTableColumn(const QString& table, QObject* owner, QString& chosen);
+void ApplyLargeDialogSetting(int value);
+// The installed services, to add one without dropping the others.
+const QuestionServices& GetQuestionServices();
 
 // The text an image field gets for a chosen picture file: the path made
 // relative to the current pictures folder or else to the user's pictures

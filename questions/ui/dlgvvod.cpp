@@ -245,7 +245,7 @@ void CDlgVvod::OnNameMore()
         // names a table is taken.
         std::unique_ptr<CDaoDatabase> database = VardefOpenTables();
         const QString current = CheckedRecordTable(database.get(), recordTable);
-        if (!ChooseTableItem(3, current, this, chosen))
+        if (!ChooseDatabaseTable(current, this, chosen))
             return;
         database = VardefOpenTables();
         if (CheckedRecordTable(database.get(), chosen).isEmpty())
@@ -265,7 +265,7 @@ void CDlgVvod::OnNameMore()
         const QString table = CheckedRecordTable(database.get(), recordTable);
         if (table.isEmpty())
             return;
-        if (!ChooseTableItem(4, table, this, chosen))
+        if (!ChooseTableColumn(table, this, chosen))
             return;
         database = VardefOpenTables();
         if (CheckedRecordColumn(database.get(), table, chosen).isEmpty())

@@ -32,6 +32,7 @@
 #include "questions/questionpickers.h"
 #include "questions/ui/questionsui.h"
 #include "questions/ui/treecheckchange.h"
+#include "questions/ui/treechange.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -61,6 +62,13 @@ public:
     bool RunVariablesList(CTervikView& view, bool& changed) override
     {
         return RunTreeCheckChange(view.GetDocument(), 0, &view, &changed, nullptr);
+    }
+    bool RunDialogEditor(CTervikView& view) override
+    {
+        // The document's questions change only after OK, and not under the
+        // hand-edited text.
+        CTervikDoc* document = view.GetDocument();
+        return document && RunDialogEditorOnDocument(*document, view.GetViewMode() != ViewModeEditText, view.window());
     }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
     void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
@@ -276,6 +284,10 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     CTervikView::InstallProgramACommands();
     InstallVariablesListEditors();
+    InstallDialogEditor([this](int value) {
+        if (m_pMainWnd)
+            m_pMainWnd->ApplyLargeDialogSetting(value);
+    });
 
     m_pMainWnd = new CMainFrame();
     if (!m_pMainWnd->OnCreate()) {

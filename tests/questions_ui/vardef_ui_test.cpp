@@ -317,8 +317,14 @@ TEST_F(VardefUiTest, NameButtonChoosesATableAListOrAColumn)
     QList<int> modes;
     QStringList tablesAsked;
     QString tableAnswer = QStringLiteral("юрлицо");
-    services.chooseTableItem = [&](int mode, const QString& table, QObject*, QString& chosen) {
-        modes << mode;
+    services.chooseDatabaseTable = [&](const QString& table, QObject*, QString& chosen) {
+        modes << 3;
+        tablesAsked << table;
+        chosen = tableAnswer;
+        return true;
+    };
+    services.chooseTableColumn = [&](const QString& table, QObject*, QString& chosen) {
+        modes << 4;
         tablesAsked << table;
         chosen = tableAnswer;
         return true;
@@ -370,7 +376,7 @@ TEST_F(VardefUiTest, NameButtonChoosesATableAListOrAColumn)
     EXPECT_TRUE(Control<QLineEdit>(unknown.get(), vardef::kNameEdit)->text().isEmpty());
 
     // Cancel leaves the name as it was.
-    services.chooseTableItem = [&](int, const QString&, QObject*, QString& chosen) {
+    services.chooseDatabaseTable = [&](const QString&, QObject*, QString& chosen) {
         chosen = QStringLiteral("юрлицо");
         return false;
     };
