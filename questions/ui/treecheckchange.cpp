@@ -92,6 +92,12 @@ CTreeCtrlCheckChange::CTreeCtrlCheckChange(QWidget* parent) : QTreeWidget(parent
     setSelectionMode(QAbstractItemView::SingleSelection);
     setExpandsOnDoubleClick(true);
     setMouseTracking(true);
+    // The column is as wide as its longest name and the tree scrolls sideways,
+    // so no variable's name is cut short in the narrow tree.
+    setTextElideMode(Qt::ElideNone);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 vartree::Item* CTreeCtrlCheckChange::ItemOf(const QTreeWidgetItem* entry) const
