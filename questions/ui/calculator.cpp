@@ -11,6 +11,7 @@
 
 #include "platform/appcontext.h"
 #include "questions/calculatormodel.h"
+#include "questions/ui/dialogbuttons.h"
 
 namespace {
 
@@ -103,22 +104,11 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
     countRow->addStretch(1);
     layout->addLayout(countRow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("id1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("id2"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    OkCancelButtons buttons;
+    layout->addLayout(MakeOkCancelRow(this, &buttons));
 
     ShowExpression();
-    ok->setFocus();
+    buttons.ok->setFocus();
 }
 
 void CCalculator::OnCalculatorKey(int code)

@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/appcontext.h"
+#include "questions/ui/dialogbuttons.h"
 
 CDlgSimple1::CDlgSimple1(const QString& caption_, const QString& label_, const QString& text_, QWidget* parent)
     : QDialog(parent),
@@ -25,19 +25,7 @@ CDlgSimple1::CDlgSimple1(const QString& caption_, const QString& label_, const Q
     auto* inGroup = new QVBoxLayout(m_group);
     inGroup->addWidget(m_edit);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("id1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("id2"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &CDlgSimple1::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDlgSimple1::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_group);
     layout->addLayout(buttons);

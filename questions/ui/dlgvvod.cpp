@@ -21,6 +21,7 @@
 #include "platform/database.h"
 #include "platform/programprofile.h"
 #include "questions/questionpickers.h"
+#include "questions/ui/dialogbuttons.h"
 #include "questions/ui/dlgoptions.h"
 #include "questions/variabledefinition.h"
 
@@ -155,18 +156,7 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
     grid->setColumnStretch(1, 1);
     setTabOrder(textRadio, m_lines);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("id1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("id2"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &CDlgVvod::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDlgVvod::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);

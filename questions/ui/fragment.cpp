@@ -8,6 +8,7 @@
 #include "platform/appcontext.h"
 #include "platform/settingsstore.h"
 #include "questions/dialogsizes.h"
+#include "questions/ui/dialogbuttons.h"
 
 CFragment::CFragment(const QString& text_, QWidget* parent)
     : QDialog(parent),
@@ -27,16 +28,9 @@ CFragment::CFragment(const QString& text_, QWidget* parent)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_edit->setPlainText(shown);
     m_edit->installEventFilter(this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("id1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("id2"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &CFragment::accept);
-    connect(cancel, &QPushButton::clicked, this, &CFragment::reject);
-    m_ok = ok;
-    m_cancel = cancel;
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     setMinimumSize(250, m_smallFont ? 120 : 130);
     CSettingsStore settings;
