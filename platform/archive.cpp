@@ -202,6 +202,17 @@ qint64 CArchive::Read(void* data, qint64 count)
     return done;
 }
 
+qint64 CArchive::BytesLeft() const
+{
+    CheckLoading();
+    const qint64 buffered = m_bufLen - m_bufPos;
+    if (m_eof || !m_device)
+        return buffered;
+    if (m_device->isSequential())
+        return -1;
+    return buffered + m_device->bytesAvailable();
+}
+
 void CArchive::ReadExact(void* data, qint64 count)
 {
     if (Read(data, count) != count)

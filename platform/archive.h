@@ -78,6 +78,10 @@ public:
     void Write(const void* data, qint64 count);
     // Reads exactly count bytes or raises endOfFile.
     void ReadExact(void* data, qint64 count);
+    // Loading: how many bytes are still to be read (buffered and on the device),
+    // so that a loader can refuse a count that the data cannot hold; -1 when the
+    // device cannot tell (a sequential device).
+    qint64 BytesLeft() const;
 
     CArchive& operator<<(quint8 v);
     CArchive& operator<<(quint16 v);

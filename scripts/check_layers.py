@@ -31,7 +31,8 @@ LAYERS = [
     ("htmlview", ["htmlview/"], ["composer"]),
     ("editor", ["editor/"], ["questions", "htmlview"]),
     ("mainframe", ["shell/mainframe/"], ["questions", "htmlview"]),
-    ("tools", ["tools/"], ["questions", "htmlview"]),
+    ("library", ["library/"], ["model"]),
+    ("tools", ["tools/"], ["questions", "htmlview", "library"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
     ("cmake", ["cmake/"], []),
     # interface (widgets, the page engine)
@@ -57,6 +58,7 @@ LAYERS = [
     ("tests_mainframe", ["tests/mainframe/"], ["mainframe", "tests_composer"]),
     ("tests_tools", ["tests/tools/"], ["tools", "tests_common"]),
     ("tests_editor", ["tests/editor/"], ["editor", "tests_common"]),
+    ("tests_library", ["tests/library/"], ["library", "tests_common"]),
     ("tests_fuzz", ["tests/fuzz/"], ["fields", "tests_common"]),
     ("tests_settings_ui", ["tests/settings_ui/"], ["fields_ui", "tests_fields"]),
     ("tests_questions_ui", ["tests/questions_ui/"], ["questions_ui", "tests_common"]),

@@ -1,7 +1,8 @@
 // tervik-tool dump / build: templates (".adf"), ShellFiles (".lst", ".dsc",
-// "clauses.lst") and style table files ("stl.dat", "stylesgallery.dat") as
-// JSON and back. The JSON form is model/shelljson.h's; a style table file is
-// {"styleTables": [[paragraph…], [paragraph…]]}, each style a paragraph.
+// "clauses.lst"), style table files ("stl.dat", "stylesgallery.dat") and
+// library files (".ltr") as JSON and back. The JSON form is model/shelljson.h's;
+// a style table file is {"styleTables": [[paragraph…], [paragraph…]]}, each
+// style a paragraph; a library file is library/libraryjson.h's.
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <new>
 
+#include "library/libraryfile.h"
+#include "library/libraryjson.h"
 #include "model/body.h"
 #include "model/shelljson.h"
 #include "model/styletablefile.h"
@@ -27,6 +30,11 @@ bool IsTemplatePath(const QString& path)
 bool IsStyleTablePath(const QString& path)
 {
     return path.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
+
+bool IsLibraryPath(const QString& path)
+{
+    return path.endsWith(QLatin1String(".ltr"), Qt::CaseInsensitive);
 }
 
 const QLatin1String kStyleTablesKey("styleTables");
@@ -89,6 +97,16 @@ int Dump(const QStringList& args)
     // The JSON is written as the tree is walked: the memory needed is that of
     // the tree read from the file, not of the tree as JSON values.
     const JsonSink out = [](const QByteArray& text) { fwrite(text.constData(), 1, size_t(text.size()), stdout); };
+    if (IsLibraryPath(path)) {
+        // Read whole before anything is printed: a damaged library prints nothing.
+        LibraryFile library;
+        QString why;
+        if (!ReadLibraryFile(path, library, &why))
+            return CannotRead(path, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kLibraryErrorMessage), why));
+        out(QJsonDocument(LibraryToJson(library)).toJson(QJsonDocument::Indented));
+        fflush(stdout);
+        return 0;
+    }
     try {
         if (IsStyleTablePath(path)) {
             QFile file(path);
@@ -158,6 +176,14 @@ int Build(const QStringList& args)
 
     const QJsonObject json = doc.object();
     QString error;
+    if (IsLibraryPath(target)) {
+        LibraryFile library;
+        if (!LibraryFromJson(json, library, &error))
+            return FailBuild(QStringLiteral("%1: %2").arg(source, error));
+        if (!WriteLibraryFile(target, library))
+            return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, QString::fromUtf8(kLibraryErrorMessage)));
+        return 0;
+    }
     CBody body;
     CShell shell;
     StyleTable styleTables[2];
@@ -192,8 +218,8 @@ int Build(const QStringList& args)
     return 0;
 }
 
-ToolCommand dumpCommand("dump", "dump FILE   print an .adf template, a ShellFile (.lst, .dsc) or a style table (.dat) as JSON", &Dump);
-ToolCommand buildCommand("build", "build JSON FILE   write the .adf template, ShellFile or style table that JSON (a path or -) describes",
+ToolCommand dumpCommand("dump", "dump FILE   print an .adf template, a ShellFile (.lst, .dsc), a style table (.dat) or a library (.ltr) as JSON", &Dump);
+ToolCommand buildCommand("build", "build JSON FILE   write the .adf template, ShellFile, style table or library (.ltr) that JSON (a path or -) describes",
                          &Build);
 
 } // namespace

@@ -1,0 +1,139 @@
+// tervik-tool on library files: dump, build and library, with their exit statuses.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "common/testenv.h"
+#include "toolrun.h"
+
+namespace {
+
+using toolrun::RunTool;
+
+// A library with every kind of item, nested, with relative, absolute,
+// backslashed and foreign folder texts.
+const char* const kLibraryJson = R"({"selected": 7, "items": [
+  {"id": 1, "image": 3, "label": "Договоры", "children": [
+    {"id": 2, "image": 6, "label": "Заём", "folder": "\\Договоры\\"},
+    {"id": 3, "image": 0, "label": "Пустая", "children": []},
+    {"id": 4, "image": 10, "label": "Подшивка", "folder": "/srv/подшивки"}]},
+  {"id": 5, "image": 6, "label": "Доверенность"},
+  {"id": 6, "image": 7, "label": "Странная"},
+  {"id": 7, "image": 9, "label": "Чужая", "folder": "C:\\Docs"}]})";
+
+struct LibraryTool : ::testing::Test {
+    QString folder = testenv::MakeTempFolder(QStringLiteral("libtool"));
+    QString Build(const QByteArray& json, const QString& name = QStringLiteral("Моя.ltr"))
+    {
+        const QString path = folder + name;
+        const auto run = RunTool({QStringLiteral("build"), QStringLiteral("-"), path}, json);
+        EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+        return path;
+    }
+};
+
+TEST_F(LibraryTool, BuildThenDumpGivesTheSameTree)
+{
+    const QString path = Build(kLibraryJson);
+    const auto dump = RunTool({QStringLiteral("dump"), path});
+    ASSERT_EQ(dump.code, 0) << dump.Err().toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(dump.out).object();
+    EXPECT_EQ(json["selected"].toInt(), 7);
+    const QJsonArray items = json["items"].toArray();
+    ASSERT_EQ(items.size(), 4);
+    const QJsonObject first = items[0].toObject();
+    EXPECT_EQ(first["label"].toString(), QStringLiteral("Договоры"));
+    EXPECT_EQ(first["children"].toArray().size(), 3);
+    EXPECT_EQ(first["children"][1]["children"].toArray().size(), 0); // has-children kept
+    EXPECT_EQ(first["children"][2]["image"].toInt(), 10);           // stored value dumped as is
+    EXPECT_EQ(items[1].toObject()["aux"].toString(), QString());
+    EXPECT_FALSE(items[1].toObject().contains(QStringLiteral("children")));
+
+    // Building the dump again gives the same bytes.
+    const QString again = Build(dump.out, QStringLiteral("Снова.ltr"));
+    EXPECT_EQ(testenv::ReadFileBytes(again), testenv::ReadFileBytes(path));
+}
+
+TEST_F(LibraryTool, ListsItemsWithTheirFiles)
+{
+    const QString path = Build(kLibraryJson);
+    const auto run = RunTool({QStringLiteral("library"), path});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    const QString base = QDir(folder).absolutePath() + QLatin1Char('/');
+    const QString expected = QStringLiteral("folder\tДоговоры\n")
+        + QStringLiteral("  template\tЗаём\t") + base + QStringLiteral("Договоры/Заём.adf\n")
+        + QStringLiteral("  folder\tПустая\n")
+        + QStringLiteral("  binder\tПодшивка\t/srv/подшивки/Подшивка.adf\n")
+        + QStringLiteral("template\tДоверенность\t") + base + QStringLiteral("Доверенность.adf\n")
+        + QStringLiteral("folder\tСтранная\n")
+        + QStringLiteral("binder\tЧужая\t\n");
+    EXPECT_EQ(run.Out(), expected);
+    EXPECT_TRUE(run.err.isEmpty());
+
+    // Run from another folder with a relative path: the base is still the library's folder.
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(TERVIK_TOOL_PATH), {QStringLiteral("library"), QStringLiteral("Моя.ltr")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected);
+}
+
+TEST_F(LibraryTool, BadFilesAndUsage)
+{
+    const QString good = Build(kLibraryJson);
+    const QByteArray whole = testenv::ReadFileBytes(good);
+    const QString truncated = folder + QStringLiteral("cut.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(truncated, whole.left(whole.size() - 3)));
+    const QString damaged = folder + QStringLiteral("bad.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(damaged, testenv::Hex("FF FF FF 7F 00 00 00 00")));
+    const QString empty = folder + QStringLiteral("empty.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(empty, QByteArray()));
+
+    const struct {
+        const char* name;
+        QStringList args;
+        int code;
+    } cases[] = {
+        {"missing", {QStringLiteral("library"), folder + QStringLiteral("нет.ltr")}, 1},
+        {"truncated", {QStringLiteral("library"), truncated}, 1},
+        {"damaged", {QStringLiteral("library"), damaged}, 1},
+        {"empty file", {QStringLiteral("library"), empty}, 1},
+        {"a folder", {QStringLiteral("library"), folder}, 1},
+        {"dump truncated", {QStringLiteral("dump"), truncated}, 1},
+        {"dump damaged", {QStringLiteral("dump"), damaged}, 1},
+        {"no file", {QStringLiteral("library")}, 2},
+        {"two files", {QStringLiteral("library"), good, good}, 2},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunTool(c.args);
+        EXPECT_EQ(run.code, c.code) << c.name;
+        EXPECT_TRUE(run.out.isEmpty()) << c.name;
+        EXPECT_FALSE(run.err.isEmpty()) << c.name;
+        if (c.code == 1) {
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("Error on opening/saving of the library"))) << c.name;
+        }
+    }
+}
+
+TEST_F(LibraryTool, BuildRefusesWrongJsonAndKeepsTheOldFile)
+{
+    const QString path = Build(kLibraryJson);
+    const QByteArray before = testenv::ReadFileBytes(path);
+    for (const char* text : {R"({"items":[{"label":1}]})", R"({"items":5})", "[1]", "{"}) {
+        const auto run = RunTool({QStringLiteral("build"), QStringLiteral("-"), path}, QByteArray(text));
+        EXPECT_EQ(run.code, 1) << text;
+        EXPECT_FALSE(run.err.isEmpty()) << text;
+        EXPECT_EQ(testenv::ReadFileBytes(path), before) << text;
+    }
+    // An empty object is the empty library.
+    const QString empty = Build("{}", QStringLiteral("Пусто.ltr"));
+    EXPECT_EQ(testenv::ReadFileBytes(empty), testenv::Hex("00 00 00 00 00 00 00 00"));
+    const auto run = RunTool({QStringLiteral("library"), empty});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+} // namespace
