@@ -2,6 +2,39 @@
 
 #include <algorithm>
 
+const QString kLibraryLabelForbidden = QStringLiteral(".:!?|*'\"[]\\/<>");
+
+bool IsLibraryLabelAllowed(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return kLibraryLabelForbidden.contains(c); });
+}
+
+QString LibraryLabelRefusal()
+{
+    QString text = QStringLiteral("Название элемента библиотеки не должно содержать следующих символов:\n\n");
+    for (const QChar c : kLibraryLabelForbidden)
+        text += QLatin1Char(' ') + c;
+    return text;
+}
+
+LibraryItemKind LibraryItemKindOf(int32_t image)
+{
+    if (image == LibraryImageTemplate)
+        return LibraryItemKind::Template;
+    if (image == LibraryImageBinder)
+        return LibraryItemKind::Binder;
+    return LibraryItemKind::Folder;
+}
+
+bool LibraryTreeModel::ToggleFolder(LibraryTreeItem* item)
+{
+    if (!item || !item->IsFolder())
+        return false;
+    item->image = item->image == LibraryImageOpenFolder ? int32_t(LibraryImageFolder) : int32_t(LibraryImageOpenFolder);
+    item->expanded = !item->expanded;
+    return true;
+}
+
 LibraryTreeModel::LibraryTreeModel() { m_root.expanded = true; }
 
 LibraryTreeItem* LibraryTreeModel::InsertLibraryItem(LibraryTreeItem* parent, const QString& label, Position position,

@@ -29,6 +29,20 @@ struct LibraryTreeItem {
     bool IsFolder() const { return image < 4; }
 };
 
+// In-place label editing: the edit takes at most this many characters.
+constexpr int kLibraryLabelMaxLength = 64;
+// The characters a library label must not hold, in the order the refusal lists them.
+extern const QString kLibraryLabelForbidden;
+// False when the text holds one of the forbidden characters (an empty text passes).
+bool IsLibraryLabelAllowed(const QString& text);
+// The refusal shown for such a text: the sentence, an empty line, then each
+// forbidden character after one blank.
+QString LibraryLabelRefusal();
+
+// What a label edit renames, by the item's picture.
+enum class LibraryItemKind { Folder, Template, Binder };
+LibraryItemKind LibraryItemKindOf(int32_t image);
+
 class LibraryTreeModel {
 public:
     LibraryTreeModel();
@@ -60,6 +74,11 @@ public:
     // Collects the templates of a library file for the search list: label, aux
     // text and folder at the next index each. Folders and binders add nothing.
     void ReadItemList(const LibraryFile& file);
+
+    // A double click on a folder switches its picture between closed and open
+    // and expands or collapses it; true for a folder. On a template or binder
+    // nothing changes here and false is returned (the window confirms it).
+    static bool ToggleFolder(LibraryTreeItem* item);
 
     // A drop of `dragged` (an item of `source`) on `target` (an item of `target
     // tree`, or null when nothing carries the drop highlight). Every drop is a

@@ -189,3 +189,43 @@ TEST(LibraryTree, ItemThatHoldsItemsKeepsThemWhenDropped)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LibraryLabels, ForbiddenCharactersAndKinds)
+{
+    EXPECT_EQ(kLibraryLabelForbidden.size(), 14);
+    const struct {
+        const char* text;
+        bool allowed;
+    } cases[] = {{"", true},          {"Договор займа", true}, {"Договор №1 (копия)", true}, {"a.b", false},
+                 {"a:b", false},      {"Что?", false},         {"Да!", false},               {"a|b", false},
+                 {"a*", false},       {"'a", false},           {"\"a\"", false},             {"[a", false},
+                 {"a]", false},       {"a\\b", false},         {"a/b", false},               {"<a", false},
+                 {"a>", false},       {"a-b_c,d;e", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLibraryLabelAllowed(QString::fromUtf8(c.text)), c.allowed) << c.text;
+    EXPECT_EQ(LibraryLabelRefusal(),
+              QStringLiteral("Название элемента библиотеки не должно содержать следующих символов:\n\n"
+                             " . : ! ? | * ' \" [ ] \\ / < >"));
+
+    EXPECT_EQ(LibraryItemKindOf(6), LibraryItemKind::Template);
+    EXPECT_EQ(LibraryItemKindOf(9), LibraryItemKind::Binder);
+    for (int32_t image : {0, 3, 7, 10})
+        EXPECT_EQ(LibraryItemKindOf(image), LibraryItemKind::Folder) << image;
+}
+
+TEST(LibraryTree, DoubleClickSwitchesFolderPictures)
+{
+    LibraryTreeModel tree;
+    tree.Load(FromJson(R"({"items":[{"image":0,"label":"П","children":[{"image":6,"label":"т"}]}]})"));
+    LibraryTreeItem* folder = Find(tree.Root(), QStringLiteral("П"));
+    EXPECT_TRUE(LibraryTreeModel::ToggleFolder(folder));
+    EXPECT_EQ(Outline(tree.Root()), QStringLiteral("П:3+[т:6]"));
+    EXPECT_TRUE(LibraryTreeModel::ToggleFolder(folder));
+    EXPECT_EQ(Outline(tree.Root()), QStringLiteral("П:0[т:6]"));
+    EXPECT_FALSE(LibraryTreeModel::ToggleFolder(Find(tree.Root(), QStringLiteral("т"))));
+    EXPECT_EQ(Outline(tree.Root()), QStringLiteral("П:0[т:6]"));
+}
+
+} // namespace
