@@ -15,6 +15,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "shell_ui/programtest.h"
 #include "editor/clausecollection.h"
 #include "editor/treedrag.h"
 #include "editor/ui/clausesdialog.h"
@@ -68,21 +69,7 @@ QString Describe(const CClauseCollection& collection)
     return groups.join(QStringLiteral("; "));
 }
 
-class ClausesCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("conf")));
-        CSettingsStore().SetNumber(QStringLiteral("runDialog"), 0);
-        g_appState = CAppState();
-    }
-    void TearDown() override
-    {
-        theApp.ExitInstance();
-        CSettingsStore::SetSettingsFolder(QString());
-    }
-    MessageRecorder messages;
-};
+class ClausesCommandTest : public ProgramATest {};
 
 TEST_F(ClausesCommandTest, MainWindowCommandEditsAndWritesTheCollection)
 {

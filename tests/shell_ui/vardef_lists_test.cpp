@@ -11,6 +11,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "shell_ui/programtest.h"
 #include "editor/listmanager.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
@@ -23,21 +24,7 @@
 
 namespace vardef_lists_test {
 
-class VardefListsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("conf")));
-        CSettingsStore().SetNumber(QStringLiteral("runDialog"), 0);
-        g_appState = CAppState();
-    }
-    void TearDown() override
-    {
-        theApp.ExitInstance();
-        CSettingsStore::SetSettingsFolder(QString());
-    }
-    MessageRecorder messages;
-};
+class VardefListsTest : public ProgramATest {};
 
 TEST_F(VardefListsTest, NameButtonOfAListOpensTheFragmentLists)
 {
