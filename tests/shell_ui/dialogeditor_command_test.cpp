@@ -9,6 +9,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "shell_ui/programtest.h"
 #include "htmlview/ui/tervikview.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
@@ -59,29 +60,8 @@ protected:
 
     QString MakeTemplate()
     {
-        const QString path = testenv::MakeTempFolder(QStringLiteral("tpl")) + QStringLiteral("Договор.adf");
-        CTervikDoc doc;
-        EXPECT_TRUE(doc.CreateTemplateFile(DocKindTemplate, path));
-        CRaz& section = *doc.body.bodyTree.sections.Add();
-        section.header.flag = 1;
-        section.header.text2 = QStringLiteral("Место заключения: {город}. Улица: {улица}.");
-        section.header.text3 = QStringLiteral("Arial");
-        section.header.val0 = 10;
-        CShell& tree = doc.body.dialogTree;
-        tree.sections.RemoveAll();
-        CRaz& page = *tree.sections.Add();
-        page.header.text1 = QStringLiteral("Установочные данные");
-        page.header.real1 = 500;
-        page.header.val5 = 150;
-        CPar& var = *page.paragraphs.Add();
-        var.header.text1 = QStringLiteral("город");
-        var.header.text2 = QStringLiteral("Тверь");
-        var.header.text3 = QStringLiteral("Место");
-        var.header.real1 = -1;
-        doc.documentKind = DocKindTemplate;
-        doc.body.settingsTree.header.kind = DocKindTemplate;
-        EXPECT_TRUE(doc.SaveFile(path));
-        return path;
+        return MakeOneQuestionTemplate(QStringLiteral("Договор.adf"),
+                                       QStringLiteral("Место заключения: {город}. Улица: {улица}."));
     }
 
     CMainFrame& Frame() { return *theApp.m_pMainWnd; }

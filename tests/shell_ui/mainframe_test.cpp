@@ -30,6 +30,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "shell_ui/programtest.h"
 #include "editor/ui/printing.h"
 #include "editor/ui/printpreview.h"
 #include "htmlview/ui/tervikview.h"
@@ -100,30 +101,7 @@ protected:
     // A template with one clause that shows the answer of its one question.
     QString MakeTemplate(const QString& name, const QString& answer = QStringLiteral("Тверь"))
     {
-        const QString path = testenv::MakeTempFolder(QStringLiteral("tpl")) + name;
-        CTervikDoc doc;
-        EXPECT_TRUE(doc.CreateTemplateFile(DocKindTemplate, path));
-        CRaz& section = *doc.body.bodyTree.sections.Add();
-        section.header.flag = 1;
-        section.header.text2 = QStringLiteral("Место заключения: {город}.");
-        section.header.text3 = QStringLiteral("Arial");
-        section.header.val0 = 10;
-        CShell& tree = doc.body.dialogTree;
-        tree.sections.RemoveAll();
-        CRaz& page = *tree.sections.Add();
-        page.header.text1 = QStringLiteral("Установочные данные");
-        page.header.real1 = 500;
-        page.header.val5 = 150;
-        CPar& var = *page.paragraphs.Add();
-        var.header.kind = 0;
-        var.header.text1 = QStringLiteral("город");
-        var.header.text2 = answer;
-        var.header.text3 = QStringLiteral("Место");
-        var.header.real1 = -1;
-        doc.documentKind = DocKindTemplate;
-        doc.body.settingsTree.header.kind = DocKindTemplate;
-        EXPECT_TRUE(doc.SaveFile(path));
-        return path;
+        return MakeOneQuestionTemplate(name, QStringLiteral("Место заключения: {город}."), answer);
     }
 
     CMainFrame& Frame() { return *theApp.m_pMainWnd; }
