@@ -31,7 +31,7 @@ LAYERS = [
     ("htmlview", ["htmlview/"], ["composer"]),
     ("editor", ["editor/"], ["questions", "htmlview"]),
     ("mainframe", ["shell/mainframe/"], ["questions", "htmlview"]),
-    ("library", ["library/"], ["model"]),
+    ("library", ["library/"], ["document"]),
     ("tools", ["tools/"], ["questions", "htmlview", "library"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
     ("cmake", ["cmake/"], []),
@@ -41,7 +41,8 @@ LAYERS = [
     ("questions_ui", ["questions/ui/"], ["questions", "fields_ui"]),
     ("htmlview_ui", ["htmlview/ui/"], ["htmlview", "model_ui"]),
     ("editor_ui", ["editor/ui/"], ["editor", "questions_ui", "htmlview_ui"]),
-    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui"]),
+    ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
+    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui", "library_ui"]),
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
     ("program_a", ["shell/app/"], ["shell_ui"]),
@@ -64,6 +65,7 @@ LAYERS = [
     ("tests_questions_ui", ["tests/questions_ui/"], ["questions_ui", "tests_common"]),
     ("tests_htmlview_ui", ["tests/htmlview_ui/"], ["htmlview_ui", "tests_common"]),
     ("tests_editor_ui", ["tests/editor_ui/"], ["editor_ui", "tests_htmlview_ui"]),
+    ("tests_library_ui", ["tests/library_ui/"], ["library_ui", "tests_htmlview_ui"]),
     ("tests_shell_ui", ["tests/shell_ui/"], ["shell_ui", "tests_htmlview_ui"]),
 ]
 

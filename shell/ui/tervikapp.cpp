@@ -22,6 +22,10 @@
 #include "editor/ui/treepunkt.h"
 #include "fields/regionalformats.h"
 #include "htmlview/ui/tervikview.h"
+#include "library/libraryhost.h"
+#include "library/ui/absentdata.h"
+#include "library/ui/listlibraries.h"
+#include "library/ui/treescenaries.h"
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
@@ -124,11 +128,71 @@ void InstallVariablesListEditors()
 // What program A's main window opens of the dialogs that live elsewhere.
 class CProgramAServices : public IProgramServices {
 public:
+    bool RunAbsentData(const QString& heading, const QString& advice, QWidget* parent,
+                       bool* restoreDefaults) override
+    {
+        return RunAbsentDataDialog(heading, advice, parent, restoreDefaults);
+    }
+    bool RunLibraryWindow(int mode, int help, QWidget* parent, LibraryChoice* choice) override
+    {
+        LibraryWindowResult result;
+        if (!RunLibraryWindowDialog(LibraryWindowMode(mode), help != 0, parent, &result))
+            return false;
+        if (choice) {
+            choice->kind = result.kind;
+            choice->name = result.label;
+            choice->folder = result.folder;
+        }
+        return true;
+    }
+    void RunLibraryList(const QString& currentLibrary, QWidget* parent) override
+    {
+        RunListLibrariesDialog(currentLibrary, parent);
+    }
     void RunClauseCollection(QWidget* parent) override { RunClauseCollectionDialog(parent); }
     void RunFragmentLists(QWidget* parent) override { RunFragmentListsDialog(parent); }
 };
 
 CProgramAServices g_programServicesA;
+
+// The open documents as the library window finds them: the main window's
+// document windows.
+class CProgramADocuments : public ILibraryOpenDocuments {
+public:
+    bool HasOpenDocuments() override { return g_pMainFrame && !g_pMainFrame->ChildFrames().isEmpty(); }
+    bool ActivateOpenDocument(const QString& name) override
+    {
+        return g_pMainFrame && g_pMainFrame->ActivateOrCloseOpenDocument(name, 0);
+    }
+    bool CloseActiveDocument() override
+    {
+        CChildFrame* frame = g_pMainFrame ? g_pMainFrame->ActiveChildFrame() : nullptr;
+        return frame && frame->DestroyWindow();
+    }
+    void RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy) override
+    {
+        CChildFrame* frame = g_pMainFrame ? g_pMainFrame->ActiveChildFrame() : nullptr;
+        CTervikDoc* document = frame ? frame->GetDocument() : nullptr;
+        if (!document)
+            return;
+        if (moveAutosaveCopy)
+            document->RenameAutoSaveCopy(title);
+        document->SetPathName(newPath, true);
+        document->SetTitle(title);
+        frame->setWindowTitle(title);
+    }
+    void ActivateMainWindow() override
+    {
+        if (!g_pMainFrame)
+            return;
+        if (g_pMainFrame->isMinimized())
+            g_pMainFrame->showNormal();
+        g_pMainFrame->raise();
+        g_pMainFrame->activateWindow();
+    }
+};
+
+CProgramADocuments g_libraryDocumentsA;
 CEditorDialogs g_editorDialogsA;
 
 // Installs the program's own services unless others were installed before
@@ -282,6 +346,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     SetViewServices(&g_viewServicesA);
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
+    InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
     CTervikView::InstallProgramACommands();
     InstallVariablesListEditors();
     InstallDialogEditor([this](int value) {
@@ -364,6 +429,7 @@ int CTervikApp::ExitInstance()
     SetViewServices(nullptr);
     RemoveIfOwn<IProgramServices>(&SetProgramServices, &g_programServicesA);
     RemoveIfOwn<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
+    RemoveIfOwn<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
     return 0;
 }
 

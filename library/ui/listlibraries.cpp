@@ -1,0 +1,3 @@
+#include "library/ui/listlibraries.h"
+
+bool RunListLibrariesDialog(const QString&, QWidget*) { return false; }
