@@ -99,6 +99,8 @@ enum class DataFolderKind {
     Databases,      // the database folder (regional settings, database organiser)
     Clauses,        // the database folder, for the clause collection
     Fragments,      // the fragments folder
+    RegisterInView, // the register folder, for the view's registration commands
+    Binders,        // program B: the binder folder
 };
 
 // The two texts of the warning that a data folder cannot be reached.

@@ -401,7 +401,9 @@ bool CMainFrame::CheckDataFolder(DataFolderKind kind)
     QString folder;
     switch (kind) {
     case DataFolderKind::Templates: folder = g_dataFolders.templatesFolder; break;
-    case DataFolderKind::Register: folder = g_dataFolders.registerFolder; break;
+    case DataFolderKind::Register:
+    case DataFolderKind::RegisterInView:
+    case DataFolderKind::Binders: folder = g_dataFolders.registerFolder; break;
     case DataFolderKind::OwnerDatabase:
     case DataFolderKind::Databases:
     case DataFolderKind::Clauses: folder = g_dataFolders.dbFolder; break;

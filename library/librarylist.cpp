@@ -1,0 +1,218 @@
+#include "library/librarylist.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+#include "library/libraryfile.h"
+#include "library/librarytree.h"
+#include "model/datafolders.h"
+#include "model/fileaccess.h"
+#include "platform/archive.h"
+#include "platform/notifier.h"
+
+namespace librarylist_detail {
+
+const char* const kExistsMessage = "Библиотека с таким названием уже существует";
+const char* const kCreateFailedMessage = "Не удалось создать новую библиотеку";
+const char* const kDeleteFailedMessage = "Не удалось удалить библиотеку";
+const char* const kRenameFailedMessage = "Не удалось переименовать библиотеку";
+
+void Tell(const char* text) { ShowMessage(QString::fromUtf8(text), MsgButtons::Ok); }
+
+// A name with nothing but blanks names nothing.
+bool IsBlankName(const QString& name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+QString WithoutBlanksUpper(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text)
+        if (c != QLatin1Char(' '))
+            result += c.toUpper();
+    return result;
+}
+
+} // namespace librarylist_detail
+
+using namespace librarylist_detail;
+
+DialogLook LibraryListLook(ProgramId program)
+{
+    if (program == ProgramId::B)
+        return {QStringLiteral("id158"), QStringLiteral(" Библиотеки")};
+    return {QStringLiteral("id223"), QStringLiteral("Список библиотек")};
+}
+
+void SortLibraryNames(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+}
+
+QStringList ScanLibraryNames()
+{
+    g_dataFolders.ScanLibraries(QString());
+    QStringList names = g_dataFolders.libraryMap.keys();
+    SortLibraryNames(names);
+    return names;
+}
+
+int FindLibraryRow(const QStringList& names, const QString& name)
+{
+    for (int row = 0; row < names.size(); ++row)
+        if (names.at(row).compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+bool CheckLibraryName(const QString& name)
+{
+    if (IsBlankName(name))
+        return false;
+    if (!IsLibraryLabelAllowed(name)) {
+        ShowMessage(LibraryLabelRefusal(), MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+QString NewLibraryFilePath(const QString& name)
+{
+    const QString templates = g_dataFolders.templatesFolder;
+    if (templates.isEmpty() || !QDir::isAbsolutePath(templates) || !templates.endsWith(QLatin1Char('/')))
+        return QString();
+    return templates + name + QLatin1Char('/') + name + QStringLiteral(".ltr");
+}
+
+LibraryListOutcome CreateLibrary(const QString& name)
+{
+    if (!CheckLibraryName(name))
+        return IsBlankName(name) ? LibraryListOutcome::Nothing : LibraryListOutcome::Refused;
+    const QString path = NewLibraryFilePath(name);
+    if (path.isEmpty()) {
+        Tell(kCreateFailedMessage);
+        return LibraryListOutcome::Failed;
+    }
+    if (CDataFolders::FileExists(path)) {
+        Tell(kExistsMessage);
+        return LibraryListOutcome::Refused;
+    }
+    // The folder may exist already (its templates stay); only the file is new.
+    QDir().mkdir(g_dataFolders.templatesFolder + name);
+    LibraryTreeModel emptyTree;
+    const LibraryFile content = emptyTree.Store();
+    if (!WriteArchiveWhole(path, [&content](CArchive& ar) { StoreLibraryFile(ar, content); })) {
+        Tell(kCreateFailedMessage);
+        return LibraryListOutcome::Failed;
+    }
+    return LibraryListOutcome::Done;
+}
+
+LibraryListOutcome DeleteLibrary(const QString& name)
+{
+    const QString path = name.isEmpty() ? QString() : g_dataFolders.GetLibraryFilePath(name);
+    if (path.isEmpty() || !QFile::remove(path)) {
+        Tell(kDeleteFailedMessage);
+        return LibraryListOutcome::Failed;
+    }
+    return LibraryListOutcome::Done;
+}
+
+bool SameLibraryNameLoosely(const QString& oldName, const QString& newName)
+{
+    return WithoutBlanksUpper(oldName) == WithoutBlanksUpper(newName);
+}
+
+LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName)
+{
+    if (SameLibraryNameLoosely(oldName, newName))
+        return LibraryListOutcome::Nothing;
+    if (!CheckLibraryName(newName))
+        return IsBlankName(newName) ? LibraryListOutcome::Nothing : LibraryListOutcome::Refused;
+    const QString folder = oldName.isEmpty() ? QString() : g_dataFolders.GetLibraryFolder(oldName);
+    if (folder.isEmpty()) {
+        Tell(kRenameFailedMessage);
+        return LibraryListOutcome::Failed;
+    }
+    const QString target = folder + newName + QStringLiteral(".ltr");
+    if (CDataFolders::FileExists(target)) {
+        Tell(kExistsMessage);
+        return LibraryListOutcome::Refused;
+    }
+    if (!QFile::rename(folder + oldName + QStringLiteral(".ltr"), target)) {
+        Tell(kRenameFailedMessage);
+        return LibraryListOutcome::Failed;
+    }
+    return LibraryListOutcome::Done;
+}
+
+QString ChooseLibrary(const QString& name)
+{
+    g_dataFolders.libraryName = name;
+    // The name of the current source follows, so that a later switch of the
+    // source finds the name the settings hold.
+    if (g_dataFolders.sourceType == 2) {
+        g_dataFolders.networkLibraryName = name;
+        g_dataFolders.SaveValue(QStringLiteral("name_network_library"), name);
+    } else {
+        g_dataFolders.localLibraryName = name;
+        g_dataFolders.SaveValue(QStringLiteral("name_local_library"), name);
+    }
+    return g_dataFolders.GetLibraryFilePath(QString());
+}
+
+bool LibraryChangeButtonsEnabled(const QString& selectedText, const QString& currentLibrary)
+{
+    return selectedText != currentLibrary;
+}
+
+int LibraryRowAfterDelete(int oldRow, int count)
+{
+    if (count <= 0)
+        return -1;
+    if (oldRow >= count)
+        return count - 1;
+    return qMax(oldRow, 0);
+}
+
+QSize LibraryListOpeningSize(uint32_t storedWidth, uint32_t storedHeight, bool smallFonts)
+{
+    // A damaged value must not make a window larger than any screen.
+    int width = int(qMin<uint32_t>(storedWidth, 20000));
+    int height = int(qMin<uint32_t>(storedHeight, 20000));
+    if (width < 355)
+        width = width == 1 ? 440 : 355;
+    const int least = smallFonts ? 228 : 251;
+    if (height < least)
+        height = height == 1 ? (smallFonts ? 380 : 440) : least;
+    return QSize(width, height);
+}
+
+QSize LibraryListMinimumSize(bool smallFonts) { return QSize(355, smallFonts ? 228 : 251); }
+
+LibraryListLayout LibraryListLayoutFor(QSize client, bool smallFonts)
+{
+    static const int smallTops[5] = {9, 41, 87, 119, 151};
+    static const int normalTops[5] = {9, 45, 98, 134, 170};
+    const int w = client.width();
+    const int h = client.height();
+    LibraryListLayout layout;
+    for (int i = 0; i < 5; ++i) {
+        layout.buttons[i] = smallFonts ? QRect(w - 106, smallTops[i], 87, 30) : QRect(w - 106, normalTops[i], 90, 34);
+    }
+    if (smallFonts) {
+        layout.group = QRect(9, 3, w - 130, h - 15);
+        layout.list = QRect(10, 10, w - 132, h - 23);
+    } else {
+        layout.group = QRect(9, 4, w - 130, h - 16);
+        layout.list = QRect(11, 14, w - 134, h - 28);
+    }
+    return layout;
+}

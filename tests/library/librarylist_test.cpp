@@ -1,0 +1,307 @@
+// The list of libraries without a window: create, rename, delete and choose on
+// real files below a temporary templates folder, the name rules, and the rules
+// of the dialog's buttons, size and layout.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "library/librarylist.h"
+#include "library/librarytree.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const QByteArray kEmptyLibrary(8, '\0');
+
+class LibraryListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentProgram(ProgramId::A);
+        CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("settings")));
+        templates = g_dataFolders.templatesFolder = testenv::MakeTempFolder(QStringLiteral("templates"));
+        g_dataFolders.sourceType = 1;
+    }
+    void TearDown() override { CSettingsStore::SetSettingsFolder(QString()); }
+
+    // Puts a file (and its folders) below the templates folder.
+    void Put(const QString& relative, const QByteArray& bytes = kEmptyLibrary)
+    {
+        const QString path = templates + relative;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(testenv::WriteFileBytes(path, bytes));
+    }
+    bool Exists(const QString& relative) const { return QFileInfo::exists(templates + relative); }
+
+    QString templates;
+    MessageRecorder messages;
+};
+
+TEST_F(LibraryListTest, CreateMakesAnEmptyLibraryInAFolderOfItsName)
+{
+    ASSERT_EQ(CreateLibrary(U("Договоры")), LibraryListOutcome::Done);
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Договоры/Договоры.ltr")), kEmptyLibrary);
+    EXPECT_EQ(ScanLibraryNames(), QStringList{U("Договоры")});
+    EXPECT_EQ(g_dataFolders.libraryMap.value(U("Договоры")), templates + U("Договоры/"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // A folder of that name that already holds templates keeps them.
+    Put(U("Аренда/Шаблон.adf"), "adf");
+    ASSERT_EQ(CreateLibrary(U("Аренда")), LibraryListOutcome::Done);
+    EXPECT_TRUE(Exists(U("Аренда/Шаблон.adf")));
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Аренда/Аренда.ltr")), kEmptyLibrary);
+}
+
+TEST_F(LibraryListTest, CreateNeverReplacesAnExistingLibrary)
+{
+    const QByteArray filled = testenv::Hex("01000000 01000000 06000000 FFFEFF01 4100 00 00 00000000 00000000");
+    Put(U("Договоры/Договоры.ltr"), filled);
+    EXPECT_EQ(CreateLibrary(U("Договоры")), LibraryListOutcome::Refused);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Договоры/Договоры.ltr")), filled);
+}
+
+TEST_F(LibraryListTest, CreateThatCannotWriteIsReported)
+{
+    // The templates folder is a file: neither the folder nor the library can be made.
+    const QString blocker = templates + U("не папка");
+    ASSERT_TRUE(testenv::WriteFileBytes(blocker, "x"));
+    g_dataFolders.templatesFolder = blocker + QLatin1Char('/');
+    EXPECT_EQ(CreateLibrary(U("Новая")), LibraryListOutcome::Failed);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось создать новую библиотеку")});
+
+    // An unknown templates folder never turns into a path beside the program.
+    messages.Clear();
+    g_dataFolders.templatesFolder.clear();
+    EXPECT_TRUE(NewLibraryFilePath(U("Новая")).isEmpty());
+    EXPECT_EQ(CreateLibrary(U("Новая")), LibraryListOutcome::Failed);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось создать новую библиотеку")});
+    EXPECT_FALSE(QFileInfo::exists(U("Новая")));
+}
+
+TEST_F(LibraryListTest, NamesAreCheckedForCreateAndRename)
+{
+    Put(U("Старая/Старая.ltr"));
+    g_dataFolders.ScanLibraries(QString());
+    struct Case {
+        const char* name;
+        LibraryListOutcome outcome;
+    } cases[] = {
+        {"", LibraryListOutcome::Nothing},
+        {"   ", LibraryListOutcome::Nothing},
+        {".", LibraryListOutcome::Refused},
+        {"..", LibraryListOutcome::Refused},
+        {"../Вне", LibraryListOutcome::Refused},
+        {"Папка/Имя", LibraryListOutcome::Refused},
+        {"Договоры?", LibraryListOutcome::Refused},
+        {"\"Кавычки\"", LibraryListOutcome::Refused},
+        {"Имя.ltr", LibraryListOutcome::Refused},
+    };
+    for (const Case& c : cases) {
+        for (const bool rename : {false, true}) {
+            messages.Clear();
+            const QString name = U(c.name);
+            const LibraryListOutcome outcome = rename ? RenameLibrary(U("Старая"), name) : CreateLibrary(name);
+            EXPECT_EQ(outcome, c.outcome) << c.name << (rename ? " rename" : " create");
+            const QStringList expected =
+                c.outcome == LibraryListOutcome::Refused ? QStringList{LibraryLabelRefusal()} : QStringList{};
+            EXPECT_EQ(messages.Texts(), expected) << c.name;
+        }
+    }
+    // Nothing was made or moved.
+    EXPECT_EQ(ScanLibraryNames(), QStringList{U("Старая")});
+    EXPECT_EQ(QDir(templates).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{U("Старая")});
+    EXPECT_EQ(QDir(templates + U("Старая")).entryList(QDir::Files), QStringList{U("Старая.ltr")});
+}
+
+TEST_F(LibraryListTest, RenameKeepsTheFolderAndChangesOnlyTheFileName)
+{
+    ASSERT_EQ(CreateLibrary(U("А")), LibraryListOutcome::Done);
+    Put(U("А/Шаблон.adf"), "adf");
+    ScanLibraryNames();
+    ASSERT_EQ(RenameLibrary(U("А"), U("Б")), LibraryListOutcome::Done);
+    EXPECT_FALSE(Exists(U("А/А.ltr")));
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("А/Б.ltr")), kEmptyLibrary);
+    EXPECT_TRUE(Exists(U("А/Шаблон.adf")));
+    EXPECT_EQ(ScanLibraryNames(), QStringList{U("Б")});
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(LibraryListTest, RenameByCaseOrBlanksAloneDoesNothing)
+{
+    Put(U("Договоры/Договоры.ltr"));
+    ScanLibraryNames();
+    for (const char* name : {"ДОГОВОРЫ", "Дого воры", " договоры ", "Договоры"}) {
+        EXPECT_EQ(RenameLibrary(U("Договоры"), U(name)), LibraryListOutcome::Nothing) << name;
+        EXPECT_EQ(ScanLibraryNames(), QStringList{U("Договоры")}) << name;
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {{"Договоры", "ДОГОВОРЫ", true}, {"Дого воры", "договоры", true}, {"ab c", " A B C ", true},
+                 {"Договоры", "Договор", false},  {"Ёлка", "ЕЛКА", false},       {"", " ", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SameLibraryNameLoosely(U(c.a), U(c.b)), c.same) << c.a << " / " << c.b;
+}
+
+TEST_F(LibraryListTest, RenameOntoAnExistingFileIsRefused)
+{
+    const QByteArray other = testenv::Hex("00000000 07000000");
+    Put(U("Общая/Первая.ltr"));
+    Put(U("Общая/Вторая.ltr"), other);
+    ScanLibraryNames();
+    EXPECT_EQ(RenameLibrary(U("Первая"), U("Вторая")), LibraryListOutcome::Refused);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Общая/Первая.ltr")), kEmptyLibrary);
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Общая/Вторая.ltr")), other);
+}
+
+TEST_F(LibraryListTest, FailedRenameAndDeleteAreReported)
+{
+    Put(U("Пропавшая/Пропавшая.ltr"));
+    ScanLibraryNames();
+    // Another program removed the file after the list was filled.
+    ASSERT_TRUE(QFile::remove(templates + U("Пропавшая/Пропавшая.ltr")));
+
+    EXPECT_EQ(RenameLibrary(U("Пропавшая"), U("Новая")), LibraryListOutcome::Failed);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось переименовать библиотеку")});
+    EXPECT_FALSE(Exists(U("Пропавшая/Новая.ltr")));
+
+    messages.Clear();
+    EXPECT_EQ(DeleteLibrary(U("Пропавшая")), LibraryListOutcome::Failed);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось удалить библиотеку")});
+
+    // A name the scan never found.
+    messages.Clear();
+    EXPECT_EQ(DeleteLibrary(U("Нет такой")), LibraryListOutcome::Failed);
+    EXPECT_EQ(RenameLibrary(U("Нет такой"), U("Другая")), LibraryListOutcome::Failed);
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{U("Не удалось удалить библиотеку"), U("Не удалось переименовать библиотеку")}));
+}
+
+TEST_F(LibraryListTest, DeleteRemovesOnlyTheLibraryFile)
+{
+    Put(U("Договоры/Договоры.ltr"));
+    Put(U("Договоры/Купля.adf"), "adf");
+    Put(U("Другая/Другая.ltr"));
+    ScanLibraryNames();
+    ASSERT_EQ(DeleteLibrary(U("Договоры")), LibraryListOutcome::Done);
+    EXPECT_FALSE(Exists(U("Договоры/Договоры.ltr")));
+    EXPECT_TRUE(Exists(U("Договоры/Купля.adf")));
+    EXPECT_EQ(ScanLibraryNames(), QStringList{U("Другая")});
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(LibraryListTest, ScanShowsEveryNameOnceInListOrder)
+{
+    Put(U("в/в.ltr"));
+    Put(U("Б/Б.ltr"));
+    Put(U("а/а.ltr"));
+    Put(U("глубоко/вложено/а.ltr"));
+    Put(U("Б/не библиотека.LTR"));
+    Put(U("Б/шаблон.adf"), "adf");
+    const QStringList names = ScanLibraryNames();
+    EXPECT_EQ(names, (QStringList{U("а"), U("Б"), U("в")}));
+    EXPECT_EQ(FindLibraryRow(names, U("б")), 1);
+    EXPECT_EQ(FindLibraryRow(names, U("В")), 2);
+    EXPECT_EQ(FindLibraryRow(names, U("г")), -1);
+
+    QStringList mixed{U("б"), U("Б"), U("а"), U("B"), U("a")};
+    SortLibraryNames(mixed);
+    EXPECT_EQ(mixed, (QStringList{U("a"), U("B"), U("а"), U("Б"), U("б")}));
+}
+
+TEST_F(LibraryListTest, ChooseStoresTheNameOfTheCurrentSource)
+{
+    Put(U("Договоры/Договоры.ltr"));
+    Put(U("Сеть/Сеть.ltr"));
+    ScanLibraryNames();
+    g_dataFolders.libraryName = g_dataFolders.localLibraryName = U("Старая");
+
+    EXPECT_EQ(ChooseLibrary(U("Договоры")), templates + U("Договоры/Договоры.ltr"));
+    EXPECT_EQ(g_dataFolders.libraryName, U("Договоры"));
+    EXPECT_EQ(g_dataFolders.localLibraryName, U("Договоры"));
+    CSettingsStore store;
+    EXPECT_EQ(store.GetString(QStringLiteral("name_local_library")), U("Договоры"));
+    EXPECT_EQ(store.GetString(QStringLiteral("name_network_library")), QString());
+
+    g_dataFolders.sourceType = 2;
+    EXPECT_EQ(ChooseLibrary(U("Сеть")), templates + U("Сеть/Сеть.ltr"));
+    EXPECT_EQ(g_dataFolders.networkLibraryName, U("Сеть"));
+    EXPECT_EQ(g_dataFolders.localLibraryName, U("Договоры"));
+    EXPECT_EQ(store.GetString(QStringLiteral("name_network_library")), U("Сеть"));
+    EXPECT_EQ(store.GetString(QStringLiteral("name_local_library")), U("Договоры"));
+}
+
+TEST(LibraryListRules, ButtonsSelectionAndLook)
+{
+    struct Enabling {
+        const char* selected;
+        const char* current;
+        bool enabled;
+    } enabling[] = {{"Договоры", "Договоры", false}, {"договоры", "Договоры", true},
+                    {"Аренда", "Договоры", true},    {"", "Договоры", true},
+                    {"", "", false}};
+    for (const Enabling& c : enabling)
+        EXPECT_EQ(LibraryChangeButtonsEnabled(U(c.selected), U(c.current)), c.enabled) << c.selected << "|" << c.current;
+
+    struct AfterDelete {
+        int oldRow, count, row;
+    } rows[] = {{0, 2, 0}, {1, 2, 1}, {2, 2, 1}, {0, 0, -1}, {3, 3, 2}};
+    for (const AfterDelete& c : rows)
+        EXPECT_EQ(LibraryRowAfterDelete(c.oldRow, c.count), c.row) << c.oldRow << " of " << c.count;
+
+    EXPECT_EQ(LibraryListLook(ProgramId::A).objectName, QStringLiteral("id223"));
+    EXPECT_EQ(LibraryListLook(ProgramId::A).title, U("Список библиотек"));
+    EXPECT_EQ(LibraryListLook(ProgramId::B).objectName, QStringLiteral("id158"));
+    EXPECT_EQ(LibraryListLook(ProgramId::B).title, U(" Библиотеки"));
+}
+
+TEST(LibraryListRules, SizeOnOpeningAndSmallest)
+{
+    struct Case {
+        uint32_t cx, cy;
+        bool small;
+        QSize size;
+    } cases[] = {
+        {1, 1, false, {440, 440}},    {1, 1, true, {440, 380}},     {354, 250, false, {355, 251}},
+        {354, 227, true, {355, 228}}, {355, 251, false, {355, 251}}, {600, 240, true, {600, 240}},
+        {600, 240, false, {600, 251}}, {0, 0, false, {355, 251}},   {4000000000u, 500, false, {20000, 500}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LibraryListOpeningSize(c.cx, c.cy, c.small), c.size) << c.cx << "x" << c.cy << " " << c.small;
+    EXPECT_EQ(LibraryListMinimumSize(true), QSize(355, 228));
+    EXPECT_EQ(LibraryListMinimumSize(false), QSize(355, 251));
+}
+
+TEST(LibraryListRules, LayoutFollowsTheClientArea)
+{
+    const LibraryListLayout normal = LibraryListLayoutFor(QSize(440, 400), false);
+    const QRect normalButtons[5] = {{334, 9, 90, 34}, {334, 45, 90, 34}, {334, 98, 90, 34}, {334, 134, 90, 34},
+                                    {334, 170, 90, 34}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(normal.buttons[i], normalButtons[i]) << i;
+    EXPECT_EQ(normal.group, QRect(9, 4, 310, 384));
+    EXPECT_EQ(normal.list, QRect(11, 14, 306, 372));
+
+    const LibraryListLayout small = LibraryListLayoutFor(QSize(400, 300), true);
+    const int smallTops[5] = {9, 41, 87, 119, 151};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(small.buttons[i], QRect(294, smallTops[i], 87, 30)) << i;
+    EXPECT_EQ(small.group, QRect(9, 3, 270, 285));
+    EXPECT_EQ(small.list, QRect(10, 10, 268, 277));
+}
+
+} // namespace
