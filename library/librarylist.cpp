@@ -12,7 +12,7 @@
 #include "platform/archive.h"
 #include "platform/notifier.h"
 
-namespace librarylist_detail {
+namespace liblist {
 
 const char* const kExistsMessage = "Библиотека с таким названием уже существует";
 const char* const kCreateFailedMessage = "Не удалось создать новую библиотеку";
@@ -37,9 +37,7 @@ QString WithoutBlanksUpper(const QString& text)
     return result;
 }
 
-} // namespace librarylist_detail
-
-using namespace librarylist_detail;
+} // namespace liblist
 
 DialogLook LibraryListLook(ProgramId program)
 {
@@ -74,7 +72,7 @@ int FindLibraryRow(const QStringList& names, const QString& name)
 
 bool CheckLibraryName(const QString& name)
 {
-    if (IsBlankName(name))
+    if (liblist::IsBlankName(name))
         return false;
     if (!IsLibraryLabelAllowed(name)) {
         ShowMessage(LibraryLabelRefusal(), MsgButtons::Ok);
@@ -94,14 +92,14 @@ QString NewLibraryFilePath(const QString& name)
 LibraryListOutcome CreateLibrary(const QString& name)
 {
     if (!CheckLibraryName(name))
-        return IsBlankName(name) ? LibraryListOutcome::Nothing : LibraryListOutcome::Refused;
+        return liblist::IsBlankName(name) ? LibraryListOutcome::Nothing : LibraryListOutcome::Refused;
     const QString path = NewLibraryFilePath(name);
     if (path.isEmpty()) {
-        Tell(kCreateFailedMessage);
+        liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
     if (CDataFolders::FileExists(path)) {
-        Tell(kExistsMessage);
+        liblist::Tell(liblist::kExistsMessage);
         return LibraryListOutcome::Refused;
     }
     // The folder may exist already (its templates stay); only the file is new.
@@ -109,7 +107,7 @@ LibraryListOutcome CreateLibrary(const QString& name)
     LibraryTreeModel emptyTree;
     const LibraryFile content = emptyTree.Store();
     if (!WriteArchiveWhole(path, [&content](CArchive& ar) { StoreLibraryFile(ar, content); })) {
-        Tell(kCreateFailedMessage);
+        liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
     return LibraryListOutcome::Done;
@@ -119,7 +117,7 @@ LibraryListOutcome DeleteLibrary(const QString& name)
 {
     const QString path = name.isEmpty() ? QString() : g_dataFolders.GetLibraryFilePath(name);
     if (path.isEmpty() || !QFile::remove(path)) {
-        Tell(kDeleteFailedMessage);
+        liblist::Tell(liblist::kDeleteFailedMessage);
         return LibraryListOutcome::Failed;
     }
     return LibraryListOutcome::Done;
@@ -127,7 +125,7 @@ LibraryListOutcome DeleteLibrary(const QString& name)
 
 bool SameLibraryNameLoosely(const QString& oldName, const QString& newName)
 {
-    return WithoutBlanksUpper(oldName) == WithoutBlanksUpper(newName);
+    return liblist::WithoutBlanksUpper(oldName) == liblist::WithoutBlanksUpper(newName);
 }
 
 LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName)
@@ -135,19 +133,19 @@ LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName)
     if (SameLibraryNameLoosely(oldName, newName))
         return LibraryListOutcome::Nothing;
     if (!CheckLibraryName(newName))
-        return IsBlankName(newName) ? LibraryListOutcome::Nothing : LibraryListOutcome::Refused;
+        return liblist::IsBlankName(newName) ? LibraryListOutcome::Nothing : LibraryListOutcome::Refused;
     const QString folder = oldName.isEmpty() ? QString() : g_dataFolders.GetLibraryFolder(oldName);
     if (folder.isEmpty()) {
-        Tell(kRenameFailedMessage);
+        liblist::Tell(liblist::kRenameFailedMessage);
         return LibraryListOutcome::Failed;
     }
     const QString target = folder + newName + QStringLiteral(".ltr");
     if (CDataFolders::FileExists(target)) {
-        Tell(kExistsMessage);
+        liblist::Tell(liblist::kExistsMessage);
         return LibraryListOutcome::Refused;
     }
     if (!QFile::rename(folder + oldName + QStringLiteral(".ltr"), target)) {
-        Tell(kRenameFailedMessage);
+        liblist::Tell(liblist::kRenameFailedMessage);
         return LibraryListOutcome::Failed;
     }
     return LibraryListOutcome::Done;

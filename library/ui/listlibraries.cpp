@@ -15,16 +15,14 @@
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
 
-namespace listlibraries_ui {
+namespace listui {
 
 // Buttons in the order of the layout table.
 const int kButtonIds[5] = {1, 2, 1013, 1020, 1182};
 const char* const kButtonTexts[5] = {"OK", "Отмена", "Создать", "Удалить", "Изменить"};
 enum ButtonIndex { ButtonOk, ButtonCancel, ButtonCreate, ButtonDelete, ButtonRename };
 
-} // namespace listlibraries_ui
-
-using namespace listlibraries_ui;
+} // namespace listui
 
 bool RunListLibrariesDialog(const QString& currentLibrary, QWidget* parent)
 {
@@ -48,17 +46,17 @@ CListLibraries::CListLibraries(const QString& currentLibrary, QWidget* parent)
     m_list->setObjectName(QStringLiteral("id1244"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int i = 0; i < 5; ++i) {
-        m_buttons[i] = new QPushButton(QString::fromUtf8(kButtonTexts[i]), this);
-        m_buttons[i]->setObjectName(QStringLiteral("id%1").arg(kButtonIds[i]));
+        m_buttons[i] = new QPushButton(QString::fromUtf8(listui::kButtonTexts[i]), this);
+        m_buttons[i]->setObjectName(QStringLiteral("id%1").arg(listui::kButtonIds[i]));
         m_buttons[i]->setAutoDefault(false);
     }
-    m_buttons[ButtonOk]->setDefault(true);
+    m_buttons[listui::ButtonOk]->setDefault(true);
 
-    connect(m_buttons[ButtonOk], &QPushButton::clicked, this, &CListLibraries::accept);
-    connect(m_buttons[ButtonCancel], &QPushButton::clicked, this, &CListLibraries::reject);
-    connect(m_buttons[ButtonCreate], &QPushButton::clicked, this, &CListLibraries::OnCreateLibrary);
-    connect(m_buttons[ButtonDelete], &QPushButton::clicked, this, &CListLibraries::OnDeleteLibrary);
-    connect(m_buttons[ButtonRename], &QPushButton::clicked, this, &CListLibraries::OnRenameLibrary);
+    connect(m_buttons[listui::ButtonOk], &QPushButton::clicked, this, &CListLibraries::accept);
+    connect(m_buttons[listui::ButtonCancel], &QPushButton::clicked, this, &CListLibraries::reject);
+    connect(m_buttons[listui::ButtonCreate], &QPushButton::clicked, this, &CListLibraries::OnCreateLibrary);
+    connect(m_buttons[listui::ButtonDelete], &QPushButton::clicked, this, &CListLibraries::OnDeleteLibrary);
+    connect(m_buttons[listui::ButtonRename], &QPushButton::clicked, this, &CListLibraries::OnRenameLibrary);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CListLibraries::OnSelChangeLibrary);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { accept(); });
 
@@ -109,8 +107,8 @@ void CListLibraries::SelectRow(int row)
 
 void CListLibraries::DisableChangeDeleteButtons(bool disable)
 {
-    m_buttons[ButtonDelete]->setEnabled(!disable);
-    m_buttons[ButtonRename]->setEnabled(!disable);
+    m_buttons[listui::ButtonDelete]->setEnabled(!disable);
+    m_buttons[listui::ButtonRename]->setEnabled(!disable);
 }
 
 void CListLibraries::OnSelChangeLibrary()

@@ -4,12 +4,14 @@
 // selection, the window size and program B's caption.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
