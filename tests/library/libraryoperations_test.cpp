@@ -857,6 +857,19 @@ TEST_F(LibraryOpsTest, AddingALabelAlreadyInTheTreeOffersACopy)
     EXPECT_EQ(Outline(tree.Root()), U("Д:6 Д (копия):6 Е:6 Е:6"));
 }
 
+TEST_F(LibraryOpsTest, ACopyThatCannotBeMadeIsReportedAndNothingAdded)
+{
+    // A "file" that cannot be read: a folder of that name.
+    ASSERT_TRUE(QDir(library).mkpath(U("Д.adf/inner")));
+    AddTemplateItem(U("Д"));
+    prompts.chosenFile = library + U("Д.adf");
+    Ops().OnAddTemplates();
+    EXPECT_EQ(Outline(tree.Root()), U("Д:6"));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith(U("Не удалось скопировать файл"))) << prompts.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(library + U("Д (копия).adf")));
+}
+
 TEST_F(LibraryOpsTest, WordFilesGoThroughTheConverter)
 {
     const QString converter = g_dataFolders.programFolder + U("quorvex.exe");
