@@ -1,23 +1,584 @@
 #include "library/libraryoperations.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "library/bindertables.h"
+#include "model/datafolders.h"
+#include "model/fileaccess.h"
+#include "platform/programprofile.h"
+#include "platform/settingsstore.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/document/treeclipboard.h"
+
+namespace {
+
+const QString kCopySuffix = QStringLiteral(" (копия)");
+constexpr int kPasteNameMaxLength = 256;
+constexpr int kBinderNameMaxLength = 64;
+
+// Kind codes of the operations: the document kinds of templates and binders.
+constexpr int kOpsTemplate = 3;
+constexpr int kOpsBinder = 2;
+constexpr int kOpsFolder = -1;
+
+int OpsKindOf(const LibraryTreeItem* item)
+{
+    switch (LibraryItemKindOf(item->image)) {
+    case LibraryItemKind::Template:
+        return kOpsTemplate;
+    case LibraryItemKind::Binder:
+        return kOpsBinder;
+    case LibraryItemKind::Folder:
+        break;
+    }
+    return kOpsFolder;
+}
+
+bool OpsLabelFound(const LibraryTreeItem* parent, const QString& label)
+{
+    for (const auto& child : parent->children)
+        if (child->label == label || OpsLabelFound(child.get(), label))
+            return true;
+    return false;
+}
+
+// Two paths that name one file (a case-only difference is another file here).
+bool OpsSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (!first.exists() || !second.exists())
+        return false;
+    return first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// Copies a whole file to a path where none is; an existing target stays as it
+// is and counts as done. False when the copy could not be made.
+bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
+{
+    if (target.isEmpty())
+        return false;
+    if (QFileInfo::exists(target))
+        return true;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(data) != data.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+// Moves a file onto a path, replacing a file that is there.
+bool OpsMoveReplacing(const QString& from, const QString& to)
+{
+    if (to.isEmpty())
+        return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+QString OpsQuoted(const QString& path) { return QLatin1Char('"') + ShownPath(path) + QLatin1Char('"'); }
+
+QString OpsCreateFailure(const QString& path)
+{
+    return QStringLiteral("Не удалось создать файл %1.").arg(OpsQuoted(path));
+}
+
+QString OpsCopyFailure(const QString& from, const QString& to)
+{
+    return QStringLiteral("Не удалось скопировать файл %1 в %2.").arg(OpsQuoted(from), OpsQuoted(to));
+}
+
+QString OpsRenameFailure(const QString& from, const QString& to)
+{
+    return QStringLiteral("Не удалось переименовать файл %1 в %2.").arg(OpsQuoted(from), OpsQuoted(to));
+}
+
+QString OpsDeleteFailure(const QString& path)
+{
+    return QStringLiteral("Не удалось удалить файл %1.").arg(OpsQuoted(path));
+}
+
+// The layout name of each start button of "Новый шаблон документа".
+QString OpsLayoutName(int button)
+{
+    switch (button) {
+    case 1034:
+        return QStringLiteral("Пустой шаблон");
+    case 1036:
+        return QStringLiteral("Макет допсоглашения");
+    case 1037:
+        return QStringLiteral("Макет приложения");
+    default:
+        return QStringLiteral("Макет договора");
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Names and folders
+
+QString LibraryRenameRefusal(int kind, const QString& name)
+{
+    if (kind != kOpsTemplate && kind != kOpsBinder)
+        return QString();
+    if (!IsLibraryLabelAllowed(name))
+        return LibraryLabelRefusal();
+    if (kind == kOpsBinder && name.size() > kBinderNameMaxLength)
+        return QStringLiteral("Название учетного документа не должно содержать более 64-х символов");
+    return QString();
+}
+
+QString LibraryNewItemRefusal(bool binder, const QString& name)
+{
+    if (!IsLibraryLabelAllowed(name))
+        return LibraryLabelRefusal();
+    if (binder && name.size() > kBinderNameMaxLength)
+        return QStringLiteral("Название учетного документа (подшивки) не должно содержать более 64-х символов");
+    return QString();
+}
+
+QString LibraryPasteName(const QString& label, const std::function<bool(const QString& name)>& taken)
+{
+    QString name = label + kCopySuffix;
+    while (taken(name)) {
+        name += kCopySuffix;
+        if (name.size() > kPasteNameMaxLength)
+            return QString();
+    }
+    return name;
+}
+
+QString LibraryAddedCopyPath(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash && path.mid(dot).compare(QLatin1String(".adf"), Qt::CaseInsensitive) == 0)
+        return path.left(dot) + kCopySuffix + QStringLiteral(".adf");
+    return path + kCopySuffix;
+}
+
+QString LibraryAddedLabel(const QString& path)
+{
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString LibraryAddedFolderString(const QString& path, const QString& libraryFolder)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : path.left(slash);
+    const QString withSlash = folder + QLatin1Char('/');
+    if (!libraryFolder.isEmpty() && withSlash.startsWith(libraryFolder))
+        return withSlash.mid(libraryFolder.size());
+    // A file directly in the root folder keeps its "/", which an empty folder
+    // string (the library's own folder) would lose.
+    return folder.isEmpty() ? QStringLiteral("/") : folder;
+}
+
+bool IsLibraryWordFile(const QString& path) { return path.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive); }
+
+QString LibraryConverterLibraryFallback(ProgramId program)
+{
+    const QString appData = GetLocalAppDataFolder();
+    if (appData.isEmpty())
+        return QString();
+    return appData + QStringLiteral("/Halvorn/") + ProfileOf(program).privateFolderName
+         + QStringLiteral("private/mervan16.dll");
+}
+
+// ---------------------------------------------------------------------------
+// The operations
+
 LibraryOperations::LibraryOperations(LibraryTreeModel& tree, ILibraryPrompts& prompts, LibraryWindowMode mode,
                                      bool pickForCopy, ProgramId program)
     : m_tree(tree), m_prompts(prompts), m_mode(mode), m_pickForCopy(pickForCopy), m_program(program)
 {
 }
 
-void LibraryOperations::OnNewTemplate() {}
-void LibraryOperations::OnNewFolder() {}
-void LibraryOperations::OnRename() {}
-void LibraryOperations::OnDelete() {}
-void LibraryOperations::OnCopy() {}
-void LibraryOperations::OnPaste() {}
-void LibraryOperations::OnAddTemplates() {}
-bool LibraryOperations::CanPaste() { return false; }
-bool LibraryOperations::InsertNewItem(int, const QString&, const QString&, const QString&) { return false; }
-bool LibraryOperations::RenameTemplateFile(const QString&, const QString&, const QString&) { return false; }
-bool LibraryOperations::RenameBinder(const QString&, const QString&, const QString&) { return false; }
-void LibraryOperations::ApplyLabelEdit(LibraryTreeItem*, const QString&, const QString&) {}
-void LibraryOperations::RemoveTreeItem(LibraryTreeItem*) {}
-void LibraryOperations::DeleteItemFiles(const QString&, const QString&, int) {}
-bool LibraryOperations::AddExistingItem(int, const QString&, const QString&) { return false; }
+bool LibraryOperations::ContainsLabel(const LibraryTreeModel& tree, const QString& label)
+{
+    return OpsLabelFound(tree.Root(), label);
+}
+
+bool LibraryOperations::CanPaste() { return g_treeClipboard.GetTemplate() != nullptr; }
+
+LibraryTreeItem* LibraryOperations::InsertPlaced(Placement placement, bool openParent, const QString& label,
+                                                 int32_t image, const QString& folder, const QString& auxText)
+{
+    LibraryTreeItem* selected = m_tree.selected;
+    LibraryTreeItem* item = nullptr;
+    LibraryTreeItem* receiver = nullptr;
+    if (!selected) {
+        item = m_tree.AddItem(nullptr, label, LibraryTreeModel::Position::Last, nullptr, image, auxText, folder);
+    } else if (selected->IsFolder() && placement == Placement::Into) {
+        receiver = selected;
+        item = m_tree.AddItem(selected, label, LibraryTreeModel::Position::First, nullptr, image, auxText, folder);
+    } else {
+        if (selected->IsFolder())
+            receiver = selected->parent;
+        item = m_tree.AddItem(selected->parent, label, LibraryTreeModel::Position::After, selected, image, auxText,
+                              folder);
+    }
+    if (openParent && receiver && receiver != m_tree.Root()) {
+        receiver->image = LibraryImageOpenFolder;
+        receiver->expanded = true;
+    }
+    m_tree.selected = item;
+    return item;
+}
+
+void LibraryOperations::OnNewTemplate()
+{
+    if (m_program == ProgramId::B) {
+        const bool binder = m_mode == LibraryModeBinders;
+        const QString caption = binder ? QStringLiteral(" Новая подшивка") : QStringLiteral(" Новый шаблон");
+        const QString label = binder ? QStringLiteral(" Название новой подшивки")
+                                     : QStringLiteral(" Название нового шаблона");
+        QString name;
+        if (!m_prompts.PromptText(caption, label, QString(), &name) || name.isEmpty())
+            return;
+        const QString refusal = LibraryNewItemRefusal(binder, name);
+        if (!refusal.isEmpty()) {
+            m_prompts.Message(refusal);
+            return;
+        }
+        InsertNewItem(binder ? kOpsBinder : kOpsTemplate, QString(), name, QString());
+        return;
+    }
+
+    QString name;
+    int layoutButton = 1035;
+    if (!m_prompts.NewTemplateDialog(&name, &layoutButton) || name.isEmpty())
+        return;
+    if (!IsLibraryLabelAllowed(name)) {
+        m_prompts.Message(LibraryLabelRefusal());
+        return;
+    }
+    // The new file lies where its item points: the library's own folder.
+    const QString path = g_dataFolders.GetTemplatePath(name, QString(), kOpsTemplate);
+    if (path.isEmpty()) {
+        m_prompts.Message(OpsCreateFailure(name + QStringLiteral(".adf")));
+        return;
+    }
+    const QString layout = g_dataFolders.GetLayoutTemplatePath(OpsLayoutName(layoutButton));
+    if (!CDataFolders::FileExists(layout)) {
+        m_prompts.Message(QStringLiteral("Не удалось открыть файл %1.").arg(OpsQuoted(layout)));
+        return;
+    }
+    if (CDataFolders::FileExists(path) && ContainsLabel(m_tree, name)) {
+        m_prompts.Message(QStringLiteral("Шаблон уже существует.\n\nВыберите другое название для нового шаблона."));
+        return;
+    }
+    // An existing file of that name that no item bears is taken over unchanged.
+    if (!OpsCopyFileKeepingTarget(layout, path)) {
+        m_prompts.Message(OpsCopyFailure(layout, path));
+        return;
+    }
+    InsertPlaced(Placement::Into, false, name, LibraryImageTemplate, QString(), QString());
+}
+
+bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QString& name, const QString& auxText)
+{
+    if (kind == kOpsTemplate || kind == kOpsBinder) {
+        const QString path = g_dataFolders.GetTemplatePath(name, folder, kind);
+        if (path.isEmpty()) {
+            m_prompts.Message(OpsCreateFailure(name + QStringLiteral(".adf")));
+            return false;
+        }
+        if (CDataFolders::FileExists(path)) {
+            const QString question = kind == kOpsBinder
+                ? QStringLiteral("Подшивка с таким названием уже существует. Заменить ее?")
+                : QStringLiteral("Шаблон с таким названием уже существует. Заменить его?");
+            if (!m_prompts.AskYesNo(question))
+                return false;
+        }
+        // The table first: a binder whose table cannot be made is not made at
+        // all (an existing table is kept with its records).
+        if (kind == kOpsBinder && !CreateBinderTable(name))
+            return false;
+        CTervikDoc document;
+        if (!document.CreateTemplateFile(kind, path))
+            return false; // reported by the document
+    }
+    const bool folderKind = kind != kOpsTemplate && kind != kOpsBinder;
+    const int32_t image = folderKind ? LibraryImageFolder
+                                     : (kind == kOpsBinder ? LibraryImageBinder : LibraryImageTemplate);
+    InsertPlaced(folderKind ? Placement::Beside : Placement::Into, true, name, image, folder, auxText);
+    return true;
+}
+
+void LibraryOperations::OnNewFolder()
+{
+    QString text;
+    if (!m_prompts.PromptText(QStringLiteral(" Новая папка"), QStringLiteral(" Название новой папки "), QString(),
+                              &text)
+        || text.isEmpty())
+        return;
+    InsertNewItem(kOpsFolder, QString(), text, QString());
+}
+
+void LibraryOperations::OnRename()
+{
+    LibraryTreeItem* item = m_tree.selected;
+    if (!item)
+        return;
+    const QString oldName = item->label;
+    const QString folder = m_tree.FolderOf(item);
+    const int kind = OpsKindOf(item);
+    const QString label = kind == kOpsTemplate ? QStringLiteral(" Название шаблона")
+                        : kind == kOpsBinder   ? QStringLiteral(" Название подшивки")
+                                               : QStringLiteral(" Название напки");
+    QString newName;
+    if (!m_prompts.PromptText(QStringLiteral(" Изменение названия"), label, oldName, &newName))
+        return;
+    // An empty name would leave a file called ".adf" behind a nameless item.
+    if (newName.isEmpty())
+        return;
+    const QString refusal = LibraryRenameRefusal(kind, newName);
+    if (!refusal.isEmpty()) {
+        m_prompts.Message(refusal);
+        return;
+    }
+    bool renamed = true;
+    if (kind == kOpsTemplate)
+        renamed = RenameTemplateFile(newName, folder, oldName);
+    else if (kind == kOpsBinder)
+        renamed = RenameBinder(newName, folder, oldName);
+    if (renamed)
+        item->label = newName;
+}
+
+bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString& folder, const QString& oldName)
+{
+    if (newName == oldName)
+        return true;
+    const QString oldPath = g_dataFolders.GetTemplatePath(oldName, folder, kOpsTemplate);
+    const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsTemplate);
+    const bool oldExists = CDataFolders::FileExists(oldPath);
+    if (oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath)
+        && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
+        return false;
+    if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
+        m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
+        return false;
+    }
+    ILibraryOpenDocuments& documents = LibraryOpenDocuments();
+    if (documents.ActivateOpenDocument(oldName))
+        documents.RenameActiveDocument(newPath, newName, true);
+    return true;
+}
+
+bool LibraryOperations::RenameBinder(const QString& newName, const QString& folder, const QString& oldName)
+{
+    if (newName == oldName)
+        return true;
+    const QString oldPath = g_dataFolders.GetTemplatePath(oldName, folder, kOpsBinder);
+    const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsBinder);
+    const bool oldExists = CDataFolders::FileExists(oldPath);
+    if (oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath)
+        && !m_prompts.AskYesNo(QStringLiteral("Подшивка с таким названием уже существует. Заменить ее?")))
+        return false;
+    // The binder follows its table: a table that keeps its name (reported)
+    // keeps the binder's name too.
+    if (!RenameBinderTable(oldName, newName))
+        return false;
+    if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
+        RenameBinderTable(newName, oldName);
+        m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
+        return false;
+    }
+    ILibraryOpenDocuments& documents = LibraryOpenDocuments();
+    if (documents.ActivateOpenDocument(oldName))
+        documents.RenameActiveDocument(newPath, newName, false);
+    return true;
+}
+
+void LibraryOperations::ApplyLabelEdit(LibraryTreeItem* item, const QString& newName, const QString& oldName)
+{
+    if (!item || newName.isEmpty())
+        return;
+    const QString folder = m_tree.FolderOf(item);
+    bool renamed = true;
+    switch (OpsKindOf(item)) {
+    case kOpsBinder:
+        renamed = RenameBinder(newName, folder, oldName);
+        break;
+    case kOpsTemplate:
+        renamed = RenameTemplateFile(newName, folder, oldName);
+        break;
+    default:
+        break;
+    }
+    // A file that kept its name keeps the item's label with it.
+    if (renamed)
+        item->label = newName;
+}
+
+void LibraryOperations::RemoveTreeItem(LibraryTreeItem* item) { m_tree.DeleteItem(item); }
+
+void LibraryOperations::DeleteItemFiles(const QString& name, const QString& folder, int kind)
+{
+    RemoveItemFiles(name, folder, kind);
+}
+
+bool LibraryOperations::RemoveItemFiles(const QString& name, const QString& folder, int kind)
+{
+    const QString path = g_dataFolders.GetTemplatePath(name, folder, kind);
+    if (CDataFolders::FileExists(path) && !QFile::remove(path)) {
+        m_prompts.Message(OpsDeleteFailure(path));
+        return false;
+    }
+    // The file is gone: a table that stays is reported, the item goes all the same.
+    if (kind == kOpsBinder)
+        DeleteBinderTable(name);
+    return true;
+}
+
+void LibraryOperations::OnDelete()
+{
+    LibraryTreeItem* item = m_tree.selected;
+    if (!item)
+        return;
+    const QString label = item->label;
+    const QString folder = m_tree.FolderOf(item);
+    const int kind = OpsKindOf(item);
+    if (kind == kOpsFolder) {
+        if (m_prompts.AskYesNo(QStringLiteral("Исключить папку из библиотеки?")))
+            RemoveTreeItem(item);
+        return;
+    }
+    const QString question = QStringLiteral("Удалить")
+                           + (kind == kOpsBinder ? QStringLiteral(" подшивку ") : QStringLiteral(" шаблон "))
+                           + QStringLiteral("или исключить ее\n из библиотеки?");
+    const int choice = m_prompts.AskExcludeOrDelete(question);
+    if (choice == 1) {
+        RemoveTreeItem(item);
+        return;
+    }
+    if (choice != 2)
+        return;
+    ILibraryOpenDocuments& documents = LibraryOpenDocuments();
+    // A document that stays open (its close was cancelled) keeps its file.
+    if (documents.HasOpenDocuments() && documents.ActivateOpenDocument(label) && !documents.CloseActiveDocument())
+        return;
+    if (!RemoveItemFiles(label, folder, kind))
+        return;
+    RemoveTreeItem(item);
+}
+
+void LibraryOperations::OnCopy()
+{
+    const LibraryTreeItem* item = m_tree.selected;
+    if (!item || item->IsFolder())
+        return;
+    const QString path = g_dataFolders.GetTemplatePath(item->label, m_tree.FolderOf(item), kOpsTemplate);
+    if (!CDataFolders::FileExists(path))
+        return;
+    CTervikDoc document;
+    if (!document.SerializeFile(path, 1, true))
+        return; // reported by the document
+    g_treeClipboard.SetTemplate(document, item->label);
+}
+
+void LibraryOperations::OnPaste()
+{
+    const CTervikDoc* held = g_treeClipboard.GetTemplate();
+    if (!held)
+        return;
+    const QString name = LibraryPasteName(g_treeClipboard.templateName, [](const QString& candidate) {
+        return CDataFolders::FileExists(g_dataFolders.GetTemplatePath(candidate, QString(), kOpsTemplate));
+    });
+    if (name.isEmpty())
+        return;
+    const QString path = g_dataFolders.GetTemplatePath(name, QString(), kOpsTemplate);
+    if (path.isEmpty()) {
+        m_prompts.Message(OpsCreateFailure(name + QStringLiteral(".adf")));
+        return;
+    }
+    CTervikDoc document;
+    if (!CopyDocumentContent(document, *held))
+        return; // reported by the copy
+    if (!document.SerializeFile(path, 2, false))
+        return; // reported by the document
+    InsertPlaced(Placement::Beside, true, name, LibraryImageTemplate, QString(), QString());
+}
+
+void LibraryOperations::ReportMissingConverter()
+{
+    const QString installPath = CSettingsStore().GetString(QStringLiteral("LocalPathTemplates"));
+    m_prompts.Message(installPath.isEmpty()
+                          ? QStringLiteral("Некорректная установка программы.")
+                          : QStringLiteral("Не установлен модуль quorvex.exe. Переустановите программу."));
+}
+
+bool LibraryOperations::StartConverter(const QString& wordPath)
+{
+    const QString converter = g_dataFolders.GetConverterPath();
+    if (!CDataFolders::FileExists(converter)) {
+        ReportMissingConverter();
+        return false;
+    }
+    if (!IsFileReadable(g_dataFolders.GetDialogLibraryPath())
+        && !IsFileReadable(LibraryConverterLibraryFallback(m_program))) {
+        m_prompts.Message(QStringLiteral("Не установлена библиотека mervan16.dll. Переустановите программу."));
+        return false;
+    }
+    // A converter that does not start writes nothing, so no item is added for it.
+    if (!m_prompts.StartDetached(converter, {wordPath})) {
+        ReportMissingConverter();
+        return false;
+    }
+    LibraryOpenDocuments().ActivateMainWindow();
+    return true;
+}
+
+void LibraryOperations::OnAddTemplates()
+{
+    const QString libraryFolder = g_dataFolders.GetLibraryFolder(QString());
+    const bool programB = m_program == ProgramId::B;
+    const QString title = programB ? QStringLiteral("Добавление существующих шаблонов / Импорт текста DOCX файлов")
+                                   : QStringLiteral("Добавление файлов автоматизированных шаблонов");
+    const QString filter = programB
+        ? QStringLiteral("Шаблоны документов (*.adf);;Импорт файла MSWord (*.docx)")
+        : QStringLiteral("Шаблоны документов (*.adf)");
+    QString path;
+    if (!m_prompts.ChooseFileToAdd(title, filter, &path) || path.isEmpty())
+        return;
+    if (IsLibraryWordFile(path) && !StartConverter(path))
+        return;
+    AddExistingItem(kOpsTemplate, LibraryAddedFolderString(path, libraryFolder), LibraryAddedLabel(path));
+}
+
+bool LibraryOperations::AddExistingItem(int kind, const QString& folder, const QString& name)
+{
+    const QString path = g_dataFolders.GetTemplatePath(name, folder, kind);
+    QString label = name;
+    if (CDataFolders::FileExists(path) && ContainsLabel(m_tree, name)) {
+        if (!m_prompts.AskYesNo(QStringLiteral("Шаблон ")
+                                + QStringLiteral("с таким названием уже существует. Сделать его копию?")))
+            return false;
+        const QString copyPath = LibraryAddedCopyPath(path);
+        if (!OpsCopyFileKeepingTarget(path, copyPath)) {
+            m_prompts.Message(OpsCopyFailure(path, copyPath));
+            return false;
+        }
+        label += kCopySuffix;
+    }
+    InsertPlaced(Placement::Into, false, label, LibraryImageTemplate, folder, QString());
+    return true;
+}
