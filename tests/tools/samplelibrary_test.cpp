@@ -13,11 +13,14 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "common/testenv.h"
 #include "model/abbreviation.h"
+#include "model/body.h"
 #include "model/datafolders.h"
+#include "platform/archive.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "tervik_buildpaths.h"
@@ -158,6 +161,53 @@ QStringList ShippedBuiltFiles()
     return files;
 }
 
+// The check box question `name` ticked or cleared as the question dialog stores it.
+void SetCheckBox(CBody& body, const QString& name, bool on)
+{
+    for (int p = 0; p < body.dialogTree.GetCount(); ++p) {
+        CRaz& page = *body.dialogTree.GetRaz(p);
+        for (int v = 0; v < page.GetParCount(); ++v) {
+            CPar* question = page.GetPar(v);
+            if (question->header.text1 != name)
+                continue;
+            question->header.text2 = on ? QStringLiteral("вкл") : QString();
+            ASSERT_EQ(question->items.GetSize(), 1) << name.toStdString();
+            question->items[0].flag = on ? 1 : 0;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no question " << name.toStdString();
+}
+
+// The shipped file with its answers changed, written to a temporary file of the same name.
+QString WithChangedAnswers(const QString& relative, const std::function<void(CBody&)>& change)
+{
+    CBody body;
+    {
+        QFile file(kInstallBuilt + relative);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+        CArchive ar(&file, CArchive::load);
+        body.Serialize(ar);
+    }
+    change(body);
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    body.Serialize(ar);
+    ar.Close();
+    const QString path = testenv::MakeTempFolder(QStringLiteral("answers")) + QFileInfo(relative).fileName();
+    EXPECT_TRUE(testenv::WriteFileBytes(path, bytes));
+    return path;
+}
+
+// The composed text of a template file as a reader sees it.
+QString ComposedText(const QString& path)
+{
+    const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("compose"), path});
+    EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_FALSE(run.Out().contains(QStringLiteral("COLOR=red"), Qt::CaseInsensitive)) << "a field failed";
+    return ReaderText(run.Out());
+}
+
 } // namespace
 
 TEST(SampleLibrary, EveryBuiltFileDumpsBackToItsSource)
@@ -200,6 +250,49 @@ TEST(SampleLibrary, EveryTemplateAndLayoutComposesWithItsShippedAnswers)
         for (const QString& phrase : file.phrases)
             EXPECT_TRUE(text.contains(phrase)) << "no \"" << phrase.toStdString() << "\" in\n" << text.toStdString();
         for (const QString& phrase : file.absent)
+            EXPECT_FALSE(text.contains(phrase)) << "\"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+    }
+}
+
+TEST(SampleLibrary, TheOtherAnswerOfEachChoiceReadsAsWell)
+{
+    struct Case {
+        const char* file;
+        const char* checkBox;
+        bool on;
+        std::vector<QString> present;
+        std::vector<QString> absent;
+    };
+    const std::vector<Case> cases = {
+        {"Договор купли-продажи автомобиля", "расчет наличными", true,
+         {QStringLiteral("2.2. Покупатель уплачивает Продавцу цену Автомобиля наличными денежными средствами в день "
+                         "подписания настоящего договора."),
+          QStringLiteral("3. ПЕРЕДАЧА АВТОМОБИЛЯ")},
+         {QStringLiteral("банковский счет Продавца"), QStringLiteral("2.3.")}},
+        {"Договор аренды нежилого помещения", "коммунальные включены", false,
+         {QStringLiteral("2.2. Плата за коммунальные услуги в арендную плату не входит и возмещается Арендатором "
+                         "отдельно"),
+          QStringLiteral("2.3. Арендная плата вносится ежемесячно")},
+         {QStringLiteral("Арендная плата включает")}},
+        {"Договор возмездного оказания услуг", "предоплата", false,
+         {QStringLiteral("2.2. Заказчик оплачивает Услуги в течение пяти рабочих дней со дня подписания Сторонами "
+                         "акта сдачи-приемки оказанных Услуг."),
+          QStringLiteral("2.3. Оплата производится")},
+         {QStringLiteral("аванс"), QStringLiteral("Оставшиеся")}},
+        {"Доверенность", "передоверие", true,
+         {QStringLiteral("Полномочия по настоящей доверенности могут быть переданы другому лицу в порядке "
+                         "передоверия. Доверенность действительна до")},
+         {QStringLiteral("без права передоверия")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = WithChangedAnswers(kLibraryFolder + QString::fromUtf8(c.file) + QStringLiteral(".adf"),
+                                                [&](CBody& body) { SetCheckBox(body, QString::fromUtf8(c.checkBox), c.on); });
+        const QString text = ComposedText(path);
+        EXPECT_FALSE(text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'))) << text.toStdString();
+        for (const QString& phrase : c.present)
+            EXPECT_TRUE(text.contains(phrase)) << "no \"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+        for (const QString& phrase : c.absent)
             EXPECT_FALSE(text.contains(phrase)) << "\"" << phrase.toStdString() << "\" in\n" << text.toStdString();
     }
 }
