@@ -554,7 +554,7 @@ void CDataFolders::PrepareFolder(QString valueName)
         MakeFolder(localRegisterFolder);
         if (programB) {
             CopyInstallFile(QStringLiteral("archives/archives.mdb"), Inside(localRegisterFolder, QStringLiteral("archives.mdb")));
-            CopyInstallFile(QStringLiteral("archives/ARCHIVES.LTR"), Inside(localRegisterFolder, QStringLiteral("archives.ltr")));
+            CopyInstallFile(QStringLiteral("archives/archives.ltr"), Inside(localRegisterFolder, QStringLiteral("archives.ltr")));
         } else {
             CopyInstallFile(QStringLiteral("archives/registry.mdb"), Inside(localRegisterFolder, QStringLiteral("registry.mdb")));
         }

@@ -258,7 +258,7 @@ QString FocusName()
 TEST_F(WizardUiTest, SampleAgreementLabelsAreWholeAtTheStoredSize)
 {
     CTervikDoc sample;
-    ASSERT_TRUE(sample.LoadFile(QStringLiteral(TERVIK_DATA_DIR "/templates/Договор займа.adf")));
+    ASSERT_TRUE(sample.LoadFile(QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf")));
     const int pages = sample.body.dialogTree.sections.GetSize();
     ASSERT_EQ(pages, 3);
     int labelsSeen = 0;

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(TERVIK_DATA_DIR "/templates/Договор займа.adf");
-const QString kSource = QStringLiteral(TERVIK_SOURCE_DIR "/resources/templates/Договор займа.json");
+const QString kBuilt = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+const QString kSource = QStringLiteral(TERVIK_SOURCE_DIR "/resources/install/templates/Примерная библиотека/Договор займа.adf.json");
 
 using SampleRun = toolrun::ToolResult;
 

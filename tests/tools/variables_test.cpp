@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kLoanTemplate = QStringLiteral(TERVIK_DATA_DIR "/templates/Договор займа.adf");
+const QString kLoanTemplate = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
 
 } // namespace
 

@@ -1,0 +1,419 @@
+// The sample library ("Примерная библиотека"), the starting layouts of a new
+// template and program B's empty binder library, as the installation tree ships
+// them: each built file dumps back to its JSON source, each template composes
+// with the answers it ships into a text without failed or unexpanded fields, the
+// library names files that exist, and a first run hands the user a data folder
+// whose current library is the sample one.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "common/testenv.h"
+#include "model/abbreviation.h"
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "platform/archive.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+#include "tervik_buildpaths.h"
+#include "toolrun.h"
+
+namespace {
+
+const QString kLibraryName = QStringLiteral("Примерная библиотека");
+const QString kInstallSource = QStringLiteral(TERVIK_SOURCE_DIR "/resources/install/");
+const QString kInstallBuilt = QStringLiteral(TERVIK_DATA_DIR "/");
+const QString kLibraryFolder = QStringLiteral("templates/Примерная библиотека/");
+
+// One shipped template or layout: where it lies in the installation tree and
+// phrases its composed text must hold with the answers it ships.
+struct SampleFile {
+    QString relative; // below the installation tree, e.g. "private/Макет договора.adf"
+    std::vector<QString> phrases;
+    std::vector<QString> absent;
+};
+
+const std::vector<SampleFile>& SampleFiles()
+{
+    static const std::vector<SampleFile> files = {
+        {kLibraryFolder + QStringLiteral("Договор займа.adf"),
+         {QStringLiteral("ДОГОВОР ЗАЙМА"), QStringLiteral("150 000,00 руб. (сто пятьдесят тысяч рублей)"),
+          QStringLiteral("/ Соколов А. В.")},
+         {}},
+        {kLibraryFolder + QStringLiteral("Договор купли-продажи автомобиля.adf"),
+         {QStringLiteral("ДОГОВОР КУПЛИ-ПРОДАЖИ АВТОМОБИЛЯ"),
+          QStringLiteral("г. Москва «14» апреля 2025 г."),
+          QStringLiteral("Гражданин Морозов Дмитрий Александрович, именуемый в дальнейшем «Продавец»"),
+          QStringLiteral("гражданка Белова Ольга Викторовна, именуемая в дальнейшем «Покупатель»"),
+          QStringLiteral("б) идентификационный номер (VIN): XTAGFK330KY123456;"),
+          QStringLiteral("2.1. Цена Автомобиля составляет 850 000,00 руб. (восемьсот пятьдесят тысяч рублей)."),
+          // Payment by transfer: the cash clause is left out and takes no number.
+          QStringLiteral("2.2. Покупатель перечисляет цену Автомобиля на банковский счет Продавца в течение 5 (пяти) "
+                         "рабочих дней"),
+          QStringLiteral("не позднее «18» апреля 2025 г. 3.2."),
+          QStringLiteral("5. АДРЕСА, РЕКВИЗИТЫ И ПОДПИСИ СТОРОН"),
+          QStringLiteral("/ Морозов Д. А."), QStringLiteral("/ Белова О. В.")},
+         {QStringLiteral("наличными"), QStringLiteral("2.4.")}},
+        {kLibraryFolder + QStringLiteral("Договор аренды нежилого помещения.adf"),
+         {QStringLiteral("ДОГОВОР АРЕНДЫ НЕЖИЛОГО ПОМЕЩЕНИЯ"),
+          QStringLiteral("г. Екатеринбург «01» февраля 2025 г."),
+          QStringLiteral("Общество с ограниченной ответственностью «Уралинвест», именуемое в дальнейшем "
+                         "«Арендодатель», в лице генерального директора Смирнова Алексея Павловича, действующего "
+                         "на основании Устава"),
+          QStringLiteral("в лице директора Орловой Марины Игоревны, действующей на основании Устава"),
+          QStringLiteral("общей площадью 45,6 кв. м"),
+          QStringLiteral("на срок 11 (одиннадцать) месяцев начиная с первого февраля две тысячи двадцать пятого года"),
+          QStringLiteral("62 500,00 руб. (шестьдесят две тысячи пятьсот рублей) в месяц"),
+          // Utilities included: the clause on separate payment is left out.
+          QStringLiteral("2.2. Арендная плата включает плату за коммунальные услуги"),
+          QStringLiteral("2.3. Арендная плата вносится ежемесячно"),
+          QStringLiteral("3.2. Арендатор обязуется: а) использовать"),
+          QStringLiteral("/ Смирнов А. П."), QStringLiteral("/ Орлова М. И.")},
+         {QStringLiteral("возмещается Арендатором отдельно")}},
+        {kLibraryFolder + QStringLiteral("Договор возмездного оказания услуг.adf"),
+         {QStringLiteral("ДОГОВОР ВОЗМЕЗДНОГО ОКАЗАНИЯ УСЛУГ"),
+          QStringLiteral("Акционерное общество «Сибирская логистика», именуемое в дальнейшем «Заказчик», в лице "
+                         "генерального директора Ковалева Игоря Степановича, действующего на основании Устава"),
+          QStringLiteral("гражданка Григорьева Елена Андреевна, именуемая в дальнейшем «Исполнитель»"),
+          QStringLiteral("с «10» марта 2025 г. по «30» апреля 2025 г. включительно"),
+          QStringLiteral("45 000,00 руб. (сорок пять тысяч рублей)"),
+          // The advance and the rest are computed from the price and the share.
+          QStringLiteral("2.2. Заказчик перечисляет Исполнителю аванс в размере 30 (тридцать) процентов стоимости "
+                         "Услуг, что составляет 13 500,00 руб. (тринадцать тысяч пятьсот рублей)"),
+          QStringLiteral("Оставшиеся 31 500,00 руб. (тридцать одна тысяча пятьсот рублей)"),
+          QStringLiteral("2.3. Оплата производится"),
+          QStringLiteral("/ Ковалев И. С."), QStringLiteral("/ Григорьева Е. А.")},
+         {QStringLiteral("Заказчик оплачивает Услуги в течение")}},
+        {kLibraryFolder + QStringLiteral("Доверенность.adf"),
+         {QStringLiteral("ДОВЕРЕННОСТЬ"),
+          QStringLiteral("Город Казань, пятое марта две тысячи двадцать пятого года"),
+          QStringLiteral("Я, Сафина Алия Ринатовна, 17.06.1984 года рождения"),
+          QStringLiteral("зарегистрированная по адресу: г. Казань, ул. Баумана, д. 15, кв. 6, настоящей доверенностью "
+                         "уполномочиваю Захарова Павла Олеговича"),
+          QStringLiteral("зарегистрированного по адресу: г. Казань, ул. Пушкина, д. 2, кв. 19"),
+          QStringLiteral("Для выполнения этого поручения Захарову Павлу Олеговичу предоставляется право"),
+          QStringLiteral("Доверенность выдана без права передоверия."),
+          QStringLiteral("действительна до пятого марта две тысячи двадцать шестого года включительно"),
+          QStringLiteral("/ Сафина А. Р.")},
+         {QStringLiteral("в порядке передоверия")}},
+        {QStringLiteral("private/Пустой шаблон.adf"),
+         {QStringLiteral("НАЗВАНИЕ ДОКУМЕНТА"), QStringLiteral("1. Текст пункта.")},
+         {}},
+        {QStringLiteral("private/Макет договора.adf"),
+         {QStringLiteral("ДОГОВОР № 1"),
+          QStringLiteral("Общество с ограниченной ответственностью «Альфа», именуемое в дальнейшем «Заказчик», в "
+                         "лице генерального директора Иванова Ивана Ивановича"),
+          QStringLiteral("«Исполнитель», в лице директора Петровой Марии Сергеевны, действующей"),
+          QStringLiteral("1. ПРЕДМЕТ ДОГОВОРА 1.1. Исполнитель обязуется"),
+          QStringLiteral("100 000,00 руб. (сто тысяч рублей)"),
+          QStringLiteral("/ Иванов И. И."), QStringLiteral("/ Петрова М. С.")},
+         {}},
+        {QStringLiteral("private/Макет допсоглашения.adf"),
+         {QStringLiteral("ДОПОЛНИТЕЛЬНОЕ СОГЛАШЕНИЕ № 1 к договору № 1 от «01» января 2025 г."),
+          QStringLiteral("(далее — «Договор») о нижеследующем: 1. Стороны договорились изложить пункт 2.1 Договора"),
+          QStringLiteral("4. Соглашение составлено в двух экземплярах"),
+          QStringLiteral("/ Иванов И. И.")},
+         {QStringLiteral("1.1.")}},
+        {QStringLiteral("private/Макет приложения.adf"),
+         {QStringLiteral("Приложение № 1 к договору № 1 от «01» января 2025 г. ТЕХНИЧЕСКОЕ ЗАДАНИЕ"),
+          QStringLiteral("/ Петрова М. С.")},
+         {}},
+    };
+    return files;
+}
+
+// The page body as a reader sees it: no tags, non-breaking blanks as blanks,
+// runs of white space as one blank.
+QString ReaderText(const QString& page)
+{
+    QString text = page.mid(page.indexOf(QStringLiteral("<BODY")));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    text.replace(tag, QStringLiteral(" "));
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.replace(QStringLiteral("&#160;"), QStringLiteral(" "));
+    return text.simplified();
+}
+
+QJsonObject ParseJsonObject(const QByteArray& text, const QString& what)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << what.toStdString() << ": " << error.errorString().toStdString();
+    return doc.object();
+}
+
+// Every built file of the library and the layouts, with the ".ltr" files.
+QStringList ShippedBuiltFiles()
+{
+    QStringList files;
+    for (const SampleFile& file : SampleFiles())
+        files.append(file.relative);
+    files.append(kLibraryFolder + kLibraryName + QStringLiteral(".ltr"));
+    files.append(QStringLiteral("archives/archives.ltr"));
+    return files;
+}
+
+// The check box question `name` ticked or cleared as the question dialog stores it.
+void SetCheckBox(CBody& body, const QString& name, bool on)
+{
+    for (int p = 0; p < body.dialogTree.GetCount(); ++p) {
+        CRaz& page = *body.dialogTree.GetRaz(p);
+        for (int v = 0; v < page.GetParCount(); ++v) {
+            CPar* question = page.GetPar(v);
+            if (question->header.text1 != name)
+                continue;
+            question->header.text2 = on ? QStringLiteral("вкл") : QString();
+            ASSERT_EQ(question->items.GetSize(), 1) << name.toStdString();
+            question->items[0].flag = on ? 1 : 0;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no question " << name.toStdString();
+}
+
+// The shipped file with its answers changed, written to a temporary file of the same name.
+QString WithChangedAnswers(const QString& relative, const std::function<void(CBody&)>& change)
+{
+    CBody body;
+    {
+        QFile file(kInstallBuilt + relative);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+        CArchive ar(&file, CArchive::load);
+        body.Serialize(ar);
+    }
+    change(body);
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    body.Serialize(ar);
+    ar.Close();
+    const QString path = testenv::MakeTempFolder(QStringLiteral("answers")) + QFileInfo(relative).fileName();
+    EXPECT_TRUE(testenv::WriteFileBytes(path, bytes));
+    return path;
+}
+
+// The composed text of a template file as a reader sees it.
+QString ComposedText(const QString& path)
+{
+    const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("compose"), path});
+    EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_FALSE(run.Out().contains(QStringLiteral("COLOR=red"), Qt::CaseInsensitive)) << "a field failed";
+    return ReaderText(run.Out());
+}
+
+} // namespace
+
+TEST(SampleLibrary, EveryBuiltFileDumpsBackToItsSource)
+{
+    for (const QString& relative : ShippedBuiltFiles()) {
+        SCOPED_TRACE(relative.toStdString());
+        const QString built = kInstallBuilt + relative;
+        const QString source = kInstallSource + relative + QStringLiteral(".json");
+        ASSERT_TRUE(QFileInfo::exists(built));
+        const toolrun::ToolResult dump = toolrun::RunTool({QStringLiteral("dump"), built});
+        ASSERT_EQ(dump.code, 0) << dump.Err().toStdString();
+        const QJsonObject expected = ParseJsonObject(testenv::ReadFileBytes(source), source);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(ParseJsonObject(dump.out, built), expected);
+    }
+}
+
+TEST(SampleLibrary, ProgramBsBinderLibraryIsEmpty)
+{
+    // An empty library: root count 0 and selected item 0.
+    EXPECT_EQ(testenv::ReadFileBytes(kInstallBuilt + QStringLiteral("archives/archives.ltr")), QByteArray(8, '\0'));
+}
+
+TEST(SampleLibrary, EveryTemplateAndLayoutComposesWithItsShippedAnswers)
+{
+    for (const SampleFile& file : SampleFiles()) {
+        SCOPED_TRACE(file.relative.toStdString());
+        const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("compose"), kInstallBuilt + file.relative});
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        const QString page = run.Out();
+        EXPECT_FALSE(page.contains(QStringLiteral("COLOR=red"), Qt::CaseInsensitive)) << "a field failed";
+        const QString text = ReaderText(page);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_FALSE(text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}')))
+            << "a field left unexpanded in\n" << text.toStdString();
+        // A field that names no question expands to nothing and leaves its
+        // punctuation behind.
+        for (const char* mark : {" ,", " .", " ;", " )", "()", "«»"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(mark))) << "\"" << mark << "\" in\n" << text.toStdString();
+        for (const QString& phrase : file.phrases)
+            EXPECT_TRUE(text.contains(phrase)) << "no \"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+        for (const QString& phrase : file.absent)
+            EXPECT_FALSE(text.contains(phrase)) << "\"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+    }
+}
+
+TEST(SampleLibrary, TheOtherAnswerOfEachChoiceReadsAsWell)
+{
+    struct Case {
+        const char* file;
+        const char* checkBox;
+        bool on;
+        std::vector<QString> present;
+        std::vector<QString> absent;
+    };
+    const std::vector<Case> cases = {
+        {"Договор купли-продажи автомобиля", "расчет наличными", true,
+         {QStringLiteral("2.2. Покупатель уплачивает Продавцу цену Автомобиля наличными денежными средствами в день "
+                         "подписания настоящего договора."),
+          QStringLiteral("3. ПЕРЕДАЧА АВТОМОБИЛЯ")},
+         {QStringLiteral("банковский счет Продавца"), QStringLiteral("2.3.")}},
+        {"Договор аренды нежилого помещения", "коммунальные включены", false,
+         {QStringLiteral("2.2. Плата за коммунальные услуги в арендную плату не входит и возмещается Арендатором "
+                         "отдельно"),
+          QStringLiteral("2.3. Арендная плата вносится ежемесячно")},
+         {QStringLiteral("Арендная плата включает")}},
+        {"Договор возмездного оказания услуг", "предоплата", false,
+         {QStringLiteral("2.2. Заказчик оплачивает Услуги в течение пяти рабочих дней со дня подписания Сторонами "
+                         "акта сдачи-приемки оказанных Услуг."),
+          QStringLiteral("2.3. Оплата производится")},
+         {QStringLiteral("аванс"), QStringLiteral("Оставшиеся")}},
+        {"Доверенность", "передоверие", true,
+         {QStringLiteral("Полномочия по настоящей доверенности могут быть переданы другому лицу в порядке "
+                         "передоверия. Доверенность действительна до")},
+         {QStringLiteral("без права передоверия")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = WithChangedAnswers(kLibraryFolder + QString::fromUtf8(c.file) + QStringLiteral(".adf"),
+                                                [&](CBody& body) { SetCheckBox(body, QString::fromUtf8(c.checkBox), c.on); });
+        const QString text = ComposedText(path);
+        EXPECT_FALSE(text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'))) << text.toStdString();
+        for (const QString& phrase : c.present)
+            EXPECT_TRUE(text.contains(phrase)) << "no \"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+        for (const QString& phrase : c.absent)
+            EXPECT_FALSE(text.contains(phrase)) << "\"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+    }
+}
+
+TEST(SampleLibrary, ListsEveryTemplateWithAFileThatExists)
+{
+    const QString folder = kInstallBuilt + kLibraryFolder;
+    const toolrun::ToolResult run =
+        toolrun::RunTool({QStringLiteral("library"), folder + kLibraryName + QStringLiteral(".ltr")});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    const QString absolute = QDir(folder).absolutePath() + QLatin1Char('/');
+    QString expected;
+    expected += QStringLiteral("folder\tДоговоры\n");
+    for (const char* name : {"Договор займа", "Договор купли-продажи автомобиля", "Договор аренды нежилого помещения",
+                             "Договор возмездного оказания услуг"}) {
+        const QString label = QString::fromUtf8(name);
+        expected += QStringLiteral("  template\t") + label + QLatin1Char('\t') + absolute + label +
+                    QStringLiteral(".adf\n");
+    }
+    expected += QStringLiteral("folder\tДоверенности\n");
+    expected += QStringLiteral("  template\tДоверенность\t") + absolute + QStringLiteral("Доверенность.adf\n");
+    EXPECT_EQ(run.Out().toStdString(), expected.toStdString());
+
+    // The folder holds no template file that the library does not list.
+    QStringList listed;
+    for (const QString& line : run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList columns = line.trimmed().split(QLatin1Char('\t'));
+        if (columns.first() == QLatin1String("template"))
+            listed.append(QFileInfo(columns.at(2)).fileName());
+    }
+    listed.sort();
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.adf")}, QDir::Files, QDir::Name), listed);
+}
+
+// A first run in a fresh home: the program folder is the built installation tree.
+class SampleLibraryFirstRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
+            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    }
+
+    void TearDown() override
+    {
+        for (const SavedVariable& saved : m_saved) {
+            if (saved.set)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+        CSettingsStore::SetSettingsFolder(QString());
+        SetCurrentProgram(ProgramId::A);
+        g_dataFolders = CDataFolders();
+        SetServiceDatabasePathProvider({});
+    }
+
+    // A fresh home with no settings, then the program's start-up preparation.
+    CDataFolders& FirstRun(ProgramId program)
+    {
+        const QString home = testenv::MakeTempFolder(QStringLiteral("firstrun"));
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral(".config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral(".local/share")).toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("Documents")).toUtf8());
+        qunsetenv("TERVIK_DATA_DIR");
+        CSettingsStore::SetSettingsFolder(home + QStringLiteral("settings"));
+        SetCurrentProgram(program);
+        g_dataFolders = CDataFolders();
+        g_dataFolders.Initialize();
+        return g_dataFolders;
+    }
+
+private:
+    struct SavedVariable {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<SavedVariable> m_saved;
+};
+
+TEST_F(SampleLibraryFirstRun, ProgramAOpensTheSampleLibraryAndItsTemplates)
+{
+    CDataFolders& folders = FirstRun(ProgramId::A);
+    ASSERT_EQ(folders.programFolder, kInstallBuilt);
+    EXPECT_EQ(folders.libraryName, kLibraryName);
+    const QString library = folders.GetLibraryFilePath(QString());
+    EXPECT_EQ(library, folders.templatesFolder + kLibraryName + QStringLiteral("/") + kLibraryName +
+                           QStringLiteral(".ltr"));
+    ASSERT_TRUE(CDataFolders::FileExists(library));
+
+    // Every template item of the copied library names a copied file (the
+    // listing's files, made with the library's own folder, are the same paths).
+    const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("library"), library});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    QStringList labels;
+    for (const QString& line : run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList columns = line.trimmed().split(QLatin1Char('\t'));
+        if (columns.first() != QLatin1String("template"))
+            continue;
+        labels.append(columns.at(1));
+        const QString path = folders.GetTemplatePath(columns.at(1), QString(), 3);
+        EXPECT_EQ(path, columns.at(2));
+        EXPECT_TRUE(CDataFolders::FileExists(path)) << path.toStdString();
+    }
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Договор займа"), QStringLiteral("Договор купли-продажи автомобиля"),
+                                   QStringLiteral("Договор аренды нежилого помещения"),
+                                   QStringLiteral("Договор возмездного оказания услуг"), QStringLiteral("Доверенность")}));
+
+    // The starting layouts of a new template.
+    for (const char* layout : {"Пустой шаблон", "Макет договора", "Макет допсоглашения", "Макет приложения"}) {
+        const QString path = folders.GetLayoutTemplatePath(QString::fromUtf8(layout));
+        EXPECT_TRUE(CDataFolders::FileExists(path)) << path.toStdString();
+    }
+}
+
+TEST_F(SampleLibraryFirstRun, ProgramBGetsTheEmptyBinderLibrary)
+{
+    CDataFolders& folders = FirstRun(ProgramId::B);
+    const QString library = folders.FindRegisterLibraryFile();
+    EXPECT_EQ(library, folders.registerFolder + QStringLiteral("archives.ltr"));
+    EXPECT_EQ(testenv::ReadFileBytes(library), QByteArray(8, '\0'));
+}
