@@ -361,4 +361,30 @@ TEST_F(LibraryWindowUiTest, MissingTemplatesFolderGivesNoTreeAndStoresNothing)
     EXPECT_EQ(testenv::ReadFileBytes(libraryPath), before);
 }
 
+TEST_F(LibraryWindowUiTest, ProgramBBinderWindow)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("binders"));
+    const QString binders = g_dataFolders.registerFolder + QStringLiteral("ARCHIVES.LTR");
+    ASSERT_TRUE(WriteLibraryFile(binders, FromJson(R"({"items":[{"image":10,"label":"Приказы","folder":"\\Кадры"}]})")));
+    CSettingsStore().SetNumber(QStringLiteral("bincx"), 1);
+    CSettingsStore().SetNumber(QStringLiteral("bincy"), 1);
+    auto window = Open(LibraryModeBinders);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Подшивки"));
+    EXPECT_EQ(window->size(), QSize(534, 450));
+    EXPECT_EQ(Control<QPushButton>(window.get(), 1002)->text(), QStringLiteral("Нов.подшивка"));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("id1202")), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("id1207")), nullptr);
+    for (int id : {1009, 1250, 1015, 1021, 1201, 1008})
+        EXPECT_FALSE(Control<QWidget>(window.get(), id)->isVisible()) << id;
+    Select(*window, QStringLiteral("Приказы"));
+    Click(window.get(), 1);
+    EXPECT_EQ(window->Result().kind, 2);
+    EXPECT_EQ(window->Result().folder, QStringLiteral("Кадры"));
+    LibraryFile stored;
+    ASSERT_TRUE(ReadLibraryFile(binders, stored));
+    EXPECT_EQ(Outline(stored.items), QStringLiteral("Приказы:9"));
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("bincy")), 450u);
+}
+
 } // namespace treescenaries_test
