@@ -259,7 +259,8 @@ std::map<int, QRect> LibraryLayout(int W, int H, bool smallFont, bool binders, P
         {LibraryIdImport, 371, 437, -1, -1},
     };
     for (const Row& row : rows) {
-        const int y = binders ? (smallFont ? row.smallBinders : row.normalBinders) : (smallFont ? row.small : row.normal);
+        const int y = binders ? (smallFont ? row.smallBinders : row.normalBinders)
+                              : (smallFont ? row.small : row.normal);
         if (y >= 0)
             rects[row.id] = QRect(x, y, bw, bh);
     }
@@ -334,7 +335,8 @@ void AddLibraryToSearchList(LibrarySearchList& list, const LibraryTreeModel& rea
                                        [&label](const LibrarySearchEntry& entry) { return entry.label == label; });
         if (known)
             continue;
-        list.push_back({reader.m_auxTexts.value(i), label, ResolveSearchFolder(reader.m_folders.value(i), libraryFolder)});
+        list.push_back(
+            {reader.m_auxTexts.value(i), label, ResolveSearchFolder(reader.m_folders.value(i), libraryFolder)});
     }
 }
 

@@ -140,7 +140,8 @@ void CTreeScenaries::MakeControls()
             } else if (id == LibraryIdCancel) {
                 connect(button, &QPushButton::clicked, this, [this] { reject(); });
             } else if (id == LibraryIdNew) {
-                connect(button, &QPushButton::clicked, this, [this] { RunOperation(&LibraryOperations::OnNewTemplate); });
+                connect(button, &QPushButton::clicked, this,
+                        [this] { RunOperation(&LibraryOperations::OnNewTemplate); });
             } else if (id == LibraryIdNewFolder) {
                 connect(button, &QPushButton::clicked, this, [this] { RunOperation(&LibraryOperations::OnNewFolder); });
             } else if (id == LibraryIdDelete) {
@@ -301,7 +302,8 @@ void CTreeScenaries::FilterSearchList()
 {
     if (!m_list)
         return;
-    const LibrarySearchFilter filter = ::FilterSearchList(m_searchList, m_searchEdit ? m_searchEdit->text() : QString());
+    const QString text = m_searchEdit ? m_searchEdit->text() : QString();
+    const LibrarySearchFilter filter = ::FilterSearchList(m_searchList, text);
     m_list->clear();
     m_list->addItems(filter.shown);
     if (m_list->count() > 0)

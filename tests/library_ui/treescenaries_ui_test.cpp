@@ -66,6 +66,9 @@ const char* const kLibrary = R"({"items":[
     {"image":0,"label":"Пустая"},
     {"image":6,"label":"Доверенность","folder":"\\Общие"}]})";
 
+// The library of kLibrary as it is written back unchanged.
+const QString kStoredAsLoaded = QStringLiteral("Договоры:3[Аренда помещения:6 Купля-продажа:6] Пустая:0 Доверенность:6");
+
 class LibraryWindowUiTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -142,7 +145,7 @@ TEST_F(LibraryWindowUiTest, OkReturnsTheSelectedTemplateOrNothingForAFolder)
         EXPECT_EQ(window->Result().folder, QString::fromUtf8(c.folder));
     }
     // Written back whole each time, the open folder still open.
-    EXPECT_EQ(StoredOutline(), QStringLiteral("Договоры:3[Аренда помещения:6 Купля-продажа:6] Пустая:0 Доверенность:6"));
+    EXPECT_EQ(StoredOutline(), kStoredAsLoaded);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
@@ -181,7 +184,7 @@ TEST_F(LibraryWindowUiTest, FirstUseSizeIsSavedOnClose)
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("libcx")), 534u);
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("libcy")), 520u);
     // Cancel writes the library back too.
-    EXPECT_EQ(StoredOutline(), QStringLiteral("Договоры:3[Аренда помещения:6 Купля-продажа:6] Пустая:0 Доверенность:6"));
+    EXPECT_EQ(StoredOutline(), kStoredAsLoaded);
 }
 
 TEST_F(LibraryWindowUiTest, DamagedLibraryIsReportedAndNotWrittenBack)
@@ -329,8 +332,7 @@ TEST_F(LibraryWindowUiTest, GuideModeShowsTheGuideAndRestoresTheLibrary)
         Select(*window, QStringLiteral("Первый шаг"));
         Click(window.get(), ok ? 1 : 2);
         EXPECT_EQ(g_dataFolders.libraryName, QStringLiteral("Библ"));
-        if (ok)
-            EXPECT_EQ(window->Result().label, QStringLiteral("Первый шаг"));
+        EXPECT_EQ(window->Result().label, ok ? QStringLiteral("Первый шаг") : QString());
     }
 }
 
