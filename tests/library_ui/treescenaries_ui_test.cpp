@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -206,6 +207,10 @@ TEST_F(LibraryWindowUiTest, SearchFiltersAsTypedAndADoubleClickPicks)
         {"image":6,"label":"Доверенность","folder":"Чужая"}]})");
     g_dataFolders.ScanLibraries(QString());
     auto window = Open();
+    // A change in the tree before the search: the pick writes it back like OK.
+    CDragDropTreeCtrl2* tree = window->Tree();
+    QTreeWidgetItem* folder = tree->findItems(QStringLiteral("Пустая"), Qt::MatchExactly).front();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(folder).center());
     Click(window.get(), 1202);
     ASSERT_TRUE(window->IsListView());
     auto* list = Control<QListWidget>(window.get(), 1203);
@@ -241,7 +246,9 @@ TEST_F(LibraryWindowUiTest, SearchFiltersAsTypedAndADoubleClickPicks)
     EXPECT_EQ(window->Result().label, QStringLiteral("Доверенность"));
     // "Библ" is read before "Вторая": its "Доверенность" is the one found.
     EXPECT_EQ(window->Result().folder, templates + QStringLiteral("Библ/Общие/"));
-    // A pick saves the size like OK.
+    // A pick stores the library and saves the size like OK.
+    EXPECT_EQ(StoredOutline(),
+              QStringLiteral("Договоры:3[Аренда помещения:6 Купля-продажа:6] Пустая:3 Доверенность:6"));
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("libcx")), 534u);
 }
 
@@ -274,6 +281,46 @@ TEST_F(LibraryWindowUiTest, DropThroughTheTreeMovesTheItemAndTheFileShowsIt)
     EXPECT_EQ(window->Result().folder, QStringLiteral("Общие"));
     EXPECT_EQ(StoredOutline(),
               QStringLiteral("Договоры:3[Аренда помещения:6 Купля-продажа:6] Пустая:3[Доверенность:6]"));
+}
+
+TEST_F(LibraryWindowUiTest, DragNearAnEdgeScrollsTheTree)
+{
+    QString json = QStringLiteral(R"({"items":[)");
+    for (int i = 0; i < 200; ++i)
+        json += QStringLiteral(R"({"image":6,"label":"Шаблон %1"},)").arg(i);
+    json.chop(1);
+    json += QStringLiteral("]}");
+    ASSERT_TRUE(WriteLibraryFile(libraryPath, FromJson(json.toUtf8().constData())));
+    auto window = Open();
+    CDragDropTreeCtrl2* tree = window->Tree();
+    Select(*window, QStringLiteral("Шаблон 0"));
+    std::unique_ptr<QMimeData> data(tree->PrepareDrag());
+    ASSERT_TRUE(data);
+    QScrollBar* bar = tree->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int bottom = tree->viewport()->height() - 3;
+    QDragEnterEvent enter(QPoint(40, bottom), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &enter);
+    for (int step = 0; step < 3; ++step) {
+        QDragMoveEvent move(QPoint(40, bottom), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    }
+    const int scrolled = bar->value();
+    EXPECT_GT(scrolled, 0);
+    QDragMoveEvent up(QPoint(40, 3), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &up);
+    EXPECT_LT(bar->value(), scrolled);
+    // Away from the edges nothing scrolls.
+    const int still = bar->value();
+    QDragMoveEvent middle(QPoint(40, tree->viewport()->height() / 2), Qt::CopyAction, data.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &middle);
+    EXPECT_EQ(bar->value(), still);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tree->viewport(), &leave);
+    EXPECT_EQ(tree->DropHighlight(), nullptr);
+    window->reject();
 }
 
 TEST_F(LibraryWindowUiTest, DragFromAnotherProcessIsRefused)
