@@ -73,12 +73,12 @@ LibraryProgramIds LibraryControlIds(ProgramId program)
     return ids;
 }
 
-std::vector<LibraryControlSpec> LibraryDialogControls(ProgramId program, LibraryWindowMode mode)
+std::vector<LibraryControlDef> LibraryDialogControls(ProgramId program, LibraryWindowMode mode)
 {
     const LibraryProgramIds ids = LibraryControlIds(program);
     const bool binderDialogB = program == ProgramId::B && mode == LibraryModeBinders;
     using K = LibraryControlKind;
-    std::vector<LibraryControlSpec> controls = {
+    std::vector<LibraryControlDef> controls = {
         {LibraryIdLibraryName, K::Edit, QString()},
         {LibraryIdChooseLibrary, K::Button, QStringLiteral("...")},
         {LibraryIdSearchEdit, K::Edit, QString()},
@@ -101,7 +101,7 @@ std::vector<LibraryControlSpec> LibraryDialogControls(ProgramId program, Library
     if (binderDialogB) {
         const int absent[] = {LibraryIdToggleView, LibraryIdCount, LibraryIdSearchEdit, LibraryIdCountFrame};
         controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                      [&absent](const LibraryControlSpec& c) {
+                                      [&absent](const LibraryControlDef& c) {
                                           return std::find(std::begin(absent), std::end(absent), c.id) !=
                                                  std::end(absent);
                                       }),

@@ -71,14 +71,14 @@ LibraryProgramIds LibraryControlIds(ProgramId program);
 enum class LibraryControlKind { Button, GroupBox, ListBox, Edit, Static };
 
 // One control of the dialog as it is made: id, kind and its first text.
-struct LibraryControlSpec {
+struct LibraryControlDef {
     int id = 0;
     LibraryControlKind kind = LibraryControlKind::Button;
     QString text;
 };
 // The controls of the dialog of a program and mode, in tab order (the tree is
 // made separately). Program B's binder dialog has no search controls.
-std::vector<LibraryControlSpec> LibraryDialogControls(ProgramId program, LibraryWindowMode mode);
+std::vector<LibraryControlDef> LibraryDialogControls(ProgramId program, LibraryWindowMode mode);
 // The caption of the dialog before the window sets its own (program A
 // "Библиотека шаблонов"; program B " Шаблоны" and " Подшивки").
 QString LibraryDialogCaption(ProgramId program, LibraryWindowMode mode);

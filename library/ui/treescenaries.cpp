@@ -128,12 +128,12 @@ CTreeScenaries::~CTreeScenaries()
 void CTreeScenaries::MakeControls()
 {
     const LibraryProgramIds ids = LibraryControlIds(m_program);
-    for (const LibraryControlSpec& spec : LibraryDialogControls(m_program, m_mode)) {
+    for (const LibraryControlDef& def : LibraryDialogControls(m_program, m_mode)) {
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (def.kind) {
         case LibraryControlKind::Button: {
-            auto* button = new QPushButton(spec.text, this);
-            const int id = spec.id;
+            auto* button = new QPushButton(def.text, this);
+            const int id = def.id;
             if (id == LibraryIdOk) {
                 button->setDefault(true);
                 connect(button, &QPushButton::clicked, this, [this] { OnOkButton(); });
@@ -174,13 +174,13 @@ void CTreeScenaries::MakeControls()
             control = m_list;
             break;
         case LibraryControlKind::Static:
-            m_count = new QLabel(spec.text, this);
+            m_count = new QLabel(def.text, this);
             m_count->setTextFormat(Qt::PlainText);
             m_count->setAlignment(Qt::AlignCenter);
             control = m_count;
             break;
         case LibraryControlKind::Edit:
-            if (spec.id == LibraryIdSearchEdit) {
+            if (def.id == LibraryIdSearchEdit) {
                 m_searchEdit = new CMyEdit(this, m_program);
                 connect(m_searchEdit, &CMyEdit::editCommand, this, [this, ids](int command) {
                     if (command == ids.searchCommand)
@@ -199,8 +199,8 @@ void CTreeScenaries::MakeControls()
             }
             break;
         }
-        control->setObjectName(ControlName(spec.id));
-        m_controls[spec.id] = control;
+        control->setObjectName(ControlName(def.id));
+        m_controls[def.id] = control;
     }
 }
 

@@ -311,7 +311,7 @@ TEST(LibraryWindowProgram, DialogsOfTheTwoPrograms)
               QStringLiteral("Выбор шаблона для копирования в новый шаблон"));
     EXPECT_EQ(LibraryWindowCaption(LibraryModeTemplates, false), QStringLiteral("Библиотека шаблонов"));
 
-    auto ids = [](const std::vector<LibraryControlSpec>& controls) {
+    auto ids = [](const std::vector<LibraryControlDef>& controls) {
         std::map<int, QString> byId;
         for (const auto& c : controls)
             byId[c.id] = c.text;
