@@ -1,6 +1,21 @@
 #pragma once
-// The library window without its widgets.
+// The library window without its widgets: what OK returns, the search list
+// over all libraries and its filter, which buttons are enabled and shown in
+// each view, the window's size and the place of every control, its captions,
+// and loading and storing the library file it shows.
+#include <QMap>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/programprofile.h"
+
+class LibraryTreeModel;
+struct LibraryTreeItem;
 
 // The window's modes.
 enum LibraryWindowMode {
@@ -16,3 +31,162 @@ struct LibraryWindowResult {
     QString label;
     QString folder;
 };
+
+// The library shown in the guide mode.
+extern const QString kGuideLibraryName; // "Пошаговое руководство"
+
+// ---------------------------------------------------------------------------
+// Controls
+
+// The control ids of the window. Copy and paste differ between the programs
+// (LibraryControlIds).
+enum LibraryControlId {
+    LibraryIdOk = 1,
+    LibraryIdCancel = 2,
+    LibraryIdTree = 1001,
+    LibraryIdNew = 1002,
+    LibraryIdNewFolder = 1003,
+    LibraryIdDelete = 1007,
+    LibraryIdChooseLibrary = 1009,
+    LibraryIdImport = 1015,
+    LibraryIdAdd = 1021,
+    LibraryIdRename = 1200,
+    LibraryIdToggleView = 1202,
+    LibraryIdSearchList = 1203,
+    LibraryIdCount = 1204,
+    LibraryIdSearchEdit = 1205,
+    LibraryIdCountFrame = 1206,
+    LibraryIdLibraryName = 1250,
+    LibraryIdFrame = 1293,
+};
+
+// What differs between the programs in the window's ids.
+struct LibraryProgramIds {
+    int copy = 1207;
+    int paste = 1208;
+    int searchCommand = 1131; // what the search box sends after a change
+};
+LibraryProgramIds LibraryControlIds(ProgramId program);
+
+enum class LibraryControlKind { Button, GroupBox, ListBox, Edit, Static };
+
+// One control of the dialog as it is made: id, kind and its first text.
+struct LibraryControlDef {
+    int id = 0;
+    LibraryControlKind kind = LibraryControlKind::Button;
+    QString text;
+};
+// The controls of the dialog of a program and mode, in tab order (the tree is
+// made separately). Program B's binder dialog has no search controls.
+std::vector<LibraryControlDef> LibraryDialogControls(ProgramId program, LibraryWindowMode mode);
+// The caption of the dialog before the window sets its own (program A
+// "Библиотека шаблонов"; program B " Шаблоны" and " Подшивки").
+QString LibraryDialogCaption(ProgramId program, LibraryWindowMode mode);
+// The caption the window shows once open.
+QString LibraryWindowCaption(LibraryWindowMode mode, bool pickForCopy);
+
+// A change of one control: enable or disable it, show or hide it; an unset
+// field leaves that side as it is.
+struct LibraryControlState {
+    std::optional<bool> enabled;
+    std::optional<bool> visible;
+};
+using LibraryControlStates = std::map<int, LibraryControlState>;
+
+// The changes of the window's initialisation, before the tree is made.
+// `mode` is the mode asked for (pick-for-copy included).
+LibraryControlStates LibraryInitialStates(ProgramId program, LibraryWindowMode mode, bool templatesFolderExists,
+                                          bool guide);
+// The tree view: with a selected item (folder or not) or without one, and
+// whether Paste has something.
+LibraryControlStates LibraryTreeViewStates(ProgramId program, bool hasSelection, bool selectedIsFolder,
+                                           bool canPaste);
+// The search view.
+LibraryControlStates LibraryListViewStates(ProgramId program);
+// `UpdateButtons`: delete and rename follow `disable`; copy, unless the search
+// view is shown, follows whether a template or binder is selected.
+LibraryControlStates LibraryUpdateButtonsStates(ProgramId program, bool disable, bool listView, bool hasSelection,
+                                                bool selectedIsFolder);
+
+// ---------------------------------------------------------------------------
+// Sizes and layout
+
+struct LibrarySizeKeys {
+    QString width;
+    QString height;
+};
+// "libcx"/"libcy" for templates and pick-for-copy, "bincx"/"bincy" for binders.
+LibrarySizeKeys LibraryWindowSizeKeys(LibraryWindowMode mode);
+constexpr int kLibraryMinimumWidth = 355;
+constexpr int kLibraryFirstUseWidth = 534;
+int LibraryMinimumHeight(LibraryWindowMode mode, bool smallFont);
+// The size the window opens with from the stored values (1 when never saved).
+QSize LibraryRestoredSize(LibraryWindowMode mode, bool smallFont, int storedWidth, int storedHeight);
+
+// The place of every control for the client size W x H. In the binder mode
+// only OK, Cancel, New, New folder, Rename, Delete, the frame and the tree
+// are placed.
+std::map<int, QRect> LibraryLayout(int width, int height, bool smallFont, bool binders, ProgramId program);
+
+// ---------------------------------------------------------------------------
+// OK
+
+// The result of OK in the tree view on the selected item (none: null).
+LibraryWindowResult LibraryOkResult(const LibraryTreeModel& tree, const LibraryTreeItem* selected,
+                                    LibraryWindowMode mode);
+// A folder string without its leading backslashes.
+QString LibraryResultFolder(const QString& folder);
+
+// ---------------------------------------------------------------------------
+// The search list
+
+// One template found: its auxiliary text, label and resolved full folder.
+struct LibrarySearchEntry {
+    QString auxText;
+    QString label;
+    QString folder;
+};
+using LibrarySearchList = std::vector<LibrarySearchEntry>;
+
+// The full folder of a template's folder string in a library whose folder is
+// `libraryFolder` (ending with "/"): empty gives the library's folder; an
+// absolute folder ("/…", or a foreign one with a drive or two backslashes) is
+// kept; any other string loses its leading slashes and is taken below the
+// library's folder. The result ends with "/" unless it is foreign.
+QString ResolveSearchFolder(const QString& folder, const QString& libraryFolder);
+// Adds the templates a list reader collected (`ReadItemList`); a label already
+// in the list is skipped: the first library read wins.
+void AddLibraryToSearchList(LibrarySearchList& list, const LibraryTreeModel& reader, const QString& libraryFolder);
+// Reads every library of the map (name → folder) in the map's order. A library
+// whose file is missing adds nothing; one that cannot be read whole adds
+// nothing and its path goes to *damaged.
+LibrarySearchList BuildSearchList(const QMap<QString, QString>& libraries, QStringList* damaged = nullptr);
+
+struct LibrarySearchFilter {
+    QStringList shown; // the labels shown, sorted as the list box sorts them
+    QString countText; // "%d из %d"
+};
+// The labels that contain the text in any case, and the count text.
+LibrarySearchFilter FilterSearchList(const LibrarySearchList& list, const QString& text);
+// The full folder of the entry with this label (the last one; labels are unique).
+QString FindSearchFolder(const LibrarySearchList& list, const QString& label);
+
+// ---------------------------------------------------------------------------
+// The library file
+
+// The file the window shows and writes back. A library is written back only
+// when it was read whole from a file that may be written: a missing file, a
+// damaged one or a read-only one is never replaced.
+struct LibraryWindowFile {
+    QString path;
+    bool writeBack = false;
+};
+// The file of the window's library: the binder library of the register folder
+// in the binder mode, else the current library.
+QString LibraryWindowFilePath(LibraryWindowMode mode);
+// Loads the file into the tree. A damaged file is reported with
+// kLibraryErrorMessage and leaves the tree empty.
+LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path);
+// Writes the tree back when the file allows it; a failed write is reported.
+// True when the file now holds the tree.
+bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file);

@@ -1,0 +1,430 @@
+#include "library/librarywindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSize>
+#include <algorithm>
+
+#include "library/libraryfile.h"
+#include "library/librarytree.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+
+const QString kGuideLibraryName = QStringLiteral("Пошаговое руководство");
+
+namespace libwindow_detail {
+
+void Set(LibraryControlStates& states, int id, std::optional<bool> enabled, std::optional<bool> visible)
+{
+    LibraryControlState& state = states[id];
+    if (enabled)
+        state.enabled = enabled;
+    if (visible)
+        state.visible = visible;
+}
+void Enable(LibraryControlStates& states, std::initializer_list<int> ids, bool enabled)
+{
+    for (int id : ids)
+        Set(states, id, enabled, std::nullopt);
+}
+void Show(LibraryControlStates& states, std::initializer_list<int> ids, bool visible)
+{
+    for (int id : ids)
+        Set(states, id, std::nullopt, visible);
+}
+
+bool IsForeignFolder(const QString& folder)
+{
+    return (folder.size() > 1 && folder.at(1) == QLatin1Char(':')) || folder.startsWith(QLatin1String("\\\\"));
+}
+
+QString WithSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// A library file that may be written: it exists and is not marked read-only
+// (the marks count for every user, the administrator too).
+bool IsReplaceable(const QString& path)
+{
+    const QFileInfo info(path);
+    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.isFile() && info.isWritable() && (info.permissions() & kWrite);
+}
+
+} // namespace libwindow_detail
+
+using namespace libwindow_detail;
+
+// ---------------------------------------------------------------------------
+// Controls
+
+LibraryProgramIds LibraryControlIds(ProgramId program)
+{
+    LibraryProgramIds ids;
+    if (program == ProgramId::B) {
+        ids.copy = 1201;
+        ids.paste = 1008;
+        ids.searchCommand = 1133;
+    }
+    return ids;
+}
+
+std::vector<LibraryControlDef> LibraryDialogControls(ProgramId program, LibraryWindowMode mode)
+{
+    const LibraryProgramIds ids = LibraryControlIds(program);
+    const bool binderDialogB = program == ProgramId::B && mode == LibraryModeBinders;
+    using K = LibraryControlKind;
+    std::vector<LibraryControlDef> controls = {
+        {LibraryIdLibraryName, K::Edit, QString()},
+        {LibraryIdChooseLibrary, K::Button, QStringLiteral("...")},
+        {LibraryIdSearchEdit, K::Edit, QString()},
+        {LibraryIdCountFrame, K::GroupBox, QString()},
+        {LibraryIdCount, K::Static, QStringLiteral("900 из 900")},
+        {LibraryIdFrame, K::GroupBox, QString()},
+        {LibraryIdSearchList, K::ListBox, QString()},
+        {LibraryIdOk, K::Button, QStringLiteral("OK")},
+        {LibraryIdCancel, K::Button, QStringLiteral("Отмена")},
+        {LibraryIdNew, K::Button, binderDialogB ? QStringLiteral("Нов.подшивка") : QStringLiteral("Новый")},
+        {LibraryIdNewFolder, K::Button, QStringLiteral("Новая папка")},
+        {LibraryIdAdd, K::Button, QStringLiteral("Добавить")},
+        {LibraryIdRename, K::Button, QStringLiteral("Изменить")},
+        {LibraryIdDelete, K::Button, QStringLiteral("Удалить")},
+        {ids.copy, K::Button, QStringLiteral("Копировать")},
+        {ids.paste, K::Button, QStringLiteral("Вставить")},
+        {LibraryIdToggleView, K::Button, QStringLiteral("Список")},
+        {LibraryIdImport, K::Button, QStringLiteral("Импорт...")},
+    };
+    if (binderDialogB) {
+        const int absent[] = {LibraryIdToggleView, LibraryIdCount, LibraryIdSearchEdit, LibraryIdCountFrame};
+        controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                      [&absent](const LibraryControlDef& c) {
+                                          return std::find(std::begin(absent), std::end(absent), c.id) !=
+                                                 std::end(absent);
+                                      }),
+                       controls.end());
+    }
+    return controls;
+}
+
+QString LibraryDialogCaption(ProgramId program, LibraryWindowMode mode)
+{
+    if (program == ProgramId::B)
+        return mode == LibraryModeBinders ? QStringLiteral(" Подшивки") : QStringLiteral(" Шаблоны");
+    return QStringLiteral("Библиотека шаблонов");
+}
+
+QString LibraryWindowCaption(LibraryWindowMode mode, bool pickForCopy)
+{
+    if (mode == LibraryModeBinders)
+        return QStringLiteral("Подшивки");
+    if (pickForCopy || mode == LibraryModePickForCopy)
+        return QStringLiteral("Выбор шаблона для копирования в новый шаблон");
+    return QStringLiteral("Библиотека шаблонов");
+}
+
+LibraryControlStates LibraryInitialStates(ProgramId program, LibraryWindowMode mode, bool templatesFolderExists,
+                                          bool guide)
+{
+    const LibraryProgramIds ids = LibraryControlIds(program);
+    LibraryControlStates states;
+    if (program == ProgramId::B && mode == LibraryModeBinders) {
+        for (int id : {int(LibraryIdChooseLibrary), int(LibraryIdLibraryName), int(LibraryIdImport),
+                       int(LibraryIdAdd), ids.copy, ids.paste})
+            Set(states, id, false, false);
+    }
+    if (mode == LibraryModePickForCopy)
+        Show(states,
+             {LibraryIdNew, LibraryIdNewFolder, LibraryIdAdd, LibraryIdRename, LibraryIdDelete, LibraryIdToggleView},
+             false);
+    Show(states, {LibraryIdImport}, false);
+    if (!templatesFolderExists) {
+        Enable(states, {LibraryIdNew, LibraryIdNewFolder, LibraryIdDelete, LibraryIdRename}, false);
+        if (mode != LibraryModeBinders) {
+            Enable(states, {LibraryIdAdd, LibraryIdImport, LibraryIdToggleView, LibraryIdChooseLibrary,
+                            LibraryIdLibraryName},
+                   false);
+            Enable(states, {ids.copy, ids.paste}, false);
+        }
+        return states;
+    }
+    if (mode == LibraryModeBinders)
+        Set(states, LibraryIdSearchList, false, false);
+    if (guide)
+        Enable(states, {LibraryIdChooseLibrary}, false);
+    return states;
+}
+
+LibraryControlStates LibraryTreeViewStates(ProgramId program, bool hasSelection, bool selectedIsFolder,
+                                           bool canPaste)
+{
+    const LibraryProgramIds ids = LibraryControlIds(program);
+    LibraryControlStates states;
+    Show(states, {LibraryIdSearchList}, false);
+    Show(states, {LibraryIdTree}, true);
+    if (hasSelection) {
+        Enable(states, {LibraryIdNew, LibraryIdNewFolder, LibraryIdAdd, LibraryIdImport, LibraryIdDelete,
+                        LibraryIdRename},
+               true);
+        Enable(states, {ids.copy}, !selectedIsFolder);
+    } else {
+        Enable(states, {LibraryIdNew, LibraryIdAdd, LibraryIdImport}, true);
+        Enable(states, {LibraryIdDelete, LibraryIdRename, ids.copy}, false);
+    }
+    Enable(states, {ids.paste}, canPaste);
+    Show(states, {LibraryIdLibraryName, LibraryIdChooseLibrary, LibraryIdFrame}, true);
+    Show(states, {LibraryIdSearchEdit, LibraryIdCountFrame, LibraryIdCount}, false);
+    Enable(states, {LibraryIdSearchEdit}, false);
+    return states;
+}
+
+LibraryControlStates LibraryListViewStates(ProgramId program)
+{
+    const LibraryProgramIds ids = LibraryControlIds(program);
+    LibraryControlStates states;
+    Show(states, {LibraryIdTree}, false);
+    Show(states, {LibraryIdSearchList, LibraryIdSearchEdit, LibraryIdCountFrame, LibraryIdCount}, true);
+    Show(states, {LibraryIdLibraryName, LibraryIdChooseLibrary}, false);
+    Enable(states, {LibraryIdNew, LibraryIdNewFolder, LibraryIdAdd, LibraryIdImport, LibraryIdDelete,
+                    LibraryIdRename},
+           false);
+    Enable(states, {ids.copy, ids.paste}, false);
+    Enable(states, {LibraryIdSearchEdit}, true);
+    return states;
+}
+
+LibraryControlStates LibraryUpdateButtonsStates(ProgramId program, bool disable, bool listView, bool hasSelection,
+                                                bool selectedIsFolder)
+{
+    LibraryControlStates states;
+    Enable(states, {LibraryIdDelete, LibraryIdRename}, !disable);
+    if (!listView)
+        Enable(states, {LibraryControlIds(program).copy}, hasSelection && !selectedIsFolder);
+    return states;
+}
+
+// ---------------------------------------------------------------------------
+// Sizes and layout
+
+LibrarySizeKeys LibraryWindowSizeKeys(LibraryWindowMode mode)
+{
+    if (mode == LibraryModeBinders)
+        return {QStringLiteral("bincx"), QStringLiteral("bincy")};
+    return {QStringLiteral("libcx"), QStringLiteral("libcy")};
+}
+
+int LibraryMinimumHeight(LibraryWindowMode mode, bool smallFont)
+{
+    if (mode == LibraryModeBinders)
+        return smallFont ? 273 : 310;
+    return smallFont ? 415 : 487;
+}
+
+QSize LibraryRestoredSize(LibraryWindowMode mode, bool smallFont, int storedWidth, int storedHeight)
+{
+    int width = storedWidth;
+    if (width < kLibraryMinimumWidth)
+        width = width == 1 ? kLibraryFirstUseWidth : kLibraryMinimumWidth;
+    int height = storedHeight;
+    const int minimum = LibraryMinimumHeight(mode, smallFont);
+    if (height < minimum)
+        height = height == 1 ? (mode == LibraryModeBinders ? 450 : 520) : minimum;
+    return QSize(width, height);
+}
+
+std::map<int, QRect> LibraryLayout(int W, int H, bool smallFont, bool binders, ProgramId program)
+{
+    const LibraryProgramIds ids = LibraryControlIds(program);
+    std::map<int, QRect> rects;
+    const int bw = smallFont ? 87 : 90;
+    const int bh = smallFont ? 30 : 34;
+    const int x = W - 102;
+    struct Row {
+        int id, small, normal, smallBinders, normalBinders;
+    };
+    const Row rows[] = {
+        {LibraryIdOk, 9, 9, 9, 9},
+        {LibraryIdCancel, 41, 45, 41, 45},
+        {LibraryIdNew, 87, 98, 87, 98},
+        {LibraryIdNewFolder, 119, 134, 119, 134},
+        {LibraryIdAdd, 151, 170, -1, -1},
+        {LibraryIdRename, 197, 223, 165, 187},
+        {LibraryIdDelete, 229, 259, 197, 223},
+        {ids.copy, 261, 312, -1, -1},
+        {ids.paste, 293, 348, -1, -1},
+        {LibraryIdToggleView, 339, 401, -1, -1},
+        {LibraryIdImport, 371, 437, -1, -1},
+    };
+    for (const Row& row : rows) {
+        const int y = binders ? (smallFont ? row.smallBinders : row.normalBinders)
+                              : (smallFont ? row.small : row.normal);
+        if (y >= 0)
+            rects[row.id] = QRect(x, y, bw, bh);
+    }
+    if (!binders) {
+        rects[LibraryIdChooseLibrary] = QRect(W - 139, smallFont ? 10 : 9, 24, smallFont ? 23 : 25);
+        rects[LibraryIdLibraryName] = QRect(9, smallFont ? 10 : 9, W - 149, smallFont ? 23 : 25);
+        rects[LibraryIdCount] = QRect(W - 184, smallFont ? 12 : 13, 66, 16);
+        rects[LibraryIdCountFrame] = QRect(W - 192, smallFont ? 3 : 2, 76, smallFont ? 30 : 32);
+        rects[LibraryIdSearchEdit] = QRect(9, smallFont ? 10 : 9, W - 202, smallFont ? 23 : 25);
+    }
+    const int frameTop = binders ? 5 : 29;
+    const QRect frame(9, frameTop, W - 124, H - 11 - frameTop);
+    rects[LibraryIdFrame] = frame;
+    const int top = frame.top() + (smallFont ? 8 : 10);
+    const QRect inside(frame.left() + 2, top, frame.width() - 4, frame.bottom() + 1 - 2 - top);
+    rects[LibraryIdTree] = inside;
+    if (!binders)
+        rects[LibraryIdSearchList] = inside;
+    return rects;
+}
+
+// ---------------------------------------------------------------------------
+// OK
+
+QString LibraryResultFolder(const QString& folder)
+{
+    qsizetype start = 0;
+    while (start < folder.size() && folder.at(start) == QLatin1Char('\\'))
+        ++start;
+    return folder.mid(start);
+}
+
+LibraryWindowResult LibraryOkResult(const LibraryTreeModel& tree, const LibraryTreeItem* selected,
+                                    LibraryWindowMode mode)
+{
+    LibraryWindowResult result;
+    if (!selected)
+        return result;
+    result.label = selected->label;
+    if (selected->IsFolder())
+        return result;
+    result.folder = LibraryResultFolder(tree.FolderOf(selected));
+    result.kind = mode == LibraryModeBinders ? 2 : 3;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// The search list
+
+QString ResolveSearchFolder(const QString& folder, const QString& libraryFolder)
+{
+    if (folder.isEmpty())
+        return libraryFolder;
+    if (IsForeignFolder(folder))
+        return folder;
+    QString text = folder;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (folder.startsWith(QLatin1Char('/')))
+        return WithSlash(text);
+    while (text.startsWith(QLatin1Char('/')))
+        text.remove(0, 1);
+    return WithSlash(WithSlash(libraryFolder) + text);
+}
+
+void AddLibraryToSearchList(LibrarySearchList& list, const LibraryTreeModel& reader, const QString& libraryFolder)
+{
+    for (int i = 0; i < reader.m_listLabels.size(); ++i) {
+        const QString& label = reader.m_listLabels.at(i);
+        if (label.isEmpty())
+            continue;
+        const bool known = std::any_of(list.begin(), list.end(),
+                                       [&label](const LibrarySearchEntry& entry) { return entry.label == label; });
+        if (known)
+            continue;
+        list.push_back(
+            {reader.m_auxTexts.value(i), label, ResolveSearchFolder(reader.m_folders.value(i), libraryFolder)});
+    }
+}
+
+LibrarySearchList BuildSearchList(const QMap<QString, QString>& libraries, QStringList* damaged)
+{
+    LibrarySearchList list;
+    for (auto it = libraries.constBegin(); it != libraries.constEnd(); ++it) {
+        const QString folder = WithSlash(it.value());
+        const QString path = folder + it.key() + QStringLiteral(".ltr");
+        if (!QFileInfo(path).isFile())
+            continue;
+        LibraryFile file;
+        if (!ReadLibraryFile(path, file)) {
+            if (damaged)
+                damaged->append(path);
+            continue;
+        }
+        LibraryTreeModel reader;
+        reader.ReadItemList(file);
+        AddLibraryToSearchList(list, reader, folder);
+    }
+    return list;
+}
+
+LibrarySearchFilter FilterSearchList(const LibrarySearchList& list, const QString& text)
+{
+    LibrarySearchFilter filter;
+    const QString wanted = text.toUpper();
+    for (const LibrarySearchEntry& entry : list) {
+        if (wanted.isEmpty() || entry.label.toUpper().contains(wanted))
+            filter.shown << entry.label;
+    }
+    std::stable_sort(filter.shown.begin(), filter.shown.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    filter.countText = QStringLiteral("%1 из %2").arg(filter.shown.size()).arg(list.size());
+    return filter;
+}
+
+QString FindSearchFolder(const LibrarySearchList& list, const QString& label)
+{
+    QString folder;
+    for (const LibrarySearchEntry& entry : list) {
+        if (entry.label == label)
+            folder = entry.folder;
+    }
+    return folder;
+}
+
+// ---------------------------------------------------------------------------
+// The library file
+
+QString LibraryWindowFilePath(LibraryWindowMode mode)
+{
+    if (mode == LibraryModeBinders)
+        return g_dataFolders.FindRegisterLibraryFile();
+    // A current library that is no longer in the map gives way to the first one.
+    if (!g_dataFolders.libraryMap.contains(g_dataFolders.libraryName) && !g_dataFolders.libraryMap.isEmpty())
+        g_dataFolders.libraryName = g_dataFolders.libraryMap.firstKey();
+    return g_dataFolders.GetLibraryFilePath(QString());
+}
+
+LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path)
+{
+    LibraryWindowFile file;
+    file.path = path;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return file;
+    LibraryFile stored;
+    if (!ReadLibraryFile(path, stored)) {
+        ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+        return file;
+    }
+    tree.Load(stored);
+    file.writeBack = IsReplaceable(path);
+    return file;
+}
+
+bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file)
+{
+    if (!file.writeBack || file.path.isEmpty())
+        return false;
+    if (!IsReplaceable(file.path))
+        return false;
+    if (!WriteLibraryFile(file.path, tree.Store())) {
+        ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
