@@ -21,6 +21,8 @@ namespace docxread {
 // Nesting deeper than this is skipped whole rather than followed.
 constexpr int kMaxDepth = 200;
 constexpr int kLevels = 9;
+// Word's own limit of a list's start value (counting on from it cannot overflow).
+constexpr int kMaxStart = 32767;
 
 bool IsWordNamespace(QStringView uri)
 {
@@ -353,7 +355,7 @@ public:
                     NumberLevel level;
                     while (xml.readNextStartElement()) {
                         if (Is(xml, u"start"))
-                            level.start = IntAttr(xml, u"val", 1);
+                            level.start = std::clamp(IntAttr(xml, u"val", 1), 0, kMaxStart);
                         else if (Is(xml, u"numFmt"))
                             level.format = Attr(xml, u"val");
                         else if (Is(xml, u"lvlText"))
@@ -377,7 +379,7 @@ public:
                         const int ilvl = IntAttr(xml, u"ilvl", -1);
                         while (xml.readNextStartElement()) {
                             if (Is(xml, u"startOverride") && ilvl >= 0 && ilvl < kLevels)
-                                instance.startOverride[size_t(ilvl)] = IntAttr(xml, u"val", 1);
+                                instance.startOverride[size_t(ilvl)] = std::clamp(IntAttr(xml, u"val", 1), 0, kMaxStart);
                             xml.skipCurrentElement();
                         }
                         continue;

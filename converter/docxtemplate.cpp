@@ -12,6 +12,9 @@ namespace docxtemplate {
 
 constexpr int kClauseSection = 1;
 constexpr int kSignatureSection = 2;
+// A clause group holds at most this many clauses (the template file counts
+// them in 16 bits); a longer run of text goes on in a group of its own.
+constexpr int kMaxClausesPerGroup = 65535;
 // A caption longer than this is cut at a word.
 constexpr int kCaptionLength = 40;
 
@@ -91,8 +94,9 @@ void BuildDocxTemplate(const DocxDocument& document, const QString& name, CBody&
             group->header.text2 = block.html;
             continue;
         }
-        if (group == nullptr) {
-            // Text before the first heading: a group without a heading of its own.
+        if (group == nullptr || group->items.GetSize() >= kMaxClausesPerGroup) {
+            // Text before the first heading, or beyond what one group holds: a
+            // group without a heading of its own.
             group = clauses.paragraphs.Add();
             SetLook(group->header, size, 0);
             group->header.text1 = QStringLiteral("Группа пунктов");

@@ -283,6 +283,32 @@ TEST(DocxReader, RefusesWhatIsNoReadableDocx)
     EXPECT_FALSE(why.isEmpty());
 }
 
+// Nesting is followed to a fixed depth and skipped beyond it, never by
+// unbounded recursion; a start value beyond Word's limit counts from the limit.
+TEST(DocxReader, DeepNestingAndHugeStartValues)
+{
+    QByteArray deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "<w:sdt><w:sdtContent>";
+    deep += Para("глубоко");
+    for (int i = 0; i < 20000; ++i)
+        deep += "</w:sdtContent></w:sdt>";
+    const QByteArray numbering =
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"2147483647\"/>"
+        "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>";
+    const QString path = testenv::MakeTempFolder(QStringLiteral("deep")) + QStringLiteral("deep.docx");
+    ASSERT_TRUE(docxmaker::WriteDocx(path, Para("до") + deep + Numbered(1, 0, "а") + Numbered(1, 0, "б"), QByteArray(),
+                                     numbering));
+    DocxDocument document;
+    QString why;
+    ASSERT_TRUE(ReadDocx(path, document, &why)) << qPrintable(why);
+    ASSERT_EQ(document.blocks.size(), 3u);
+    EXPECT_EQ(document.blocks[0].html, QStringLiteral("до"));
+    EXPECT_EQ(document.blocks[1].html, QStringLiteral("32767. а"));
+    EXPECT_EQ(document.blocks[2].html, QStringLiteral("32768. б"));
+}
+
 // A part is never read beyond the limit, whatever the zip's directory says:
 // a zip bomb is refused, not unpacked.
 TEST(DocxReader, PartLimit)

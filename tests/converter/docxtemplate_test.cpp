@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,28 @@ TEST(DocxTemplate, EmptyDocumentKeepsOneGroupAndTheNewTemplatePage)
     EXPECT_EQ(clauses.paragraphs[0].items.GetSize(), 0);
     EXPECT_EQ(body.settingsTree.sections[0].header.real1, fresh.settingsTree.sections[0].header.real1);
     EXPECT_EQ(body.settingsTree.sections[0].header.val4, fresh.settingsTree.sections[0].header.val4);
+}
+
+// A group holds at most 65,535 clauses in the file: a longer run of text goes
+// on in a further group, and the template is written and read back whole.
+TEST(DocxTemplate, LongTextGoesOnInAFurtherGroup)
+{
+    DocxDocument document;
+    document.blocks.resize(65537);
+    for (size_t i = 0; i < document.blocks.size(); ++i)
+        document.blocks[i].html = document.blocks[i].plain = QString::number(i);
+    CBody body;
+    BuildDocxTemplate(document, QStringLiteral("Длинный"), body);
+    const QString path = testenv::MakeTempFolder(QStringLiteral("long")) + QStringLiteral("Длинный.adf");
+    QString why;
+    ASSERT_TRUE(WriteDocxTemplate(body, path, TemplateWrite::NewFileOnly, &why)) << qPrintable(why);
+    CBody loaded;
+    ASSERT_TRUE(LoadTemplate(path, loaded));
+    const CRaz& clauses = loaded.bodyTree.sections[1];
+    ASSERT_EQ(clauses.paragraphs.GetSize(), 2);
+    EXPECT_EQ(clauses.paragraphs[0].items.GetSize(), 65535);
+    ASSERT_EQ(clauses.paragraphs[1].items.GetSize(), 2);
+    EXPECT_EQ(clauses.paragraphs[1].items[1].text2, QStringLiteral("65536"));
 }
 
 TEST(DocxTemplate, TemplatePathBesideTheWordFile)
