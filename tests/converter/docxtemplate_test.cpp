@@ -1,6 +1,5 @@
 // A converted document as a template, the template file, and the converter
 // program run as the library runs it.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +12,8 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "converter/docxtemplate.h"
+#include "model/datafolders.h"
+#include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "tervik_buildpaths.h"
 
@@ -213,10 +214,14 @@ ConverterRun RunConverter(const QStringList& args)
 // the template beside it.
 TEST(ConverterProgram, WritesTheTemplateBesideTheWordFileOnce)
 {
-    EXPECT_EQ(QFileInfo(QStringLiteral(TERVIK_CONVERTER_PATH)).fileName(), QStringLiteral("quorvex.exe"));
-    EXPECT_EQ(QFileInfo(QStringLiteral(TERVIK_CONVERTER_PATH)).absolutePath(),
-              QDir(QStringLiteral(TERVIK_DATA_DIR)).absolutePath())
-        << "built into the program folder";
+    // Built where the library looks for it, with the file the library checks
+    // before it starts it.
+    CDataFolders folders;
+    folders.programFolder = GetProgramFolder() + QStringLiteral("/");
+    EXPECT_EQ(QFileInfo(folders.GetConverterPath()).canonicalFilePath(),
+              QFileInfo(QStringLiteral(TERVIK_CONVERTER_PATH)).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(folders.GetConverterPath()).isExecutable());
+    EXPECT_TRUE(IsFileReadable(folders.GetDialogLibraryPath())) << qPrintable(folders.GetDialogLibraryPath());
 
     const QString folder = testenv::MakeTempFolder(QStringLiteral("prog"));
     const QString docx = folder + QStringLiteral("Договор поставки.docx");
