@@ -498,14 +498,14 @@ public:
     {
         QString html;
         for (const Segment& s : m_segments) {
-            QString piece = s.html;
+            QString wrapped = s.html;
             if (s.look.underline > 0)
-                piece = QStringLiteral("<U>") + piece + QStringLiteral("</U>");
+                wrapped = QStringLiteral("<U>") + wrapped + QStringLiteral("</U>");
             if (s.look.italic > 0)
-                piece = QStringLiteral("<I>") + piece + QStringLiteral("</I>");
+                wrapped = QStringLiteral("<I>") + wrapped + QStringLiteral("</I>");
             if (s.look.bold > 0)
-                piece = QStringLiteral("<B>") + piece + QStringLiteral("</B>");
-            html += piece;
+                wrapped = QStringLiteral("<B>") + wrapped + QStringLiteral("</B>");
+            html += wrapped;
         }
         return html;
     }
