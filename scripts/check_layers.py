@@ -32,7 +32,8 @@ LAYERS = [
     ("editor", ["editor/"], ["questions", "htmlview"]),
     ("mainframe", ["shell/mainframe/"], ["questions", "htmlview"]),
     ("library", ["library/"], ["document"]),
-    ("tools", ["tools/"], ["questions", "htmlview", "library"]),
+    ("converter", ["converter/"], ["model"]),
+    ("tools", ["tools/"], ["questions", "htmlview", "library", "converter"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
     ("cmake", ["cmake/"], []),
     # interface (widgets, the page engine)
@@ -60,6 +61,7 @@ LAYERS = [
     ("tests_tools", ["tests/tools/"], ["tools", "tests_common"]),
     ("tests_editor", ["tests/editor/"], ["editor", "tests_common"]),
     ("tests_library", ["tests/library/"], ["library", "tests_common"]),
+    ("tests_converter", ["tests/converter/"], ["converter", "tests_common"]),
     ("tests_fuzz", ["tests/fuzz/"], ["fields", "tests_common"]),
     ("tests_settings_ui", ["tests/settings_ui/"], ["fields_ui", "tests_fields"]),
     ("tests_questions_ui", ["tests/questions_ui/"], ["questions_ui", "tests_common"]),
