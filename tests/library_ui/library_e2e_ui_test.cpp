@@ -228,7 +228,7 @@ TEST_F(LibraryE2eUiTest, ChangeRenamesFileAndItemAndRefusesAForbiddenCharacter)
     EXPECT_EQ(OkAndStored(*window), U("Договоры:0[Аренда:6] Заём денег:6"));
 }
 
-TEST_F(LibraryE2eUiTest, DeleteExcludesOrDeletesTheFile)
+TEST_F(LibraryE2eUiTest, DeleteExcludesOrDeletesTheFileAndExcludesAFolder)
 {
     auto window = Open();
     Select(*window, U("Займ"));
@@ -241,7 +241,15 @@ TEST_F(LibraryE2eUiTest, DeleteExcludesOrDeletesTheFile)
     });
     EXPECT_EQ(Files(folder), QStringList{U("Займ.adf")});
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(OkAndStored(*window), U("Договоры:0"));
+    // A folder is only excluded, after a question; the files of its items stay.
+    Select(*window, U("Договоры"));
+    messages.QueueReply(MsgReply::Yes);
+    Click(window.get(), 1007);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Исключить папку из библиотеки?")});
+    EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(Files(folder), QStringList{U("Займ.adf")});
+    // "Займ" was excluded first: the library is empty, its two files stay.
+    EXPECT_EQ(OkAndStored(*window), QString());
 }
 
 TEST_F(LibraryE2eUiTest, CopyThenPasteMakesTheCopyFileAndItem)
