@@ -1,0 +1,114 @@
+// Program A's template library on a first run: Ctrl+O opens the library window
+// on the sample library, and a template picked there with OK opens as a
+// document window with its questions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <vector>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "common/uitest.h"
+#include "library/ui/dragdroptree.h"
+#include "library/ui/treescenaries.h"
+#include "model/datafolders.h"
+#include "questions/ui/dynamicdialogwindow.h"
+#include "shell/ui/childframe.h"
+#include "shell/ui/mainframe.h"
+#include "shell_ui/programtest.h"
+
+namespace library_command_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A first run: a fresh home and documents folder, no settings.
+class LibraryCommandTest : public ProgramATest {
+protected:
+    void SetUp() override
+    {
+        ProgramATest::SetUp();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"})
+            m_saved.push_back({name, qgetenv(name)});
+        const QString home = testenv::MakeTempFolder(QStringLiteral("firsthome"));
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral(".config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral(".local/share")).toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("Documents")).toUtf8());
+        m_home = home;
+    }
+    void TearDown() override
+    {
+        CQtDialogRunner::SetOpenedHook({});
+        ProgramATest::TearDown();
+        for (const auto& [name, value] : m_saved)
+            qputenv(name, value);
+    }
+
+    QString m_home;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+// The labels of the tree, folders with their children in brackets.
+QString TreeOutline(const QTreeWidgetItem* parent)
+{
+    QStringList parts;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const QTreeWidgetItem* item = parent->child(i);
+        QString part = item->text(0);
+        if (item->childCount() > 0)
+            part += QLatin1Char('[') + TreeOutline(item) + QLatin1Char(']');
+        parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+TEST_F(LibraryCommandTest, CtrlOOpensTheSampleLibraryAndOkOpensTheTemplate)
+{
+    // The questions run when a template opens, as on a first run.
+    CSettingsStore().SetNumber(QStringLiteral("runDialog"), 1);
+    int questionDialogs = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& dialog) {
+        ++questionDialogs;
+        dialog.reject();
+    });
+    ASSERT_TRUE(theApp.InitInstance({}));
+    CMainFrame& frame = *theApp.m_pMainWnd;
+    EXPECT_TRUE(g_dataFolders.templatesFolder.startsWith(m_home)) << g_dataFolders.templatesFolder.toStdString();
+    EXPECT_EQ(g_dataFolders.libraryName, U("Примерная библиотека"));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    QString outline;
+    uitest::WithModal([&] { QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier); },
+                      [&](QWidget* modal) {
+                          auto* window = qobject_cast<CTreeScenaries*>(modal);
+                          ASSERT_TRUE(window);
+                          EXPECT_EQ(window->windowTitle(), U("Библиотека шаблонов"));
+                          EXPECT_EQ(uitest::Control<QLineEdit>(modal, 1250)->text(), U("Примерная библиотека"));
+                          CDragDropTreeCtrl2* tree = window->Tree();
+                          ASSERT_TRUE(tree);
+                          outline = TreeOutline(tree->invisibleRootItem());
+                          const QList<QTreeWidgetItem*> found =
+                              tree->findItems(U("Договор займа"), Qt::MatchExactly | Qt::MatchRecursive);
+                          ASSERT_EQ(found.size(), 1);
+                          tree->setCurrentItem(found.front());
+                          uitest::Click(modal, 1);
+                      });
+    EXPECT_EQ(outline, U("Договоры[Договор займа, Договор купли-продажи автомобиля, Договор аренды нежилого "
+                         "помещения, Договор возмездного оказания услуг], Доверенности[Доверенность]"));
+
+    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == 1; }));
+    CChildFrame* child = frame.ChildFrames().first();
+    EXPECT_EQ(child->GetDocument()->documentKind, DocKindTemplate);
+    EXPECT_EQ(child->GetDocument()->GetPathName(),
+              g_dataFolders.templatesFolder + U("Примерная библиотека/Договор займа.adf"));
+    EXPECT_TRUE(uitest::WaitUntil([&] { return questionDialogs == 1; }));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace library_command_test
