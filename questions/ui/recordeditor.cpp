@@ -1,0 +1,3 @@
+#include "questions/ui/recordeditor.h"
+
+bool RunRecordEditor(CDaoDatabase&, const QString&, int, QWidget*) { return false; }
