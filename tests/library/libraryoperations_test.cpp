@@ -13,6 +13,7 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "librarytestutil.h"
 #include "library/bindertables.h"
 #include "library/libraryoperations.h"
 #include "library/librarytree.h"
@@ -107,29 +108,9 @@ public:
     int mainActivations = 0;
 };
 
-// "label:image" per item, children in brackets.
-QString Outline(const LibraryTreeItem* parent)
-{
-    QStringList parts;
-    for (const auto& child : parent->children) {
-        QString part = child->label + QLatin1Char(':') + QString::number(child->image);
-        if (!child->children.empty())
-            part += QLatin1Char('[') + Outline(child.get()) + QLatin1Char(']');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
+using libtest::Outline;
 
-LibraryTreeItem* Find(LibraryTreeItem* parent, const QString& label)
-{
-    for (const auto& child : parent->children) {
-        if (child->label == label)
-            return child.get();
-        if (LibraryTreeItem* found = Find(child.get(), label))
-            return found;
-    }
-    return nullptr;
-}
+using libtest::Find;
 
 bool WriteText(const QString& path, const char* text) { return testenv::WriteFileBytes(path, QByteArray(text)); }
 

@@ -7,6 +7,7 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "librarytestutil.h"
 #include "library/libraryjson.h"
 #include "library/librarytree.h"
 
@@ -21,30 +22,9 @@ LibraryFile FromJson(const char* text)
 }
 
 // "label:image" per item, children in brackets, "+" after an expanded item.
-QString Outline(const LibraryTreeItem* parent)
-{
-    QStringList parts;
-    for (const auto& child : parent->children) {
-        QString part = child->label + QLatin1Char(':') + QString::number(child->image);
-        if (child->expanded)
-            part += QLatin1Char('+');
-        if (!child->children.empty())
-            part += QLatin1Char('[') + Outline(child.get()) + QLatin1Char(']');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
+QString Outline(const LibraryTreeItem* parent) { return libtest::Outline(parent, true); }
 
-LibraryTreeItem* Find(LibraryTreeItem* parent, const QString& label)
-{
-    for (const auto& child : parent->children) {
-        if (child->label == label)
-            return child.get();
-        if (LibraryTreeItem* found = Find(child.get(), label))
-            return found;
-    }
-    return nullptr;
-}
+using libtest::Find;
 
 const char* const kLibrary = R"({"items":[
   {"image":3,"label":"А","children":[

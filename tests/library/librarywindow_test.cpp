@@ -10,6 +10,7 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "librarytestutil.h"
 #include "library/libraryfile.h"
 #include "library/libraryjson.h"
 #include "library/librarytree.h"
@@ -27,16 +28,7 @@ LibraryFile FromJson(const char* text)
     return file;
 }
 
-LibraryTreeItem* Find(LibraryTreeItem* parent, const QString& label)
-{
-    for (const auto& child : parent->children) {
-        if (child->label == label)
-            return child.get();
-        if (LibraryTreeItem* found = Find(child.get(), label))
-            return found;
-    }
-    return nullptr;
-}
+using libtest::Find;
 
 void WriteLibrary(const QString& path, const char* json)
 {
