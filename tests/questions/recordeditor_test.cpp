@@ -14,6 +14,8 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "questions/headlessdialog.h"
+#include "questions/listfile.h"
+#include "questions/questionpickers.h"
 #include "questions/recordeditor.h"
 #include "questionstest.h"
 
@@ -387,6 +389,61 @@ TEST_F(RecordEditorTest, ATableNameThatIsNoPlainFileNameStoresNoLayout)
     EXPECT_TRUE(again.layoutPath.isEmpty());
     EXPECT_EQ(again.pages.GetRaz(0)->header.val5, 150);
     EXPECT_EQ(again.GetFieldValue(0), QStringLiteral("другая"));
+}
+
+} // namespace
+
+namespace {
+
+class RecordingPickers : public IQuestionPickers {
+public:
+    bool PickDate(QObject*, const QString& text, QString& result) override
+    {
+        calls.append(QStringLiteral("date:") + text);
+        result = QStringLiteral("12.02.2009");
+        return true;
+    }
+    bool PickNumber(QObject*, const QString& text, QString& result) override
+    {
+        calls.append(QStringLiteral("number:") + text);
+        result = QStringLiteral("2,75");
+        return true;
+    }
+    bool PickListValue(QObject*, const QString& listName, const QString& text, const QString& caption,
+                       QString& result) override
+    {
+        calls.append(QStringLiteral("list:%1:%2:%3").arg(listName, text, caption));
+        result = QStringLiteral("Тверь");
+        return true;
+    }
+    QString ChoosePictureFile(QObject*) override { return QString(); }
+    QStringList calls;
+};
+
+TEST_F(RecordEditorTest, TheRowsUseTheWizardsPickersAndListFiles)
+{
+    TempDataFolders folders;
+    RecordingPickers pickers;
+    IQuestionPickers* const saved = SetQuestionPickers(&pickers);
+    EXPECT_EQ(Run(1, [](CHeadlessDialogWindow& w, DynamicDialog&) {
+                  w.Click(dlgid::Picker(1));
+                  w.Click(dlgid::Picker(2));
+                  w.Click(dlgid::Picker(4));
+                  // A value typed into a list row joins the row's list when the row is left.
+                  w.Type(dlgid::Value(5), QStringLiteral("40702810900000000001"));
+                  w.Leave();
+                  w.Click(dlgid::kOk);
+              }),
+              1);
+    SetQuestionPickers(saved);
+    EXPECT_EQ(pickers.calls, (QStringList{QStringLiteral("date:05.03.2024"), QStringLiteral("number:1234,5"),
+                                          QStringLiteral("list:адрес:Москва, ул. Ленина:адрес")}));
+    // 12 February 2009 is the date number 39856.
+    EXPECT_EQ(SqliteRow(QStringLiteral("\"дата договора\", \"сумма\", \"адрес\", \"счёт\""), 1),
+              QStringLiteral("39856|2.75|Тверь|40702810900000000001"));
+    CValueList list;
+    list.Open(QStringLiteral("счёт"));
+    EXPECT_TRUE(list.Values().contains(QStringLiteral("40702810900000000001")));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "questions/dialogmetrics.h"
+#include "questions/dynamicdialog.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "questions/ui/questionsui.h"
 #include "questions/ui/recordeditor.h"
@@ -107,6 +108,10 @@ TEST_F(RecordEditorUiTest, TypedValuesAreStoredOnEnter)
 
 TEST_F(RecordEditorUiTest, CancelChangesNothing)
 {
+    // A wizard's dialog that opened the organiser stays the running engine
+    // object once the editor is gone.
+    DynamicDialog outer(nullptr);
+    ASSERT_EQ(g_pDynamicDialog, &outer);
     const QString before = Row();
     EXPECT_FALSE(Edit([&](CDynamicDialogWindow& w) {
         Retype(w, 1171, QStringLiteral("ООО Лютик"));
@@ -114,6 +119,7 @@ TEST_F(RecordEditorUiTest, CancelChangesNothing)
         QTest::keyClick(uitest::Control<QLineEdit>(&w, 1173), Qt::Key_Escape);
     }));
     EXPECT_EQ(Row(), before);
+    EXPECT_EQ(g_pDynamicDialog, &outer);
 }
 
 TEST_F(RecordEditorUiTest, AValueErrorKeepsTheEditorOpen)
