@@ -220,6 +220,7 @@ DynamicDlgFields2::DynamicDlgFields2(CDaoDatabase& database_, const QString& tab
       recordId(recordId_)
 {
     readOnlyMode = 0;
+    labelColumnFollowsRightEdge = false;
     tableName = database.FindTable(table);
     CRaz& page = *pages.sections.Add();
     page.header.text3 = QStringLiteral("Tahoma");

@@ -26,7 +26,9 @@
 // and 150 when missing; an empty or unreadable one gives those widths and is
 // written whole on OK. It is used only when the table name is one plain file
 // name; otherwise the editor takes the defaults and stores nothing. The widths
-// the user gave the dialog are stored on OK, never on Cancel.
+// the user gave the dialog are stored on OK, never on Cancel. Dragging the left
+// edge (or the label column's handle) widens the label column; dragging the
+// right edge widens the value column only.
 #include <QList>
 #include <QString>
 #include <QVariant>

@@ -340,9 +340,9 @@ TEST_F(RecordEditorTest, TheLayoutFileIsMadeWithDefaultsAndKeepsWidthsOnlyAfterO
               }),
               1);
     const QString stored = StoredWidths(DscPath());
-    EXPECT_NE(stored, QStringLiteral("500/150"));
-    EXPECT_GT(stored.section('/', 0, 0).toDouble(), 500);
-    EXPECT_GT(stored.section('/', 1, 1).toInt(), 150);
+    EXPECT_GT(stored.section('/', 0, 0).toDouble(), 500 + 100);
+    // The left edge widened the label column; the right edge left it alone.
+    EXPECT_NEAR(stored.section('/', 1, 1).toInt(), 150 + 40, 1);
     DynamicDlgFields2 next(db, kTable, 1, nullptr);
     EXPECT_EQ(QStringLiteral("%1/%2").arg(next.pages.GetRaz(0)->header.real1).arg(next.pages.GetRaz(0)->header.val5),
               stored);
