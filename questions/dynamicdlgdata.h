@@ -154,6 +154,10 @@ public:
     // The label column's width while the right edge is dragged, unrounded, so
     // that it keeps its share of the dialog however small the steps.
     double labelShare = 0;
+    // Whether a right-edge drag also widens the label column by its share of
+    // the dialog (the wizard); false keeps the label column's width (the
+    // record editor).
+    bool labelColumnFollowsRightEdge = true;
 
 private:
     CRaz* CurrentPage() const;

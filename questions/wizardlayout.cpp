@@ -288,6 +288,8 @@ void DynamicDlgData::OnSize(int w)
     if (sizingMode == 2) {
         width = StoredWidth(page->header.real1);
         labelWidth += w - width + 8;
+    } else if (!labelColumnFollowsRightEdge) {
+        labelWidth = page->header.val5;
     } else {
         // The right edge: both columns keep their share of the dialog, so a
         // wider dialog also gives the labels room.

@@ -1,0 +1,425 @@
+#include "questions/recordeditor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <exception>
+
+#include "model/datetext.h"
+#include "model/numbertext.h"
+#include "model/usersettings.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/datepicture.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/russiandate.h"
+#include "questions/dialogids.h"
+
+namespace recordeditor_detail {
+
+QChar DecimalSymbol()
+{
+    const QChar decimal(g_userSettings.decimalSeparator);
+    return decimal.isNull() ? QLatin1Char(',') : decimal;
+}
+
+bool IsTextType(int fieldType)
+{
+    return fieldType == dbText || fieldType == dbMemo;
+}
+
+bool IsWholeNumberType(int fieldType)
+{
+    return fieldType == dbBoolean || fieldType == dbByte || fieldType == dbInteger || fieldType == dbLong;
+}
+
+bool IsFractionType(int fieldType)
+{
+    return fieldType == dbCurrency || fieldType == dbSingle || fieldType == dbDouble;
+}
+
+// A number written with the user's decimal symbol (blanks and the thousands
+// separator between digits allowed); false when the text is no number.
+bool ReadUserNumber(const QString& text, double* number)
+{
+    const QChar decimal = DecimalSymbol();
+    const QChar thousands(g_userSettings.thousandsSeparator);
+    QString plain;
+    for (const QChar c : text.trimmed()) {
+        if (c == QLatin1Char(' ') || c == QChar(0x00A0) || (c == thousands && c != decimal))
+            continue;
+        if (c == decimal)
+            plain += QLatin1Char('.');
+        else
+            plain += c;
+    }
+    if (plain.isEmpty())
+        return false;
+    bool ok = false;
+    const double value = plain.toDouble(&ok); // C locale: the point only
+    if (!ok || !std::isfinite(value))
+        return false;
+    *number = value;
+    return true;
+}
+
+QString WriteUserNumber(double value)
+{
+    QString text;
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        text = QString::number(qlonglong(value));
+    else
+        text = QString::number(value, 'g', 15);
+    text.replace(QLatin1Char('.'), DecimalSymbol());
+    return text;
+}
+
+QString TitleCaseWords(const QString& text)
+{
+    QString out = text.toLower();
+    bool wordStart = true;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+            wordStart = true;
+        } else if (wordStart) {
+            out[i] = c.toUpper();
+            wordStart = false;
+        }
+    }
+    return out;
+}
+
+void SetWidths(CPun& header, double width, int labelWidth)
+{
+    header.real1 = width;
+    header.val5 = uint16_t(qBound(0, labelWidth, 65535));
+}
+
+} // namespace recordeditor_detail
+
+using namespace recordeditor_detail;
+
+QString RecordValueText(const QVariant& value, int fieldType)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    const int type = value.typeId();
+    if (type == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    if (type == QMetaType::QString)
+        return value.toString();
+    if (fieldType == dbDate) {
+        if (const auto date = DateFromOleDate(value.toDouble()))
+            return FormatDatePicture(*date, QStringLiteral("dd.MM.yyyy"));
+        return value.toString();
+    }
+    if (type == QMetaType::Double)
+        return WriteUserNumber(value.toDouble());
+    return value.toString();
+}
+
+bool RecordValueFromText(const QString& text, int fieldType, QVariant* value, QString* why)
+{
+    auto refuse = [&](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (IsTextType(fieldType)) {
+        *value = text;
+        return true;
+    }
+    if (text.trimmed().isEmpty()) {
+        *value = QVariant();
+        return true;
+    }
+    if (fieldType == dbDate) {
+        const auto number = ReadRussianDateNumber(text);
+        if (!number)
+            return refuse(QStringLiteral("ожидается дата (например, 05.03.2024)"));
+        *value = *number;
+        return true;
+    }
+    if (IsWholeNumberType(fieldType) || IsFractionType(fieldType)) {
+        double number = 0;
+        if (!ReadUserNumber(text, &number))
+            return refuse(QStringLiteral("ожидается число"));
+        if (IsFractionType(fieldType)) {
+            if (fieldType == dbSingle && std::fabs(number) > 3.4e38)
+                return refuse(QStringLiteral("число слишком велико"));
+            *value = number;
+            return true;
+        }
+        if (number != std::floor(number))
+            return refuse(QStringLiteral("ожидается целое число"));
+        double low = -2147483648.0, high = 2147483647.0;
+        if (fieldType == dbByte) {
+            low = 0;
+            high = 255;
+        } else if (fieldType == dbInteger || fieldType == dbBoolean) {
+            low = -32768;
+            high = 32767;
+        }
+        if (number < low || number > high)
+            return refuse(QStringLiteral("число вне допустимых пределов (%1 … %2)")
+                              .arg(qlonglong(low))
+                              .arg(qlonglong(high)));
+        *value = qlonglong(number);
+        return true;
+    }
+    if (fieldType == dbBinary || fieldType == dbLongBinary) {
+        *value = text.toUtf8();
+        return true;
+    }
+    *value = text;
+    return true;
+}
+
+int RecordRowKind(int row, const QString& shownValue)
+{
+    if (row == 0)
+        return VarTypeText;
+    if (IsDateText(shownValue))
+        return VarTypeDate;
+    if (FindNumberEnd(shownValue, 0) == -1)
+        return VarTypeList;
+    return shownValue.size() < 21 ? VarTypeNumber : VarTypeList;
+}
+
+QString RecordEditorCaption(const QString& table)
+{
+    return QLatin1Char(' ') + TitleCaseWords(table);
+}
+
+QString RecordLayoutPath(const QString& databasePath, const QString& table)
+{
+    // One plain file name: nothing that names another folder or leaves this one.
+    if (table.isEmpty() || table == QStringLiteral(".") || table == QStringLiteral("..")
+        || table.contains(QLatin1Char('/')) || table.contains(QLatin1Char('\\')))
+        return QString();
+    for (const QChar c : table)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QString();
+    if (databasePath.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(databasePath).absolutePath();
+    const QString path = folder + QLatin1Char('/') + table + QStringLiteral(".dsc");
+    if (QFileInfo(path).absolutePath() != folder)
+        return QString();
+    return path;
+}
+
+// ---------------------------------------------------------------- the page
+
+DynamicDlgFields2::DynamicDlgFields2(CDaoDatabase& database_, const QString& table, int recordId_,
+                                     QObject* parentWindow_)
+    : DynamicDlgData(nullptr, QString(), CShell(), 0, parentWindow_),
+      database(database_),
+      recordId(recordId_)
+{
+    readOnlyMode = 0;
+    labelColumnFollowsRightEdge = false;
+    tableName = database.FindTable(table);
+    CRaz& page = *pages.sections.Add();
+    page.header.text3 = QStringLiteral("Tahoma");
+    page.header.val0 = 8;
+    SetWidths(page.header, kRecordEditorWidth, kRecordEditorLabelWidth);
+    page.header.text1 = RecordEditorCaption(tableName.isEmpty() ? table : tableName);
+
+    if (tableName.isEmpty()) {
+        m_loadError = QStringLiteral("Таблица «%1» не найдена.").arg(table);
+        return;
+    }
+    if (!database.GetFields(tableName, fields) || fields.isEmpty()) {
+        m_loadError = database.LastError();
+        return;
+    }
+    CDaoRecordset records(&database);
+    const QString sql = QStringLiteral("SELECT * FROM ") + database.QuotedTable(tableName) + QStringLiteral(" WHERE ")
+        + CDaoDatabase::QuoteIdentifier(fields.first().name) + QStringLiteral("=?");
+    if (!records.Open(sql, {recordId})) {
+        m_loadError = records.LastError();
+        return;
+    }
+    if (records.IsEOF()) {
+        m_loadError = QStringLiteral("Запись не найдена.");
+        return;
+    }
+    for (int j = 1; j < fields.size(); ++j) {
+        const CDaoFieldInfo& field = fields.at(j);
+        QVariant value;
+        const int index = records.GetFieldIndex(field.name);
+        if (index < 0 || !records.GetFieldValue(index, value))
+            value = QVariant();
+        const QString shown = RecordValueText(value, field.type);
+        storedValues.append(value);
+        shownValues.append(shown);
+        CPar& row = *page.paragraphs.Add();
+        row.header.kind = uint16_t(RecordRowKind(j - 1, shown));
+        row.header.text1 = field.name;
+        row.header.text2 = shown;
+        row.header.text3 = field.name;
+        row.header.real1 = -1;
+    }
+    m_loaded = true;
+    ReadLayout();
+}
+
+DynamicDlgFields2::~DynamicDlgFields2() = default;
+
+void DynamicDlgFields2::ReadLayout()
+{
+    layoutPath = RecordLayoutPath(database.GetName(), tableName);
+    CRaz* page = pages.GetRaz(0);
+    auto useDefaults = [&] {
+        layout = CShell();
+        SetWidths(layout.sections.Add()->header, kRecordEditorWidth, kRecordEditorLabelWidth);
+        SetWidths(page->header, kRecordEditorWidth, kRecordEditorLabelWidth);
+    };
+    if (layoutPath.isEmpty()) {
+        useDefaults();
+        return;
+    }
+    const QFileInfo info(layoutPath);
+    if (!info.exists()) {
+        useDefaults();
+        QFile file(layoutPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            layout.SerializeFile(layoutPath, 0);
+        }
+        return;
+    }
+    if (info.size() == 0) {
+        useDefaults();
+        return;
+    }
+    bool read = false;
+    try {
+        read = layout.SerializeFile(layoutPath, 1);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    CRaz* section = read ? layout.GetRaz(0) : nullptr;
+    if (!section) {
+        useDefaults();
+        return;
+    }
+    SetWidths(page->header, section->header.real1, section->header.val5);
+}
+
+bool DynamicDlgFields2::SaveLayout()
+{
+    if (layoutPath.isEmpty())
+        return true;
+    CRaz* page = pages.GetRaz(0);
+    if (layout.GetCount() == 0)
+        layout.sections.Add();
+    SetWidths(layout.GetRaz(0)->header, page->header.real1, page->header.val5);
+    if (!QFileInfo::exists(layoutPath)) {
+        QFile file(layoutPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        file.close();
+    }
+    return layout.SerializeFile(layoutPath, 0);
+}
+
+bool DynamicDlgFields2::SaveRecord(QString* error, bool* valueError, bool* missing)
+{
+    if (valueError)
+        *valueError = false;
+    if (missing)
+        *missing = false;
+    CRaz* page = pages.GetRaz(0);
+    if (!m_loaded || !page) {
+        if (error)
+            *error = m_loadError;
+        return false;
+    }
+
+    // Every value converted first: nothing is written while one does not fit.
+    QStringList refused;
+    QStringList assignments;
+    QVariantList params;
+    for (int j = 1; j < fields.size(); ++j) {
+        const CPar* row = page->GetPar(j - 1);
+        const CDaoFieldInfo& field = fields.at(j);
+        const QString text = row ? row->header.text2 : shownValues.at(j - 1);
+        QVariant value;
+        if (text == shownValues.at(j - 1)) {
+            value = storedValues.at(j - 1); // unchanged: the stored value exactly
+        } else {
+            QString why;
+            if (!RecordValueFromText(text, field.type, &value, &why)) {
+                refused.append(QStringLiteral("«%1»: %2").arg(field.name, why));
+                continue;
+            }
+        }
+        assignments.append(CDaoDatabase::QuoteIdentifier(field.name) + QStringLiteral("=?"));
+        params.append(value);
+    }
+    if (!refused.isEmpty()) {
+        if (valueError)
+            *valueError = true;
+        if (error)
+            *error = QStringLiteral("Значения не подходят к полям записи:\n") + refused.join(QLatin1Char('\n'));
+        return false;
+    }
+
+    const QString quotedTable = database.QuotedTable(tableName);
+    const QString key = CDaoDatabase::QuoteIdentifier(fields.first().name);
+    auto recordExists = [&] {
+        CDaoRecordset records(&database);
+        return records.Open(QStringLiteral("SELECT ") + key + QStringLiteral(" FROM ") + quotedTable
+                                + QStringLiteral(" WHERE ") + key + QStringLiteral("=?"),
+                            {recordId})
+            && !records.IsEOF();
+    };
+    auto reportMissing = [&] {
+        if (missing)
+            *missing = true;
+        if (error)
+            *error = QStringLiteral("Запись не найдена: она удалена из таблицы «%1». Изменения не сохранены.")
+                         .arg(tableName);
+        return false;
+    };
+    if (quotedTable.isEmpty())
+        return reportMissing();
+    if (assignments.isEmpty())
+        return recordExists() ? true : reportMissing();
+
+    // One statement: every field is written or none.
+    params.append(recordId);
+    const QString sql = QStringLiteral("UPDATE ") + quotedTable + QStringLiteral(" SET ")
+        + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + key + QStringLiteral("=?");
+    if (!database.Execute(sql, params)) {
+        if (error)
+            *error = QStringLiteral("Запись не сохранена: ") + database.LastError();
+        return false;
+    }
+    if (database.RowsAffected() == 0)
+        return reportMissing();
+    return true;
+}
+
+void DynamicDlgFields2::OnCommand(int id, int notification)
+{
+    if (id == dlgid::kOk || id == dlgid::kOkAlias) {
+        QString error;
+        bool valueError = false;
+        bool missing = false;
+        if (!SaveRecord(&error, &valueError, &missing)) {
+            ShowMessage(error, MsgButtons::Ok, MsgIcon::Warning);
+            if (missing)
+                DynamicDialog::OnCommand(dlgid::kCancel, notification);
+            return; // a value error or a failed write: the editor stays open
+        }
+        SaveLayout();
+        DynamicDialog::OnCommand(dlgid::kOk, notification);
+        return;
+    }
+    DynamicDlgData::OnCommand(id, notification);
+}
