@@ -302,7 +302,7 @@ void CDlgListServis::OnTreeSelectionChanged()
         removable = siblings > 1;
     }
     m_remove->setEnabled(removable);
-    m_rename->setEnabled(item != nullptr && m_mode != OrganiserMode::FieldChooser);
+    m_rename->setEnabled(item != nullptr);
 }
 
 void CDlgListServis::FillRecordList()

@@ -384,6 +384,37 @@ TEST_F(OrganiserTest, StructureCommandsKeepTheNameRulesAndTheLastField)
     EXPECT_EQ(org.BuildTree().size(), 2);
 }
 
+TEST_F(OrganiserTest, QuotesInTableAndFieldNamesStayPartOfTheNames)
+{
+    const QString table = U("кв\"; DROP TABLE \"физлицо");
+    const QString field = U("имя\" ORDER");
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(table, {Field("uuid", dbLong, dbAutoIncrField), Field("название записи", dbText)}));
+        CDaoFieldInfo extra;
+        extra.name = field;
+        ASSERT_TRUE(db.CreateField(table, extra));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO ") + db.QuotedTable(table) + U(" (\"название записи\", ")
+                                   + CDaoDatabase::QuoteIdentifier(field) + U(") VALUES (?, ?)"),
+                               {U("Первая"), U("первое имя")}));
+    }
+    COrganiser org(OrganiserMode::Organiser, QString(), -1);
+    ASSERT_TRUE(org.OpenDatabase(path));
+    ASSERT_TRUE(org.FillRecordList(FieldItem("", "")) == false);
+    OrganiserTreeSelection selection;
+    selection.label = field;
+    selection.data = kOrganiserFieldItem;
+    selection.parentLabel = table;
+    ASSERT_TRUE(org.FillRecordList(selection));
+    EXPECT_EQ(Names(org), QStringList{U("первое имя")});
+    messages.QueueReply(MsgReply::Yes);
+    EXPECT_TRUE(org.DeleteField(table, field));
+    EXPECT_TRUE(org.RenameTable(table, U("квартиры")));
+    EXPECT_EQ(Rows("физлицо"), 4);
+    EXPECT_EQ(Rows("квартиры"), 1);
+}
+
 TEST(OrganiserSizes, ChooserSizeKeepsTheMinimumAndTheFirstDefault)
 {
     const struct {
