@@ -257,6 +257,19 @@ TEST_F(ListServisUiTest, TableAndFieldChoosersGiveTheItemOfADoubleClick)
     }
 }
 
+TEST_F(ListServisUiTest, ProgramBLayoutsAreData)
+{
+    SetCurrentProgram(ProgramId::B);
+    CDlgListServis chooser(0, 0, U("физлицо"), -1, OrganiserMode::RecordChooser, nullptr, nullptr);
+    EXPECT_EQ(chooser.objectName(), U("id147"));
+    EXPECT_NE(chooser.findChild<QGroupBox*>(U("id1083")), nullptr);
+    EXPECT_EQ(Control<QPushButton>(&chooser, 1004)->text(), U("Новая"));
+    EXPECT_EQ(Control<QLabel>(&chooser, 1256)->text(), U("3 из 3 "));
+    CDlgListServis organiser(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, nullptr);
+    EXPECT_EQ(organiser.objectName(), U("id146"));
+    SetCurrentProgram(ProgramId::A);
+}
+
 TEST_F(ListServisUiTest, MissingDatabaseIsReportedAndTheDialogStaysEmpty)
 {
     QFile::remove(path);
