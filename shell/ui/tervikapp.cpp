@@ -25,6 +25,7 @@
 #include "library/libraryhost.h"
 #include "library/ui/absentdata.h"
 #include "library/ui/listlibraries.h"
+#include "library/ui/listservis.h"
 #include "library/ui/treescenaries.h"
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
@@ -125,6 +126,45 @@ void InstallVariablesListEditors()
     SetQuestionServices(std::move(services));
 }
 
+// The database organiser's dialogs are modal on the main window unless the
+// caller names another window.
+QWidget* OrganiserParent(QObject* owner)
+{
+    if (auto* widget = qobject_cast<QWidget*>(owner))
+        return widget;
+    return g_pMainFrame;
+}
+
+// The record, table and column choosers of the questions are the database
+// organiser (unless a test installed its own answer before start-up).
+void InstallDatabaseChoosers()
+{
+    QuestionServices services = SetQuestionServices({});
+    if (!services.chooseRecord) {
+        services.chooseRecord = [](const RecordChooserRequest& request, RecordChoice& choice) {
+            int key = -1;
+            QString text;
+            if (!RunRecordChooserDialog(request.table, request.currentRecordId, request.pages, request.pageIndex,
+                                        request.rowIndex, OrganiserParent(request.owner), &key, &text))
+                return false;
+            choice.id = key;
+            choice.title = text;
+            return true;
+        };
+    }
+    if (!services.chooseDatabaseTable) {
+        services.chooseDatabaseTable = [](const QString& table, QObject* owner, QString& chosen) {
+            return RunTableChooserDialog(table, OrganiserParent(owner), &chosen);
+        };
+    }
+    if (!services.chooseTableColumn) {
+        services.chooseTableColumn = [](const QString& table, QObject* owner, QString& chosen) {
+            return RunFieldChooserDialog(table, OrganiserParent(owner), &chosen);
+        };
+    }
+    SetQuestionServices(std::move(services));
+}
+
 // What program A's main window opens of the dialogs that live elsewhere.
 class CProgramAServices : public IProgramServices {
 public:
@@ -151,6 +191,11 @@ public:
     }
     void RunClauseCollection(QWidget* parent) override { RunClauseCollectionDialog(parent); }
     void RunFragmentLists(QWidget* parent) override { RunFragmentListsDialog(parent); }
+    void RunDatabaseOrganiser(QWidget* parent) override { RunDatabaseOrganiserDialog(OrganiserParent(parent)); }
+    bool ChooseRecord(const QString& table, int recordId, QWidget* parent, int* chosenId) override
+    {
+        return RunRecordChooserDialog(table, recordId, nullptr, 0, 0, OrganiserParent(parent), chosenId, nullptr);
+    }
 };
 
 CProgramAServices g_programServicesA;
@@ -342,6 +387,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallComposer();
     InstallQuestionDialogs();
     InstallVariableListChooser();
+    InstallDatabaseChoosers();
     LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);

@@ -1,0 +1,652 @@
+#include "library/ui/listservis.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "editor/ui/smallcontrols.h"
+#include "model/shell.h"
+#include "platform/settingsstore.h"
+#include "questions/ui/dlgsimple1.h"
+#include "questions/ui/recordeditor.h"
+
+namespace listservis_detail {
+
+OrganiserEditorWindow& InstalledEditor()
+{
+    static OrganiserEditorWindow editor;
+    return editor;
+}
+
+QString Id(int id) { return QStringLiteral("id%1").arg(id); }
+
+QPushButton* MakeButton(QWidget* parent, int id, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(Id(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The hint of the question's variable, the record chooser's caption.
+QString VariableHint(CShell* pages, int pageIndex, int variableIndex)
+{
+    if (!pages)
+        return QString();
+    CRaz* page = pages->GetRaz(pageIndex);
+    CPar* row = page ? page->GetPar(variableIndex) : nullptr;
+    return row ? row->header.text3 : QString();
+}
+
+} // namespace listservis_detail
+
+using namespace listservis_detail;
+
+OrganiserEditorWindow SetOrganiserRecordEditor(OrganiserEditorWindow editor)
+{
+    OrganiserEditorWindow previous = std::move(InstalledEditor());
+    InstalledEditor() = std::move(editor);
+    return previous;
+}
+
+// ---- the tree -----------------------------------------------------------
+
+CMyTreeCtrlBases::CMyTreeCtrlBases(CDlgListServis* owner) : QTreeWidget(owner), m_owner(owner)
+{
+    setObjectName(Id(1002));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setMouseTracking(true); // hot tracking
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    const bool lines = owner->m_mode == OrganiserMode::Organiser;
+    setRootIsDecorated(lines);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] { OnSelChanged(); });
+    connect(this, &QTreeWidget::itemChanged, this, &CMyTreeCtrlBases::OnItemChanged);
+}
+
+void CMyTreeCtrlBases::OnSelChanged()
+{
+    if (m_filling)
+        return;
+    m_owner->OnTreeSelectionChanged();
+}
+
+void CMyTreeCtrlBases::OnItemChanged(QTreeWidgetItem* item, int)
+{
+    if (m_filling || !item || item->data(0, Qt::UserRole).toInt() != kOrganiserTableItem)
+        return;
+    const QString oldLabel = item->data(0, Qt::UserRole + 1).toString();
+    const QString label = item->text(0);
+    if (label == oldLabel)
+        return;
+    // The label goes back until the rename has succeeded.
+    m_filling = true;
+    item->setText(0, oldLabel);
+    m_filling = false;
+    if (label.trimmed().isEmpty())
+        return;
+    setCurrentItem(item);
+    m_owner->RenameSelectedTable(label);
+}
+
+void CMyTreeCtrlBases::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const OrganiserMode mode = m_owner->m_mode;
+    if ((mode == OrganiserMode::TableChooser || mode == OrganiserMode::FieldChooser) && itemAt(event->pos())) {
+        setCurrentItem(itemAt(event->pos()));
+        m_owner->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+// ---- the dialog ---------------------------------------------------------
+
+CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const QString& table, int currentKey,
+                               OrganiserMode mode, CShell* pages, QWidget* parent, ProgramId program)
+    : QDialog(parent), m_organiser(mode, table, currentKey, program), m_mode(mode), m_pages(pages),
+      m_pageIndex(pageIndex), m_variableIndex(variableIndex)
+{
+    setObjectName(Id(m_organiser.Layout().dialogId));
+    if (!m_organiser.Layout().templateCaption.isEmpty())
+        setWindowTitle(m_organiser.Layout().templateCaption);
+    smallFonts = QFontMetrics(font()).height() < 17;
+    QFont listFont(QStringLiteral("Tahoma"));
+    listFont.setPixelSize(smallFonts ? 13 : 15);
+    m_organiser.SetRecordEditor([this](CDaoDatabase& database, const QString& name, int key) {
+        if (InstalledEditor())
+            return InstalledEditor()(database, name, key, this);
+        return RunRecordEditor(database, name, key, this);
+    });
+    m_organiser.OpenDefaultDatabase();
+
+    if (mode == OrganiserMode::RecordChooser)
+        BuildRecordChooser();
+    else
+        BuildOrganiser();
+    m_list->setFont(listFont);
+    if (m_tree)
+        m_tree->setFont(listFont);
+
+    connect(m_ok, &QPushButton::clicked, this, &CDlgListServis::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CDlgListServis::reject);
+    connect(m_new, &QPushButton::clicked, this, &CDlgListServis::OnNewRecord);
+    connect(m_edit, &QPushButton::clicked, this, &CDlgListServis::OnEditRecord);
+    connect(m_delete, &QPushButton::clicked, this, &CDlgListServis::OnDeleteRecord);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &CDlgListServis::OnSelChangeRecord);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CDlgListServis::OnDblClkRecord);
+    connect(m_search, &CMyEdit::editCommand, this, [this](int) { FilterRecords(); });
+    m_ok->setDefault(true);
+
+    if (mode == OrganiserMode::RecordChooser) {
+        QString caption = VariableHint(m_pages, m_pageIndex, m_variableIndex);
+        if (!m_pages)
+            caption = QStringLiteral("Выбор владельца реестра");
+        if (m_organiser.HasDatabase() && m_organiser.OpenRecordChooser())
+            setWindowTitle(caption);
+        ShowRecords();
+        if (m_organiser.HasDatabase())
+            RestoreSize();
+    } else {
+        FillTree();
+        setWindowTitle(QStringLiteral("Организация баз данных"));
+        SetRecordButtons(false);
+        m_new->setEnabled(false);
+        if (mode == OrganiserMode::FieldChooser) {
+            m_rename->setEnabled(false);
+            m_itemGroup->setTitle(QStringLiteral(" Поле "));
+            m_treeGroup->setTitle(QStringLiteral(" База данных : ") + table + QStringLiteral(" "));
+        }
+        if (mode == OrganiserMode::TableChooser || mode == OrganiserMode::FieldChooser)
+            m_ok->setText(QStringLiteral("Вставить"));
+        m_counter->setText(m_organiser.CounterText());
+    }
+}
+
+void CDlgListServis::BuildRecordChooser()
+{
+    m_recordsGroup = new QGroupBox(QStringLiteral(" Записи базы данных"), this);
+    m_recordsGroup->setObjectName(Id(1307));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(Id(1171));
+    m_search = new CMyEdit(this);
+    m_search->setObjectName(Id(1255));
+    m_counterFrame = new QGroupBox(this);
+    m_counterFrame->setObjectName(Id(m_organiser.Layout().counterFrameId));
+    m_counter = new QLabel(QStringLiteral("0 of 0 "), this);
+    m_counter->setObjectName(Id(1256));
+    m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ok = MakeButton(this, 1, QStringLiteral("OK"));
+    m_cancel = MakeButton(this, 2, QStringLiteral("Отмена"));
+    m_new = MakeButton(this, 1004, m_organiser.Layout().newRecordText);
+    m_delete = MakeButton(this, 1008, QStringLiteral("Удалить"));
+    m_edit = MakeButton(this, 1022, QStringLiteral("Изменить"));
+    setMinimumSize(OrganiserChooserMinimumSize(smallFonts));
+    resize(OrganiserChooserSize(1, 1, smallFonts));
+}
+
+void CDlgListServis::BuildOrganiser()
+{
+    auto* top = new QHBoxLayout(this);
+    m_treeGroup = new QGroupBox(QStringLiteral(" Базы данных "), this);
+    m_treeGroup->setObjectName(Id(1303));
+    auto* treeColumn = new QVBoxLayout(m_treeGroup);
+    m_tree = new CMyTreeCtrlBases(this);
+    treeColumn->addWidget(m_tree);
+    m_itemGroup = new QGroupBox(QStringLiteral(" База данных "), this);
+    m_itemGroup->setObjectName(Id(1302));
+    auto* itemButtons = new QHBoxLayout(m_itemGroup);
+    m_create = MakeButton(m_itemGroup, 1010, QStringLiteral("Создать"));
+    m_rename = MakeButton(m_itemGroup, 1024, QStringLiteral("Изменить"));
+    m_remove = MakeButton(m_itemGroup, 1017, QStringLiteral("Удалить"));
+    itemButtons->addWidget(m_create);
+    itemButtons->addWidget(m_rename);
+    itemButtons->addWidget(m_remove);
+    treeColumn->addWidget(m_itemGroup);
+    top->addWidget(m_treeGroup, 1);
+
+    auto* right = new QVBoxLayout;
+    m_recordsGroup = new QGroupBox(QStringLiteral(" Записи "), this);
+    m_recordsGroup->setObjectName(Id(1305));
+    auto* records = new QVBoxLayout(m_recordsGroup);
+    m_list = new QListWidget(m_recordsGroup);
+    m_list->setObjectName(Id(1171));
+    records->addWidget(m_list);
+    auto* searchRow = new QHBoxLayout;
+    m_search = new CMyEdit(m_recordsGroup);
+    m_search->setObjectName(Id(1255));
+    m_counterFrame = new QGroupBox(m_recordsGroup);
+    m_counterFrame->setObjectName(Id(m_organiser.Layout().counterFrameId));
+    auto* counterLayout = new QHBoxLayout(m_counterFrame);
+    counterLayout->setContentsMargins(2, 2, 2, 2);
+    m_counter = new QLabel(QStringLiteral("0 of 0 "), m_counterFrame);
+    m_counter->setObjectName(Id(1256));
+    m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counterLayout->addWidget(m_counter);
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(m_counterFrame);
+    records->addLayout(searchRow);
+    right->addWidget(m_recordsGroup, 1);
+
+    auto* recordGroup = new QGroupBox(QStringLiteral(" Запись "), this);
+    auto* recordButtons = new QHBoxLayout(recordGroup);
+    m_new = MakeButton(recordGroup, 1004, m_organiser.Layout().newRecordText);
+    m_edit = MakeButton(recordGroup, 1022, QStringLiteral("Изменить"));
+    m_delete = MakeButton(recordGroup, 1008, QStringLiteral("Удалить"));
+    recordButtons->addWidget(m_new);
+    recordButtons->addWidget(m_edit);
+    recordButtons->addWidget(m_delete);
+    right->addWidget(recordGroup);
+    auto* okRow = new QHBoxLayout;
+    m_ok = MakeButton(this, 1, QStringLiteral("OK"));
+    m_cancel = MakeButton(this, 2, QStringLiteral("Отмена"));
+    okRow->addStretch(1);
+    okRow->addWidget(m_ok);
+    okRow->addWidget(m_cancel);
+    right->addLayout(okRow);
+    top->addLayout(right, 1);
+
+    connect(m_create, &QPushButton::clicked, this, &CDlgListServis::OnNewTable);
+    connect(m_rename, &QPushButton::clicked, this, &CDlgListServis::OnRenameItem);
+    connect(m_remove, &QPushButton::clicked, this, &CDlgListServis::OnDeleteTable);
+    resize(640, 420);
+    setFixedSize(sizeHint().expandedTo(QSize(640, 420)));
+}
+
+QTreeWidgetItem* CDlgListServis::AddTreeItem(QTreeWidgetItem* parent, const QString& label, int data)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+    item->setText(0, label);
+    item->setData(0, Qt::UserRole, data);
+    item->setData(0, Qt::UserRole + 1, label);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (data == kOrganiserTableItem)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+void CDlgListServis::FillTree()
+{
+    m_tree->m_filling = true;
+    m_tree->clear();
+    for (const OrganiserTreeItem& root : m_organiser.BuildTree()) {
+        QTreeWidgetItem* item = AddTreeItem(nullptr, root.label, root.data);
+        for (const OrganiserTreeItem& child : root.children)
+            AddTreeItem(item, child.label, child.data);
+    }
+    m_tree->setCurrentItem(nullptr);
+    m_tree->m_filling = false;
+    m_create->setEnabled(m_organiser.HasDatabase());
+    m_rename->setEnabled(false);
+    m_remove->setEnabled(false);
+}
+
+void CDlgListServis::OnTreeSelectionChanged()
+{
+    FillRecordList();
+    QTreeWidgetItem* item = m_tree->currentItem();
+    const bool field = item && item->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem;
+    m_itemGroup->setTitle(field ? QStringLiteral(" Поле ") : QStringLiteral(" База данных "));
+    bool removable = item != nullptr;
+    if (field) {
+        const int siblings = item->parent() ? item->parent()->childCount() : m_tree->topLevelItemCount();
+        removable = siblings > 1;
+    }
+    m_remove->setEnabled(removable);
+    m_rename->setEnabled(item != nullptr);
+}
+
+void CDlgListServis::FillRecordList()
+{
+    QTreeWidgetItem* item = m_tree ? m_tree->currentItem() : nullptr;
+    if (!item) {
+        m_organiser.CloseRecords();
+        return;
+    }
+    OrganiserTreeSelection selection;
+    selection.label = item->text(0);
+    selection.data = item->data(0, Qt::UserRole).toInt();
+    selection.parentLabel = item->parent() ? item->parent()->text(0) : QString();
+    selection.hasChildren = item->childCount() > 0;
+    selection.firstChildLabel = selection.hasChildren ? item->child(0)->text(0) : QString();
+    if (m_organiser.FillRecordList(selection))
+        ShowRecords();
+    m_new->setEnabled(true);
+}
+
+void CDlgListServis::FilterRecords()
+{
+    m_organiser.FilterRecords(m_search->text());
+    ShowRecords();
+}
+
+void CDlgListServis::ShowRecords()
+{
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    const QList<OrganiserRecord>& records = m_organiser.Records();
+    for (int index : m_organiser.Listed()) {
+        auto* entry = new QListWidgetItem(records.at(index).shown, m_list);
+        entry->setData(Qt::UserRole, records.at(index).key);
+    }
+    const int listIndex = m_organiser.ListIndex();
+    if (listIndex >= 0)
+        m_list->setCurrentRow(listIndex);
+    SetRecordButtons(listIndex >= 0);
+    if (m_mode != OrganiserMode::RecordChooser)
+        m_recordsGroup->setTitle(listIndex >= 0 ? m_organiser.RecordsCaption(m_organiser.CurrentKey())
+                                                : QStringLiteral(" Записи "));
+    m_counter->setText(m_organiser.CounterText());
+}
+
+void CDlgListServis::SetRecordButtons(bool enabled)
+{
+    m_edit->setEnabled(enabled);
+    m_delete->setEnabled(enabled);
+}
+
+int CDlgListServis::SelectedKey() const
+{
+    QListWidgetItem* entry = m_list->currentItem();
+    return entry && entry->isSelected() ? entry->data(Qt::UserRole).toInt() : -1;
+}
+
+void CDlgListServis::OnSelChangeRecord()
+{
+    const int key = SelectedKey();
+    m_organiser.SetCurrentKey(key);
+    if (key < 0) {
+        SetRecordButtons(false);
+        return;
+    }
+    m_new->setEnabled(true);
+    SetRecordButtons(true);
+    if (m_mode != OrganiserMode::RecordChooser)
+        m_recordsGroup->setTitle(m_organiser.RecordsCaption(key));
+}
+
+void CDlgListServis::OnDblClkRecord()
+{
+    if (m_pages)
+        accept();
+    else
+        OnEditRecord();
+}
+
+void CDlgListServis::OnNewRecord()
+{
+    if (!m_organiser.HasRecords())
+        return;
+    m_organiser.NewRecord();
+    FilterRecords();
+}
+
+void CDlgListServis::OnEditRecord()
+{
+    const int key = SelectedKey();
+    if (key < 0)
+        return;
+    m_organiser.EditRecord(key);
+    FilterRecords();
+}
+
+void CDlgListServis::OnDeleteRecord()
+{
+    const int key = SelectedKey();
+    if (key < 0)
+        return;
+    m_organiser.DeleteRecord(key);
+    FilterRecords();
+}
+
+void CDlgListServis::OnNewTable()
+{
+    QTreeWidgetItem* selected = m_tree->currentItem();
+    if ((selected && selected->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem)
+        || m_mode == OrganiserMode::FieldChooser) {
+        NewField();
+        return;
+    }
+    CDlgSimple1 prompt(QStringLiteral(" Новая база данных"), QStringLiteral(" Название базы данных "), QString(),
+                       this);
+    if (prompt.exec() != QDialog::Accepted)
+        return;
+    const QString name = prompt.text;
+    if (!m_organiser.NewTable(name))
+        return;
+    m_tree->m_filling = true;
+    QTreeWidgetItem* item = AddTreeItem(nullptr, m_organiser.Table(), kOrganiserTableItem);
+    if (m_mode != OrganiserMode::TableChooser)
+        AddTreeItem(item, QStringLiteral("название записи"), kOrganiserFieldItem);
+    m_tree->m_filling = false;
+    if (m_mode != OrganiserMode::TableChooser)
+        m_tree->setCurrentItem(item);
+}
+
+void CDlgListServis::NewField()
+{
+    CDlgSimple1 prompt(QStringLiteral(" Новое поле"), QStringLiteral("Название поля"), QString(), this);
+    if (prompt.exec() != QDialog::Accepted)
+        return;
+    QTreeWidgetItem* selected = m_tree->currentItem();
+    QString table = m_organiser.Table();
+    QTreeWidgetItem* tableItem = nullptr;
+    if (m_mode != OrganiserMode::FieldChooser) {
+        tableItem = selected ? selected->parent() : nullptr;
+        if (!tableItem)
+            return;
+        table = tableItem->text(0);
+    }
+    if (!m_organiser.NewField(table, prompt.text))
+        return;
+    const QString stored = m_organiser.Database().FindField(table, prompt.text);
+    m_tree->m_filling = true;
+    QTreeWidgetItem* item = AddTreeItem(tableItem, stored.isEmpty() ? prompt.text : stored, kOrganiserFieldItem);
+    m_tree->m_filling = false;
+    m_tree->setCurrentItem(item);
+}
+
+void CDlgListServis::OnRenameItem()
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    if (!item)
+        return;
+    const bool table = m_mode == OrganiserMode::TableChooser
+        || (m_mode == OrganiserMode::Organiser && item->data(0, Qt::UserRole).toInt() == kOrganiserTableItem);
+    CDlgSimple1 prompt(table ? QStringLiteral(" Переименовать базу данных") : QStringLiteral(" Переименовать поле"),
+                       table ? QStringLiteral(" Название базы данных ") : QStringLiteral(" Название поля "),
+                       item->text(0), this);
+    if (prompt.exec() != QDialog::Accepted)
+        return;
+    if (table)
+        RenameSelectedTable(prompt.text);
+    else
+        RenameSelectedField(prompt.text);
+}
+
+void CDlgListServis::RenameSelectedTable(const QString& newName)
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    if (!item)
+        return;
+    if (m_organiser.RenameTable(item->text(0), newName)) {
+        const QString stored = m_organiser.Database().FindTable(newName);
+        m_tree->m_filling = true;
+        item->setText(0, stored);
+        item->setData(0, Qt::UserRole + 1, stored);
+        m_tree->m_filling = false;
+    }
+    FillRecordList();
+}
+
+void CDlgListServis::RenameSelectedField(const QString& newName)
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    if (!item)
+        return;
+    const QString table = m_mode == OrganiserMode::FieldChooser || !item->parent() ? m_organiser.Table()
+                                                                                   : item->parent()->text(0);
+    if (m_organiser.RenameField(table, item->text(0), newName)) {
+        const QString stored = m_organiser.Database().FindField(table, newName);
+        m_tree->m_filling = true;
+        item->setText(0, stored);
+        item->setData(0, Qt::UserRole + 1, stored);
+        m_tree->m_filling = false;
+    }
+    FillRecordList();
+}
+
+void CDlgListServis::OnDeleteTable()
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    if (!item)
+        return;
+    if (item->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem) {
+        DeleteSelectedField();
+        return;
+    }
+    if (m_organiser.DeleteTable(item->text(0))) {
+        m_tree->m_filling = true;
+        delete item;
+        m_tree->setCurrentItem(nullptr);
+        m_tree->m_filling = false;
+        OnTreeSelectionChanged();
+    }
+}
+
+void CDlgListServis::DeleteSelectedField()
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    const QString table = m_mode == OrganiserMode::FieldChooser || !item->parent() ? m_organiser.Table()
+                                                                                   : item->parent()->text(0);
+    if (m_organiser.DeleteField(table, item->text(0))) {
+        m_tree->m_filling = true;
+        delete item;
+        m_tree->setCurrentItem(nullptr);
+        m_tree->m_filling = false;
+        OnTreeSelectionChanged();
+    }
+}
+
+void CDlgListServis::accept()
+{
+    if (m_mode == OrganiserMode::TableChooser || m_mode == OrganiserMode::FieldChooser) {
+        QTreeWidgetItem* item = m_tree->currentItem();
+        if (!item)
+            return;
+        chosenItemText = item->text(0);
+    }
+    QListWidgetItem* entry = m_list->currentItem();
+    if (entry && entry->isSelected()) {
+        chosenText = entry->text();
+        chosenKey = entry->data(Qt::UserRole).toInt();
+    } else {
+        chosenText.clear();
+        chosenKey = -1;
+    }
+    SaveSize();
+    QDialog::accept();
+}
+
+void CDlgListServis::reject()
+{
+    SaveSize();
+    QDialog::reject();
+}
+
+void CDlgListServis::RestoreSize()
+{
+    CSettingsStore store;
+    resize(OrganiserChooserSize(store.GetNumber(QStringLiteral("ldbcx")), store.GetNumber(QStringLiteral("ldbcy")),
+                                smallFonts));
+}
+
+void CDlgListServis::SaveSize()
+{
+    if (m_mode != OrganiserMode::RecordChooser || !m_organiser.HasDatabase())
+        return;
+    CSettingsStore store;
+    store.SetNumber(QStringLiteral("ldbcx"), uint32_t(width()));
+    store.SetNumber(QStringLiteral("ldbcy"), uint32_t(height()));
+}
+
+void CDlgListServis::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_mode != OrganiserMode::RecordChooser || !m_ok)
+        return;
+    const int right = width();
+    const int bottom = height();
+    const int x = right - 102;
+    const int buttonTops[5] = {11, 43, 89, 121, 153};
+    const int bigTops[5] = {13, 49, 102, 138, 174};
+    QPushButton* buttons[5] = {m_ok, m_cancel, m_new, m_delete, m_edit};
+    for (int i = 0; i < 5; ++i) {
+        if (smallFonts)
+            buttons[i]->setGeometry(x, buttonTops[i], 87, 30);
+        else
+            buttons[i]->setGeometry(x, bigTops[i], 90, 34);
+    }
+    m_counterFrame->setGeometry(right - 192, bottom - (smallFonts ? 41 : 43), 77, smallFonts ? 29 : 31);
+    m_counter->setGeometry(right - 189, bottom - (smallFonts ? 31 : 33), 72, smallFonts ? 17 : 19);
+    m_counter->raise();
+    m_search->setGeometry(9, bottom - 35, right - 202, 23);
+    m_recordsGroup->setGeometry(9, 5, right - 124, bottom - 41);
+    const QRect group = m_recordsGroup->geometry();
+    m_list->setGeometry(10, smallFonts ? 21 : 24, group.width() - 2, group.height() - (smallFonts ? 18 : 21));
+}
+
+// ---- the uses -----------------------------------------------------------
+
+void RunDatabaseOrganiserDialog(QWidget* parent)
+{
+    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, parent);
+    dialog.exec();
+}
+
+bool RunRecordChooserDialog(const QString& table, int recordKey, CShell* pages, int pageIndex, int variableIndex,
+                            QWidget* parent, int* chosenKey, QString* chosenText)
+{
+    CDlgListServis dialog(pageIndex, variableIndex, table, recordKey, OrganiserMode::RecordChooser, pages, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The question takes the chosen record; the owner command the current one.
+    if (chosenKey)
+        *chosenKey = pages ? dialog.chosenKey : dialog.Organiser().CurrentKey();
+    if (chosenText)
+        *chosenText = dialog.chosenText;
+    return true;
+}
+
+namespace listservis_detail {
+
+bool RunTreeChooser(OrganiserMode mode, const QString& table, QWidget* parent, QString* chosen)
+{
+    CDlgListServis dialog(0, 0, table, -1, mode, nullptr, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosen)
+        *chosen = dialog.chosenItemText;
+    return true;
+}
+
+} // namespace listservis_detail
+
+bool RunTableChooserDialog(const QString& table, QWidget* parent, QString* chosen)
+{
+    return RunTreeChooser(OrganiserMode::TableChooser, table, parent, chosen);
+}
+
+bool RunFieldChooserDialog(const QString& table, QWidget* parent, QString* chosen)
+{
+    return RunTreeChooser(OrganiserMode::FieldChooser, table, parent, chosen);
+}
