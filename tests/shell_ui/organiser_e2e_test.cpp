@@ -23,7 +23,12 @@
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "questions/dialogids.h"
+#include "questions/ui/dynamicdialogwindow.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/ui/childframe.h"
 #include "shell/ui/mainframe.h"
+#include "htmlview/ui/tervikview.h"
 #include "shell_ui/programtest.h"
 
 namespace organiser_e2e_test {
@@ -162,6 +167,93 @@ TEST_F(OrganiserEndToEndTest, RecordsAreAddedEditedCancelledAndDeletedThroughThe
     ASSERT_NE(layout.GetRaz(0), nullptr);
     EXPECT_EQ(layout.GetRaz(0)->header.real1, 500.0);
     EXPECT_EQ(layout.GetRaz(0)->header.val5, 150);
+}
+
+// A template whose clause shows the answer of its one question, a record of
+// "физлицо" with the record's name on its sub-dialog page; its path.
+QString MakePersonTemplate()
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("tplrec")) + U("Договор.adf");
+    CTervikDoc doc;
+    EXPECT_TRUE(doc.CreateTemplateFile(DocKindTemplate, path));
+    CRaz& section = *doc.body.bodyTree.sections.Add();
+    section.header.flag = 1;
+    section.header.text2 = U("Покупатель: {физлицо}.");
+    section.header.text3 = QStringLiteral("Arial");
+    section.header.val0 = 10;
+    CShell& tree = doc.body.dialogTree;
+    tree.sections.RemoveAll();
+    CRaz& page = *tree.sections.Add();
+    page.header.text1 = U("Стороны");
+    page.header.real1 = 500;
+    page.header.val5 = 150;
+    CPar& person = *page.paragraphs.Add();
+    person.header.kind = VarTypeRecord;
+    person.header.text1 = U("физлицо");
+    person.header.text3 = U("Покупатель");
+    person.header.real1 = -1;
+    CRaz& nested = *person.shell.sections.Add();
+    nested.header.text1 = U("Физлицо");
+    CPar& name = *nested.paragraphs.Add();
+    name.header.kind = VarTypeText;
+    name.header.text1 = U("название записи");
+    name.header.text3 = U("Имя");
+    name.header.real1 = -1;
+    doc.documentKind = DocKindTemplate;
+    doc.body.settingsTree.header.kind = DocKindTemplate;
+    EXPECT_TRUE(doc.SaveFile(path));
+    return path;
+}
+
+TEST_F(OrganiserEndToEndTest, TheWizardChoosesARecordInTheOrganiserAndComposesIt)
+{
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.Execute(U("INSERT INTO \"физлицо\" (\"название записи\") VALUES (?)"), {U("Иванов")}));
+    }
+    CTervikDoc* doc = theApp.OpenDocumentFile(MakePersonTemplate());
+    ASSERT_NE(doc, nullptr);
+    CMainFrame& frame = *theApp.m_pMainWnd;
+    auto pageShows = [&](const QString& text) {
+        return uitest::WaitUntil([&] {
+            CTervikView* view = frame.ActiveView();
+            return view && view->HasPage() && view->GetBodyHtml().contains(text);
+        });
+    };
+    ASSERT_TRUE(pageShows(U("Покупатель:")));
+
+    int wizards = 0;
+    QString chooserTitle;
+    QStringList offered;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        if (++wizards > 1) {
+            w.reject();
+            return;
+        }
+        uitest::WithModal([&] { uitest::Click(&w, dlgid::Picker(0)); }, [&](QWidget* modal) {
+            auto* chooser = qobject_cast<CDlgListServis*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->parentWidget(), &w);
+            chooserTitle = chooser->windowTitle();
+            offered = Names(chooser);
+            chooser->List()->setCurrentRow(offered.indexOf(U("Иванов")));
+            uitest::Click(chooser, 1);
+        });
+        auto* edit = uitest::Control<QLineEdit>(&w, dlgid::Value(0));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), U("Иванов"));
+        uitest::Click(&w, 1);
+    });
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_F2);
+    CQtDialogRunner::SetOpenedHook({});
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(chooserTitle, U("Покупатель"));
+    EXPECT_EQ(offered, (QStringList{U("Иванов"), U("Петров")}));
+    EXPECT_TRUE(pageShows(U("Покупатель: Иванов.")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
 } // namespace organiser_e2e_test
