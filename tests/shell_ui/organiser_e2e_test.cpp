@@ -256,4 +256,48 @@ TEST_F(OrganiserEndToEndTest, TheWizardChoosesARecordInTheOrganiserAndComposesIt
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
+TEST_F(OrganiserEndToEndTest, ARecordAddedFromTheWizardsChooserIsChosenAndComposed)
+{
+    CTervikDoc* doc = theApp.OpenDocumentFile(MakePersonTemplate());
+    ASSERT_NE(doc, nullptr);
+    CMainFrame& frame = *theApp.m_pMainWnd;
+    // The wizard, then the record editor opened from the chooser over it.
+    QList<QString> windows;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        windows << w.windowTitle().trimmed();
+        if (windows.size() == 2) {
+            Retype(&w, 1171, U("Кузнецов"));
+            uitest::Click(&w, 1);
+            return;
+        }
+        if (windows.size() > 2) {
+            w.reject();
+            return;
+        }
+        uitest::WithModal([&] { uitest::Click(&w, dlgid::Picker(0)); }, [&](QWidget* modal) {
+            auto* chooser = qobject_cast<CDlgListServis*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            uitest::Click(chooser, 1004);
+            EXPECT_EQ(Names(chooser), (QStringList{U("Кузнецов"), U("Петров")}));
+            ASSERT_NE(chooser->List()->currentItem(), nullptr);
+            EXPECT_EQ(chooser->List()->currentItem()->text(), U("Кузнецов"));
+            uitest::Click(chooser, 1);
+        });
+        EXPECT_EQ(uitest::Control<QLineEdit>(&w, dlgid::Value(0))->text(), U("Кузнецов"));
+        uitest::Click(&w, 1);
+    });
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_F2);
+    CQtDialogRunner::SetOpenedHook({});
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[1], U("Физлицо"));
+    EXPECT_TRUE(uitest::WaitUntil([&] {
+        CTervikView* view = frame.ActiveView();
+        return view && view->HasPage() && view->GetBodyHtml().contains(U("Покупатель: Кузнецов."));
+    }));
+    EXPECT_EQ(Rows(), U("Петров|45356|1000.5\nКузнецов||"));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
 } // namespace organiser_e2e_test
