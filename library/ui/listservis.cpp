@@ -1,5 +1,7 @@
 #include "library/ui/listservis.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -584,17 +586,23 @@ void CDlgListServis::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (m_mode != OrganiserMode::RecordChooser || !m_ok)
         return;
-    const int right = width();
+    // The button column is as wide as the widest caption needs ("Новая запись"
+    // does not fit the usual width in every font); the records give way to it.
+    QPushButton* buttons[5] = {m_ok, m_cancel, m_new, m_delete, m_edit};
+    int buttonWidth = smallFonts ? 87 : 90;
+    for (QPushButton* button : buttons)
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    const int extra = buttonWidth - (smallFonts ? 87 : 90);
+    const int right = width() - extra;
     const int bottom = height();
     const int x = right - 102;
     const int buttonTops[5] = {11, 43, 89, 121, 153};
     const int bigTops[5] = {13, 49, 102, 138, 174};
-    QPushButton* buttons[5] = {m_ok, m_cancel, m_new, m_delete, m_edit};
     for (int i = 0; i < 5; ++i) {
         if (smallFonts)
-            buttons[i]->setGeometry(x, buttonTops[i], 87, 30);
+            buttons[i]->setGeometry(x, buttonTops[i], buttonWidth, 30);
         else
-            buttons[i]->setGeometry(x, bigTops[i], 90, 34);
+            buttons[i]->setGeometry(x, bigTops[i], buttonWidth, 34);
     }
     m_counterFrame->setGeometry(right - 192, bottom - (smallFonts ? 41 : 43), 77, smallFonts ? 29 : 31);
     m_counter->setGeometry(right - 189, bottom - (smallFonts ? 31 : 33), 72, smallFonts ? 17 : 19);

@@ -236,6 +236,13 @@ TEST_F(OrganiserEndToEndTest, TheWizardChoosesARecordInTheOrganiserAndComposesIt
             ASSERT_NE(chooser, nullptr);
             EXPECT_EQ(chooser->parentWidget(), &w);
             chooserTitle = chooser->windowTitle();
+            // Every caption fits its button, and the buttons stay clear of the records.
+            for (QPushButton* button : chooser->findChildren<QPushButton*>()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << uitest::S(button->text());
+                EXPECT_FALSE(button->geometry().intersects(chooser->List()->geometry()))
+                    << uitest::S(button->text());
+                EXPECT_LE(button->geometry().right(), chooser->width()) << uitest::S(button->text());
+            }
             offered = Names(chooser);
             chooser->List()->setCurrentRow(offered.indexOf(U("Иванов")));
             uitest::Click(chooser, 1);
