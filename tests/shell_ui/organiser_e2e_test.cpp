@@ -304,6 +304,15 @@ TEST_F(OrganiserEndToEndTest, ARecordAddedFromTheWizardsChooserIsChosenAndCompos
         return view && view->HasPage() && view->GetBodyHtml().contains(U("Покупатель: Кузнецов."));
     }));
     EXPECT_EQ(Rows(), U("Петров|45356|1000.5\nКузнецов||"));
+    // The sub-dialog's answers were read from the record the editor wrote.
+    CRaz* page = doc->body.dialogTree.GetRaz(0);
+    CPar* person = page ? page->GetPar(0) : nullptr;
+    ASSERT_NE(person, nullptr);
+    EXPECT_EQ(person->header.text2, U("Кузнецов"));
+    CRaz* nested = person->shell.GetRaz(0);
+    ASSERT_NE(nested, nullptr);
+    ASSERT_NE(nested->GetPar(0), nullptr);
+    EXPECT_EQ(nested->GetPar(0)->header.text2, U("Кузнецов"));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
