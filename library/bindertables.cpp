@@ -3,6 +3,7 @@
 #include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "register/registertable.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ CDaoFieldInfo BinderField(const char* name, int type, long size, int attributes)
 }
 
 } // namespace
-
-void CreateTextField(QList<CDaoFieldInfo>& tableDef, const QString& name, long size)
-{
-    CDaoFieldInfo field;
-    field.name = name;
-    field.type = dbText;
-    field.size = size;
-    field.attributes = dbUpdatableField;
-    tableDef.append(field);
-}
 
 QList<CDaoFieldInfo> BinderRecordFields()
 {

@@ -11,10 +11,6 @@
 
 #include "platform/dbtypes.h"
 
-// Appends one text field as every text field of a binder table is made:
-// updatable, zero length allowed, not required, empty default.
-void CreateTextField(QList<CDaoFieldInfo>& tableDef, const QString& name, long size);
-
 // The 33 fields of `BinderRecord` in their order: "BookID", "Number", "NumberS",
 // "Date", "Body", "f1" … "f28".
 QList<CDaoFieldInfo> BinderRecordFields();

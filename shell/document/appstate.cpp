@@ -11,4 +11,5 @@ int& g_pendingArchiveRecordId = Part().pendingArchiveRecordId;
 int& g_newRegisterPage = Part().newRegisterPage;
 int& g_newControlPage = Part().newControlPage;
 int& g_browserIs7OrLater = Part().browserIs7OrLater;
+int& g_registerOwner = Part().registerOwner;
 QString& g_registerOwnerName = Part().registerOwnerName;

@@ -59,7 +59,9 @@ struct CDocumentContext {
     int newRegisterPage = 0;
     int newControlPage = 0;
     int browserIs7OrLater = 0;
+    int registerOwner = 100009;
     QString registerOwnerName;
+    QString registerDbPath; // empty: the register file of the data folders
 };
 
 // The names below are references into the application context, so that a fresh
@@ -74,5 +76,8 @@ extern int& g_newRegisterPage;
 extern int& g_newControlPage;
 // The installed browser engine counts as version 7 or later (set at start).
 extern int& g_browserIs7OrLater;
+// The current register owner: its number selects the owner table "book%d"
+// of the register file.
+extern int& g_registerOwner;
 // The register owner's name shown in the status bar.
 extern QString& g_registerOwnerName;

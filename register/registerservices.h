@@ -1,0 +1,39 @@
+#pragma once
+// The register's answers to the field language of program A: the period words
+// and the record count of a document's period. Every other register operation
+// is passed on to the services that were installed before.
+#include "shell/document/tervikdoc.h"
+
+class CRegisterFieldServices : public IRegisterServices {
+public:
+    // `next`: the services that answer everything else (not owned; null: the
+    // empty register).
+    explicit CRegisterFieldServices(IRegisterServices* next = nullptr) : m_next(next) {}
+    void SetNext(IRegisterServices* next) { m_next = next; }
+    IRegisterServices* Next() const { return m_next; }
+
+    QString ArchivedText(CTervikDoc& doc, int recordId, int printForm) override;
+    bool StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName) override;
+    bool SaveArchivedTextIfModified(CTervikDoc& doc) override;
+    int NextRegisterNumber(CTervikDoc& doc) override;
+    QString BuildRegisterQuery(CTervikDoc& doc) override;
+    void RefreshControlDates(CTervikDoc& doc, const QDateTime& day) override;
+    QString BuildRegisterTable(const CTervikDoc& doc) override;
+    QString BuildControlList(const CTervikDoc& doc) override;
+    QString BuildBinderTable(const CTervikDoc& doc) override;
+
+    QString CountRecordsInPeriod(const CTervikDoc& doc) override;
+    QString FormatPeriodRussian(const CTervikDoc& doc) override;
+    QString FormatPeriodEnglish(const CTervikDoc& doc) override;
+
+private:
+    IRegisterServices& Base();
+    IRegisterServices m_empty;
+    IRegisterServices* m_next = nullptr;
+};
+
+// Installs the register's field answers in front of the services installed now
+// (kept for everything else). Installing twice changes nothing.
+void InstallRegisterFieldServices();
+// Takes them out again, putting back what they stood in front of.
+void RemoveRegisterFieldServices();

@@ -1,0 +1,167 @@
+#include "register/registertable.h"
+
+#include "model/datafolders.h"
+#include "platform/appcontext.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+#include "shell/document/appstate.h"
+
+namespace {
+
+const QString kOwnerSetting = QStringLiteral("RegisterOwner");
+
+QString& RegisterDbPathOverride() { return AppContext().Part<CDocumentContext>().registerDbPath; }
+
+CDaoFieldInfo PlainField(const char* name, int type, long size, int attributes = 0)
+{
+    CDaoFieldInfo field;
+    field.name = QString::fromLatin1(name);
+    field.type = type;
+    field.size = size;
+    field.attributes = attributes;
+    return field;
+}
+
+// Opens a database read-write, else read-only, as every register operation does.
+bool OpenShared(CDaoDatabase& db, const QString& path)
+{
+    if (path.isEmpty() || !CDataFolders::FileExists(path))
+        return false;
+    if (db.Open(path))
+        return true;
+    return db.Open(path, true, true);
+}
+
+} // namespace
+
+QString RegisterDbPath()
+{
+    const QString& path = RegisterDbPathOverride();
+    return path.isEmpty() ? g_dataFolders.GetRegisterDbPath() : path;
+}
+
+void SetRegisterDbPath(const QString& path) { RegisterDbPathOverride() = path; }
+
+int LoadRegisterOwner()
+{
+    CSettingsStore settings;
+    int owner = int(settings.GetNumber(kOwnerSetting));
+    if (owner == kUnsetRegisterOwner)
+        owner = kDefaultRegisterOwner;
+    g_registerOwner = owner;
+    return owner;
+}
+
+void SaveRegisterOwner(int owner)
+{
+    CSettingsStore settings;
+    settings.SetNumber(kOwnerSetting, uint32_t(owner));
+    g_registerOwner = owner;
+}
+
+QString GetRegisterOwnerName()
+{
+    const QString notChosen = QString::fromUtf8("<не выбран>");
+    QString table = QString::fromUtf8("физлицо");
+    qint64 uuid = g_registerOwner;
+    if (uuid > kCompanyOwnerBase) {
+        uuid -= kCompanyOwnerBase;
+        table = QString::fromUtf8("юрлицо");
+    }
+
+    CDaoDatabase db;
+    if (!OpenShared(db, g_dataFolders.GetTablesDbPath()))
+        return QString();
+
+    // Names come from the schema and go in quoted; the number is bound.
+    const QString storedTable = db.FindTable(table);
+    const QString uuidField = storedTable.isEmpty() ? QString() : db.FindField(storedTable, QStringLiteral("UUID"));
+    if (uuidField.isEmpty())
+        return notChosen;
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT * FROM ") + CDaoDatabase::QuoteIdentifier(storedTable)
+                     + QStringLiteral(" WHERE ") + CDaoDatabase::QuoteIdentifier(uuidField)
+                     + QStringLiteral("=?"),
+                 {uuid}))
+        return notChosen;
+
+    QString name = notChosen;
+    QVariant value;
+    if (!rs.IsEOF() && rs.GetFieldValue(1, value))
+        name = value.toString();
+    g_registerOwnerName = name;
+    return name;
+}
+
+QString RegisterTableName(int owner) { return QString::asprintf("book%d", owner); }
+
+void CreateTextField(QList<CDaoFieldInfo>& tableDef, const QString& name, long size)
+{
+    CDaoFieldInfo field;
+    field.name = name;
+    field.type = dbText;
+    field.size = size;
+    field.attributes = dbUpdatableField;
+    tableDef.append(field);
+}
+
+QList<CDaoFieldInfo> RegisterRecord()
+{
+    QList<CDaoFieldInfo> f;
+    f.append(PlainField("BookID", dbLong, 0, dbAutoIncrField));
+    f.append(PlainField("Number", dbLong, 8));
+    CreateTextField(f, QStringLiteral("NumberS"), 50);
+    f.append(PlainField("Date", dbDate, 8));
+    f.append(PlainField("KontragentID", dbLong, 8));
+    CreateTextField(f, QStringLiteral("Kontragent"), 250);
+    CreateTextField(f, QStringLiteral("Name"), 250);
+    CreateTextField(f, QStringLiteral("Status"), 250);
+    CreateTextField(f, QStringLiteral("Predmet"), 250);
+    f.append(PlainField("Price", dbLong, 8));
+    f.append(PlainField("Deb", dbLong, 8));
+    f.append(PlainField("Cred", dbLong, 8));
+    f.append(PlainField("Srok_isp", dbDate, 8));
+    f.append(PlainField("Srok_opl", dbDate, 8));
+    f.append(PlainField("Date_contr", dbDate, 8));
+    CreateTextField(f, QStringLiteral("Form_rasch"), 250);
+    CreateTextField(f, QStringLiteral("Otv"), 250);
+    f.append(PlainField("Body", dbMemo, 10));
+    CreateTextField(f, QStringLiteral("NF"), 250);
+    f.append(PlainField("Temp_contr", dbDate, 8));
+    f.append(PlainField("Set_contr", dbDate, 8));
+    f.append(PlainField("Choice", dbLong, 8));
+    CreateTextField(f, QStringLiteral("m_Order"), 250);
+    f.append(PlainField("vtorDate", dbDate, 8));
+    CreateTextField(f, QStringLiteral("vtorNum"), 250);
+    return f;
+}
+
+bool EnsureRegisterTable()
+{
+    CDaoDatabase db;
+    if (!OpenShared(db, RegisterDbPath()))
+        return false;
+    if (db.HasTable(RegisterTableName(g_registerOwner)))
+        return true;
+    if (!db.CanUpdate())
+        return false;
+    db.Close();
+    return CreateRegisterTable();
+}
+
+bool CreateRegisterTable()
+{
+    const QString path = RegisterDbPath();
+    CDaoDatabase db;
+    if (path.isEmpty() || !CDataFolders::FileExists(path))
+        return false;
+    if (!db.Open(path)) {
+        if (!db.LastError().isEmpty())
+            ShowMessage(db.LastError(), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (!db.CanUpdate())
+        return false;
+    return db.CreateTable(RegisterTableName(g_registerOwner), RegisterRecord());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The register file ("registry.mdb") and its owners: the owner number and its
+// setting, the owner's name from "tables.mdb", and the owner tables "book%d"
+// whose rows are `RegisterRecord`s.
+//
+// Every operation opens the file itself and closes it before it returns; the
+// register file is never created here, only tables inside it.
+#include <QList>
+#include <QString>
+
+#include "platform/dbtypes.h"
+
+// The register file of every register operation: the path set with
+// `SetRegisterDbPath`, else `GetRegisterDbPath` of the current data folders.
+QString RegisterDbPath();
+// Points the register operations at another file ("" restores the default);
+// used by tervik-tool and the tests.
+void SetRegisterDbPath(const QString& path);
+
+// The owner number stored when none was ever chosen, and what it stands for:
+// the company with UUID 9.
+constexpr int kUnsetRegisterOwner = 1;
+constexpr int kDefaultRegisterOwner = 100009;
+// Owner numbers above this are companies ("юрлицо", UUID = number − 100000);
+// the others are persons ("физлицо", UUID = number).
+constexpr int kCompanyOwnerBase = 100000;
+
+// Reads the "RegisterOwner" setting (created as 1 when missing), maps 1 to
+// 100009, stores the result in `g_registerOwner` and returns it.
+int LoadRegisterOwner();
+// Writes the number to "RegisterOwner" and `g_registerOwner` as it is.
+void SaveRegisterOwner(int owner);
+// Looks the current owner up in "tables.mdb" and stores the name in
+// `g_registerOwnerName`. "tables.mdb" that does not open gives "" (the global
+// keeps its value); no record, or a failed query or read, gives
+// "<не выбран>" (stored too when the query ran).
+QString GetRegisterOwnerName();
+
+// The owner table of an owner: "book%d".
+QString RegisterTableName(int owner);
+
+// Appends one text field as every text field of the register and binder
+// tables is made: updatable, zero length allowed, not required, empty default.
+void CreateTextField(QList<CDaoFieldInfo>& tableDef, const QString& name, long size);
+
+// The 25 fields of `RegisterRecord` in table order: BookID, Number, NumberS,
+// Date, KontragentID, Kontragent, Name, Status, Predmet, Price, Deb, Cred,
+// Srok_isp, Srok_opl, Date_contr, Form_rasch, Otv, Body, NF, Temp_contr,
+// Set_contr, Choice, m_Order, vtorDate, vtorNum.
+QList<CDaoFieldInfo> RegisterRecord();
+
+// Makes sure that the current owner's table exists in the register file:
+// true when it exists or was created; false when the file does not open, when
+// it opened read-only and the table is missing, or when creating it failed.
+bool EnsureRegisterTable();
+// Creates the current owner's table with the fields of `RegisterRecord`; a
+// register file that does not open is reported with the database's text.
+// False when no table was made.
+bool CreateRegisterTable();

@@ -1,0 +1,217 @@
+// The register owner and its setting, the owner's name from "tables.mdb" and
+// the owner tables in real SQLite files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <sqlite3.h>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "model/datafolders.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+#include "register/registertable.h"
+#include "shell/document/appstate.h"
+#include "tests/register/registertestutil.h"
+
+namespace register_table_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+class RegisterOwnerTest : public ::testing::Test {
+protected:
+    void SetUp() override { CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("settings"))); }
+    void TearDown() override { CSettingsStore::SetSettingsFolder(QString()); }
+};
+
+TEST_F(RegisterOwnerTest, FreshSettingCreatesOneAndReadsTheDefaultCompany)
+{
+    CSettingsStore settings;
+    EXPECT_EQ(LoadRegisterOwner(), 100009);
+    EXPECT_EQ(g_registerOwner, 100009);
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("RegisterOwner")), 1u);
+}
+
+TEST_F(RegisterOwnerTest, SaveStoresTheNumberAsItIsAndLoadMapsOneAgain)
+{
+    SaveRegisterOwner(42);
+    EXPECT_EQ(g_registerOwner, 42);
+    g_registerOwner = 0;
+    EXPECT_EQ(LoadRegisterOwner(), 42);
+
+    SaveRegisterOwner(1);
+    EXPECT_EQ(g_registerOwner, 1);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("RegisterOwner")), 1u);
+    EXPECT_EQ(LoadRegisterOwner(), 100009);
+}
+
+// "tables.mdb" with a person and a company table whose names and UUID field
+// are spelt in another case than the code asks for.
+class RegisterOwnerNameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
+        const QString path = g_dataFolders.GetTablesDbPath();
+        ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.Execute(U("CREATE TABLE \"Физлицо\" (uuid INTEGER, \"название записи\" TEXT)")));
+        ASSERT_TRUE(db.Execute(U("CREATE TABLE \"ЮРЛИЦО\" (UUID INTEGER, \"название записи\" TEXT)")));
+        ASSERT_TRUE(db.Execute(U("INSERT INTO \"Физлицо\" VALUES (?, ?)"), {100000, U("Иванов И. И.")}));
+        ASSERT_TRUE(db.Execute(U("INSERT INTO \"Физлицо\" VALUES (?, ?)"), {7, U("Петров П. П.")}));
+        ASSERT_TRUE(db.Execute(U("INSERT INTO \"ЮРЛИЦО\" VALUES (?, ?)"), {9, U("ООО \"Ромашка\"")}));
+        ASSERT_TRUE(db.Execute(U("INSERT INTO \"ЮРЛИЦО\" VALUES (?, ?)"), {7, U("АО \"Лютик\"")}));
+    }
+};
+
+TEST_F(RegisterOwnerNameTest, OwnerNumberChoosesTableAndUuid)
+{
+    struct Case {
+        int owner;
+        const char* name;
+    } cases[] = {
+        {100009, "ООО \"Ромашка\""},
+        {100007, "АО \"Лютик\""},
+        {7, "Петров П. П."},
+        {100000, "Иванов И. И."}, // not above 100000: a person
+        {100001, "<не выбран>"},
+        {3, "<не выбран>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        g_registerOwner = c.owner;
+        g_registerOwnerName = QStringLiteral("before");
+        EXPECT_EQ(GetRegisterOwnerName(), U(c.name));
+        EXPECT_EQ(g_registerOwnerName, U(c.name));
+    }
+}
+
+TEST_F(RegisterOwnerNameTest, MissingTablesFileGivesEmptyAndKeepsTheName)
+{
+    g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("nodb"));
+    g_registerOwner = 100009;
+    g_registerOwnerName = U("прежний");
+    EXPECT_EQ(GetRegisterOwnerName(), QString());
+    EXPECT_EQ(g_registerOwnerName, U("прежний"));
+}
+
+class RegisterTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = regtest::MakeRegisterFile();
+        ASSERT_FALSE(path.isEmpty());
+        g_registerOwner = 100009;
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        SetRegisterDbPath(QString());
+    }
+
+    // name:type per column, as the database itself describes the table.
+    QStringList TableInfo(const QString& table)
+    {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = "PRAGMA table_info(\"" + table.toUtf8() + "\")";
+        EXPECT_EQ(sqlite3_prepare_v2(raw, sql.constData(), -1, &stmt, nullptr), SQLITE_OK);
+        QStringList columns;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        sqlite3_finalize(stmt);
+        sqlite3_close(raw);
+        return columns;
+    }
+
+    QStringList Tables()
+    {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        return db.GetTableNames();
+    }
+
+    QString path;
+    MessageRecorder messages;
+};
+
+TEST_F(RegisterTableTest, EnsureCreatesTheOwnerTableWithTheRecordFieldsInOrder)
+{
+    EXPECT_TRUE(EnsureRegisterTable());
+    EXPECT_EQ(Tables(), QStringList{QStringLiteral("book100009")});
+    const QStringList expected = {
+        "BookID", "Number", "NumberS", "Date", "KontragentID", "Kontragent", "Name", "Status", "Predmet",
+        "Price", "Deb", "Cred", "Srok_isp", "Srok_opl", "Date_contr", "Form_rasch", "Otv", "Body", "NF",
+        "Temp_contr", "Set_contr", "Choice", "m_Order", "vtorDate", "vtorNum"};
+    EXPECT_EQ(TableInfo(QStringLiteral("book100009")), expected);
+
+    // The key numbers the rows; text fields take empty texts.
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO [BOOK100009] (NumberS, Kontragent) VALUES (?, ?)"),
+                           {QString(""), U("Ромашка")}));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO [BOOK100009] (NumberS) VALUES (?)"), {U("2")}));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT BookID FROM [book100009] ORDER BY BookID")));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 2);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(RegisterTableTest, EnsureKeepsAnExistingTableAndItsRows)
+{
+    ASSERT_TRUE(EnsureRegisterTable());
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO [BOOK100009] (Number) VALUES (?)"), {5}));
+    }
+    EXPECT_TRUE(EnsureRegisterTable());
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Number FROM [book100009]")));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 5);
+    EXPECT_EQ(Tables().size(), 1);
+}
+
+TEST_F(RegisterTableTest, ReadOnlyFileWithoutTheTableGivesFalseAndCreatesNothing)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+    EXPECT_FALSE(EnsureRegisterTable());
+    EXPECT_TRUE(Tables().isEmpty());
+}
+
+TEST_F(RegisterTableTest, ReadOnlyFileWithTheTableGivesTrue)
+{
+    ASSERT_TRUE(EnsureRegisterTable());
+    g_registerOwner = 7;
+    ASSERT_TRUE(EnsureRegisterTable());
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+    EXPECT_TRUE(EnsureRegisterTable());
+    g_registerOwner = 8;
+    EXPECT_FALSE(EnsureRegisterTable());
+    EXPECT_EQ(Tables(), (QStringList{QStringLiteral("book100009"), QStringLiteral("book7")}));
+}
+
+TEST_F(RegisterTableTest, MissingFileGivesFalseAndIsNeverCreated)
+{
+    const QString missing = testenv::MakeTempFolder(QStringLiteral("none")) + QStringLiteral("registry.mdb");
+    SetRegisterDbPath(missing);
+    EXPECT_FALSE(EnsureRegisterTable());
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(RegisterTableTest, PathDefaultsToTheDataFolders)
+{
+    SetRegisterDbPath(QString());
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("regfolder"));
+    EXPECT_EQ(RegisterDbPath(), g_dataFolders.GetRegisterDbPath());
+    EXPECT_FALSE(RegisterDbPath().isEmpty());
+}
+
+} // namespace register_table_test
