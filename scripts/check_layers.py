@@ -34,7 +34,7 @@ LAYERS = [
     ("register", ["register/"], ["document"]),
     ("library", ["library/"], ["document", "register"]),
     ("converter", ["converter/"], ["model"]),
-    ("tools", ["tools/"], ["questions", "htmlview", "library", "converter"]),
+    ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
     ("cmake", ["cmake/"], []),
     # interface (widgets, the page engine)
@@ -44,7 +44,7 @@ LAYERS = [
     ("htmlview_ui", ["htmlview/ui/"], ["htmlview", "model_ui"]),
     ("editor_ui", ["editor/ui/"], ["editor", "questions_ui", "htmlview_ui"]),
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
-    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui", "library_ui"]),
+    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register"]),
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
     ("program_a", ["shell/app/"], ["shell_ui"]),

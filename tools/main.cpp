@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/appcontext.h"
+#include "register/registerservices.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     // The tool's context, built here once for every command: program A's,
     // unless a command (paths --program) chooses the other program.
     AppContext().Start(ProgramId::A);
+    // The register answers the period and count fields of composed documents.
+    InstallRegisterFieldServices();
     if (argc > 1) {
         const auto own = Registry().find(QString::fromLocal8Bit(argv[1]));
         if (own != Registry().end() && own->second.main)

@@ -38,6 +38,7 @@
 #include "questions/ui/questionsui.h"
 #include "questions/ui/treecheckchange.h"
 #include "questions/ui/treechange.h"
+#include "register/registerservices.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -390,6 +391,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallDatabaseChoosers();
     LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
+    InstallRegisterFieldServices();
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
@@ -473,6 +475,7 @@ int CTervikApp::ExitInstance()
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
     SetViewServices(nullptr);
+    RemoveRegisterFieldServices();
     RemoveIfOwn<IProgramServices>(&SetProgramServices, &g_programServicesA);
     RemoveIfOwn<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     RemoveIfOwn<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
