@@ -69,4 +69,30 @@ QByteArray Hex(const char* text)
     return QByteArray::fromHex(compact);
 }
 
+SavedHomeEnvironment::SavedHomeEnvironment()
+{
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
+        m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+}
+
+SavedHomeEnvironment::~SavedHomeEnvironment()
+{
+    for (const Saved& saved : m_saved) {
+        if (saved.set)
+            qputenv(saved.name, saved.value);
+        else
+            qunsetenv(saved.name);
+    }
+}
+
+QString UseNewHome(const QString& hint)
+{
+    const QString home = MakeTempFolder(hint);
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral(".config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral(".local/share")).toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("Documents")).toUtf8());
+    return home;
+}
+
 } // namespace testenv

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace testenv {
 
@@ -20,5 +21,28 @@ bool WriteFileBytes(const QString& path, const QByteArray& data);
 
 // Bytes from a hex text ("FF FE FF 00"); blanks are ignored.
 QByteArray Hex(const char* text);
+
+// Keeps HOME, the XDG folders and TERVIK_DATA_DIR as they were when made and
+// puts them back (unset ones unset) when it goes, for tests that start the
+// program in a fresh home.
+class SavedHomeEnvironment {
+public:
+    SavedHomeEnvironment();
+    ~SavedHomeEnvironment();
+    SavedHomeEnvironment(const SavedHomeEnvironment&) = delete;
+    SavedHomeEnvironment& operator=(const SavedHomeEnvironment&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Saved> m_saved;
+};
+
+// A new empty folder (MakeTempFolder) made the home: HOME and the XDG
+// configuration, data and documents folders point into it. Returns it.
+QString UseNewHome(const QString& hint);
 
 } // namespace testenv

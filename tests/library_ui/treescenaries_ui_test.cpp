@@ -23,6 +23,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "librarywindowtest.h"
 #include "library/libraryfile.h"
 #include "library/libraryjson.h"
 #include "library/librarytree.h"
@@ -94,20 +95,10 @@ protected:
 
     std::unique_ptr<CTreeScenaries> Open(LibraryWindowMode mode = LibraryModeTemplates, bool guide = false)
     {
-        auto window = std::make_unique<CTreeScenaries>(mode, guide, nullptr);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
+        return libwindowtest::OpenWindow(mode, guide);
     }
 
-    static void Select(CTreeScenaries& window, const QString& label)
-    {
-        CDragDropTreeCtrl2* tree = window.Tree();
-        ASSERT_TRUE(tree);
-        const QList<QTreeWidgetItem*> found = tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << label.toStdString();
-        tree->setCurrentItem(found.front());
-    }
+    static void Select(CTreeScenaries& window, const QString& label) { libwindowtest::SelectItem(window, label); }
 
     QString StoredOutline() const
     {

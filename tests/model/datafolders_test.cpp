@@ -51,19 +51,11 @@ class DataFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
-            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
         NewHome();
     }
 
     void TearDown() override
     {
-        for (const auto& saved : m_saved) {
-            if (saved.set)
-                qputenv(saved.name, saved.value);
-            else
-                qunsetenv(saved.name);
-        }
         CSettingsStore::SetSettingsFolder(QString());
         SetCurrentProgram(ProgramId::A);
         g_dataFolders = CDataFolders();
@@ -73,11 +65,7 @@ protected:
     // A fresh, empty home; the documents folder does not exist yet.
     void NewHome()
     {
-        m_home = testenv::MakeTempFolder(QStringLiteral("home"));
-        qputenv("HOME", m_home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_home + QStringLiteral(".config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_home + QStringLiteral(".local/share")).toUtf8());
-        qputenv("XDG_DOCUMENTS_DIR", (m_home + QStringLiteral("Documents")).toUtf8());
+        m_home = testenv::UseNewHome(QStringLiteral("home"));
         qunsetenv("TERVIK_DATA_DIR");
         CSettingsStore::SetSettingsFolder(m_home + QStringLiteral("settings"));
         g_dataFolders = CDataFolders();
@@ -94,12 +82,7 @@ protected:
 
     QString Workspace() const { return m_home + QStringLiteral("Documents/ТЕРВИК Документы/"); }
 
-    struct SavedEnv {
-        const char* name;
-        QByteArray value;
-        bool set;
-    };
-    std::vector<SavedEnv> m_saved;
+    testenv::SavedHomeEnvironment m_savedEnvironment;
     QString m_home;
 };
 

@@ -30,27 +30,18 @@ protected:
     void SetUp() override
     {
         ProgramATest::SetUp();
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"})
-            m_saved.push_back({name, qgetenv(name)});
-        const QString home = testenv::MakeTempFolder(QStringLiteral("firsthome"));
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral(".config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (home + QStringLiteral(".local/share")).toUtf8());
-        qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("Documents")).toUtf8());
-        m_home = home;
+        m_home = testenv::UseNewHome(QStringLiteral("firsthome"));
     }
     void TearDown() override
     {
         CQtDialogRunner::SetOpenedHook({});
         ProgramATest::TearDown();
-        for (const auto& [name, value] : m_saved)
-            qputenv(name, value);
     }
 
     QString m_home;
 
 private:
-    std::vector<std::pair<const char*, QByteArray>> m_saved;
+    testenv::SavedHomeEnvironment m_savedEnvironment;
 };
 
 // The labels of the tree, folders with their children in brackets.

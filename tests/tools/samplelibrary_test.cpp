@@ -330,20 +330,8 @@ TEST(SampleLibrary, ListsEveryTemplateWithAFileThatExists)
 // A first run in a fresh home: the program folder is the built installation tree.
 class SampleLibraryFirstRun : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "TERVIK_DATA_DIR"})
-            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-    }
-
     void TearDown() override
     {
-        for (const SavedVariable& saved : m_saved) {
-            if (saved.set)
-                qputenv(saved.name, saved.value);
-            else
-                qunsetenv(saved.name);
-        }
         CSettingsStore::SetSettingsFolder(QString());
         SetCurrentProgram(ProgramId::A);
         g_dataFolders = CDataFolders();
@@ -353,11 +341,7 @@ protected:
     // A fresh home with no settings, then the program's start-up preparation.
     CDataFolders& FirstRun(ProgramId program)
     {
-        const QString home = testenv::MakeTempFolder(QStringLiteral("firstrun"));
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral(".config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (home + QStringLiteral(".local/share")).toUtf8());
-        qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("Documents")).toUtf8());
+        const QString home = testenv::UseNewHome(QStringLiteral("firstrun"));
         qunsetenv("TERVIK_DATA_DIR");
         CSettingsStore::SetSettingsFolder(home + QStringLiteral("settings"));
         SetCurrentProgram(program);
@@ -367,12 +351,7 @@ protected:
     }
 
 private:
-    struct SavedVariable {
-        const char* name;
-        QByteArray value;
-        bool set;
-    };
-    std::vector<SavedVariable> m_saved;
+    testenv::SavedHomeEnvironment m_savedEnvironment;
 };
 
 TEST_F(SampleLibraryFirstRun, ProgramAOpensTheSampleLibraryAndItsTemplates)
