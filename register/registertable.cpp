@@ -35,6 +35,24 @@ bool OpenShared(CDaoDatabase& db, const QString& path)
 
 } // namespace
 
+bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry)
+{
+    const QString path = RegisterDbPath();
+    if (path.isEmpty() || !CDataFolders::FileExists(path))
+        return false;
+    if (db.Open(path))
+        return true;
+    return readOnlyRetry && db.Open(path, true, true);
+}
+
+bool RegisterFileExists()
+{
+    const QString path = RegisterDbPath();
+    return !path.isEmpty() && CDataFolders::FileExists(path);
+}
+
+QString QuotedRegisterTable() { return CDaoDatabase::QuoteIdentifier(RegisterTableName(g_registerOwner)); }
+
 QString RegisterDbPath()
 {
     const QString& path = RegisterDbPathOverride();

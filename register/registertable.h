@@ -17,6 +17,18 @@ QString RegisterDbPath();
 // used by tervik-tool and the tests.
 void SetRegisterDbPath(const QString& path);
 
+class CDaoDatabase;
+
+// True when the register file exists (it is never created here).
+bool RegisterFileExists();
+// Opens the register file shared and read-write; when that fails and
+// readOnlyRetry is set, exclusive and read-only (CanUpdate() then tells). A
+// missing file is never created. False when it did not open.
+bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry = true);
+// The current owner's table name as a quoted identifier for query texts
+// ("book100009" in quotes); SQLite matches it without regard to case.
+QString QuotedRegisterTable();
+
 // The owner number stored when none was ever chosen, and what it stands for:
 // the company with UUID 9.
 constexpr int kUnsetRegisterOwner = 1;

@@ -31,7 +31,7 @@ LAYERS = [
     ("htmlview", ["htmlview/"], ["composer"]),
     ("editor", ["editor/"], ["questions", "htmlview"]),
     ("mainframe", ["shell/mainframe/"], ["questions", "htmlview"]),
-    ("register", ["register/"], ["document"]),
+    ("register", ["register/"], ["fields"]),
     ("library", ["library/"], ["document", "register"]),
     ("converter", ["converter/"], ["model"]),
     ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter"]),
@@ -44,7 +44,8 @@ LAYERS = [
     ("htmlview_ui", ["htmlview/ui/"], ["htmlview", "model_ui"]),
     ("editor_ui", ["editor/ui/"], ["editor", "questions_ui", "htmlview_ui"]),
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
-    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register"]),
+    ("register_ui", ["register/ui/"], ["register", "questions_ui", "htmlview_ui"]),
+    ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register_ui"]),
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
     ("program_a", ["shell/app/"], ["shell_ui"]),
@@ -70,6 +71,7 @@ LAYERS = [
     ("tests_htmlview_ui", ["tests/htmlview_ui/"], ["htmlview_ui", "tests_common"]),
     ("tests_editor_ui", ["tests/editor_ui/"], ["editor_ui", "tests_htmlview_ui"]),
     ("tests_library_ui", ["tests/library_ui/"], ["library_ui", "tests_htmlview_ui"]),
+    ("tests_register_ui", ["tests/register_ui/"], ["register_ui", "tests_htmlview_ui", "tests_register"]),
     ("tests_shell_ui", ["tests/shell_ui/"], ["shell_ui", "tests_htmlview_ui"]),
 ]
 

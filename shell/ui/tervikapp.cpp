@@ -39,6 +39,8 @@
 #include "questions/ui/treecheckchange.h"
 #include "questions/ui/treechange.h"
 #include "register/registerservices.h"
+#include "register/registertable.h"
+#include "register/ui/registerui.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -78,6 +80,10 @@ public:
     }
     void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
     void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
+    void CardKontr(CTervikView& view, int id, int second) override { RegisterCardKontr(view, id, second); }
+    void Direc(CTervikView& view, int id) override { RegisterDirec(view, id); }
+    bool RunOuterDocumentRegistration(CTervikView& view) override { return RegisterOuterDocument(view); }
+    bool RunContractList(CTervikView& view) override { return RegisterContractList(view); }
     void ChooseRegisterOwner(CTervikView&) override
     {
         if (g_pMainFrame)
@@ -158,6 +164,11 @@ void InstallDatabaseChoosers()
             return RunTableChooserDialog(table, OrganiserParent(owner), &chosen);
         };
     }
+    if (!services.chooseContract) {
+        services.chooseContract = [](int preselectId, QObject* owner, ContractChoice& choice) {
+            return RunContractListDialog(nullptr, preselectId, qobject_cast<QWidget*>(owner), &choice);
+        };
+    }
     if (!services.chooseTableColumn) {
         services.chooseTableColumn = [](const QString& table, QObject* owner, QString& chosen) {
             return RunFieldChooserDialog(table, OrganiserParent(owner), &chosen);
@@ -197,6 +208,10 @@ public:
     {
         return RunRecordChooserDialog(table, recordId, nullptr, 0, 0, OrganiserParent(parent), chosenId, nullptr);
     }
+    int LoadRegisterOwner() override { return ::LoadRegisterOwner(); }
+    QString GetRegisterOwnerName() override { return ::GetRegisterOwnerName(); }
+    void SaveRegisterOwner(int number) override { ::SaveRegisterOwner(number); }
+    bool EnsureRegisterTable() override { return ::EnsureRegisterTable(); }
 };
 
 CProgramAServices g_programServicesA;
@@ -392,6 +407,12 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
     InstallRegisterFieldServices();
+    SetArchivedTextOpener([](int recordId) {
+        // The new document of File New shows the pending record's text.
+        g_pendingArchiveRecordId = recordId;
+        if (g_pMainFrame)
+            g_pMainFrame->OnCmdMsg(57600);
+    });
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);

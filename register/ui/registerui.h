@@ -1,0 +1,59 @@
+#pragma once
+// The register's dialogs in program A: the registration card (cards 227 and
+// 228), the contract list, the column value list and the outside-document
+// dialog, and what the view's register commands and page links do with them.
+#include <QString>
+
+#include "questions/questionpickers.h"
+
+class CTervikDoc;
+class CTervikView;
+class QWidget;
+
+// What the opener of the registration card reads after it.
+struct RegisterCardOutcome {
+    bool accepted = false;   // the card ended with OK (saved or deleted)
+    int resultCode = 0;      // 0, 1 saved, 2187 text wanted, 2188 deleted
+    bool controlChanged = false;
+    int textRecordId = 0;
+};
+
+// The registration card for a record (recordId -1: a new registration of the
+// document; mainRecordId 0: a main record, else the supplementary card 228).
+RegisterCardOutcome RunRegisterCard(CTervikDoc* document, int recordId, int mainRecordId, int mode,
+                                    const QString& text, QWidget* parent);
+
+// The contract list ("Список договоров"); true on OK, *choice then holds the
+// chosen contract (bookId -1 when none was selected).
+bool RunContractListDialog(CTervikDoc* document, int preselectedId, QWidget* parent, ContractChoice* choice);
+
+// The list of the values of one register column among main records (mode 0)
+// or supplementary records (any other); true with *value on OK.
+bool RunListFromBaseDialog(const QString& column, int mode, QWidget* parent, QString* value);
+
+// The outside-document dialog; true with the document text to register when
+// the user goes on ("Продолжить >>").
+bool RunOuterDocumentDialog(QWidget* parent, QString* text);
+
+// The view's register actions (installed as program A's view services).
+// CardKontr of a page link or of the register command.
+void RegisterCardKontr(CTervikView& view, int id, int second);
+// Direc of a page link: opens the record's archived text.
+void RegisterDirec(CTervikView& view, int id);
+// The register command on a document that is not a template: the
+// outside-document dialog, then the card; true when the card saved.
+bool RegisterOuterDocument(CTervikView& view);
+// The contract list as a browser of the register; true on OK.
+bool RegisterContractList(CTervikView& view);
+
+// The control settings of a record (the deadline-control issue installs the
+// dialog; until then a message says it is not available). True on OK.
+using ControlSettingsRunner = bool (*)(CTervikDoc* document, int recordId, int mode, QWidget* parent);
+void SetControlSettingsRunner(ControlSettingsRunner runner);
+bool RunControlSettings(CTervikDoc* document, int recordId, int mode, QWidget* parent);
+
+// Opens the archived text of a record as a new document (through the main
+// window's File New); installed by the program.
+using ArchivedTextOpener = void (*)(int recordId);
+void SetArchivedTextOpener(ArchivedTextOpener opener);
+void OpenArchivedTextDocument(int recordId);

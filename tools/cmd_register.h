@@ -1,0 +1,21 @@
+#pragma once
+// The subcommands of "tervik-tool register" that live in files of their own.
+// The dispatcher (cmd_register.cpp) has already pointed the register at the
+// file of --db (which exists), set the owner of --owner and installed the
+// register's services; args are what follows the subcommand's name.
+// Each returns the tool's exit status: 0 done; 1 a file, template or answers
+// unreadable; 2 bad usage or an unreadable date; 3 refused or failed, nothing
+// written.
+#include <QStringList>
+
+namespace register_command {
+
+// add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
+int Add(const QStringList& args);
+// contracts [--search TEXT]
+int Contracts(const QStringList& args);
+
+// Usage text of every subcommand, for the usage message.
+extern const char* const kUsage;
+
+} // namespace register_command
