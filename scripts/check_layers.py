@@ -34,6 +34,7 @@ LAYERS = [
     ("register", ["register/"], ["fields"]),
     ("library", ["library/"], ["document", "register"]),
     ("converter", ["converter/"], ["model"]),
+    ("programb", ["programb/"], ["mainframe", "library"]),
     ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
     ("cmake", ["cmake/"], []),
@@ -49,6 +50,8 @@ LAYERS = [
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
     ("program_a", ["shell/app/"], ["shell_ui"]),
+    ("programb_ui", ["programb/ui/"], ["programb", "shell_ui"]),
+    ("program_b", ["programb/app/"], ["programb_ui"]),
     # tests: each test folder uses the layer it tests and the shared helpers
     ("tests_common", ["tests/common/"], ["platform"]),
     ("tests_platform", ["tests/platform/"], ["platform", "tests_common"]),
@@ -73,6 +76,8 @@ LAYERS = [
     ("tests_library_ui", ["tests/library_ui/"], ["library_ui", "tests_htmlview_ui"]),
     ("tests_register_ui", ["tests/register_ui/"], ["register_ui", "tests_htmlview_ui", "tests_register"]),
     ("tests_shell_ui", ["tests/shell_ui/"], ["shell_ui", "tests_htmlview_ui"]),
+    ("tests_programb", ["tests/programb/"], ["programb", "tests_common"]),
+    ("tests_programb_ui", ["tests/programb_ui/"], ["programb_ui", "tests_htmlview_ui", "tests_programb"]),
 ]
 
 # Headers that the build generates, and the layer they count as.

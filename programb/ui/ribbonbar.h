@@ -1,0 +1,57 @@
+#pragma once
+// Program B's ribbon: the tab row (application button at the left, the tabs
+// "&Документ" 5004, "&Настройка" 5005, "&Правка" 313, help 57670 at the
+// right) over a stack of panels of groups of tool buttons, the galleries and
+// the font boxes. Every control shows the QAction of its command id that the
+// main window gives (its enabled, checked, text and visible states follow the
+// action); the ribbon makes no commands of its own.
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QListView;
+class QMenu;
+
+namespace progb {
+
+class CRibbonBar : public QWidget {
+    Q_OBJECT
+public:
+    // The main window's action of a command id (made on demand by it).
+    using ActionLookup = std::function<QAction*(int id)>;
+
+    CRibbonBar(ActionLookup actions, QWidget* parent = nullptr);
+    ~CRibbonBar() override;
+
+    // Builds the tabs, groups, controls and the application menu from the
+    // ribbon's tables. False when it cannot be built.
+    bool Build();
+
+    // The selected tab: 0 "&Документ", 1 "&Настройка", 2 "&Правка", -1 none.
+    int CurrentTab() const;
+    // Selects a tab (emits tabChanged when it changes).
+    void SetCurrentTab(int index);
+
+    // "Minimised": the panels hidden, the tab row kept.
+    bool IsMinimized() const;
+    void SetMinimized(bool minimized);
+
+    // The font boxes 7618 and 7619 of "&Правка" (null before Build).
+    QComboBox* FontFaceBox() const;
+    QComboBox* FontSizeBox() const;
+    // The quick-styles gallery 319 (null before Build).
+    QListView* QuickStylesGallery() const;
+    // The application button's menu (null before Build).
+    QMenu* ApplicationMenu() const;
+
+Q_SIGNALS:
+    // The user (or SetCurrentTab) selected another tab; -1: none.
+    void tabChanged(int index);
+
+private:
+    struct Private;
+    Private* d;
+};
+
+} // namespace progb
