@@ -99,11 +99,14 @@ QString Shown(QTreeWidget* tree)
 }
 
 // The label edit that is open in the tree (closed ones wait for deletion).
+// The label edit open now: the newest visible one (a closed edit is deleted
+// only when the event loop comes round, so under load it can still be there).
 QLineEdit* LabelEdit(QTreeWidget* tree)
 {
-    for (QLineEdit* line : tree->findChildren<QLineEdit*>())
-        if (line->isVisible())
-            return line;
+    const QList<QLineEdit*> lines = tree->findChildren<QLineEdit*>();
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
     return nullptr;
 }
 
@@ -349,6 +352,10 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
     ASSERT_TRUE(WaitUntil(
         [&] { return doc.body.bodyTree.sections[1].paragraphs[0].header.text1 == QStringLiteral("Предмет договора"); },
         3000));
+    // The tree fills itself again through a queued call; let it run now, so
+    // that it cannot pull the items from under the next label edit.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(WaitUntil([&] { return tree->ItemOf(StructureCode::Group(0)) != nullptr; }, 3000));
     EXPECT_EQ(tree->ItemOf(StructureCode::Group(0))->text(0), QStringLiteral("Предмет договора"));
     EXPECT_TRUE(dialog->isVisible());
@@ -360,6 +367,7 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("Основной текст"));
     QTest::keyClick(line, Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return LabelEdit(tree) == nullptr; }, 3000));
 
     // The editing keys of a label edit work in the label, not on the tree.
     tree->SelectCode(StructureCode::Part(2));
