@@ -341,15 +341,15 @@ QString ShownCaption(const QString& caption)
     QString shown;
     shown.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&')) {
-            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
-                shown += QLatin1Char('&');
-            else
-                continue;
-            ++i;
+        if (caption.at(i) != QLatin1Char('&')) {
+            shown += caption.at(i);
             continue;
         }
-        shown += caption.at(i);
+        // "&&" shows one "&"; a single "&" only marks the next letter.
+        if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        }
     }
     return shown;
 }

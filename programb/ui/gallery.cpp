@@ -228,7 +228,7 @@ void CFontFaceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         QFont font = option.font;
         font.setBold(true);
         painter->setFont(font);
-        painter->setPen(option.palette.color(QPalette::WindowText));
+        painter->setPen(option.palette.color(QPalette::Active, QPalette::WindowText));
         painter->drawText(option.rect.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         painter->restore();
         return;

@@ -4,7 +4,9 @@
 // right) over a stack of panels of groups of tool buttons, the galleries and
 // the font boxes. Every control shows the QAction of its command id that the
 // main window gives (its enabled, checked, text and visible states follow the
-// action); the ribbon makes no commands of its own.
+// action); the ribbon makes no commands of its own. A pick in the quick-styles
+// gallery makes the item the gallery's current one and runs action 319; the
+// font boxes run no action: the view reads and fills them in its updates.
 #include <QWidget>
 #include <functional>
 

@@ -14,6 +14,7 @@
 #include "common/printqstring.h"
 #include "programb/ribbontables.h"
 #include "ribbonfixture.h"
+#include "model/body.h"
 #include "shell/document/appstate.h"
 
 namespace {
@@ -296,21 +297,25 @@ TEST_F(RibbonBarTest, FontBoxesAreEditableBoxesOverTheirGalleries)
     EXPECT_TRUE(size->isEnabled());
 }
 
+// Tests that change the process-wide browser flag or screen scale put them back.
 class RibbonBrowserTest : public RibbonFixture {
 protected:
     void SetUp() override
     {
         RibbonFixture::SetUp();
         m_saved = g_browserIs7OrLater;
+        m_savedScale = g_screenScale;
     }
     void TearDown() override
     {
         g_browserIs7OrLater = m_saved;
+        g_screenScale = m_savedScale;
         RibbonFixture::TearDown();
     }
 
 private:
     int m_saved = 0;
+    float m_savedScale = 1.0f;
 };
 
 TEST_F(RibbonBrowserTest, ZoomButtonsOnlyWithBrowser7OrLater)
@@ -324,6 +329,18 @@ TEST_F(RibbonBrowserTest, ZoomButtonsOnlyWithBrowser7OrLater)
             EXPECT_EQ(OnPanel<QToolButton>(1, id) != nullptr, browser7 == 1) << id;
         EXPECT_NE(OnPanel<QToolButton>(1, 781), nullptr);
         EXPECT_NE(OnPanel<QToolButton>(1, 1), nullptr);
+    }
+}
+
+TEST_F(RibbonBrowserTest, LargeSystemFontsGiveTheRibbonA13PixelFont)
+{
+    for (float scale : {1.0f, 1.25f}) {
+        SCOPED_TRACE(scale);
+        g_screenScale = scale;
+        ribbon = std::make_unique<progb::CRibbonBar>([this](int id) { return Action(id); });
+        BuildAndShow();
+        EXPECT_EQ(ribbon->font().pixelSize() == 13, scale > 1.0f);
+        EXPECT_EQ(OnPanel<QToolButton>(0, 784)->font().pixelSize() == 13, scale > 1.0f);
     }
 }
 
