@@ -1,6 +1,5 @@
 #include "programb/ribbontables.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace progb {

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -36,7 +35,7 @@ const QSize kFontFaceDropDown(290, 508);
 const QSize kFontSizeDropDown(42, 272);
 constexpr int kFontFaceBoxWidth = 155;
 constexpr int kFontSizeBoxWidth = 48;
-constexpr int kSmallPerColumn = 3;
+constexpr int kRibbonSmallPerColumn = 3;
 
 QString RibbonObjectName(int id) { return QStringLiteral("id%1").arg(id); }
 
@@ -370,7 +369,7 @@ QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizet
             }
             // A small control joins the column of small ones before it,
             // three to a column, unless it starts a new column.
-            if (!small || !column || row.newColumn || smallInColumn >= kSmallPerColumn) {
+            if (!small || !column || row.newColumn || smallInColumn >= kRibbonSmallPerColumn) {
                 column = new QVBoxLayout;
                 column->setSpacing(0);
                 column->setAlignment(columnAlignment);

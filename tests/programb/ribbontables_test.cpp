@@ -3,10 +3,10 @@
 // and the font galleries.
 #include <gtest/gtest.h>
 
-#include <QHash>
 #include <QSet>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/printqstring.h"
@@ -257,8 +257,9 @@ TEST(RibbonTables, ImagesOfTheCommands)
     }
     // Every control of the ribbon is in the list above.
     for (const RibbonControl& row : progb::RibbonControls())
-        if (row.kind != RibbonKind::RecentFileList)
+        if (row.kind != RibbonKind::RecentFileList) {
             EXPECT_TRUE(checked.contains(row.id)) << row.id;
+        }
 }
 
 TEST(RibbonTables, OnePictureNamePerStripImage)
@@ -340,8 +341,9 @@ TEST(RibbonTables, ZoomButtonsOnlyWithBrowser7)
         if (row.group == 101)
             continue;
         ++others;
-        if (row.id == 802 || row.id == 1147 || row.id == 319 || row.id == 803 || row.id == 817)
+        if (row.id == 802 || row.id == 1147 || row.id == 319 || row.id == 803 || row.id == 817) {
             EXPECT_TRUE(row.newColumn) << row.id;
+        }
     }
     EXPECT_EQ(others, progb::RibbonControls().size() - 11);
     EXPECT_EQ(progb::RibbonControlsFor(true).size(), progb::RibbonControls().size());
@@ -411,8 +413,9 @@ TEST(RibbonTables, ApplicationMenu)
     for (const progb::AppMenuEntry& entry : entries)
         for (const progb::AppMenuPageEntry& item : entry.page)
             for (const RibbonControl& row : progb::RibbonControls())
-                if (row.id == item.id && row.largeImage.strip != 0)
+                if (row.id == item.id && row.largeImage.strip != 0) {
                     EXPECT_EQ(row.largeImage, item.largeImage) << item.id;
+                }
 }
 
 // ---- the font galleries ---------------------------------------------------------------

@@ -2,6 +2,8 @@
 // pages on the right, the recent documents and "&Выход" at the foot.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>

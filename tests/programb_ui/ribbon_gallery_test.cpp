@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QComboBox>
 #include <QImage>
 #include <QListView>
