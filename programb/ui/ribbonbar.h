@@ -4,7 +4,9 @@
 // right) over a stack of panels of groups of tool buttons, the galleries and
 // the font boxes. Every control shows the QAction of its command id that the
 // main window gives (its enabled, checked, text and visible states follow the
-// action); the ribbon makes no commands of its own.
+// action); the ribbon makes no commands of its own. A pick in the quick-styles
+// gallery makes the item the gallery's current one and runs action 319; the
+// font boxes run no action: the view reads and fills them in its updates.
 #include <QWidget>
 #include <functional>
 
@@ -12,6 +14,7 @@ class QAction;
 class QComboBox;
 class QListView;
 class QMenu;
+class QTabBar;
 
 namespace progb {
 
@@ -45,9 +48,29 @@ public:
     // The application button's menu (null before Build).
     QMenu* ApplicationMenu() const;
 
+    // ---- added for the main window's handlers and for tests ----
+
+    // The tab row (object name "id9604") and the panel of a tab (0 to 2;
+    // null before Build or out of range).
+    QTabBar* TabBar() const;
+    QWidget* Panel(int index) const;
+    // The drop-down of the quick-styles gallery (menu 114) and its larger list.
+    QMenu* QuickStylesMenu() const;
+    QListView* QuickStylesDropDown() const;
+    // The quick-styles item that the user picked last (the gallery's current
+    // item); -1 before any pick.
+    int PickedQuickStyle() const;
+    // Shows the item as the checked one in both quick-styles lists and
+    // scrolls it into view; -1 checks none.
+    void SetCheckedQuickStyle(int item);
+    // The checked quick-styles item; -1 none.
+    int CheckedQuickStyle() const;
+
 Q_SIGNALS:
     // The user (or SetCurrentTab) selected another tab; -1: none.
     void tabChanged(int index);
+    // The user picked a quick-styles item (before action 319 runs).
+    void quickStylePicked(int item);
 
 private:
     struct Private;

@@ -564,6 +564,7 @@ TEST_F(DataFoldersTest, ProgramBReloadsItsStyleGalleriesWhenTheSetChanges)
     for (ProgramId program : kPrograms) {
         SCOPED_TRACE(ProgramName(program));
         NewHome();
+        UseInstallTree(); // an empty one: the shipped tree holds a styles file
         SetCurrentProgram(program);
         CDataFolders& f = g_dataFolders;
         QStringList reloads;

@@ -1,0 +1,147 @@
+// The application button's menu offscreen: the commands on the left, their
+// pages on the right, the recent documents and "&Выход" at the foot.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "programb/ribbontables.h"
+#include "programb/ui/appmenu.h"
+#include "ribbonfixture.h"
+
+namespace {
+
+using ribbontest::RibbonFixture;
+
+class RibbonAppMenuTest : public RibbonFixture {
+protected:
+    progb::CAppMenu* OpenMenu()
+    {
+        auto* menu = qobject_cast<progb::CAppMenu*>(ribbon->ApplicationMenu());
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return nullptr;
+        menu->popup(ribbon->mapToGlobal(QPoint(0, 30)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        return menu;
+    }
+    QToolButton* Button(QWidget* in, int id)
+    {
+        return in->findChild<QToolButton*>(QStringLiteral("id%1").arg(id));
+    }
+};
+
+TEST_F(RibbonAppMenuTest, CommandsOnTheLeftPagesOnTheRightExitAtTheFoot)
+{
+    BuildAndShow();
+    progb::CAppMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QStackedWidget* pages = menu->Pages();
+    ASSERT_EQ(pages->count(), 6);
+    EXPECT_EQ(pages->currentIndex(), 0) << "the recent documents while no page is open";
+    int lastY = -1;
+    for (int id : {783, 57607, 790, 808, 814}) {
+        QToolButton* entry = Button(menu, id);
+        ASSERT_NE(entry, nullptr) << id;
+        const QPoint at = entry->mapTo(menu, QPoint(0, 0));
+        EXPECT_GT(at.y(), lastY) << id;
+        EXPECT_LT(at.x(), pages->mapTo(menu, QPoint(0, 0)).x()) << id;
+        lastY = at.y();
+    }
+    QToolButton* exit = Button(menu, 57665);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), QStringLiteral("&Выход"));
+    EXPECT_GT(exit->mapTo(menu, QPoint(0, 0)).y(), pages->mapTo(menu, QPoint(0, 0)).y() + pages->height() - 1);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_EQ(runs.value(57665), 1);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+}
+
+TEST_F(RibbonAppMenuTest, EachEntryOpensItsPage)
+{
+    BuildAndShow();
+    progb::CAppMenu* menu = OpenMenu();
+    struct Case {
+        int entry, pageMenu, heading;
+        const char* headingText;
+        QList<int> commands;
+    };
+    const Case cases[] = {
+        {783, 119, 782, "Открыть", {784, 785, 788}},
+        {57607, 121, 2779, "Preview and print the document", {57607, 57606, 57609, 57605}},
+        {790, 122, 796, "Сохранение", {790, 791, 793, 794, 795}},
+        {808, 118, 806, "Диалоги", {807, 808, 809}},
+        {814, 123, 813, "Общие данные", {814, 815, 816, 817}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        // The mouse over the entry opens its page.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Button(menu, c.entry), &enter);
+        QWidget* page = menu->Pages()->currentWidget();
+        EXPECT_EQ(page->objectName(), QStringLiteral("id%1").arg(c.pageMenu));
+        auto* heading = page->findChild<QLabel*>(QStringLiteral("id%1").arg(c.heading));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString::fromUtf8(c.headingText));
+        EXPECT_GE(heading->width(), 296);
+        QList<int> ids;
+        for (QToolButton* button : page->findChildren<QToolButton*>())
+            ids.append(button->objectName().mid(2).toInt());
+        EXPECT_EQ(ids, c.commands);
+        for (int id : c.commands)
+            EXPECT_EQ(Button(page, id)->iconSize(), QSize(32, 32));
+    }
+    // Clicking an entry that only opens its page runs no command.
+    QTest::mouseClick(Button(menu, 790), Qt::LeftButton);
+    EXPECT_EQ(runs.value(790), 0);
+    EXPECT_EQ(menu->Pages()->currentWidget()->objectName(), QStringLiteral("id122"));
+    EXPECT_TRUE(menu->isVisible());
+    // A page command runs and closes the menu.
+    QTest::mouseClick(Button(menu->Pages()->currentWidget(), 791), Qt::LeftButton);
+    EXPECT_EQ(runs.value(791), 1);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+}
+
+TEST_F(RibbonAppMenuTest, PrintEntryRunsPrintAndTheOthersKeepTheirState)
+{
+    BuildAndShow();
+    // Entries that only open a page are not changed by their commands' state.
+    Action(790)->setEnabled(false);
+    Action(57607)->setEnabled(false);
+    progb::CAppMenu* menu = OpenMenu();
+    EXPECT_TRUE(Button(menu, 790)->isEnabled());
+    EXPECT_FALSE(Button(menu, 57607)->isEnabled());
+    Action(57607)->setEnabled(true);
+    EXPECT_TRUE(Button(menu, 57607)->isEnabled());
+    QTest::mouseClick(Button(menu, 57607), Qt::LeftButton);
+    EXPECT_EQ(runs.value(57607), 1);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+}
+
+TEST_F(RibbonAppMenuTest, RecentDocumentsAreTheRecentFileEntriesWithAText)
+{
+    BuildAndShow();
+    for (int i = 0; i < progb::kRecentFileCount; ++i)
+        Action(progb::kRecentFileFirst + i);
+    Action(progb::kRecentFileFirst)->setText(QStringLiteral("&1 договор.adf"));
+    Action(progb::kRecentFileFirst + 2)->setText(QStringLiteral("&3 акт.adf"));
+    Action(progb::kRecentFileFirst + 14)->setText(QStringLiteral("&15 доверенность.adf"));
+    progb::CAppMenu* menu = OpenMenu();
+    QWidget* recent = menu->findChild<QWidget*>(QStringLiteral("recentDocuments"));
+    ASSERT_NE(recent, nullptr);
+    QList<int> ids;
+    for (QToolButton* button : recent->findChildren<QToolButton*>())
+        ids.append(button->objectName().mid(2).toInt());
+    EXPECT_EQ(ids, (QList<int>{progb::kRecentFileFirst, progb::kRecentFileFirst + 2, progb::kRecentFileFirst + 14}));
+    auto* heading = menu->findChild<QLabel*>(QStringLiteral("id32876"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Недавние документы"));
+    QTest::mouseClick(Button(recent, progb::kRecentFileFirst + 2), Qt::LeftButton);
+    EXPECT_EQ(runs.value(progb::kRecentFileFirst + 2), 1);
+}
+
+} // namespace
