@@ -86,6 +86,8 @@ int NextNumber(const QStringList& args);
 int Count(const QStringList& args);
 int Text(const QStringList& args);
 
+namespace {
+
 // Opens the register file for reading; false (reported, exit 1) when it is
 // no database.
 bool OpenRegisterForTool(CDaoDatabase& db)
@@ -166,6 +168,8 @@ QString ListField(const CDaoRecordset& rs, const CDaoFieldInfo& field)
 
 // The owner's table as a quoted identifier; empty when the file has none.
 QString ToolOwnerTable(CDaoDatabase& db) { return db.QuotedTable(RegisterTableName(g_registerOwner)); }
+
+} // namespace
 
 int List(const QStringList& args)
 {
