@@ -1,7 +1,11 @@
 #include "register/registerservices.h"
 
+#include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "register/archivedtext.h"
+#include "register/dbreg.h"
 #include "register/registerperiod.h"
+#include "register/registertable.h"
 
 namespace {
 
@@ -28,15 +32,62 @@ IRegisterServices& CRegisterFieldServices::Base() { return m_next ? *m_next : m_
 
 QString CRegisterFieldServices::ArchivedText(CTervikDoc& doc, int recordId, int printForm)
 {
-    return Base().ArchivedText(doc, recordId, printForm);
+    const ArchivedRecord record = ReadArchivedRecord(recordId);
+    switch (record.status) {
+    case ArchivedRecord::NoFile: return QString();
+    case ArchivedRecord::NoAccess: return NoArchiveAccessText();
+    case ArchivedRecord::QueryFailed:
+    case ArchivedRecord::NotFound: return ArchivedTextNotFoundText();
+    case ArchivedRecord::Found: break;
+    }
+    // The text goes into the edit buffer, prepared for the page.
+    QString& edited = doc.body.bodyTree.header.text4;
+    edited = record.body;
+    edited = doc.WrapTextForEditing(edited, printForm);
+    doc.SetTitle(ArchivedTextTitle(record.kontragent));
+    return edited;
 }
+
 bool CRegisterFieldServices::StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text,
                                                const QString& tableName)
 {
-    return Base().StoreArchivedText(doc, recordId, text, tableName);
+    return StoreArchivedTextOf(doc, recordId, text) == ArchivedStore::Stored;
 }
-bool CRegisterFieldServices::SaveArchivedTextIfModified(CTervikDoc& doc) { return Base().SaveArchivedTextIfModified(doc); }
-int CRegisterFieldServices::NextRegisterNumber(CTervikDoc& doc) { return Base().NextRegisterNumber(doc); }
+
+ArchivedStore CRegisterFieldServices::StoreArchivedTextOf(CTervikDoc& doc, int recordId, const QString& text)
+{
+    if (!RegisterFileExists())
+        return ArchivedStore::NoFile;
+    // The text given, else the body of the page the first view shows. No
+    // page is no text: an empty body is never written over a stored one.
+    QString body = text;
+    if (body.isEmpty()) {
+        const IDocumentView* view = doc.GetFirstView();
+        body = view != nullptr ? view->GetBodyHtml() : QString();
+    }
+    if (body.isEmpty())
+        return ArchivedStore::NoText;
+    return WriteArchivedBody(recordId, doc.FormatHeaderFooterStyle() + QStringLiteral("\r\n") + CutArchivedBody(body));
+}
+
+bool CRegisterFieldServices::SaveArchivedTextIfModified(CTervikDoc& doc)
+{
+    if (!doc.IsModified())
+        return true;
+    const MsgReply reply =
+        ShowMessage(QStringLiteral("Текст был изменен. Внести изменения в архивный документ?"), MsgButtons::YesNoCancel,
+                    MsgIcon::Question);
+    if (reply == MsgReply::Cancel)
+        return false;
+    if (reply != MsgReply::Yes)
+        return true;
+    // A write that failed has been reported; the action in progress stops,
+    // so that the edited text is not lost with it.
+    return StoreArchivedTextOf(doc, doc.m_nArchivedId, QString()) != ArchivedStore::Failed;
+}
+
+int CRegisterFieldServices::NextRegisterNumber(CTervikDoc& doc) { return NextFreeRegisterNumber(); }
+
 QString CRegisterFieldServices::BuildRegisterQuery(CTervikDoc& doc) { return Base().BuildRegisterQuery(doc); }
 void CRegisterFieldServices::RefreshControlDates(CTervikDoc& doc, const QDateTime& day)
 {

@@ -1,7 +1,10 @@
 #pragma once
-// The register's answers to the field language of program A: the period words
-// and the record count of a document's period. Every other register operation
-// is passed on to the services that were installed before.
+// The register's services to the documents of program A: the next
+// registration number, the archived texts (read, written back, the question
+// before writing), and the period words and the record count of a document's
+// period. Every other register operation is passed on to the services that
+// were installed before.
+#include "register/archivedtext.h"
 #include "shell/document/tervikdoc.h"
 
 class CRegisterFieldServices : public IRegisterServices {
@@ -25,6 +28,11 @@ public:
     QString CountRecordsInPeriod(const CTervikDoc& doc) override;
     QString FormatPeriodRussian(const CTervikDoc& doc) override;
     QString FormatPeriodEnglish(const CTervikDoc& doc) override;
+
+    // StoreArchivedText with its outcome: the text given (else the body of
+    // the document's first view), cut to its DIV and behind the document's
+    // page style rule and CR LF, into the record's Body.
+    ArchivedStore StoreArchivedTextOf(CTervikDoc& doc, int recordId, const QString& text);
 
 private:
     IRegisterServices& Base();

@@ -8,13 +8,23 @@
 //     N defaults to 100009 and the settings are left untouched.
 //
 // DATE is read as the programs read Russian dates ("01.03.2023", "1 марта
-// 2023" ...). Messages go to standard error. Exit status: 0 done; 1 FILE,
+// 2023" ...); the count takes the whole of the last day. "list" writes a line
+// per record in BookID order: the 25 fields of the record, tab-separated,
+// dates as yyyy-mm-dd (and hh:mm:ss when a time is stored; 0 empty), NULL
+// empty, Body as its length, texts with \, tab, CR and LF as \\, \t, \r,
+// \n. Messages go to standard error. Exit status: 0 done; 1 FILE,
 // template or answers unreadable; 2 bad usage or a DATE that does not read;
 // 3 refused or failed, nothing written.
 #include <QFileInfo>
+#include <cmath>
+#include <optional>
 
+#include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/recordset.h"
 #include "platform/russiandate.h"
+#include "register/dbreg.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 #include "shell/document/appstate.h"
@@ -76,28 +86,186 @@ int NextNumber(const QStringList& args);
 int Count(const QStringList& args);
 int Text(const QStringList& args);
 
-int List(const QStringList&)
+namespace {
+
+// Opens the register file for reading; false (reported, exit 1) when it is
+// no database.
+bool OpenRegisterForTool(CDaoDatabase& db)
 {
-    ToolErr(QStringLiteral("tervik-tool: register list is not built yet\n"));
-    return 2;
+    if (OpenRegisterDb(db, true))
+        return true;
+    ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": %2\n")
+                .arg(RegisterDbPath(), db.LastError()));
+    return false;
 }
 
-int NextNumber(const QStringList&)
+// A text of the list: backslash, tab, CR and LF written as \\, \t, \r, \n.
+QString EscapeListText(const QString& text)
 {
-    ToolErr(QStringLiteral("tervik-tool: register next-number is not built yet\n"));
-    return 2;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
 }
 
-int Count(const QStringList&)
+// A number as the list writes it: whole numbers without a fraction.
+QString ListNumber(const QVariant& value)
 {
-    ToolErr(QStringLiteral("tervik-tool: register count is not built yet\n"));
-    return 2;
+    if (value.typeId() == QMetaType::Double) {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 17);
+    }
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return EscapeListText(value.toString());
+    return QString::number(value.toLongLong());
 }
 
-int Text(const QStringList&)
+// A date number as yyyy-mm-dd, with hh:mm:ss when a time is stored; 0 empty.
+QString ListDate(const QVariant& value)
 {
-    ToolErr(QStringLiteral("tervik-tool: register text is not built yet\n"));
-    return 2;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return EscapeListText(value.toString());
+    if (number == 0)
+        return QString();
+    const std::optional<QDateTime> when = DateTimeFromOleDate(number);
+    if (!when)
+        return ListNumber(value);
+    if (when->time() == QTime(0, 0))
+        return when->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return when->toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// One field of a record for the list.
+QString ListField(const CDaoRecordset& rs, const CDaoFieldInfo& field)
+{
+    const int index = rs.GetFieldIndex(field.name);
+    if (index < 0)
+        return QString();
+    const QVariant value = rs.GetFieldValue(index);
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (field.name == QLatin1String("Body"))
+        return QString::number(rs.GetFieldText(index).size());
+    switch (field.type) {
+    case dbDate: return ListDate(value);
+    case dbText:
+    case dbMemo: return EscapeListText(value.toString());
+    default: return ListNumber(value);
+    }
+}
+
+// The owner's table as a quoted identifier; empty when the file has none.
+QString ToolOwnerTable(CDaoDatabase& db) { return db.QuotedTable(RegisterTableName(g_registerOwner)); }
+
+} // namespace
+
+int List(const QStringList& args)
+{
+    if (!args.isEmpty())
+        return Usage();
+    CDaoDatabase db;
+    if (!OpenRegisterForTool(db))
+        return 1;
+    const QString table = ToolOwnerTable(db);
+    if (table.isEmpty())
+        return 0; // the owner has registered nothing yet
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY BookID"))) {
+        ToolErr(QStringLiteral("tervik-tool: %1\n").arg(rs.LastError()));
+        return 1;
+    }
+    const QList<CDaoFieldInfo> fields = RegisterRecord();
+    QString out;
+    for (bool more = rs.GetRecordCount() > 0 && rs.MoveFirst(); more && !rs.IsEOF(); more = rs.MoveNext()) {
+        QStringList cells;
+        for (const CDaoFieldInfo& field : fields)
+            cells << ListField(rs, field);
+        out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    ToolOut(out);
+    return 0;
+}
+
+int NextNumber(const QStringList& args)
+{
+    if (!args.isEmpty())
+        return Usage();
+    CDaoDatabase db;
+    if (!OpenRegisterForTool(db))
+        return 1;
+    db.Close();
+    ToolOut(QString::number(NextFreeRegisterNumber()) + QLatin1Char('\n'));
+    return 0;
+}
+
+int Count(const QStringList& args)
+{
+    QString from, to;
+    bool fromGiven = false, toGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--from") && !fromGiven && i + 1 < args.size()) {
+            from = args.at(++i);
+            fromGiven = true;
+        } else if (arg == QLatin1String("--to") && !toGiven && i + 1 < args.size()) {
+            to = args.at(++i);
+            toGiven = true;
+        } else {
+            return Usage();
+        }
+    }
+    if (!fromGiven || !toGiven)
+        return Usage();
+    const std::optional<QDate> start = ReadRussianDate(from);
+    const std::optional<QDate> end = ReadRussianDate(to);
+    if (!start || !end) {
+        ToolErr(QStringLiteral("tervik-tool: unreadable date \"%1\"\n").arg(!start ? from : to));
+        return 2;
+    }
+    CDaoDatabase db;
+    if (!OpenRegisterForTool(db))
+        return 1;
+    db.Close();
+    ToolOut(CountRecordsInPeriod(*start, *end) + QLatin1Char('\n'));
+    return 0;
+}
+
+int Text(const QStringList& args)
+{
+    if (args.size() != 1)
+        return Usage();
+    bool ok = false;
+    const int id = args.first().toInt(&ok);
+    if (!ok)
+        return Usage();
+    CDaoDatabase db;
+    if (!OpenRegisterForTool(db))
+        return 1;
+    const QString table = ToolOwnerTable(db);
+    CDaoRecordset rs(&db);
+    if (!table.isEmpty() &&
+        !rs.Open(QStringLiteral("SELECT Body FROM ") + table + QStringLiteral(" WHERE BookID=?"), {id})) {
+        ToolErr(QStringLiteral("tervik-tool: %1\n").arg(rs.LastError()));
+        return 1;
+    }
+    if (table.isEmpty() || rs.GetRecordCount() == 0 || !rs.MoveFirst() || rs.IsFieldNull(0)) {
+        ToolErr(QStringLiteral("Текст не найден\n"));
+        return 3;
+    }
+    ToolOut(rs.GetFieldText(0) + QLatin1Char('\n'));
+    return 0;
 }
 
 // Messages of the register operations go to standard error; a question is

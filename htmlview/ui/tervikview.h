@@ -112,7 +112,7 @@ public:
     // Goes to a blank page; the page of the view's mode follows.
     void NavigateBlank();
     // The mirror of the shown BODY's inner HTML; empty without a page.
-    QString GetBodyHtml() const;
+    QString GetBodyHtml() const override;
     // A standalone page of the text now shown.
     QString GetPageHtml() const override;
     // The user changed the shown page since it was loaded or replaced.

@@ -12,4 +12,6 @@ public:
     virtual bool IsPageDirty() const = 0;
     // The page text now shown (the edited page in the text-edit mode).
     virtual QString GetPageHtml() const = 0;
+    // The inner HTML of the shown page's BODY; empty without a page.
+    virtual QString GetBodyHtml() const { return QString(); }
 };

@@ -1,0 +1,146 @@
+#include "register/dbreg.h"
+
+#include <QRegularExpression>
+
+#include "model/datafolders.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/recordset.h"
+#include "register/registertable.h"
+#include "shell/document/appstate.h"
+
+namespace {
+
+bool DbRegFileExists(const QString& path) { return !path.isEmpty() && CDataFolders::FileExists(path); }
+
+} // namespace
+
+CDbReg::CDbReg(const QString& tableName, const QString& order, short mode, const QString& condition,
+               const QVariantList& conditionValues)
+{
+    m_dbPath = RegisterDbPath();
+    m_tableName = tableName;
+    Run(false, order, mode, condition, conditionValues);
+}
+
+CDbReg::CDbReg(const CDbRegBinder& binder, const QString& order, short mode, const QString& condition,
+               const QVariantList& conditionValues)
+{
+    m_dbPath = binder.dbPath;
+    m_tableName = binder.tableName;
+    Run(true, order, mode, condition, conditionValues);
+}
+
+CDbReg::~CDbReg()
+{
+    if (m_recordset) {
+        m_recordset->Close();
+        m_recordset.reset();
+    }
+    if (m_database) {
+        m_database->Close();
+        m_database.reset();
+    }
+}
+
+bool CDbReg::IsColumnList(const QString& order)
+{
+    static const QRegularExpression column(QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (order.trimmed().isEmpty())
+        return false;
+    const QStringList parts = order.split(QLatin1Char(','));
+    for (const QString& part : parts) {
+        if (!column.match(part).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+void CDbReg::Run(bool binder, const QString& order, short mode, const QString& condition,
+                 const QVariantList& conditionValues)
+{
+    if (!DbRegFileExists(m_dbPath))
+        return;
+    m_database = std::make_unique<CDaoDatabase>();
+    if (!m_database->Open(m_dbPath)) {
+        // Program B gives up at once; program A tries once more, exclusive and
+        // read-only, and says so when that fails too.
+        if (binder || !m_database->Open(m_dbPath, true, true)) {
+            if (!binder)
+                ShowMessage(QStringLiteral("The error of access to the archive"), MsgButtons::Ok, MsgIcon::Warning);
+            m_database->Close();
+            return;
+        }
+    }
+    const QString table = binder ? m_tableName : RegisterTableName(g_registerOwner);
+    if (!Answer(table, order, mode, condition, conditionValues)) {
+        m_value = 0;
+        if (m_recordset)
+            m_recordset->Close();
+        m_database->Close();
+    }
+}
+
+bool CDbReg::Answer(const QString& table, const QString& order, short mode, const QString& condition,
+                    const QVariantList& conditionValues)
+{
+    if (!IsColumnList(order))
+        return false;
+    static const QRegularExpression where(QStringLiteral("^WHERE\\s"), QRegularExpression::CaseInsensitiveOption);
+    const QString condition1 = condition.trimmed();
+    if (!condition1.isEmpty() && !where.match(condition1).hasMatch())
+        return false;
+    // The table as stored, quoted; a missing table is a failing query.
+    const QString quoted = m_database->QuotedTable(table);
+    if (quoted.isEmpty())
+        return false;
+    QString sql = QStringLiteral("SELECT * FROM ") + quoted;
+    if (!condition1.isEmpty())
+        sql += QLatin1Char(' ') + condition1;
+    sql += QStringLiteral(" ORDER BY ") + order.trimmed();
+
+    m_recordset = std::make_unique<CDaoRecordset>(m_database.get());
+    if (!m_recordset->Open(sql, conditionValues))
+        return false;
+    if (mode == kDbRegLastNumber) {
+        int last = 0;
+        if (!ReadLast(&last))
+            return false;
+        m_value = last;
+    } else if (mode == kDbRegCount) {
+        m_value = int(m_recordset->GetRecordCount());
+    }
+    return true;
+}
+
+int CDbReg::ReadLastNumber()
+{
+    if (!DbRegFileExists(m_dbPath))
+        return 1;
+    int last = 0;
+    return ReadLast(&last) ? last : 0;
+}
+
+bool CDbReg::ReadLast(int* number)
+{
+    *number = 0;
+    if (!m_recordset || !m_recordset->IsOpen())
+        return false;
+    if (m_recordset->GetRecordCount() == 0)
+        return true;
+    QVariant value;
+    if (!m_recordset->MoveLast() || !m_recordset->GetFieldValue(1, value))
+        return false;
+    m_lastNumberText = m_recordset->GetFieldText(2);
+    *number = value.toInt();
+    return true;
+}
+
+int NextFreeRegisterNumber()
+{
+    if (!DbRegFileExists(RegisterDbPath()))
+        return 1;
+    const CDbReg last(QString(), QStringLiteral("Number"), kDbRegLastNumber);
+    return last.m_value + 1;
+}
