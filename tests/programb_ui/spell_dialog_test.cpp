@@ -2,26 +2,31 @@
 // presses: a correction typed one Cyrillic key at a time and "Изменить",
 // "Пропустить", the final message and the corrected body in the view; Enter
 // ends the dialog without applying the proposal; Ctrl+P in the preview is
-// kept from the page.
+// kept from the page; new dictionaries from "Словари..." end the dialog.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 #include "common/printqstring.h"
+#include "common/testenv.h"
 #include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewglobals.h"
 #include "htmlview_ui/viewtest.h"
+#include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/program.h"
 #include "programb/spellchecker.h"
+#include "programb/spellengine.h"
 #include "programb/ui/htmlpreview.h"
 #include "programb/ui/spellcheck.h"
 #include "shell/composer/composer.h"
@@ -186,6 +191,47 @@ TEST(SpellDialog, CtrlPInThePreviewIsKeptFromThePage)
                           EXPECT_EQ(dialog->Checker().WrongWord(), QStringLiteral("малако"));
                           Click(dialog, 2);
                       });
+}
+
+TEST(SpellDialog, NewDictionariesFromTheChooserEndTheDialog)
+{
+    // The private dictionary folder holds the Russian pair and an English word list.
+    const SpellDictionaryFolders installed = DefaultSpellDictionaryFolders();
+    g_dataFolders.dictFolder = testenv::MakeTempFolder(QStringLiteral("privatedict"));
+    for (const char* file : {"ru_RU.aff", "ru_RU.dic", "en_US.dic"})
+        ASSERT_TRUE(QFile::copy(installed.installFolder + QString::fromUtf8(file),
+                                g_dataFolders.dictFolder + QString::fromUtf8(file)));
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>малако</p>");
+    QString first = QStringLiteral("ru_RU"), second;
+    bool wentOn = false, ended = false;
+    uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          // OK without a change: the check goes on.
+                          uitest::WithModal([&] { Click(dialog, 3); },
+                                            [&](QWidget* chooser) { Click(chooser, 1); });
+                          wentOn = dialog->isVisible() && dialog->Checker().WrongWord() == QStringLiteral("малако");
+                          // English ticked as the second: the dialog ends.
+                          uitest::WithModal([&] { Click(dialog, 3); },
+                                            [&](QWidget* chooser) {
+                                                auto* tree = Control<QTreeWidget>(chooser, 1002);
+                                                tree->setFocus();
+                                                tree->setCurrentItem(tree->topLevelItem(0));
+                                                QTest::keyClick(tree, Qt::Key_Space);
+                                                Click(chooser, 1);
+                                            });
+                          ended = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+                          if (dialog->isVisible())
+                              dialog->reject();
+                      });
+    EXPECT_TRUE(wentOn);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(first, QStringLiteral("ru_RU"));
+    EXPECT_EQ(second, QStringLiteral("en_US"));
 }
 
 } // namespace spell_dialog_test
