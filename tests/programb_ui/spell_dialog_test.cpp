@@ -24,6 +24,7 @@
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "platform/notifier.h"
 #include "platform/program.h"
 #include "programb/spellchecker.h"
 #include "programb/spellengine.h"
@@ -232,6 +233,66 @@ TEST(SpellDialog, NewDictionariesFromTheChooserEndTheDialog)
     EXPECT_TRUE(ended);
     EXPECT_EQ(first, QStringLiteral("ru_RU"));
     EXPECT_EQ(second, QStringLiteral("en_US"));
+}
+
+TEST(SpellDialog, WithoutADictionaryOnlyCloseAndTheChooserWork)
+{
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>малако</p>");
+    QString first = QStringLiteral("zz_ZZ"), second = QStringLiteral("../ru_RU");
+    uitest::WithModal([&] { EXPECT_EQ(RunSpellCheckDialog(html, first, second, &owner), 0); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          QTest::qWait(100);
+                          EXPECT_EQ(dialog->Preview(), nullptr);
+                          EXPECT_EQ(Control<QLabel>(dialog, 1073)->text(), QStringLiteral("список словарей"));
+                          for (int id : {1069, 1070, 1295, 1296, 1297, 1298})
+                              EXPECT_FALSE(Control<QPushButton>(dialog, id)->isEnabled()) << id;
+                          EXPECT_TRUE(Control<QPushButton>(dialog, 3)->isEnabled());
+                          Click(dialog, 2);
+                      });
+}
+
+TEST(SpellDialog, AddedWordsAreSavedAndAFailedSaveIsReported)
+{
+    QWidget owner;
+    owner.show();
+    MessageRecorder messages;
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("spelldb"));
+    const struct {
+        QString dbFolder;
+        bool saved;
+    } cases[] = {{folder, true}, {folder + QStringLiteral("custom.dic/blocked/"), false}};
+    for (const auto& c : cases) {
+        g_dataFolders.dbFolder = c.dbFolder;
+        messages.Clear();
+        QString html = QStringLiteral("<p>Малако</p>");
+        QString first = QStringLiteral("ru_RU"), second;
+        uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                          [&](QWidget* modal) {
+                              CDlgSpellingcheck* dialog = SpellDialog(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              ASSERT_TRUE(StopsAt(dialog, QStringLiteral("Малако")));
+                              Click(dialog, 1297); // "В словарь"
+                              ASSERT_TRUE(WaitUntil([&] { return dialog->Checker().IsFinished(); }));
+                              EXPECT_EQ(dialog->Checker().ExaminedCount(), 1);
+                              Click(dialog, 2);
+                          });
+        QByteArray expected;
+        for (const QChar ch : QStringLiteral("1\r\nмалако\r\n")) {
+            expected.append(char(ch.unicode() & 0xFF));
+            expected.append(char(ch.unicode() >> 8));
+        }
+        if (c.saved) {
+            EXPECT_EQ(testenv::ReadFileBytes(folder + QStringLiteral("custom.dic")), expected);
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        } else {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось записать пользовательский словарь")));
+        }
+    }
 }
 
 } // namespace spell_dialog_test
