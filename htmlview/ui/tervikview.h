@@ -224,6 +224,35 @@ public:
     // 148: developer mode on or off, highlight with it.
     void OnDevelopMode();
 
+    // ---- program B's spelling, dictionary and insert commands --------------------
+    // (viewcommands_spell.cpp; program B's command routing calls OnSpellCommand
+    // and UpdateSpellCommand.)
+
+    // 112, 113 to 115 and 32945 to 32976; false for any other id.
+    bool OnSpellCommand(int id);
+    // The update handler of 32945 to 32976; false for any other id.
+    bool UpdateSpellCommand(int id, QAction* action);
+    // 112: the spell check on the shown body; a changed text becomes the body.
+    void OnSpellingCheck();
+    // 113, 114, 115: a value of the reference database, an element of a
+    // fragment list, a clause of the clause collection as plain text at the
+    // selection (after the check that their folder exists).
+    void OnInsertFromDatabase();
+    void OnInsertFromFragmentList();
+    void OnInsertFromClauses();
+    // 32945 to 32976: the first or the second spelling dictionary.
+    void OnDictionary(int id);
+    void OnUpdateDictionary(int id, QAction* action);
+    // The dictionary commands' table: the code a command chooses and whether
+    // it chooses the second dictionary; false outside 32945 to 32976. The
+    // "Do Not Use" ids (32960, 32968, 32975) choose an empty second code.
+    static bool DictionaryCommandCode(int id, QString* code, bool* second);
+    // The two codes after a dictionary command (the first never empty; the
+    // second emptied when it equals the first).
+    static void ApplyDictionaryCommand(int id, QString& first, QString& second);
+    // Whether a dictionary command's item is checked for the two codes.
+    static bool IsDictionaryCommandChecked(int id, const QString& first, const QString& second);
+
     // ---- window.external ------------------------------------------------------
 
     void Bing(int x, int y, int z) override;
@@ -290,6 +319,10 @@ private:
     static const ProgramCommands*& s_programA; // a reference into the application context
     // Applies a mode command as htmlview/viewmodes.h decides it.
     void RunModeCommand(int command);
+    // Writes the spell-checked text as the body; retry: one more try when it fails.
+    void WriteSpellCheckedBody(const QString& html, bool retry);
+    // The inserts' common steps: the folder check, the choice, the insertion.
+    void InsertChosenText(int command);
     // After a dialog ended with OK: unless the text is being edited, the page
     // is composed again, the document marked changed and its copy written.
     void RefreshAfterDialog();

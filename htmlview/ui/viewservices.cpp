@@ -7,6 +7,7 @@
 #include "htmlview/export.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
+#include "platform/settingsstore.h"
 
 namespace {
 
@@ -60,6 +61,29 @@ void IViewServices::Direc(CTervikView&, int) { NotYetAvailable(); }
 void IViewServices::Stand(CTervikView&, int) { NotYetAvailable(); }
 
 void IViewServices::Stolbzy(CTervikView&) { NotYetAvailable(); }
+
+int IViewServices::RunSpellCheck(CTervikView&, QString&)
+{
+    NotYetAvailable();
+    return 0;
+}
+
+void IViewServices::GetSpellingCodes(QString& first, QString& second)
+{
+    CSettingsStore store;
+    first = store.GetString(QStringLiteral("spelllang1"));
+    second = store.GetString(QStringLiteral("spelllang2"));
+    if (first.isEmpty())
+        first = QStringLiteral("ru_RU");
+}
+
+void IViewServices::SetSpellingCodes(const QString&, const QString&) {}
+
+bool IViewServices::ChooseInsertText(CTervikView&, int, QString*)
+{
+    NotYetAvailable();
+    return false;
+}
 
 bool IViewServices::RunDialogEditor(CTervikView&)
 {

@@ -42,6 +42,20 @@ public:
     virtual void Stand(CTervikView& view, int n);
     virtual void Stolbzy(CTervikView& view);
 
+    // Program B's spelling check (command 112) on the HTML of the view's
+    // body; not 0 when the text was changed, which html then holds.
+    virtual int RunSpellCheck(CTervikView& view, QString& html);
+    // Program B's two spelling codes as the main window holds them (the
+    // default reads "spelllang1" and "spelllang2"; an empty first is "ru_RU"),
+    // and their change by the view's dictionary commands, which have stored
+    // them already (the default does nothing more).
+    virtual void GetSpellingCodes(QString& first, QString& second);
+    virtual void SetSpellingCodes(const QString& first, const QString& second);
+    // Program B's inserts: the text chosen for command 113 (a value of the
+    // reference database), 114 (an element of a fragment list) or 115 (a
+    // clause of the clause collection); false when nothing was chosen.
+    virtual bool ChooseInsertText(CTervikView& view, int command, QString* text);
+
     // Program A's own view commands (registering, styles, the question
     // commands of register pages) and the dialog editor reach these; each
     // answers true when its dialog ended with OK and changed something.

@@ -54,6 +54,24 @@ void IProgramServices::RunClauseCollection(QWidget*) { ServiceNotYetAvailable();
 
 void IProgramServices::RunFragmentLists(QWidget*) { ServiceNotYetAvailable(); }
 
+bool IProgramServices::ChooseDatabaseText(QWidget*, QString*)
+{
+    ServiceNotYetAvailable();
+    return false;
+}
+
+bool IProgramServices::ChooseFragmentText(QWidget*, QString*)
+{
+    ServiceNotYetAvailable();
+    return false;
+}
+
+bool IProgramServices::ChooseClauseText(QWidget*, QString*)
+{
+    ServiceNotYetAvailable();
+    return false;
+}
+
 bool IProgramServices::RunRegisterFilter(CTervikDoc&, QWidget*)
 {
     ServiceNotYetAvailable();
@@ -79,4 +97,14 @@ IProgramServices* SetProgramServices(IProgramServices* services)
     IProgramServices* previous = g_programServices;
     g_programServices = services;
     return previous;
+}
+
+bool ChooseInsertTextByCommand(int command, QWidget* parent, QString* text)
+{
+    switch (command) {
+    case 113: return ProgramServices().ChooseDatabaseText(parent, text);
+    case 114: return ProgramServices().ChooseFragmentText(parent, text);
+    case 115: return ProgramServices().ChooseClauseText(parent, text);
+    default: return false;
+    }
 }

@@ -1,0 +1,268 @@
+// Program B's spelling, dictionary and insert commands of the view: the spell
+// check of the shown body (112), the choice of the two spelling dictionaries
+// (32945 to 32976) and the inserts of ready-made text at the selection (113
+// from the reference database, 114 from a fragment list, 115 from the clause
+// collection). The dialogs belong to other parts of the program and are
+// reached through IViewServices.
+#include <QAction>
+#include <QPointer>
+#include <QVariant>
+
+#include "htmlview/editcommands.h"
+#include "htmlview/pagescripts.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "htmlview/viewglobals.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+#include "shell/document/tervikdoc.h"
+
+namespace view_spell_commands {
+
+enum : int {
+    CmdSpellingCheck = 112,
+    CmdInsertFromDatabase = 113,
+    CmdInsertFromFragmentList = 114,
+    CmdInsertFromClauses = 115,
+    CmdDictionaryFirstId = 32945,
+    CmdDictionaryLastId = 32976,
+    CmdSecondDictionaryFirstId = 32960,
+};
+
+struct DictionaryRow {
+    int id;
+    const char* code; // "" for "Do Not Use"
+};
+
+// Both menus of the dictionaries ("Dictionaries" and "Second Dictionary").
+const DictionaryRow kDictionaryRows[] = {
+    {32945, "en_AU"}, {32946, "en_CA"}, {32947, "en_GB"}, {32948, "en_ZA"}, {32949, "en_US"},
+    {32950, "fr_FR"}, {32951, "de_AT"}, {32952, "de_DE"}, {32953, "de_CH"}, {32954, "it_IT"},
+    {32955, "ru_BE"}, {32956, "ru_RU"}, {32957, "ru_UK"}, {32958, "en_AU"}, {32959, "es_ES"},
+    {32960, ""},      {32961, "en_AU"}, {32962, "en_CA"}, {32963, "en_GB"}, {32964, "en_ZA"},
+    {32965, "en_US"}, {32966, "fr_FR"}, {32967, "de_AT"}, {32968, ""},      {32969, "de_CH"},
+    {32970, "de_DE"}, {32971, "it_IT"}, {32972, "ru_BE"}, {32973, "ru_RU"}, {32974, "ru_UK"},
+    {32975, ""},      {32976, "es_ES"},
+};
+
+const char* const kTextObtainingFailed = "Text obtaining failed";
+const char* const kTextChangingFailed = "Text changing failed";
+
+// The warning texts of an insert whose folder is missing.
+void AbsentFolderTexts(int command, const QString& folder, QString* heading, QString* advice)
+{
+    const QString tail =
+        QStringLiteral("- установить соответствующие права доступа к папке (если папка существует, но доступ к ней "
+                       "ограничен), или\n\n- восстановить все файлы данных и пути к ним в соответствии с "
+                       "настройками программы по умолчанию.\n");
+    switch (command) {
+    case CmdInsertFromDatabase:
+        *heading = QStringLiteral("Указанная вами папка для размешения баз данных ") + folder +
+                   QStringLiteral(" не доступна.");
+        *advice = QStringLiteral("- изменить текущие настройки пути к папке, указав действительное местоположение "
+                                 "баз данных, или\n\n- создать папку '") +
+                  folder + QStringLiteral("' и скопировать в нее файл базы данных, или\n\n") + tail;
+        break;
+    case CmdInsertFromFragmentList:
+        *heading = QStringLiteral("Указанная вами папка для размешения списков текстовых фрагментов ") + folder +
+                   QStringLiteral(" не доступна.");
+        *advice = QStringLiteral("- изменить текущие настройки пути к папке, указав действительное местоположение "
+                                 "списков, или\n\n- создать папку '") +
+                  folder + QStringLiteral("', или\n\n") + tail;
+        break;
+    default:
+        *heading = QStringLiteral("Указанная вами папка для размешения сборника пунктов ") + folder +
+                   QStringLiteral(" не доступна.");
+        *advice = QStringLiteral("- изменить текущие настройки пути к папке, указав действительное местоположение "
+                                 "сборника пунктов, или\n\n- создать папку '") +
+                  folder + QStringLiteral("' и скопировать в нее файл сборника пунктов, или\n\n") + tail;
+        break;
+    }
+}
+
+} // namespace view_spell_commands
+
+// ---- routing ------------------------------------------------------------------------------
+
+bool CTervikView::OnSpellCommand(int id)
+{
+    using namespace view_spell_commands;
+    switch (id) {
+    case CmdSpellingCheck: OnSpellingCheck(); return true;
+    case CmdInsertFromDatabase: OnInsertFromDatabase(); return true;
+    case CmdInsertFromFragmentList: OnInsertFromFragmentList(); return true;
+    case CmdInsertFromClauses: OnInsertFromClauses(); return true;
+    default: break;
+    }
+    if (id >= CmdDictionaryFirstId && id <= CmdDictionaryLastId) {
+        OnDictionary(id);
+        return true;
+    }
+    return false;
+}
+
+bool CTervikView::UpdateSpellCommand(int id, QAction* action)
+{
+    using namespace view_spell_commands;
+    if (id < CmdDictionaryFirstId || id > CmdDictionaryLastId)
+        return false;
+    OnUpdateDictionary(id, action);
+    return true;
+}
+
+// ---- the spell check ------------------------------------------------------------------------
+
+void CTervikView::OnSpellingCheck()
+{
+    using namespace view_spell_commands;
+    g_pActiveDoc = m_pDocument;
+    if (!HasPage()) {
+        ShowMessage(QString::fromLatin1(kTextObtainingFailed), MsgButtons::Ok);
+        return;
+    }
+    QString html = GetBodyHtml();
+    if (ViewServices().RunSpellCheck(*this, html) == 0)
+        return;
+    if (!HasPage()) { // the page went while the dialog ran
+        ShowMessage(QString::fromLatin1(kTextObtainingFailed), MsgButtons::Ok);
+        return;
+    }
+    ExecuteIfEnabled(IdmSelectAll);
+    ExecuteIfEnabled(IdmClearSelection);
+    // The body is not composed anew before it is replaced: the composed text
+    // would be overwritten at once, its push to the mirror would race the
+    // corrected one, and a failed replacement would leave the hand-edited
+    // text replaced by the composed one.
+    WriteSpellCheckedBody(html, true);
+    ExecuteIfEnabled(IdmSelectAll);
+    ExecuteIfEnabled(IdmClearSelection);
+}
+
+void CTervikView::WriteSpellCheckedBody(const QString& html, bool retry)
+{
+    using namespace view_spell_commands;
+    m_bodyMirror = html;
+    // A change of the body as the user's own: in the text-edit mode the page
+    // counts as changed, and the page pushes its new body to the mirror.
+    const QString script = QStringLiteral("(function (h) { if (!document.body) return 'nobody';"
+                                          " try { document.body.innerHTML = h; } catch (e) { return 'failed'; }"
+                                          " return 'ok'; })(%1)")
+                               .arg(ScriptString(html));
+    QPointer<CTervikView> self(this);
+    RunScript(script, [self, html, retry](const QVariant& result) {
+        if (!self)
+            return;
+        const QString answer = result.toString();
+        if (answer == QLatin1String("ok"))
+            return;
+        if (retry) {
+            self->WriteSpellCheckedBody(html, false);
+            return;
+        }
+        ShowMessage(QString::fromLatin1(answer == QLatin1String("nobody") ? kTextObtainingFailed : kTextChangingFailed),
+                    MsgButtons::Ok);
+    });
+}
+
+// ---- inserts --------------------------------------------------------------------------------
+
+void CTervikView::OnInsertFromDatabase() { InsertChosenText(view_spell_commands::CmdInsertFromDatabase); }
+
+void CTervikView::OnInsertFromFragmentList() { InsertChosenText(view_spell_commands::CmdInsertFromFragmentList); }
+
+void CTervikView::OnInsertFromClauses() { InsertChosenText(view_spell_commands::CmdInsertFromClauses); }
+
+void CTervikView::InsertChosenText(int command)
+{
+    using namespace view_spell_commands;
+    g_pActiveDoc = m_pDocument;
+    const QString folder =
+        command == CmdInsertFromFragmentList ? g_dataFolders.fragmentsFolder : g_dataFolders.dbFolder;
+    if (!CDataFolders::FileExists(folder)) {
+        QString heading, advice;
+        AbsentFolderTexts(command, folder, &heading, &advice);
+        ViewServices().ShowAbsentData(heading, advice);
+        return;
+    }
+    QString text;
+    if (!ViewServices().ChooseInsertText(*this, command, &text))
+        return;
+    // A value of the database goes in only while the template's database is open.
+    if (command == CmdInsertFromDatabase && !(m_pDocument && m_pDocument->m_pTemplateDb))
+        return;
+    m_domDocument.ReplaceSelectionText(text);
+}
+
+// ---- the dictionaries -------------------------------------------------------------------
+
+bool CTervikView::DictionaryCommandCode(int id, QString* code, bool* second)
+{
+    using namespace view_spell_commands;
+    for (const DictionaryRow& row : kDictionaryRows) {
+        if (row.id != id)
+            continue;
+        *code = QString::fromLatin1(row.code);
+        *second = id >= CmdSecondDictionaryFirstId;
+        return true;
+    }
+    return false;
+}
+
+void CTervikView::ApplyDictionaryCommand(int id, QString& first, QString& second)
+{
+    QString code;
+    bool isSecond = false;
+    if (!DictionaryCommandCode(id, &code, &isSecond))
+        return;
+    if (!isSecond) {
+        first = code;
+        if (second == code)
+            second.clear();
+    } else {
+        second = code == first ? QString() : code;
+    }
+}
+
+bool CTervikView::IsDictionaryCommandChecked(int id, const QString& first, const QString& second)
+{
+    QString code;
+    bool isSecond = false;
+    if (!DictionaryCommandCode(id, &code, &isSecond))
+        return false;
+    if (id == 32958 || id == 32968 || id == 32975)
+        return false;
+    if (!isSecond)
+        return code == first;
+    return code == second; // "Do Not Use" (32960) when there is no second
+}
+
+void CTervikView::OnDictionary(int id)
+{
+    QString first, second;
+    ViewServices().GetSpellingCodes(first, second);
+    const QString before2 = second;
+    QString code;
+    bool isSecond = false;
+    if (!DictionaryCommandCode(id, &code, &isSecond))
+        return;
+    ApplyDictionaryCommand(id, first, second);
+    CSettingsStore store;
+    if (!isSecond) {
+        store.SetString(QStringLiteral("spelllang1"), first);
+        if (second != before2)
+            store.SetString(QStringLiteral("spelllang2"), second);
+    } else {
+        store.SetString(QStringLiteral("spelllang2"), second);
+    }
+    ViewServices().SetSpellingCodes(first, second);
+}
+
+void CTervikView::OnUpdateDictionary(int id, QAction* action)
+{
+    QString first, second;
+    ViewServices().GetSpellingCodes(first, second);
+    action->setEnabled(true);
+    action->setCheckable(true);
+    action->setChecked(IsDictionaryCommandChecked(id, first, second));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The words of an HTML text as the spell check walks them: markup, entity
+// names of the no-break space and the angle brackets, digits and punctuation
+// never give words; every other run of letters does.
+#include <QString>
+#include <vector>
+
+// One word of the text: its letters (CR and LF inside the run dropped) and its
+// run in the text, start and end in UTF-16 units (end one past the last
+// letter), so that the word is shown and replaced exactly where it stands.
+struct SpellWord {
+    QString word;
+    int start = 0;
+    int end = 0;
+};
+
+// True for the characters that end a word (space and punctuation, the ten
+// digits, quotation marks, "/", "\", "•", "–", "@", "№", NUL).
+bool IsSpellSeparator(QChar c);
+
+// Splits the text into its words. '<' starts a tag (and ends a word), '>'
+// ends it; nothing inside a tag is a word. "nbsp", "lt" and "gt" are dropped.
+std::vector<SpellWord> SplitHtmlIntoWords(const QString& text);

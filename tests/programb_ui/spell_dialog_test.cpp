@@ -1,0 +1,298 @@
+// The spell-check dialog on Debian's Russian dictionary, driven by real key
+// presses: a correction typed one Cyrillic key at a time and "Изменить",
+// "Пропустить", the final message and the corrected body in the view; Enter
+// ends the dialog without applying the proposal; Ctrl+P in the preview is
+// kept from the page; new dictionaries from "Словари..." end the dialog.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "common/uitest.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview_ui/viewtest.h"
+#include "model/datafolders.h"
+#include "model/shell.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "programb/spellchecker.h"
+#include "programb/spellengine.h"
+#include "programb/ui/htmlpreview.h"
+#include "programb/ui/spellcheck.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace spell_dialog_test {
+
+using uitest::Click;
+using uitest::Control;
+using uitest::WaitUntil;
+
+CDlgSpellingcheck* SpellDialog(QWidget* modal)
+{
+    auto* dialog = qobject_cast<CDlgSpellingcheck*>(modal);
+    EXPECT_NE(dialog, nullptr) << "not the spell-check dialog";
+    return dialog;
+}
+
+// Waits until the dialog shows the word as wrong (false when it ends first).
+bool StopsAt(CDlgSpellingcheck* dialog, const QString& word)
+{
+    WaitUntil([&] {
+        const CSpellChecker& c = dialog->Checker();
+        return c.IsFinished() || (c.WrongWord() == word && c.Buttons().addToDictionary);
+    });
+    const CSpellChecker& checker = dialog->Checker();
+    EXPECT_EQ(checker.WrongWord(), word);
+    return !checker.IsFinished() && checker.WrongWord() == word;
+}
+
+// The view's services: the spell check with ru_RU alone.
+class SpellServices : public IViewServices {
+public:
+    int RunSpellCheck(CTervikView& view, QString& html) override
+    {
+        QString first = QStringLiteral("ru_RU"), second;
+        return RunSpellCheckDialog(html, first, second, &view);
+    }
+};
+
+TEST(SpellDialog, CorrectsTheBodyOfTheViewWithRealKeys)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_appState = CAppState();
+    g_browserIs7OrLater = 1;
+    InstallComposer();
+    SpellServices services;
+    IViewServices* previous = SetViewServices(&services);
+
+    CTervikDoc doc;
+    ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Мы пили малако, а сабака спала.")), nullptr);
+    auto view = std::make_unique<CTervikView>(&doc);
+    ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+    ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("малако")); }));
+
+    bool finished = false;
+    QString finalHtml;
+    uitest::WithModal([&] { view->OnSpellCommand(112); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          if (!dialog) {
+                              modal->close();
+                              return;
+                          }
+                          EXPECT_EQ(Control<QLabel>(dialog, 1073)->text(), QStringLiteral(" Русский"));
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          QLineEdit* field = Control<QLineEdit>(dialog, 1060);
+                          EXPECT_EQ(field->text(), QStringLiteral("малако"));
+                          EXPECT_FALSE(Control<QPushButton>(dialog, 1295)->isEnabled());
+                          field->setFocus();
+                          field->selectAll();
+                          uitest::TypeKeys(field, QStringLiteral("молоко"));
+                          EXPECT_EQ(field->text(), QStringLiteral("молоко"));
+                          EXPECT_TRUE(Control<QPushButton>(dialog, 1295)->isEnabled());
+                          EXPECT_FALSE(Control<QPushButton>(dialog, 1297)->isEnabled());
+                          EXPECT_TRUE(dialog->Preview()->Html().contains(QStringLiteral("<FONT color=blue>молоко</FONT>")));
+                          Click(dialog, 1295); // "Изменить"
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("сабака")));
+                          EXPECT_EQ(Control<QListWidget>(dialog, 1068)
+                                        ->findItems(QStringLiteral("собака"), Qt::MatchExactly)
+                                        .size(),
+                                    1);
+                          Click(dialog, 1069); // "Пропустить"
+                          ASSERT_TRUE(WaitUntil([&] { return dialog->Checker().IsFinished(); }));
+                          finished = true;
+                          finalHtml = dialog->Preview()->Html();
+                          for (int id : {1069, 1070, 1295, 1296, 1297, 1298})
+                              EXPECT_FALSE(Control<QPushButton>(dialog, id)->isEnabled()) << id;
+                          EXPECT_TRUE(Control<QPushButton>(dialog, 3)->isEnabled());
+                          Click(dialog, 2); // "Закрыть"
+                      });
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(finalHtml.contains(QStringLiteral("Проверка орфографии завершена.<br>Количество проверенных слов: ")));
+    EXPECT_TRUE(finalHtml.contains(QStringLiteral("<br>Количество измененных слов: 1</DIV>")));
+
+    // The corrected text is the page's body.
+    EXPECT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("пили молоко, а сабака")); }));
+    EXPECT_TRUE(viewtest::RunJs(*view, QStringLiteral("document.body.innerHTML"))
+                    .toString()
+                    .contains(QStringLiteral("пили молоко, а сабака")));
+    // The page pushed the corrected body to the view's mirror, and nothing older came after it.
+    QTest::qWait(300);
+    EXPECT_FALSE(view->GetBodyHtml().contains(QStringLiteral("малако"))) << view->GetBodyHtml().toStdString();
+    EXPECT_TRUE(view->GetBodyHtml().contains(QStringLiteral("пили молоко, а сабака")));
+
+    view.reset();
+    SetViewServices(previous);
+    SetCurrentProgram(ProgramId::A);
+    g_appState = CAppState();
+}
+
+TEST(SpellDialog, EnterEndsTheDialogWithoutApplyingTheProposal)
+{
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>Мы пили малако.</p>");
+    QString first = QStringLiteral("ru_RU"), second;
+    int result = -1;
+    bool ended = false;
+    uitest::WithModal([&] { result = RunSpellCheckDialog(html, first, second, &owner); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          QLineEdit* field = Control<QLineEdit>(dialog, 1060);
+                          field->setFocus();
+                          field->selectAll();
+                          uitest::TypeKeys(field, QStringLiteral("молоко"));
+                          QTest::keyClick(field, Qt::Key_Return);
+                          ended = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+                          if (dialog->isVisible())
+                              dialog->reject();
+                      });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(html, QStringLiteral("<p>Мы пили малако.</p>"));
+}
+
+TEST(SpellDialog, CtrlPInThePreviewIsKeptFromThePage)
+{
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>малако</p>");
+    QString first = QStringLiteral("ru_RU"), second;
+    uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          UI::CHtmlCtrl* preview = dialog->Preview();
+                          ASSERT_NE(preview, nullptr);
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          ASSERT_TRUE(WaitUntil([&] { return preview->IsShown() && preview->focusProxy(); }));
+                          QSignalSpy swallowed(preview, &UI::CHtmlCtrl::keySwallowed);
+                          QWidget* proxy = preview->focusProxy();
+                          QTest::keyClick(proxy, Qt::Key_P, Qt::ControlModifier);
+                          ASSERT_EQ(swallowed.count(), 1);
+                          EXPECT_EQ(swallowed.at(0).at(0).toInt(), int(Qt::Key_P));
+                          QTest::keyClick(proxy, Qt::Key_C, Qt::ControlModifier); // copying passes
+                          EXPECT_EQ(swallowed.count(), 1);
+                          EXPECT_TRUE(dialog->isVisible());
+                          EXPECT_EQ(dialog->Checker().WrongWord(), QStringLiteral("малако"));
+                          Click(dialog, 2);
+                      });
+}
+
+TEST(SpellDialog, NewDictionariesFromTheChooserEndTheDialog)
+{
+    // The private dictionary folder holds the Russian pair and an English word list.
+    const SpellDictionaryFolders installed = DefaultSpellDictionaryFolders();
+    g_dataFolders.dictFolder = testenv::MakeTempFolder(QStringLiteral("privatedict"));
+    for (const char* file : {"ru_RU.aff", "ru_RU.dic", "en_US.dic"})
+        ASSERT_TRUE(QFile::copy(installed.installFolder + QString::fromUtf8(file),
+                                g_dataFolders.dictFolder + QString::fromUtf8(file)));
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>малако</p>");
+    QString first = QStringLiteral("ru_RU"), second;
+    bool wentOn = false, ended = false;
+    uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          // OK without a change: the check goes on.
+                          uitest::WithModal([&] { Click(dialog, 3); },
+                                            [&](QWidget* chooser) { Click(chooser, 1); });
+                          wentOn = dialog->isVisible() && dialog->Checker().WrongWord() == QStringLiteral("малако");
+                          // English ticked as the second: the dialog ends.
+                          uitest::WithModal([&] { Click(dialog, 3); },
+                                            [&](QWidget* chooser) {
+                                                auto* tree = Control<QTreeWidget>(chooser, 1002);
+                                                tree->setFocus();
+                                                tree->setCurrentItem(tree->topLevelItem(0));
+                                                QTest::keyClick(tree, Qt::Key_Space);
+                                                Click(chooser, 1);
+                                            });
+                          ended = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+                          if (dialog->isVisible())
+                              dialog->reject();
+                      });
+    EXPECT_TRUE(wentOn);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(first, QStringLiteral("ru_RU"));
+    EXPECT_EQ(second, QStringLiteral("en_US"));
+}
+
+TEST(SpellDialog, WithoutADictionaryOnlyCloseAndTheChooserWork)
+{
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>малако</p>");
+    QString first = QStringLiteral("zz_ZZ"), second = QStringLiteral("../ru_RU");
+    uitest::WithModal([&] { EXPECT_EQ(RunSpellCheckDialog(html, first, second, &owner), 0); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          QTest::qWait(100);
+                          EXPECT_EQ(dialog->Preview(), nullptr);
+                          EXPECT_EQ(Control<QLabel>(dialog, 1073)->text(), QStringLiteral("список словарей"));
+                          for (int id : {1069, 1070, 1295, 1296, 1297, 1298})
+                              EXPECT_FALSE(Control<QPushButton>(dialog, id)->isEnabled()) << id;
+                          EXPECT_TRUE(Control<QPushButton>(dialog, 3)->isEnabled());
+                          Click(dialog, 2);
+                      });
+}
+
+TEST(SpellDialog, AddedWordsAreSavedAndAFailedSaveIsReported)
+{
+    QWidget owner;
+    owner.show();
+    MessageRecorder messages;
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("spelldb"));
+    const struct {
+        QString dbFolder;
+        bool saved;
+    } cases[] = {{folder, true}, {folder + QStringLiteral("custom.dic/blocked/"), false}};
+    for (const auto& c : cases) {
+        g_dataFolders.dbFolder = c.dbFolder;
+        messages.Clear();
+        QString html = QStringLiteral("<p>Малако</p>");
+        QString first = QStringLiteral("ru_RU"), second;
+        uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                          [&](QWidget* modal) {
+                              CDlgSpellingcheck* dialog = SpellDialog(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              ASSERT_TRUE(StopsAt(dialog, QStringLiteral("Малако")));
+                              Click(dialog, 1297); // "В словарь"
+                              ASSERT_TRUE(WaitUntil([&] { return dialog->Checker().IsFinished(); }));
+                              EXPECT_EQ(dialog->Checker().ExaminedCount(), 1);
+                              Click(dialog, 2);
+                          });
+        QByteArray expected;
+        for (const QChar ch : QStringLiteral("1\r\nмалако\r\n")) {
+            expected.append(char(ch.unicode() & 0xFF));
+            expected.append(char(ch.unicode() >> 8));
+        }
+        if (c.saved) {
+            EXPECT_EQ(testenv::ReadFileBytes(folder + QStringLiteral("custom.dic")), expected);
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        } else {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось записать пользовательский словарь")));
+        }
+    }
+}
+
+} // namespace spell_dialog_test
