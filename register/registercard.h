@@ -58,9 +58,18 @@ public:
     QList<std::pair<int, QString>> LoadFieldCaptions() const;
 
     // OK: writes the card into the register (the texts as they stand now).
+    // The owner's table is made when missing; the number check and every
+    // write (the record, a new record's Body and first control, the number
+    // and date handed on to supplementary records) share one transaction, so
+    // a refusal or failure writes nothing. A main record (new, or with its
+    // number changed) whose number another main record has, in any case, is
+    // refused. On Saved the card's texts hold what the record holds ("&nbsp;"
+    // for empty ones), savedRecordId the record and resultCode 1; otherwise
+    // they stay as they were.
     CardSaveOutcome Save();
     // Delete: asks and deletes; true when the record was deleted (result code
-    // 2188). A main record that has supplementary records is not deleted.
+    // 2188). A main record that has supplementary records is not deleted (a
+    // message says so, nothing is asked).
     bool Delete();
     // Text: true when the record was found (result code 2187, the text record
     // id and g_pendingArchiveRecordId set); false with a message when the

@@ -271,8 +271,9 @@ TEST_F(RegisterCardTest, PrefillTakesTheCounterpartyFromTheOtherParty)
         CRegisterCard card(doc.get(), -1, c.mainId, kCardNormal);
         EXPECT_EQ(card.counterparty, U(c.counterparty));
         EXPECT_EQ(card.status, U(c.status));
-        if (c.pages < 2)
+        if (c.pages < 2) {
             EXPECT_EQ(card.FillCounterpartyFromParties(), QString());
+        }
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
@@ -417,10 +418,11 @@ TEST_F(RegisterCardTest, SavingWritesTheRecordAsTheCardHoldsIt)
         ASSERT_FALSE(row.isEmpty());
         for (auto it = c.expected.begin(); it != c.expected.end(); ++it) {
             const QVariant stored = row.value(it.key());
-            if (it.value().isNull())
+            if (it.value().isNull()) {
                 EXPECT_TRUE(stored.isNull()) << it.key().toStdString() << " = " << stored.toString().toStdString();
-            else
+            } else {
                 EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
+            }
         }
     }
 }
@@ -913,8 +915,9 @@ TEST_F(RegisterCardTest, CaptionsComeFromTheRegisterTemplate)
     for (const QByteArray& content : {QByteArray(), QByteArray("not a template")}) {
         messages.Clear();
         QFile::remove(templatePath);
-        if (!content.isEmpty())
+        if (!content.isEmpty()) {
             ASSERT_TRUE(testenv::WriteFileBytes(templatePath, content));
+        }
         EXPECT_TRUE(card.LoadFieldCaptions().isEmpty());
         EXPECT_EQ(messages.Texts(), QStringList{U("Файл с данными реестра не найден")});
     }
