@@ -1,0 +1,269 @@
+// tervik-tool register add: a contract template registered as the card's OK
+// button registers it, its exit statuses, and eight registrations at once on
+// one register file.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QProcess>
+#include <QSet>
+#include <QVariantMap>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "model/body.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/oledate.h"
+#include "toolrun.h"
+
+namespace register_add_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const QString kTable = QStringLiteral("book100009");
+
+// A contract: its clause shows the number and date; the terms on the first
+// question page, the parties on the second (the owner 100009 is party 1).
+QString WriteContract(const QString& number = U("15/2-А"))
+{
+    CBody body;
+    body.InitNewTemplate(3);
+    body.bodyTree.sections[1].paragraphs[0].items[0].text2 = U("Договор № {номер} от {дата}");
+    const std::pair<const char*, const char*> terms[] = {
+        {"дата", "05.03.2024"},        {"название", "Договор поставки"}, {"предмет", "Поставка труб"},
+        {"цена", "12 500 руб."},        {"дата окончания", "31.12.2025 г."}, {"главный документ", ""},
+    };
+    CRaz& first = body.dialogTree.sections[0];
+    CPar* numberVariable = first.paragraphs.Add();
+    numberVariable->header.text1 = U("номер");
+    numberVariable->header.text2 = number;
+    for (const auto& [name, value] : terms) {
+        CPar* variable = first.paragraphs.Add();
+        variable->header.text1 = U(name);
+        variable->header.text2 = U(value);
+    }
+    CRaz* parties = body.dialogTree.sections.Add();
+    const std::tuple<const char*, const char*, double> party[] = {
+        {"тип1", "Юридическое лицо", 0}, {"юрлицо1", "Общество \"Ромашка\"", 9}, {"статус1", "Поставщик", 0},
+        {"тип2", "Физическое лицо", 0},  {"физлицо2", "Петров П. П.", 0},       {"статус2", "Покупатель", 0},
+    };
+    for (const auto& [name, value, id] : party) {
+        CPar* variable = parties->paragraphs.Add();
+        variable->header.text1 = U(name);
+        variable->header.text2 = U(value);
+        variable->header.real1 = id;
+    }
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    body.Serialize(ar);
+    ar.Close();
+    const QString path = testenv::MakeTempFolder(QStringLiteral("regadd")) + QStringLiteral("Договор.adf");
+    EXPECT_TRUE(testenv::WriteFileBytes(path, bytes));
+    return path;
+}
+
+QString MakeRegister()
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("regaddreg")) + QStringLiteral("registry.mdb");
+    EXPECT_TRUE(CDaoDatabase::CreateNew(path));
+    return path;
+}
+
+toolrun::ToolResult Add(const QString& db, const QStringList& args)
+{
+    return toolrun::RunTool(QStringList{QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add")}
+                            + args);
+}
+
+QList<QVariantMap> Records(const QString& db)
+{
+    QList<QVariantMap> rows;
+    CDaoDatabase database;
+    EXPECT_TRUE(database.Open(db));
+    if (!database.HasTable(kTable))
+        return rows;
+    CDaoRecordset rs(&database);
+    EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM book100009 ORDER BY BookID")));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QVariantMap row;
+        for (int i = 0; i < rs.GetFieldCount(); ++i)
+            row.insert(rs.GetFieldName(i), rs.GetFieldValue(i));
+        rows << row;
+    }
+    return rows;
+}
+
+double Ole(int y, int m, int d) { return *OleDateFromDate(QDate(y, m, d)); }
+
+TEST(RegisterAddTool, RegistersMainAndSupplementaryRecords)
+{
+    const QString db = MakeRegister();
+    const QString contract = WriteContract();
+    const toolrun::ToolResult main = Add(db, {contract});
+    ASSERT_EQ(main.code, 0) << main.Err().toStdString();
+    EXPECT_EQ(main.Out(), U("1\t15/2-А\n"));
+
+    // The answers file sets answers and database ids; the typed number and
+    // date win over the template's.
+    const QString answers = testenv::MakeTempFolder(QStringLiteral("answers")) + QStringLiteral("ответы.json");
+    ASSERT_TRUE(testenv::WriteFileBytes(
+        answers, U("{\"предмет\": \"Аренда <склада>\", \"Физлицо 2\": {\"text\": \"Сидоров\", \"id\": 7}}").toUtf8()));
+    const toolrun::ToolResult typed =
+        Add(db, {contract, QStringLiteral("--answers"), answers, QStringLiteral("--number"), U("16"),
+                 QStringLiteral("--date"), U("1 апреля 2024 г.")});
+    ASSERT_EQ(typed.code, 0) << typed.Err().toStdString();
+    EXPECT_EQ(typed.Out(), U("2\t16\n"));
+
+    const toolrun::ToolResult supplementary =
+        Add(db, {contract, QStringLiteral("--main"), QStringLiteral("1"), QStringLiteral("--number"), U("1/доп")});
+    ASSERT_EQ(supplementary.code, 0) << supplementary.Err().toStdString();
+    EXPECT_EQ(supplementary.Out(), U("3\t1/доп\n"));
+
+    const QList<QVariantMap> rows = Records(db);
+    ASSERT_EQ(rows.size(), 3);
+    const struct {
+        int row;
+        const char* field;
+        QVariant value;
+    } expected[] = {
+        {0, "NumberS", U("15/2-А")},
+        {0, "Number", 15},
+        {0, "Date", Ole(2024, 3, 5)},
+        {0, "KontragentID", 0},
+        {0, "Kontragent", U("Петров П. П.")},
+        {0, "Status", U("Покупатель")},
+        {0, "Name", U("Договор поставки")},
+        {0, "Price", 12500},
+        {0, "Date_contr", Ole(2025, 12, 31)},
+        {0, "Set_contr", Ole(2025, 12, 31)},
+        {0, "Choice", 1},
+        {1, "NumberS", U("16")},
+        {1, "Date", Ole(2024, 4, 1)},
+        {1, "Predmet", U("Аренда <склада>")},
+        {1, "Kontragent", U("Сидоров")},
+        {2, "NumberS", U("15/2-А")},
+        {2, "Number", 15},
+        {2, "Date", Ole(2024, 3, 5)},
+        {2, "KontragentID", 1},
+        {2, "vtorNum", U("1/доп")},
+        {2, "vtorDate", Ole(2024, 3, 5)},
+        {2, "Choice", -1},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(rows[e.row].value(U(e.field)).toString(), e.value.toString()) << e.row << " " << e.field;
+    // The registered text is the composed page from its first DIV.
+    const QString body = rows[0].value(QStringLiteral("Body")).toString();
+    EXPECT_TRUE(body.startsWith(QStringLiteral(".HEADERFOOTER"))) << body.left(80).toStdString();
+    EXPECT_TRUE(body.contains(U("Договор № 15/2-А от 05.03.2024")));
+    EXPECT_TRUE(body.contains(QStringLiteral("\r\n<DIV"), Qt::CaseInsensitive));
+}
+
+TEST(RegisterAddTool, ExitStatuses)
+{
+    const QString db = MakeRegister();
+    const QString contract = WriteContract();
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regaddbad"));
+    const QString unknown = folder + QStringLiteral("unknown.json");
+    const QString broken = folder + QStringLiteral("broken.json");
+    const QString badId = folder + QStringLiteral("badid.json");
+    ASSERT_TRUE(testenv::WriteFileBytes(unknown, U("{\"нет такой\": \"x\"}").toUtf8()));
+    ASSERT_TRUE(testenv::WriteFileBytes(broken, QByteArray("[1, 2")));
+    ASSERT_TRUE(testenv::WriteFileBytes(badId, U("{\"номер\": {\"text\": \"1\", \"id\": \"x\"}}").toUtf8()));
+    ASSERT_EQ(Add(db, {contract}).code, 0);
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int code;
+    } cases[] = {
+        {"no template", {}, 2},
+        {"two templates", {contract, contract}, 2},
+        {"an unknown option", {contract, QStringLiteral("--force")}, 2},
+        {"--main not a number", {contract, QStringLiteral("--main"), QStringLiteral("x")}, 2},
+        {"--number without its text", {contract, QStringLiteral("--number")}, 2},
+        {"a missing template", {folder + QStringLiteral("нет.adf")}, 1},
+        {"missing answers", {contract, QStringLiteral("--answers"), folder + QStringLiteral("нет.json")}, 1},
+        {"answers that are no object", {contract, QStringLiteral("--answers"), broken}, 1},
+        {"an id that is no number", {contract, QStringLiteral("--answers"), badId}, 1},
+        {"an answer naming no variable", {contract, QStringLiteral("--answers"), unknown}, 1},
+        {"the number is taken", {contract}, 3},
+        {"the number is taken in another case", {contract, QStringLiteral("--number"), U("15/2-а")}, 3},
+        {"a date the card refuses", {contract, QStringLiteral("--number"), U("99"), QStringLiteral("--date"), U("завтра")}, 3},
+        {"no such main record", {contract, QStringLiteral("--main"), QStringLiteral("5")}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const toolrun::ToolResult run = Add(db, c.args);
+        EXPECT_EQ(run.code, c.code) << run.Err().toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    EXPECT_TRUE(Add(db, {contract}).Err().contains(U("Документ с номером 15/2-А уже зарегистрирован в реестре.")));
+    EXPECT_EQ(Records(db).size(), 1);
+}
+
+// Eight registrations started at once on one register file.
+TEST(RegisterAddTool, EightAtOnce)
+{
+    // One run first, so that the first-run preparation of the data folders
+    // is not raced by the eight.
+    ASSERT_EQ(Add(MakeRegister(), {WriteContract()}).code, 0);
+
+    const QString sameNumber = WriteContract(U("77"));
+    const QString nextNumber = WriteContract(U("{НОМЕРДОКУМЕНТА}"));
+    struct Case {
+        const char* name;
+        QString contract;
+        bool distinctNumbers;
+    } cases[] = {
+        {"the same number", sameNumber, false},
+        {"distinct numbers", sameNumber, true},
+        {"the offered next number", nextNumber, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString db = MakeRegister();
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < 8; ++i) {
+            QStringList args = {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"),
+                                c.contract};
+            if (c.distinctNumbers)
+                args << QStringLiteral("--number") << QStringLiteral("N-%1").arg(i);
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(QStringLiteral(TERVIK_TOOL_PATH), args);
+        }
+        int saved = 0, refused = 0;
+        for (auto& run : runs) {
+            ASSERT_TRUE(run->waitForFinished(120000));
+            ASSERT_EQ(run->exitStatus(), QProcess::NormalExit);
+            const int code = run->exitCode();
+            EXPECT_TRUE(code == 0 || code == 3) << code << run->readAllStandardError().toStdString();
+            (code == 0 ? saved : refused)++;
+        }
+        const QList<QVariantMap> rows = Records(db);
+        EXPECT_EQ(rows.size(), saved);
+        QSet<QString> numbers;
+        for (const QVariantMap& row : rows)
+            numbers.insert(row.value(QStringLiteral("NumberS")).toString().toCaseFolded());
+        EXPECT_EQ(numbers.size(), rows.size());
+        if (c.distinctNumbers) {
+            EXPECT_EQ(saved, 8);
+        } else if (c.contract == sameNumber) {
+            EXPECT_EQ(saved, 1);
+            EXPECT_EQ(refused, 7);
+        } else {
+            EXPECT_GE(saved, 1);
+        }
+
+        CDaoDatabase database;
+        ASSERT_TRUE(database.Open(db));
+        CDaoRecordset check(&database);
+        ASSERT_TRUE(check.Open(QStringLiteral("SELECT * FROM pragma_integrity_check"))) << check.LastError().toStdString();
+        EXPECT_EQ(check.GetFieldText(0), QStringLiteral("ok"));
+    }
+}
+
+} // namespace register_add_test
