@@ -61,6 +61,18 @@ void IViewServices::Stand(CTervikView&, int) { NotYetAvailable(); }
 
 void IViewServices::Stolbzy(CTervikView&) { NotYetAvailable(); }
 
+bool IViewServices::RunDateAndNumber(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+bool IViewServices::RunPeriod(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
 bool IViewServices::RunDialogEditor(CTervikView&)
 {
     NotYetAvailable();
