@@ -30,12 +30,12 @@ QString OpenCommandOfLength(int length)
     QString folder = testenv::MakeTempFolder(QStringLiteral("dde"));
     const int frame = int(QStringLiteral("[open(\"\")]").size());
     while (length - frame - int(folder.size()) > 100) {
-        folder += QString(60, QLatin1Char('п')) + QLatin1Char('/');
+        folder += QString(60, QChar(u'п')) + QLatin1Char('/');
         EXPECT_TRUE(QDir().mkpath(folder));
     }
     const int nameLength = length - frame - int(folder.size());
     EXPECT_GT(nameLength, 4);
-    const QString name = QString(nameLength - 4, QLatin1Char('д')) + QStringLiteral(".adf");
+    const QString name = QString(nameLength - 4, QChar(u'д')) + QStringLiteral(".adf");
     const QString command = MakeOpenCommand(MakeFile(folder, name));
     EXPECT_EQ(command.size(), length);
     return command;
