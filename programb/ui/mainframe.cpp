@@ -332,6 +332,11 @@ void CMainFrame::CreateShortcuts()
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = key.id;
         connect(action, &QAction::triggered, this, [this, id] {
+            // A key runs its command only while the command's update handler enables it.
+            QAction* command = Action(id);
+            UpdateAction(command);
+            if (!command->isEnabled())
+                return;
             RouteCommand(id);
             UpdateCommandUI();
         });
