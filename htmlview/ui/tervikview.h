@@ -252,6 +252,35 @@ public:
     static void ApplyDictionaryCommand(int id, QString& first, QString& second);
     // Whether a dictionary command's item is checked for the two codes.
     static bool IsDictionaryCommandChecked(int id, const QString& first, const QString& second);
+    // ---- program B's document commands (viewcommands_b.cpp) -------------------
+
+    // The state an update handler gives one of program B's document commands
+    // (804, 807, 808, 803, 809, 814, 820, 810, 811) by the document's kind and
+    // stored view mode and the main window's switches; false for other ids.
+    struct CommandStateB {
+        bool enabled = true;
+        bool checkable = false;
+        bool checked = false;
+        QString text; // empty: the caption stays
+    };
+    static bool CommandStateOfB(int id, int kind, int storedMode, int developMode, int runDialog,
+                                int autosaveTemplate, CommandStateB* state);
+    // 804 (and F3): the date and number of a template, the period of a binder page.
+    void OnDateAndNumber();
+    // 825: the period of a binder page.
+    void OnPeriod();
+    // 809: the dialog editor of a template, the binder fields of a binder page.
+    void OnDialogEditorB();
+    // 814: the current variables.
+    void OnVariablesB();
+    // 803: the template structure editor.
+    void OnTemplateStructure();
+    // 799: searches the page for a text.
+    void OnFind();
+    // 820, 810, 811: developer mode, questions on opening, autosave of templates.
+    void OnDeveloperModeB();
+    void OnRunDialogOnOpen();
+    void OnAutosaveTemplates();
 
     // ---- window.external ------------------------------------------------------
 
@@ -307,6 +336,10 @@ private:
     // is not one of them.
     bool OnCommandA(int id);
     bool UpdateCommandA(int id, QAction* action);
+    // Program B's document commands and their update handlers; false when the
+    // id is not one of them.
+    bool OnCommandB(int id);
+    bool UpdateCommandB(int id, QAction* action);
     // window.external's Stand in program A.
     void StandA(int n);
     // Program A's commands as the view reaches them (null until installed).

@@ -76,6 +76,8 @@ bool CTervikView::OnCommand(int id)
     const bool programB = IsProgramB();
     if (!programB && s_programA && (this->*s_programA->onCommand)(id))
         return true;
+    if (programB && OnCommandB(id))
+        return true;
     switch (id) {
     case CmdEditCopy:
     case CmdEditCopyA: OnEditCopy(); return true;
@@ -155,6 +157,8 @@ void CTervikView::UpdateCommand(int id, QAction* action)
     const int kind = m_pDocument->documentKind;
     const int storedMode = m_pDocument->body.settingsTree.header.val5;
     if (!IsProgramB() && s_programA && (this->*s_programA->updateCommand)(id, action))
+        return;
+    if (IsProgramB() && UpdateCommandB(id, action))
         return;
     QPointer<QAction> target(action);
     if (const int toggle = ToggleCommandEditId(id)) {

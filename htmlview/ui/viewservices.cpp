@@ -85,6 +85,18 @@ bool IViewServices::ChooseInsertText(CTervikView&, int, QString*)
     return false;
 }
 
+bool IViewServices::RunDateAndNumber(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
+bool IViewServices::RunPeriod(CTervikView&)
+{
+    NotYetAvailable();
+    return false;
+}
+
 bool IViewServices::RunDialogEditor(CTervikView&)
 {
     NotYetAvailable();

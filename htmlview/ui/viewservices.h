@@ -41,6 +41,10 @@ public:
     virtual void Direc(CTervikView& view, int id);
     virtual void Stand(CTervikView& view, int n);
     virtual void Stolbzy(CTervikView& view);
+    // Program B: the date-and-number dialog of a template (804) and the period
+    // dialog of a binder page (804, 825); true when they ended with OK.
+    virtual bool RunDateAndNumber(CTervikView& view);
+    virtual bool RunPeriod(CTervikView& view);
 
     // Program B's spelling check (command 112) on the HTML of the view's
     // body; not 0 when the text was changed, which html then holds.

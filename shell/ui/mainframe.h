@@ -115,10 +115,8 @@ private:
     QAction* MakeAction(int id, const QString& text);
 
     // Handlers of the main window's commands.
-    void OnTemplateLibrary(int help);
     void OnRegisterOwner();
     void OnRegisterFilter();
-    void OnDataSources();
     void OnDatabasePaths();
     void SetLoadLastDocument(int value);
     void SaveActiveDocument();

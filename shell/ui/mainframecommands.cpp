@@ -26,6 +26,7 @@
 #include "shell/ui/childframe.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/programservices.h"
+#include "shell/ui/sharedcommands.h"
 #include "shell/ui/tervikapp.h"
 
 namespace {
@@ -88,6 +89,25 @@ void NotYetAvailable()
 {
     ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
 }
+
+// Program A's main window as the host of the commands both programs share.
+class CMainFrameSharedHostA : public ISharedCommandHost {
+public:
+    explicit CMainFrameSharedHostA(CMainFrame& frame) : m_frame(frame) {}
+    QWidget* HostWindow() override { return &m_frame; }
+    bool CheckDataFolder(DataFolderKind kind) override { return m_frame.CheckDataFolder(kind); }
+    bool HasActiveDocumentWindow() override { return m_frame.ActiveChildFrame() != nullptr; }
+    bool ActivateOrCloseOpenDocument(const QString& name, int action) override
+    {
+        return m_frame.ActivateOrCloseOpenDocument(name, action);
+    }
+    void OpenDocumentFile(const QString& path) override { theApp.OpenDocumentFile(path); }
+    void CloseAllDocuments() override { m_frame.CloseAllDocuments(); }
+    int& LoadLastDocument() override { return m_frame.m_nLoadLastDocument; }
+
+private:
+    CMainFrame& m_frame;
+};
 
 } // namespace
 
@@ -457,9 +477,10 @@ void CMainFrame::UpdateAction(QAction* action)
 
 bool CMainFrame::OnCmdMsg(int id)
 {
+    CMainFrameSharedHostA shared(*this);
     switch (id) {
-    case 131: OnTemplateLibrary(0); return true;
-    case 57670: OnTemplateLibrary(1); return true;
+    case 131: RunSharedTemplateLibrary(shared, 0); return true;
+    case 57670: RunSharedTemplateLibrary(shared, 1); return true;
     case 151: QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); return true;
     case 202: OnRegisterOwner(); return true;
     // The register, its control page and its extract wait for the register's
@@ -471,32 +492,17 @@ bool CMainFrame::OnCmdMsg(int id)
         if (CheckDataFolder(DataFolderKind::Databases))
             ShowRegionalFormatsDialog(nullptr);
         return true;
-    case 32787:
-        if (CheckDataFolder(DataFolderKind::Clauses))
-            ProgramServices().RunClauseCollection(this);
-        return true;
-    case 32794:
-        if (CheckDataFolder(DataFolderKind::Databases))
-            ProgramServices().RunDatabaseOrganiser(nullptr);
-        return true;
-    case 32796:
-        if (CheckDataFolder(DataFolderKind::Fragments))
-            ProgramServices().RunFragmentLists(this);
-        return true;
-    case 32901: OnDataSources(); return true;
+    case 32787: RunSharedClauseCollection(shared); return true;
+    case 32794: RunSharedDatabases(shared); return true;
+    case 32796: RunSharedFragmentLists(shared); return true;
+    case 32901: RunSharedDataSources(shared); return true;
     case 32792: OnDatabasePaths(); return true;
     case 32821: SetLoadLastDocument(1); return true;
     case 32822: SetLoadLastDocument(2); return true;
     case 32826: SetLoadLastDocument(3); return true;
     case 32823: SetLoadLastDocument(4); return true;
     case 32824: SetLoadLastDocument(0); return true;
-    case 32781: {
-        CSettingsStore store;
-        const int value = store.GetNumber(QStringLiteral("LoadLastDocument")) == 1 ? 0 : 1;
-        store.SetNumber(QStringLiteral("LoadLastDocument"), uint32_t(value));
-        m_nLoadLastDocument = value;
-        return true;
-    }
+    case 32781: ToggleSharedLoadLastDocument(shared); return true;
     case 32828: g_appState.runDialog = g_appState.runDialog != 0 ? 0 : 1; return true;
     case 32864: g_appState.openMode = 1; return true;
     case 32865: g_appState.openMode = 2; return true;
@@ -534,28 +540,6 @@ void CMainFrame::SetLoadLastDocument(int value)
 {
     m_nLoadLastDocument = value;
     CSettingsStore().SetNumber(QStringLiteral("LoadLastDocument"), uint32_t(value));
-}
-
-void CMainFrame::OnTemplateLibrary(int help)
-{
-    if (!CheckDataFolder(DataFolderKind::Templates))
-        return;
-    g_dataFolders.ScanLibraries(QString());
-    if (g_dataFolders.libraryMap.isEmpty()) {
-        ProgramServices().RunLibraryList(g_dataFolders.libraryName, nullptr);
-        return;
-    }
-    LibraryChoice choice;
-    if (!ProgramServices().RunLibraryWindow(0, help, nullptr, &choice) || choice.kind == -1)
-        return;
-    const QString path = help != 0 ? g_dataFolders.GetGuideTemplatePath(choice.name, choice.folder)
-                                   : g_dataFolders.GetTemplatePath(choice.name, choice.folder, choice.kind);
-    if (ActiveChildFrame()) {
-        if (ActivateOrCloseOpenDocument(choice.name, 0))
-            return;
-        g_dataFolders.RestoreFromBackup(path);
-    }
-    theApp.OpenDocumentFile(path);
 }
 
 void CMainFrame::OnRegisterOwner()
@@ -620,13 +604,6 @@ void CMainFrame::OnRegisterFilter()
     if (g_pActiveView)
         g_pActiveView->RefreshBody(0);
     doc->m_bEditBufferChanged = 1;
-}
-
-void CMainFrame::OnDataSources()
-{
-    bool changed = false;
-    if (ShowDataFolderDialog(this, &changed) && changed)
-        CloseAllDocuments();
 }
 
 void CMainFrame::OnDatabasePaths()

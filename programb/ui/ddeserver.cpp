@@ -1,0 +1,98 @@
+#include "programb/ui/ddeserver.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QVariant>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace progb {
+
+namespace {
+
+// The longest text read from one connection: far above the command limit, so
+// that an over-long command is still read whole and then ignored.
+constexpr qint64 kDdeReadLimit = 64 * 1024;
+
+bool PeerIsSameUser(QLocalSocket* socket)
+{
+    struct ucred credentials {};
+    socklen_t size = sizeof(credentials);
+    const int descriptor = int(socket->socketDescriptor());
+    if (descriptor < 0 || getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+} // namespace
+
+CDdeServer::CDdeServer(Handler handler, QObject* parent) : QObject(parent), m_handler(std::move(handler)) {}
+
+CDdeServer::~CDdeServer() = default;
+
+bool CDdeServer::Listen(const QString& name)
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(name)) {
+        // Nobody answered on it (the caller asked first): a stale socket file.
+        QLocalServer::removeServer(name);
+        if (!m_server->listen(name))
+            return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &CDdeServer::OnNewConnection);
+    return true;
+}
+
+void CDdeServer::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsSameUser(socket)) {
+            socket->abort();
+            continue;
+        }
+        socket->setProperty("ddeText", QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadable(socket); });
+        if (socket->bytesAvailable() > 0)
+            OnReadable(socket);
+    }
+}
+
+void CDdeServer::OnReadable(QLocalSocket* socket)
+{
+    QByteArray text = socket->property("ddeText").toByteArray() + socket->readAll();
+    const qsizetype end = text.indexOf('\n');
+    if (end < 0 && text.size() < kDdeReadLimit) {
+        socket->setProperty("ddeText", text);
+        return;
+    }
+    socket->setProperty("ddeText", QByteArray());
+    if (end >= 0)
+        text.truncate(end);
+    QString command = QString::fromUtf8(text);
+    if (command.endsWith(QLatin1Char('\r')))
+        command.chop(1);
+    if (m_handler && m_handler(command)) {
+        socket->write("ACK\n");
+        socket->flush();
+    }
+    socket->disconnectFromServer();
+}
+
+bool SendDdeCommand(const QString& name, const QString& command, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(command.toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    QByteArray answer;
+    while (!answer.contains('\n') && socket.waitForReadyRead(timeoutMs))
+        answer += socket.readAll();
+    return answer.startsWith("ACK");
+}
+
+} // namespace progb

@@ -1,0 +1,300 @@
+#include "programb/ui/holderapp.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <memory>
+
+#include "editor/ui/fontfacecombo.h"
+#include "editor/ui/printing.h"
+#include "editor/ui/treepunkt.h"
+#include "fields/regionalformats.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "model/association.h"
+#include "model/datafolders.h"
+#include "model/usersettings.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/qttranslations.h"
+#include "programb/ddecommand.h"
+#include "programb/fontlists.h"
+#include "programb/framesettings.h"
+#include "programb/questionpages.h"
+#include "programb/ui/childframe.h"
+#include "programb/ui/ddeserver.h"
+#include "programb/ui/mainframe.h"
+#include "questions/questionwizard.h"
+#include "questions/ui/questionsui.h"
+#include "questions/ui/treecheckchange.h"
+#include "questions/ui/treechange.h"
+#include "register/ui/registerui.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/ui/aboutdlg.h"
+#include "shell/ui/tervikapp.h"
+
+namespace progb {
+
+CHolderApp theApp;
+
+namespace {
+
+// The view as the host of program B's question wizard: the page it stands on
+// is remembered by the command's rule, and OK of the first dialog in the
+// text-edit mode synchronises the page ("Синхронизировать") instead of
+// composing it.
+class CHolderQuestionHost : public IQuestionWizardHost {
+public:
+    CHolderQuestionHost(CTervikView& view, int command) : m_view(view), m_command(command) {}
+    void RefreshBody() override
+    {
+        if (m_command == kCmdFirstDialog && m_view.m_nViewMode == ViewModeEditText)
+            m_view.OnCommand(103);
+        else
+            m_view.RefreshBody(0);
+    }
+    QObject* OwnerWindow() const override { return &m_view; }
+    void OnWizardStep(int currentPage) override
+    {
+        if (CTervikDoc* document = m_view.GetDocument())
+            StoreQuestionPage(m_command, currentPage, document->body.settingsTree.header.val0);
+    }
+
+private:
+    CTervikView& m_view;
+    int m_command;
+};
+
+// The question wizard of 807 (first page) and 808 (the last page shown).
+void RunHolderQuestions(CTervikView& view, int command)
+{
+    CTervikDoc* document = view.GetDocument();
+    if (!document)
+        return;
+    const bool last = command == kCmdLastDialog;
+    if (last || document->m_pTemplateDb)
+        document->OpenTemplateDatabase();
+    g_programBState.callEditor = g_appState.developMode == 1 ? 1 : 0;
+    try {
+        while (document->body.dialogTree.GetCount() == 0) {
+            if (ShowMessage(QStringLiteral("Переменные не определены. Определить?"), MsgButtons::YesNo,
+                            MsgIcon::Question) != MsgReply::Yes ||
+                !RunDialogEditorOnDocument(*document, true, view.window())) {
+                if (last)
+                    g_programBState.callEditor = 0;
+                return;
+            }
+        }
+    } catch (...) {
+        ShowMessage(QStringLiteral("Operation failed. Please try again."), MsgButtons::Ok);
+    }
+    const int start =
+        QuestionStartPage(command, document->body.settingsTree.header.val0, document->body.dialogTree.GetCount());
+    CHolderQuestionHost host(view, command);
+    RunQuestionWizard(*document, start, &host);
+    if (last)
+        g_programBState.callEditor = 0;
+}
+
+// What program B's view asks of the program.
+class CProgramBViewServices : public IViewServices {
+public:
+    bool RunStructureEditor(CTervikView& view, int itemCode, bool withParent) override
+    {
+        return RunStructureEditorDialog(view, itemCode, withParent);
+    }
+    bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
+    void RunFirstQuestions(CTervikView& view) override { RunHolderQuestions(view, kCmdFirstDialog); }
+    void RunLastQuestions(CTervikView& view) override { RunHolderQuestions(view, kCmdLastDialog); }
+    bool QuestionsOnLoad() override { return g_appState.runDialog == 1; }
+    bool RunDialogEditor(CTervikView& view) override
+    {
+        CTervikDoc* document = view.GetDocument();
+        return document && RunDialogEditorOnDocument(*document, true, view.window());
+    }
+    bool RunVariablesList(CTervikView& view, bool& changed) override
+    {
+        return RunTreeCheckChange(view.GetDocument(), 0, &view, &changed, nullptr);
+    }
+    void ShowAbsentData(const QString& heading, const QString& advice) override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->HandleAbsentData({heading, advice});
+    }
+    void SetStatusText(const QString& text) override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->SetStatusText(text);
+    }
+    void ClearStatusTextWhenNoDocument() override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->ClearStatusTextWhenNoDocument();
+    }
+};
+
+CProgramBViewServices g_viewServicesHolder;
+
+} // namespace
+
+void InstallViewServicesB() { SetViewServices(&g_viewServicesHolder); }
+
+void RemoveViewServicesB()
+{
+    IViewServices* current = SetViewServices(nullptr);
+    if (current != &g_viewServicesHolder)
+        SetViewServices(current);
+}
+
+bool CHolderApp::InitInstance(const QStringList& arguments)
+{
+    m_bHandedOver = false;
+    InstallQtTranslations();
+    if (!CheckRussianLocale())
+        return false;
+
+    // The file named on the command line goes to program B when it runs already.
+    QString file;
+    for (const QString& argument : arguments) {
+        if (ClassifyCommandLineArgument(argument) == CommandLineSwitch::None) {
+            file = argument;
+            break;
+        }
+    }
+    if (!file.isEmpty() && SendDdeCommand(DdeServerName(), MakeOpenCommand(file), 2000)) {
+        m_bHandedOver = true;
+        return false;
+    }
+
+    PrepareProgramData();
+    ReadBrowserVersion();
+    InstallComposer();
+    InstallQuestionDialogs();
+    LoadInstalledFonts();
+    SetFontFamilies(QFontDatabase::families(QFontDatabase::Latin));
+    InstallViewServicesB();
+    SetArchivedTextOpener([](int recordId) {
+        // The new document shows the pending record's text.
+        g_pendingArchiveRecordId = recordId;
+        theApp.OnFileNew();
+    });
+    InstallDialogEditor([this](int value) {
+        if (m_pMainWnd)
+            m_pMainWnd->ApplyLargeDialogSetting(value);
+    });
+
+    m_pMainWnd = new CMainFrame();
+    if (!m_pMainWnd->OnCreate()) {
+        delete m_pMainWnd;
+        m_pMainWnd = nullptr;
+        return false;
+    }
+    if (file.isEmpty())
+        OnFileNew();
+    else if (!OpenDocumentFile(QFileInfo(file).absoluteFilePath()))
+        return false;
+
+    if (m_pMainWnd->property("startShowCmd").toInt() == SwShowMaximized)
+        m_pMainWnd->showMaximized();
+    else
+        m_pMainWnd->show();
+    // The document window opened before the main window was shown becomes the active tab.
+    if (::CChildFrame* active = m_pMainWnd->ActiveChildFrame()) {
+        active->ActivateFrame();
+        if (CTervikView* view = active->GetView())
+            view->OnActivateView(true);
+    }
+    m_pMainWnd->StartDdeServer();
+
+    try {
+        RegisterAdfFileType();
+    } catch (...) {
+        // The association is a convenience; the program runs without it.
+    }
+    return true;
+}
+
+int CHolderApp::ExitInstance()
+{
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    RemoveViewServicesB();
+    return 0;
+}
+
+bool CHolderApp::OnCmdMsg(int id)
+{
+    // The recent-file entries (the class library's 57616 and up, 15 of them):
+    // a file that cannot be opened leaves the list.
+    if (id >= 57616 && id < 57616 + 15) {
+        const QString path = GetRecentFile(id - 57616);
+        if (!path.isEmpty() && !OpenDocumentFile(path))
+            RemoveFromRecentFileList(path);
+        return true;
+    }
+    switch (id) {
+    case 57600: OnFileNew(); return true;
+    case 57601: {
+        const QString path = QFileDialog::getOpenFileName(m_pMainWnd, QString(), g_dataFolders.templatesFolder,
+                                                          QStringLiteral("Шаблон документа (*.adf)"));
+        if (!path.isEmpty())
+            OpenDocumentFile(path);
+        return true;
+    }
+    case 57606: RunPrintSetup(m_pMainWnd); return true;
+    case 802: {
+        CAboutDlg about(ProgramId::B, m_pMainWnd);
+        about.exec();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path)
+{
+    if (!m_pMainWnd)
+        return nullptr;
+    if (!path.isEmpty()) {
+        const QString wanted = QFileInfo(path).absoluteFilePath();
+        for (::CChildFrame* frame : m_pMainWnd->ChildFrames()) {
+            CTervikDoc* open = frame->GetDocument();
+            if (open && !open->GetPathName().isEmpty() && QFileInfo(open->GetPathName()).absoluteFilePath() == wanted) {
+                frame->ActivateFrame();
+                return open;
+            }
+        }
+    }
+    auto document = std::make_unique<CTervikDoc>();
+    try {
+        const bool opened = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
+        if (!opened)
+            return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    if (document->GetTitle().isEmpty())
+        document->SetTitle(QStringLiteral("Document %1").arg(++m_untitledCount));
+    CTervikDoc* raw = document.get();
+    auto* frame = new CChildFrame(std::move(document));
+    m_pMainWnd->AddChildFrame(frame);
+    frame->ActivateFrame();
+    frame->GetView()->OnInitialUpdate();
+    return raw;
+}
+
+void CHolderApp::OnFileNew()
+{
+    try {
+        if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
+            CDataFolders::FileExists(g_dataFolders.registerFolder))
+            OpenDocumentFile(QString());
+    } catch (...) {
+        // A new document opens nothing then.
+    }
+}
+
+} // namespace progb

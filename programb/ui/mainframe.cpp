@@ -1,0 +1,843 @@
+#include "programb/ui/mainframe.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <algorithm>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/viewglobals.h"
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "model/settingsdialogs.h"
+#include "model/usersettings.h"
+#include "platform/appcontext.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+#include "programb/ddecommand.h"
+#include "programb/ribbontables.h"
+#include "programb/ui/childframe.h"
+#include "programb/ui/ddeserver.h"
+#include "programb/ui/holderapp.h"
+#include "programb/ui/ribbonbar.h"
+#include "questions/dialogmetrics.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/ui/childframe.h"
+#include "shell/ui/programservices.h"
+#include "shell/ui/sharedcommands.h"
+
+namespace progb {
+
+namespace {
+struct HolderFrameRegistry {
+    CMainFrame* frame = nullptr;
+};
+
+void HolderNotYetAvailable()
+{
+    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+}
+
+// Commands that only a document window's view or document carries out:
+// without a document window they are greyed.
+bool IsHolderDocumentCommand(int id)
+{
+    static const int ids[] = {804,   807,   808,   809,   814,   799,   803,   825,   820,   810,   811,
+                              57607, 57609, 57605, 790,   791,   792,   793,   794,   795,   788,   111,
+                              103,   112,   113,   114,   115,   57637, 57635, 57634, 57643, 32908, 32909,
+                              57642, 57640, 57641, 7618,  7619,  2773,  2716,  7608,  7610,  7611,  7622,
+                              7621,  32803, 32804, 32805, 2801,  32866, 32861, 32869, 805,   57603, 108,
+                              109,   828,   1147};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// Commands of parts still to come: they say so.
+bool IsHolderLaterCommand(int id)
+{
+    switch (id) {
+    case 788: // the active document's binder
+    case 790: // saving into a binder
+    case 111:
+    case 112: // spelling
+    case 113: // inserts
+    case 114:
+    case 115:
+    case 1147: // "Изменить стиль"
+        return true;
+    default: return false;
+    }
+}
+
+// The four looks: palettes of our own in the colours of their names.
+struct HolderLook {
+    QColor window, button, highlight, dark, mid, workspace;
+};
+
+HolderLook HolderLookColours(int look)
+{
+    switch (look) {
+    case LookBlack:
+        return {QColor(0xD3, 0xD3, 0xD3), QColor(0xE4, 0xE4, 0xE4), QColor(0x4A, 0x4A, 0x4A),
+                QColor(0x46, 0x46, 0x46), QColor(0x8A, 0x8A, 0x8A), QColor(0x53, 0x53, 0x53)};
+    case LookSilver:
+        return {QColor(0xE6, 0xE8, 0xED), QColor(0xF0, 0xF1, 0xF4), QColor(0x8C, 0x93, 0xA3),
+                QColor(0x83, 0x85, 0x8B), QColor(0xAA, 0xAE, 0xB5), QColor(0xC4, 0xC8, 0xD0)};
+    case LookAqua:
+        return {QColor(0xDC, 0xE3, 0xEC), QColor(0xE8, 0xEE, 0xF4), QColor(0x5D, 0x7A, 0x9C),
+                QColor(0x6E, 0x80, 0x98), QColor(0xB0, 0xB7, 0xC9), QColor(0xA9, 0xB4, 0xC6)};
+    default:
+        return {QColor(0xD5, 0xE4, 0xF2), QColor(0xDD, 0xE9, 0xF7), QColor(0x33, 0x78, 0xC8),
+                QColor(0x6D, 0x8B, 0xB0), QColor(0xA4, 0xC3, 0xEB), QColor(0x9E, 0xB6, 0xD4)};
+    }
+}
+
+// The program's icon: a green sheet with the letter of the program.
+QIcon HolderProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap image(size, size);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0x2E, 0x7D, 0x4F));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 6.0, size / 6.0);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(size * 2 / 3);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Д"));
+        icon.addPixmap(image);
+    }
+    return icon;
+}
+
+// The main window as the host of the commands both programs share.
+class CHolderSharedHost : public ISharedCommandHost {
+public:
+    explicit CHolderSharedHost(CMainFrame& frame) : m_frame(frame) {}
+    QWidget* HostWindow() override { return &m_frame; }
+    bool CheckDataFolder(DataFolderKind kind) override { return m_frame.CheckDataFolder(kind); }
+    bool HasActiveDocumentWindow() override { return m_frame.ActiveChildFrame() != nullptr; }
+    bool ActivateOrCloseOpenDocument(const QString& name, int action) override
+    {
+        return m_frame.ActivateOrCloseOpenDocument(name, action);
+    }
+    void OpenDocumentFile(const QString& path) override { theApp.OpenDocumentFile(path); }
+    void CloseAllDocuments() override { m_frame.CloseAllDocuments(); }
+    int& LoadLastDocument() override { return m_frame.m_nLoadLastDocument; }
+
+private:
+    CMainFrame& m_frame;
+};
+
+// The active document window as the target of a ribbon tab change.
+class CHolderTabTarget : public IRibbonTabTarget {
+public:
+    explicit CHolderTabTarget(CMainFrame& frame) : m_frame(frame) {}
+    bool HasActiveDocument() const override { return m_frame.ActiveView() && m_frame.ActiveDocument(); }
+    int ActiveViewMode() const override { return m_frame.ActiveView()->m_nViewMode; }
+    void KeepEditedText() override { m_frame.ActiveView()->KeepEditedText(); }
+    void SwitchViewMode(int mode) override { m_frame.SwitchViewMode(mode); }
+    void SetDocumentAndViewMode(int mode) override
+    {
+        CTervikDoc* document = m_frame.ActiveDocument();
+        document->body.settingsTree.header.val5 = uint16_t(mode);
+        document->m_nComposeMode = mode;
+        m_frame.ActiveView()->m_nViewMode = mode;
+    }
+    void ShowDocumentKind() override { m_frame.ActiveView()->ShowDocumentKind(); }
+
+private:
+    CMainFrame& m_frame;
+};
+
+} // namespace
+
+CMainFrame*& g_pMainFrame = AppContext().Part<HolderFrameRegistry>().frame;
+
+CMainFrame::CMainFrame()
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    g_appState.zoom = 100;
+    try {
+        CMainFrameSettingsB settings;
+        settings.Load();
+        g_appState.zoom = settings.zoom;
+        m_switches.ribbonMinimized = settings.ribbonMinimized;
+        m_switches.showStatusbar = settings.showStatusbar;
+        m_nLoadLastDocument = settings.loadLastDocument;
+        g_appState.applicationLook = settings.applicationLook;
+        g_appState.runDialog = settings.runDialog;
+    } catch (...) {
+        // The window is built with what was read.
+    }
+    g_appState.viewMode = ViewModeCompose;
+    g_appState.developMode = 0;
+    g_appState.highlightText = 0;
+    g_appState.autosaveTemplate = 1;
+    g_appState.closeCancelled = 0;
+    g_programBState = CProgramBState();
+    g_pMainFrame = this;
+    QString layout = QCoreApplication::applicationFilePath();
+    const qsizetype dot = layout.lastIndexOf(QLatin1Char('.'));
+    if (dot > layout.lastIndexOf(QLatin1Char('/')))
+        layout.truncate(dot);
+    m_strLayoutFile = layout + QStringLiteral(".xml");
+}
+
+CMainFrame::~CMainFrame()
+{
+    OnDestroy();
+    const QList<::CChildFrame*> frames = ChildFrames();
+    for (::CChildFrame* frame : frames)
+        delete frame;
+    if (g_pMainFrame == this)
+        g_pMainFrame = nullptr;
+}
+
+bool CMainFrame::OnCreate()
+{
+    setWindowTitle(ApplicationTitle());
+    QApplication::setWindowIcon(HolderProgramIcon());
+    setAcceptDrops(true);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    m_mdiArea->setDocumentMode(true);
+    m_mdiArea->setTabsClosable(true);
+    m_mdiArea->setTabsMovable(true);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+
+    CreateStatusBar();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_screenFactor = ScreenFactorFromDpi(qRound(screen->logicalDotsPerInchY()));
+    g_screenScale = m_screenFactor;
+    ApplyLargeDialogSetting(-1);
+
+    m_ribbon = new CRibbonBar([this](int id) { return Action(id); }, this);
+    if (!m_ribbon->Build())
+        return false;
+    setMenuWidget(m_ribbon);
+    connect(m_ribbon, &CRibbonBar::tabChanged, this, [this](int index) {
+        CHolderTabTarget target(*this);
+        OnRibbonTabChanged(index, target);
+        UpdateCommandUI();
+    });
+    g_programBState.ribbonTab = m_ribbon->CurrentTab();
+    CreateShortcuts();
+
+    ApplyLookPalette(g_appState.applicationLook);
+
+    CMainFrameSettingsB spelling;
+    spelling.LoadSpelling();
+    g_programBState.spellLang1 = spelling.spellLang1;
+    g_programBState.spellLang2 = spelling.spellLang2;
+
+    ApplyPlacement();
+    m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
+    m_switches.workspaceShown = m_switches.showStatusbar != 0 ? 1 : 0;
+    ApplyWorkspace();
+
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(400);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateCommandUI();
+    });
+    m_idleTimer->start();
+    UpdateCommandUI();
+    return true;
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("id59393"));
+    bar->setMinimumHeight(22);
+    m_firstPane = new QLabel(bar);
+    m_firstPane->setObjectName(QStringLiteral("id111"));
+    m_firstPane->setFixedWidth(0);
+    m_firstPane->setContentsMargins(8, 1, 2, 1);
+    bar->addWidget(m_firstPane);
+    m_statusPane = new QLabel(bar);
+    m_statusPane->setObjectName(QStringLiteral("id112"));
+    m_statusPane->setFixedWidth(600);
+    m_statusPane->setContentsMargins(7, 0, 5, 0);
+    bar->addWidget(m_statusPane);
+}
+
+void CMainFrame::CreateShortcuts()
+{
+    struct Key {
+        int id;
+        QList<QKeySequence> keys;
+    };
+    const Key keys[] = {
+        {2768, {QKeySequence(Qt::Key_Escape)}},
+        {57637, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {57640, {QKeySequence(Qt::Key_F3)}},
+        {57641, {QKeySequence(Qt::CTRL | Qt::Key_H)}},
+        {57642, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+        {57643, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {32908, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {32909, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {57600, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {57607, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {1118, {QKeySequence(Qt::Key_F5)}},
+        {57603, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {799, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+        {57680, {QKeySequence(Qt::Key_F6)}},
+        {57681, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {57860, {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}},
+        {32986, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}},
+        {784, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {32845, {QKeySequence(Qt::CTRL | Qt::Key_F1)}},
+        {32869, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {32866, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {109, {QKeySequence(Qt::ALT | Qt::Key_1)}},
+        {108, {QKeySequence(Qt::ALT | Qt::Key_2)}},
+    };
+    for (const Key& key : keys) {
+        // A shortcut of its own, beside the ribbon control of the same command.
+        auto* action = new QAction(this);
+        action->setData(key.id);
+        action->setObjectName(QStringLiteral("key%1").arg(key.id));
+        action->setShortcuts(key.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = key.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            // A key runs its command only while the command's update handler enables it.
+            QAction* command = Action(id);
+            UpdateAction(command);
+            if (!command->isEnabled())
+                return;
+            RouteCommand(id);
+            UpdateCommandUI();
+        });
+        addAction(action);
+    }
+}
+
+// ---- settings, placement, look ----------------------------------------------------------
+
+void CMainFrame::ApplyPlacement()
+{
+    bool firstRun = false;
+    const WindowPlacement placement = LoadMainWindowPlacementB(m_screenFactor, &firstRun);
+    if (firstRun)
+        m_switches.ribbonMinimized = 0;
+    const WindowRect& r = placement.normal;
+    if (r.right > r.left && r.bottom > r.top)
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    setProperty("startShowCmd", placement.showCmd);
+}
+
+void CMainFrame::ApplyLookPalette(int look)
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    const HolderLook colours = HolderLookColours(look);
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, colours.window);
+    palette.setColor(QPalette::Button, colours.button);
+    palette.setColor(QPalette::Highlight, colours.highlight);
+    palette.setColor(QPalette::Dark, colours.dark);
+    palette.setColor(QPalette::Mid, colours.mid);
+    QApplication::setPalette(palette);
+    if (m_mdiArea)
+        m_mdiArea->setBackground(colours.workspace);
+}
+
+void CMainFrame::SetLook(int look)
+{
+    ApplyLookPalette(look);
+    update();
+    g_appState.applicationLook = look;
+    CSettingsStore().SetNumber(QStringLiteral("ApplicationLook"), uint32_t(look));
+    // The active page takes the new colours now; the others when they are next activated.
+    try {
+        CTervikView* view = ActiveView();
+        if (view && view->GetDocument())
+            view->LoadPage(view->m_nViewMode);
+    } catch (...) {
+        // The look is set whatever the page does.
+    }
+}
+
+void CMainFrame::ApplyWorkspace()
+{
+    const bool shown = m_switches.workspaceShown != 0;
+    statusBar()->setVisible(shown);
+    if (m_mdiArea)
+        for (QTabBar* tabs : m_mdiArea->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            tabs->setVisible(shown);
+}
+
+void CMainFrame::ApplyLargeDialogSetting(int value)
+{
+    if (m_screenFactor > 1) {
+        SetDialogMetrics(m_nLargeDialog, m_screenFactor);
+        return;
+    }
+    try {
+        CSettingsStore store;
+        m_nLargeDialog = int(store.GetNumber(QStringLiteral("LargeDialog")));
+        if (value != -1 && value != m_nLargeDialog) {
+            m_nLargeDialog = value;
+            store.SetNumber(QStringLiteral("LargeDialog"), uint32_t(value));
+        }
+    } catch (...) {
+        // The metrics follow what was read.
+    }
+    SetDialogMetrics(m_nLargeDialog, m_screenFactor);
+}
+
+void CMainFrame::OnDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    CMainFrameSettingsB settings;
+    settings.zoom = g_appState.zoom;
+    settings.ribbonMinimized = m_switches.ribbonMinimized;
+    settings.showStatusbar = m_switches.showStatusbar;
+    settings.loadLastDocument = m_nLoadLastDocument;
+    WindowPlacement placement;
+    placement.showCmd = isMaximized() ? SwShowMaximized : isMinimized() ? SwShowMinimized : SwShowNormal;
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.normal = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    placement.hasNormal = true;
+    settings.Save(placement);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    g_userSettings.Save();
+    g_appState.closeCancelled = 0;
+    if (!CloseAllDocuments() || g_appState.closeCancelled) {
+        g_appState.closeCancelled = 0;
+        event->ignore();
+        return;
+    }
+    OnDestroy();
+    event->accept();
+}
+
+// ---- dropped files ---------------------------------------------------------------------------
+
+namespace {
+QStringList HolderDroppedTemplates(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QLatin1String(".adf"), Qt::CaseInsensitive) && QFileInfo(path).isFile())
+            files << path;
+    }
+    return files;
+}
+} // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!HolderDroppedTemplates(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = HolderDroppedTemplates(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        theApp.OpenDocumentFile(QFileInfo(file).absoluteFilePath());
+}
+
+// ---- the shell's commands ---------------------------------------------------------------------
+
+bool CMainFrame::OnDDEExecute(const QString& command)
+{
+    const DdeCommand dde = ReadDdeCommand(command);
+    if (!dde.acknowledged)
+        return false;
+    if (dde.verb == DdeVerb::None)
+        return true;
+    // Run after the answer has gone back.
+    QTimer::singleShot(0, this, [this, dde] {
+        if (!theApp.OpenDocumentFile(dde.file))
+            return;
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        if (dde.verb != DdeVerb::Open)
+            RouteCommand(57607);
+    });
+    return true;
+}
+
+bool CMainFrame::StartDdeServer()
+{
+    if (!m_ddeServer)
+        m_ddeServer = new CDdeServer([this](const QString& command) { return OnDDEExecute(command); }, this);
+    return m_ddeServer->Listen(DdeServerName());
+}
+
+// ---- commands ---------------------------------------------------------------------------------
+
+QAction* CMainFrame::Action(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    if (QAction* action = m_actions.value(id))
+        return action;
+    auto* action = new QAction(this);
+    action->setData(id);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    for (const RibbonControl& control : RibbonControls()) {
+        if (control.id != id)
+            continue;
+        action->setText(control.caption);
+        action->setToolTip(control.tooltip);
+        break;
+    }
+    connect(action, &QAction::triggered, this, [this, id] {
+        RouteCommand(id);
+        UpdateCommandUI();
+    });
+    m_actions.insert(id, action);
+    UpdateAction(action);
+    return action;
+}
+
+bool CMainFrame::RouteCommand(int id)
+{
+    CTervikView* view = ActiveView();
+    if (view && view->OnCommand(id))
+        return true;
+    if (CTervikDoc* document = ActiveDocument()) {
+        if (id == 57603) {
+            // Saving writes the document in its own format; a document without
+            // a file of its own (an archived text) has nothing to save.
+            if (!document->filePath.isEmpty() && document->documentKind != DocKindArchivedText) {
+                document->SaveModified();
+                if (document->SaveFile(document->filePath)) {
+                    document->m_bEditBufferChanged = 0;
+                    document->DeleteAutoSaveCopy();
+                }
+            }
+            return true;
+        }
+        if (id == 57602) {
+            ActiveChildFrame()->DestroyWindow();
+            return true;
+        }
+    }
+    if (OnCmdMsg(id))
+        return true;
+    return theApp.OnCmdMsg(id);
+}
+
+bool CMainFrame::OnCmdMsg(int id)
+{
+    CHolderSharedHost shared(*this);
+    if (IsHolderLaterCommand(id)) {
+        HolderNotYetAvailable();
+        return true;
+    }
+    switch (id) {
+    case 784: RunSharedTemplateLibrary(shared, 0); return true;
+    case 57670: RunSharedTemplateLibrary(shared, 1); return true;
+    case 787: ToggleSharedLoadLastDocument(shared); return true;
+    case 815: RunSharedFragmentLists(shared); return true;
+    case 816: RunSharedClauseCollection(shared); return true;
+    case 817: RunSharedDatabases(shared); return true;
+    case 2806: RunSharedDataSources(shared); return true;
+    case 1:
+        m_switches.ToggleRibbonAndWorkspace(m_ribbon->IsMinimized());
+        m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
+        ApplyWorkspace();
+        return true;
+    case 57876:
+        m_switches.ToggleRibbon(m_ribbon->IsMinimized());
+        m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
+        return true;
+    case 57877:
+        m_switches.ToggleWorkspace();
+        ApplyWorkspace();
+        return true;
+    case 5840:
+    case 5841:
+    case 5842:
+    case 5843: SetLook(id); return true;
+    case 785: OnOpenBinders(); return true;
+    case 57665: close(); return true;
+    // Popups that only open their lists.
+    case 781:
+    case 786: return true;
+    default: return false;
+    }
+}
+
+void CMainFrame::OnOpenBinders()
+{
+    const QString folder = g_dataFolders.registerFolder;
+    if (!CDataFolders::FileExists(folder)) {
+        HandleAbsentData(AbsentFolderTexts(DataFolderKind::Binders, folder));
+        return;
+    }
+    LibraryChoice choice;
+    if (!ProgramServices().RunLibraryWindow(1, 0, this, &choice) || choice.kind == -1)
+        return;
+    const QString path = g_dataFolders.GetTemplatePath(choice.name, choice.folder, choice.kind);
+    if (ActiveChildFrame() && ActivateOrCloseOpenDocument(choice.name, 0))
+        return;
+    theApp.OpenDocumentFile(path);
+}
+
+void CMainFrame::UpdateCommandUI(const QList<QAction*>& actions)
+{
+    const QList<QAction*> list = actions.isEmpty() ? m_actions.values() : actions;
+    for (QAction* action : list)
+        if (action && action->data().isValid())
+            UpdateAction(action);
+    if (actions.isEmpty() && m_ribbon) {
+        if (CTervikView* view = ActiveView()) {
+            view->UpdateFontFace(m_ribbon->FontFaceBox());
+            view->UpdateFontSize(m_ribbon->FontSizeBox());
+        }
+    }
+}
+
+void CMainFrame::UpdateAction(QAction* action)
+{
+    const int id = action->data().toInt();
+    CTervikView* view = ActiveView();
+    if (IsHolderDocumentCommand(id)) {
+        action->setEnabled(view != nullptr);
+        if (view)
+            view->UpdateCommand(id, action);
+        return;
+    }
+    const bool minimized = m_ribbon && m_ribbon->IsMinimized();
+    switch (id) {
+    case 1:
+    case 9612: action->setText(RibbonAndWorkspaceCaption(minimized)); return;
+    case 57876: action->setText(RibbonCaption(minimized)); return;
+    case 57877: action->setText(WorkspaceCaption(m_switches.workspaceShown != 0)); return;
+    case 5840:
+    case 5841:
+    case 5842:
+    case 5843:
+        action->setCheckable(true);
+        action->setChecked(g_appState.applicationLook == id);
+        return;
+    case 786: action->setEnabled(CDataFolders::FileExists(g_dataFolders.GetTablesDbPath())); return;
+    case 787:
+        action->setCheckable(true);
+        action->setChecked(m_nLoadLastDocument == 1);
+        return;
+    default: action->setEnabled(true); return;
+    }
+}
+
+// ---- document windows ---------------------------------------------------------------------------
+
+void CMainFrame::AddChildFrame(::CChildFrame* frame)
+{
+    m_mdiArea->addSubWindow(frame);
+    ApplyWorkspace();
+    connect(frame, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!ActiveChildFrame())
+                OnSubWindowActivated(nullptr);
+        });
+    });
+}
+
+QList<::CChildFrame*> CMainFrame::ChildFrames() const
+{
+    QList<::CChildFrame*> frames;
+    if (!m_mdiArea)
+        return frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<::CChildFrame*>(window))
+            frames.append(frame);
+    return frames;
+}
+
+::CChildFrame* CMainFrame::ActiveChildFrame() const
+{
+    if (!m_mdiArea)
+        return nullptr;
+    if (auto* frame = qobject_cast<::CChildFrame*>(m_mdiArea->activeSubWindow()))
+        return frame;
+    if (auto* frame = qobject_cast<::CChildFrame*>(m_mdiArea->currentSubWindow()))
+        return frame;
+    // Without focus the tabbed area may name none: the one last activated counts.
+    const QList<QMdiSubWindow*> history = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    return history.isEmpty() ? nullptr : qobject_cast<::CChildFrame*>(history.last());
+}
+
+CTervikView* CMainFrame::ActiveView() const
+{
+    ::CChildFrame* frame = ActiveChildFrame();
+    return frame ? frame->GetView() : nullptr;
+}
+
+CTervikDoc* CMainFrame::ActiveDocument() const
+{
+    ::CChildFrame* frame = ActiveChildFrame();
+    return frame ? frame->GetDocument() : nullptr;
+}
+
+bool CMainFrame::CloseAllDocuments()
+{
+    bool all = true;
+    for (::CChildFrame* frame : ChildFrames())
+        if (!frame->DestroyWindow())
+            all = false;
+    return all;
+}
+
+bool CMainFrame::ActivateOrCloseOpenDocument(const QString& name, int action)
+{
+    for (::CChildFrame* frame : ChildFrames()) {
+        CTervikDoc* document = frame->GetDocument();
+        if (!document || !frame->GetView() || !DocumentNameMatches(document->GetPathName(), name))
+            continue;
+        if (action == 1)
+            frame->DestroyWindow();
+        else
+            frame->ActivateFrame();
+        return true;
+    }
+    return false;
+}
+
+bool CMainFrame::CheckDataFolder(DataFolderKind kind)
+{
+    QString folder;
+    switch (kind) {
+    case DataFolderKind::Templates: folder = g_dataFolders.templatesFolder; break;
+    case DataFolderKind::Register:
+    case DataFolderKind::RegisterInView:
+    case DataFolderKind::Binders: folder = g_dataFolders.registerFolder; break;
+    case DataFolderKind::OwnerDatabase:
+    case DataFolderKind::Databases:
+    case DataFolderKind::Clauses: folder = g_dataFolders.dbFolder; break;
+    case DataFolderKind::Fragments: folder = g_dataFolders.fragmentsFolder; break;
+    }
+    if (CDataFolders::FileExists(folder))
+        return true;
+    HandleAbsentData(AbsentFolderTexts(kind, folder));
+    return false;
+}
+
+void CMainFrame::HandleAbsentData(const AbsentDataTexts& texts)
+{
+    bool restore = false;
+    if (!ProgramServices().RunAbsentData(texts.heading, texts.advice, this, &restore))
+        return;
+    if (restore)
+        g_dataFolders.RestoreDefaults();
+    else
+        ShowDataFolderDialog(this, nullptr);
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
+{
+    if (auto* frame = qobject_cast<::CChildFrame*>(window)) {
+        if (frame->GetView())
+            frame->GetView()->OnActivateView(true);
+        if (auto* own = qobject_cast<CChildFrame*>(frame))
+            own->OnChildActivate();
+    }
+    CTervikDoc* document = ActiveDocument();
+    setWindowTitle(document && !document->GetTitle().isEmpty()
+                       ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
+                       : ApplicationTitle());
+    if (!document)
+        ClearStatusTextWhenNoDocument();
+    UpdateCommandUI();
+}
+
+// ---- what the view asks ---------------------------------------------------------------------------
+
+void CMainFrame::SetStatusText(const QString& text)
+{
+    if (m_statusPane)
+        m_statusPane->setText(text);
+}
+
+void CMainFrame::ClearStatusTextWhenNoDocument()
+{
+    try {
+        if (!ActiveChildFrame())
+            SetStatusText(QStringLiteral(" "));
+    } catch (...) {
+    }
+}
+
+void CMainFrame::RefreshViewsOfDocument(const QString& title)
+{
+    for (::CChildFrame* frame : ChildFrames()) {
+        CTervikDoc* document = frame->GetDocument();
+        if (document && frame->GetView() && document->GetTitle() == title)
+            frame->GetView()->RefreshBody(0);
+    }
+}
+
+void CMainFrame::SyncViewModeWithRibbonTab()
+{
+    const int tab = m_ribbon ? m_ribbon->CurrentTab() : -1;
+    g_programBState.ribbonTab = tab;
+    CTervikDoc* document = ActiveDocument();
+    if (tab >= 0 && tab <= 2 && document && document->body.settingsTree.header.val5 != tab)
+        SwitchViewMode(tab);
+}
+
+void CMainFrame::SwitchViewMode(int mode)
+{
+    CTervikView* view = ActiveView();
+    CTervikDoc* document = ActiveDocument();
+    if (!view || !document || mode < 0 || mode > 2)
+        return;
+    if (document->body.settingsTree.header.val5 == mode)
+        return;
+    // The view's own switch: the modes of the document, the view and the main
+    // window, developer mode, and the page of the mode (through a blank page
+    // for the text-edit mode).
+    view->SwitchViewMode(mode);
+}
+
+} // namespace progb

@@ -1,0 +1,63 @@
+#include "shell/ui/sharedcommands.h"
+
+#include <QWidget>
+
+#include "model/datafolders.h"
+#include "model/settingsdialogs.h"
+#include "platform/settingsstore.h"
+#include "shell/ui/programservices.h"
+
+void RunSharedTemplateLibrary(ISharedCommandHost& host, int help)
+{
+    if (!host.CheckDataFolder(DataFolderKind::Templates))
+        return;
+    g_dataFolders.ScanLibraries(QString());
+    if (g_dataFolders.libraryMap.isEmpty()) {
+        ProgramServices().RunLibraryList(g_dataFolders.libraryName, nullptr);
+        return;
+    }
+    LibraryChoice choice;
+    if (!ProgramServices().RunLibraryWindow(0, help, nullptr, &choice) || choice.kind == -1)
+        return;
+    const QString path = help != 0 ? g_dataFolders.GetGuideTemplatePath(choice.name, choice.folder)
+                                   : g_dataFolders.GetTemplatePath(choice.name, choice.folder, choice.kind);
+    if (host.HasActiveDocumentWindow()) {
+        if (host.ActivateOrCloseOpenDocument(choice.name, 0))
+            return;
+        g_dataFolders.RestoreFromBackup(path);
+    }
+    host.OpenDocumentFile(path);
+}
+
+void ToggleSharedLoadLastDocument(ISharedCommandHost& host)
+{
+    CSettingsStore store;
+    const int value = store.GetNumber(QStringLiteral("LoadLastDocument")) == 1 ? 0 : 1;
+    store.SetNumber(QStringLiteral("LoadLastDocument"), uint32_t(value));
+    host.LoadLastDocument() = value;
+}
+
+void RunSharedFragmentLists(ISharedCommandHost& host)
+{
+    if (host.CheckDataFolder(DataFolderKind::Fragments))
+        ProgramServices().RunFragmentLists(host.HostWindow());
+}
+
+void RunSharedClauseCollection(ISharedCommandHost& host)
+{
+    if (host.CheckDataFolder(DataFolderKind::Clauses))
+        ProgramServices().RunClauseCollection(host.HostWindow());
+}
+
+void RunSharedDatabases(ISharedCommandHost& host)
+{
+    if (host.CheckDataFolder(DataFolderKind::Databases))
+        ProgramServices().RunDatabaseOrganiser(nullptr);
+}
+
+void RunSharedDataSources(ISharedCommandHost& host)
+{
+    bool changed = false;
+    if (ShowDataFolderDialog(host.HostWindow(), &changed) && changed)
+        host.CloseAllDocuments();
+}

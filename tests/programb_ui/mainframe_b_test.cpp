@@ -1,0 +1,410 @@
+// Program B as a user starts it (offscreen): the first run, a template from
+// the command line, the ribbon tabs as view modes with text typed in the
+// text-edit mode, the shortcuts, the looks, the switches of the ribbon and
+// the workspace, and program B's document commands of the view.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <thread>
+
+#include "common/testenv.h"
+#include "common/uitest.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "htmlview/ui/webengine.h"
+#include "model/body.h"
+#include "platform/settingsstore.h"
+#include "programb/ddecommand.h"
+#include "programb/framesettings.h"
+#include "programb/ui/childframe.h"
+#include "programb/ui/ddeserver.h"
+#include "programb/ui/holderapp.h"
+#include "programb/ui/mainframe.h"
+#include "programb/ui/ribbonbar.h"
+#include "programb_ui/programbtest.h"
+#include "questions/ui/dynamicdialogwindow.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+using uitest::TypeKeys;
+using uitest::WaitUntil;
+
+QVariant RunPageScript(CTervikView& view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view.Page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    WaitUntil([&] { return done; }, 10000);
+    return result;
+}
+
+// The active window's keyboard shortcut, as a user presses it.
+void PressShortcut(progb::CMainFrame& frame, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    frame.activateWindow();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Chooses a ribbon tab as a user does: a click on the tab control's tab.
+void ChooseTab(progb::CMainFrame& frame, int index)
+{
+    auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+    if (tabs && tabs->isVisible() && index < tabs->count())
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+    else
+        frame.RibbonBar()->SetCurrentTab(index);
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), index);
+}
+
+using ProgramBStart = ProgramBTest;
+
+TEST_F(ProgramBStart, FirstRunOpensMaximisedWithTheRibbonAndTheStatusPane)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.windowTitle().startsWith(QStringLiteral("ТЕРВИК Документ"))) << frame.windowTitle().toStdString();
+    ASSERT_NE(frame.RibbonBar(), nullptr);
+    EXPECT_FALSE(frame.RibbonBar()->IsMinimized());
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
+    EXPECT_TRUE(frame.statusBar()->isVisible());
+    ASSERT_NE(frame.StatusPane(), nullptr);
+    EXPECT_EQ(frame.StatusPane()->objectName(), QStringLiteral("id112"));
+    EXPECT_EQ(frame.StatusPane()->width(), 600);
+    EXPECT_EQ(frame.MdiArea()->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(g_appState.zoom, 100);
+    EXPECT_EQ(g_appState.autosaveTemplate, 1);
+    EXPECT_EQ(progb::g_programBState.spellLang1, QStringLiteral("ru_RU"));
+    EXPECT_TRUE(progb::g_programBState.spellLang2.isEmpty());
+
+    // Closing writes the first run's placement: maximised, the ribbon shown.
+    frame.close();
+    CSettingsStore store;
+    EXPECT_EQ(store.GetNumber(QStringLiteral("show")), uint32_t(SwShowMaximized));
+    EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Toolbar")), 0u);
+    EXPECT_EQ(store.GetNumber(QStringLiteral("zoomport")), 100u);
+}
+
+TEST_F(ProgramBStart, TemplateFromTheCommandLineIsComposedInATab)
+{
+    const QString path = MakeTemplate(QStringLiteral("Договор.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_EQ(frame.ChildFrames().size(), 1);
+    EXPECT_NE(qobject_cast<progb::CChildFrame*>(frame.ChildFrames().first()), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
+    EXPECT_EQ(frame.ActiveDocument()->documentKind, DocKindTemplate);
+    EXPECT_EQ(frame.StatusPane()->text(), QStringLiteral("Шаблон"));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
+{
+    const QString path = MakeTemplate(QStringLiteral("Правка.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikView* view = View();
+    CTervikDoc* doc = frame.ActiveDocument();
+
+    // "&Правка": the text-edit mode, through a blank page.
+    ChooseTab(frame, 2);
+    EXPECT_EQ(progb::g_programBState.ribbonTab, 2);
+    EXPECT_EQ(doc->body.settingsTree.header.val5, ViewModeEditText);
+    EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() ==
+                                      QStringLiteral("on");
+    }));
+    EXPECT_EQ(frame.StatusPane()->text(), QStringLiteral("Обычный (нешаблонный) текст"));
+
+    // Cyrillic typed one key event at a time at the end of the text.
+    RunPageScript(*view, QStringLiteral("(function(){var r=document.createRange();r.selectNodeContents(document.body);"
+                                        "r.collapse(false);var s=window.getSelection();s.removeAllRanges();"
+                                        "s.addRange(r);document.body.focus();return true;})()"));
+    view->setFocus();
+    QWidget* keys = view->focusProxy() ? view->focusProxy() : view;
+    TypeKeys(keys, QStringLiteral(" Дополнение"));
+    ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("Дополнение")); }))
+        << view->GetBodyHtml().right(300).toStdString();
+
+    // "&Документ": the edited text is kept in the document.
+    ChooseTab(frame, 0);
+    EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
+    EXPECT_EQ(doc->body.settingsTree.header.val5, ViewModeCompose);
+    EXPECT_TRUE(doc->body.bodyTree.header.text4.contains(QStringLiteral("Дополнение")));
+    EXPECT_EQ(doc->m_bEditBufferChanged, 1);
+    EXPECT_EQ(g_appState.developMode, 0);
+
+    // "&Настройка": developer mode on.
+    ChooseTab(frame, 1);
+    EXPECT_EQ(view->m_nViewMode, ViewModeChangeTemplate);
+    EXPECT_EQ(g_appState.developMode, 1);
+}
+
+TEST_F(ProgramBStart, ShortcutsZoomOpenANewDocumentAndReachTheLibrary)
+{
+    const QString path = MakeTemplate(QStringLiteral("Клавиши.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    const int start = g_appState.zoom;
+    PressShortcut(frame, Qt::Key_Minus);
+    EXPECT_LT(g_appState.zoom, start);
+    const int smaller = g_appState.zoom;
+    PressShortcut(frame, Qt::Key_Plus);
+    EXPECT_GT(g_appState.zoom, smaller);
+    EXPECT_NEAR(View()->zoomFactor(), g_appState.zoom / 100.0, 0.001);
+
+    // Ctrl+N: a new document in a tab of its own.
+    const qsizetype windows = frame.ChildFrames().size();
+    PressShortcut(frame, Qt::Key_N);
+    EXPECT_EQ(frame.ChildFrames().size(), windows + 1);
+
+    // Ctrl+O: the template library, which says it is still to come.
+    messages.Clear();
+    PressShortcut(frame, Qt::Key_O);
+    EXPECT_TRUE(messages.Texts().contains(QStringLiteral("Эта функция пока недоступна.")))
+        << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // Keys whose command nobody handles do nothing.
+    messages.Clear();
+    PressShortcut(frame, Qt::Key_Escape, Qt::NoModifier);
+    PressShortcut(frame, Qt::Key_F5, Qt::NoModifier);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(ProgramBStart, LookChangeRecomposesTheActivePageAndIsStored)
+{
+    const QString path = MakeTemplate(QStringLiteral("Цвет.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikDoc* doc = frame.ActiveDocument();
+    // A first start holds no look of the four ("ApplicationLook" reads 1): none is marked.
+    EXPECT_EQ(g_appState.applicationLook, 1);
+    EXPECT_EQ(doc->m_nComposedLook, 1);
+    frame.UpdateCommandUI();
+    for (int look : {5840, 5841, 5842, 5843})
+        EXPECT_FALSE(frame.Action(look)->isChecked()) << look;
+
+    frame.Action(5841)->trigger();
+    EXPECT_EQ(g_appState.applicationLook, LookBlack);
+    EXPECT_EQ(doc->m_nComposedLook, LookBlack);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("ApplicationLook")), 5841u);
+    ASSERT_TRUE(WaitUntil([&] { return View()->HasPage() && View()->GetBodyHtml().contains(QStringLiteral("Тверь")); }));
+    frame.UpdateCommandUI();
+    for (int look : {5840, 5841, 5842, 5843})
+        EXPECT_EQ(frame.Action(look)->isChecked(), look == 5841) << look;
+}
+
+TEST_F(ProgramBStart, RibbonAndWorkspaceSwitches)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    progb::CRibbonBar* ribbon = frame.RibbonBar();
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.Action(1)->text(), QStringLiteral("Скрыть"));
+    EXPECT_EQ(frame.Action(57876)->text(), QStringLiteral("Скрыть ленту"));
+    EXPECT_EQ(frame.Action(57877)->text(), QStringLiteral("Скрыть рабочую область"));
+
+    // 57877: the status bar hidden, and stored so.
+    frame.Action(57877)->trigger();
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+    EXPECT_EQ(frame.Action(57877)->text(), QStringLiteral("Показать рабочую область"));
+    EXPECT_EQ(frame.m_switches.showStatusbar, 0);
+
+    // 1: the ribbon minimised and the workspace shown; "Show_Statusbar" unchanged.
+    frame.Action(1)->trigger();
+    EXPECT_TRUE(ribbon->IsMinimized());
+    EXPECT_TRUE(frame.statusBar()->isVisible());
+    EXPECT_EQ(frame.m_switches.showStatusbar, 0);
+    EXPECT_EQ(frame.Action(1)->text(), QStringLiteral("Показать"));
+    frame.Action(1)->trigger();
+    EXPECT_FALSE(ribbon->IsMinimized());
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+
+    // 57876: the ribbon alone.
+    frame.Action(57876)->trigger();
+    EXPECT_TRUE(ribbon->IsMinimized());
+    EXPECT_EQ(frame.Action(57876)->text(), QStringLiteral("Показать ленту"));
+    frame.close();
+    CSettingsStore store;
+    EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Toolbar")), 1u);
+    EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Statusbar")), 0u);
+}
+
+TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    const qsizetype windows = frame.ChildFrames().size();
+    const QString path = MakeTemplate(QStringLiteral("Передача.adf"));
+    const QString server = progb::DdeServerName();
+
+    // A second start, as another process would: its command goes over the socket.
+    bool answered = false;
+    bool finished = false;
+    std::thread second([&] {
+        answered = progb::SendDdeCommand(server, progb::MakeOpenCommand(path), 10000);
+        finished = true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return finished; }));
+    second.join();
+    EXPECT_TRUE(answered);
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
+    EXPECT_TRUE(PageShows(QStringLiteral("Тверь")));
+
+    // A command of 520 characters gets no answer; a refused form is answered and not run.
+    bool longAnswered = true;
+    bool refusedAnswered = false;
+    finished = false;
+    std::thread third([&] {
+        longAnswered = progb::SendDdeCommand(server, QString(520, QLatin1Char('x')), 1500);
+        refusedAnswered = progb::SendDdeCommand(server, QStringLiteral("[open(\"/etc/passwd\")]"), 10000);
+        finished = true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return finished; }));
+    third.join();
+    EXPECT_FALSE(longAnswered);
+    EXPECT_TRUE(refusedAnswered);
+    QTest::qWait(100);
+    EXPECT_EQ(frame.ChildFrames().size(), windows + 1);
+}
+
+TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)
+{
+    const QString path = MakeTemplate(QStringLiteral("Позже.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    for (int id : {785, 788, 790, 112, 113, 114, 115}) {
+        messages.Clear();
+        frame.Action(id)->trigger();
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << id;
+    }
+}
+
+// ---- program B's document commands of the view ----------------------------------------------
+
+TEST(ViewCommandsB, UpdateTableByKindAndMode)
+{
+    struct Case {
+        int id;
+        int kind;
+        int mode;
+        bool enabled;
+        bool checked;
+    } const cases[] = {
+        {804, DocKindTemplate, ViewModeCompose, true, false},
+        {804, DocKindTemplate, ViewModeEditText, false, false},
+        {804, DocKindArchivedText, ViewModeCompose, false, false},
+        {807, DocKindTemplate, ViewModeEditText, true, false}, // the mode is not tested
+        {807, DocKindRegister, ViewModeCompose, false, false},
+        {807, DocKindArchivedText, ViewModeCompose, false, false},
+        {808, DocKindTemplate, ViewModeCompose, true, false},
+        {808, DocKindTemplate, ViewModeEditText, false, false},
+        {808, DocKindRegister, ViewModeCompose, false, false},
+        {809, DocKindRegister, ViewModeCompose, true, false},
+        {809, DocKindTemplate, ViewModeEditText, false, false},
+        {803, DocKindArchivedText, ViewModeCompose, false, false},
+        {814, DocKindExtract, ViewModeChangeTemplate, true, false},
+        {820, DocKindTemplate, ViewModeCompose, true, true},
+        {820, DocKindTemplate, ViewModeEditText, false, false},
+        {810, DocKindTemplate, ViewModeEditText, true, true}, // the mode is not tested
+        {810, DocKindArchivedText, ViewModeCompose, false, false},
+        {811, DocKindTemplate, ViewModeCompose, true, true},
+        {811, DocKindTemplate, ViewModeEditText, false, false},
+        {799, DocKindArchivedText, ViewModeEditText, true, false},
+        {825, DocKindArchivedText, ViewModeEditText, true, false},
+    };
+    for (const Case& c : cases) {
+        CTervikView::CommandStateB state;
+        ASSERT_TRUE(CTervikView::CommandStateOfB(c.id, c.kind, c.mode, 1, 1, 1, &state)) << c.id;
+        EXPECT_EQ(state.enabled, c.enabled) << c.id << " kind " << c.kind << " mode " << c.mode;
+        EXPECT_EQ(state.checked, c.checked) << c.id << " kind " << c.kind << " mode " << c.mode;
+    }
+    CTervikView::CommandStateB state;
+    ASSERT_TRUE(CTervikView::CommandStateOfB(804, DocKindRegister, 0, 0, 0, 0, &state));
+    EXPECT_EQ(state.text, QStringLiteral("Период\tF3"));
+    ASSERT_TRUE(CTervikView::CommandStateOfB(804, DocKindExtract, 0, 0, 0, 0, &state));
+    EXPECT_EQ(state.text, QStringLiteral("Дата\tF3"));
+    ASSERT_TRUE(CTervikView::CommandStateOfB(820, DocKindTemplate, 0, 0, 1, 1, &state));
+    EXPECT_FALSE(state.checked);
+    EXPECT_FALSE(CTervikView::CommandStateOfB(57603, DocKindTemplate, 0, 0, 0, 0, &state));
+}
+
+TEST_F(ProgramBStart, SwitchesOfTheViewToggleAndAreStored)
+{
+    const QString path = MakeTemplate(QStringLiteral("Переключатели.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CSettingsStore store;
+
+    frame.Action(820)->trigger();
+    EXPECT_EQ(g_appState.developMode, 1);
+    EXPECT_EQ(g_appState.highlightText, 1);
+    EXPECT_EQ(store.GetNumber(QStringLiteral("AccessText")), 1u);
+    frame.Action(820)->trigger();
+    EXPECT_EQ(g_appState.developMode, 0);
+    EXPECT_EQ(store.GetNumber(QStringLiteral("AccessText")), 0u);
+
+    frame.Action(810)->trigger();
+    EXPECT_EQ(g_appState.runDialog, 1);
+    EXPECT_EQ(store.GetNumber(QStringLiteral("RunDialog")), 1u);
+
+    frame.Action(811)->trigger();
+    EXPECT_EQ(g_appState.autosaveTemplate, 0);
+    EXPECT_EQ(store.GetNumber(QStringLiteral("AutosaveTemplate")), 0u);
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(811)->isChecked());
+    EXPECT_TRUE(frame.Action(810)->isChecked());
+}
+
+TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
+{
+    const QString path = MakeTemplate(QStringLiteral("Вопросы.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikDoc* doc = frame.ActiveDocument();
+
+    // A stored page beyond the one page: the wizard starts on the last page,
+    // and 808 stores the page it ended on.
+    doc->body.settingsTree.header.val0 = 5;
+    int dialogs = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        ++dialogs;
+        w.reject();
+    });
+    frame.Action(808)->trigger();
+    CQtDialogRunner::SetOpenedHook({});
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(doc->body.settingsTree.header.val0, 0);
+    EXPECT_EQ(progb::g_programBState.callEditor, 0);
+
+    // No question pages: the question, and No ends the command.
+    doc->body.dialogTree.sections.RemoveAll();
+    messages.QueueReply(MsgReply::No);
+    frame.Action(808)->trigger();
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts().first(), QStringLiteral("Переменные не определены. Определить?"));
+    EXPECT_EQ(progb::g_programBState.callEditor, 0);
+}
+
+} // namespace
