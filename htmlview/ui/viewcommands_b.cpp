@@ -76,6 +76,8 @@ bool CTervikView::CommandStateOfB(int id, int kind, int storedMode, int developM
 bool CTervikView::UpdateCommandB(int id, QAction* action)
 {
     g_pActiveDoc = m_pDocument;
+    if (UpdateSpellCommand(id, action))
+        return true;
     CommandStateB state;
     if (!CommandStateOfB(id, m_pDocument->documentKind, m_pDocument->body.settingsTree.header.val5,
                          g_appState.developMode, g_appState.runDialog, g_appState.autosaveTemplate, &state))
@@ -104,7 +106,7 @@ bool CTervikView::OnCommandB(int id)
     case 820: OnDeveloperModeB(); return true;
     case 810: OnRunDialogOnOpen(); return true;
     case 811: OnAutosaveTemplates(); return true;
-    default: return false;
+    default: return OnSpellCommand(id);
     }
 }
 

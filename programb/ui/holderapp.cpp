@@ -25,11 +25,13 @@
 #include "programb/ui/childframe.h"
 #include "programb/ui/ddeserver.h"
 #include "programb/ui/mainframe.h"
+#include "programb/ui/spellcheck.h"
 #include "questions/questionwizard.h"
 #include "questions/ui/questionsui.h"
 #include "questions/ui/treecheckchange.h"
 #include "questions/ui/treechange.h"
 #include "register/ui/registerui.h"
+#include "shell/ui/programservices.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -133,6 +135,26 @@ public:
     {
         if (g_pMainFrame)
             g_pMainFrame->ClearStatusTextWhenNoDocument();
+    }
+    // Spelling: the dialog works on the main window's two languages, which
+    // its language chooser may change.
+    int RunSpellCheck(CTervikView& view, QString& html) override
+    {
+        return RunSpellCheckDialog(html, g_programBState.spellLang1, g_programBState.spellLang2, view.window());
+    }
+    void GetSpellingCodes(QString& first, QString& second) override
+    {
+        first = g_programBState.spellLang1;
+        second = g_programBState.spellLang2;
+    }
+    void SetSpellingCodes(const QString& first, const QString& second) override
+    {
+        g_programBState.spellLang1 = first;
+        g_programBState.spellLang2 = second;
+    }
+    bool ChooseInsertText(CTervikView& view, int command, QString* text) override
+    {
+        return ChooseInsertTextByCommand(command, view.window(), text);
     }
 };
 

@@ -79,10 +79,6 @@ bool IsHolderLaterCommand(int id)
     case 788: // the active document's binder
     case 790: // saving into a binder
     case 111:
-    case 112: // spelling
-    case 113: // inserts
-    case 114:
-    case 115:
     case 1147: // "Изменить стиль"
         return true;
     default: return false;
