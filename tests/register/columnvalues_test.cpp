@@ -65,8 +65,9 @@ TEST_F(ColumnValuesTest, MainAndSupplementaryRecordsGiveDisjointValuesOnceEach)
         QStringList values;
         ASSERT_TRUE(LoadColumnValues(U(c.column), c.mode, &values));
         EXPECT_EQ(values.size(), c.count) << values.join(U("|")).toStdString();
-        if (c.first)
+        if (c.first) {
             EXPECT_EQ(values.value(0), U(c.first));
+        }
     }
     QStringList main;
     ASSERT_TRUE(LoadColumnValues(U("Name"), 0, &main));

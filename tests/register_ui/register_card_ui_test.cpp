@@ -109,8 +109,9 @@ TEST_F(RegisterCardUiTest, SupplementaryCardShowsOnlyItsSixFields)
     const std::set<int> shown = {1080, 1086, 1079, 1082, 1083, 1090};
     for (int id : kEdits227) {
         EXPECT_EQ(Shown(card.get(), id), shown.count(id) == 1) << id;
-        if (!shown.count(id))
+        if (!shown.count(id)) {
             EXPECT_FALSE(card->Edit(id)->isEnabled()) << id;
+        }
     }
     for (int id : {1182, 1206, 1183, 1185, 1187, 1192})
         EXPECT_TRUE(Shown(card.get(), id)) << id;
@@ -145,8 +146,9 @@ TEST_F(RegisterCardUiTest, ExistingRecordsKeepTheirTemplatesCaptionAndShowTheirB
         EXPECT_EQ(card->windowTitle(), U(c.title));
         EXPECT_EQ(Shown(card.get(), 6), c.buttons);
         EXPECT_EQ(Shown(card.get(), 7), c.buttons);
-        if (c.main == 0)
+        if (c.main == 0) {
             EXPECT_EQ(Shown(card.get(), 8), c.buttons);
+        }
     }
 }
 
@@ -170,8 +172,9 @@ TEST_F(RegisterCardUiTest, ClearButtonsEmptyTheirRowAndTakeTheFocus)
         Click(card.get(), c.clear);
         EXPECT_TRUE(edit->text().isEmpty());
         EXPECT_TRUE(edit->hasFocus());
-        if (c.edit != 1079)
+        if (c.edit != 1079) {
             EXPECT_EQ(card->Edit(1079)->text(), other);
+        }
     }
 }
 
