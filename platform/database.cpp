@@ -243,6 +243,56 @@ bool CDaoDatabase::Execute(const QString& sql, const QVariantList& params)
 }
 
 // ---------------------------------------------------------------------------
+// Transactions
+
+bool CDaoDatabase::BeginImmediate()
+{
+    ClearError();
+    QString error;
+    if (!m_db)
+        return Fail(kNotOpen);
+    if (m_readOnly)
+        return Fail(QStringLiteral("The database is open read-only."));
+    if (!sqlite3_get_autocommit(m_db))
+        return Fail(QStringLiteral("A transaction is open already."));
+    if (!Run(QStringLiteral("BEGIN IMMEDIATE"), &error))
+        return Fail(error);
+    return true;
+}
+
+bool CDaoDatabase::Commit()
+{
+    ClearError();
+    QString error;
+    if (!m_db)
+        return Fail(kNotOpen);
+    if (sqlite3_get_autocommit(m_db))
+        return Fail(QStringLiteral("No transaction is open."));
+    if (!Run(QStringLiteral("COMMIT"), &error))
+        return Fail(error);
+    return true;
+}
+
+bool CDaoDatabase::Rollback()
+{
+    ClearError();
+    QString error;
+    if (!m_db || sqlite3_get_autocommit(m_db))
+        return true;
+    if (!Run(QStringLiteral("ROLLBACK"), &error))
+        return Fail(error);
+    return true;
+}
+
+bool CDaoDatabase::InTransaction() const { return m_db != nullptr && !sqlite3_get_autocommit(m_db); }
+
+void CDaoDatabase::SetBusyTimeout(int milliseconds)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds < 0 ? 0 : milliseconds);
+}
+
+// ---------------------------------------------------------------------------
 // Schema
 
 const CDaoDatabase::Schema* CDaoDatabase::LoadSchema(QString* error)

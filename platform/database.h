@@ -75,6 +75,22 @@ public:
     // Rows changed by the last Execute.
     int RowsAffected() const { return m_rowsAffected; }
 
+    // Transactions. BeginImmediate takes the file's write lock at once, so that
+    // what is read inside the transaction cannot change before its writes are
+    // stored; while another connection holds that lock it waits up to the busy
+    // timeout (5 seconds unless set), then fails ("database is locked").
+    // Commit stores the transaction; when that fails the transaction is still
+    // open and the caller rolls it back. Rollback drops what the transaction
+    // wrote; without an open transaction it does nothing and succeeds. Closing
+    // the database rolls back an open transaction. A read-only connection
+    // cannot begin one.
+    bool BeginImmediate();
+    bool Commit();
+    bool Rollback();
+    bool InTransaction() const;
+    // How long a statement waits for a lock that another connection holds.
+    void SetBusyTimeout(int milliseconds);
+
     // Schema: tables in creation order (the engine's own tables left out).
     QStringList GetTableNames();
     // The stored spelling of a table, found without regard to case; empty when none.

@@ -1,30 +1,711 @@
 #include "register/registercard.h"
 
-// Placeholder until the card's register operations are built.
+#include <QDate>
+#include <QFile>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "model/variablenames.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/russiandate.h"
+#include "register/fieldtext.h"
+#include "register/registertable.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
 namespace {
-std::function<void()>& SaveHook()
+
+const QString kCardBlank = QStringLiteral("&nbsp;");
+
+const char* const kCardUnavailableForChange =
+    "Реестр недоступен для изменения. Проверьте расположение реестра и разрешения на доступ в окне \"Пути к "
+    "реестру и базам данным\".";
+const char* const kCardUnavailableForDelete =
+    "Реестр недоступен для удаления записей. Проверьте расположение реестра и разрешения на доступ в окне "
+    "\"Пути к реестру и базам данным\".";
+const char* const kCardUnavailable =
+    "Реестр недоступен. Проверьте расположение реестра и разрешения на доступ в окне \"Пути к реестру и базам "
+    "данным\".";
+const char* const kCardLoadUnavailable = "Сохранение в реестре документов недоступно. Проверьте расположение файла.";
+const char* const kCardEnterDate = "Введите дату документа";
+const char* const kCardDeleteQuestion = "Удалить запись о зарегистрированном документе?";
+const char* const kCardHasSupplementary =
+    "Запись нельзя удалить: к этому документу в реестре зарегистрированы дополнительные соглашения или "
+    "приложения. Сначала удалите их записи.";
+const char* const kCardRecordGone = "Запись о документе не найдена в реестре: возможно, её уже удалили.";
+const char* const kCardNumberTaken = "Документ с номером %1 уже зарегистрирован в реестре.";
+const char* const kCardTemplateMissing = "Файл с данными реестра не найден";
+const char* const kCardControlOrder = "закрыть обязательство по истечении срока действия";
+
+QString CardText(const char* text) { return QString::fromUtf8(text); }
+
+std::function<void()>& CardSaveHook()
 {
     static std::function<void()> hook;
     return hook;
 }
+
+// A text that the card shows of a stored text: the blank-cell marker is empty.
+QString CardShownText(const QString& stored) { return stored == kCardBlank ? QString() : stored; }
+
+// A text as the saving stores it: empty becomes the blank-cell marker.
+QString CardStoredText(const QString& text) { return text.isEmpty() ? kCardBlank : text; }
+
+// A date typed into the card: "г." and "года" removed, then read.
+std::optional<QDate> CardReadDate(QString text)
+{
+    text.remove(QStringLiteral("г."));
+    text.remove(QStringLiteral("года"));
+    return ReadRussianDate(text);
+}
+
+QDateTime CardEndOfThisYear() { return QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime(0, 0)); }
+
+QVariant CardDateValue(const QDateTime& date)
+{
+    const std::optional<double> value = OleDateFromDateTime(date);
+    return value ? QVariant(*value) : QVariant();
+}
+
+// The date of a date field of the current record; nothing for NULL or a
+// value that is no date.
+std::optional<QDateTime> CardFieldDate(const CDaoRecordset& rs, const QString& field)
+{
+    const QVariant value = rs.GetFieldValue(field);
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return DateTimeFromOleDate(number);
+}
+
+QString CardFieldNumberText(const CDaoRecordset& rs, const QString& field)
+{
+    return QString::number(rs.GetFieldValue(field).toLongLong());
+}
+
+bool CardContainsAny(const QString& text, const QStringList& words)
+{
+    for (const QString& word : words) {
+        if (text.contains(word))
+            return true;
+    }
+    return false;
+}
+
+// The register query for one record of the owner's table.
+QString CardRecordQuery(const QString& columns)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE BookID = ?").arg(columns, QuotedRegisterTable());
+}
+
+// What the register holds of a record: whether it exists, its stored number
+// text and main-record id, and whether supplementary records name it.
+struct CardStoredRecord {
+    bool found = false;
+    QString numberText;
+    int mainId = 0;
+    bool hasSupplementary = false;
+};
+
+// Reads the record; false with the database's text when a query failed.
+bool CardReadStoredRecord(CDaoDatabase& db, int recordId, CardStoredRecord& out, QString* error)
+{
+    out = CardStoredRecord();
+    CDaoRecordset rs(&db);
+    if (!rs.Open(CardRecordQuery(QStringLiteral("BookID, NumberS, KontragentID")), {recordId})) {
+        *error = rs.LastError();
+        return false;
+    }
+    if (rs.IsEOF())
+        return true;
+    out.found = true;
+    out.numberText = rs.GetFieldText(1);
+    out.mainId = int(rs.GetFieldValue(2).toLongLong());
+    rs.Close();
+    CDaoRecordset supplementary(&db);
+    if (!supplementary.Open(QStringLiteral("SELECT BookID FROM %1 WHERE KontragentID = ? LIMIT 1")
+                                .arg(QuotedRegisterTable()),
+                            {recordId})) {
+        *error = supplementary.LastError();
+        return false;
+    }
+    out.hasSupplementary = !supplementary.IsEOF();
+    return true;
+}
+
+// Raised inside the saving's transaction: the text is shown, the
+// transaction rolled back.
+struct CardSaveFailure {
+    QString text;
+};
+
 } // namespace
+
+// ---- construction: loading and prefill ----------------------------------------------------
 
 CRegisterCard::CRegisterCard(CTervikDoc* document_, int recordId_, int mainRecordId_, int mode_, const QString& text_)
     : document(document_), recordId(recordId_), mode(mode_), mainRecordId(mainRecordId_), text(text_),
       endDate(QDateTime::currentDateTime()), date(endDate), mainDate(endDate)
 {
+    if (recordId == -1) {
+        Prefill();
+    } else {
+        LoadRecord();
+    }
 }
 
-QString CRegisterCard::FillCounterpartyFromParties() { return QString(); }
-QList<std::pair<int, QString>> CRegisterCard::LoadFieldCaptions() const { return {}; }
-CardSaveOutcome CRegisterCard::Save() { return CardSaveOutcome::Unavailable; }
-bool CRegisterCard::Delete() { return false; }
+QString CRegisterCard::FieldValue(const QString& fieldText) const
+{
+    return document ? FieldPlainText(*document, fieldText) : QString();
+}
+
+void CRegisterCard::LoadRecord()
+{
+    CDaoDatabase db;
+    if (!OpenRegisterDb(db, true)) {
+        ShowMessage(CardText(kCardLoadUnavailable), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    CDaoRecordset rs(&db);
+    if (!rs.Open(CardRecordQuery(QStringLiteral("*")), {recordId}) || rs.IsEOF())
+        return;
+
+    if (mainRecordId == 0) {
+        numberText = CardShownText(rs.GetFieldText(QStringLiteral("NumberS")));
+        if (const auto stored = CardFieldDate(rs, QStringLiteral("Date"))) {
+            date = *stored;
+            dateText = date.toString(QStringLiteral("dd.MM.yyyy"));
+        }
+    } else {
+        numberText = CardShownText(rs.GetFieldText(QStringLiteral("vtorNum")));
+        if (const auto stored = CardFieldDate(rs, QStringLiteral("vtorDate"))) {
+            date = *stored;
+            dateText = date.toString(QStringLiteral("dd.MM.yyyy"));
+        }
+        mainNumberText = rs.GetFieldText(QStringLiteral("NumberS"));
+        if (const auto stored = CardFieldDate(rs, QStringLiteral("Date")))
+            mainDate = *stored;
+        // The document's registration data name this record with the number
+        // and date of its main record; the saving reads them back.
+        if (document)
+            document->SetRegistration(recordId, mainNumberText, mainDate);
+    }
+    name = CardShownText(rs.GetFieldText(QStringLiteral("Name")));
+    counterparty = CardShownText(rs.GetFieldText(QStringLiteral("Kontragent")));
+    status = CardShownText(rs.GetFieldText(QStringLiteral("Status")));
+    subject = CardShownText(rs.GetFieldText(QStringLiteral("Predmet")));
+    price = CardFieldNumberText(rs, QStringLiteral("Price"));
+    if (const auto stored = CardFieldDate(rs, QStringLiteral("Date_contr"))) {
+        endDate = *stored;
+        endDateText = endDate.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    settlementForm = CardShownText(rs.GetFieldText(QStringLiteral("Form_rasch")));
+    debit = CardFieldNumberText(rs, QStringLiteral("Deb"));
+    credit = CardFieldNumberText(rs, QStringLiteral("Cred"));
+    responsible = CardShownText(rs.GetFieldText(QStringLiteral("Otv")));
+    notes = CardShownText(rs.GetFieldText(QStringLiteral("NF")));
+    loaded = true;
+}
+
+void CRegisterCard::Prefill()
+{
+    if (!document)
+        return;
+    numberText = FieldValue(QStringLiteral("{номер}"));
+    dateText = FieldValue(QStringLiteral("{дата}"));
+    name = FieldValue(QStringLiteral("{название}"));
+    subject = FieldValue(QStringLiteral("{предмет}"));
+    notes = FieldValue(QStringLiteral("{отметки}"));
+    responsible = FieldValue(QStringLiteral("{ответственный}"));
+    if (mainRecordId == 0)
+        FillCounterpartyFromParties();
+    else
+        status = FieldValue(QStringLiteral("{главный документ}"));
+
+    // The price without a currency word and what follows it.
+    price = FieldValue(QStringLiteral("{цена}"));
+    price.remove(kCardBlank);
+    for (qsizetype i = 0; i < price.size(); ++i) {
+        if (price.at(i).isLetter()) {
+            price.truncate(i);
+            break;
+        }
+    }
+    settlementForm = FieldValue(QStringLiteral("{тип расчетов}"));
+
+    QString end = FieldValue(QStringLiteral("{дата окончания}"));
+    end.remove(QStringLiteral(" г."));
+    const std::optional<QDate> endDay = ReadRussianDate(end);
+    endDate = endDay ? QDateTime(*endDay, QTime(0, 0)) : CardEndOfThisYear();
+
+    const QString quote = QStringLiteral("\"");
+    const QString quoteRef = QStringLiteral("&quot;");
+    const QString blank = QStringLiteral(" ");
+    dateText.replace(quoteRef, quote).replace(kCardBlank, blank).remove(QChar(0x00AB)).remove(QChar(0x00BB));
+    name.replace(quoteRef, quote).replace(kCardBlank, blank);
+    subject.replace(quoteRef, quote);
+    status.replace(quoteRef, quote);
+    counterparty.replace(quoteRef, quote).replace(kCardBlank, blank);
+    settlementForm.replace(quoteRef, quote);
+}
+
+QString CRegisterCard::FillCounterpartyFromParties()
+{
+    if (!document || document->body.dialogTree.GetCount() < 2)
+        return QString();
+
+    // The owner's kind, number and type words.
+    const bool companyOwner = g_registerOwner > kCompanyOwnerBase;
+    const QString kindWord = companyOwner ? QStringLiteral("юрлицо") : QStringLiteral("физлицо");
+    const double uuid = companyOwner ? double(g_registerOwner - kCompanyOwnerBase) : double(g_registerOwner);
+    const QStringList companyWords = {QStringLiteral("юр"), QStringLiteral("предприятие"),
+                                      QStringLiteral("организация")};
+    const QStringList personWords = {QStringLiteral("физ"), QStringLiteral("предпринимател"),
+                                     QStringLiteral("граждан")};
+    const QStringList& ownerWords = companyOwner ? companyWords : personWords;
+
+    // The party that the owner is: the party variable of the owner's kind
+    // that holds the owner's UUID and whose type fits the owner.
+    int party = -1;
+    const CRaz* page = document->body.dialogTree.GetRaz(1);
+    for (const auto& variable : page->paragraphs) {
+        const QString lowered = variable->header.text1.toLower();
+        if (!lowered.contains(kindWord) || variable->header.real1 != uuid)
+            continue;
+        party = GetTrailingNumber(lowered);
+        const QString type = FieldValue(QStringLiteral("{тип%1}").arg(party)).toLower();
+        if (type.isEmpty() || CardContainsAny(type, ownerWords))
+            break;
+        party = -1;
+    }
+
+    // The counterparty is the other party.
+    if (party == 2) {
+        const QString type = FieldValue(QStringLiteral("{тип1}")).toLower();
+        status = FieldValue(QStringLiteral("{статус1}"));
+        counterparty = CardContainsAny(type, companyWords) ? FieldValue(QStringLiteral("{юрлицо1}"))
+                                                           : FieldValue(QStringLiteral("{физлицо1}"));
+    } else {
+        const QString type = FieldValue(QStringLiteral("{тип2}")).toLower();
+        status = FieldValue(QStringLiteral("{статус2}"));
+        if (CardContainsAny(type, companyWords)) {
+            counterparty = FieldValue(QStringLiteral("{юрлицо2}"));
+        } else {
+            counterparty = FieldValue(QStringLiteral("{физлицо2}"));
+            if (counterparty.isEmpty())
+                counterparty = FieldValue(QStringLiteral("{физлицо22}"));
+        }
+    }
+    return counterparty;
+}
+
+// ---- captions -----------------------------------------------------------------------------
+
+QList<std::pair<int, QString>> CRegisterCard::LoadFieldCaptions() const
+{
+    if (mainRecordId != 0)
+        return {};
+    const QString path = g_dataFolders.GetRegisterTemplatePath(QStringLiteral("Реестр"));
+
+    CBody loadedBody;
+    const CShell* dialogs = nullptr;
+    if (document && document->GetPathName() == path) {
+        dialogs = &document->body.dialogTree;
+    } else {
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            ShowMessage(CardText(kCardTemplateMissing), MsgButtons::Ok, MsgIcon::Warning);
+            return {};
+        }
+        try {
+            CArchive ar(&file, CArchive::load);
+            loadedBody.Serialize(ar);
+            ar.Close();
+        } catch (const CTemplateVersionException&) {
+            // The body has shown why it cannot read the file.
+            return {};
+        } catch (const CArchiveException&) {
+            ShowMessage(CardText(kCardTemplateMissing), MsgButtons::Ok, MsgIcon::Warning);
+            return {};
+        }
+        dialogs = &loadedBody.dialogTree;
+    }
+
+    // Variables 2 to 11 of the first question page name the captions of card 227.
+    static const int kCaptionOfVariable[] = {0, 0, 1105, 1106, 1107, 1110, 1112, 1113, 1114, 1111, 1108, 1109};
+    QList<std::pair<int, QString>> captions;
+    const CRaz* page = dialogs->GetRaz(0);
+    if (!page)
+        return captions;
+    const int count = std::min(page->paragraphs.GetSize(), int(std::size(kCaptionOfVariable)));
+    for (int i = 2; i < count; ++i)
+        captions.append({kCaptionOfVariable[i], page->paragraphs[i].header.text1});
+    return captions;
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+void CRegisterCard::ChooseMainDocument(int bookId, const QString& mainNumber, const QDateTime& mainDocumentDate,
+                                       const QString& line)
+{
+    mainRecordId = bookId;
+    status = line;
+    mainChosen = true;
+    chosenMainNumberText = mainNumber;
+    chosenMainDate = mainDocumentDate;
+}
+
+CardSaveOutcome CRegisterCard::Save()
+{
+    CDaoDatabase db;
+    if (!OpenRegisterDb(db, false) || !db.CanUpdate()) {
+        ShowMessage(CardText(kCardUnavailableForChange), MsgButtons::Ok, MsgIcon::Information);
+        return CardSaveOutcome::Unavailable;
+    }
+
+    // The texts as the record stores them; the card's own texts change only
+    // when the record was written.
+    const QString number = numberText.isEmpty() ? kCardBlank : numberText;
+    const std::optional<QDate> day = CardReadDate(dateText);
+    if (!day) {
+        ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
+    const QDateTime savedDate(*day, QTime(0, 0));
+    const bool supplementary = mainRecordId != 0;
+    const QString storedName = CardStoredText(name);
+    const QString storedCounterparty = CardStoredText(counterparty);
+    const QString storedStatus = CardStoredText(status);
+    const QString storedSubject = CardStoredText(subject);
+    const QString storedSettlementForm = CardStoredText(settlementForm);
+    const QString storedResponsible = CardStoredText(responsible);
+    const QString storedNotes = CardStoredText(notes);
+
+    // A supplementary record carries its main record's number and date: the
+    // main document chosen on the card, else the document's registration
+    // data; without any, no number and today.
+    QString mainNumber;
+    QDateTime mainDocumentDate;
+    if (supplementary) {
+        if (mainChosen) {
+            mainNumber = chosenMainNumberText;
+            mainDocumentDate = chosenMainDate;
+        } else if (document) {
+            int registeredId = 0;
+            mainNumber = document->GetRegistration(registeredId, mainDocumentDate);
+        }
+        if (!mainDocumentDate.isValid())
+            mainDocumentDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    }
+
+    QDateTime savedEndDate = endDate;
+    if (!supplementary) {
+        const std::optional<QDate> endDay = CardReadDate(endDateText);
+        savedEndDate = endDay ? QDateTime(*endDay, QTime(0, 0)) : CardEndOfThisYear();
+    }
+
+    // A new record's document text, made before the register is locked.
+    QString body;
+    if (IsNew())
+        body = !text.isEmpty() ? text : (document ? RegisterBodyText(*document) : QString());
+
+    const QString table = RegisterTableName(g_registerOwner);
+    const QString quotedTable = QuotedRegisterTable();
+    int writtenId = 0;
+    try {
+        if (!db.BeginImmediate())
+            throw CardSaveFailure{db.LastError()};
+        // The register ships empty: the owner's table is made on first use,
+        // inside the transaction so that two first savings cannot collide.
+        if (!db.HasTable(table) && !db.CreateTable(table, RegisterRecord()))
+            throw CardSaveFailure{db.LastError()};
+
+        CardStoredRecord stored;
+        QString error;
+        if (!IsNew()) {
+            if (!CardReadStoredRecord(db, recordId, stored, &error))
+                throw CardSaveFailure{error};
+            if (!stored.found)
+                throw CardSaveFailure{CardText(kCardRecordGone)};
+        }
+
+        // A main record's number names one main record only.
+        if (!supplementary && number != kCardBlank && !number.trimmed().isEmpty()
+            && (IsNew() || stored.numberText != number)) {
+            CDaoRecordset taken(&db);
+            if (!taken.Open(QStringLiteral("SELECT BookID FROM %1 WHERE NumberS = ? AND (KontragentID = 0 OR "
+                                           "KontragentID IS NULL) AND BookID <> ? LIMIT 1")
+                                .arg(quotedTable),
+                            {number, recordId}))
+                throw CardSaveFailure{taken.LastError()};
+            if (!taken.IsEOF())
+                throw CardSaveFailure{CardText(kCardNumberTaken).arg(number)};
+        }
+
+        if (const std::function<void()>& hook = CardSaveHook())
+            hook();
+
+        CDaoRecordset rs(&db);
+        if (!rs.Open(CardRecordQuery(QStringLiteral("*")), {IsNew() ? -1 : recordId}))
+            throw CardSaveFailure{rs.LastError()};
+        if (IsNew() ? !rs.AddNew() : (rs.IsEOF() || !rs.Edit()))
+            throw CardSaveFailure{rs.IsEOF() && !IsNew() ? CardText(kCardRecordGone) : rs.LastError()};
+        const auto set = [&rs](const char* field, const QVariant& value) {
+            if (!rs.SetFieldValue(QString::fromLatin1(field), value))
+                throw CardSaveFailure{rs.LastError()};
+        };
+
+        if (!supplementary) {
+            set("NumberS", number);
+            set("Number", LeadingInteger(number));
+            set("Date", CardDateValue(savedDate));
+        } else {
+            set("NumberS", mainNumber);
+            set("Number", LeadingInteger(mainNumber));
+            set("Date", CardDateValue(mainDocumentDate));
+            int choice = -1;
+            if (!IsNew() && document && document->body.settingsTree.header.val1 == 2)
+                choice = 0;
+            set("Choice", choice);
+            set("vtorNum", number);
+            set("vtorDate", CardDateValue(savedDate));
+        }
+        set("Name", storedName);
+        set("KontragentID", supplementary ? mainRecordId : 0);
+        if (!supplementary)
+            set("Date_contr", CardDateValue(savedEndDate));
+        set("Kontragent", storedCounterparty);
+        set("Status", storedStatus);
+        set("Predmet", storedSubject);
+        set("Price", ReadCardSum(price));
+        if (!supplementary) {
+            set("Form_rasch", storedSettlementForm);
+        } else if (document
+                   && (document->documentKind == DocKindComposed || document->documentKind == DocKindTemplate)) {
+            set("Form_rasch", QString());
+        }
+        set("Deb", ReadCardSum(debit));
+        set("Cred", ReadCardSum(credit));
+        set("Otv", storedResponsible);
+        set("NF", storedNotes);
+
+        if (IsNew() && !supplementary) {
+            // A new main record goes on deadline control once, at its end date.
+            const struct {
+                const char* field;
+                QVariant value;
+                const char* failure;
+            } control[] = {
+                {"Set_contr", CardDateValue(savedEndDate), "Ошибка при изменени поля Set_contr"},
+                {"Temp_contr", CardDateValue(savedEndDate), "Ошибка при изменени поля Temp_contr"},
+                {"m_Order", CardText(kCardControlOrder), "Ошибка при изменени поля Order"},
+                {"Choice", 1, "Ошибка при изменени поля Choice"},
+            };
+            for (const auto& c : control) {
+                if (!rs.SetFieldValue(QString::fromLatin1(c.field), c.value))
+                    ShowMessage(CardText(c.failure), MsgButtons::Ok, MsgIcon::Warning);
+            }
+        }
+        if (IsNew())
+            set("Body", body);
+        if (!rs.Update())
+            throw CardSaveFailure{rs.LastError()};
+        writtenId = IsNew() ? int(rs.GetLastModifiedKey()) : recordId;
+        rs.Close();
+
+        // A main record hands its number and date on to its supplementary records.
+        if (!IsNew() && !supplementary
+            && !db.Execute(QStringLiteral("UPDATE %1 SET NumberS = ?, Number = ?, Date = ? WHERE KontragentID = ?")
+                               .arg(quotedTable),
+                           {number, LeadingInteger(number), CardDateValue(savedDate), recordId}))
+            throw CardSaveFailure{db.LastError()};
+
+        if (!db.Commit())
+            throw CardSaveFailure{db.LastError()};
+    } catch (const CardSaveFailure& failure) {
+        db.Rollback();
+        ShowMessage(failure.text.isEmpty() ? CardText(kCardUnavailableForChange) : failure.text, MsgButtons::Ok,
+                    MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    } catch (const std::exception& failure) {
+        db.Rollback();
+        ShowMessage(QString::fromUtf8(failure.what()), MsgButtons::Ok, MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
+
+    // Written: the card holds what the record holds.
+    numberText = number;
+    date = savedDate;
+    if (!supplementary)
+        endDate = savedEndDate;
+    name = storedName;
+    counterparty = storedCounterparty;
+    status = storedStatus;
+    subject = storedSubject;
+    settlementForm = storedSettlementForm;
+    responsible = storedResponsible;
+    notes = storedNotes;
+    if (supplementary && mainChosen && document)
+        document->SetRegistration(mainRecordId, mainNumber, mainDocumentDate);
+    mainChosen = false;
+    savedRecordId = writtenId;
+    resultCode = kCardSaved;
+    return CardSaveOutcome::Saved;
+}
+
+// ---- delete and text ----------------------------------------------------------------------
+
+bool CRegisterCard::Delete()
+{
+    CDaoDatabase db;
+    if (!OpenRegisterDb(db, false) || !db.CanUpdate()) {
+        ShowMessage(CardText(kCardUnavailableForDelete), MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    CardStoredRecord stored;
+    QString error;
+    if (!CardReadStoredRecord(db, recordId, stored, &error) || !stored.found)
+        return false;
+    if (stored.hasSupplementary) {
+        ShowMessage(CardText(kCardHasSupplementary), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (ShowMessage(CardText(kCardDeleteQuestion), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
+        return false;
+
+    // Checked again under the write lock: the register may have changed
+    // while the question was open.
+    if (!db.BeginImmediate()) {
+        ShowMessage(db.LastError(), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (!CardReadStoredRecord(db, recordId, stored, &error)) {
+        db.Rollback();
+        ShowMessage(error, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (!stored.found || stored.hasSupplementary) {
+        db.Rollback();
+        if (stored.hasSupplementary)
+            ShowMessage(CardText(kCardHasSupplementary), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (!db.Execute(QStringLiteral("DELETE FROM %1 WHERE BookID = ?").arg(QuotedRegisterTable()), {recordId})
+        || !db.Commit()) {
+        const QString failure = db.LastError();
+        db.Rollback();
+        ShowMessage(failure, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    resultCode = kCardDeleted;
+    return true;
+}
+
 bool CRegisterCard::OpenText(bool* closeCard)
 {
     if (closeCard)
         *closeCard = false;
-    return false;
+    CDaoDatabase db;
+    if (!OpenRegisterDb(db, true)) {
+        ShowMessage(CardText(kCardUnavailable), MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    // From here the card closes, also when the record is gone.
+    if (closeCard)
+        *closeCard = true;
+    CDaoRecordset rs(&db);
+    if (!rs.Open(CardRecordQuery(QStringLiteral("BookID")), {recordId}) || rs.IsEOF())
+        return false;
+    textRecordId = int(rs.GetFieldValue(0).toLongLong());
+    g_pendingArchiveRecordId = textRecordId;
+    resultCode = kCardTextWanted;
+    return true;
 }
+
 QString CRegisterCard::EndDateText() const { return endDate.toString(QStringLiteral("dd.MM.yyyy")); }
-void CRegisterCard::SetSaveTransactionHook(std::function<void()> hook) { SaveHook() = std::move(hook); }
-QString RegisterBodyText(CTervikDoc&) { return QString(); }
+
+void CRegisterCard::SetSaveTransactionHook(std::function<void()> hook) { CardSaveHook() = std::move(hook); }
+
+// ---- values -------------------------------------------------------------------------------
+
+int LeadingInteger(const QString& text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    qint64 value = 0;
+    const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = std::min(limit, value * 10 + (c - u'0'));
+    }
+    return int(negative ? -value : value);
+}
+
+int ReadCardSum(const QString& text)
+{
+    constexpr qint64 kLimit = 999999999;
+    const auto isDigit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+    const auto isGroupBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || c.unicode() == 0x00A0 || c.unicode() == 0x202F;
+    };
+    qsizetype i = 0;
+    while (i < text.size() && (isGroupBlank(text.at(i)) || text.at(i) == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    qint64 value = 0;
+    bool any = false;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (isDigit(c)) {
+            value = std::min(kLimit + 1, value * 10 + (c.unicode() - u'0'));
+            any = true;
+            ++i;
+            continue;
+        }
+        // A blank between digit groups: exactly three digits follow it.
+        const bool groupFollows = any && isGroupBlank(c) && i + 3 < text.size() && isDigit(text.at(i + 1))
+                                  && isDigit(text.at(i + 2)) && isDigit(text.at(i + 3))
+                                  && (i + 4 == text.size() || !isDigit(text.at(i + 4)));
+        if (!groupFollows)
+            break;
+        ++i;
+    }
+    value = std::min(kLimit, value);
+    return int(negative ? -value : value);
+}
+
+QString RegisterBodyText(CTervikDoc& document)
+{
+    static const QString kPageTail = QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
+    QString html = document.GetFinalHtml();
+    // The page from its first DIV; the view's engine writes tags in lower case.
+    const qsizetype div = html.indexOf(QStringLiteral("<DIV"), 0, Qt::CaseInsensitive);
+    if (div >= 0) {
+        html = html.mid(div);
+        if (html.endsWith(kPageTail, Qt::CaseInsensitive))
+            html.chop(kPageTail.size());
+    }
+    return document.FormatHeaderFooterStyle() + QStringLiteral("\r\n") + html;
+}

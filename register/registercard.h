@@ -71,6 +71,14 @@ public:
     // The end date as the card's start shows it for a new registration.
     QString EndDateText() const;
 
+    // Card 228: another main document chosen on the card (the contract list's
+    // BookID, NumberS and Date, and its line for the main-document field).
+    // Sets the main record id and the status at once; the document's
+    // registration data take the three values only when the card is saved
+    // (Cancel leaves them as they were), and that saving writes them.
+    void ChooseMainDocument(int bookId, const QString& mainNumber, const QDateTime& mainDocumentDate,
+                            const QString& line);
+
     // ---- state (the dialog exchanges its controls with these) -------------
     CTervikDoc* document = nullptr;
     int recordId = -1;
@@ -86,6 +94,14 @@ public:
     // False when an existing record could not be read (the register did not
     // open, or no such record): the card opens with empty fields.
     bool loaded = false;
+    // The BookID that the last successful Save wrote (the new record's own
+    // number for a new registration); 0 before.
+    int savedRecordId = 0;
+    // The main document chosen on the card (ChooseMainDocument), not yet in
+    // the document's registration data.
+    bool mainChosen = false;
+    QString chosenMainNumberText;
+    QDateTime chosenMainDate;
 
     QString dateText;
     QString endDateText;
@@ -105,7 +121,27 @@ public:
     // Tests: called inside the saving's write transaction, after the number
     // check and before the writes (null: none).
     static void SetSaveTransactionHook(std::function<void()> hook);
+
+private:
+    // Construction: a new registration's fields from the document, or an
+    // existing record's from the register.
+    void Prefill();
+    void LoadRecord();
+    // The plain text of a field text on the card's document ("" without one).
+    QString FieldValue(const QString& fieldText) const;
 };
+
+// The number that a record stores for a number text: an optional sign and
+// the decimal digits at the start of the text, 0 when there are none
+// ("15/2-А" gives 15); beyond the range of an int it stops at its limit.
+int LeadingInteger(const QString& text);
+
+// A sum as the card stores it (price, debit, credit): read whole, its groups
+// of three digits separated by blanks or no-break spaces ("12 500", "1 500
+// 000"), up to the first other character ("1500 руб." gives 1500, "12,5"
+// gives 12; leading blanks are skipped); 0 without digits; limited to
+// -999999999 … 999999999.
+int ReadCardSum(const QString& text);
 
 // Program A's document text that a new record stores as its Body: the page
 // style rule, CR LF and the page from its first "<DIV" (without the page's

@@ -1,14 +1,214 @@
 // tervik-tool register add: registers a template as the registration card
 // would, without the card's window.
+//
+//   add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
+//
+// The template is opened as program A opens it, the answers are set (a JSON
+// object: variable name -> answer text, or -> {"text": T, "id": N} with N the
+// variable's first double, as the database and contract pickers set it), the
+// document is offered the next register number and composed, and a new card
+// is prefilled from it: a main record, or with --main a supplementary record
+// of the main record ID, whose registration data are set as the contract list
+// sets them. --number and --date are typed into the card, which is then saved
+// as its OK button saves it. Prints "BOOKID<TAB>NUMBER" (the number text of
+// the record: NumberS, or vtorNum of a supplementary record).
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <optional>
+
+#include "fields/fieldtext.h"
+#include "model/shell.h"
+#include "model/usersettings.h"
+#include "platform/database.h"
+#include "platform/oledate.h"
+#include "register/registercard.h"
+#include "register/registerservices.h"
+#include "register/registertable.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
 
 namespace register_command {
 
-int Add(const QStringList&)
+namespace {
+
+int AddUsage()
 {
-    ToolErr(QStringLiteral("tervik-tool: register add is not built yet\n"));
+    ToolErr(QString::fromUtf8(kUsage));
     return 2;
+}
+
+struct AddAnswer {
+    QString text;
+    std::optional<double> id;
+};
+
+// Reads the answers file; false (with a message) when it cannot be read or is
+// not an object of texts and {"text", "id"} objects.
+bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& answers)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ToolErr(QStringLiteral("tervik-tool: cannot read the answers \"%1\"\n").arg(path));
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject()) {
+        ToolErr(QStringLiteral("tervik-tool: the answers \"%1\" are not a JSON object\n").arg(path));
+        return false;
+    }
+    const QJsonObject object = json.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        AddAnswer answer;
+        const QJsonValue value = it.value();
+        if (value.isString()) {
+            answer.text = value.toString();
+        } else if (value.isObject() && value.toObject().value(QStringLiteral("text")).isString()
+                   && (value.toObject().value(QStringLiteral("id")).isUndefined()
+                       || value.toObject().value(QStringLiteral("id")).isDouble())) {
+            const QJsonObject entry = value.toObject();
+            answer.text = entry.value(QStringLiteral("text")).toString();
+            if (entry.contains(QStringLiteral("id")))
+                answer.id = entry.value(QStringLiteral("id")).toDouble();
+        } else {
+            ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is neither a text nor {\"text\", \"id\"}\n")
+                        .arg(it.key()));
+            return false;
+        }
+        answers.append({it.key(), answer});
+    }
+    return true;
+}
+
+// Sets the answer into every variable of the question pages that the name
+// names (compared as the field language compares names); false when none.
+bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer)
+{
+    const QString key = fieldtext::NameKey(name);
+    bool found = false;
+    for (const auto& page : dialogs.sections) {
+        for (const auto& variable : page->paragraphs) {
+            if (fieldtext::NameKey(variable->header.text1) != key)
+                continue;
+            variable->header.text2 = answer.text;
+            if (answer.id)
+                variable->header.real1 = *answer.id;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// The main record ID's number text and date, as the contract list hands them
+// on; false when the register has no main record of that number.
+bool ReadAddMainRecord(int id, QString& numberText, QDateTime& date)
+{
+    CDaoDatabase db;
+    if (!OpenRegisterDb(db, true)) {
+        ToolErr(QStringLiteral("tervik-tool: the register file does not open: %1\n").arg(db.LastError()));
+        return false;
+    }
+    CDaoRecordset rs(&db);
+    if (!db.HasTable(RegisterTableName(g_registerOwner))
+        || !rs.Open(QStringLiteral("SELECT NumberS, Date FROM %1 WHERE BookID = ? AND (KontragentID = 0 OR "
+                                   "KontragentID IS NULL)")
+                        .arg(QuotedRegisterTable()),
+                    {id})
+        || rs.IsEOF()) {
+        ToolErr(QStringLiteral("tervik-tool: the register has no main record %1\n").arg(id));
+        return false;
+    }
+    numberText = rs.GetFieldText(0);
+    const QVariant stored = rs.GetFieldValue(1);
+    date = stored.isNull() || !stored.isValid() ? QDateTime()
+                                                : DateTimeFromOleDate(stored.toDouble()).value_or(QDateTime());
+    return true;
+}
+
+} // namespace
+
+int Add(const QStringList& args)
+{
+    QString templatePath, answersPath, number, dateText;
+    bool answersGiven = false, numberGiven = false, dateGiven = false, mainGiven = false;
+    int mainId = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--answers") && !answersGiven && hasValue) {
+            answersPath = args.at(++i);
+            answersGiven = true;
+        } else if (arg == QLatin1String("--number") && !numberGiven && hasValue) {
+            number = args.at(++i);
+            numberGiven = true;
+        } else if (arg == QLatin1String("--date") && !dateGiven && hasValue) {
+            dateText = args.at(++i);
+            dateGiven = true;
+        } else if (arg == QLatin1String("--main") && !mainGiven && hasValue) {
+            bool ok = false;
+            mainId = args.at(++i).toInt(&ok);
+            if (!ok || mainId < 1)
+                return AddUsage();
+            mainGiven = true;
+        } else if (arg.startsWith(QLatin1String("--")) || !templatePath.isEmpty()) {
+            return AddUsage();
+        } else {
+            templatePath = arg;
+        }
+    }
+    if (templatePath.isEmpty())
+        return AddUsage();
+
+    QList<std::pair<QString, AddAnswer>> answers;
+    if (answersGiven && !ReadAddAnswers(answersPath, answers))
+        return 1;
+
+    // The data folders, settings, composer and register answers as program A
+    // has them.
+    PrepareProgramData();
+    InstallComposer();
+    InstallRegisterFieldServices();
+    g_appState.openMode = 0;
+    CTervikDoc document;
+    if (!document.LoadFile(templatePath)) {
+        // The document has reported why on standard error.
+        return 1;
+    }
+    document.SetPathName(templatePath, false);
+    for (const auto& [name, answer] : answers) {
+        if (!SetAddAnswer(document.body.dialogTree, name, answer)) {
+            ToolErr(QStringLiteral("tervik-tool: the template has no variable \"%1\"\n").arg(name));
+            return 1;
+        }
+    }
+    if (mainGiven) {
+        QString mainNumber;
+        QDateTime mainDate;
+        if (!ReadAddMainRecord(mainId, mainNumber, mainDate))
+            return 3;
+        document.SetRegistration(mainId, mainNumber, mainDate);
+    }
+
+    document.SetNextRegisterNumber();
+    document.ComposePageHtml(0);
+
+    CRegisterCard card(&document, -1, mainGiven ? mainId : 0, kCardNormal);
+    // What the card's window shows when it starts, and what the user types.
+    card.endDateText = card.EndDateText();
+    if (numberGiven)
+        card.numberText = number;
+    if (dateGiven)
+        card.dateText = dateText;
+    if (card.Save() != CardSaveOutcome::Saved)
+        return 3;
+    ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(card.numberText));
+    return 0;
 }
 
 } // namespace register_command

@@ -538,3 +538,21 @@ TEST(HtmlText, StyleFontFaceDropsWhatCouldEndTheStyle)
     for (const auto& c : cases)
         EXPECT_EQ(StyleFontFace(QString::fromUtf8(c.face)), QString::fromUtf8(c.expected)) << c.face;
 }
+
+TEST(HtmlText, HtmlToPlainTextKeepsTheTextOutsideTags)
+{
+    const struct {
+        const char* html;
+        const char* expected;
+    } cases[] = {
+        {"<SPAN STYLE='color:#00007D'>ООО «Ромашка»</SPAN>", "ООО «Ромашка»"},
+        {"  1&nbsp;500&nbsp;&nbsp;руб.\r\n ", "1 500 руб."},
+        {"a<br />b\r\nc", "abc"},
+        {"<P>один   два</P> <P> три</P>", "один два три"},
+        {"&quot;Альфа&quot; &amp; Ко", "&quot;Альфа&quot; &amp; Ко"},
+        {"до <незакрытого тега", "до"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlToPlainText(QString::fromUtf8(c.html)), QString::fromUtf8(c.expected)) << c.html;
+}

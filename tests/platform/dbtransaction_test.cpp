@@ -1,0 +1,153 @@
+// Transactions of the database layer: what a transaction writes is kept only
+// when it is committed, and a second connection that wants to write waits for
+// the first one's transaction instead of failing at once.
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "common/testenv.h"
+#include "platform/database.h"
+
+namespace {
+
+class DbTransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = testenv::MakeTempFolder(QStringLiteral("dbtx")) + QStringLiteral("registry.mdb");
+        QString error;
+        ASSERT_TRUE(CDaoDatabase::CreateNew(path, &error)) << error.toStdString();
+        ASSERT_TRUE(db.Open(path)) << db.LastError().toStdString();
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("book1"),
+                                   {{QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
+                                    {QStringLiteral("NumberS"), dbText, 50, dbUpdatableField}}))
+            << db.LastError().toStdString();
+    }
+
+    static QStringList Numbers(CDaoDatabase& on)
+    {
+        CDaoRecordset rs(&on);
+        QStringList out;
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT NumberS FROM book1 ORDER BY BookID"))) << rs.LastError().toStdString();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.append(rs.GetFieldText(0));
+        return out;
+    }
+
+    bool Insert(CDaoDatabase& on, const QString& number)
+    {
+        return on.Execute(QStringLiteral("INSERT INTO book1 (NumberS) VALUES (?)"), {number});
+    }
+
+    QString path;
+    CDaoDatabase db;
+};
+
+TEST_F(DbTransactionTest, CommitKeepsAndRollbackDropsWhatTheTransactionWrote)
+{
+    struct Case {
+        const char* name;
+        bool commit;
+        QStringList expected;
+    } cases[] = {
+        {"commit", true, {QStringLiteral("1"), QStringLiteral("2")}},
+        {"rollback", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM book1")));
+        ASSERT_FALSE(db.InTransaction());
+        ASSERT_TRUE(db.BeginImmediate()) << db.LastError().toStdString();
+        EXPECT_TRUE(db.InTransaction());
+        ASSERT_TRUE(Insert(db, QStringLiteral("1")));
+        ASSERT_TRUE(Insert(db, QStringLiteral("2")));
+        // The connection sees its own writes before they are stored.
+        EXPECT_EQ(Numbers(db).size(), 2);
+        ASSERT_TRUE(c.commit ? db.Commit() : db.Rollback()) << db.LastError().toStdString();
+        EXPECT_FALSE(db.InTransaction());
+
+        CDaoDatabase other;
+        ASSERT_TRUE(other.Open(path));
+        EXPECT_EQ(Numbers(other), c.expected);
+    }
+}
+
+TEST_F(DbTransactionTest, MisuseIsRefusedAndClosingRollsBack)
+{
+    // Commit without a transaction fails; Rollback without one does nothing.
+    EXPECT_FALSE(db.Commit());
+    EXPECT_FALSE(db.LastError().isEmpty());
+    EXPECT_TRUE(db.Rollback());
+    // A transaction in a transaction is refused, the first one stays open.
+    ASSERT_TRUE(db.BeginImmediate());
+    EXPECT_FALSE(db.BeginImmediate());
+    EXPECT_TRUE(db.InTransaction());
+    ASSERT_TRUE(Insert(db, QStringLiteral("lost")));
+    db.Close();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_FALSE(db.BeginImmediate());
+
+    CDaoDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    EXPECT_TRUE(Numbers(other).isEmpty());
+
+    // A read-only connection cannot take the write lock.
+    CDaoDatabase reader;
+    ASSERT_TRUE(reader.Open(path, false, true));
+    EXPECT_FALSE(reader.BeginImmediate());
+    EXPECT_FALSE(reader.InTransaction());
+}
+
+// The second writer waits while the first holds its transaction, and then sees
+// what the first one stored.
+TEST_F(DbTransactionTest, ASecondWriterWaitsForTheFirst)
+{
+    ASSERT_TRUE(db.BeginImmediate());
+    ASSERT_TRUE(Insert(db, QStringLiteral("first")));
+
+    std::atomic<bool> began{false};
+    auto second = std::async(std::launch::async, [this, &began]() {
+        CDaoDatabase other;
+        if (!other.Open(path))
+            return QStringLiteral("open: ") + other.LastError();
+        if (!other.BeginImmediate())
+            return QStringLiteral("begin: ") + other.LastError();
+        began = true;
+        const QStringList seen = Numbers(other);
+        if (!Insert(other, QStringLiteral("second")) || !other.Commit())
+            return QStringLiteral("write: ") + other.LastError();
+        return seen.join(u',');
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(began.load());
+    ASSERT_TRUE(db.Commit()) << db.LastError().toStdString();
+    EXPECT_EQ(second.get(), QStringLiteral("first"));
+    EXPECT_EQ(Numbers(db), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+}
+
+// A writer whose wait runs out gets the engine's "locked" text, and nothing
+// of it was stored.
+TEST_F(DbTransactionTest, AWaitThatRunsOutFails)
+{
+    ASSERT_TRUE(db.BeginImmediate());
+    CDaoDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    other.SetBusyTimeout(200);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(other.BeginImmediate());
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_TRUE(other.LastError().contains(QStringLiteral("locked"))) << other.LastError().toStdString();
+    EXPECT_FALSE(other.InTransaction());
+    // A plain write outside a transaction waits and fails the same way.
+    EXPECT_FALSE(Insert(other, QStringLiteral("other")));
+    ASSERT_TRUE(db.Rollback());
+    EXPECT_TRUE(Insert(other, QStringLiteral("other")));
+    EXPECT_EQ(Numbers(db), QStringList{QStringLiteral("other")});
+}
+
+} // namespace

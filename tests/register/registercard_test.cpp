@@ -1,0 +1,982 @@
+// The registration card without its window, over one contract template built
+// here and a register file of its own: the prefill from the document, the
+// saving of main and supplementary records (numbers, dates, sums, parties,
+// the blank-cell marker, the document text, renumbering), the number check,
+// loading, deleting and the Text button.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QVariantMap>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "register/fieldtext.h"
+#include "register/registercard.h"
+#include "register/registertable.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "tests/register/registertestutil.h"
+
+namespace registercard_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kUnavailableForChange =
+    "Реестр недоступен для изменения. Проверьте расположение реестра и разрешения на доступ в окне \"Пути к "
+    "реестру и базам данным\".";
+
+// One variable of the contract: its name, answer and first double (the UUID
+// of a database item, the BookID of the main document).
+struct Var {
+    const char* name;
+    const char* value;
+    double id = 0;
+};
+
+// The contract template: the terms on the first question page, the two
+// parties on the second. The owner 100009 is the company with UUID 9.
+std::vector<std::vector<Var>> ContractPages()
+{
+    return {
+        {
+            {"номер", "15/2-А"},
+            {"дата", "«05» марта 2024 г."},
+            {"название", "Договор&nbsp;поставки \"Альфа\""},
+            {"предмет", "Поставка <труб> & \"фитингов\""},
+            {"отметки", "срочно"},
+            {"ответственный", "Иванов И. И."},
+            {"цена", "1 500 руб."},
+            {"тип расчетов", "безналичный \"банк\""},
+            {"дата окончания", "31.12.2025 г."},
+            {"главный документ", "Договор № 7 от 01.02.2024 г.", 12},
+        },
+        {
+            {"тип1", "Юридическое лицо"},
+            {"статус1", "Поставщик"},
+            {"юрлицо1", "Общество \"Ромашка\"", 9},
+            {"физлицо1", "Сидоров С. С."},
+            {"тип2", "Физическое лицо"},
+            {"статус2", "Покупатель"},
+            {"юрлицо2", "Общество \"Лютик\""},
+            {"физлицо2", "Петров П. П.", 7},
+            {"физлицо22", "Петров Петр Петрович"},
+        },
+    };
+}
+
+// Changes the answer and id of a variable of the fixture, wherever it is; a
+// name that is not there is added to the first page.
+void Override(std::vector<std::vector<Var>>& pages, const Var& change)
+{
+    for (auto& page : pages) {
+        for (Var& var : page) {
+            if (QString::fromUtf8(var.name) == QString::fromUtf8(change.name)) {
+                var = change;
+                return;
+            }
+        }
+    }
+    pages.front().push_back(change);
+}
+
+std::unique_ptr<CTervikDoc> MakeContract(const std::vector<Var>& changes = {}, int pageCount = 2)
+{
+    auto pages = ContractPages();
+    for (const Var& change : changes)
+        Override(pages, change);
+    auto doc = std::make_unique<CTervikDoc>();
+    doc->documentKind = DocKindTemplate;
+    doc->body.settingsTree.header.kind = DocKindTemplate;
+    for (int p = 0; p < pageCount && p < int(pages.size()); ++p) {
+        CRaz* page = doc->body.dialogTree.sections.Add();
+        for (const Var& var : pages[size_t(p)]) {
+            CPar* item = page->paragraphs.Add();
+            item->header.text1 = U(var.name);
+            item->header.text2 = U(var.value);
+            item->header.real1 = var.id;
+        }
+    }
+    return doc;
+}
+
+// The page that the composer gives the registration.
+class PageStub : public IPageComposer {
+public:
+    QString html;
+    QString ComposePageHtml(CTervikDoc&, int) override { return html; }
+    QString ComposePrintHtml(CTervikDoc&, int) override { return html; }
+    QString GetFinalHtml(CTervikDoc&) override { return html; }
+    QString WrapTextForEditing(CTervikDoc&, const QString& text, int) override { return text; }
+};
+
+const char* const kPage = "<HTML><HEAD><STYLE>p{}</STYLE></HEAD><BODY><TABLE><TBODY><TR><TD><DIV class=page>"
+                          "<P>Текст договора</P></DIV></TD></TR></TBODY></TABLE></BODY></HTML>";
+
+double Ole(int y, int m, int d) { return *OleDateFromDate(QDate(y, m, d)); }
+double Today() { return *OleDateFromDate(QDate::currentDate()); }
+double EndOfThisYear() { return Ole(QDate::currentDate().year(), 12, 31); }
+
+class RegisterCardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = regtest::MakeRegisterFile();
+        ASSERT_FALSE(path.isEmpty());
+        g_registerOwner = 100009;
+        page.html = U(kPage);
+        previousComposer = CTervikDoc::SetPageComposer(&page);
+    }
+    void TearDown() override
+    {
+        CTervikDoc::SetPageComposer(previousComposer);
+        CRegisterCard::SetSaveTransactionHook(nullptr);
+    }
+
+    // A record written straight into the owner's table; returns its BookID.
+    int Insert(const QVariantMap& values)
+    {
+        EXPECT_TRUE(EnsureRegisterTable());
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        QStringList columns, marks;
+        QVariantList params;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            columns << CDaoDatabase::QuoteIdentifier(it.key());
+            marks << QStringLiteral("?");
+            params << it.value();
+        }
+        EXPECT_TRUE(db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(QuotedRegisterTable(), columns.join(u','), marks.join(u',')),
+                               params))
+            << db.LastError().toStdString();
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT max(BookID) FROM %1").arg(QuotedRegisterTable())));
+        return int(rs.GetFieldValue(0).toLongLong());
+    }
+
+    // Every field of a record by name; empty when there is no such record.
+    QVariantMap Row(int bookId)
+    {
+        QVariantMap row;
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        CDaoRecordset rs(&db);
+        if (!rs.Open(QStringLiteral("SELECT * FROM %1 WHERE BookID = ?").arg(QuotedRegisterTable()), {bookId})
+            || rs.IsEOF())
+            return row;
+        for (int i = 0; i < rs.GetFieldCount(); ++i)
+            row.insert(rs.GetFieldName(i), rs.GetFieldValue(i));
+        return row;
+    }
+
+    int Count()
+    {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        if (!db.HasTable(RegisterTableName(g_registerOwner)))
+            return 0;
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT count(*) FROM %1").arg(QuotedRegisterTable())));
+        return int(rs.GetFieldValue(0).toLongLong());
+    }
+
+    QString path;
+    PageStub page;
+    IPageComposer* previousComposer = nullptr;
+    MessageRecorder messages;
+};
+
+// ---- the values of field texts ------------------------------------------------------------
+
+TEST_F(RegisterCardTest, FieldPlainTextDecodesWhatTheFieldLanguageWrites)
+{
+    auto doc = MakeContract({{"пусто", ""}, {"ссылки", "&#171;А&#xBB; &amp;lt; 5"}});
+    doc->highlightFields = 1;
+    const struct {
+        const char* field;
+        const char* expected;
+    } cases[] = {
+        {"{предмет}", "Поставка <труб> & \"фитингов\""},
+        {"{название}", "Договор поставки \"Альфа\""},
+        {"{ссылки}", "«А» &lt; 5"},
+        {"{пусто}", ""},
+        {"{нет такой}", ""},
+        {"  {номер} / {статус1} ", "15/2-А / Поставщик"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldPlainText(*doc, U(c.field)), U(c.expected)) << c.field;
+    // Highlighting is off for the call and back on afterwards.
+    EXPECT_FALSE(EvaluateFieldText(*doc, U("{номер}")).contains(QStringLiteral("SPAN")));
+    EXPECT_EQ(doc->highlightFields, 1);
+
+    EXPECT_EQ(DecodeCharacterReferences(U("&#0; &#xD800; &#x110000; &nbsp; &bogus; & ; &#12a;")),
+              U("&#0; &#xD800; &#x110000; &nbsp; &bogus; & ; &#12a;"));
+    EXPECT_EQ(DecodeCharacterReferences(U("&#x1F600;&#8470;")), QString::fromUcs4(U"\U0001F600\u2116"));
+}
+
+// ---- prefill ------------------------------------------------------------------------------
+
+TEST_F(RegisterCardTest, PrefillTakesTheCounterpartyFromTheOtherParty)
+{
+    struct Case {
+        const char* name;
+        int owner;
+        std::vector<Var> changes;
+        int pages;
+        int mainId;
+        const char* counterparty;
+        const char* status;
+    } cases[] = {
+        {"owner is party 1: the person of party 2", 100009, {}, 2, 0, "Петров П. П.", "Покупатель"},
+        {"owner is party 2: the company of party 1", 100009,
+         {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9}, {"тип2", "Юридическое лицо"}}, 2, 0,
+         "Общество \"Ромашка\"", "Поставщик"},
+        {"owner is party 2, party 1 a person", 100009,
+         {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9}, {"тип2", "организация"},
+          {"тип1", "Гражданин"}},
+         2, 0, "Сидоров С. С.", "Поставщик"},
+        {"owner's type does not fit: not recognised, party 2", 100009,
+         {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9},
+          {"тип2", "Общество с ограниченной ответственностью"}, {"физлицо2", ""}},
+         2, 0, "Петров Петр Петрович", "Покупатель"},
+        {"owner among neither party: party 2", 100005, {{"тип2", "предприятие"}}, 2, 0, "Общество \"Лютик\"",
+         "Покупатель"},
+        {"a person owner is party 2: the company of party 1", 7, {{"тип2", "гражданин РФ"}}, 2, 0,
+         "Общество \"Ромашка\"", "Поставщик"},
+        {"empty type of the owner's party counts", 7, {{"тип2", ""}}, 2, 0, "Общество \"Ромашка\"", "Поставщик"},
+        {"one question page: nothing", 100009, {}, 1, 0, "", ""},
+        {"supplementary: the main document as status", 100009, {}, 2, 12, "", "Договор № 7 от 01.02.2024 г."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_registerOwner = c.owner;
+        auto doc = MakeContract(c.changes, c.pages);
+        CRegisterCard card(doc.get(), -1, c.mainId, kCardNormal);
+        EXPECT_EQ(card.counterparty, U(c.counterparty));
+        EXPECT_EQ(card.status, U(c.status));
+        if (c.pages < 2)
+            EXPECT_EQ(card.FillCounterpartyFromParties(), QString());
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+TEST_F(RegisterCardTest, PrefillReadsTheTermsAndCleansThem)
+{
+    const int year = QDate::currentDate().year();
+    struct Case {
+        const char* name;
+        std::vector<Var> changes;
+        std::function<QString(const CRegisterCard&)> field;
+        const char* expected;
+    } cases[] = {
+        {"number as given", {}, [](const CRegisterCard& c) { return c.numberText; }, "15/2-А"},
+        {"date without guillemets", {}, [](const CRegisterCard& c) { return c.dateText; }, "05 марта 2024 г."},
+        {"name: quotes and blanks", {}, [](const CRegisterCard& c) { return c.name; },
+         "Договор поставки \"Альфа\""},
+        {"subject keeps what reads like a tag", {}, [](const CRegisterCard& c) { return c.subject; },
+         "Поставка <труб> & \"фитингов\""},
+        {"notes", {}, [](const CRegisterCard& c) { return c.notes; }, "срочно"},
+        {"responsible", {}, [](const CRegisterCard& c) { return c.responsible; }, "Иванов И. И."},
+        {"settlement form", {}, [](const CRegisterCard& c) { return c.settlementForm; }, "безналичный \"банк\""},
+        {"price cut before the currency word", {}, [](const CRegisterCard& c) { return c.price; }, "1 500 "},
+        {"price with no-break spaces", {{"цена", "12&nbsp;500&nbsp;руб."}},
+         [](const CRegisterCard& c) { return c.price; }, "12 500 "},
+        {"price without a word", {{"цена", "2500"}}, [](const CRegisterCard& c) { return c.price; }, "2500"},
+        {"end date read", {}, [](const CRegisterCard& c) { return c.EndDateText(); }, "31.12.2025"},
+        {"end date in words", {{"дата окончания", "1 июля 2026 г."}},
+         [](const CRegisterCard& c) { return c.EndDateText(); }, "01.07.2026"},
+        {"no variables at all", {{"номер", ""}}, [](const CRegisterCard& c) { return c.numberText; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = MakeContract(c.changes);
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        EXPECT_EQ(c.field(card), U(c.expected));
+        EXPECT_TRUE(card.endDateText.isEmpty());
+    }
+    // An end date that is not a date, or none: 31 December of this year, 00:00.
+    for (const char* end : {"", "бессрочно", "31.02.2025"}) {
+        auto doc = MakeContract({{"дата окончания", end}});
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        EXPECT_EQ(card.endDate, QDateTime(QDate(year, 12, 31), QTime(0, 0))) << end;
+    }
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+// One case of the saving: the card made from the fixture, what the user does
+// on it, and the fields expected in the record.
+struct SaveCase {
+    const char* name;
+    std::vector<Var> changes;
+    int mainId;
+    std::function<void(CRegisterCard&, CTervikDoc&)> edit;
+    QVariantMap expected;
+};
+
+TEST_F(RegisterCardTest, SavingWritesTheRecordAsTheCardHoldsIt)
+{
+    const QString style = MakeContract()->FormatHeaderFooterStyle();
+    const QString body = style + U("\r\n<DIV class=page><P>Текст договора</P></DIV>");
+    const QString order = U("закрыть обязательство по истечении срока действия");
+    const QString blank = QStringLiteral("&nbsp;");
+    const auto registered = [](CRegisterCard&, CTervikDoc& doc) {
+        doc.SetRegistration(12, U("7"), QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+    };
+    const std::vector<SaveCase> cases = {
+        {"a new main record", {}, 0, nullptr,
+         {{"NumberS", U("15/2-А")}, {"Number", 15}, {"Date", Ole(2024, 3, 5)}, {"KontragentID", 0},
+          {"Kontragent", U("Петров П. П.")}, {"Name", U("Договор поставки \"Альфа\"")}, {"Status", U("Покупатель")},
+          {"Predmet", U("Поставка <труб> & \"фитингов\"")}, {"Price", 1500}, {"Deb", 0}, {"Cred", 0},
+          {"Date_contr", Ole(2025, 12, 31)}, {"Form_rasch", U("безналичный \"банк\"")}, {"Otv", U("Иванов И. И.")},
+          {"NF", U("срочно")}, {"Body", body}, {"Set_contr", Ole(2025, 12, 31)}, {"Temp_contr", Ole(2025, 12, 31)},
+          {"m_Order", order}, {"Choice", 1}, {"vtorNum", QVariant()}, {"vtorDate", QVariant()}}},
+        {"empty texts become the blank-cell marker", {{"номер", ""}, {"название", ""}, {"отметки", ""}}, 0,
+         [](CRegisterCard& c, CTervikDoc&) {
+             c.counterparty.clear();
+             c.status.clear();
+             c.subject.clear();
+             c.settlementForm.clear();
+             c.responsible.clear();
+         },
+         {{"NumberS", blank}, {"Number", 0}, {"Name", blank}, {"Kontragent", blank}, {"Status", blank},
+          {"Predmet", blank}, {"Form_rasch", blank}, {"Otv", blank}, {"NF", blank}}},
+        {"sums are read whole and capped", {}, 0,
+         [](CRegisterCard& c, CTervikDoc&) {
+             c.price = U("1\u00A0500\u00A0000");
+             c.debit = U("12 500");
+             c.credit = U("99 999 999 999");
+         },
+         {{"Price", 1500000}, {"Deb", 12500}, {"Cred", 999999999}}},
+        {"typed date and end date, with the year word", {}, 0,
+         [](CRegisterCard& c, CTervikDoc&) {
+             c.dateText = U("01.02.2010 г.");
+             c.endDateText = U("15 мая 2030 года");
+         },
+         {{"Date", Ole(2010, 2, 1)}, {"Date_contr", Ole(2030, 5, 15)}, {"Set_contr", Ole(2030, 5, 15)}}},
+        {"an end date that does not read: 31 December", {}, 0,
+         [](CRegisterCard& c, CTervikDoc&) { c.endDateText = U("скоро"); },
+         {{"Date_contr", EndOfThisYear()}, {"Temp_contr", EndOfThisYear()}}},
+        {"an outside document stores its text", {}, 0,
+         [](CRegisterCard& c, CTervikDoc&) { c.text = U("<p>Входящее письмо</p>"); },
+         {{"Body", U("<p>Входящее письмо</p>")}}},
+        {"a supplementary record takes the registration data", {{"номер", "1"}, {"дата", "10.04.2024"}}, 12,
+         [registered](CRegisterCard& c, CTervikDoc& doc) {
+             registered(c, doc);
+             c.status = U("к договору № 7");
+         },
+         {{"NumberS", U("7")}, {"Number", 7}, {"Date", Ole(2024, 2, 1)}, {"vtorNum", U("1")},
+          {"vtorDate", Ole(2024, 4, 10)}, {"KontragentID", 12}, {"Choice", -1}, {"Status", U("к договору № 7")},
+          {"Form_rasch", QString()}, {"Date_contr", QVariant()}, {"Set_contr", QVariant()},
+          {"m_Order", QVariant()}, {"Body", body}}},
+        {"a supplementary record without registration data", {{"номер", ""}}, 12, nullptr,
+         {{"NumberS", QString()}, {"Number", 0}, {"Date", Today()}, {"vtorNum", blank}, {"KontragentID", 12},
+          {"Status", U("Договор № 7 от 01.02.2024 г.")}}},
+        {"a supplementary record of another kind of document leaves Form_rasch unwritten", {}, 12,
+         [](CRegisterCard& c, CTervikDoc& doc) {
+             doc.documentKind = DocKindRegister;
+             c.text = U("текст");
+         },
+         {{"Form_rasch", QVariant()}, {"Body", U("текст")}}},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        // Each case registers the fixture's number afresh.
+        if (Count() > 0) {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
+        }
+        auto doc = MakeContract(c.changes);
+        CRegisterCard card(doc.get(), -1, c.mainId, kCardNormal);
+        card.endDateText = card.EndDateText();
+        if (c.edit)
+            c.edit(card, *doc);
+        ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+        EXPECT_EQ(card.resultCode, kCardSaved);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        const QVariantMap row = Row(card.savedRecordId);
+        ASSERT_FALSE(row.isEmpty());
+        for (auto it = c.expected.begin(); it != c.expected.end(); ++it) {
+            const QVariant stored = row.value(it.key());
+            if (it.value().isNull())
+                EXPECT_TRUE(stored.isNull()) << it.key().toStdString() << " = " << stored.toString().toStdString();
+            else
+                EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
+        }
+    }
+}
+
+TEST_F(RegisterCardTest, ABadDateOrAnUnavailableRegisterWritesNothing)
+{
+    auto doc = MakeContract();
+    {
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.dateText = U("вчера");
+        card.name.clear();
+        EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+        EXPECT_EQ(messages.Texts(), QStringList{U("Введите дату документа")});
+        // The card's texts stay as typed.
+        EXPECT_EQ(card.name, QString());
+        EXPECT_EQ(card.resultCode, kCardNothing);
+        EXPECT_EQ(Count(), 0);
+    }
+    // A register file that is missing, or that cannot be written.
+    for (const bool readOnly : {false, true}) {
+        messages.Clear();
+        if (readOnly) {
+            SetRegisterDbPath(path);
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        } else {
+            SetRegisterDbPath(path + QStringLiteral(".missing"));
+        }
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        EXPECT_EQ(card.Save(), CardSaveOutcome::Unavailable);
+        EXPECT_EQ(messages.Texts(), QStringList{U(kUnavailableForChange)});
+        EXPECT_EQ(messages.Messages().front().icon, MsgIcon::Information);
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SetRegisterDbPath(path);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(RegisterCardTest, ChangingAMainRecordRenumbersItsSupplementaryRecords)
+{
+    const int main = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0},
+                             {"Body", U("исходный текст")}, {"Choice", 1}, {"Set_contr", Ole(2024, 6, 1)},
+                             {"Temp_contr", Ole(2024, 6, 2)}, {"m_Order", U("своё")}});
+    const int first = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", main},
+                              {"vtorNum", U("1")}, {"vtorDate", Ole(2024, 2, 1)}, {"Choice", -1}});
+    const int second = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)},
+                               {"KontragentID", main}, {"vtorNum", U("2")}, {"vtorDate", Ole(2024, 3, 1)}});
+    const int other = Insert({{"NumberS", U("9")}, {"Number", 9}, {"Date", Ole(2023, 1, 1)}, {"KontragentID", 77}});
+
+    auto doc = MakeContract();
+    CRegisterCard card(doc.get(), main, 0, kCardNormal);
+    ASSERT_TRUE(card.loaded);
+    card.numberText = U("7-Б");
+    card.dateText = U("20.01.2024");
+    ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(card.savedRecordId, main);
+
+    const QVariantMap saved = Row(main);
+    EXPECT_EQ(saved.value("NumberS").toString(), U("7-Б"));
+    EXPECT_EQ(saved.value("Number").toInt(), 7);
+    EXPECT_EQ(saved.value("Date").toDouble(), Ole(2024, 1, 20));
+    // An existing record keeps its text and its control fields.
+    EXPECT_EQ(saved.value("Body").toString(), U("исходный текст"));
+    EXPECT_EQ(saved.value("Choice").toInt(), 1);
+    EXPECT_EQ(saved.value("Set_contr").toDouble(), Ole(2024, 6, 1));
+    EXPECT_EQ(saved.value("Temp_contr").toDouble(), Ole(2024, 6, 2));
+    EXPECT_EQ(saved.value("m_Order").toString(), U("своё"));
+    for (const auto& [id, vtorNum, vtorDate] :
+         {std::tuple{first, "1", Ole(2024, 2, 1)}, std::tuple{second, "2", Ole(2024, 3, 1)}}) {
+        const QVariantMap row = Row(id);
+        EXPECT_EQ(row.value("NumberS").toString(), U("7-Б")) << id;
+        EXPECT_EQ(row.value("Number").toInt(), 7) << id;
+        EXPECT_EQ(row.value("Date").toDouble(), Ole(2024, 1, 20)) << id;
+        EXPECT_EQ(row.value("vtorNum").toString(), U(vtorNum)) << id;
+        EXPECT_EQ(row.value("vtorDate").toDouble(), vtorDate) << id;
+    }
+    EXPECT_EQ(Row(other).value("NumberS").toString(), U("9"));
+}
+
+TEST_F(RegisterCardTest, ExistingSupplementaryRecordsTakeTheirChoiceFromThePage)
+{
+    const int main = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+    const int supplementary = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)},
+                                      {"KontragentID", main}, {"vtorNum", U("1")}, {"vtorDate", Ole(2024, 2, 1)},
+                                      {"Choice", 3}, {"Body", U("текст")}});
+    for (const auto& [listsInactive, choice] : {std::pair{2, 0}, std::pair{0, -1}}) {
+        auto doc = MakeContract();
+        doc->body.settingsTree.header.val1 = uint16_t(listsInactive);
+        CRegisterCard card(doc.get(), supplementary, main, kCardNormal);
+        ASSERT_TRUE(card.loaded);
+        ASSERT_EQ(card.Save(), CardSaveOutcome::Saved);
+        const QVariantMap row = Row(supplementary);
+        EXPECT_EQ(row.value("Choice").toInt(), choice);
+        EXPECT_EQ(row.value("NumberS").toString(), U("5"));
+        EXPECT_EQ(row.value("vtorNum").toString(), U("1"));
+        EXPECT_EQ(row.value("Date").toDouble(), Ole(2024, 1, 10));
+        EXPECT_EQ(row.value("Body").toString(), U("текст"));
+    }
+}
+
+TEST_F(RegisterCardTest, AMainDocumentChosenOnTheCardReachesTheDocumentOnlyOnSave)
+{
+    auto doc = MakeContract();
+    doc->SetRegistration(12, U("7"), QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+    const auto registration = [&doc]() {
+        int id = 0;
+        QDateTime date;
+        const QString number = doc->GetRegistration(id, date);
+        return QStringLiteral("%1|%2|%3").arg(id).arg(number, date.date().toString(Qt::ISODate));
+    };
+    {
+        CRegisterCard card(doc.get(), -1, 12, kCardNormal);
+        card.ChooseMainDocument(20, U("20/А"), QDateTime(QDate(2024, 5, 6), QTime(0, 0)), U("договор № 20/А"));
+        EXPECT_EQ(card.mainRecordId, 20);
+        EXPECT_EQ(card.status, U("договор № 20/А"));
+        EXPECT_EQ(registration(), U("12|7|2024-02-01"));
+        // Cancel: the card goes, the document keeps its registration data.
+    }
+    EXPECT_EQ(registration(), U("12|7|2024-02-01"));
+
+    CRegisterCard card(doc.get(), -1, 12, kCardNormal);
+    card.ChooseMainDocument(20, U("20/А"), QDateTime(QDate(2024, 5, 6), QTime(0, 0)), U("договор № 20/А"));
+    ASSERT_EQ(card.Save(), CardSaveOutcome::Saved);
+    EXPECT_EQ(registration(), U("20|20/А|2024-05-06"));
+    const QVariantMap row = Row(card.savedRecordId);
+    EXPECT_EQ(row.value("KontragentID").toInt(), 20);
+    EXPECT_EQ(row.value("NumberS").toString(), U("20/А"));
+    EXPECT_EQ(row.value("Date").toDouble(), Ole(2024, 5, 6));
+    EXPECT_EQ(row.value("Status").toString(), U("договор № 20/А"));
+}
+
+// ---- the number check ---------------------------------------------------------------------
+
+TEST_F(RegisterCardTest, AMainRecordsNumberNamesOneMainRecord)
+{
+    // Which card each case opens.
+    enum Which { NewMain, NewSupplementary, Taken };
+    struct Case {
+        const char* name;
+        Which which;
+        const char* number;
+        bool saved;
+    } cases[] = {
+        {"a new main record, the number in another case", NewMain, "а-7", false},
+        {"a new main record, another number", NewMain, "A-7", true}, // Latin A
+        {"a main record keeps its number that another one has too", Taken, "А-7", true},
+        {"a main record's number changed to another's", Taken, "а-7", false},
+        {"a main record's number changed to a free one", Taken, "А-8", true},
+        {"the number of a supplementary record does not count", NewMain, "9", true},
+        {"a supplementary record may carry any number", NewSupplementary, "А-7", true},
+        {"an empty number", NewMain, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        if (Count() > 0) {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
+        }
+        // Two main records that share a number, as older registers may hold,
+        // and a supplementary record.
+        const int taken = Insert({{"NumberS", U("А-7")}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("а-7")}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("9")}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 4}});
+
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), c.which == Taken ? taken : -1, c.which == NewSupplementary ? 12 : 0,
+                           kCardNormal);
+        card.numberText = U(c.number);
+        card.dateText = U("01.03.2024");
+        if (c.saved) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Count(), c.which == Taken ? 3 : 4);
+        } else {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            EXPECT_EQ(messages.Texts(),
+                      QStringList{U("Документ с номером %1 уже зарегистрирован в реестре.").arg(U(c.number))});
+            EXPECT_EQ(card.numberText, U(c.number));
+            EXPECT_EQ(card.resultCode, kCardNothing);
+            EXPECT_EQ(Count(), 3);
+            EXPECT_EQ(Row(taken).value("NumberS").toString(), U("А-7"));
+        }
+    }
+    // Empty numbers never collide.
+    auto doc = MakeContract({{"номер", ""}});
+    for (int i = 0; i < 2; ++i) {
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        EXPECT_EQ(card.Save(), CardSaveOutcome::Saved);
+    }
+}
+
+// The first of two connections holds its saving transaction at the hook; the
+// second, saving the same number, waits and is refused when the first
+// commits, and is saved when the first rolls back.
+TEST_F(RegisterCardTest, TwoSavingsOfOneNumberAtOnce)
+{
+    ASSERT_TRUE(EnsureRegisterTable());
+    // Messages come from two threads.
+    std::mutex messageLock;
+    QStringList shown;
+    SetMessageHandler([&](const MessageRequest& request) {
+        std::lock_guard<std::mutex> lock(messageLock);
+        shown << request.text;
+        return MsgReply::Ok;
+    });
+
+    for (const bool firstCommits : {true, false}) {
+        SCOPED_TRACE(firstCommits ? "first commits" : "first rolls back");
+        {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
+        }
+        shown.clear();
+        std::promise<void> holding;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> calls{0};
+        CRegisterCard::SetSaveTransactionHook([&]() {
+            if (calls++ != 0)
+                return;
+            holding.set_value();
+            released.wait();
+            if (!firstCommits)
+                throw std::runtime_error("отменено");
+        });
+        // Cards of outside documents: the text is the record's whole body.
+        CRegisterCard first(nullptr, -1, 0, kCardNormal, U("первый"));
+        CRegisterCard second(nullptr, -1, 0, kCardNormal, U("второй"));
+        for (CRegisterCard* card : {&first, &second}) {
+            card->numberText = U("77");
+            card->dateText = U("01.03.2024");
+        }
+        auto firstDone = std::async(std::launch::async, [&first]() { return first.Save(); });
+        ASSERT_EQ(holding.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        auto secondDone = std::async(std::launch::async, [&second]() { return second.Save(); });
+        // The second waits for the first one's write lock.
+        EXPECT_EQ(secondDone.wait_for(std::chrono::milliseconds(400)), std::future_status::timeout);
+        release.set_value();
+        const CardSaveOutcome firstOutcome = firstDone.get();
+        const CardSaveOutcome secondOutcome = secondDone.get();
+        if (firstCommits) {
+            EXPECT_EQ(firstOutcome, CardSaveOutcome::Saved);
+            EXPECT_EQ(secondOutcome, CardSaveOutcome::StaysOpen);
+            EXPECT_EQ(shown, QStringList{U("Документ с номером 77 уже зарегистрирован в реестре.")});
+            EXPECT_EQ(Row(first.savedRecordId).value("Body").toString(), U("первый"));
+        } else {
+            EXPECT_EQ(firstOutcome, CardSaveOutcome::StaysOpen);
+            EXPECT_EQ(secondOutcome, CardSaveOutcome::Saved);
+            EXPECT_EQ(shown, QStringList{U("отменено")});
+            EXPECT_EQ(Row(second.savedRecordId).value("Body").toString(), U("второй"));
+        }
+        EXPECT_EQ(Count(), 1);
+    }
+    SetMessageHandler(nullptr);
+}
+
+// Any failure inside the saving rolls back all of it: the record, its text,
+// its control fields and the renumbering of supplementary records.
+TEST_F(RegisterCardTest, AFailureInsideTheSavingRollsEverythingBack)
+{
+    const int main = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+    const int supplementary = Insert({{"NumberS", U("5")}, {"Number", 5}, {"KontragentID", main}});
+    auto doc = MakeContract();
+    CRegisterCard::SetSaveTransactionHook([]() { throw std::runtime_error("disk I/O error"); });
+    {
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+    }
+    CRegisterCard card(doc.get(), main, 0, kCardNormal);
+    card.numberText = U("8");
+    EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+    EXPECT_EQ(messages.Texts(), (QStringList{U("disk I/O error"), U("disk I/O error")}));
+    EXPECT_EQ(card.resultCode, kCardNothing);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Row(main).value("NumberS").toString(), U("5"));
+    EXPECT_EQ(Row(supplementary).value("NumberS").toString(), U("5"));
+
+    // A record deleted since the card was opened is not written again.
+    CRegisterCard::SetSaveTransactionHook(nullptr);
+    messages.Clear();
+    CRegisterCard gone(doc.get(), supplementary, main, kCardNormal);
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1 WHERE BookID = ?").arg(QuotedRegisterTable()),
+                               {supplementary}));
+    }
+    EXPECT_EQ(gone.Save(), CardSaveOutcome::StaysOpen);
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(RegisterCardTest, TheOwnersTableIsMadeByTheFirstSaving)
+{
+    g_registerOwner = 42;
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_FALSE(db.HasTable(QStringLiteral("book42")));
+    }
+    auto doc = MakeContract();
+    CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+    ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(card.savedRecordId, 1);
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.GetFieldNames(QStringLiteral("book42")).size(), 25);
+}
+
+// ---- loading ------------------------------------------------------------------------------
+
+TEST_F(RegisterCardTest, LoadingShowsTheRecord)
+{
+    const int main = Insert({{"NumberS", U("15/2-А")}, {"Number", 15}, {"Date", Ole(2024, 3, 5)}, {"KontragentID", 0},
+                             {"Name", U("&nbsp;")}, {"Kontragent", U("Общество \"Ромашка\"")}, {"Status", U("&nbsp;")},
+                             {"Predmet", U("поставка")}, {"Price", 0}, {"Deb", 250}, {"Cred", QVariant()},
+                             {"Date_contr", Ole(2025, 12, 31)}, {"Form_rasch", U("нал")}, {"Otv", U("&nbsp;")},
+                             {"NF", U("отметка")}});
+    const int supplementary =
+        Insert({{"NumberS", U("15/2-А")}, {"Number", 15}, {"Date", Ole(2024, 3, 5)}, {"KontragentID", main},
+                {"vtorNum", U("&nbsp;")}, {"vtorDate", Ole(2024, 4, 1)}, {"Name", U("Доп. соглашение")}});
+
+    auto doc = MakeContract();
+    CRegisterCard card(doc.get(), main, 0, kCardNormal);
+    EXPECT_TRUE(card.loaded);
+    EXPECT_EQ(card.numberText, U("15/2-А"));
+    EXPECT_EQ(card.dateText, U("05.03.2024"));
+    EXPECT_EQ(card.date, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(card.name, QString());
+    EXPECT_EQ(card.counterparty, U("Общество \"Ромашка\""));
+    EXPECT_EQ(card.status, QString());
+    EXPECT_EQ(card.subject, U("поставка"));
+    EXPECT_EQ(card.price, U("0"));
+    EXPECT_EQ(card.debit, U("250"));
+    EXPECT_EQ(card.credit, U("0"));
+    EXPECT_EQ(card.endDateText, U("31.12.2025"));
+    EXPECT_EQ(card.settlementForm, U("нал"));
+    EXPECT_EQ(card.responsible, QString());
+    EXPECT_EQ(card.notes, U("отметка"));
+
+    CRegisterCard sub(doc.get(), supplementary, main, kCardNormal);
+    EXPECT_TRUE(sub.loaded);
+    EXPECT_EQ(sub.numberText, QString());
+    EXPECT_EQ(sub.dateText, U("01.04.2024"));
+    EXPECT_EQ(sub.mainNumberText, U("15/2-А"));
+    EXPECT_EQ(sub.mainDate, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(sub.name, U("Доп. соглашение"));
+    // The document's registration data name the record with its main record's number and date.
+    int id = 0;
+    QDateTime date;
+    EXPECT_EQ(doc->GetRegistration(id, date), U("15/2-А"));
+    EXPECT_EQ(id, supplementary);
+    EXPECT_EQ(date, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // No such record: empty fields, no message; no register: a message.
+    CRegisterCard none(doc.get(), 999, 0, kCardNormal);
+    EXPECT_FALSE(none.loaded);
+    EXPECT_EQ(none.numberText, QString());
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    SetRegisterDbPath(path + QStringLiteral(".missing"));
+    CRegisterCard unavailable(doc.get(), main, 0, kCardNormal);
+    EXPECT_FALSE(unavailable.loaded);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Сохранение в реестре документов недоступно. Проверьте расположение файла.")});
+}
+
+// ---- delete and text ----------------------------------------------------------------------
+
+TEST_F(RegisterCardTest, DeleteAsksAndKeepsMainRecordsWithSupplementaryOnes)
+{
+    const int main = Insert({{"NumberS", U("5")}, {"KontragentID", 0}});
+    const int supplementary = Insert({{"NumberS", U("5")}, {"KontragentID", main}});
+    const int plain = Insert({{"NumberS", U("6")}, {"KontragentID", 0}});
+    struct Case {
+        const char* name;
+        int recordId;
+        std::optional<MsgReply> reply;
+        bool deleted;
+        int messages;
+    } cases[] = {
+        {"a main record with a supplementary one", main, std::nullopt, false, 1},
+        {"answered No", plain, MsgReply::No, false, 1},
+        {"answered Yes", plain, MsgReply::Yes, true, 1},
+        {"already gone", plain, std::nullopt, false, 0},
+        {"a supplementary record", supplementary, MsgReply::Yes, true, 1},
+        {"the main record once alone", main, MsgReply::Yes, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        CRegisterCard card(nullptr, c.recordId, 0, kCardNormal);
+        EXPECT_EQ(card.Delete(), c.deleted);
+        EXPECT_EQ(card.resultCode, c.deleted ? kCardDeleted : kCardNothing);
+        EXPECT_EQ(int(messages.Texts().size()), c.messages) << messages.Texts().join(u'|').toStdString();
+        if (c.reply) {
+            ASSERT_FALSE(messages.Messages().empty());
+            EXPECT_EQ(messages.Messages().front().text, U("Удалить запись о зарегистрированном документе?"));
+            EXPECT_EQ(messages.Messages().front().buttons, MsgButtons::YesNo);
+        }
+        EXPECT_EQ(Row(c.recordId).isEmpty(), c.deleted || QString::fromUtf8(c.name) == U("already gone"));
+    }
+    EXPECT_EQ(Count(), 0);
+
+    messages.Clear();
+    SetRegisterDbPath(path + QStringLiteral(".missing"));
+    CRegisterCard card(nullptr, main, 0, kCardNormal);
+    messages.Clear();
+    EXPECT_FALSE(card.Delete());
+    EXPECT_EQ(messages.Texts(), QStringList{U("Реестр недоступен для удаления записей. Проверьте расположение реестра "
+                                              "и разрешения на доступ в окне \"Пути к реестру и базам данным\".")});
+}
+
+TEST_F(RegisterCardTest, TextAsksForTheArchivedTextOfTheRecord)
+{
+    const int id = Insert({{"NumberS", U("5")}, {"KontragentID", 0}, {"Body", U("текст")}});
+    g_pendingArchiveRecordId = 0;
+    CRegisterCard card(nullptr, id, 0, kCardNormal);
+    bool close = false;
+    EXPECT_TRUE(card.OpenText(&close));
+    EXPECT_TRUE(close);
+    EXPECT_EQ(card.resultCode, kCardTextWanted);
+    EXPECT_EQ(card.textRecordId, id);
+    EXPECT_EQ(g_pendingArchiveRecordId, id);
+
+    // Gone since: the card closes, nothing is asked for.
+    g_pendingArchiveRecordId = 0;
+    CRegisterCard gone(nullptr, id + 1, 0, kCardNormal);
+    close = false;
+    EXPECT_FALSE(gone.OpenText(&close));
+    EXPECT_TRUE(close);
+    EXPECT_EQ(gone.resultCode, kCardNothing);
+    EXPECT_EQ(g_pendingArchiveRecordId, 0);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // A read-only register still gives the text; a missing one says so and stays open.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    CRegisterCard readOnly(nullptr, id, 0, kCardNormal);
+    EXPECT_TRUE(readOnly.OpenText(&close));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SetRegisterDbPath(path + QStringLiteral(".missing"));
+    messages.Clear();
+    CRegisterCard missing(nullptr, id, 0, kCardNormal);
+    messages.Clear();
+    EXPECT_FALSE(missing.OpenText(&close));
+    EXPECT_FALSE(close);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Реестр недоступен. Проверьте расположение реестра и разрешения на "
+                                              "доступ в окне \"Пути к реестру и базам данным\".")});
+}
+
+// ---- captions and the document text ------------------------------------------------------
+
+TEST_F(RegisterCardTest, CaptionsComeFromTheRegisterTemplate)
+{
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("regtemplate"));
+    const QString templatePath = g_dataFolders.GetRegisterTemplatePath(QStringLiteral("Реестр"));
+    const QStringList names = {U("Номер"), U("Дата"), U("Название"), U("Контрагент"), U("Предмет"), U("Цена"),
+                               U("Расчёты"), U("Дебет"), U("Кредит"), U("Окончание"), U("Исполнитель")};
+    CBody body;
+    CRaz* page = body.dialogTree.sections.Add();
+    for (const QString& name : names)
+        page->paragraphs.Add()->header.text1 = name;
+    {
+        QFile file(templatePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        CArchive ar(&file, CArchive::store);
+        body.Serialize(ar);
+        ar.Close();
+    }
+    CRegisterCard card(nullptr, 999, 0, kCardNormal);
+    const QList<std::pair<int, QString>> expected = {
+        {1105, U("Название")}, {1106, U("Контрагент")}, {1107, U("Предмет")}, {1110, U("Цена")},
+        {1112, U("Расчёты")},  {1113, U("Дебет")},      {1114, U("Кредит")},  {1111, U("Окончание")},
+        {1108, U("Исполнитель")}};
+    EXPECT_EQ(card.LoadFieldCaptions(), expected);
+    // Card 228 keeps its own captions.
+    CRegisterCard supplementary(nullptr, 999, 5, kCardNormal);
+    EXPECT_TRUE(supplementary.LoadFieldCaptions().isEmpty());
+    // The register page itself answers from its own questions.
+    auto doc = MakeContract();
+    doc->SetPathName(templatePath, false);
+    doc->body.dialogTree.GetRaz(0)->paragraphs[2].header.text1 = U("Своё название");
+    CRegisterCard own(doc.get(), 999, 0, kCardNormal);
+    EXPECT_EQ(own.LoadFieldCaptions().front(), (std::pair<int, QString>{1105, U("Своё название")}));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // A missing or damaged template: the message, no captions.
+    for (const QByteArray& content : {QByteArray(), QByteArray("not a template")}) {
+        messages.Clear();
+        QFile::remove(templatePath);
+        if (!content.isEmpty())
+            ASSERT_TRUE(testenv::WriteFileBytes(templatePath, content));
+        EXPECT_TRUE(card.LoadFieldCaptions().isEmpty());
+        EXPECT_EQ(messages.Texts(), QStringList{U("Файл с данными реестра не найден")});
+    }
+}
+
+TEST_F(RegisterCardTest, TheBodyTextIsThePageFromItsFirstDiv)
+{
+    auto doc = MakeContract();
+    const QString style = doc->FormatHeaderFooterStyle() + QStringLiteral("\r\n");
+    const struct {
+        const char* html;
+        const char* body;
+    } cases[] = {
+        {kPage, "<DIV class=page><P>Текст договора</P></DIV>"},
+        // The view's engine writes tags in lower case.
+        {"<html><body><table><tbody><tr><td><div>a</div><div>b</div></td></tr></tbody></table></body></html>",
+         "<div>a</div><div>b</div>"},
+        {"<P>без блока</P></TD></TR></TBODY></TABLE></BODY></HTML>",
+         "<P>без блока</P></TD></TR></TBODY></TABLE></BODY></HTML>"},
+        {"<DIV>хвост другой</DIV></BODY></HTML>", "<DIV>хвост другой</DIV></BODY></HTML>"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        page.html = U(c.html);
+        EXPECT_EQ(RegisterBodyText(*doc), style + U(c.body)) << c.html;
+    }
+}
+
+// ---- values -------------------------------------------------------------------------------
+
+TEST(RegisterCardValues, NumbersAndSums)
+{
+    const struct {
+        const char* text;
+        int number;
+        int sum;
+    } cases[] = {
+        {"15/2-А", 15, 15},
+        {"", 0, 0},
+        {"&nbsp;", 0, 0},
+        {"-12 500", -12, -12500},
+        {"+7", 7, 7},
+        {" 42", 0, 42},
+        {"12 500", 12, 12500},
+        {"1\u00A0500\u00A0000", 1, 1500000},
+        {"1\u202F500", 1, 1500},
+        {"1500 руб.", 1500, 1500},
+        {"12,5", 12, 12},
+        {"12 5", 12, 12},
+        {"12 5000", 12, 12},
+        {"12  500", 12, 12},
+        {"999999999", 999999999, 999999999},
+        {"1000000000", 1000000000, 999999999},
+        {"-5 000 000 000", -5, -999999999},
+        {"99999999999999999999", 2147483647, 999999999},
+        {"-99999999999999999999", -2147483647 - 1, -999999999},
+        {"руб. 100", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeadingInteger(U(c.text)), c.number) << c.text;
+        EXPECT_EQ(ReadCardSum(U(c.text)), c.sum) << c.text;
+    }
+}
+
+} // namespace registercard_test
