@@ -353,47 +353,10 @@ int CRegister::exec()
 void CRegister::accept()
 {
     ExchangeFromEdits();
-
-    // A main document picked on card 228 becomes the document's registration
-    // data for the saving; when the card does not save, the data go back.
-    CTervikDoc* document = m_card.document;
-    struct SavedRegistration {
-        int sections = 0;
-        bool had = false;
-        double id = 0;
-        QString number;
-        double date = 0;
-    } saved;
-    const bool applyPick = m_pickedMain.picked && document;
-    if (applyPick) {
-        CShell& tree = document->body.settingsTree;
-        saved.sections = tree.GetCount();
-        if (const CRaz* section = tree.GetRaz(3)) {
-            saved.had = true;
-            saved.id = section->header.real1;
-            saved.number = section->header.text1;
-            saved.date = section->header.real2;
-        }
-        document->SetRegistration(m_pickedMain.bookId, m_pickedMain.numberText, m_pickedMain.date);
-    }
-
     const CardSaveOutcome outcome = m_card.Save();
     m_lastSave = outcome;
-    if (outcome != CardSaveOutcome::Saved && applyPick) {
-        CShell& tree = document->body.settingsTree;
-        if (saved.had) {
-            CPun& header = tree.sections[3].header;
-            header.real1 = saved.id;
-            header.text1 = saved.number;
-            header.real2 = saved.date;
-        } else {
-            while (tree.GetCount() > saved.sections)
-                tree.sections.RemoveAt(tree.GetCount() - 1);
-        }
-    }
     switch (outcome) {
     case CardSaveOutcome::Saved:
-        m_pickedMain.picked = false;
         QDialog::accept();
         return;
     case CardSaveOutcome::Unavailable:
@@ -492,10 +455,9 @@ void CRegister::PickMainDocument()
     ContractChoice choice;
     if (!RunContractListDialog(nullptr, m_card.mainRecordId, this, &choice) || choice.bookId == -1)
         return;
-    SetEditText(1082, choice.rowText);
-    m_card.mainRecordId = choice.bookId;
-    m_pickedMain.picked = true;
-    m_pickedMain.bookId = choice.bookId;
-    m_pickedMain.numberText = choice.numberText;
-    m_pickedMain.date = choice.date;
+    // The card keeps the choice; the document's registration data take it
+    // when the card is saved.
+    ExchangeFromEdits();
+    m_card.ChooseMainDocument(choice.bookId, choice.numberText, choice.date, choice.rowText);
+    SetEditText(1082, m_card.status);
 }

@@ -70,12 +70,4 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_text = nullptr;
     QPushButton* m_control = nullptr;
-    // A main document picked on card 228, written into the document's
-    // registration data only when the card is saved.
-    struct PickedMain {
-        bool picked = false;
-        int bookId = -1;
-        QString numberText;
-        QDateTime date;
-    } m_pickedMain;
 };

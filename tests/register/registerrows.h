@@ -55,12 +55,14 @@ inline int AddContract(const QString& name, const QString& numberText, const QVa
                       {"KontragentID", 0}});
 }
 
-// The number of records of the current owner's table.
+// The number of records of the current owner's table (0 without the table).
 inline int RecordCount()
 {
     CDaoDatabase db;
     if (!OpenRegisterDb(db))
         return -1;
+    if (!db.HasTable(RegisterTableName(g_registerOwner)))
+        return 0;
     CDaoRecordset rs(&db);
     if (!rs.Open(QStringLiteral("SELECT COUNT(*) FROM ") + QuotedRegisterTable()) || rs.IsEOF())
         return -1;

@@ -459,4 +459,49 @@ TEST_F(RegisterCardUiTest, TextButtonAsksForTheRecordsTextAndClosesTheCard)
     EXPECT_EQ(g_pendingArchiveRecordId, id);
 }
 
+TEST_F(RegisterCardUiTest, DeleteAsksAndKeepsAMainRecordThatHasSupplementaryRecords)
+{
+    const int main = regrows::AddContract(U("Договор займа"), U("12"), regrows::Day(2023, 3, 5), 12);
+    regrows::AddRecord({{"Name", U("Соглашение")}, {"KontragentID", main}});
+    const int lone = regrows::AddContract(U("Аренда"), U("3"), regrows::Day(2022, 1, 10), 3);
+    {
+        auto card = Show(lone, 0);
+        if (!card->Card().loaded)
+            GTEST_SKIP() << "the card's loading is not built yet";
+        messages.QueueReply(MsgReply::No);
+        Click(card.get(), 6);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(regrows::RecordCount(), 3);
+        messages.QueueReply(MsgReply::Yes);
+        Click(card.get(), 6);
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(card->result(), QDialog::Accepted);
+        EXPECT_EQ(card->Card().resultCode, 2188);
+        EXPECT_EQ(regrows::RecordCount(), 2);
+    }
+    auto card = Show(main, 0);
+    messages.QueueReply(MsgReply::Yes);
+    Click(card.get(), 6);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->Card().resultCode, 0);
+    EXPECT_EQ(regrows::RecordCount(), 2);
+}
+
+TEST_F(RegisterCardUiTest, AnUnreadableDateKeepsTheCardOpenWithItsTexts)
+{
+    auto card = Show(-1, 0);
+    card->Edit(1086)->clear();
+    TypeKeys(card->Edit(1086), U("вчера"));
+    TypeKeys(card->Edit(1079), U("Договор"));
+    Click(card.get(), 1);
+    if (card->LastSaveOutcome() == CardSaveOutcome::Unavailable)
+        GTEST_SKIP() << "the card's saving is not built yet";
+    EXPECT_EQ(card->LastSaveOutcome(), CardSaveOutcome::StaysOpen);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(messages.Texts().last(), U("Введите дату документа"));
+    EXPECT_EQ(card->Edit(1086)->text(), U("вчера"));
+    EXPECT_TRUE(card->Edit(1079)->text().endsWith(U("Договор")));
+    EXPECT_EQ(regrows::RecordCount(), 0);
+}
+
 } // namespace register_card_ui_test
