@@ -1,13 +1,57 @@
 // tervik-tool register contracts: the lines of the contract list.
+//
+//   register --db FILE [--owner N] contracts [--search TEXT]
+//     a line per main record that the contract list shows (narrowed by TEXT
+//     as its search box narrows it), in the list's order: BOOKID, a tab and
+//     the line (a backslash, tab, CR and LF written as \\, \t, \r, \n, as
+//     "list" writes texts). The register file is only read.
+#include "register/contractlist.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
 
 namespace register_command {
 
-int Contracts(const QStringList&)
+namespace {
+
+QString ContractsToolEscaped(const QString& text)
 {
-    ToolErr(QStringLiteral("tervik-tool: register contracts is not built yet\n"));
-    return 2;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int Contracts(const QStringList& args)
+{
+    QString search;
+    bool searchGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--search") && !searchGiven && i + 1 < args.size()) {
+            search = args.at(++i);
+            searchGiven = true;
+        } else {
+            ToolErr(QString::fromUtf8(kUsage));
+            return 2;
+        }
+    }
+    CContractList contracts;
+    if (!contracts.Load(false))
+        return 1;
+    QString out;
+    for (const ContractEntry& entry : contracts.Search(search))
+        out += QString::number(entry.bookId) + QLatin1Char('\t') + ContractsToolEscaped(entry.line) + QLatin1Char('\n');
+    ToolOut(out);
+    return 0;
 }
 
 } // namespace register_command

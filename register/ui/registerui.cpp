@@ -1,20 +1,24 @@
 #include "register/ui/registerui.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "platform/notifier.h"
+#include "register/ui/listdogovorov.h"
+#include "register/ui/listfrombase.h"
+#include "register/ui/register.h"
+#include "register/ui/regouterdoc.h"
 #include "shell/document/appstate.h"
 
-// Placeholders until the register's dialogs are built.
 namespace {
 
-void NotAvailable() { ShowMessage(QStringLiteral("Эта функция пока недоступна.")); }
-
-ControlSettingsRunner& ControlRunner()
+ControlSettingsRunner& RegisterUiControlRunner()
 {
     static ControlSettingsRunner runner = nullptr;
     return runner;
 }
 
-ArchivedTextOpener& TextOpener()
+ArchivedTextOpener& RegisterUiTextOpener()
 {
     static ArchivedTextOpener opener = nullptr;
     return opener;
@@ -22,59 +26,69 @@ ArchivedTextOpener& TextOpener()
 
 } // namespace
 
-RegisterCardOutcome RunRegisterCard(CTervikDoc*, int, int, int, const QString&, QWidget*)
+RegisterCardOutcome RunRegisterCard(CTervikDoc* document, int recordId, int mainRecordId, int mode,
+                                    const QString& text, QWidget* parent)
 {
-    NotAvailable();
-    return {};
+    CRegister card(document, recordId, mainRecordId, mode, text, parent);
+    RegisterCardOutcome outcome;
+    outcome.accepted = card.exec() == QDialog::Accepted;
+    outcome.resultCode = card.Card().resultCode;
+    outcome.controlChanged = card.Card().controlChanged != 0;
+    outcome.textRecordId = card.Card().textRecordId;
+    return outcome;
 }
 
-bool RunContractListDialog(CTervikDoc*, int, QWidget*, ContractChoice*)
+bool RunContractListDialog(CTervikDoc* document, int preselectedId, QWidget* parent, ContractChoice* choice)
 {
-    NotAvailable();
-    return false;
+    CListDogovorov list(document, preselectedId, parent);
+    if (list.exec() != QDialog::Accepted)
+        return false;
+    if (choice) {
+        choice->bookId = list.outputs.bookId;
+        choice->number = list.outputs.number;
+        choice->numberText = list.outputs.numberText;
+        choice->date = list.outputs.date;
+        choice->rowText = list.lineText;
+    }
+    return true;
 }
 
-bool RunListFromBaseDialog(const QString&, int, QWidget*, QString*)
+bool RunListFromBaseDialog(const QString& column, int mode, QWidget* parent, QString* value)
 {
-    NotAvailable();
-    return false;
+    CListFromBase list(column, mode, parent);
+    if (list.exec() != QDialog::Accepted)
+        return false;
+    if (value)
+        *value = list.value;
+    return true;
 }
 
-bool RunOuterDocumentDialog(QWidget*, QString*)
+bool RunOuterDocumentDialog(QWidget* parent, QString* text)
 {
-    NotAvailable();
-    return false;
+    CRegOuterdoc dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (text)
+        *text = dialog.text;
+    return true;
 }
 
-void RegisterCardKontr(CTervikView&, int, int) { NotAvailable(); }
-void RegisterDirec(CTervikView&, int) { NotAvailable(); }
-bool RegisterOuterDocument(CTervikView&)
-{
-    NotAvailable();
-    return false;
-}
-bool RegisterContractList(CTervikView&)
-{
-    NotAvailable();
-    return false;
-}
-
-void SetControlSettingsRunner(ControlSettingsRunner runner) { ControlRunner() = runner; }
+void SetControlSettingsRunner(ControlSettingsRunner runner) { RegisterUiControlRunner() = runner; }
 
 bool RunControlSettings(CTervikDoc* document, int recordId, int mode, QWidget* parent)
 {
-    if (!ControlRunner()) {
-        NotAvailable();
+    if (!RegisterUiControlRunner()) {
+        ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
-    return ControlRunner()(document, recordId, mode, parent);
+    return RegisterUiControlRunner()(document, recordId, mode, parent ? parent : QApplication::activeWindow());
 }
 
-void SetArchivedTextOpener(ArchivedTextOpener opener) { TextOpener() = opener; }
+void SetArchivedTextOpener(ArchivedTextOpener opener) { RegisterUiTextOpener() = opener; }
 
 void OpenArchivedTextDocument(int recordId)
 {
-    if (!TextOpener())
+    if (!RegisterUiTextOpener())
         return;
-    TextOpener()(recordId);
+    RegisterUiTextOpener()(recordId);
 }

@@ -57,3 +57,12 @@ bool RunControlSettings(CTervikDoc* document, int recordId, int mode, QWidget* p
 using ArchivedTextOpener = void (*)(int recordId);
 void SetArchivedTextOpener(ArchivedTextOpener opener);
 void OpenArchivedTextDocument(int recordId);
+
+// The main window's document windows, as the openers of the card need them
+// after it; installed by the program. The first activates (action 0) or
+// closes (action 1) the open document whose file name without ".adf" is the
+// name and tells whether there was one; the second gives the view of the
+// active document window. Without them nothing is activated or closed.
+using OpenDocumentAction = bool (*)(const QString& name, int action);
+using ActiveViewFinder = CTervikView* (*)();
+void SetRegisterWindowHooks(OpenDocumentAction openDocumentAction, ActiveViewFinder activeView);

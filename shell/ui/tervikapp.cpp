@@ -413,6 +413,11 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
         if (g_pMainFrame)
             g_pMainFrame->OnCmdMsg(57600);
     });
+    SetRegisterWindowHooks(
+        [](const QString& name, int action) {
+            return g_pMainFrame && g_pMainFrame->ActivateOrCloseOpenDocument(name, action);
+        },
+        []() -> CTervikView* { return g_pMainFrame ? g_pMainFrame->ActiveView() : nullptr; });
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
     InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);

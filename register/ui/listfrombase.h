@@ -1,0 +1,24 @@
+#pragma once
+// "Список": the distinct values of one column of the register among main
+// records (mode 0) or supplementary records (any other mode), to pick one.
+// A double click acts as OK; OK without a selected row acts as Cancel.
+#include <QDialog>
+#include <QString>
+
+class QListWidget;
+
+class CListFromBase : public QDialog {
+    Q_OBJECT
+public:
+    CListFromBase(const QString& column, int mode, QWidget* parent);
+
+    QListWidget* List() const { return m_list; }
+    // After OK: the chosen value.
+    QString value;
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    QListWidget* m_list = nullptr;
+};
