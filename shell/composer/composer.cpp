@@ -366,9 +366,9 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         print = 1;
 
     if (doc.m_nArchivedId != 0) {
-        // The record asked for, or the one already shown when the page is
-        // composed again.
-        const int record = g_pendingArchiveRecordId != 0 ? g_pendingArchiveRecordId : doc.m_nArchivedId;
+        // The record the document shows; a new archived document (-1) takes
+        // the record asked for.
+        const int record = doc.m_nArchivedId != -1 ? doc.m_nArchivedId : g_pendingArchiveRecordId;
         return doc.LoadArchivedText(record, print);
     }
 

@@ -335,6 +335,10 @@ TEST_F(PageTest, ArchivedTextIsTheRegisterRecordsText)
     // Composed again (refresh, print): still the same record, in the form asked.
     EXPECT_EQ(doc.ComposePageHtml(1), QStringLiteral("архив 42"));
     EXPECT_EQ(reg.requests, QStringList({"42/0", "42/1"}));
+    // Another record asked for meanwhile (for the next new document) does not
+    // change what this document shows.
+    g_pendingArchiveRecordId = 57;
+    EXPECT_EQ(doc.ComposePageHtml(0), QStringLiteral("архив 42"));
 }
 
 TEST(StripLinks, AnchorsBecomeTheirTexts)
