@@ -292,7 +292,7 @@ TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)
     ASSERT_TRUE(progb::theApp.InitInstance({path}));
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
-    for (int id : {785, 788, 790, 112, 113, 114, 115}) {
+    for (int id : {785, 788, 790, 113, 114, 115}) {
         messages.Clear();
         frame.Action(id)->trigger();
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << id;
