@@ -39,6 +39,7 @@
 #include "programb/ui/childframe.h"
 #include "programb/ui/ddeserver.h"
 #include "programb/ui/holderapp.h"
+#include "programb/ui/quickstylehost.h"
 #include "programb/ui/ribbonbar.h"
 #include "questions/dialogmetrics.h"
 #include "shell/document/appstate.h"
@@ -68,7 +69,7 @@ bool IsHolderDocumentCommand(int id)
                               103,   112,   113,   114,   115,   57637, 57635, 57634, 57643, 32908, 32909,
                               57642, 57640, 57641, 7618,  7619,  2773,  2716,  7608,  7610,  7611,  7622,
                               7621,  32803, 32804, 32805, 2801,  32866, 32861, 32869, 805,   57603, 108,
-                              109,   828,   1147};
+                              109,   828};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
@@ -78,9 +79,7 @@ bool IsHolderLaterCommand(int id)
     switch (id) {
     case 788: // the active document's binder
     case 790: // saving into a binder
-    case 111:
-    case 1147: // "Изменить стиль"
-        return true;
+    case 111: return true;
     default: return false;
     }
 }
@@ -203,6 +202,7 @@ CMainFrame::CMainFrame()
     if (dot > layout.lastIndexOf(QLatin1Char('/')))
         layout.truncate(dot);
     m_strLayoutFile = layout + QStringLiteral(".xml");
+    m_quickStyleHost = std::make_unique<CQuickStyleTableHost>(*this);
 }
 
 CMainFrame::~CMainFrame()
@@ -211,6 +211,8 @@ CMainFrame::~CMainFrame()
     const QList<::CChildFrame*> frames = ChildFrames();
     for (::CChildFrame* frame : frames)
         delete frame;
+    // The style table goes back to its file with the window.
+    m_quickStyleHost.reset();
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
 }
@@ -596,6 +598,8 @@ bool CMainFrame::OnCmdMsg(int id)
     case 5842:
     case 5843: SetLook(id); return true;
     case 785: OnOpenBinders(); return true;
+    case 319: m_quickStyleHost->OnApplyQuickStyle(m_ribbon); return true;
+    case 1147: m_quickStyleHost->OnChangeStyle(); return true;
     case 57665: close(); return true;
     // Popups that only open their lists.
     case 781:
@@ -662,6 +666,8 @@ void CMainFrame::UpdateAction(QAction* action)
         action->setCheckable(true);
         action->setChecked(m_nLoadLastDocument == 1);
         return;
+    case 319: m_quickStyleHost->OnUpdateQuickStyles(m_ribbon, action); return;
+    case 1147: return; // the button keeps the state of a handled command
     default: action->setEnabled(true); return;
     }
 }

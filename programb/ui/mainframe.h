@@ -20,6 +20,7 @@
 // the program over a per-user local socket (CDdeServer).
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 
 #include "programb/framesettings.h"
 
@@ -36,6 +37,7 @@ namespace progb {
 
 class CRibbonBar;
 class CDdeServer;
+class CQuickStyleTableHost;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -98,6 +100,9 @@ public:
     // active view's page composed again in its colours.
     void SetLook(int look);
     CRibbonBar* RibbonBar() const { return m_ribbon; }
+    // The quick styles of the gallery 319 and "Изменить стиль" (1147) with
+    // the style table of "stylesgallery.dat".
+    CQuickStyleTableHost& QuickStyleHost() const { return *m_quickStyleHost; }
     QLabel* StatusPane() const { return m_statusPane; }
     bool IsWorkspaceShown() const { return m_switches.workspaceShown != 0; }
 
@@ -140,6 +145,7 @@ private:
     QHash<int, QAction*> m_actions;
     QTimer* m_idleTimer = nullptr;
     bool m_destroyed = false;
+    std::unique_ptr<CQuickStyleTableHost> m_quickStyleHost;
 };
 
 // The one main window (null before it is made); a reference into the application context.

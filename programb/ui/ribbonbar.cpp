@@ -9,6 +9,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
+#include <algorithm>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -76,6 +79,7 @@ struct CRibbonBar::Private {
     CRibbonBar* q = nullptr;
     QTabBar* tabs = nullptr;
     QStackedWidget* panels = nullptr;
+    QScrollArea* panelScroller = nullptr; // the panels, scrolled sideways on a narrow window
     QToolButton* appButton = nullptr;
     CAppMenu* appMenu = nullptr;
     QComboBox* fontFace = nullptr;
@@ -480,15 +484,39 @@ bool CRibbonBar::Build()
         d->panels->addWidget(panel);
     }
     d->panels->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    layout->addWidget(d->panels);
+    // A window narrower than the selected panel scrolls the panel sideways:
+    // its buttons keep their whole captions instead of being squeezed.
+    d->panelScroller = new QScrollArea(this);
+    d->panelScroller->setObjectName(QStringLiteral("ribbonPanelScroller"));
+    d->panelScroller->setFrameShape(QFrame::NoFrame);
+    d->panelScroller->setWidgetResizable(true);
+    d->panelScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->panelScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d->panelScroller->setWidget(d->panels);
+    d->panelScroller->viewport()->setAutoFillBackground(false);
+    d->panels->setAutoFillBackground(false);
+    int panelHeight = 0;
+    for (int i = 0; i < d->panels->count(); ++i)
+        panelHeight = std::max(panelHeight, d->panels->widget(i)->sizeHint().height());
+    d->panelScroller->setFixedHeight(panelHeight + d->panelScroller->horizontalScrollBar()->sizeHint().height());
+    d->panelScroller->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(d->panelScroller);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const auto fitPanel = [this](int index) {
+        if (QWidget* panel = d->panels->widget(index))
+            d->panels->setMinimumWidth(panel->sizeHint().width());
+    };
+    fitPanel(0);
 
-    connect(d->tabs, &QTabBar::currentChanged, this, [this](int index) {
-        if (index >= 0 && index < d->panels->count())
+    connect(d->tabs, &QTabBar::currentChanged, this, [this, fitPanel](int index) {
+        if (index >= 0 && index < d->panels->count()) {
             d->panels->setCurrentIndex(index);
+            fitPanel(index);
+        }
         Q_EMIT tabChanged(index);
     });
     d->panels->setVisible(!d->minimized);
+    d->panelScroller->setVisible(!d->minimized);
     return true;
 }
 
@@ -507,6 +535,8 @@ void CRibbonBar::SetMinimized(bool minimized)
     d->minimized = minimized;
     if (d->panels)
         d->panels->setVisible(!minimized);
+    if (d->panelScroller)
+        d->panelScroller->setVisible(!minimized);
     updateGeometry();
 }
 
