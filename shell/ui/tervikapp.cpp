@@ -409,9 +409,10 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     InstallRegisterFieldServices();
     SetArchivedTextOpener([](int recordId) {
         // The new document of File New shows the pending record's text.
+        // File New is the application's command, not the main window's own.
         g_pendingArchiveRecordId = recordId;
         if (g_pMainFrame)
-            g_pMainFrame->OnCmdMsg(57600);
+            theApp.OnCmdMsg(57600);
     });
     SetRegisterWindowHooks(
         [](const QString& name, int action) {
