@@ -86,19 +86,6 @@ int NextNumber(const QStringList& args);
 int Count(const QStringList& args);
 int Text(const QStringList& args);
 
-namespace {
-
-// Opens the register file for reading; false (reported, exit 1) when it is
-// no database.
-bool OpenRegisterForTool(CDaoDatabase& db)
-{
-    if (OpenRegisterDb(db, true))
-        return true;
-    ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": %2\n")
-                .arg(RegisterDbPath(), db.LastError()));
-    return false;
-}
-
 // A text of the list: backslash, tab, CR and LF written as \\, \t, \r, \n.
 QString EscapeListText(const QString& text)
 {
@@ -115,6 +102,20 @@ QString EscapeListText(const QString& text)
     }
     return out;
 }
+
+namespace {
+
+// Opens the register file for reading; false (reported, exit 1) when it is
+// no database.
+bool OpenRegisterForTool(CDaoDatabase& db)
+{
+    if (OpenRegisterDb(db, true))
+        return true;
+    ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": %2\n")
+                .arg(RegisterDbPath(), db.LastError()));
+    return false;
+}
+
 
 // A number as the list writes it: whole numbers without a fraction.
 QString ListNumber(const QVariant& value)

@@ -6,6 +6,7 @@
 // Each returns the tool's exit status: 0 done; 1 a file, template or answers
 // unreadable; 2 bad usage or an unreadable date; 3 refused or failed, nothing
 // written.
+#include <QString>
 #include <QStringList>
 
 namespace register_command {
@@ -14,6 +15,10 @@ namespace register_command {
 int Add(const QStringList& args);
 // contracts [--search TEXT]
 int Contracts(const QStringList& args);
+
+// A text as the register's listings print it: backslash, tab, CR and LF
+// written as \\, \t, \r, \n.
+QString EscapeListText(const QString& text);
 
 // Usage text of every subcommand, for the usage message.
 extern const char* const kUsage;

@@ -11,26 +11,6 @@
 
 namespace register_command {
 
-namespace {
-
-QString ContractsToolEscaped(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 int Contracts(const QStringList& args)
 {
     QString search;
@@ -49,7 +29,7 @@ int Contracts(const QStringList& args)
         return 1;
     QString out;
     for (const ContractEntry& entry : contracts.Search(search))
-        out += QString::number(entry.bookId) + QLatin1Char('\t') + ContractsToolEscaped(entry.line) + QLatin1Char('\n');
+        out += QString::number(entry.bookId) + QLatin1Char('\t') + EscapeListText(entry.line) + QLatin1Char('\n');
     ToolOut(out);
     return 0;
 }

@@ -748,33 +748,10 @@ bool CMainFrame::ActivateOrCloseOpenDocument(const QString& name, int action)
 
 bool CMainFrame::CheckDataFolder(DataFolderKind kind)
 {
-    QString folder;
-    switch (kind) {
-    case DataFolderKind::Templates: folder = g_dataFolders.templatesFolder; break;
-    case DataFolderKind::Register:
-    case DataFolderKind::RegisterInView:
-    case DataFolderKind::Binders: folder = g_dataFolders.registerFolder; break;
-    case DataFolderKind::OwnerDatabase:
-    case DataFolderKind::Databases:
-    case DataFolderKind::Clauses: folder = g_dataFolders.dbFolder; break;
-    case DataFolderKind::Fragments: folder = g_dataFolders.fragmentsFolder; break;
-    }
-    if (CDataFolders::FileExists(folder))
-        return true;
-    HandleAbsentData(AbsentFolderTexts(kind, folder));
-    return false;
+    return CheckSharedDataFolder(kind, this);
 }
 
-void CMainFrame::HandleAbsentData(const AbsentDataTexts& texts)
-{
-    bool restore = false;
-    if (!ProgramServices().RunAbsentData(texts.heading, texts.advice, this, &restore))
-        return;
-    if (restore)
-        g_dataFolders.RestoreDefaults();
-    else
-        ShowDataFolderDialog(this, nullptr);
-}
+void CMainFrame::HandleAbsentData(const AbsentDataTexts& texts) { HandleSharedAbsentData(texts, this); }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 {

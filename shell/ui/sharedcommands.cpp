@@ -7,6 +7,36 @@
 #include "platform/settingsstore.h"
 #include "shell/ui/programservices.h"
 
+bool CheckSharedDataFolder(DataFolderKind kind, QWidget* parent)
+{
+    QString folder;
+    switch (kind) {
+    case DataFolderKind::Templates: folder = g_dataFolders.templatesFolder; break;
+    case DataFolderKind::Register:
+    case DataFolderKind::RegisterInView:
+    case DataFolderKind::Binders: folder = g_dataFolders.registerFolder; break;
+    case DataFolderKind::OwnerDatabase:
+    case DataFolderKind::Databases:
+    case DataFolderKind::Clauses: folder = g_dataFolders.dbFolder; break;
+    case DataFolderKind::Fragments: folder = g_dataFolders.fragmentsFolder; break;
+    }
+    if (CDataFolders::FileExists(folder))
+        return true;
+    HandleSharedAbsentData(AbsentFolderTexts(kind, folder), parent);
+    return false;
+}
+
+void HandleSharedAbsentData(const AbsentDataTexts& texts, QWidget* parent)
+{
+    bool restore = false;
+    if (!ProgramServices().RunAbsentData(texts.heading, texts.advice, parent, &restore))
+        return;
+    if (restore)
+        g_dataFolders.RestoreDefaults();
+    else
+        ShowDataFolderDialog(parent, nullptr);
+}
+
 void RunSharedTemplateLibrary(ISharedCommandHost& host, int help)
 {
     if (!host.CheckDataFolder(DataFolderKind::Templates))

@@ -31,6 +31,13 @@ public:
     virtual int& LoadLastDocument() = 0;
 };
 
+// The folder of the kind must be reachable; otherwise the warning is shown
+// (over the parent) and handled. False when it is not reachable.
+bool CheckSharedDataFolder(DataFolderKind kind, QWidget* parent);
+// The warning that a data folder cannot be reached and what follows it: the
+// default folders restored, or the data-source dialog, as the user chooses.
+void HandleSharedAbsentData(const AbsentDataTexts& texts, QWidget* parent);
+
 // The template library (help 0) or the guide library (help 1): the chosen
 // template is activated when it is open, else opened.
 void RunSharedTemplateLibrary(ISharedCommandHost& host, int help);
