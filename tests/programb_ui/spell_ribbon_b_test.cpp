@@ -5,6 +5,7 @@
 // corrected text in the view; checked against the Debian dictionaries.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
