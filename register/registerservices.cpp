@@ -3,6 +3,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "register/archivedtext.h"
+#include "register/controlschedule.h"
 #include "register/dbreg.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
@@ -91,7 +92,7 @@ int CRegisterFieldServices::NextRegisterNumber(CTervikDoc& doc) { return NextFre
 QString CRegisterFieldServices::BuildRegisterQuery(CTervikDoc& doc) { return Base().BuildRegisterQuery(doc); }
 void CRegisterFieldServices::RefreshControlDates(CTervikDoc& doc, const QDateTime& day)
 {
-    Base().RefreshControlDates(doc, day);
+    ::RefreshControlDates(day.date());
 }
 QString CRegisterFieldServices::BuildRegisterTable(const CTervikDoc& doc) { return Base().BuildRegisterTable(doc); }
 QString CRegisterFieldServices::BuildControlList(const CTervikDoc& doc) { return Base().BuildControlList(doc); }

@@ -3,6 +3,9 @@
 //   register period --from DATE --to DATE [--english]
 //     the words that a register report prints for the period, one line
 //     (Russian unless --english);
+//   register next-date --today DATE --control DATE --period N
+//     the next control date of a record on control (period N as the
+//     register's Choice) seen from that day, as yyyy-mm-dd;
 //   register --db FILE [--owner N] COMMAND ...
 //     COMMAND on the owner's table of the register file FILE (never created);
 //     N defaults to 100009 and the settings are left untouched.
@@ -24,6 +27,7 @@
 #include "platform/oledate.h"
 #include "platform/recordset.h"
 #include "platform/russiandate.h"
+#include "register/controlschedule.h"
 #include "register/dbreg.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
@@ -35,6 +39,7 @@ namespace register_command {
 
 const char* const kUsage =
     "usage: tervik-tool register period --from DATE --to DATE [--english]\n"
+    "       tervik-tool register next-date --today DATE --control DATE --period N\n"
     "       tervik-tool register --db FILE [--owner N] list\n"
     "       tervik-tool register --db FILE [--owner N] add TEMPLATE.adf [--answers FILE.json]"
     " [--number TEXT] [--date TEXT] [--main ID]\n"
@@ -269,6 +274,43 @@ int Text(const QStringList& args)
     return 0;
 }
 
+int NextDate(const QStringList& args)
+{
+    QString today, control, period;
+    bool todayGiven = false, controlGiven = false, periodGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (i + 1 >= args.size())
+            return Usage();
+        if (arg == QLatin1String("--today") && !todayGiven) {
+            today = args.at(++i);
+            todayGiven = true;
+        } else if (arg == QLatin1String("--control") && !controlGiven) {
+            control = args.at(++i);
+            controlGiven = true;
+        } else if (arg == QLatin1String("--period") && !periodGiven) {
+            period = args.at(++i);
+            periodGiven = true;
+        } else {
+            return Usage();
+        }
+    }
+    if (!todayGiven || !controlGiven || !periodGiven)
+        return Usage();
+    bool periodRead = false;
+    const int choice = period.trimmed().toInt(&periodRead);
+    if (!periodRead)
+        return Usage();
+    const std::optional<QDate> day = ReadRussianDate(today);
+    const std::optional<QDate> deadline = ReadRussianDate(control);
+    if (!day || !deadline) {
+        ToolErr(QStringLiteral("tervik-tool: unreadable date \"%1\"\n").arg(!day ? today : control));
+        return 2;
+    }
+    ToolOut(NextControlDate(*day, *deadline, choice).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\n'));
+    return 0;
+}
+
 // Messages of the register operations go to standard error; a question is
 // answered Yes.
 void PrintMessages()
@@ -287,6 +329,8 @@ int Register(const QStringList& args)
 {
     if (!args.isEmpty() && args.first() == QLatin1String("period"))
         return Period(args.mid(1));
+    if (!args.isEmpty() && args.first() == QLatin1String("next-date"))
+        return NextDate(args.mid(1));
 
     QString db;
     int owner = kDefaultRegisterOwner;
