@@ -54,14 +54,17 @@ int Usage()
     return 2;
 }
 
-int Period(const QStringList& args)
+// Reads "--from DATE --to DATE" (and "--english" where allowed) into the
+// period; 0 when they read, else the exit status (usage or unreadable date,
+// reported).
+int ReadPeriodOptions(const QStringList& args, bool allowEnglish, QDate* start, QDate* end, bool* english)
 {
     QString from, to;
-    bool fromGiven = false, toGiven = false, english = false;
+    bool fromGiven = false, toGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QLatin1String("--english") && !english) {
-            english = true;
+        if (allowEnglish && arg == QLatin1String("--english") && !*english) {
+            *english = true;
         } else if (arg == QLatin1String("--from") && !fromGiven && i + 1 < args.size()) {
             from = args.at(++i);
             fromGiven = true;
@@ -74,14 +77,24 @@ int Period(const QStringList& args)
     }
     if (!fromGiven || !toGiven)
         return Usage();
-    const std::optional<QDate> start = ReadRussianDate(from);
-    const std::optional<QDate> end = ReadRussianDate(to);
-    if (!start || !end) {
-        ToolErr(QStringLiteral("tervik-tool: unreadable date \"%1\"\n").arg(!start ? from : to));
+    const std::optional<QDate> first = ReadRussianDate(from);
+    const std::optional<QDate> last = ReadRussianDate(to);
+    if (!first || !last) {
+        ToolErr(QStringLiteral("tervik-tool: unreadable date \"%1\"\n").arg(!first ? from : to));
         return 2;
     }
-    ToolOut((english ? FormatPeriodEnglish(*start, *end) : FormatPeriodRussian(*start, *end))
-            + QLatin1Char('\n'));
+    *start = *first;
+    *end = *last;
+    return 0;
+}
+
+int Period(const QStringList& args)
+{
+    QDate start, end;
+    bool english = false;
+    if (const int status = ReadPeriodOptions(args, true, &start, &end, &english))
+        return status;
+    ToolOut((english ? FormatPeriodEnglish(start, end) : FormatPeriodRussian(start, end)) + QLatin1Char('\n'));
     return 0;
 }
 
@@ -218,33 +231,15 @@ int NextNumber(const QStringList& args)
 
 int Count(const QStringList& args)
 {
-    QString from, to;
-    bool fromGiven = false, toGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--from") && !fromGiven && i + 1 < args.size()) {
-            from = args.at(++i);
-            fromGiven = true;
-        } else if (arg == QLatin1String("--to") && !toGiven && i + 1 < args.size()) {
-            to = args.at(++i);
-            toGiven = true;
-        } else {
-            return Usage();
-        }
-    }
-    if (!fromGiven || !toGiven)
-        return Usage();
-    const std::optional<QDate> start = ReadRussianDate(from);
-    const std::optional<QDate> end = ReadRussianDate(to);
-    if (!start || !end) {
-        ToolErr(QStringLiteral("tervik-tool: unreadable date \"%1\"\n").arg(!start ? from : to));
-        return 2;
-    }
+    QDate start, end;
+    bool english = false;
+    if (const int status = ReadPeriodOptions(args, false, &start, &end, &english))
+        return status;
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
     db.Close();
-    ToolOut(CountRecordsInPeriod(*start, *end) + QLatin1Char('\n'));
+    ToolOut(CountRecordsInPeriod(start, end) + QLatin1Char('\n'));
     return 0;
 }
 

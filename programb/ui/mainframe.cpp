@@ -108,27 +108,7 @@ HolderLook HolderLookColours(int look)
 }
 
 // The program's icon: a green sheet with the letter of the program.
-QIcon HolderProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap image(size, size);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(QColor(0x2E, 0x7D, 0x4F));
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 6.0, size / 6.0);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(size * 2 / 3);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Д"));
-        icon.addPixmap(image);
-    }
-    return icon;
-}
+QIcon HolderProgramIcon() { return MakeProgramIcon(QColor(0x2E, 0x7D, 0x4F), QStringLiteral("Д")); }
 
 // The main window as the host of the commands both programs share.
 class CHolderSharedHost : public ISharedCommandHost {

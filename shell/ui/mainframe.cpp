@@ -54,27 +54,7 @@ QColor Greyed(const QColor& colour, double blend)
 }
 
 // The program's icon: a blue sheet with the letter of the program.
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap image(size, size);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(QColor(0x2B, 0x57, 0x9A));
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 6.0, size / 6.0);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(size * 2 / 3);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("Т"));
-        icon.addPixmap(image);
-    }
-    return icon;
-}
+QIcon ProgramIcon() { return MakeProgramIcon(QColor(0x2B, 0x57, 0x9A), QStringLiteral("Т")); }
 
 } // namespace
 

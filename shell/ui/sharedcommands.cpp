@@ -1,11 +1,38 @@
 #include "shell/ui/sharedcommands.h"
 
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
 #include "platform/settingsstore.h"
 #include "shell/ui/programservices.h"
+
+QIcon MakeProgramIcon(const QColor& sheet, const QString& letter)
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap image(size, size);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(sheet);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 6.0, size / 6.0);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(size * 2 / 3);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
+        icon.addPixmap(image);
+    }
+    return icon;
+}
 
 bool CheckSharedDataFolder(DataFolderKind kind, QWidget* parent)
 {

@@ -8,6 +8,8 @@
 
 #include "shell/mainframe/mainframestate.h"
 
+class QColor;
+class QIcon;
 class QWidget;
 
 class ISharedCommandHost {
@@ -30,6 +32,10 @@ public:
     // The main window's "LoadLastDocument" member.
     virtual int& LoadLastDocument() = 0;
 };
+
+// A program's icon: a rounded sheet of the colour with the letter on it, at
+// 16, 32, 48 and 64 pixels.
+QIcon MakeProgramIcon(const QColor& sheet, const QString& letter);
 
 // The folder of the kind must be reachable; otherwise the warning is shown
 // (over the parent) and handled. False when it is not reachable.
