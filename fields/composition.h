@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "fields/mycommand.h"
+#include "shell/document/tervikdoc.h"
 
 // One table opened by a table field and not yet closed.
 struct CFieldTableState {
@@ -81,7 +82,7 @@ public:
     // ---- the register extract -----------------------------------------------------
 
     int m_isRegisterExtract = 0;
-    QString m_registerFilter;
+    RegisterQuery m_registerFilter;
 
     // ---- tables opened by table fields ----------------------------------------------
 

@@ -58,7 +58,10 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdRegisterTable:
         if (document == nullptr)
             return QString();
-        return programB ? document->BuildBinderTable() : document->BuildRegisterTable();
+        if (programB)
+            return document->BuildBinderTable();
+        return document->BuildRegisterTable(composition.m_isRegisterExtract != 0 ? &composition.m_registerFilter
+                                                                                 : nullptr);
     case kCmdRecordCount:
         return document != nullptr ? document->CountRecordsInPeriod() : QString();
     case kCmdPeriod:

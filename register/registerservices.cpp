@@ -89,12 +89,15 @@ bool CRegisterFieldServices::SaveArchivedTextIfModified(CTervikDoc& doc)
 
 int CRegisterFieldServices::NextRegisterNumber(CTervikDoc& doc) { return NextFreeRegisterNumber(); }
 
-QString CRegisterFieldServices::BuildRegisterQuery(CTervikDoc& doc) { return Base().BuildRegisterQuery(doc); }
+RegisterQuery CRegisterFieldServices::BuildRegisterQuery(CTervikDoc& doc) { return Base().BuildRegisterQuery(doc); }
 void CRegisterFieldServices::RefreshControlDates(CTervikDoc& doc, const QDateTime& day)
 {
     ::RefreshControlDates(day.date());
 }
-QString CRegisterFieldServices::BuildRegisterTable(const CTervikDoc& doc) { return Base().BuildRegisterTable(doc); }
+QString CRegisterFieldServices::BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter)
+{
+    return Base().BuildRegisterTable(doc, extractFilter);
+}
 QString CRegisterFieldServices::BuildControlList(const CTervikDoc& doc) { return Base().BuildControlList(doc); }
 QString CRegisterFieldServices::BuildBinderTable(const CTervikDoc& doc) { return Base().BuildBinderTable(doc); }
 

@@ -19,9 +19,9 @@ public:
     bool StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName) override;
     bool SaveArchivedTextIfModified(CTervikDoc& doc) override;
     int NextRegisterNumber(CTervikDoc& doc) override;
-    QString BuildRegisterQuery(CTervikDoc& doc) override;
+    RegisterQuery BuildRegisterQuery(CTervikDoc& doc) override;
     void RefreshControlDates(CTervikDoc& doc, const QDateTime& day) override;
-    QString BuildRegisterTable(const CTervikDoc& doc) override;
+    QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter) override;
     QString BuildControlList(const CTervikDoc& doc) override;
     QString BuildBinderTable(const CTervikDoc& doc) override;
 

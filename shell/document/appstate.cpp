@@ -8,6 +8,7 @@ CDocumentContext& Part() { return AppContext().Part<CDocumentContext>(); }
 
 CAppState& g_appState = Part().appState;
 int& g_pendingArchiveRecordId = Part().pendingArchiveRecordId;
+QString& g_pendingArchiveTable = Part().pendingArchiveTable;
 int& g_newRegisterPage = Part().newRegisterPage;
 int& g_newControlPage = Part().newControlPage;
 int& g_browserIs7OrLater = Part().browserIs7OrLater;

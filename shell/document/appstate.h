@@ -56,6 +56,7 @@ struct CAppState {
 struct CDocumentContext {
     CAppState appState;
     int pendingArchiveRecordId = 0;
+    QString pendingArchiveTable;
     int newRegisterPage = 0;
     int newControlPage = 0;
     int browserIs7OrLater = 0;
@@ -71,6 +72,8 @@ extern CAppState& g_appState;
 // BookID of the register record whose archived text the next new document shows
 // (0: none). Set by the archive commands and the register card.
 extern int& g_pendingArchiveRecordId;
+// Program B: the binder table of that record.
+extern QString& g_pendingArchiveTable;
 // The next File New builds the register page / the control page (program A).
 extern int& g_newRegisterPage;
 extern int& g_newControlPage;

@@ -116,10 +116,10 @@ QString IRegisterServices::ArchivedText(CTervikDoc&, int, int) { return QString(
 bool IRegisterServices::StoreArchivedText(CTervikDoc&, int, const QString&, const QString&) { return false; }
 bool IRegisterServices::SaveArchivedTextIfModified(CTervikDoc&) { return true; }
 int IRegisterServices::NextRegisterNumber(CTervikDoc&) { return 0; }
-QString IRegisterServices::BuildRegisterQuery(CTervikDoc& doc)
+RegisterQuery IRegisterServices::BuildRegisterQuery(CTervikDoc& doc)
 {
     doc.m_extractCaption.clear();
-    return QString();
+    return {};
 }
 void IRegisterServices::RefreshControlDates(CTervikDoc&, const QDateTime&) {}
 
@@ -692,7 +692,7 @@ void CTervikDoc::SetNextRegisterNumber()
     }
 }
 
-QString CTervikDoc::BuildRegisterQuery() { return RegisterServices().BuildRegisterQuery(*this); }
+RegisterQuery CTervikDoc::BuildRegisterQuery() { return RegisterServices().BuildRegisterQuery(*this); }
 
 // ---- copying between documents ------------------------------------------------------------
 

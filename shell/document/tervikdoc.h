@@ -44,6 +44,7 @@
 //   (m_documentDate), highlightFields.
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <memory>
 
@@ -55,6 +56,15 @@
 class CArchive;
 class CDaoDatabase;
 class CTervikDoc;
+
+// The filter of the register extract: further conditions of the register
+// page's query, each beginning with " AND", with "?" in place of every value,
+// then an ORDER BY clause; values holds what the "?" stand for, in order.
+struct RegisterQuery {
+    QString sql;
+    QVariantList values;
+    bool operator==(const RegisterQuery& other) const { return sql == other.sql && values == other.values; }
+};
 
 // The kind of a document, kept in the settings tree's root header `kind`.
 enum DocumentKind : uint16_t {
@@ -96,14 +106,15 @@ public:
     // (program A then offers 1; program B keeps what the document holds).
     virtual int NextRegisterNumber(CTervikDoc& doc);
     // The filter of the register extract; also fills the document's extract caption.
-    virtual QString BuildRegisterQuery(CTervikDoc& doc);
+    virtual RegisterQuery BuildRegisterQuery(CTervikDoc& doc);
     // Brings the control dates of the register up to date for the day.
     virtual void RefreshControlDates(CTervikDoc& doc, const QDateTime& day);
 
     // What the field language shows of the register (program A) and the
     // binder table (program B); the empty register gives empty texts.
-    // The HTML table of the register records of the register owner.
-    virtual QString BuildRegisterTable(const CTervikDoc& doc);
+    // The HTML table of the register records of the register owner; for the
+    // register extract extractFilter holds its filter (null: the register page).
+    virtual QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter);
     // The HTML list of the documents on deadline control.
     virtual QString BuildControlList(const CTervikDoc& doc);
     // The number of register records in the document period, as decimal text;
@@ -247,7 +258,7 @@ public:
     bool SaveArchivedTextIfModified();
     // m_nRegNumber and registrationNumber: the next registration number.
     void SetNextRegisterNumber();
-    QString BuildRegisterQuery();
+    RegisterQuery BuildRegisterQuery();
 
     // Installs the register's services (not owned; null restores the empty
     // register); returns the previous ones.
@@ -287,8 +298,9 @@ public:
 
     // What the field language asks of the register and the binders, answered
     // by the installed IRegisterServices.
-    // The HTML table of the register records of the register owner.
-    QString BuildRegisterTable() const;
+    // The HTML table of the register records of the register owner; for the
+    // register extract extractFilter holds its filter (null: the register page).
+    QString BuildRegisterTable(const RegisterQuery* extractFilter = nullptr) const;
     // The HTML list of the documents on deadline control.
     QString BuildControlList() const;
     // The number of register records in the document period, as decimal text;

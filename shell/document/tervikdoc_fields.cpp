@@ -4,7 +4,7 @@
 
 // ---- the empty register's answers ---------------------------------------------------
 
-QString IRegisterServices::BuildRegisterTable(const CTervikDoc&) { return QString(); }
+QString IRegisterServices::BuildRegisterTable(const CTervikDoc&, const RegisterQuery*) { return QString(); }
 QString IRegisterServices::BuildControlList(const CTervikDoc&) { return QString(); }
 QString IRegisterServices::CountRecordsInPeriod(const CTervikDoc&) { return QString(); }
 QString IRegisterServices::FormatPeriodRussian(const CTervikDoc&) { return QString(); }
@@ -13,7 +13,10 @@ QString IRegisterServices::BuildBinderTable(const CTervikDoc&) { return QString(
 
 // ---- the document's questions ---------------------------------------------------------
 
-QString CTervikDoc::BuildRegisterTable() const { return RegisterServices().BuildRegisterTable(*this); }
+QString CTervikDoc::BuildRegisterTable(const RegisterQuery* extractFilter) const
+{
+    return RegisterServices().BuildRegisterTable(*this, extractFilter);
+}
 QString CTervikDoc::BuildControlList() const { return RegisterServices().BuildControlList(*this); }
 QString CTervikDoc::CountRecordsInPeriod() const { return RegisterServices().CountRecordsInPeriod(*this); }
 QString CTervikDoc::FormatPeriodRussian() const { return RegisterServices().FormatPeriodRussian(*this); }

@@ -66,10 +66,10 @@ public:
         requests.append(QString::asprintf("%d/%d", recordId, printForm));
         return QStringLiteral("архив %1").arg(recordId);
     }
-    QString BuildRegisterQuery(CTervikDoc& doc) override
+    RegisterQuery BuildRegisterQuery(CTervikDoc& doc) override
     {
         doc.m_extractCaption = QStringLiteral("Выписка за период");
-        return QStringLiteral("Number > 5");
+        return {QStringLiteral(" AND Number > ?"), {5}};
     }
     QStringList requests;
 };
@@ -290,7 +290,8 @@ TEST_F(PageTest, RegisterExtractIsRecognisedByTitle)
     const QString page = composer.ComposePageHtml(0);
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Выписка из реестра"));
     EXPECT_EQ(composer.composition.m_isRegisterExtract, 1);
-    EXPECT_EQ(composer.composition.m_registerFilter, QStringLiteral("Number > 5"));
+    EXPECT_EQ(composer.composition.m_registerFilter.sql, QStringLiteral(" AND Number > ?"));
+    EXPECT_EQ(composer.composition.m_registerFilter.values, QVariantList{5});
     // Section 1 shows the caption in place of its text.
     EXPECT_TRUE(page.contains(QStringLiteral("Выписка за период")));
     EXPECT_FALSE(page.contains(QStringLiteral("Период</")));

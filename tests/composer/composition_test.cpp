@@ -18,7 +18,7 @@ public:
     NestingRegister(const NestingRegister&) = delete;
     NestingRegister& operator=(const NestingRegister&) = delete;
 
-    QString BuildRegisterTable(const CTervikDoc&) override
+    QString BuildRegisterTable(const CTervikDoc&, const RegisterQuery*) override
     {
         ++calls;
         if (m_inner != nullptr)

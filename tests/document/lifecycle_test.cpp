@@ -454,7 +454,7 @@ TEST_F(DocumentTest, EmptyRegisterAnswers)
 {
     CTervikDoc doc;
     doc.m_extractCaption = QStringLiteral("старое");
-    EXPECT_TRUE(doc.BuildRegisterQuery().isEmpty());
+    EXPECT_TRUE(doc.BuildRegisterQuery().sql.isEmpty());
     EXPECT_TRUE(doc.m_extractCaption.isEmpty());
     doc.SetNextRegisterNumber();
     EXPECT_EQ(doc.m_nRegNumber, 1);

@@ -32,7 +32,7 @@ public:
     ScriptedRegister(const ScriptedRegister&) = delete;
     ScriptedRegister& operator=(const ScriptedRegister&) = delete;
 
-    QString BuildRegisterTable(const CTervikDoc& doc) override { return Ask(registerTable, doc); }
+    QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery*) override { return Ask(registerTable, doc); }
     QString BuildControlList(const CTervikDoc& doc) override { return Ask(controlList, doc); }
     QString CountRecordsInPeriod(const CTervikDoc& doc) override { return Ask(recordCount, doc); }
     QString FormatPeriodRussian(const CTervikDoc& doc) override { return Ask(periodRussian, doc); }
