@@ -46,7 +46,12 @@ const char* const kUsage =
     "       tervik-tool register --db FILE [--owner N] next-number\n"
     "       tervik-tool register --db FILE [--owner N] count --from DATE --to DATE\n"
     "       tervik-tool register --db FILE [--owner N] text ID\n"
-    "       tervik-tool register --db FILE [--owner N] contracts [--search TEXT]\n";
+    "       tervik-tool register --db FILE [--owner N] contracts [--search TEXT]\n"
+    "       tervik-tool register --db FILE [--owner N] page [--template FILE] [--from DATE --to DATE]"
+    " [--selection all|active|inactive] [--supplements yes|no]\n"
+    "       tervik-tool register --db FILE [--owner N] control [--template FILE] [--today DATE] [--period 0..3]\n"
+    "       tervik-tool register --db FILE [--owner N] set-control ID --date DATE --period 0..5 [--task TEXT]"
+    " [--today DATE]\n";
 
 int Usage()
 {
@@ -357,6 +362,7 @@ int Register(const QStringList& args)
     static const Subcommand subcommands[] = {
         {"list", &List},   {"add", &Add},   {"next-number", &NextNumber},
         {"count", &Count}, {"text", &Text}, {"contracts", &Contracts},
+        {"page", &Page},   {"control", &Control}, {"set-control", &SetControl},
     };
     Handler handler = nullptr;
     for (const Subcommand& sub : subcommands) {

@@ -15,6 +15,12 @@ namespace register_command {
 int Add(const QStringList& args);
 // contracts [--search TEXT]
 int Contracts(const QStringList& args);
+// page [--template FILE] [--from DATE --to DATE] [--selection all|active|inactive] [--supplements yes|no]
+int Page(const QStringList& args);
+// control [--template FILE] [--today DATE] [--period 0..3]
+int Control(const QStringList& args);
+// set-control ID --date DATE --period 0..5 [--task TEXT] [--today DATE]
+int SetControl(const QStringList& args);
 
 // A text as the register's listings print it: backslash, tab, CR and LF
 // written as \\, \t, \r, \n.

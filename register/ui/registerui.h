@@ -46,6 +46,15 @@ bool RegisterOuterDocument(CTervikView& view);
 // The contract list as a browser of the register; true on OK.
 bool RegisterContractList(CTervikView& view);
 
+// The parameters of the view's register page (which 0: "Параметры реестра"),
+// register extract (1: "Параметры выписки из реестра") or control journal
+// (2: "Параметры контроля"); true on OK (the caller composes the page again).
+bool RunRegisterPageParameters(CTervikView& view, int which);
+
+// The register filter ("Фильтр реестра") on the extract document; true when
+// it ended with OK and the filter page was rewritten.
+bool RunRegisterFilterDialog(CTervikDoc& extract, QWidget* parent);
+
 // The control settings of a record (the deadline-control issue installs the
 // dialog; until then a message says it is not available). True on OK.
 using ControlSettingsRunner = bool (*)(CTervikDoc* document, int recordId, int mode, QWidget* parent);

@@ -84,6 +84,7 @@ public:
     void Direc(CTervikView& view, int id) override { RegisterDirec(view, id); }
     bool RunOuterDocumentRegistration(CTervikView& view) override { return RegisterOuterDocument(view); }
     bool RunContractList(CTervikView& view) override { return RegisterContractList(view); }
+    bool RunPageParameters(CTervikView& view, int which) override { return RunRegisterPageParameters(view, which); }
     void ChooseRegisterOwner(CTervikView&) override
     {
         if (g_pMainFrame)
@@ -212,6 +213,10 @@ public:
     QString GetRegisterOwnerName() override { return ::GetRegisterOwnerName(); }
     void SaveRegisterOwner(int number) override { ::SaveRegisterOwner(number); }
     bool EnsureRegisterTable() override { return ::EnsureRegisterTable(); }
+    bool RunRegisterFilter(CTervikDoc& extract, QWidget* parent) override
+    {
+        return RunRegisterFilterDialog(extract, parent);
+    }
 };
 
 CProgramAServices g_programServicesA;
