@@ -9,3 +9,9 @@ bool RunRegisterPageParameters(CTervikView&, int)
     ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
     return false;
 }
+
+bool RunExtractParametersDialog(CTervikDoc&, QWidget*)
+{
+    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
+    return false;
+}

@@ -50,6 +50,9 @@ bool RegisterContractList(CTervikView& view);
 // register extract (1: "Параметры выписки из реестра") or control journal
 // (2: "Параметры контроля"); true on OK (the caller composes the page again).
 bool RunRegisterPageParameters(CTervikView& view, int which);
+// The extract's parameters dialog alone, on the extract document (the
+// filter's "Параметры..." button); true on OK.
+bool RunExtractParametersDialog(CTervikDoc& extract, QWidget* parent);
 
 // The register filter ("Фильтр реестра") on the extract document; true when
 // it ended with OK and the filter page was rewritten.
