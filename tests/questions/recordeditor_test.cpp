@@ -372,7 +372,12 @@ TEST_F(RecordEditorTest, ATableNameThatIsNoPlainFileNameStoresNoLayout)
     ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE \"../вне\" (uuid INTEGER PRIMARY KEY AUTOINCREMENT, "
                                           "\"название записи\" VARCHAR(255))")));
     ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO \"../вне\" VALUES (1, 'запись')")));
-    const QStringList before = QDir(dir.path() + QStringLiteral("/..")).entryList(QDir::Files);
+    // The parent folder is the shared temporary folder, where tests running at
+    // the same time make and remove files of their own: look only for ours.
+    const auto outsideFiles = [this] {
+        return QDir(dir.path() + QStringLiteral("/..")).entryList({QStringLiteral("*вне*")}, QDir::Files);
+    };
+    const QStringList before = outsideFiles();
     EXPECT_EQ(Run(
                   1,
                   [](CHeadlessDialogWindow& w, DynamicDialog&) {
@@ -383,7 +388,7 @@ TEST_F(RecordEditorTest, ATableNameThatIsNoPlainFileNameStoresNoLayout)
                   },
                   outside),
               1);
-    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/..")).entryList(QDir::Files), before);
+    EXPECT_EQ(outsideFiles(), before);
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/../вне.dsc")));
     DynamicDlgFields2 again(db, outside, 1, nullptr);
     EXPECT_TRUE(again.layoutPath.isEmpty());
