@@ -168,7 +168,7 @@ void CDlgControl::BuildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scheduleBox);
     layout->addWidget(m_taskBox, 1);
-    layout->addWidget(m_onControl);
+    layout->addWidget(m_onControl, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
     resize(qMax(420, sizeHint().width()), sizeHint().height());
 }
