@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,12 +16,13 @@
 #include "questions/questionpickers.h"
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
+#include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
 
-enum class CardPickKind { Calculator, Calendar, ValueList, Clear };
+using CardPickKind = RegisterPickKind;
 
 // One row of the card: its edit, captions, "..." button and length limit.
 struct CardRowSpec {
@@ -53,69 +52,6 @@ const CardRowSpec kCardRows[] = {
 };
 
 const QString kBlankCellMarker = QStringLiteral("&nbsp;");
-
-// The small pictures of the "..." buttons, drawn on a transparent ground:
-// a cross (clear), a calendar page, a list and a calculator.
-QIcon CardPickIcon(CardPickKind kind)
-{
-    QSize size(15, 15);
-    if (kind == CardPickKind::Calendar)
-        size = QSize(18, 16);
-    else if (kind == CardPickKind::Calculator)
-        size = QSize(16, 16);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QColor ink(40, 40, 40);
-    switch (kind) {
-    case CardPickKind::Clear:
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(170, 20, 20), 2));
-        painter.drawLine(QPointF(3.5, 3.5), QPointF(11.5, 11.5));
-        painter.drawLine(QPointF(11.5, 3.5), QPointF(3.5, 11.5));
-        break;
-    case CardPickKind::Calendar:
-        painter.setPen(ink);
-        painter.setBrush(Qt::white);
-        painter.drawRect(1, 2, 15, 12);
-        painter.fillRect(2, 3, 14, 3, QColor(170, 20, 20));
-        for (int y = 8; y <= 12; y += 2)
-            for (int x = 3; x <= 14; x += 3)
-                painter.fillRect(x, y, 2, 1, ink);
-        break;
-    case CardPickKind::ValueList:
-        painter.setPen(ink);
-        painter.setBrush(Qt::white);
-        painter.drawRect(1, 1, 12, 12);
-        for (int y = 4; y <= 10; y += 3)
-            painter.drawLine(3, y, 11, y);
-        break;
-    case CardPickKind::Calculator:
-        painter.setPen(ink);
-        painter.setBrush(QColor(220, 220, 220));
-        painter.drawRect(2, 1, 11, 13);
-        painter.fillRect(4, 3, 8, 3, QColor(120, 160, 120));
-        for (int y = 8; y <= 12; y += 2)
-            for (int x = 4; x <= 10; x += 3)
-                painter.fillRect(x, y, 2, 1, ink);
-        break;
-    }
-    painter.end();
-    return QIcon(pixmap);
-}
-
-QToolButton* MakeCardPickButton(QWidget* parent, int id, CardPickKind kind)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("id%1").arg(id));
-    button->setText(QStringLiteral("..."));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QIcon icon = CardPickIcon(kind);
-    button->setIcon(icon);
-    button->setIconSize(icon.availableSizes().value(0, QSize(16, 16)));
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
 
 // A date typed on the card, read as the card reads dates: without "г." and
 // "года".
@@ -213,14 +149,14 @@ void CRegister::BuildControls()
         edit->setObjectName(QStringLiteral("id%1").arg(spec.edit));
         caption->setBuddy(edit);
         m_edits.insert(spec.edit, edit);
-        QToolButton* picker = MakeCardPickButton(this, spec.picker, spec.pick);
+        QToolButton* picker = MakeRegisterPickButton(this, spec.picker, spec.pick);
         const int pickerId = spec.picker;
         connect(picker, &QToolButton::clicked, this, [this, pickerId] { OnPick(pickerId); });
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(picker, row, 2);
         if (shown) {
-            QToolButton* clear = MakeCardPickButton(this, clearId, CardPickKind::Clear);
+            QToolButton* clear = MakeRegisterPickButton(this, clearId, CardPickKind::Clear);
             m_clearTargets.insert(clearId, spec.edit);
             const int id = clearId;
             connect(clear, &QToolButton::clicked, this, [this, id] { OnClear(id); });

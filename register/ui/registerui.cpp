@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/notifier.h"
+#include "register/ui/dlgcontrol.h"
 #include "register/ui/listdogovorov.h"
 #include "register/ui/listfrombase.h"
 #include "register/ui/register.h"
@@ -77,11 +77,16 @@ void SetControlSettingsRunner(ControlSettingsRunner runner) { RegisterUiControlR
 
 bool RunControlSettings(CTervikDoc* document, int recordId, int mode, QWidget* parent)
 {
-    if (!RegisterUiControlRunner()) {
-        ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-        return false;
-    }
-    return RegisterUiControlRunner()(document, recordId, mode, parent ? parent : QApplication::activeWindow());
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (RegisterUiControlRunner())
+        return RegisterUiControlRunner()(document, recordId, mode, parent);
+    CDlgControl dialog(document, recordId, mode, parent);
+    const bool stored = dialog.exec() == QDialog::Accepted;
+    // "Текст" ends the settings; the record's archived text opens after them.
+    if (dialog.TextWanted() && dialog.Settings().RecordFound())
+        OpenArchivedTextDocument(recordId);
+    return stored;
 }
 
 void SetArchivedTextOpener(ArchivedTextOpener opener) { RegisterUiTextOpener() = opener; }

@@ -58,8 +58,10 @@ bool RunExtractParametersDialog(CTervikDoc& extract, QWidget* parent);
 // it ended with OK and the filter page was rewritten.
 bool RunRegisterFilterDialog(CTervikDoc& extract, QWidget* parent);
 
-// The control settings of a record (the deadline-control issue installs the
-// dialog; until then a message says it is not available). True on OK.
+// The control settings of a record ("Установка контроля"; mode 1: opened
+// from the registration card). True when they were stored; "Текст" ends them
+// and opens the record's archived text. A runner set with
+// SetControlSettingsRunner (tests) takes the dialog's place; null restores it.
 using ControlSettingsRunner = bool (*)(CTervikDoc* document, int recordId, int mode, QWidget* parent);
 void SetControlSettingsRunner(ControlSettingsRunner runner);
 bool RunControlSettings(CTervikDoc* document, int recordId, int mode, QWidget* parent);

@@ -317,9 +317,13 @@ TEST_F(RegisterCardUiTest, MainDocumentPickerSetsTheLineAndTheMainRecordButNotYe
 TEST_F(RegisterCardUiTest, ControlButtonRunsTheControlSettingsOfTheRecord)
 {
     {
+        // Without a runner the control settings dialog comes up; Cancel changes nothing.
         auto card = Show(7, 0);
-        Click(card.get(), 8);
-        EXPECT_EQ(messages.Texts().last(), U("Эта функция пока недоступна."));
+        WithModal([&] { Click(card.get(), 8); },
+                  [&](QWidget* modal) {
+                      EXPECT_EQ(modal->windowTitle(), U("Установка контроля"));
+                      Click(modal, 2);
+                  });
         EXPECT_EQ(card->Card().controlChanged, 0);
         EXPECT_TRUE(card->isVisible());
     }
