@@ -48,7 +48,7 @@ struct Record {
 };
 
 class BinderFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         AppContext().SetProgram(ProgramId::B);

@@ -112,7 +112,7 @@ TEST_F(BinderPageTest, TheTableStyleFollowsTheTableSection)
         typo.val5 = c.indent;
         typo.real2 = c.indentPart;
         const QString html = Table();
-        EXPECT_TRUE(html.contains(QString::fromUtf8(c.style))) << c.style << "\n" << html.left(400);
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.style))) << c.style << "\n" << html.left(400).toStdString();
         // Every cell of the header and the rows takes the section's size.
         EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;\"").arg(c.size)), 3 + 4) << c.style;
     }
@@ -182,7 +182,7 @@ TEST_F(BinderPageTest, WithColumnZeroHiddenTheDateCellOpensTheText)
     EXPECT_TRUE(html.contains(QStringLiteral("\"><TD onClick='window.external.Direc(") + ids + QStringLiteral(")'")
                               + kFirstTdStyle + QStringLiteral("09.03.2024</TD><TD onClick='window.external.CardKontr(")
                               + ids + QStringLiteral(")'") + kOtherTdStyle + U("Акт</TD>")))
-        << html;
+        << html.toStdString();
     EXPECT_EQ(RowIds(html), QList<int>{id});
 }
 

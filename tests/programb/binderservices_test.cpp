@@ -33,7 +33,7 @@ private:
 };
 
 class BinderServicesTest : public BinderFixture {
-protected:
+public:
     void SetUp() override
     {
         BinderFixture::SetUp();
@@ -83,7 +83,8 @@ TEST_F(BinderServicesTest, TheNextNumberOfABinder)
     EXPECT_EQ(NextBinderNumberText(BinderName()), QStringLiteral("00100"));
 
     EXPECT_EQ(NextBinderNumberText(U("Письма")), QStringLiteral("1")); // no such table
-    EXPECT_EQ(NextBinderNumberText(U("Договоры\"")), QString());
+    // A quote may stand in a binder's name: it is a table of its own (none here).
+    EXPECT_EQ(NextBinderNumberText(U("Договоры\" --")), QStringLiteral("1"));
     EXPECT_EQ(NextBinderNumberText(U("../Договоры")), QString());
     ASSERT_TRUE(QFile::remove(dbPath));
     EXPECT_EQ(NextBinderNumberText(BinderName()), QString());
@@ -170,7 +171,7 @@ TEST_F(BinderServicesTest, AnArchivedTextIsReadFromItsBinderRecord)
     EXPECT_EQ(archived.documentKind, DocKindArchivedText);
     EXPECT_EQ(archived.m_nArchivedId, id);
     EXPECT_EQ(g_pendingArchiveRecordId, 0);
-    EXPECT_TRUE(shown.contains(U("<DIV>Договор \"поставки\"</DIV>"))) << shown;
+    EXPECT_TRUE(shown.contains(U("<DIV>Договор \"поставки\"</DIV>"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QChar(0x201C)));
     EXPECT_EQ(archived.GetTitle(), U("Договоры: ОООРомашка"));
     // A second load reads the same record again.

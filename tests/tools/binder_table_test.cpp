@@ -107,16 +107,16 @@ TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
     const QString numberOrder = WriteBinderPage(numberOrderFolder, U("Договоры"), 4);
 
     const toolrun::ToolResult byDate = BinderTable({dateOrder, QStringLiteral("--db"), db});
-    ASSERT_EQ(byDate.code, 0) << byDate.Err();
+    ASSERT_EQ(byDate.code, 0) << byDate.Err().toStdString();
     EXPECT_TRUE(byDate.Out().startsWith(QStringLiteral("<TABLE CELLPADDING=\"5\"")));
     EXPECT_TRUE(byDate.Out().endsWith(QStringLiteral("</TABLE>\n")));
     EXPECT_TRUE(byDate.Out().contains(QStringLiteral("BGCOLOR=\"lightsteelblue\"")));
     EXPECT_EQ(FirstColumn(byDate.Out()), (QStringList{U("001"), U("002")}));
     EXPECT_TRUE(byDate.Out().contains(U(">Аренда &lt;склада&gt;</TD>")));
-    EXPECT_TRUE(byDate.Err().isEmpty()) << byDate.Err();
+    EXPECT_TRUE(byDate.Err().isEmpty()) << byDate.Err().toStdString();
 
     const toolrun::ToolResult byNumber = BinderTable({QStringLiteral("--db"), db, numberOrder});
-    ASSERT_EQ(byNumber.code, 0) << byNumber.Err();
+    ASSERT_EQ(byNumber.code, 0) << byNumber.Err().toStdString();
     EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("BGCOLOR=\"#9ACFBB\"")));
     EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("background-color:honeydew;")));
 
@@ -142,9 +142,9 @@ TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
         EXPECT_EQ(r.code, 0) << c.what;
         EXPECT_EQ(r.Out(), c.out) << c.what;
         if (*c.err != '\0')
-            EXPECT_TRUE(r.Err().contains(QString::fromUtf8(c.err))) << c.what << r.Err();
+            EXPECT_TRUE(r.Err().contains(QString::fromUtf8(c.err))) << c.what << r.Err().toStdString();
         else
-            EXPECT_TRUE(r.Err().isEmpty()) << c.what << r.Err();
+            EXPECT_TRUE(r.Err().isEmpty()) << c.what << r.Err().toStdString();
     }
 }
 
@@ -187,17 +187,17 @@ TEST(BinderTableTool, WithoutDbTheBindersFolderIsUsed)
     env.insert(QStringLiteral("HOME"), home);
     const toolrun::ToolResult paths =
         toolrun::RunTool({QStringLiteral("paths"), QStringLiteral("--program"), QStringLiteral("b")}, QByteArray(), env);
-    ASSERT_EQ(paths.code, 0) << paths.Err();
+    ASSERT_EQ(paths.code, 0) << paths.Err().toStdString();
     static const QRegularExpression registerFolder(QStringLiteral("(?m)^registerFolder\\t(.*)$"));
     const QString binders = registerFolder.match(paths.Out()).captured(1);
-    ASSERT_FALSE(binders.isEmpty()) << paths.Out();
+    ASSERT_FALSE(binders.isEmpty()) << paths.Out().toStdString();
 
     // A binder made in the binders folder is listed from there.
     MakeBinderDb(binders);
     const QString page = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolp")), U("Договоры"), 2);
     const toolrun::ToolResult r = BinderTable({page}, env);
-    ASSERT_EQ(r.code, 0) << r.Err();
-    EXPECT_EQ(FirstColumn(r.Out()), (QStringList{U("001"), U("002")})) << r.Out();
+    ASSERT_EQ(r.code, 0) << r.Err().toStdString();
+    EXPECT_EQ(FirstColumn(r.Out()), (QStringList{U("001"), U("002")})) << r.Out().toStdString();
 }
 
 TEST(BinderTableTool, TheShippedBinderListsItsColumns)
@@ -205,15 +205,15 @@ TEST(BinderTableTool, TheShippedBinderListsItsColumns)
     const QString installed = QStringLiteral(TERVIK_DATA_DIR "/archives/");
     const toolrun::ToolResult r = BinderTable(
         {installed + U("Договоры.adf"), QStringLiteral("--db"), installed + QStringLiteral("archives.mdb")});
-    ASSERT_EQ(r.code, 0) << r.Err();
-    EXPECT_TRUE(r.Err().isEmpty()) << r.Err();
+    ASSERT_EQ(r.code, 0) << r.Err().toStdString();
+    EXPECT_TRUE(r.Err().isEmpty()) << r.Err().toStdString();
     const QString html = r.Out();
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<TABLE CELLPADDING=\"5\""))) << html;
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<TABLE CELLPADDING=\"5\""))) << html.toStdString();
     for (const char* caption : {">№</TH>", ">Дата<br>документа</TH>", ">Документ</TH>", ">Заказчик</TH>",
                                 ">Исполнитель</TH>", ">Сумма,&nbsp;руб.</TH>", ">Примечание</TH>"})
         EXPECT_TRUE(html.contains(U(caption))) << caption;
     // The binder ships empty.
-    EXPECT_TRUE(html.endsWith(QStringLiteral("</THEAD></TABLE>\n"))) << html;
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</THEAD></TABLE>\n"))) << html.toStdString();
 }
 
 TEST(BinderTableTool, TheShippedBindersTableHasTheFieldsOfANewBinder)
