@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <cmath>
 #include <functional>
 
 #include "binderfixture.h"
@@ -85,6 +86,11 @@ TEST_F(BinderPageTest, AnEmptyPeriodGivesTheHeaderOnly)
     EXPECT_EQ(Table(), kTableStart + Header("lightsteelblue") + QStringLiteral("</TABLE>"));
 
     doc->documentKind = DocKindExtract;
+    EXPECT_EQ(Table(), kTableStart + Header("#9ACFBB") + QStringLiteral("</TABLE>"));
+
+    // A period that is no range of dates lists nothing.
+    Add({3, U("3"), Day(2024, 3, 10), {}});
+    doc->body.settingsTree.header.real2 = std::nan("");
     EXPECT_EQ(Table(), kTableStart + Header("#9ACFBB") + QStringLiteral("</TABLE>"));
 }
 
