@@ -69,8 +69,9 @@ QString MakeBinderDb(const QString& folder)
     g_dataFolders.program = ProgramId::B;
     g_dataFolders.registerFolder = folder;
     const QString path = g_dataFolders.GetRegisterDbPath();
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
         EXPECT_TRUE(CDaoDatabase::CreateNew(path));
+    }
     EXPECT_TRUE(CreateBinderTable(U("Договоры")));
     CDaoDatabase db;
     EXPECT_TRUE(db.Open(path));
