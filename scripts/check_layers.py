@@ -49,6 +49,8 @@ LAYERS = [
     ("shell_ui", ["shell/ui/"], ["mainframe", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register_ui"]),
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
+    # tervik-tool's binder-table command builds program B's binder page
+    ("tools_binder", ["tools/cmd_binder.cpp"], ["tools", "programb"]),
     # tervik-tool's spell command runs program B's spelling engine
     ("tools_spell", ["tools/cmd_spell.cpp"], ["tools", "programb"]),
     ("program_a", ["shell/app/"], ["shell_ui"]),

@@ -18,6 +18,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/qttranslations.h"
+#include "programb/binderservices.h"
 #include "programb/ddecommand.h"
 #include "programb/fontlists.h"
 #include "programb/framesettings.h"
@@ -198,6 +199,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     LoadInstalledFonts();
     SetFontFamilies(QFontDatabase::families(QFontDatabase::Latin));
     InstallViewServicesB();
+    InstallBinderServices();
     SetArchivedTextOpener([](int recordId) {
         // The new document shows the pending record's text.
         g_pendingArchiveRecordId = recordId;
@@ -244,6 +246,7 @@ int CHolderApp::ExitInstance()
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
     RemoveViewServicesB();
+    RemoveBinderServices();
     return 0;
 }
 

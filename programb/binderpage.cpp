@@ -1,0 +1,257 @@
+#include "programb/binderpage.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariant>
+#include <cstdint>
+#include <optional>
+
+#include "fields/dateformats.h"
+#include "model/body.h"
+#include "model/shell.h"
+#include "platform/database.h"
+#include "platform/datepicture.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/recordset.h"
+#include "programb/bindernames.h"
+#include "shell/document/tervikdoc.h"
+
+namespace binder_page_detail {
+
+// Positions of the BinderRecord fields that the page reads.
+constexpr int kBookIdField = 0;
+constexpr int kNumberTextField = 2;
+constexpr int kDateField = 3;
+constexpr int kFirstFreeField = 5; // f1; column k (2 to 29) is field k + 3
+constexpr int kColumnCount = 30;
+
+// Millimetres to inches, as the page's style rules write them.
+constexpr double kInchPerMm = 0.03937;
+
+// The stored short values are the class library's signed shorts.
+int Short(uint16_t value) { return int(int16_t(value)); }
+
+QString TrimLeft(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+// A column caption for the header: plain text escaped, then the markers.
+QString CaptionHtml(const QString& text)
+{
+    const QString caption = TrimLeft(text);
+    QString html = caption.isEmpty() ? QStringLiteral("&nbsp;") : caption.toHtmlEscaped();
+    html.replace(QStringLiteral("{/}"), QStringLiteral("<br>"));
+    html.replace(QStringLiteral("{\\}"), QStringLiteral("<br>"));
+    html.replace(QStringLiteral("{}"), QStringLiteral("&nbsp;"));
+    return html;
+}
+
+// A stored value for a cell: escaped; an empty one is a no-break space.
+QString CellHtml(const QString& value)
+{
+    return value.isEmpty() ? QStringLiteral("&nbsp;") : value.toHtmlEscaped();
+}
+
+QString NumberCellHtml(const QString& numberText)
+{
+    const QString number = numberText.trimmed();
+    if (number.isEmpty() || number == QLatin1String("0"))
+        return QStringLiteral("&nbsp;");
+    return number.toHtmlEscaped();
+}
+
+QString DateCellHtml(const QVariant& value, const QString& picture)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("&nbsp;");
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    const std::optional<QDate> date = ok ? DateFromOleDate(number) : std::nullopt;
+    if (!date)
+        return QStringLiteral("&nbsp;");
+    return CellHtml(FormatDatePicture(*date, picture));
+}
+
+QString AlignmentText(int alignment)
+{
+    switch (alignment) {
+    case 1: return QStringLiteral("center;");
+    case 2: return QStringLiteral("right;");
+    case 3: return QStringLiteral("justify;");
+    default: return QStringLiteral("left;");
+    }
+}
+
+// The first section of the body tree whose header kind is 1.
+const CRaz* TableSection(const CTervikDoc& doc)
+{
+    const CShell& body = doc.body.bodyTree;
+    for (int i = 0; i < body.GetCount(); ++i) {
+        const CRaz* raz = body.GetRaz(i);
+        if (raz != nullptr && raz->header.kind == 1)
+            return raz;
+    }
+    return nullptr;
+}
+
+// The column records: the paragraph headers of the dialog tree's first page.
+QList<const CPun*> ColumnRecords(const CTervikDoc& doc)
+{
+    QList<const CPun*> columns;
+    const CRaz* page = doc.body.dialogTree.GetRaz(0);
+    if (page == nullptr)
+        return columns;
+    for (int i = 0; i < page->GetParCount() && i < kColumnCount; ++i) {
+        if (const CPar* par = page->GetPar(i))
+            columns.append(&par->header);
+    }
+    return columns;
+}
+
+} // namespace binder_page_detail
+
+QString BinderNameMissingText() { return QStringLiteral("Not defined the name of the archive."); }
+
+QString BinderTableMissingText()
+{
+    return QStringLiteral(
+        "Таблица этого документа отсутствует в базе данных. <br>Удалите соответствующий элемент библиотеки.");
+}
+
+QString BinderTableSectionMissingMessage() { return QStringLiteral("The table is not found"); }
+
+QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
+{
+    using namespace binder_page_detail;
+
+    // 1. The table section gives the table's typography.
+    const CRaz* section = TableSection(doc);
+    if (section == nullptr) {
+        ShowMessage(BinderTableSectionMissingMessage(), MsgButtons::Ok, MsgIcon::Warning);
+        return QString();
+    }
+    const CPun& typo = section->header;
+    const int kind = doc.documentKind;
+
+    // 2. The font size of every cell.
+    const QString pointSize = QString::asprintf("%d.0pt", Short(typo.val0));
+
+    // 3. The table start.
+    QString t = QStringLiteral("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100%") + QStringLiteral(" STYLE=\"");
+    t += QStringLiteral("font-family:") + typo.text3.toHtmlEscaped() + QStringLiteral(";font-size:")
+         + QString::asprintf("%d.0", Short(typo.val0)) + QStringLiteral("pt;font-weight:");
+    t += Short(typo.val2) != 0 ? QStringLiteral("700") : QStringLiteral("400");
+    t += QStringLiteral(";font-style:");
+    t += Short(typo.val1) != 0 ? QStringLiteral("italic") : QStringLiteral("normal");
+    t += QStringLiteral("; background-color:white;cursor:hand;border-style:solid;border-width:1px;border-color:black;");
+    t += QStringLiteral("margin-top:") + QString::asprintf("%fin;", Short(typo.val4) * kInchPerMm);
+    const float marginLeft = float(typo.real2 * kInchPerMm + Short(typo.val5) * kInchPerMm);
+    t += QStringLiteral("margin-left:") + QString::asprintf("%fin;", double(marginLeft));
+    t += QStringLiteral("\">");
+
+    // 4. The header: one cell per column whose flag is 1; a click on it opens
+    // the fields editor.
+    t += kind == 2 ? QStringLiteral("<THEAD ALIGN=\"center\" BGCOLOR=\"lightsteelblue\"")
+                   : QStringLiteral("<THEAD ALIGN=\"center\" BGCOLOR=\"#9ACFBB\"");
+    t += QStringLiteral(" onClick='window.external.Stolbzy(0)'>");
+    const QList<const CPun*> columns = ColumnRecords(doc);
+    bool firstHeader = true;
+    for (const CPun* column : columns) {
+        if (column->flag != 1)
+            continue;
+        t += QStringLiteral("<TH");
+        t += firstHeader ? QStringLiteral(" STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;"
+                                          "border-left-style:solid;border-top-style:solid;border-width:1px;"
+                                          "border-color:black;font-size:")
+                         : QStringLiteral(" STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;"
+                                          "border-top-style:solid;border-width:1px;border-color:black;font-size:");
+        t += pointSize + QStringLiteral(";\">") + CaptionHtml(column->text1) + QStringLiteral("</TH>");
+        firstHeader = false;
+    }
+    t += QStringLiteral("</THEAD>");
+
+    // 5. The binder's name.
+    const QString name = TrimLeft(doc.GetTitle());
+    if (name.isEmpty())
+        return BinderNameMissingText();
+
+    // 7. The database.
+    if (db == nullptr || !db->IsOpen())
+        return QString();
+
+    // 6, 8. The query: the period's days, whole, both ends included. A period
+    // that is not a valid date range selects nothing.
+    QString order;
+    if (kind == 2)
+        order = QStringLiteral(" ORDER BY DATE, NUMBER");
+    else if (kind == 4)
+        order = QStringLiteral(" ORDER BY NUMBER, DATE");
+    const QString table = IsValidBinderName(name) ? db->QuotedTable(name) : QString();
+    if (order.isEmpty() || table.isEmpty())
+        return BinderTableMissingText();
+    const std::optional<QDate> start = DateFromOleDate(doc.body.settingsTree.header.real1);
+    const std::optional<QDate> end = DateFromOleDate(doc.body.settingsTree.header.real2);
+    const std::optional<double> startDay = start ? OleDateFromDate(*start) : std::nullopt;
+    const std::optional<double> dayAfterEnd = end ? OleDateFromDate(end->addDays(1)) : std::nullopt;
+    const bool validPeriod = startDay.has_value() && dayAfterEnd.has_value();
+    const double from = validPeriod ? *startDay : kOleDateEnd;
+    const double to = validPeriod ? *dayAfterEnd : kOleDateMin;
+
+    // 9. The records.
+    CDaoRecordset rs(db);
+    if (!rs.Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE DATE>=? AND DATE<?") + order,
+                 {from, to}))
+        return BinderTableMissingText();
+
+    // 10, 11. The rows, tinted and plain by turns.
+    const QString tint = kind == 4 ? QStringLiteral("honeydew") : QStringLiteral("aliceblue");
+    const QString plain = QStringLiteral("white");
+    const QString alignment = AlignmentText(columns.isEmpty() ? 0 : Short(columns.first()->val3));
+    const QString datePicture = GetSystemDateFormat(0);
+    const QString firstCellStyle =
+        QStringLiteral(" STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+                       "border-width:1px;border-color:black;font-size:")
+        + pointSize + QStringLiteral(";\">");
+    const QString otherCellStyle = QStringLiteral(" STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:"
+                                                  "solid;border-width:1px;border-color:black;font-size:")
+                                   + pointSize + QStringLiteral(";\">");
+    int row = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
+        const QString id = QString::number(rs.GetFieldValue(kBookIdField).toLongLong());
+        t += QStringLiteral("<TR STYLE=\"background-color:") + (row % 2 == 0 ? tint : plain)
+             + QStringLiteral("; text-align:") + alignment + QStringLiteral(" vertical-align:top;\">");
+        int n = 0;
+        for (int k = 0; k < columns.size(); ++k) {
+            if (columns.at(k)->flag == 0)
+                continue;
+            const QString handler = n == 0 ? QStringLiteral(" onClick='window.external.Direc(") + id + QStringLiteral(")'")
+                                           : QStringLiteral(" onClick='window.external.CardKontr(") + id
+                                                 + QStringLiteral(")'");
+            const QString& style = n == 0 ? firstCellStyle : otherCellStyle;
+            if (k == 0)
+                t += QStringLiteral("<TD ALIGN=\"right\" WIDTH=\"2%\"") + handler + style;
+            else if (k == 1 && n > 0)
+                t += QStringLiteral("<TD ALIGN=\"center\" WIDTH=\"5%\"") + handler + style;
+            else
+                t += QStringLiteral("<TD") + handler + style;
+            if (k == 0)
+                t += NumberCellHtml(rs.GetFieldText(kNumberTextField));
+            else if (k == 1)
+                t += DateCellHtml(rs.GetFieldValue(kDateField), datePicture);
+            else
+                t += CellHtml(TrimLeft(rs.GetFieldText(kFirstFreeField + k - 2)));
+            t += QStringLiteral("</TD>");
+            ++n;
+        }
+        t += QStringLiteral("</TR>");
+    }
+
+    // 12.
+    t += QStringLiteral("</TABLE>");
+    return t;
+}

@@ -1,0 +1,244 @@
+// tervik-tool binder-table, run as a person would: the table of a binder page
+// over a binder database, the texts that stand in its place, the message on
+// standard error, the default database of program B's binders folder, and
+// the exit statuses.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "library/bindertables.h"
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "platform/appcontext.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/oledate.h"
+#include "toolrun.h"
+
+namespace binder_table_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kMissingTable =
+    "Таблица этого документа отсутствует в базе данных. <br>Удалите соответствующий элемент библиотеки.";
+
+double Day(int y, int m, int d) { return *OleDateFromDate(QDate(y, m, d)); }
+
+// A binder page file: kind, period March 2024, the table section (unless
+// left out) and the columns №, Дата, Документ.
+QString WriteBinderPage(const QString& folder, const QString& name, int kind, bool tableSection = true)
+{
+    CBody body;
+    body.versionTag = QStringLiteral("ADF4.0");
+    body.settingsTree.header.kind = uint16_t(kind);
+    body.settingsTree.header.real1 = Day(2024, 3, 1);
+    body.settingsTree.header.real2 = Day(2024, 3, 31);
+    CRaz* table = body.bodyTree.sections.Add();
+    table->header.kind = tableSection ? 1 : 0;
+    table->header.text2 = U("{таблица журнала}");
+    table->header.text3 = QStringLiteral("Tahoma");
+    table->header.val0 = 9;
+    CRaz* columns = body.dialogTree.sections.Add();
+    for (int i = 0; i < 30; ++i)
+        columns->paragraphs.Add();
+    const char* captions[] = {"№", "Дата", "Документ"};
+    for (int i = 0; i < 3; ++i) {
+        columns->paragraphs[i].header.flag = 1;
+        columns->paragraphs[i].header.text1 = U(captions[i]);
+    }
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    body.Serialize(ar);
+    ar.Close();
+    const QString path = folder + name + QStringLiteral(".adf");
+    EXPECT_TRUE(testenv::WriteFileBytes(path, bytes));
+    return path;
+}
+
+// A binder database in the folder with the table "Договоры" holding three
+// records, two of them in March 2024.
+QString MakeBinderDb(const QString& folder)
+{
+    AppContext().SetProgram(ProgramId::B);
+    g_dataFolders.program = ProgramId::B;
+    g_dataFolders.registerFolder = folder;
+    const QString path = g_dataFolders.GetRegisterDbPath();
+    if (!QFile::exists(path)) {
+        EXPECT_TRUE(CDaoDatabase::CreateNew(path));
+    }
+    EXPECT_TRUE(CreateBinderTable(U("Договоры")));
+    CDaoDatabase db;
+    EXPECT_TRUE(db.Open(path));
+    const QString insert = QStringLiteral("INSERT INTO ") + db.QuotedTable(U("Договоры"))
+                           + QStringLiteral(" (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)");
+    EXPECT_TRUE(db.Execute(insert, {2, U("002"), Day(2024, 3, 20), U("Аренда <склада>")}));
+    EXPECT_TRUE(db.Execute(insert, {1, U("001"), Day(2024, 3, 5), U("Поставка")}));
+    EXPECT_TRUE(db.Execute(insert, {3, U("003"), Day(2024, 4, 2), U("Апрель")}));
+    return path;
+}
+
+toolrun::ToolResult BinderTable(const QStringList& args,
+                                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    return toolrun::RunTool(QStringList{QStringLiteral("binder-table")} + args, QByteArray(), env);
+}
+
+QStringList FirstColumn(const QString& html)
+{
+    QStringList numbers;
+    static const QRegularExpression cell(QStringLiteral("<TD ALIGN=\"right\"[^>]*>([^<]*)</TD>"));
+    QRegularExpressionMatchIterator it = cell.globalMatch(html);
+    while (it.hasNext())
+        numbers << it.next().captured(1);
+    return numbers;
+}
+
+TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertool"));
+    const QString db = MakeBinderDb(folder);
+    const QString dateOrder = WriteBinderPage(folder, U("Договоры"), 2);
+    const QString numberOrderFolder = testenv::MakeTempFolder(QStringLiteral("bindertool4"));
+    const QString numberOrder = WriteBinderPage(numberOrderFolder, U("Договоры"), 4);
+
+    const toolrun::ToolResult byDate = BinderTable({dateOrder, QStringLiteral("--db"), db});
+    ASSERT_EQ(byDate.code, 0) << byDate.Err().toStdString();
+    EXPECT_TRUE(byDate.Out().startsWith(QStringLiteral("<TABLE CELLPADDING=\"5\"")));
+    EXPECT_TRUE(byDate.Out().endsWith(QStringLiteral("</TABLE>\n")));
+    EXPECT_TRUE(byDate.Out().contains(QStringLiteral("BGCOLOR=\"lightsteelblue\"")));
+    EXPECT_EQ(FirstColumn(byDate.Out()), (QStringList{U("001"), U("002")}));
+    EXPECT_TRUE(byDate.Out().contains(U(">Аренда &lt;склада&gt;</TD>")));
+    EXPECT_TRUE(byDate.Err().isEmpty()) << byDate.Err().toStdString();
+
+    const toolrun::ToolResult byNumber = BinderTable({QStringLiteral("--db"), db, numberOrder});
+    ASSERT_EQ(byNumber.code, 0) << byNumber.Err().toStdString();
+    EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("BGCOLOR=\"#9ACFBB\"")));
+    EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("background-color:honeydew;")));
+
+    struct Case {
+        const char* what;
+        QStringList args;
+        QString out;
+        const char* err;
+    };
+    const QString otherBinder = WriteBinderPage(folder, U("Письма"), 2);
+    const QString noSection = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertooln")), U("Договоры"), 2,
+                                              false);
+    const QString templateKind = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolt")),
+                                                 U("Договоры"), 3);
+    const Case cases[] = {
+        {"no such table", {otherBinder, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
+        {"a template's kind", {templateKind, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
+        {"no table section", {noSection, QStringLiteral("--db"), db}, QString(), "The table is not found"},
+        {"no database", {dateOrder, QStringLiteral("--db"), folder + QStringLiteral("нет.mdb")}, QString(), ""},
+    };
+    for (const Case& c : cases) {
+        const toolrun::ToolResult r = BinderTable(c.args);
+        EXPECT_EQ(r.code, 0) << c.what;
+        EXPECT_EQ(r.Out(), c.out) << c.what;
+        if (*c.err != '\0')
+            EXPECT_TRUE(r.Err().contains(QString::fromUtf8(c.err))) << c.what << r.Err().toStdString();
+        else
+            EXPECT_TRUE(r.Err().isEmpty()) << c.what << r.Err().toStdString();
+    }
+}
+
+TEST(BinderTableTool, ExitStatuses)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertoolx"));
+    const QString db = MakeBinderDb(folder);
+    const QString page = WriteBinderPage(folder, U("Договоры"), 2);
+    const QString damaged = folder + U("Сломанный.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(damaged, QByteArray("\x06\x00\x41\x44", 4)));
+
+    struct Case {
+        const char* what;
+        QStringList args;
+        int code;
+    };
+    const Case cases[] = {
+        {"no file", {}, 2},
+        {"two files", {page, page}, 2},
+        {"--db without its file", {page, QStringLiteral("--db")}, 2},
+        {"--db twice", {page, QStringLiteral("--db"), db, QStringLiteral("--db"), db}, 2},
+        {"an unknown option", {page, QStringLiteral("--from"), QStringLiteral("01.03.2024")}, 2},
+        {"a missing file", {folder + U("Нет.adf"), QStringLiteral("--db"), db}, 1},
+        {"a folder", {folder, QStringLiteral("--db"), db}, 1},
+        {"a damaged file", {damaged, QStringLiteral("--db"), db}, 1},
+    };
+    for (const Case& c : cases) {
+        const toolrun::ToolResult r = BinderTable(c.args);
+        EXPECT_EQ(r.code, c.code) << c.what;
+        EXPECT_TRUE(r.Out().isEmpty()) << c.what;
+    }
+}
+
+TEST(BinderTableTool, WithoutDbTheBindersFolderIsUsed)
+{
+    const QString home = testenv::MakeTempFolder(QStringLiteral("bindertoolhome"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    const toolrun::ToolResult paths =
+        toolrun::RunTool({QStringLiteral("paths"), QStringLiteral("--program"), QStringLiteral("b")}, QByteArray(), env);
+    ASSERT_EQ(paths.code, 0) << paths.Err().toStdString();
+    static const QRegularExpression registerFolder(QStringLiteral("(?m)^registerFolder\\t(.*)$"));
+    const QString binders = registerFolder.match(paths.Out()).captured(1);
+    ASSERT_FALSE(binders.isEmpty()) << paths.Out().toStdString();
+
+    // A binder made in the binders folder is listed from there.
+    MakeBinderDb(binders);
+    const QString page = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolp")), U("Договоры"), 2);
+    const toolrun::ToolResult r = BinderTable({page}, env);
+    ASSERT_EQ(r.code, 0) << r.Err().toStdString();
+    EXPECT_EQ(FirstColumn(r.Out()), (QStringList{U("001"), U("002")})) << r.Out().toStdString();
+}
+
+TEST(BinderTableTool, TheShippedBinderListsItsColumns)
+{
+    const QString installed = QStringLiteral(TERVIK_DATA_DIR "/archives/");
+    const toolrun::ToolResult r = BinderTable(
+        {installed + U("Договоры.adf"), QStringLiteral("--db"), installed + QStringLiteral("archives.mdb")});
+    ASSERT_EQ(r.code, 0) << r.Err().toStdString();
+    EXPECT_TRUE(r.Err().isEmpty()) << r.Err().toStdString();
+    const QString html = r.Out();
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<TABLE CELLPADDING=\"5\""))) << html.toStdString();
+    for (const char* caption : {">№</TH>", ">Дата<br>документа</TH>", ">Документ</TH>", ">Заказчик</TH>",
+                                ">Исполнитель</TH>", ">Сумма,&nbsp;руб.</TH>", ">Примечание</TH>"})
+        EXPECT_TRUE(html.contains(U(caption))) << caption;
+    // The binder ships empty.
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</THEAD></TABLE>\n"))) << html.toStdString();
+}
+
+TEST(BinderTableTool, TheShippedBindersTableHasTheFieldsOfANewBinder)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertoolnew"));
+    AppContext().SetProgram(ProgramId::B);
+    g_dataFolders.program = ProgramId::B;
+    g_dataFolders.registerFolder = folder;
+    ASSERT_TRUE(CDaoDatabase::CreateNew(g_dataFolders.GetRegisterDbPath()));
+    ASSERT_TRUE(CreateBinderTable(U("Договоры")));
+
+    auto fieldsOf = [](const QString& path) {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path, false, true)) << path.toStdString();
+        QList<CDaoFieldInfo> fields;
+        EXPECT_TRUE(db.GetFields(U("Договоры"), fields)) << path.toStdString();
+        QStringList described;
+        for (const CDaoFieldInfo& field : fields)
+            described << QStringLiteral("%1 %2 %3 %4").arg(field.name).arg(field.type).arg(field.size).arg(field.attributes);
+        return described;
+    };
+    const QStringList made = fieldsOf(g_dataFolders.GetRegisterDbPath());
+    ASSERT_EQ(made.size(), 33);
+    EXPECT_EQ(fieldsOf(QStringLiteral(TERVIK_DATA_DIR "/archives/archives.mdb")), made);
+}
+
+} // namespace binder_table_test

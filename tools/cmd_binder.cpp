@@ -1,0 +1,83 @@
+// tervik-tool binder-table FILE [--db DBFILE]: the table of a program B binder
+// page. FILE is read as program B reads a binder page: its title is the file
+// name without ".adf", its kind and period are the file's own. The records
+// come from DBFILE (default: "archives.mdb" of program B's binders folder),
+// opened read-only. Standard output gets what the page would show in the
+// table's place: the table, the text that stands instead of it, or nothing;
+// a message ("The table is not found") goes to standard error.
+// Exit status 0 whatever the text, 1 when FILE cannot be read, 2 for bad usage.
+#include <QFileInfo>
+#include <memory>
+
+#include "model/datafolders.h"
+#include "model/usersettings.h"
+#include "platform/database.h"
+#include "platform/program.h"
+#include "programb/binderpage.h"
+#include "programb/binderservices.h"
+#include "shell/document/tervikdoc.h"
+#include "tools/toolcommand.h"
+
+namespace binder_command {
+
+int BinderTableUsage()
+{
+    ToolErr(QStringLiteral("usage: tervik-tool binder-table FILE [--db DBFILE]\n"));
+    return 2;
+}
+
+int BinderTable(const QStringList& args)
+{
+    QString path;
+    QString dbPath;
+    bool dbGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--db")) {
+            if (dbGiven || i + 1 >= args.size() || args.at(i + 1).isEmpty())
+                return BinderTableUsage();
+            dbPath = args.at(++i);
+            dbGiven = true;
+        } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty() || arg.isEmpty()) {
+            return BinderTableUsage();
+        } else {
+            path = arg;
+        }
+    }
+    if (path.isEmpty())
+        return BinderTableUsage();
+
+    // Program B's data folders and settings (its binders folder, its date
+    // formats), and its answers for the binders.
+    SetCurrentProgram(ProgramId::B);
+    PrepareProgramData();
+    InstallBinderServices();
+
+    CTervikDoc document;
+    if (!document.LoadFile(path)) {
+        // The document has reported why on standard error.
+        return 1;
+    }
+    QString title = QFileInfo(path).fileName();
+    if (title.endsWith(QStringLiteral(".adf"), Qt::CaseInsensitive))
+        title.chop(4);
+    document.SetTitle(title);
+
+    if (!dbGiven)
+        dbPath = g_dataFolders.GetRegisterDbPath();
+    std::unique_ptr<CDaoDatabase> db;
+    if (!dbPath.isEmpty() && QFileInfo(dbPath).isFile()) {
+        db = std::make_unique<CDaoDatabase>();
+        if (!db->Open(dbPath, false, true))
+            db.reset();
+    }
+    const QString text = BuildBinderTable(document, db.get());
+    if (!text.isEmpty())
+        ToolOut(text + QLatin1Char('\n'));
+    return 0;
+}
+
+const ToolCommand command("binder-table", "binder-table FILE [--db DBFILE]   the table of a program B binder page",
+                          &BinderTable);
+
+} // namespace binder_command
