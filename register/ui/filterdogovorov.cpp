@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/russiandate.h"
 #include "questions/calculatormodel.h"
@@ -158,6 +159,9 @@ void CFilterDogovorov::BuildControls()
     auto* grid = new QGridLayout(filter);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
+    // The labels take the room of the longest one; an adapted caption that is
+    // longer wraps.
+    grid->setColumnMinimumWidth(0, filter->fontMetrics().horizontalAdvance(QStringLiteral("Кредиторский долг от")) + 8);
     const auto digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     int line = 0;
     for (const FilterRowSpec& spec : kFilterRows) {
@@ -186,8 +190,12 @@ void CFilterDogovorov::BuildControls()
             row.edit2->setObjectName(FilterId(spec.edit2));
             upTo->setBuddy(row.edit2);
             row.pick2 = MakeFilterPickButton(filter, spec.pick2, spec.kind);
-            if (spec.kind == FilterPickKind::Calculator) {
-                for (QLineEdit* edit : {row.edit, row.edit2}) {
+            // Each field is wide enough for its whole value: nine digits or a long date.
+            const QString widest = spec.kind == FilterPickKind::Calculator ? QStringLiteral("9999999999")
+                                                                           : QStringLiteral("30 сентября 2024 ");
+            for (QLineEdit* edit : {row.edit, row.edit2}) {
+                edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 12);
+                if (spec.kind == FilterPickKind::Calculator) {
                     edit->setValidator(digitsOnly);
                     edit->setAlignment(Qt::AlignRight);
                     edit->setMaxLength(kFilterBoundLength);
@@ -226,7 +234,7 @@ void CFilterDogovorov::BuildControls()
         auto* radio = new QRadioButton(QString::fromUtf8(key.caption), sorting);
         radio->setObjectName(FilterId(key.radioId));
         m_sort->addButton(radio, key.radioId);
-        sortLayout->addWidget(radio);
+        sortLayout->addWidget(radio, 0, Qt::AlignLeft);
     }
     auto* order = new QGroupBox(QStringLiteral(" Порядок сортировки "), this);
     auto* orderLayout = new QVBoxLayout(order);
@@ -236,7 +244,7 @@ void CFilterDogovorov::BuildControls()
         auto* radio = new QRadioButton(QString::fromUtf8(text), order);
         radio->setObjectName(FilterId(id));
         m_direction->addButton(radio, id);
-        orderLayout->addWidget(radio);
+        orderLayout->addWidget(radio, 0, Qt::AlignLeft);
     }
 
     auto button = [this](const QString& text, int id) {
