@@ -5,6 +5,7 @@
 #include "register/archivedtext.h"
 #include "register/controlschedule.h"
 #include "register/dbreg.h"
+#include "register/registerfilter.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 
@@ -89,7 +90,7 @@ bool CRegisterFieldServices::SaveArchivedTextIfModified(CTervikDoc& doc)
 
 int CRegisterFieldServices::NextRegisterNumber(CTervikDoc& doc) { return NextFreeRegisterNumber(); }
 
-RegisterQuery CRegisterFieldServices::BuildRegisterQuery(CTervikDoc& doc) { return Base().BuildRegisterQuery(doc); }
+RegisterQuery CRegisterFieldServices::BuildRegisterQuery(CTervikDoc& doc) { return ::BuildRegisterQuery(doc); }
 void CRegisterFieldServices::RefreshControlDates(CTervikDoc& doc, const QDateTime& day)
 {
     ::RefreshControlDates(day.date());

@@ -2,8 +2,9 @@
 // The register's services to the documents of program A: the next
 // registration number, the archived texts (read, written back, the question
 // before writing), the period words and the record count of a document's
-// period, and the refresh of the control dates. Every other register operation is passed on to the services that
-// were installed before.
+// period, the register extract's filter, and the refresh of the control dates.
+// Every other register operation is passed on to the services that were
+// installed before.
 #include "register/archivedtext.h"
 #include "shell/document/tervikdoc.h"
 

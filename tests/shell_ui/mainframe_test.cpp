@@ -77,7 +77,14 @@ public:
         return false;
     }
     void RunLibraryList(const QString&, QWidget*) override { ++libraryLists; }
+    bool RunRegisterFilter(CTervikDoc& extract, QWidget*) override
+    {
+        filtered.append(&extract);
+        return filterResult;
+    }
     QStringList absent;
+    QList<CTervikDoc*> filtered;
+    bool filterResult = false;
     QList<int> libraryWindows;
     int libraryLists = 0;
 };
@@ -521,13 +528,13 @@ TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
     EXPECT_TRUE(QString::fromUtf8(exported.readAll()).contains(QStringLiteral("Тверь")));
 }
 
-// The register, its control page and its extract are not there yet: each says
-// so, and no window opens.
+// The register and its control page are not there yet: each says so, and no
+// window opens.
 TEST_F(MainFrameTest, RegisterCommandsSayTheyAreNotAvailable)
 {
     SetNumber("runDialog", 0);
     ASSERT_TRUE(theApp.InitInstance({}));
-    for (int command : {132, 133, 135}) {
+    for (int command : {132, 133}) {
         messages.Clear();
         Frame().RouteCommand(command);
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << command;
@@ -539,6 +546,35 @@ TEST_F(MainFrameTest, RegisterCommandsSayTheyAreNotAvailable)
         if (action->data().toInt() == 132 || action->data().toInt() == 133)
             action->trigger();
     EXPECT_EQ(messages.Texts().size(), 2);
+}
+
+// "&Поиск / Отбор" runs the filter on the extract of the register folder,
+// opened once; after OK the extract is marked changed, so that closing writes
+// the filter into its file.
+TEST_F(MainFrameTest, RegisterFilterRunsOnTheExtractOfTheRegisterFolder)
+{
+    SetNumber("runDialog", 0);
+    ASSERT_TRUE(theApp.InitInstance({}));
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("extract"));
+    const QString path = g_dataFolders.GetRegisterTemplatePath(QStringLiteral("Выписка из реестра"));
+    {
+        CTervikDoc extract;
+        ASSERT_TRUE(extract.CreateTemplateFile(DocKindRegister, path));
+    }
+    services.filterResult = false;
+    Frame().RouteCommand(135);
+    ASSERT_EQ(services.filtered.size(), 1);
+    CTervikDoc* doc = services.filtered.first();
+    EXPECT_EQ(Frame().ActiveDocument(), doc);
+    EXPECT_EQ(QFileInfo(doc->GetPathName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+
+    services.filterResult = true;
+    Frame().RouteCommand(135);
+    ASSERT_EQ(services.filtered.size(), 2);
+    EXPECT_EQ(services.filtered.last(), doc);
+    EXPECT_EQ(Frame().ChildFrames().size(), 1);
+    EXPECT_EQ(doc->m_bEditBufferChanged, 1);
 }
 
 // A recent file that cannot be opened is reported and leaves the list; the

@@ -1,0 +1,490 @@
+#include "register/registerfilter.h"
+
+#include <QDate>
+#include <QFile>
+#include <QVariant>
+#include <QVariantList>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+#include "declension/declension.h"
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "model/shell.h"
+#include "platform/archive.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/russiandate.h"
+
+namespace {
+
+const QVector<RegisterSortKey> kFilterSortKeys = {
+    {0, 1132, "По дате заключения", "DATE, NUMBER"},
+    {1, 1133, "По названию договора", "NAME"},
+    {2, 1134, "По названию контрагента", "KONTRAGENT"},
+    {3, 1135, "По статусу контрагента", "STATUS"},
+    {4, 1136, "По названию предмета ", "PREDMET"},
+    {5, 1137, "По названию формы расчетов", "FORM_RASCH"},
+    {6, 1138, "По размеру цены договора", "PRICE"},
+    {7, 1139, "По размеру долга контрагента", "DEB"},
+    {8, 1140, "По размеру кредиторского долга", "CRED"},
+    {9, 1141, "По дате окончания срока", "DATE_CONTR"},
+    {10, 1142, "По фамилии ответственного", "OTV"},
+    {11, 1143, "По номеру договора", "NUMBER"},
+};
+
+QStringList FilterWords(std::initializer_list<const char*> words)
+{
+    QStringList list;
+    for (const char* word : words)
+        list << QString::fromUtf8(word);
+    return list;
+}
+
+const QVector<FilterCaptionRow>& FilterCaptionTable()
+{
+    static const QVector<FilterCaptionRow> rows = {
+        {1105, "Название договора", 2, FilterWords({"Договор", "Документ"}), {}, {}, false, 1133},
+        {1106, "Контрагент", 3, FilterWords({"Контрагент"}), {}, {}, false, 1134},
+        {1107, "Предмет", 4, FilterWords({"Предмет"}), {}, {}, false, 1136},
+        {1110, "Форма расчетов", 6, FilterWords({"Форма оплаты", "Форма расчетов"}), {}, {}, false, 1137},
+        {1111, "Цена договора от", 5, FilterWords({"Цена", "Цена, руб."}), FilterWords({" от", ", руб."}), {}, true,
+         1138},
+        {1114, "Долг контрагента от", 7, FilterWords({"Долг контрагента"}), FilterWords({" от"}),
+         FilterWords({", руб."}), true, 1139},
+        {1117, "Кредиторский долг от", 8, FilterWords({"Кредит. долг", "Кредиторский долг"}), FilterWords({" от"}),
+         FilterWords({", руб."}), true, 1140},
+        {1011, "Дата окончания от", 9, FilterWords({"Дата окончания"}), FilterWords({" от"}), {}, true, 1141},
+        {1108, "Ответственный", 10, FilterWords({"Ответственный"}), {}, {}, false, 1142},
+        {1109, "Отметки/примечания", 11, {}, {}, {}, false, 0},
+    };
+    return rows;
+}
+
+// The words that the caption leaves out of a name criterion, in this order.
+const char* const kFilterNameWords[] = {"Договор", "договор", "соглашение", "Соглашение", "контракт", "Контракт"};
+
+const char* const kFilterMonthsGenitive[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+QString FilterLeftTrimmed(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+// The variable's header of the filter page; null when the page or the
+// variable is missing.
+CPun* FilterVariable(const CShell& dialogs, int index)
+{
+    const CRaz* page = dialogs.GetRaz(0);
+    if (!page || index < 0 || index >= page->paragraphs.GetSize())
+        return nullptr;
+    return &page->paragraphs[index].header;
+}
+
+// The integer part of a stored bound, kept inside an int.
+int FilterIntegerPart(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::trunc(value);
+    if (whole >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (whole <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(whole);
+}
+
+// "%d.%m.%Y" of a date number; "" when it names no day.
+QString FilterShortDate(double value)
+{
+    const std::optional<QDate> day = DateFromOleDate(value);
+    return day ? day->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+// The first moment of the day of a date number, and of the day after it;
+// a number that names no day matches nothing.
+QVariant FilterDayStart(double value, int addDays)
+{
+    const std::optional<QDate> day = DateFromOleDate(value);
+    if (!day)
+        return QVariant();
+    const std::optional<double> number = OleDateFromDate(day->addDays(addDays));
+    return number ? QVariant(*number) : QVariant();
+}
+
+// A typed text as a LIKE pattern of the database: its own pattern characters
+// ("*", "?", "#", "[...]") act, while "%" and "_", which the database's LIKE
+// also takes for patterns, are made literal ("[%]", "[_]"). A set in
+// brackets is copied as it stands (its members are literal already).
+QString FilterLikePattern(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('[')) {
+            qsizetype close = i + 1;
+            if (close < n && text.at(close) == QLatin1Char('!'))
+                ++close;
+            if (close < n && text.at(close) == QLatin1Char(']'))
+                ++close;
+            while (close < n && text.at(close) != QLatin1Char(']'))
+                ++close;
+            if (close < n) {
+                out += text.mid(i, close - i + 1);
+                i = close;
+                continue;
+            }
+            out += c;
+        } else if (c == QLatin1Char('%') || c == QLatin1Char('_')) {
+            out += QLatin1Char('[');
+            out += c;
+            out += QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString FilterEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString FilterQuoted(const QString& text)
+{
+    return QStringLiteral(" <b>\"") + FilterEscaped(text) + QStringLiteral("\"</b>");
+}
+
+} // namespace
+
+const QVector<RegisterSortKey>& RegisterSortKeys() { return kFilterSortKeys; }
+
+QString RegisterSortOrder(int code)
+{
+    if (code < 0 || code >= kFilterSortKeys.size())
+        code = 0;
+    return QString::fromUtf8(kFilterSortKeys[code].orderBy);
+}
+
+const QVector<FilterCaptionRow>& FilterCaptionRows() { return FilterCaptionTable(); }
+
+RegisterQuery BuildRegisterQuery(CTervikDoc& doc)
+{
+    RegisterQuery query;
+    QString& caption = doc.m_extractCaption;
+    caption.clear();
+    const CShell& dialogs = doc.body.dialogTree;
+    const CPun& settings = doc.body.settingsTree.header;
+
+    auto enabled = [&](int criterion) {
+        const CPun* flag = FilterVariable(dialogs, criterion);
+        return flag && flag->number != 0;
+    };
+    auto value = [&](int criterion) -> const CPun* { return FilterVariable(dialogs, FilterValueVariable(criterion)); };
+    // The left-trimmed text of an enabled text criterion; "" otherwise.
+    auto textOf = [&](int criterion) {
+        const CPun* v = value(criterion);
+        return enabled(criterion) && v ? FilterLeftTrimmed(v->text3) : QString();
+    };
+    auto like = [&](const char* column, const QString& text, bool anywhere) {
+        query.sql += QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" LIKE ?");
+        const QString pattern = FilterLikePattern(text);
+        query.values << (anywhere ? QStringLiteral("*") + pattern + QStringLiteral("*") : pattern);
+    };
+
+    // What is counted: all, the active or the inactive contracts.
+    if (settings.val1 == 1)
+        caption += QStringLiteral("действующих ");
+    else if (settings.val1 == 2)
+        caption += QStringLiteral("недействующих ");
+    caption += QStringLiteral("договоров");
+
+    const QString name = textOf(kFilterName);
+    if (!name.isEmpty()) {
+        like("NAME", name, true);
+        QString rest = name;
+        for (const char* word : kFilterNameWords)
+            rest.remove(QString::fromUtf8(word));
+        caption += FilterQuoted(rest.trimmed());
+    }
+
+    const QString number = textOf(kFilterNumber);
+    if (!number.isEmpty()) {
+        query.sql += QStringLiteral(" AND NUMBERS = ?");
+        query.values << number;
+        caption += QStringLiteral(" №<b>") + FilterEscaped(number) + QStringLiteral("</b>");
+    }
+
+    caption += QStringLiteral(" за период ") + FilterShortDate(settings.real1) + QStringLiteral("-") +
+               FilterShortDate(settings.real2) + QStringLiteral(" гг.<br>");
+
+    const QString counterparty = textOf(kFilterCounterparty);
+    if (!counterparty.isEmpty()) {
+        like("KONTRAGENT", counterparty, true);
+        caption += QStringLiteral(" контрагент:&nbsp;<b>") + FilterEscaped(counterparty) + QStringLiteral("</b>");
+    }
+
+    const QString status = textOf(kFilterStatus);
+    if (!status.isEmpty()) {
+        like("STATUS", status, true);
+        // The status follows the counterparty when that criterion is on, even
+        // without a text of its own.
+        caption += enabled(kFilterCounterparty) ? QStringLiteral(" - ") : QStringLiteral(" контрагент:&nbsp;");
+        caption += FilterQuoted(status);
+    }
+
+    const QString subject = textOf(kFilterSubject);
+    if (!subject.isEmpty()) {
+        like("PREDMET", subject, true);
+        caption += QStringLiteral(" предмет&nbsp;договора:&nbsp;<b>\"") + FilterEscaped(subject) +
+                   QStringLiteral("\"</b>");
+    }
+
+    const QString paymentForm = textOf(kFilterPaymentForm);
+    if (!paymentForm.isEmpty()) {
+        like("FORM_RASCH", paymentForm, true);
+        caption += QStringLiteral(" форма&nbsp;расчетов:&nbsp;<b>\"") + FilterEscaped(paymentForm) +
+                   QStringLiteral("\"</b>");
+    }
+
+    struct RangeWords {
+        int criterion;
+        const char* column;
+        const char* words; // "цена&nbsp;договора"
+    };
+    static const RangeWords kRanges[] = {
+        {kFilterPrice, "PRICE", "цена&nbsp;договора"},
+        {kFilterDebt, "DEB", "долг&nbsp;контрагента"},
+        {kFilterCredit, "CRED", "кредиторский&nbsp;долг"},
+    };
+    for (const RangeWords& range : kRanges) {
+        const CPun* v = value(range.criterion);
+        if (!enabled(range.criterion) || !v)
+            continue;
+        const int from = FilterIntegerPart(v->real1);
+        const int to = FilterIntegerPart(v->real2);
+        const QString column = QLatin1String(range.column);
+        query.sql += QStringLiteral(" AND ") + column + QStringLiteral(">=? AND ") + column + QStringLiteral("<=?");
+        query.values << from << to;
+        const QString words = QString::fromUtf8(range.words);
+        const QString fromText = QString::number(from);
+        if (from == to)
+            caption += QStringLiteral(" ") + words + QStringLiteral(":&nbsp;<b>") + fromText +
+                       QStringLiteral("</b>&nbsp;руб.");
+        else
+            caption += QStringLiteral(" ") + words + QStringLiteral("&nbsp;<b>от&nbsp;") + fromText +
+                       QStringLiteral("&nbsp;до&nbsp;") + QString::number(to) + QStringLiteral("</b>&nbsp;руб.");
+    }
+
+    if (const CPun* v = value(kFilterEndDate); v && enabled(kFilterEndDate)) {
+        // Whole days: from the first moment of the first day to the end of the last.
+        query.sql += QStringLiteral(" AND DATE_CONTR>=? AND DATE_CONTR<?");
+        query.values << FilterDayStart(v->real1, 0) << FilterDayStart(v->real2, 1);
+        const QString from = FilterShortDate(v->real1);
+        const QString to = FilterShortDate(v->real2);
+        if (from == to)
+            caption += QStringLiteral(" срок&nbsp;окончания:&nbsp;<b>&nbsp;") + from + QStringLiteral("&nbsp;г.</b>");
+        else
+            caption += QStringLiteral(" срок&nbsp;окончания&nbsp;<b>&nbsp;") + from +
+                       QStringLiteral("&nbsp;г.&nbsp;-&nbsp;") + to + QStringLiteral("&nbsp;г.</b>");
+    }
+
+    const QString responsible = textOf(kFilterResponsible);
+    if (!responsible.isEmpty()) {
+        like("OTV", responsible, false);
+        caption += QStringLiteral(" ответственный:&nbsp;") + FilterQuoted(responsible).mid(1);
+    }
+
+    const QString notes = textOf(kFilterNotes);
+    if (!notes.isEmpty()) {
+        like("NF", notes, false);
+        caption += QStringLiteral(" отметки:&nbsp;") + FilterQuoted(notes).mid(1);
+    }
+
+    // The direction applies to every column of the key ("DATE, NUMBER" too).
+    const CPun* first = FilterVariable(dialogs, 0);
+    const int code = first ? first->val3 : 0;
+    const QString direction = first && first->val0 == 1 ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    QStringList columns = RegisterSortOrder(code).split(QStringLiteral(", "));
+    for (QString& column : columns)
+        column += direction;
+    query.sql += QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
+    return query;
+}
+
+int FilterLeadingInteger(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = std::min(limit, value * 10 + (c - u'0'));
+    }
+    return int(negative ? -value : value);
+}
+
+QString ClampFilterAmount(const QString& text)
+{
+    const int value = FilterLeadingInteger(text);
+    if (value > CFilterDogovorovModel::kRangeMax)
+        return QString::number(CFilterDogovorovModel::kRangeMax);
+    if (value < 0)
+        return QStringLiteral("0");
+    return text;
+}
+
+QString FilterDateText(double date)
+{
+    const std::optional<QDate> day = DateFromOleDate(date);
+    if (!day)
+        return QString();
+    return QString::asprintf("%02d ", day->day()) + QString::fromUtf8(kFilterMonthsGenitive[day->month() - 1]) +
+           QString::asprintf(" %d", day->year());
+}
+
+// ---- the dialog's state -------------------------------------------------------------------
+
+CFilterDogovorovModel::CFilterDogovorovModel(CTervikDoc& doc) : document(doc)
+{
+    LoadCriteria();
+    if (const CPun* first = FilterVariable(document.body.dialogTree, 0)) {
+        sortKey = first->val3;
+        direction = first->val0;
+    }
+}
+
+void CFilterDogovorovModel::LoadCriteria()
+{
+    const CShell& dialogs = document.body.dialogTree;
+    for (int c = 0; c < kFilterCriterionCount; ++c) {
+        const CPun* flag = FilterVariable(dialogs, c);
+        checked[c] = flag && flag->number != 0;
+        const CPun* v = FilterVariable(dialogs, FilterValueVariable(c));
+        if (IsFilterText(c)) {
+            text[c] = v ? v->text3 : QString();
+        } else if (IsFilterRange(c)) {
+            fromText[c] = QString::number(v ? FilterIntegerPart(v->real1) : 0);
+            toText[c] = QString::number(v ? FilterIntegerPart(v->real2) : 0);
+        } else {
+            dateFrom = v ? v->real1 : 0;
+            dateTo = v ? v->real2 : 0;
+        }
+    }
+}
+
+void CFilterDogovorovModel::LoadOpeningState()
+{
+    const CShell& dialogs = document.body.dialogTree;
+    if (const CPun* dates = FilterVariable(dialogs, FilterValueVariable(kFilterEndDate)))
+        checked[kFilterNotes] = dates->val2 == 1;
+}
+
+bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString& endDateToText)
+{
+    // The bound fields take 9 characters; only the calculator can put more there.
+    for (int c = 0; c < kFilterCriterionCount; ++c) {
+        if (IsFilterRange(c) && checked[c] && (fromText[c].size() > 9 || toText[c].size() > 9)) {
+            ShowMessage(QStringLiteral("Введите не более 9 символов."), MsgButtons::Ok, MsgIcon::Warning);
+            return false;
+        }
+    }
+    if (checked[kFilterEndDate]) {
+        const std::optional<double> from = ReadRussianDateNumber(endDateFromText.trimmed());
+        const std::optional<double> to = ReadRussianDateNumber(endDateToText.trimmed());
+        if (!from || !to) {
+            ShowMessage(QStringLiteral("Введите дату и/или время."), MsgButtons::Ok, MsgIcon::Warning);
+            return false;
+        }
+        dateFrom = *from;
+        dateTo = *to;
+    }
+
+    const CShell& dialogs = document.body.dialogTree;
+    for (int c = 0; c < kFilterCriterionCount; ++c) {
+        if (CPun* flag = FilterVariable(dialogs, c))
+            flag->number = checked[c] ? 1 : 0;
+    }
+    for (int c = 0; c < kFilterCriterionCount; ++c) {
+        CPun* v = FilterVariable(dialogs, FilterValueVariable(c));
+        if (!v || !checked[c])
+            continue;
+        if (IsFilterText(c)) {
+            v->text3 = FilterLeftTrimmed(text[c]);
+        } else if (IsFilterRange(c)) {
+            v->real1 = FilterLeadingInteger(fromText[c]);
+            // An upper bound left empty means no upper bound.
+            v->real2 = toText[c].trimmed().isEmpty() ? double(kRangeMax) : double(FilterLeadingInteger(toText[c]));
+        } else {
+            v->real1 = dateFrom;
+            v->real2 = dateTo;
+        }
+    }
+    if (CPun* first = FilterVariable(dialogs, 0)) {
+        first->val3 = uint16_t(sortKey);
+        first->val0 = uint16_t(direction);
+    }
+    if (CPun* dates = FilterVariable(dialogs, FilterValueVariable(kFilterEndDate)))
+        dates->val2 = checked[kFilterNotes] ? 1 : 0;
+    LoadCriteria();
+    return true;
+}
+
+QHash<int, QString> CFilterDogovorovModel::ApplyColumnCaptions() const
+{
+    const QString path = g_dataFolders.GetRegisterTemplatePath(QStringLiteral("Реестр"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    CBody registerTemplate;
+    try {
+        CArchive ar(&file, CArchive::load);
+        registerTemplate.Serialize(ar);
+        ar.Close();
+    } catch (const CArchiveException&) {
+        // A file that is no readable template changes nothing.
+        return {};
+    }
+    return AdaptLabelsToCaptions(registerTemplate.dialogTree);
+}
+
+QHash<int, QString> CFilterDogovorovModel::AdaptLabelsToCaptions(const CShell& registerDialogs)
+{
+    QHash<int, QString> changes;
+    const CRaz* page = registerDialogs.GetRaz(0);
+    if (!page)
+        return changes;
+    for (const FilterCaptionRow& row : FilterCaptionTable()) {
+        if (row.column >= page->paragraphs.GetSize())
+            continue;
+        const QString caption = page->paragraphs[row.column].header.text1;
+        QString label = QString::fromUtf8(row.labelText);
+        for (const QString& piece : row.removedFromLabel)
+            label.remove(piece);
+        if (label == caption || row.keptCaptions.contains(caption))
+            continue;
+        changes.insert(row.labelId, row.withFrom ? caption + QStringLiteral(" от") : caption);
+        if (row.sortRadioId == 0)
+            continue;
+        QString words = caption.toLower();
+        for (const QString& piece : row.removedBeforeDeclining)
+            words.remove(piece);
+        const int gender = GetPhraseGender(words, &g_declScratch);
+        changes.insert(row.sortRadioId, QStringLiteral("По ") + DeclinePhrase(words, kPhraseGeneral, gender, 3, 0));
+    }
+    return changes;
+}
