@@ -97,10 +97,11 @@ function(tervik_add_tests name)
     DISCOVERY_TIMEOUT 60)
   # The whole program once more in one process, its tests in a shuffled order:
   # a test that leans on state another left behind (a global, a cache, a
-  # folder) fails here while it passes alone.
+  # folder) fails here while it passes alone. The tool's program runs every
+  # subcommand as a process of its own and takes minutes on a loaded machine.
   add_test(NAME ${name}.shuffled
     COMMAND ${name} --gtest_shuffle --gtest_random_seed=${TERVIK_SHUFFLE_SEED})
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}" TIMEOUT 600)
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}" TIMEOUT 1500)
 endfunction()
 
 # tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]):
