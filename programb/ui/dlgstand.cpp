@@ -12,6 +12,7 @@
 #include "fields/dateformats.h"
 #include "platform/settingsstore.h"
 #include "programb/dateandnumber.h"
+#include "programb/ui/labelcolumnfit.h"
 #include "questions/calculatormodel.h"
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
@@ -139,7 +140,7 @@ CDlgStand::CDlgStand(CTervikDoc& document, QWidget* parent)
     QToolButton* calculator = StandPickButton(this, 1245, StandPicture::Calculator, StandDlu(236, 30, 15, 14));
     QToolButton* clearNumber = StandPickButton(this, 1248, StandPicture::Clear, StandDlu(251, 30, 14, 14));
 
-    StandLabel(this, QStringLiteral("Подшивка документа"), StandDlu(8, 45, 74, 12));
+    QLabel* binderLabel = StandLabel(this, QStringLiteral("Подшивка документа"), StandDlu(8, 45, 74, 12));
     m_binder = StandEdit(this, 1188, StandDlu(85, 45, 150, 14));
     m_binder->setReadOnly(true);
     QToolButton* binders = StandPickButton(this, 1243, StandPicture::Binders, StandDlu(236, 45, 15, 14));
@@ -164,6 +165,8 @@ CDlgStand::CDlgStand(CTervikDoc& document, QWidget* parent)
     cancel->setObjectName(QStringLiteral("id2"));
     cancel->setGeometry(StandDlu(225, 71, 50, 17));
     cancel->setAutoDefault(false);
+
+    FitLabelColumn(this, {dateLabel, numberLabel, binderLabel}, StandDlu(85, 0, 0, 0).x(), {frame});
 
     connect(ok, &QPushButton::clicked, this, &CDlgStand::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

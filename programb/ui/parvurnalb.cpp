@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "programb/binderperiod.h"
+#include "programb/ui/labelcolumnfit.h"
 #include "questions/ui/calendar.h"
 
 namespace progb {
@@ -63,6 +64,8 @@ CParVurnal::CParVurnal(CTervikDoc& document, QWidget* parent)
     QPushButton* ok = PeriodButton(this, 1, QStringLiteral("OK"), PeriodDlu(229, 6, 52, 17));
     ok->setDefault(true);
     QPushButton* cancel = PeriodButton(this, 2, QStringLiteral("Отмена"), PeriodDlu(229, 25, 52, 17));
+
+    FitLabelColumn(this, {startLabel, endLabel}, PeriodDlu(73, 0, 0, 0).x(), {frame});
 
     connect(startCalendar, &QPushButton::clicked, this, [this] { OnCalendar(1287); });
     connect(endCalendar, &QPushButton::clicked, this, [this] { OnCalendar(1292); });

@@ -19,6 +19,7 @@
 
 #include "model/shell.h"
 #include "programb/binderfields.h"
+#include "programb/ui/labelcolumnfit.h"
 #include "shell/document/tervikdoc.h"
 
 namespace progb {
@@ -369,6 +370,7 @@ CDlgVvodReg::CDlgVvodReg(const QString& name_, const QString& defaultValue_, int
     QPushButton* ok = FieldsButton(this, 1, QStringLiteral("OK"), FieldsDlu(77, 95, 50, 18));
     ok->setDefault(true);
     QPushButton* cancel = FieldsButton(this, 2, QStringLiteral("Отмена"), FieldsDlu(129, 95, 50, 18));
+    FitLabelColumn(this, {nameLabel, defaultLabel}, FieldsDlu(109, 0, 0, 0).x(), {sunken, types});
     connect(ok, &QPushButton::clicked, this, &CDlgVvodReg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_name->setFocus();

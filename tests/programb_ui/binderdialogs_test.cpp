@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -266,6 +268,53 @@ TEST_F(BinderDialogsTest, TheDateAndNumberDialogRefusesAnUnreadableDate)
     EXPECT_EQ(doc.registrationNumber, U("12а"));
     EXPECT_EQ(doc.m_nRegNumber, 12);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+}
+
+// Drags and drops over the tree, as the window system delivers them.
+bool DropOnto(QTreeWidget* tree, int target)
+{
+    const QPoint at = tree->visualItemRect(tree->topLevelItem(target)).center();
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(BinderDialogsTest, AFieldDraggedOntoAnotherMovesBelowIt)
+{
+    CTervikDoc doc;
+    MakeBinderTemplate(doc, U("Договоры"));
+    progb::CTreeArchiveFields editor(doc, &host);
+    editor.show();
+    QTreeWidget* tree = editor.Tree();
+    struct Step {
+        int source, target;
+        bool dropped;
+        int landed;
+        const char* name;
+    };
+    const Step steps[] = {
+        {10, 4, true, 5, "Поле 10"},
+        {3, 1, true, 2, "Поле 3"},
+        {7, 0, false, 7, nullptr},  // nothing goes before the number
+        {1, 8, false, 1, nullptr},  // the date stays where it is
+    };
+    for (const Step& step : steps) {
+        tree->setCurrentItem(tree->topLevelItem(step.source));
+        const QString moving = tree->currentItem()->text(0);
+        EXPECT_EQ(DropOnto(tree, step.target), step.dropped) << step.source << " onto " << step.target;
+        EXPECT_EQ(tree->topLevelItem(step.landed)->text(0), moving);
+        if (step.name)
+            EXPECT_EQ(editor.Model().Definition(step.landed).text1, U(step.name));
+    }
+    EXPECT_EQ(tree->topLevelItemCount(), 30);
 }
 
 // The running program: the view's commands open the dialogs.
