@@ -298,10 +298,11 @@ TEST_F(BinderFieldsStoreTest, AFailedWriteIsReportedAndChangesNothing)
         ASSERT_TRUE(doc.SaveFile(templatePath));
         QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::WriteOwner);
         const QByteArray fileBefore = testenv::ReadFileBytes(templatePath);
-        if (c.removeFile)
+        if (c.removeFile) {
             ASSERT_TRUE(QFile::remove(templatePath));
-        else
+        } else {
             ASSERT_TRUE(QFile::setPermissions(templatePath, QFile::ReadOwner));
+        }
         const auto tableBefore = TableValues();
         const QStringList namesBefore = DefinitionNames(doc);
         messages.Clear();
@@ -312,13 +313,15 @@ TEST_F(BinderFieldsStoreTest, AFailedWriteIsReportedAndChangesNothing)
         EXPECT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(DefinitionNames(doc), namesBefore);
         EXPECT_EQ(TableValues(), tableBefore);
-        if (c.removeFile)
+        if (c.removeFile) {
             EXPECT_FALSE(QFileInfo::exists(templatePath));
-        else
+        } else {
             EXPECT_EQ(testenv::ReadFileBytes(templatePath), fileBefore);
+        }
         QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::WriteOwner);
-        if (c.removeFile)
+        if (c.removeFile) {
             ASSERT_TRUE(testenv::WriteFileBytes(templatePath, fileBefore));
+        }
     }
 }
 

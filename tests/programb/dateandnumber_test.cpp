@@ -90,8 +90,9 @@ protected:
         if (!withDatabase)
             return;
         const QString dbPath = g_dataFolders.GetRegisterDbPath();
-        if (!QFileInfo::exists(dbPath))
+        if (!QFileInfo::exists(dbPath)) {
             ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        }
         ASSERT_TRUE(CreateBinderTable(name));
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(dbPath));

@@ -311,8 +311,9 @@ TEST_F(BinderDialogsTest, AFieldDraggedOntoAnotherMovesBelowIt)
         const QString moving = tree->currentItem()->text(0);
         EXPECT_EQ(DropOnto(tree, step.target), step.dropped) << step.source << " onto " << step.target;
         EXPECT_EQ(tree->topLevelItem(step.landed)->text(0), moving);
-        if (step.name)
+        if (step.name) {
             EXPECT_EQ(editor.Model().Definition(step.landed).text1, U(step.name));
+        }
     }
     EXPECT_EQ(tree->topLevelItemCount(), 30);
 }
