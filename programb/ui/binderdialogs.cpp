@@ -1,15 +1,34 @@
 #include "programb/ui/binderdialogs.h"
 
-#include "platform/notifier.h"
+#include <QApplication>
+#include <QWidget>
+
+#include "programb/ui/dlgstand.h"
+#include "programb/ui/parvurnalb.h"
+#include "programb/ui/treearchivefields.h"
 
 namespace {
-bool BinderDialogNotYetAvailable()
-{
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-    return false;
-}
+
+// The dialogs have no owner of their own: the caller's window, else the
+// active one.
+QWidget* BinderDialogParent(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
 } // namespace
 
-bool RunDateAndNumberDialog(CTervikDoc&, QWidget*) { return BinderDialogNotYetAvailable(); }
-bool RunBinderPeriodDialog(CTervikDoc&, QWidget*) { return BinderDialogNotYetAvailable(); }
-bool RunBinderFieldsEditor(CTervikDoc&, QWidget*) { return BinderDialogNotYetAvailable(); }
+bool RunDateAndNumberDialog(CTervikDoc& document, QWidget* parent)
+{
+    progb::CDlgStand dialog(document, BinderDialogParent(parent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunBinderPeriodDialog(CTervikDoc& document, QWidget* parent)
+{
+    progb::CParVurnal dialog(document, BinderDialogParent(parent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunBinderFieldsEditor(CTervikDoc& document, QWidget* parent)
+{
+    progb::CTreeArchiveFields dialog(document, BinderDialogParent(parent));
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -23,10 +23,12 @@
 #include "programb/fontlists.h"
 #include "programb/framesettings.h"
 #include "programb/questionpages.h"
+#include "programb/ui/binderdialogs.h"
 #include "programb/ui/childframe.h"
 #include "programb/ui/ddeserver.h"
 #include "programb/ui/mainframe.h"
 #include "programb/ui/spellcheck.h"
+#include "questions/questionpickers.h"
 #include "questions/questionwizard.h"
 #include "questions/ui/questionsui.h"
 #include "questions/ui/treecheckchange.h"
@@ -157,7 +159,39 @@ public:
     {
         return ChooseInsertTextByCommand(command, view.window(), text);
     }
+    // The date and number of a template (804), the period of a binder page
+    // (804, 825) and the binder's fields (window.external.Stolbzy, 809 and the
+    // context menu of a binder page; after OK the page is composed again).
+    bool RunDateAndNumber(CTervikView& view) override
+    {
+        CTervikDoc* document = view.GetDocument();
+        return document && RunDateAndNumberDialog(*document, view.window());
+    }
+    bool RunPeriod(CTervikView& view) override
+    {
+        CTervikDoc* document = view.GetDocument();
+        return document && RunBinderPeriodDialog(*document, view.window());
+    }
+    void Stolbzy(CTervikView& view) override
+    {
+        CTervikDoc* document = view.GetDocument();
+        if (document && RunBinderFieldsEditor(*document, view.window()))
+            view.RefreshBody(0);
+    }
 };
+
+// The variables list's "Программные переменные" of a binder page open its
+// period (unless a test installed its own answer before start-up).
+void InstallBinderPeriodForVariables()
+{
+    QuestionServices services = SetQuestionServices({});
+    if (!services.editPageParameters) {
+        services.editPageParameters = [](CTervikDoc& document, int, QObject* owner) {
+            return RunBinderPeriodDialog(document, qobject_cast<QWidget*>(owner));
+        };
+    }
+    SetQuestionServices(std::move(services));
+}
 
 CProgramBViewServices g_viewServicesHolder;
 
@@ -209,6 +243,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
         if (m_pMainWnd)
             m_pMainWnd->ApplyLargeDialogSetting(value);
     });
+    InstallBinderPeriodForVariables();
 
     m_pMainWnd = new CMainFrame();
     if (!m_pMainWnd->OnCreate()) {

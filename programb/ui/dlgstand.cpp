@@ -1,0 +1,245 @@
+#include "programb/ui/dlgstand.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "fields/dateformats.h"
+#include "platform/settingsstore.h"
+#include "programb/dateandnumber.h"
+#include "programb/ui/labelcolumnfit.h"
+#include "questions/calculatormodel.h"
+#include "questions/ui/calculator.h"
+#include "questions/ui/calendar.h"
+#include "shell/ui/programservices.h"
+
+namespace progb {
+
+namespace {
+
+// Dialog units of the template (MS Shell Dlg 8) in pixels.
+QRect StandDlu(int x, int y, int width, int height)
+{
+    return QRect(x * 6 / 4, y * 13 / 8, width * 6 / 4, height * 13 / 8);
+}
+
+enum class StandPicture { Binders, Calculator, Calendar, Clear };
+
+// The buttons' pictures on a transparent ground: book spines, a calculator,
+// a calendar page, a cross.
+QIcon StandButtonIcon(StandPicture picture)
+{
+    QSize size(15, 15);
+    if (picture == StandPicture::Calculator)
+        size = QSize(16, 16);
+    else if (picture == StandPicture::Calendar)
+        size = QSize(18, 16);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QColor ink(40, 40, 40);
+    switch (picture) {
+    case StandPicture::Binders: {
+        const QColor spines[] = {QColor(60, 90, 160), QColor(160, 60, 50), QColor(60, 130, 70)};
+        for (int i = 0; i < 3; ++i) {
+            painter.fillRect(1 + i * 5, 2 + (i % 2), 4, 12 - (i % 2), spines[i]);
+            painter.setPen(ink);
+            painter.drawLine(2 + i * 5, 5, 3 + i * 5, 5);
+        }
+        break;
+    }
+    case StandPicture::Calculator:
+        painter.setPen(ink);
+        painter.setBrush(QColor(220, 220, 220));
+        painter.drawRect(2, 1, 11, 13);
+        painter.fillRect(4, 3, 8, 3, QColor(120, 160, 120));
+        for (int y = 8; y <= 12; y += 2)
+            for (int x = 4; x <= 10; x += 3)
+                painter.fillRect(x, y, 2, 1, ink);
+        break;
+    case StandPicture::Calendar:
+        painter.setPen(ink);
+        painter.setBrush(Qt::white);
+        painter.drawRect(1, 2, 15, 12);
+        painter.fillRect(2, 3, 14, 3, QColor(170, 20, 20));
+        for (int y = 8; y <= 12; y += 2)
+            for (int x = 3; x <= 14; x += 3)
+                painter.fillRect(x, y, 2, 1, ink);
+        break;
+    case StandPicture::Clear:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(170, 20, 20), 2));
+        painter.drawLine(QPointF(3.5, 3.5), QPointF(11.5, 11.5));
+        painter.drawLine(QPointF(11.5, 3.5), QPointF(3.5, 11.5));
+        break;
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QToolButton* StandPickButton(QWidget* parent, int id, StandPicture picture, const QRect& rect)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("id%1").arg(id));
+    button->setText(QStringLiteral("..."));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const QIcon icon = StandButtonIcon(picture);
+    button->setIcon(icon);
+    button->setIconSize(icon.availableSizes().value(0, QSize(16, 16)));
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(rect);
+    return button;
+}
+
+QLineEdit* StandEdit(QWidget* parent, int id, const QRect& rect)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("id%1").arg(id));
+    edit->setGeometry(rect);
+    return edit;
+}
+
+QLabel* StandLabel(QWidget* parent, const QString& text, const QRect& rect)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+CDlgStand::CDlgStand(CTervikDoc& document, QWidget* parent)
+    : QDialog(parent), m_model(std::make_unique<CDateAndNumberModel>(document))
+{
+    setObjectName(QStringLiteral("id163"));
+    setWindowTitle(QStringLiteral(" Дата и номер"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
+    setFixedSize(StandDlu(0, 0, 281, 95).size());
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("id1263"));
+    frame->setGeometry(StandDlu(5, 3, 269, 63));
+
+    QLabel* dateLabel = StandLabel(this, QStringLiteral("Дата документа"), StandDlu(8, 15, 74, 12));
+    m_date = StandEdit(this, 1170, StandDlu(85, 15, 150, 14));
+    dateLabel->setBuddy(m_date);
+    QToolButton* calendar = StandPickButton(this, 1246, StandPicture::Calendar, StandDlu(236, 15, 15, 14));
+    QToolButton* clearDate = StandPickButton(this, 1247, StandPicture::Clear, StandDlu(251, 15, 14, 14));
+
+    QLabel* numberLabel = StandLabel(this, QStringLiteral("Номер документа"), StandDlu(8, 30, 74, 12));
+    numberLabel->setObjectName(QStringLiteral("id1190"));
+    m_number = StandEdit(this, 1169, StandDlu(85, 30, 150, 14));
+    numberLabel->setBuddy(m_number);
+    QToolButton* calculator = StandPickButton(this, 1245, StandPicture::Calculator, StandDlu(236, 30, 15, 14));
+    QToolButton* clearNumber = StandPickButton(this, 1248, StandPicture::Clear, StandDlu(251, 30, 14, 14));
+
+    QLabel* binderLabel = StandLabel(this, QStringLiteral("Подшивка документа"), StandDlu(8, 45, 74, 12));
+    m_binder = StandEdit(this, 1188, StandDlu(85, 45, 150, 14));
+    m_binder->setReadOnly(true);
+    QToolButton* binders = StandPickButton(this, 1243, StandPicture::Binders, StandDlu(236, 45, 15, 14));
+    QToolButton* unlink = StandPickButton(this, 1249, StandPicture::Clear, StandDlu(251, 45, 14, 14));
+
+    m_linked = new QCheckBox(this);
+    m_linked->setObjectName(QStringLiteral("id1172"));
+    m_linked->setGeometry(StandDlu(44, 76, 8, 12));
+    m_linked->setEnabled(false);
+    m_linked->hide();
+    auto* back = new QPushButton(QStringLiteral("< Back"), this);
+    back->setObjectName(QStringLiteral("id2185"));
+    back->setGeometry(StandDlu(112, 74, 50, 14));
+    back->setEnabled(false);
+    back->hide();
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("id1"));
+    ok->setGeometry(StandDlu(173, 71, 50, 17));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("id2"));
+    cancel->setGeometry(StandDlu(225, 71, 50, 17));
+    cancel->setAutoDefault(false);
+
+    FitLabelColumn(this, {dateLabel, numberLabel, binderLabel}, StandDlu(85, 0, 0, 0).x(), {frame});
+
+    connect(ok, &QPushButton::clicked, this, &CDlgStand::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const std::pair<QAbstractButton*, int> buttons[] = {{calendar, 1246}, {clearDate, 1247}, {calculator, 1245},
+                                                        {clearNumber, 1248}, {binders, 1243}, {unlink, 1249},
+                                                        {m_linked, 1172}};
+    for (const auto& [button, id] : buttons)
+        connect(button, &QAbstractButton::clicked, this, [this, id = id] { OnButton(id); });
+
+    m_date->setText(m_model->dateText);
+    m_number->setText(m_model->numberText);
+    ShowBinder();
+    m_date->setFocus();
+}
+
+CDlgStand::~CDlgStand() = default;
+
+void CDlgStand::ShowBinder()
+{
+    m_binder->setText(m_model->binderText);
+    m_linked->setChecked(m_model->binderLinked);
+}
+
+void CDlgStand::OnButton(int id)
+{
+    switch (id) {
+    case 1246: {
+        CCalendar calendar(m_date->text(), this);
+        if (calendar.exec() != QDialog::Accepted)
+            return;
+        m_date->setText(calendar.text);
+        // The form picked is the preferred one from now on, and kept.
+        g_preferLongDate = calendar.longForm ? 1 : 0;
+        CSettingsStore().SetNumber(QStringLiteral("SysDateLongorShort"), uint32_t(g_preferLongDate));
+        break;
+    }
+    case 1245: {
+        g_calculatorDlg.SetInitialText(m_number->text());
+        CCalculator calculator(g_calculatorDlg, this);
+        if (calculator.exec() == QDialog::Accepted)
+            m_number->setText(g_calculatorDlg.expression);
+        break;
+    }
+    case 1243: {
+        LibraryChoice choice;
+        if (!ProgramServices().RunLibraryWindow(1, 0, this, &choice) || choice.kind == -1)
+            return;
+        m_model->numberText = m_number->text();
+        if (m_model->LinkBinder(choice.name)) {
+            m_number->setText(m_model->numberText);
+            ShowBinder();
+        }
+        break;
+    }
+    case 1247: m_date->clear(); break;
+    case 1248: m_number->clear(); break;
+    case 1249:
+    case 1172:
+        m_model->UnlinkBinder();
+        ShowBinder();
+        break;
+    default: break;
+    }
+}
+
+void CDlgStand::accept()
+{
+    if (!m_model->Store(m_date->text(), m_number->text())) {
+        m_date->setFocus();
+        m_date->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace progb
