@@ -213,9 +213,12 @@ bool CRegisterPageParameters::Store()
 CExtractParameters::CExtractParameters(CTervikDoc& doc) : document(doc)
 {
     m_templatePath = RegisterTemplatePath();
-    if (!m_templatePath.isEmpty() && QFileInfo(m_templatePath).isFile()) {
-        // A template that cannot be read is reported by the loading and is
-        // never written over.
+    const QFileInfo templateFile(m_templatePath);
+    // The template is taken only when it could also be written back; a
+    // template that cannot be read is reported by the loading and is never
+    // written over.
+    if (!m_templatePath.isEmpty() && templateFile.isFile()
+        && templateFile.permission(QFileDevice::WriteOwner) && templateFile.isWritable()) {
         m_registerTemplate = std::make_unique<CTervikDoc>();
         m_templateRead = m_registerTemplate->LoadFile(m_templatePath);
         if (!m_templateRead)

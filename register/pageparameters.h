@@ -89,8 +89,9 @@ public:
 
 // The parameters of the register extract. The column captions are read from
 // and written into the register template "Реестр.adf"; when that file does
-// not exist or cannot be read the extract's own captions are shown and the
-// captions are stored nowhere (a damaged file is reported and never written).
+// not exist, cannot be written or cannot be read the extract's own captions
+// are shown and the captions are stored nowhere (a damaged file is reported
+// and never written).
 class CExtractParameters {
 public:
     explicit CExtractParameters(CTervikDoc& doc);

@@ -340,22 +340,30 @@ TEST_F(PageParametersTest, ExtractSubtitleIsStoredOnlyWhileTyped)
     EXPECT_EQ(Section(extract, 1).number, 0);
 }
 
-TEST_F(PageParametersTest, ExtractWithoutAReadableRegisterTemplateUsesItsOwnCaptionsAndWritesNothing)
+TEST_F(PageParametersTest, ExtractWithoutAUsableRegisterTemplateUsesItsOwnCaptionsAndWritesNothing)
 {
+    WriteRegisterTemplate(U("Реестр "));
+    const QByteArray goodTemplate = testenv::ReadFileBytes(templatePath);
     const struct Case {
         const char* why;
         QByteArray file; // empty: no file
+        bool writeProtected;
         bool reported;
     } cases[] = {
-        {"missing", QByteArray(), false},
-        {"damaged", QByteArray("not a template at all"), true},
+        {"missing", QByteArray(), false, false},
+        {"damaged", QByteArray("not a template at all"), false, true},
+        {"write-protected", goodTemplate, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(templatePath);
         messages.Clear();
         if (!c.file.isEmpty()) {
             ASSERT_TRUE(testenv::WriteFileBytes(templatePath, c.file));
+        }
+        if (c.writeProtected) {
+            ASSERT_TRUE(QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::ReadGroup));
         }
         CTervikDoc extract;
         FillRegisterPage(extract, U("Выписка "));
@@ -371,6 +379,7 @@ TEST_F(PageParametersTest, ExtractWithoutAReadableRegisterTemplateUsesItsOwnCapt
         EXPECT_EQ(Column(extract, 2).text1, U("Выписка 2"));
         EXPECT_EQ(testenv::ReadFileBytes(templatePath), c.file);
     }
+    QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(PageParametersTest, ExtractWhoseRegisterTemplateWentAwayStoresNothing)
