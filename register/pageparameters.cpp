@@ -1,6 +1,7 @@
 #include "register/pageparameters.h"
 
 #include <QFileInfo>
+#include <cstdint>
 #include <optional>
 
 #include "model/body.h"
