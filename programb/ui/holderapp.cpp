@@ -22,6 +22,7 @@
 #include "programb/fontlists.h"
 #include "programb/framesettings.h"
 #include "programb/questionpages.h"
+#include "programb/ui/bindercommands.h"
 #include "programb/ui/childframe.h"
 #include "programb/ui/ddeserver.h"
 #include "programb/ui/mainframe.h"
@@ -156,6 +157,11 @@ public:
     {
         return ChooseInsertTextByCommand(command, view.window(), text);
     }
+    // The binders: filing, the active document's binder, a binder page's links.
+    void SaveToBinder(CTervikView& view) override { SaveViewToBinder(view); }
+    void OpenActiveBinder(CTervikView& view) override { OpenActiveBinderOfView(view); }
+    void CardKontr(CTervikView& view, int id, int) override { RunBinderCardOfRecord(view, id); }
+    void Direc(CTervikView& view, int id) override { OpenFiledTextOfRecord(view, id); }
 };
 
 CProgramBViewServices g_viewServicesHolder;
