@@ -238,6 +238,7 @@ void DynamicDlg::resizeEvent(QResizeEvent* event)
 void DynamicDlg::OnCommand(int id)
 {
     id &= 0xFFFF;
+    m_nCommand = id;
     switch (id) {
     case 1:
         m_bAccepted = 1;

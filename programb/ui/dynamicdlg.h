@@ -82,6 +82,8 @@ public:
     int m_LW = 170;
     int m_valueX = 143;
     int m_valueWidth = 110;
+    // The command being carried out (1 OK, 2186 "Изменить", …).
+    int m_nCommand = 0;
 
 public Q_SLOTS:
     void reject() override;

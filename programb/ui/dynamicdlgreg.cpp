@@ -66,6 +66,13 @@ void DynamicDlgReg::OnInitDialog()
     m_handle->setGeometry(m_LW - 5, 10, 4, qMax(1, m_H - 20));
     m_handle->show();
     m_handle->raise();
+    KeepValueColumnWidth();
+}
+
+void DynamicDlgReg::KeepValueColumnWidth()
+{
+    // The value column keeps 110 pixels (W − LW) and the card 200.
+    setMinimumWidth(qMax(200, m_LW + 72 + 110));
 }
 
 void DynamicDlgReg::PrepareLayout()
@@ -122,7 +129,10 @@ bool DynamicDlgReg::StoreValues()
         ShowMessage(error, MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    if (m_store && !m_store(values, columns))
+    // A new record is written once, at OK; "Изменить" keeps its values for
+    // the next run of the card.
+    const bool write = !m_bNewRecord || m_nCommand == 1;
+    if (write && m_store && !m_store(values, columns))
         return false;
     m_values = values;
     return true;
@@ -178,6 +188,7 @@ void DynamicDlgReg::OnSize(int a)
     if (m_handle)
         m_handle->setGeometry(m_LW - 5, 10, 4, qMax(1, m_H - 20));
     m_sizeMode = CardSizeNone;
+    KeepValueColumnWidth();
 }
 
 void DynamicDlgReg::PlaceRowsAgain(int a)

@@ -59,6 +59,7 @@ public:
 
 private:
     void PlaceRowsAgain(int a);
+    void KeepValueColumnWidth();
 
     CTervikDoc& m_document;
     BinderRecordValues m_values;

@@ -3,9 +3,11 @@
 // Cyrillic value typed key by key and Enter store the record; Escape stores
 // nothing; a binder page's card changes, keeps or deletes a record.
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/printqstring.h"
 #include "library/bindertables.h"
@@ -14,6 +16,7 @@
 #include "programb/cardmodel.h"
 #include "programb/ui/dynamicdlgreg.h"
 #include "programbtest.h"
+#include "shell/ui/programservices.h"
 
 namespace filing_ui_test {
 
@@ -23,6 +26,22 @@ using uitest::TypeKeys;
 using uitest::WithModal;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The warning about an unreachable data folder, recorded and closed.
+class AbsentDataRecorder : public IProgramServices {
+public:
+    AbsentDataRecorder() : m_previous(SetProgramServices(this)) {}
+    ~AbsentDataRecorder() override { SetProgramServices(m_previous); }
+    bool RunAbsentData(const QString& heading, const QString&, QWidget*, bool*) override
+    {
+        headings << heading;
+        return false;
+    }
+    QStringList headings;
+
+private:
+    IProgramServices* m_previous;
+};
 
 class BinderFilingB : public ProgramBTest {
 protected:
@@ -104,9 +123,18 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
 {
     const QString path = MakeLinkedTemplate();
     ASSERT_TRUE(progb::theApp.InitInstance({path}));
-    MakeBinder();
     ASSERT_TRUE(PageShows(U("Тверь")));
     progb::CMainFrame& frame = Frame();
+
+    // Without the binders folder: the warning names it and nothing is filed.
+    {
+        AbsentDataRecorder absent;
+        g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("нет/");
+        frame.Action(790)->trigger();
+        EXPECT_EQ(absent.headings, QStringList{U("Указанная вами папка для размешения подшивок ") +
+                                               g_dataFolders.registerFolder + U(" не доступна.")});
+    }
+    MakeBinder();
 
     // Escape: the card closes and nothing is filed.
     WithModal([&] { frame.Action(790)->trigger(); },
@@ -127,6 +155,23 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
                   EXPECT_EQ(card->findChild<QPushButton*>(QStringLiteral("id2188")), nullptr);
                   Retype(topic, U("Жалоба: x < 5 и «ёлка»"));
                   EXPECT_EQ(topic->text(), U("Жалоба: x < 5 и «ёлка»"));
+                  // "Изменить" with the fields editor cancelled: the card stays
+                  // open with the input, and nothing is written before OK.
+                  QTimer closer;
+                  closer.setInterval(20);
+                  QObject::connect(&closer, &QTimer::timeout, [card] {
+                      if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                          if (editor != card)
+                              editor->reject();
+                  });
+                  closer.start();
+                  uitest::Click(card, 2186);
+                  closer.stop();
+                  messages.Clear();
+                  EXPECT_TRUE(card->isVisible());
+                  EXPECT_TRUE(StoredTopics().isEmpty());
+                  topic = Control<QLineEdit>(card, 1173);
+                  EXPECT_EQ(topic->text(), U("Жалоба: x < 5 и «ёлка»"));
                   PressKey(topic, Qt::Key_Return);
               });
     EXPECT_EQ(StoredTopics(), QStringList{U("Жалоба: x < 5 и «ёлка»")});
@@ -142,6 +187,11 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     if (!CTervikDoc::RegisterServices().BuildBinderTable(*page).isEmpty()) {
         EXPECT_TRUE(PageShows(U("ёлка")));
     }
+
+    // The page's first cell (Direc) opens the filed text of the record.
+    g_pendingArchiveTable.clear();
+    View()->Direc(FirstRecordId());
+    EXPECT_EQ(g_pendingArchiveTable, binder);
 }
 
 TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
@@ -219,6 +269,11 @@ TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
                   PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Escape);
               });
     EXPECT_EQ(view->GetDocument()->body.dialogTree.GetRaz(0)->header.val5, 190);
+
+    // "Текст": the filed text of the record opens in a new document.
+    g_pendingArchiveTable.clear();
+    WithModal([&] { view->CardKontr(id, 0); }, [&](QWidget* card) { uitest::Click(card, 2187); });
+    EXPECT_EQ(g_pendingArchiveTable, binder);
 
     // Delete, confirmed: the record is gone.
     messages.Clear();
