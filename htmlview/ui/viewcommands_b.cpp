@@ -1,8 +1,9 @@
 // Program B's document commands of the view: the date and number or the
 // period, the question wizard from the first or the last page, the dialog
 // editor, the current variables, the search, the structure editor and the
-// three switches (developer mode, questions on opening, autosave), with their
-// update handlers. Most of them are disabled while the text is edited by hand.
+// three switches (developer mode, questions on opening, autosave), filing into
+// the binder and opening the active document's binder, with their update
+// handlers. Most of them are disabled while the text is edited by hand.
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -64,6 +65,8 @@ bool CTervikView::CommandStateOfB(int id, int kind, int storedMode, int developM
         s.enabled = !archived && !edited;
         s.checked = s.enabled && autosaveTemplate != 0;
         break;
+    // The active document's binder: not from a binder page.
+    case 788: s.enabled = kind != DocKindRegister; break;
     // No update handler: always enabled.
     case 799:
     case 825: break;
@@ -103,6 +106,9 @@ bool CTervikView::OnCommandB(int id)
     case 799: OnFind(); return true;
     case 803: OnTemplateStructure(); return true;
     case 825: OnPeriod(); return true;
+    case 790:
+    case 111: ViewServices().SaveToBinder(*this); return true;
+    case 788: ViewServices().OpenActiveBinder(*this); return true;
     case 820: OnDeveloperModeB(); return true;
     case 810: OnRunDialogOnOpen(); return true;
     case 811: OnAutosaveTemplates(); return true;

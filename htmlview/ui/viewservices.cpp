@@ -58,6 +58,10 @@ void IViewServices::CardKontr(CTervikView&, int, int) { NotYetAvailable(); }
 
 void IViewServices::Direc(CTervikView&, int) { NotYetAvailable(); }
 
+void IViewServices::SaveToBinder(CTervikView&) { NotYetAvailable(); }
+
+void IViewServices::OpenActiveBinder(CTervikView&) { NotYetAvailable(); }
+
 void IViewServices::Stand(CTervikView&, int) { NotYetAvailable(); }
 
 void IViewServices::Stolbzy(CTervikView&) { NotYetAvailable(); }

@@ -41,6 +41,10 @@ public:
     virtual void Direc(CTervikView& view, int id);
     virtual void Stand(CTervikView& view, int n);
     virtual void Stolbzy(CTervikView& view);
+    // Program B: filing the view's document into its binder (commands 790
+    // and 111) and opening the binder of the active document (788).
+    virtual void SaveToBinder(CTervikView& view);
+    virtual void OpenActiveBinder(CTervikView& view);
     // Program B: the date-and-number dialog of a template (804) and the period
     // dialog of a binder page (804, 825); true when they ended with OK.
     virtual bool RunDateAndNumber(CTervikView& view);

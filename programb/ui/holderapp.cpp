@@ -24,6 +24,7 @@
 #include "programb/framesettings.h"
 #include "programb/questionpages.h"
 #include "programb/ui/binderdialogs.h"
+#include "programb/ui/bindercommands.h"
 #include "programb/ui/childframe.h"
 #include "programb/ui/ddeserver.h"
 #include "programb/ui/mainframe.h"
@@ -178,6 +179,11 @@ public:
         if (document && RunBinderFieldsEditor(*document, view.window()))
             view.RefreshBody(0);
     }
+    // The binders: filing, the active document's binder, a binder page's links.
+    void SaveToBinder(CTervikView& view) override { SaveViewToBinder(view); }
+    void OpenActiveBinder(CTervikView& view) override { OpenActiveBinderOfView(view); }
+    void CardKontr(CTervikView& view, int id, int) override { RunBinderCardOfRecord(view, id); }
+    void Direc(CTervikView& view, int id) override { OpenFiledTextOfRecord(view, id); }
 };
 
 // The variables list's "Программные переменные" of a binder page open its

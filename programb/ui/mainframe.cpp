@@ -55,11 +55,6 @@ struct HolderFrameRegistry {
     CMainFrame* frame = nullptr;
 };
 
-void HolderNotYetAvailable()
-{
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-}
-
 // Commands that only a document window's view or document carries out:
 // without a document window they are greyed.
 bool IsHolderDocumentCommand(int id)
@@ -71,17 +66,6 @@ bool IsHolderDocumentCommand(int id)
                               7621,  32803, 32804, 32805, 2801,  32866, 32861, 32869, 805,   57603, 108,
                               109,   828};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-// Commands of parts still to come: they say so.
-bool IsHolderLaterCommand(int id)
-{
-    switch (id) {
-    case 788: // the active document's binder
-    case 790: // saving into a binder
-    case 111: return true;
-    default: return false;
-    }
 }
 
 // The four looks: palettes of our own in the colours of their names.
@@ -548,10 +532,6 @@ bool CMainFrame::RouteCommand(int id)
 bool CMainFrame::OnCmdMsg(int id)
 {
     CHolderSharedHost shared(*this);
-    if (IsHolderLaterCommand(id)) {
-        HolderNotYetAvailable();
-        return true;
-    }
     switch (id) {
     case 784: RunSharedTemplateLibrary(shared, 0); return true;
     case 57670: RunSharedTemplateLibrary(shared, 1); return true;

@@ -293,7 +293,8 @@ TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     // (112, the spell check, is built: it opens its dialog.)
-    for (int id : {785, 788, 790, 113, 114, 115}) {
+    // (788 and 790, the binders, are built: tests/programb_ui/filing_test.cpp.)
+    for (int id : {785, 113, 114, 115}) {
         messages.Clear();
         frame.Action(id)->trigger();
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << id;
@@ -332,6 +333,9 @@ TEST(ViewCommandsB, UpdateTableByKindAndMode)
         {811, DocKindTemplate, ViewModeEditText, false, false},
         {799, DocKindArchivedText, ViewModeEditText, true, false},
         {825, DocKindArchivedText, ViewModeEditText, true, false},
+        {788, DocKindRegister, ViewModeCompose, false, false},
+        {788, DocKindTemplate, ViewModeCompose, true, false},
+        {788, DocKindArchivedText, ViewModeEditText, true, false},
     };
     for (const Case& c : cases) {
         CTervikView::CommandStateB state;

@@ -1,0 +1,181 @@
+#include "programb/filing.h"
+
+#include <QFileInfo>
+#include <exception>
+
+#include "fields/parser.h"
+#include "htmlview/pagetext.h"
+#include "model/datafolders.h"
+#include "model/htmltext.h"
+#include "model/shell.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "programb/bindernames.h"
+#include "register/fieldtext.h"
+#include "register/registercard.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace {
+
+constexpr int kFilingFreeFields = 28;
+
+// Switches the highlighting of fields off for the life of the object.
+class FilingHighlightOff {
+public:
+    explicit FilingHighlightOff(CTervikDoc& document)
+        : m_document(document), m_fields(document.highlightFields), m_text(g_appState.highlightText)
+    {
+        document.highlightFields = 0;
+        g_appState.highlightText = 0;
+    }
+    ~FilingHighlightOff()
+    {
+        m_document.highlightFields = m_fields;
+        g_appState.highlightText = m_text;
+    }
+    FilingHighlightOff(const FilingHighlightOff&) = delete;
+    FilingHighlightOff& operator=(const FilingHighlightOff&) = delete;
+
+private:
+    CTervikDoc& m_document;
+    int m_fields;
+    int m_text;
+};
+
+bool FilingBinderFileExists(const QString& name)
+{
+    const QString path = BinderTemplatePath(name);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The binder name of an archived text: its title up to the first ":".
+QString FilingArchivedBinder(const CTervikDoc& document)
+{
+    const QString title = document.GetTitle();
+    const int colon = title.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : title.left(colon);
+}
+
+} // namespace
+
+QString FilingFailedText() { return QStringLiteral("Не удалось создать запись о регистрации"); }
+
+QString FilingChooseBinderText()
+{
+    return QStringLiteral("Определить подшивку для хранения документов, подготовленных активным шаблоном?");
+}
+
+QString FiledFieldValue(CTervikDoc& document, const QString& expression)
+{
+    QString text;
+    if (!expression.isEmpty()) {
+        FilingHighlightOff off(document);
+        try {
+            CParser parser(&document);
+            text = parser.Parse(expression);
+        } catch (...) {
+            text.clear();
+        }
+    }
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.remove(QStringLiteral("&nbsp;"));
+    text = text.trimmed();
+    if (text.contains(QStringLiteral("____")))
+        return QString();
+    // The value is kept as plain text.
+    return DecodeCharacterReferences(HtmlToPlainText(text));
+}
+
+void FillBinderRecord(BinderRecordValues& values, CTervikDoc& document, const CTervikDoc& binderTemplate)
+{
+    values.numberText = document.registrationNumber;
+    values.number = LeadingInteger(values.numberText);
+    values.date = document.documentDate.IsValid() ? std::optional<double>(document.documentDate.GetDateNumber())
+                                                  : OleDateFromDateTime(document.creationTime);
+    const CRaz* page = binderTemplate.body.dialogTree.GetRaz(0);
+    for (int i = 0; i < kFilingFreeFields; ++i) {
+        const CPar* column = page ? page->GetPar(i + 2) : nullptr;
+        values.fields[i] = column ? FiledFieldValue(document, column->header.text2) : QString();
+    }
+}
+
+QString FiledBody(const CTervikDoc& document, const QString& page, bool editedText)
+{
+    QString body = page;
+    const int div = int(body.indexOf(QStringLiteral("<DIV"), 0, editedText ? Qt::CaseInsensitive : Qt::CaseSensitive));
+    if (div >= 0)
+        body = body.mid(div);
+    body = editedText ? TruncateAfterLastDivAnyCase(body) : TruncateAfterLastDiv(body);
+    return document.FormatHeaderFooterStyle() + QStringLiteral("\r\n") + body;
+}
+
+bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
+{
+    CPun& root = document.body.settingsTree.header;
+    if (root.kind == DocKindArchivedText) {
+        document.StoreArchivedText(document.m_nArchivedId, QString(), FilingArchivedBinder(document));
+        return true;
+    }
+    QString binder = root.text1;
+    for (;;) {
+        // The binder: the linked one, or one the user chooses.
+        while (!FilingBinderFileExists(binder)) {
+            if (ShowMessage(FilingChooseBinderText(), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
+                return false;
+            QString chosen;
+            if (!host.ChooseBinder(&chosen))
+                return false;
+            if (chosen.isEmpty())
+                break;
+            binder = chosen;
+            root.text1 = chosen;
+        }
+        const bool editedText = root.val5 == ViewModeEditText;
+        const QString page = document.GetFinalHtml();
+        const QString dbPath = g_dataFolders.GetRegisterDbPath();
+
+        if (!FilingBinderFileExists(binder))
+            ShowMessage(QStringLiteral("Шаблон не связан с какой-либо подшивкой."), MsgButtons::Ok);
+        CTervikDoc binderTemplate;
+        const QString templatePath = BinderTemplatePath(binder);
+        if (!templatePath.isEmpty() && QFileInfo(templatePath).isFile())
+            binderTemplate.SerializeFile(templatePath, 1, false);
+        document.SetNextRegisterNumber();
+        BinderRecordValues values;
+        FillBinderRecord(values, document, binderTemplate);
+
+        // The binder's table must be there before the card is shown.
+        {
+            CDaoDatabase db;
+            if (!QFileInfo(dbPath).isFile() || !db.Open(dbPath)) {
+                ShowMessage(QStringLiteral("Can't open database."), MsgButtons::Ok);
+                return true;
+            }
+            if (!IsValidBinderName(binder) || !db.HasTable(binder)) {
+                ShowMessage(FilingFailedText(), MsgButtons::Ok);
+                host.RefreshBinderPages(binder);
+                return true;
+            }
+        }
+        const FilingStore store = [&](const BinderRecordValues& filed, QString* error) {
+            int bookId = 0;
+            if (BinderRecordStore::Insert(dbPath, binder, filed, FiledBody(document, page, editedText), &bookId,
+                                          error))
+                return true;
+            ShowMessage(FilingFailedText(), MsgButtons::Ok, MsgIcon::Warning);
+            return false;
+        };
+        FilingCardResult result = host.RunNewRecordCard(binderTemplate, binder, values, store);
+        if (result.endCode == 1) {
+            host.RefreshBinderPages(binder);
+            return true;
+        }
+        if (!result.repeat || result.binderName.isEmpty())
+            return false;
+        binder = result.binderName;
+        root.text1 = binder;
+    }
+}

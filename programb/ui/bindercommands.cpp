@@ -1,0 +1,217 @@
+#include "programb/ui/bindercommands.h"
+
+#include <QFileInfo>
+
+#include "htmlview/ui/tervikview.h"
+#include "model/datafolders.h"
+#include "model/shell.h"
+#include "platform/notifier.h"
+#include "programb/bindernames.h"
+#include "programb/cardmodel.h"
+#include "programb/filing.h"
+#include "programb/ui/dynamicdlgreg.h"
+#include "programb/ui/holderapp.h"
+#include "programb/ui/mainframe.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "shell/mainframe/mainframestate.h"
+#include "shell/ui/programservices.h"
+#include "shell/ui/sharedcommands.h"
+
+namespace progb {
+
+namespace {
+
+// The binder of an archived text: its title up to the first ":".
+QString BinderOfArchivedTitle(const QString& title)
+{
+    const int colon = int(title.indexOf(QLatin1Char(':')));
+    return colon < 0 ? QString() : title.left(colon);
+}
+
+bool BinderFileExists(const QString& name)
+{
+    const QString path = BinderTemplatePath(name);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The library window in binder mode; false when it was not confirmed.
+bool ChooseBinderInLibrary(QWidget* parent, QString* name)
+{
+    LibraryChoice choice;
+    if (!ProgramServices().RunLibraryWindow(1, 0, parent, &choice))
+        return false;
+    *name = choice.kind != -1 ? choice.name : QString();
+    return true;
+}
+
+// Filing's window side: the library window, the card, the binder pages.
+class CBinderFilingHost : public IFilingHost {
+public:
+    explicit CBinderFilingHost(CTervikView& view) : m_view(view) {}
+
+    bool ChooseBinder(QString* name) override { return ChooseBinderInLibrary(m_view.window(), name); }
+
+    FilingCardResult RunNewRecordCard(CTervikDoc& binderTemplate, const QString& binderName,
+                                      BinderRecordValues& values, const FilingStore& store) override
+    {
+        DynamicDlgReg card(m_view.window(), binderTemplate, values, true,
+                           [&store](const BinderRecordValues& filed, const QStringList&) {
+                               QString error;
+                               return store(filed, &error);
+                           });
+        card.SetBinderName(binderName);
+        FilingCardResult result;
+        result.endCode = card.DoModal();
+        result.repeat = card.m_bRepeat;
+        result.binderName = card.GetBinderName();
+        values = card.Values();
+        return result;
+    }
+
+    void RefreshBinderPages(const QString& binderName) override
+    {
+        if (theApp.m_pMainWnd)
+            theApp.m_pMainWnd->RefreshViewsOfDocument(binderName);
+    }
+
+private:
+    CTervikView& m_view;
+};
+
+// The binder page's table: its title, which must name a binder.
+bool BinderPageTable(CTervikView& view, QString* table)
+{
+    CTervikDoc* document = view.GetDocument();
+    if (!document)
+        return false;
+    *table = document->GetTitle();
+    return IsValidBinderName(*table);
+}
+
+} // namespace
+
+void SaveViewToBinder(CTervikView& view)
+{
+    CTervikDoc* document = view.GetDocument();
+    if (!document)
+        return;
+    if (!CheckSharedDataFolder(DataFolderKind::Binders, view.window()))
+        return;
+    CPun& root = document->body.settingsTree.header;
+    if (document->documentKind == DocKindArchivedText && root.val5 == ViewModeEditText) {
+        // A filed text edited by hand goes back into its record.
+        if (!document->IsModified())
+            return;
+        document->StoreArchivedText(document->m_nArchivedId, QString(), BinderOfArchivedTitle(document->GetTitle()));
+        root.val5 = ViewModeCompose;
+        view.m_nViewMode = ViewModeCompose;
+        document->body.bodyTree.header.text4.clear();
+        view.m_bTextKept = 0;
+        view.LoadPage(1);
+        return;
+    }
+    CBinderFilingHost host(view);
+    if (!SaveToBinder(*document, host))
+        return;
+    if (root.val5 == ViewModeEditText || document->documentKind == DocKindArchivedText)
+        return;
+    view.m_bPageLoaded = 0;
+    document->SetNextRegisterNumber();
+    view.RefreshBody(0);
+    document->m_bEditBufferChanged = 1;
+    document->AutoSave();
+}
+
+void OpenActiveBinderOfView(CTervikView& view)
+{
+    CTervikDoc* document = view.GetDocument();
+    if (!document)
+        return;
+    const int kind = document->documentKind;
+    if (kind == DocKindRegister || kind == DocKindExtract)
+        return;
+    QString binder;
+    if (kind == DocKindArchivedText) {
+        binder = BinderOfArchivedTitle(document->GetTitle());
+        if (!BinderFileExists(binder))
+            return;
+    } else {
+        binder = document->body.settingsTree.header.text1;
+        while (!BinderFileExists(binder)) {
+            if (ShowMessage(FilingChooseBinderText(), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
+                return;
+            QString chosen;
+            if (!ChooseBinderInLibrary(view.window(), &chosen) || chosen.isEmpty())
+                return;
+            binder = chosen;
+            document->body.settingsTree.header.text1 = chosen;
+        }
+    }
+    // An open binder page is brought forward, else the file is opened.
+    const QString path = BinderTemplatePath(binder);
+    if (theApp.m_pMainWnd && theApp.m_pMainWnd->ActiveChildFrame() &&
+        theApp.m_pMainWnd->ActivateOrCloseOpenDocument(binder, 0))
+        return;
+    theApp.OpenDocumentFile(path);
+}
+
+void RunBinderCardOfRecord(CTervikView& view, int id)
+{
+    CTervikDoc* document = view.GetDocument();
+    QString table;
+    const QString dbPath = g_dataFolders.GetRegisterDbPath();
+    BinderRecordValues values;
+    QString error;
+    if (!document || !BinderPageTable(view, &table) ||
+        !BinderRecordStore::Load(dbPath, table, id, &values, &error)) {
+        ShowMessage(QStringLiteral("Карточка документа не найдена"), MsgButtons::Ok);
+        return;
+    }
+    DynamicDlgReg card(
+        view.window(), *document, values, false,
+        [&](const BinderRecordValues& changed, const QStringList& columns) {
+            QString why;
+            if (BinderRecordStore::Update(dbPath, table, changed, columns, &why))
+                return true;
+            ShowMessage(why, MsgButtons::Ok, MsgIcon::Warning);
+            return false;
+        },
+        [&](int bookId) {
+            QString why;
+            if (BinderRecordStore::Delete(dbPath, table, bookId, &why))
+                return true;
+            ShowMessage(why, MsgButtons::Ok, MsgIcon::Warning);
+            return false;
+        });
+    const int code = card.DoModal();
+    if (card.m_bAccepted) {
+        document->m_bEditBufferChanged = 1;
+        view.RefreshBody(0);
+        document->AutoSave();
+    } else if (code == 2187) {
+        g_pendingArchiveTable = table;
+        g_pendingArchiveRecordId = card.m_nRecordId;
+        theApp.OnFileNew();
+    }
+}
+
+void OpenFiledTextOfRecord(CTervikView& view, int id)
+{
+    QString table;
+    if (!BinderPageTable(view, &table))
+        return;
+    g_pendingArchiveTable = table;
+    BinderRecordValues values;
+    QString error;
+    if (!BinderRecordStore::Load(g_dataFolders.GetRegisterDbPath(), table, id, &values, &error)) {
+        if (!QFileInfo(g_dataFolders.GetRegisterDbPath()).isFile())
+            ShowMessage(QStringLiteral("Database failed"), MsgButtons::Ok);
+        return;
+    }
+    g_pendingArchiveRecordId = values.bookId;
+    if (g_pendingArchiveRecordId != 0)
+        theApp.OnFileNew();
+}
+
+} // namespace progb

@@ -1,0 +1,395 @@
+// Filing a document into its binder without a window: the free fields from
+// the binder's expressions, the page kept as Body, the card's OK writing the
+// record whole, Cancel writing nothing, another binder chosen in the card, a
+// binder chosen first, and a write that fails.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <functional>
+#include <memory>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "library/bindertables.h"
+#include "model/datafolders.h"
+#include "model/shell.h"
+#include "platform/appcontext.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "programb/cardmodel.h"
+#include "programb/filing.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+
+namespace filing_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The page that the composer gives the filed document.
+class FilingPageStub : public IPageComposer {
+public:
+    QString html;
+    QString ComposePageHtml(CTervikDoc&, int) override { return html; }
+    QString ComposePrintHtml(CTervikDoc&, int) override { return html; }
+    QString GetFinalHtml(CTervikDoc&) override { return html; }
+    QString WrapTextForEditing(CTervikDoc&, const QString& text, int) override { return text; }
+};
+
+// What the scripted card does when it is shown.
+enum class CardAction { Ok, Cancel, OtherBinder, OkThenCancel };
+
+class FakeFilingHost : public IFilingHost {
+public:
+    bool ChooseBinder(QString* name) override
+    {
+        ++chooseCalls;
+        *name = chooseName;
+        return chooseConfirmed;
+    }
+    FilingCardResult RunNewRecordCard(CTervikDoc& binderTemplate, const QString& binderName,
+                                      BinderRecordValues& values, const FilingStore& store) override
+    {
+        shownBinders << binderName;
+        shownValues.push_back(values);
+        templateRows = CardRows(binderTemplate.body.dialogTree).size();
+        FilingCardResult result;
+        result.binderName = binderName;
+        const CardAction action = actions.empty() ? CardAction::Cancel : actions.front();
+        if (!actions.empty())
+            actions.erase(actions.begin());
+        if (edit)
+            edit(values);
+        QString error;
+        switch (action) {
+        case CardAction::Ok:
+            storeResult = store(values, &error);
+            result.endCode = storeResult ? 1 : 2;
+            break;
+        case CardAction::OkThenCancel:
+            // The write failed: the card stays open and the user cancels.
+            storeResult = store(values, &error);
+            result.endCode = 2;
+            break;
+        case CardAction::OtherBinder:
+            result.repeat = true;
+            result.binderName = otherBinder;
+            break;
+        case CardAction::Cancel: break;
+        }
+        return result;
+    }
+    void RefreshBinderPages(const QString& binderName) override { refreshed << binderName; }
+
+    std::vector<CardAction> actions;
+    std::function<void(BinderRecordValues&)> edit;
+    QString otherBinder;
+    QString chooseName;
+    bool chooseConfirmed = true;
+    int chooseCalls = 0;
+    bool storeResult = false;
+    QStringList shownBinders;
+    std::vector<BinderRecordValues> shownValues;
+    qsizetype templateRows = 0;
+    QStringList refreshed;
+};
+
+class FilingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppContext().SetProgram(ProgramId::B);
+        g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("binders"));
+        dbPath = g_dataFolders.GetRegisterDbPath();
+        ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        m_previousComposer = CTervikDoc::SetPageComposer(&page);
+        page.html = U("<HTML><BODY><TABLE><TR><TD><DIV class=page><P>Текст</P></DIV>"
+                      "<DIV class=page><P>Ещё</P></DIV></TD></TR></TABLE></BODY></HTML>");
+    }
+    void TearDown() override { CTervikDoc::SetPageComposer(m_previousComposer); }
+
+    // A binder: its table and its template, whose first page holds 30 column
+    // records (or `columns`) with the expressions given for f1, f2, ….
+    void MakeBinder(const QString& name, const QStringList& expressions, int columns = 30)
+    {
+        ASSERT_TRUE(CreateBinderTable(name));
+        const QString path = g_dataFolders.GetRegisterTemplatePath(name);
+        CTervikDoc binder;
+        ASSERT_TRUE(binder.CreateTemplateFile(DocKindRegister, path));
+        binder.body.dialogTree.sections.RemoveAll();
+        CRaz& first = *binder.body.dialogTree.sections.Add();
+        for (int k = 0; k < columns; ++k) {
+            CPar& column = *first.paragraphs.Add();
+            column.header.text1 = QStringLiteral("Поле %1").arg(k);
+            column.header.flag = k < 2 + expressions.size() ? 1 : 0;
+            if (k == 0)
+                column.header.text2 = U("{номер документа}");
+            else if (k == 1)
+                column.header.text2 = U("{дата составления}");
+            else if (k - 2 < expressions.size())
+                column.header.text2 = expressions.at(k - 2);
+            // The expression in text4 is not the one filed.
+            column.header.text4 = U("text4 не читается");
+        }
+        binder.documentKind = DocKindRegister;
+        binder.body.settingsTree.header.kind = DocKindRegister;
+        ASSERT_TRUE(binder.SaveFile(path));
+    }
+
+    // The document to file: its answers, linked to the binder.
+    std::unique_ptr<CTervikDoc> MakeDocument(const QString& binder)
+    {
+        auto doc = std::make_unique<CTervikDoc>();
+        doc->documentKind = DocKindTemplate;
+        doc->body.settingsTree.header.kind = DocKindTemplate;
+        doc->body.settingsTree.header.text1 = binder;
+        doc->registrationNumber = U("15");
+        doc->creationTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+        doc->documentDate = CDaty(doc->creationTime);
+        CRaz* answers = doc->body.dialogTree.sections.Add();
+        const char* const vars[][2] = {{"город", "Тверь"},
+                                       {"кавычки", "ООО &quot;Альфа&quot;&nbsp;"},
+                                       {"пусто", "____"},
+                                       {"условие", "x &lt; 5 and y &gt; 3"}};
+        int id = 1;
+        for (const auto& var : vars) {
+            CPar* item = answers->paragraphs.Add();
+            item->header.text1 = U(var[0]);
+            item->header.text2 = U(var[1]);
+            item->header.real1 = id++;
+        }
+        return doc;
+    }
+
+    struct StoredRecord {
+        QString numberS;
+        int number = 0;
+        QVariant date;
+        QString body;
+        QStringList fields;
+    };
+    QList<StoredRecord> Records(const QString& binder)
+    {
+        QList<StoredRecord> records;
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM ") + db.QuotedTable(binder)));
+        for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext()) {
+            StoredRecord record;
+            record.numberS = rs.GetFieldText(U("NumberS"));
+            record.number = rs.GetFieldValue(U("Number")).toInt();
+            record.date = rs.GetFieldValue(U("Date"));
+            record.body = rs.GetFieldText(U("Body"));
+            for (int i = 1; i <= 28; ++i)
+                record.fields << rs.GetFieldText(QStringLiteral("f%1").arg(i));
+            records << record;
+        }
+        return records;
+    }
+
+    QString dbPath;
+    FilingPageStub page;
+    IPageComposer* m_previousComposer = nullptr;
+    FakeFilingHost host;
+    MessageRecorder messages;
+};
+
+TEST_F(FilingTest, FiledFieldValues)
+{
+    auto doc = MakeDocument(QString());
+    const struct {
+        const char* expression;
+        const char* value;
+    } cases[] = {
+        {"{город}", "Тверь"},
+        {"  г. {город}  ", "г. Тверь"},
+        {"{кавычки}", "ООО \"Альфа\""},
+        {"{пусто}", ""},
+        {"Ответ: {пусто}", ""},
+        {"{условие}", "x < 5 and y > 3"},
+        {"<B>жирный</B>&nbsp;текст", "жирныйтекст"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FiledFieldValue(*doc, U(c.expression)), U(c.value)) << c.expression;
+}
+
+TEST_F(FilingTest, ExpansionRunsWithoutHighlightingAndPutsItBack)
+{
+    auto doc = MakeDocument(QString());
+    doc->highlightFields = 1;
+    g_appState.highlightText = 1;
+    EXPECT_EQ(FiledFieldValue(*doc, U("{город}")), U("Тверь"));
+    EXPECT_EQ(doc->highlightFields, 1);
+    EXPECT_EQ(g_appState.highlightText, 1);
+    g_appState.highlightText = 0;
+}
+
+TEST_F(FilingTest, BodyIsTheStyleAndTheDivBlocks)
+{
+    auto doc = MakeDocument(QString());
+    const QString style = doc->FormatHeaderFooterStyle() + U("\r\n");
+    const struct {
+        const char* page;
+        bool edited;
+        const char* body;
+    } cases[] = {
+        {"<HTML><BODY><DIV>a</DIV><DIV>b</DIV></BODY></HTML>", false, "<DIV>a</DIV><DIV>b</DIV>"},
+        // Without "<DIV" the whole text is kept, still ended after its last "</DI".
+        {"<P>только абзац</P>", false, "<P>только абзац</P>"},
+        {"<P>a</P></DIV>хвост", false, "<P>a</P></DIV>"},
+        // The view's own text has its tags in lower case.
+        {"<html><body><div>a</div><p>x</p></body></html>", true, "<div>a</DIV>"},
+        {"<html><body><div>a</div></body></html>", false, "<html><body><div>a</div></body></html>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FiledBody(*doc, U(c.page), c.edited), style + U(c.body)) << c.page;
+}
+
+TEST_F(FilingTest, OkWritesTheWholeRecordOnce)
+{
+    MakeBinder(U("Договоры"), {U("{город}"), U("{кавычки}"), U("{пусто}"), U("{условие}")});
+    auto doc = MakeDocument(U("Договоры"));
+    host.actions = {CardAction::Ok};
+    EXPECT_TRUE(SaveToBinder(*doc, host));
+
+    ASSERT_EQ(host.shownBinders, QStringList{U("Договоры")});
+    EXPECT_EQ(host.templateRows, 6);
+    const QList<StoredRecord> records = Records(U("Договоры"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].numberS, U("15"));
+    EXPECT_EQ(records[0].number, 15);
+    EXPECT_EQ(DateFromOleDate(records[0].date.toDouble()), QDate(2024, 3, 5));
+    EXPECT_EQ(records[0].fields.mid(0, 5),
+              (QStringList{U("Тверь"), U("ООО \"Альфа\""), QString(), U("x < 5 and y > 3"), QString()}));
+    EXPECT_EQ(records[0].body, doc->FormatHeaderFooterStyle() +
+                                   U("\r\n<DIV class=page><P>Текст</P></DIV><DIV class=page><P>Ещё</P></DIV>"));
+    EXPECT_EQ(host.refreshed, QStringList{U("Договоры")});
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(U(" | ")).toStdString();
+}
+
+TEST_F(FilingTest, TheCardsChangesAreWhatIsWritten)
+{
+    MakeBinder(U("Договоры"), {U("{город}")});
+    auto doc = MakeDocument(U("Договоры"));
+    host.actions = {CardAction::Ok};
+    host.edit = [](BinderRecordValues& values) {
+        values.fields[0] = U("Москва");
+        values.numberText = U("16-К");
+        values.number = 16;
+    };
+    EXPECT_TRUE(SaveToBinder(*doc, host));
+    const QList<StoredRecord> records = Records(U("Договоры"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].fields[0], U("Москва"));
+    EXPECT_EQ(records[0].numberS, U("16-К"));
+    EXPECT_EQ(records[0].number, 16);
+}
+
+TEST_F(FilingTest, CancelWritesNothing)
+{
+    MakeBinder(U("Договоры"), {U("{город}")});
+    auto doc = MakeDocument(U("Договоры"));
+    host.actions = {CardAction::Cancel};
+    EXPECT_FALSE(SaveToBinder(*doc, host));
+    EXPECT_EQ(host.shownBinders.size(), 1);
+    EXPECT_TRUE(Records(U("Договоры")).isEmpty());
+    EXPECT_TRUE(host.refreshed.isEmpty());
+}
+
+TEST_F(FilingTest, AnotherBinderChosenInTheCardFilesThere)
+{
+    MakeBinder(U("Договоры"), {U("{город}")});
+    MakeBinder(U("Письма"), {U("{кавычки}"), U("{город}")});
+    auto doc = MakeDocument(U("Договоры"));
+    host.actions = {CardAction::OtherBinder, CardAction::Ok};
+    host.otherBinder = U("Письма");
+    EXPECT_TRUE(SaveToBinder(*doc, host));
+
+    EXPECT_EQ(host.shownBinders, (QStringList{U("Договоры"), U("Письма")}));
+    // The second card shows the values of the other binder's expressions.
+    ASSERT_EQ(host.shownValues.size(), 2u);
+    EXPECT_EQ(host.shownValues[1].fields[0], U("ООО \"Альфа\""));
+    EXPECT_TRUE(Records(U("Договоры")).isEmpty());
+    const QList<StoredRecord> records = Records(U("Письма"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].fields[1], U("Тверь"));
+    // The document is linked to the binder it was filed in.
+    EXPECT_EQ(doc->body.settingsTree.header.text1, U("Письма"));
+}
+
+TEST_F(FilingTest, AFailingWriteIsReportedAndLeavesNothing)
+{
+    MakeBinder(U("Договоры"), {U("{город}")});
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(dbPath));
+        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TRIGGER refuse AFTER INSERT ON ") + db.QuotedTable(U("Договоры")) +
+                               QStringLiteral(" WHEN NEW.Body IS NOT NULL BEGIN SELECT RAISE(ABORT, 'full'); END")));
+    }
+    auto doc = MakeDocument(U("Договоры"));
+    host.actions = {CardAction::OkThenCancel};
+    EXPECT_FALSE(SaveToBinder(*doc, host));
+    EXPECT_FALSE(host.storeResult);
+    EXPECT_EQ(messages.Texts(), QStringList{FilingFailedText()});
+    EXPECT_TRUE(Records(U("Договоры")).isEmpty());
+}
+
+TEST_F(FilingTest, FewerColumnRecordsFileTheMissingFieldsEmpty)
+{
+    MakeBinder(U("Короткая"), {U("{город}"), U("{кавычки}")}, 3);
+    auto doc = MakeDocument(U("Короткая"));
+    host.actions = {CardAction::Ok};
+    EXPECT_TRUE(SaveToBinder(*doc, host));
+    const QList<StoredRecord> records = Records(U("Короткая"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].fields[0], U("Тверь"));
+    EXPECT_EQ(records[0].fields[1], QString());
+}
+
+TEST_F(FilingTest, AMissingBinderIsChosenFirst)
+{
+    MakeBinder(U("Письма"), {U("{город}")});
+    auto doc = MakeDocument(U("Нет такой"));
+
+    // No: nothing is filed, nothing asked further.
+    messages.QueueReply(MsgReply::No);
+    EXPECT_FALSE(SaveToBinder(*doc, host));
+    EXPECT_EQ(messages.Texts(), QStringList{FilingChooseBinderText()});
+    EXPECT_EQ(host.chooseCalls, 0);
+
+    // Yes and a library window that is cancelled.
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    host.chooseConfirmed = false;
+    EXPECT_FALSE(SaveToBinder(*doc, host));
+    EXPECT_EQ(host.chooseCalls, 1);
+    EXPECT_TRUE(host.shownBinders.isEmpty());
+
+    // Yes and a binder chosen: it becomes the document's binder.
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    host.chooseConfirmed = true;
+    host.chooseName = U("Письма");
+    host.actions = {CardAction::Ok};
+    EXPECT_TRUE(SaveToBinder(*doc, host));
+    EXPECT_EQ(doc->body.settingsTree.header.text1, U("Письма"));
+    EXPECT_EQ(Records(U("Письма")).size(), 1);
+}
+
+TEST_F(FilingTest, ABinderWithoutItsTableReportsAndShowsNoCard)
+{
+    MakeBinder(U("Договоры"), {U("{город}")});
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(dbPath));
+        ASSERT_TRUE(db.DeleteTable(U("Договоры")));
+    }
+    auto doc = MakeDocument(U("Договоры"));
+    EXPECT_TRUE(SaveToBinder(*doc, host));
+    EXPECT_TRUE(host.shownBinders.isEmpty());
+    EXPECT_EQ(messages.Texts(), QStringList{FilingFailedText()});
+}
+
+} // namespace filing_test

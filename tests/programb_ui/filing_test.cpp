@@ -1,0 +1,291 @@
+// Program B files a document into its binder and works with the record's card,
+// offscreen and with real key presses: 790 opens the card of the new record, a
+// Cyrillic value typed key by key and Enter store the record; Escape stores
+// nothing; a binder page's card changes, keeps or deletes a record.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/printqstring.h"
+#include "library/bindertables.h"
+#include "model/datafolders.h"
+#include "platform/database.h"
+#include "programb/cardmodel.h"
+#include "programb/ui/dynamicdlgreg.h"
+#include "programbtest.h"
+#include "shell/ui/programservices.h"
+
+namespace filing_ui_test {
+
+using uitest::Control;
+using uitest::PressKey;
+using uitest::TypeKeys;
+using uitest::WithModal;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The warning about an unreachable data folder, recorded and closed.
+class AbsentDataRecorder : public IProgramServices {
+public:
+    AbsentDataRecorder() : m_previous(SetProgramServices(this)) {}
+    ~AbsentDataRecorder() override { SetProgramServices(m_previous); }
+    bool RunAbsentData(const QString& heading, const QString&, QWidget*, bool*) override
+    {
+        headings << heading;
+        return false;
+    }
+    QStringList headings;
+
+private:
+    IProgramServices* m_previous;
+};
+
+class BinderFilingB : public ProgramBTest {
+protected:
+    // The binder "Входящие": its table and its template, whose fields in use
+    // are the number, the date and "Тема" (f1, filed from {город}).
+    void MakeBinder()
+    {
+        bindersFolder = testenv::MakeTempFolder(QStringLiteral("binders"));
+        g_dataFolders.registerFolder = bindersFolder;
+        dbPath = g_dataFolders.GetRegisterDbPath();
+        ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        ASSERT_TRUE(CreateBinderTable(binder));
+        const QString path = g_dataFolders.GetRegisterTemplatePath(binder);
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.CreateTemplateFile(DocKindRegister, path));
+        doc.body.dialogTree.sections.RemoveAll();
+        CRaz& first = *doc.body.dialogTree.sections.Add();
+        for (int k = 0; k < 30; ++k) {
+            CPun& column = first.paragraphs.Add()->header;
+            column.text1 = k == 0 ? U("Номер") : k == 1 ? U("Дата") : QStringLiteral("Поле %1").arg(k);
+            column.flag = k < 3 ? 1 : 0;
+        }
+        first.GetPar(0)->header.text2 = U("{номер документа}");
+        first.GetPar(1)->header.text2 = U("{дата составления}");
+        first.GetPar(2)->header.text1 = U("Тема");
+        first.GetPar(2)->header.text2 = U("{город}");
+        doc.documentKind = DocKindRegister;
+        doc.body.settingsTree.header.kind = DocKindRegister;
+        ASSERT_TRUE(doc.SaveFile(path));
+    }
+
+    // The template to file, linked to the binder.
+    QString MakeLinkedTemplate()
+    {
+        const QString path = MakeTemplate(U("Письмо.adf"));
+        CTervikDoc doc;
+        EXPECT_TRUE(doc.LoadFile(path));
+        doc.body.settingsTree.header.text1 = binder;
+        EXPECT_TRUE(doc.SaveFile(path));
+        return path;
+    }
+
+    QStringList StoredTopics()
+    {
+        QStringList topics;
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM ") + db.QuotedTable(binder) + QStringLiteral(" ORDER BY BookID")));
+        for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext())
+            topics << rs.GetFieldText(QStringLiteral("f1"));
+        return topics;
+    }
+
+    int FirstRecordId()
+    {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT BookID FROM ") + db.QuotedTable(binder) + QStringLiteral(" ORDER BY BookID")));
+        return rs.IsOpen() && !rs.IsEOF() ? rs.GetFieldValue(0).toInt() : 0;
+    }
+
+    // Replaces the text of a value field by typing: select all, then one key
+    // event per character.
+    static void Retype(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        TypeKeys(field, text);
+    }
+
+    QString bindersFolder;
+    QString dbPath;
+    const QString binder = QString::fromUtf8("Входящие");
+};
+
+TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
+{
+    const QString path = MakeLinkedTemplate();
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(U("Тверь")));
+    progb::CMainFrame& frame = Frame();
+
+    // Without the binders folder: the warning names it and nothing is filed.
+    {
+        AbsentDataRecorder absent;
+        g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("нет/");
+        frame.Action(790)->trigger();
+        EXPECT_EQ(absent.headings, QStringList{U("Указанная вами папка для размешения подшивок ") +
+                                               g_dataFolders.registerFolder + U(" не доступна.")});
+    }
+    MakeBinder();
+
+    // Escape: the card closes and nothing is filed.
+    WithModal([&] { frame.Action(790)->trigger(); },
+              [&](QWidget* card) {
+                  EXPECT_EQ(card->windowTitle(), U("   Сохранение в подшивке \"Входящие\""));
+                  PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Escape);
+              });
+    EXPECT_TRUE(StoredTopics().isEmpty());
+
+    // The card of the new record: its rows, its buttons; a value typed and Enter.
+    WithModal([&] { frame.Action(790)->trigger(); },
+              [&](QWidget* card) {
+                  EXPECT_EQ(Control<QLabel>(card, 1073)->text(), U("Тема"));
+                  QLineEdit* topic = Control<QLineEdit>(card, 1173);
+                  ASSERT_NE(topic, nullptr);
+                  EXPECT_EQ(topic->text(), U("Тверь"));
+                  EXPECT_EQ(Control<QPushButton>(card, 2187)->text(), U("Подшивка"));
+                  EXPECT_EQ(card->findChild<QPushButton*>(QStringLiteral("id2188")), nullptr);
+                  Retype(topic, U("Жалоба: x < 5 и «ёлка»"));
+                  EXPECT_EQ(topic->text(), U("Жалоба: x < 5 и «ёлка»"));
+                  // "Изменить" with the fields editor cancelled: the card stays
+                  // open with the input, and nothing is written before OK.
+                  QTimer closer;
+                  closer.setInterval(20);
+                  QObject::connect(&closer, &QTimer::timeout, [card] {
+                      if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                          if (editor != card)
+                              editor->reject();
+                  });
+                  closer.start();
+                  uitest::Click(card, 2186);
+                  closer.stop();
+                  messages.Clear();
+                  EXPECT_TRUE(card->isVisible());
+                  EXPECT_TRUE(StoredTopics().isEmpty());
+                  topic = Control<QLineEdit>(card, 1173);
+                  EXPECT_EQ(topic->text(), U("Жалоба: x < 5 и «ёлка»"));
+                  PressKey(topic, Qt::Key_Return);
+              });
+    EXPECT_EQ(StoredTopics(), QStringList{U("Жалоба: x < 5 и «ёлка»")});
+    EXPECT_TRUE(messages.Texts().isEmpty()) << uitest::S(messages.Texts().join(U(" | ")));
+
+    // 788 opens the binder page.
+    frame.Action(788)->trigger();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
+    CTervikDoc* page = View()->GetDocument();
+    EXPECT_EQ(page->documentKind, DocKindRegister);
+    // The page lists the record once the binder table is built for program B
+    // (an empty text means no table builder is installed).
+    if (!CTervikDoc::RegisterServices().BuildBinderTable(*page).isEmpty()) {
+        EXPECT_TRUE(PageShows(U("ёлка")));
+    }
+
+    // The page's first cell (Direc) opens the filed text of the record.
+    g_pendingArchiveTable.clear();
+    View()->Direc(FirstRecordId());
+    EXPECT_EQ(g_pendingArchiveTable, binder);
+}
+
+TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
+{
+    const QString path = MakeLinkedTemplate();
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    MakeBinder();
+    BinderRecordValues values;
+    values.numberText = U("7");
+    values.number = 7;
+    values.fields[0] = U("Старая тема");
+    values.date = 45000.0;
+    int id = 0;
+    QString error;
+    ASSERT_TRUE(BinderRecordStore::Insert(dbPath, binder, values, U("<DIV>текст</DIV>"), &id, &error));
+    ASSERT_TRUE(progb::theApp.OpenDocumentFile(g_dataFolders.GetRegisterTemplatePath(binder)));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
+    CTervikView* view = View();
+
+    // A change typed and Enter: stored.
+    WithModal([&] { view->CardKontr(id, 0); },
+              [&](QWidget* card) {
+                  EXPECT_EQ(card->windowTitle(), U("   Карточка документа"));
+                  EXPECT_EQ(Control<QPushButton>(card, 2187)->text(), U("Текст"));
+                  EXPECT_NE(card->findChild<QPushButton*>(QStringLiteral("id2188")), nullptr);
+                  EXPECT_EQ(Control<QLineEdit>(card, 1171)->text(), U("7"));
+                  QLineEdit* topic = Control<QLineEdit>(card, 1173);
+                  EXPECT_EQ(topic->text(), U("Старая тема"));
+                  Retype(topic, U("Новая тема"));
+                  PressKey(topic, Qt::Key_Return);
+                  if (card->isVisible()) {
+                      ADD_FAILURE() << "the card stayed open: " << uitest::S(messages.Texts().join(U(" | ")));
+                      card->close();
+                  }
+              });
+    EXPECT_EQ(StoredTopics(), QStringList{U("Новая тема")});
+
+    // A change and Escape: nothing stored.
+    WithModal([&] { view->CardKontr(id, 0); },
+              [&](QWidget* card) {
+                  QLineEdit* topic = Control<QLineEdit>(card, 1173);
+                  EXPECT_EQ(topic->text(), U("Новая тема"));
+                  Retype(topic, U("Не сохранять"));
+                  PressKey(topic, Qt::Key_Escape);
+              });
+    EXPECT_EQ(StoredTopics(), QStringList{U("Новая тема")});
+
+    // An unreadable date is reported and the card stays open with the input.
+    messages.Clear();
+    WithModal([&] { view->CardKontr(id, 0); },
+              [&](QWidget* card) {
+                  QLineEdit* date = Control<QLineEdit>(card, 1172);
+                  Retype(date, U("тридцатое февраля"));
+                  Retype(Control<QLineEdit>(card, 1173), U("Ещё тема"));
+                  PressKey(date, Qt::Key_Return);
+                  EXPECT_TRUE(card->isVisible());
+                  EXPECT_EQ(messages.Texts(), QStringList{U("Введите дату документа")});
+                  EXPECT_EQ(Control<QLineEdit>(card, 1173)->text(), U("Ещё тема"));
+                  PressKey(date, Qt::Key_Escape);
+              });
+    EXPECT_EQ(StoredTopics(), QStringList{U("Новая тема")});
+
+    // The label column's handle widens the label column and the card; the
+    // binder keeps the widths.
+    WithModal([&] { view->CardKontr(id, 0); },
+              [&](QWidget* card) {
+                  auto* reg = qobject_cast<DynamicDlgReg*>(card);
+                  ASSERT_NE(reg, nullptr);
+                  const int labelWidth = reg->m_LW;
+                  const int valueWidth = Control<QLineEdit>(card, 1173)->width();
+                  reg->DragLabelColumn(40);
+                  EXPECT_EQ(reg->m_LW, labelWidth + 40);
+                  EXPECT_EQ(Control<QLineEdit>(card, 1173)->x(), labelWidth + 40);
+                  EXPECT_NEAR(Control<QLineEdit>(card, 1173)->width(), valueWidth, 30);
+                  PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Escape);
+              });
+    EXPECT_EQ(view->GetDocument()->body.dialogTree.GetRaz(0)->header.val5, 190);
+
+    // "Текст": the filed text of the record opens in a new document.
+    g_pendingArchiveTable.clear();
+    WithModal([&] { view->CardKontr(id, 0); }, [&](QWidget* card) { uitest::Click(card, 2187); });
+    EXPECT_EQ(g_pendingArchiveTable, binder);
+
+    // Delete, confirmed: the record is gone.
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    WithModal([&] { view->CardKontr(id, 0); }, [&](QWidget* card) { uitest::Click(card, 2188); });
+    EXPECT_EQ(messages.Texts(), QStringList{U("Удалить запись о зарегистрированном документе?")});
+    EXPECT_TRUE(StoredTopics().isEmpty());
+
+    // A record that is not there.
+    messages.Clear();
+    view->CardKontr(id, 0);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Карточка документа не найдена")});
+}
+
+} // namespace filing_ui_test
