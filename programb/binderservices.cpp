@@ -53,11 +53,13 @@ QDate PeriodEndOf(const CTervikDoc& doc)
     return DateFromOleDate(doc.body.settingsTree.header.real2).value_or(QDate());
 }
 
-// The binder table of an archived text: the one named, else the one kept
-// beside the pending record id.
-QString ArchiveTableOf(const QString& tableName)
+// The binder table of an archived text: the one named, else the document's
+// own, else the one kept beside the pending record id.
+QString ArchiveTableOf(const CTervikDoc& doc, const QString& tableName)
 {
-    return tableName.isEmpty() ? g_pendingArchiveTable : tableName;
+    if (!tableName.isEmpty())
+        return tableName;
+    return doc.m_strArchivedTable.isEmpty() ? g_pendingArchiveTable : doc.m_strArchivedTable;
 }
 
 } // namespace binder_services_detail
@@ -70,7 +72,7 @@ QString CBinderServices::ArchivedText(CTervikDoc& doc, int recordId, int printFo
 {
     if (!BinderDbExists())
         return QString();
-    const QString tableName = g_pendingArchiveTable;
+    const QString tableName = ArchiveTableOf(doc, QString());
     CDaoDatabase db;
     if (!db.Open(BinderDbPath()))
         return NoArchiveAccessText();
@@ -120,7 +122,7 @@ ArchivedStore CBinderServices::StoreArchivedTextOf(CTervikDoc& doc, int recordId
     if (body.isEmpty())
         return ArchivedStore::NoText;
 
-    const QString name = ArchiveTableOf(tableName);
+    const QString name = ArchiveTableOf(doc, tableName);
     CDaoDatabase db;
     if (!db.Open(BinderDbPath())) {
         ShowMessage(db.LastError(), MsgButtons::Ok, MsgIcon::Warning);

@@ -23,7 +23,8 @@ public:
     void SetNext(IRegisterServices* next) { m_next = next; }
     IRegisterServices* Next() const { return m_next; }
 
-    // The record (BookID) of the binder table g_pendingArchiveTable: its Body
+    // The record (BookID) of the document's binder table (a new archived text
+    // takes g_pendingArchiveTable and keeps it): its Body
     // with the typographic double quotes made plain, wrapped for the page;
     // the title becomes the table's name, ": " and f1 without "&nbsp;".
     // Empty without a binder database; "Нет доступа к архивному документу."
@@ -31,7 +32,7 @@ public:
     // (a failing query is shown first).
     QString ArchivedText(CTervikDoc& doc, int recordId, int printForm) override;
     // Writes the text (else the first view's body) into Body of the record
-    // of the binder table `tableName` (else g_pendingArchiveTable), cut to its
+    // of the binder table `tableName` (else the document's), cut to its
     // DIV blocks, behind the document's page style rule and CR LF.
     bool StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName) override;
     // Asks "Текст был изменен. Внести изменения в архивный документ?"; false

@@ -668,6 +668,10 @@ QString CTervikDoc::WrapTextForEditing(const QString& text, int printForm)
 QString CTervikDoc::LoadArchivedText(int recordId, int printForm)
 {
     documentKind = IsProgramB() ? DocKindArchivedText : DocKindArchived;
+    // A new archived text takes the binder table asked for with its record;
+    // composed again later it keeps its own, whatever was asked for since.
+    if (m_nArchivedId == -1 || m_strArchivedTable.isEmpty())
+        m_strArchivedTable = g_pendingArchiveTable;
     m_nArchivedId = recordId;
     g_pendingArchiveRecordId = 0;
     return RegisterServices().ArchivedText(*this, recordId, printForm);

@@ -281,6 +281,7 @@ public:
     int m_bFirstActivation = 1;      // the questions have not yet run automatically
     int m_nRegNumber = 0;            // the registration number offered (registrationNumber as text)
     int m_nArchivedId = 0;           // BookID of an archived register text; -1 while none is loaded
+    QString m_strArchivedTable;      // program B: the binder table of that record
     int m_bEditBufferChanged = 0;    // changed since opened or last written
     int m_nComposedLook = 0;         // program B: the look the page was last composed under
 

@@ -175,8 +175,11 @@ TEST_F(BinderServicesTest, AnArchivedTextIsReadFromItsBinderRecord)
     EXPECT_TRUE(shown.contains(U("<DIV>Договор \"поставки\"</DIV>"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QChar(0x201C)));
     EXPECT_EQ(archived.GetTitle(), U("Договоры: ОООРомашка"));
-    // A second load reads the same record again.
+    // Composed again after a text of another binder was asked for, the
+    // document reads its own record of its own binder.
+    g_pendingArchiveTable = U("Письма");
     EXPECT_TRUE(archived.LoadArchivedText(archived.m_nArchivedId, 0).contains(U("поставки")));
+    EXPECT_EQ(archived.m_strArchivedTable, BinderName());
 
     struct Case {
         const char* what;

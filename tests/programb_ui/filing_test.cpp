@@ -182,16 +182,15 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
     CTervikDoc* page = View()->GetDocument();
     EXPECT_EQ(page->documentKind, DocKindRegister);
-    // The page lists the record once the binder table is built for program B
-    // (an empty text means no table builder is installed).
-    if (!CTervikDoc::RegisterServices().BuildBinderTable(*page).isEmpty()) {
-        EXPECT_TRUE(PageShows(U("ёлка")));
-    }
+    // The page lists the record.
+    EXPECT_TRUE(uitest::WaitUntil([&] { return PageShows(U("ёлка")); }));
 
     // The page's first cell (Direc) opens the filed text of the record.
     g_pendingArchiveTable.clear();
     View()->Direc(FirstRecordId());
     EXPECT_EQ(g_pendingArchiveTable, binder);
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->documentKind == DocKindArchivedText; }));
+    EXPECT_TRUE(View()->GetDocument()->GetTitle().startsWith(binder + U(":")));
 }
 
 TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
