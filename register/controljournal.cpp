@@ -170,7 +170,7 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
     const ControlGroup& g = kControlGroups[group + 1];
     QString rows = QStringLiteral("<TR STYLE=\"background-color:") + L(g.titleColour) +
                    QStringLiteral(";;vertical-align:top;\">") +
-                   QStringLiteral("<TD ALIGN=\"left\" COLSPAN=3 onclick='window.external.Direc(0)'") + L(kCellStyleA) +
+                   QStringLiteral("<TD ALIGN=\"left\" COLSPAN=3 onclick='window.external.Direc(0);event.stopPropagation()'") + L(kCellStyleA) +
                    L(g.title) + QStringLiteral("</TD></TR>");
 
     const int id = rs.GetFieldIndex(QStringLiteral("BookID"));
@@ -194,7 +194,9 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
         }
         const qint64 record = bookId.toLongLong();
         const QString card =
-            QStringLiteral(" onclick='window.external.CardKontr(%1,%2)'").arg(record).arg(kontragentId.toLongLong());
+            QStringLiteral(" onclick='window.external.CardKontr(%1,%2);event.stopPropagation()'")
+                .arg(record)
+                .arg(kontragentId.toLongLong());
         // A date that is zero (or none) is left out.
         auto dateText = [](const QVariant& value, bool trailingBlank) {
             return value.toDouble() == 0 ? QString() : RegisterPageDate(value, trailingBlank);
@@ -207,7 +209,7 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
         if (order.isEmpty())
             order = QStringLiteral("&nbsp;");
         rows += QStringLiteral("<TD ALIGN=\"right\" WIDTH=7%") +
-                QStringLiteral(" onclick='window.external.Direc(%1)'").arg(record) + L(kCellStyleA) +
+                QStringLiteral(" onclick='window.external.Direc(%1);event.stopPropagation()'").arg(record) + L(kCellStyleA) +
                 dateText(nextValue, true) + QStringLiteral("</TD>");
         rows += QStringLiteral("<TD WIDTH=15%") + card + L(kCellStyleB) + description + QStringLiteral("</TD>");
         rows += QStringLiteral("<TD WIDTH=35%") + card + L(kCellStyleB) +
@@ -224,11 +226,12 @@ QString BuildControlList(const CTervikDoc& doc)
     if (sectionIndex < 0)
         return QString();
     const CPun& section = doc.body.bodyTree.sections[sectionIndex].header;
-    QString html = QStringLiteral("<TABLE CELLPADDING=\"2\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"") +
+    // The style in single quotes: the field language drops double quotes.
+    QString html = QStringLiteral("<TABLE CELLPADDING=\"2\" CELLSPACING=\"0\" WIDTH=100% STYLE='") +
                    RegisterTableFontStyle(section) +
                    QStringLiteral("; background-color:white;cursor:default;border-style:solid;border-width:3px;"
                                   "border-color:white;") +
-                   RegisterTableMarginStyle(section) + QStringLiteral("\">");
+                   RegisterTableMarginStyle(section) + QStringLiteral("'>");
     if (!RegisterFileExists())
         return QString();
     CDaoDatabase db;

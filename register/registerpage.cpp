@@ -85,7 +85,12 @@ const RegisterColumn kRegisterColumns[12] = {
 constexpr int kColumnCount = 12;
 
 const char* const kTableOpening = "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100%";
-const char* const kAttributeOpening = " STYLE=\"";
+// The field language takes every double quote out of a field's value, so an
+// attribute whose value holds blanks (the table's style: the font face, the
+// blank before "background-color") is quoted with single quotes, which stay.
+// The other attributes' values have no blanks and read the same unquoted.
+const char* const kTableStyleOpening = " STYLE='";
+const char* const kTableTagClose = "'>";
 const char* const kTableStyleTail =
     "; background-color:white;cursor:default;border-style:solid;border-width:1px;border-color:black;";
 const char* const kTagClose = "\">";
@@ -112,11 +117,17 @@ QString L(const char* text) { return QString::fromUtf8(text); }
 int Short(uint16_t value) { return int(int16_t(value)); }
 
 // The cells' links: the number cell opens the record's archived text, every
-// other cell of the row its registration card.
-QString DirecClick(qint64 bookId) { return QStringLiteral(" onclick='window.external.Direc(%1)'").arg(bookId); }
+// other cell of the row its registration card. The click goes no further: the
+// page wraps the whole table in the section's own link to the parameters.
+QString DirecClick(qint64 bookId)
+{
+    return QStringLiteral(" onclick='window.external.Direc(%1);event.stopPropagation()'").arg(bookId);
+}
 QString CardClick(qint64 bookId, qint64 kontragentId)
 {
-    return QStringLiteral(" onclick='window.external.CardKontr(%1,%2)'").arg(bookId).arg(kontragentId);
+    return QStringLiteral(" onclick='window.external.CardKontr(%1,%2);event.stopPropagation()'")
+        .arg(bookId)
+        .arg(kontragentId);
 }
 
 // The fields of the current record of the page's recordset, found by name
@@ -437,7 +448,11 @@ QString RegisterCellText(const QString& stored)
 {
     if (stored == QLatin1String("&nbsp;"))
         return QString();
-    return fieldtext::EscapePlainText(stored);
+    // A double quote is written as a reference: the field language would
+    // take the character itself out of the page.
+    QString text = fieldtext::EscapePlainText(stored);
+    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return text;
 }
 
 QString RegisterPageDate(const QVariant& value, bool trailingBlank)
@@ -464,8 +479,8 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     if (sectionIndex < 0)
         return QString();
     const CPun& section = doc.body.bodyTree.sections[sectionIndex].header;
-    QString table = L(kTableOpening) + L(kAttributeOpening) + RegisterTableFontStyle(section) + L(kTableStyleTail) +
-                    RegisterTableMarginStyle(section) + L(kTagClose);
+    QString table = L(kTableOpening) + L(kTableStyleOpening) + RegisterTableFontStyle(section) +
+                    L(kTableStyleTail) + RegisterTableMarginStyle(section) + L(kTableTagClose);
 
     if (!RegisterFileExists())
         return QString();

@@ -20,7 +20,9 @@
 // enter the page escaped ("&nbsp;", the register's blank-cell marker, counts
 // as empty). Chromium moves an A element that stands between table rows out of
 // the table, so the links are the cells' own onclick attributes, which hold
-// integers only.
+// integers only and keep the click from reaching the section's link around
+// the table. The table's style is quoted with single quotes: the field
+// language drops the double quotes of the value it puts into the page.
 #include <QString>
 #include <QVariant>
 
@@ -48,7 +50,8 @@ QString RegisterTableFontStyle(const CPun& section);
 QString RegisterTableMarginStyle(const CPun& section);
 
 // A record's text as a page shows it: "&nbsp;" (the blank-cell marker) as
-// empty, everything else escaped; character references stay.
+// empty, everything else escaped (double quotes as "&quot;"); character
+// references stay.
 QString RegisterCellText(const QString& stored);
 
 // A date number as the register pages write it: " 05.03.24 ", or " 05.03.24"

@@ -192,7 +192,7 @@ std::vector<Group> ReadGroups(const QString& html)
         QStringLiteral("<TR STYLE=\"background-color:(#[0-9A-F]+)(;?);vertical-align:top;\">(.*?)</TR>"));
     static const QRegularExpression cellPattern(QStringLiteral("<TD([^>]*)>(.*?)</TD>"));
     static const QRegularExpression clickPattern(
-        QStringLiteral("onclick='window\\.external\\.([A-Za-z]+\\([0-9,]*\\))'"));
+        QStringLiteral("onclick='window\\.external\\.([A-Za-z]+\\([0-9,]*\\));event\\.stopPropagation\\(\\)'"));
     for (auto r = rowPattern.globalMatch(html); r.hasNext();) {
         const auto row = r.next();
         QStringList cells, clicks;
@@ -264,10 +264,10 @@ TEST_F(ControlJournalTest, MainRecordsOnControlByGroup)
 
     QString html = BuildControlList(doc);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(html.startsWith(U("<TABLE CELLPADDING=\"2\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"font-family:Arial;"
+    EXPECT_TRUE(html.startsWith(U("<TABLE CELLPADDING=\"2\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Arial;"
                                   "font-size:10.0pt;font-weight:400;font-style:normal; background-color:white;"
                                   "cursor:default;border-style:solid;border-width:3px;border-color:white;"
-                                  "margin-top:0px;margin-left:0px;\">")))
+                                  "margin-top:0px;margin-left:0px;'>")))
         << html.toStdString();
     std::vector<Group> groups = ReadGroups(html);
     ASSERT_EQ(groups.size(), 4u) << html.toStdString();
@@ -324,7 +324,7 @@ TEST_F(ControlJournalTest, NothingOnControlSaysSoInsideTheTable)
     Add("Договор поставки", "11", Day(2024, 3, 2), Day(2024, 7, 15), 5);
     doc.body.settingsTree.header.val1 = 1; // up to next week: nothing
     const QString html = BuildControlList(doc);
-    EXPECT_TRUE(html.endsWith(U("\"><DIV CLASS = \"tab\">Нет документов на контроле</DIV></TABLE>"))) << html.toStdString();
+    EXPECT_TRUE(html.endsWith(U("'><DIV CLASS = \"tab\">Нет документов на контроле</DIV></TABLE>"))) << html.toStdString();
     EXPECT_FALSE(html.contains(U("Количество заданий")));
     EXPECT_TRUE(ReadGroups(html).empty());
 }

@@ -88,7 +88,7 @@ std::vector<Row> ReadRows(const QString& table)
         QStringLiteral("<TR STYLE=\"background-color:([a-z]+);vertical-align:top;\">(.*?)</TR>"));
     static const QRegularExpression cellPattern(QStringLiteral("<TD([^>]*)>(.*?)</TD>"));
     static const QRegularExpression spanPattern(QStringLiteral("COLSPAN=(\\d+)"));
-    static const QRegularExpression clickPattern(QStringLiteral("onclick='window\\.external\\.([A-Za-z]+\\([0-9,]*\\))'"));
+    static const QRegularExpression clickPattern(QStringLiteral("onclick='window\\.external\\.([A-Za-z]+\\([0-9,]*\\));event\\.stopPropagation\\(\\)'"));
     for (auto r = rowPattern.globalMatch(table); r.hasNext();) {
         const auto row = r.next();
         Row read{row.captured(1), {}, {}};
@@ -143,7 +143,7 @@ protected:
                                     {"Otv", U("Иванов")}, {"NF", U("&nbsp;")}, {"Choice", 0}});
         second = regrows::AddRecord({{"NumberS", U("2")}, {"Number", 2}, {"Date", Day(2024, 4, 10)},
                                      {"KontragentID", 0}, {"Name", U("<script>alert(1)</script>")},
-                                     {"Kontragent", U("АО Лютик & сыновья")}, {"Status", U("&nbsp;")},
+                                     {"Kontragent", U("АО \"Лютик\" & сыновья")}, {"Status", U("&nbsp;")},
                                      {"Predmet", U("&nbsp;")}, {"Price", 2500}, {"Deb", 0}, {"Cred", 700},
                                      {"Choice", 3}});
         annex = regrows::AddRecord({{"NumberS", U("1")}, {"Number", 1}, {"Date", Day(2024, 3, 5)},
@@ -186,10 +186,10 @@ TEST_F(RegisterPageTest, TableOpeningCarriesTheSectionsFontAndMargins)
     table.val5 = 10;  // left margin ...
     table.real2 = 2.7; // ... plus this, cut toward zero
     const QString page = BuildRegisterTable(doc, nullptr);
-    EXPECT_TRUE(page.startsWith(U("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"font-family:Arial;"
+    EXPECT_TRUE(page.startsWith(U("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Arial;"
                                   "font-size:9.0pt;font-weight:700;font-style:italic; background-color:white;"
                                   "cursor:default;border-style:solid;border-width:1px;border-color:black;"
-                                  "margin-top:6px;margin-left:12px;\"><THEAD ALIGN=\"center\" "
+                                  "margin-top:6px;margin-left:12px;'><THEAD ALIGN=\"center\" "
                                   "BGCOLOR=\"lightsteelblue\"><TH STYLE=\"border-bottom-style:solid;")))
         << page.toStdString();
     // An empty register: the header, no rows, a total of 0.
@@ -226,7 +226,7 @@ TEST_F(RegisterPageTest, RowsOfEveryKindWithAllColumnsShown)
     // counterparty, an empty subject; empty texts of the blank-marked columns
     // show "&nbsp;".
     EXPECT_EQ(rows[3].cells, QStringList({U("2"), U(" 10.04.24 "), U("&lt;script&gt;alert(1)&lt;/script&gt;"),
-                                          U("АО Лютик &amp; сыновья"), U(""), U("2&nbsp;500"), U("&nbsp;"), U("0"),
+                                          U("АО &quot;Лютик&quot; &amp; сыновья"), U(""), U("2&nbsp;500"), U("&nbsp;"), U("0"),
                                           U("700"), U(""), U("&nbsp;"), U("&nbsp;")}));
     EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
