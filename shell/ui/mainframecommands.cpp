@@ -483,10 +483,9 @@ bool CMainFrame::OnCmdMsg(int id)
     case 57670: RunSharedTemplateLibrary(shared, 1); return true;
     case 151: QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); return true;
     case 202: OnRegisterOwner(); return true;
-    // The register, its control page and its extract wait for the register's
-    // pages: they say so rather than open nothing or a missing file.
-    case 132:
-    case 133:
+    // The register's filter waits for its dialog: it says so rather than
+    // open nothing. The register (132) and control (133) pages go on to the
+    // application.
     case 135: NotYetAvailable(); return true;
     case 32779:
         if (CheckDataFolder(DataFolderKind::Databases))

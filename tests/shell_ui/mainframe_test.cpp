@@ -521,24 +521,17 @@ TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
     EXPECT_TRUE(QString::fromUtf8(exported.readAll()).contains(QStringLiteral("Тверь")));
 }
 
-// The register, its control page and its extract are not there yet: each says
-// so, and no window opens.
-TEST_F(MainFrameTest, RegisterCommandsSayTheyAreNotAvailable)
+// The register's filter is not there yet: it says so, and no window opens.
+TEST_F(MainFrameTest, RegisterFilterSaysItIsNotAvailable)
 {
     SetNumber("runDialog", 0);
     ASSERT_TRUE(theApp.InitInstance({}));
-    for (int command : {132, 133, 135}) {
+    for (int command : {135}) {
         messages.Clear();
         Frame().RouteCommand(command);
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << command;
         EXPECT_TRUE(Frame().ChildFrames().isEmpty()) << command;
     }
-    // The toolbar's buttons as well.
-    messages.Clear();
-    for (QAction* action : Frame().m_pToolBar->actions())
-        if (action->data().toInt() == 132 || action->data().toInt() == 133)
-            action->trigger();
-    EXPECT_EQ(messages.Texts().size(), 2);
 }
 
 // A recent file that cannot be opened is reported and leaves the list; the
