@@ -3,9 +3,11 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "register/archivedtext.h"
+#include "register/controljournal.h"
 #include "register/controlschedule.h"
 #include "register/dbreg.h"
 #include "register/registerfilter.h"
+#include "register/registerpage.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 
@@ -97,9 +99,9 @@ void CRegisterFieldServices::RefreshControlDates(CTervikDoc& doc, const QDateTim
 }
 QString CRegisterFieldServices::BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter)
 {
-    return Base().BuildRegisterTable(doc, extractFilter);
+    return ::BuildRegisterTable(doc, extractFilter);
 }
-QString CRegisterFieldServices::BuildControlList(const CTervikDoc& doc) { return Base().BuildControlList(doc); }
+QString CRegisterFieldServices::BuildControlList(const CTervikDoc& doc) { return ::BuildControlList(doc); }
 QString CRegisterFieldServices::BuildBinderTable(const CTervikDoc& doc) { return Base().BuildBinderTable(doc); }
 
 QString CRegisterFieldServices::CountRecordsInPeriod(const CTervikDoc& doc)

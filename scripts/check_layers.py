@@ -36,7 +36,7 @@ LAYERS = [
     ("converter", ["converter/"], ["model"]),
     ("programb", ["programb/"], ["mainframe", "library"]),
     ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter"]),
-    ("benchmarks", ["benchmarks/"], ["questions", "htmlview"]),
+    ("benchmarks", ["benchmarks/"], ["questions", "htmlview", "register"]),
     ("cmake", ["cmake/"], []),
     # interface (widgets, the page engine)
     ("model_ui", ["model/ui/"], ["model"]),

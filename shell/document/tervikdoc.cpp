@@ -490,6 +490,16 @@ bool CTervikDoc::SaveModified()
     return true;
 }
 
+int CTervikDoc::FindFirstGroupSection() const
+{
+    const CShell& tree = body.bodyTree;
+    for (int i = 0; i < tree.sections.GetSize(); ++i) {
+        if (tree.sections[i].header.kind == 1)
+            return i;
+    }
+    return -1;
+}
+
 void CTervikDoc::CopyDialogsFrom(const CShell& source)
 {
     body.dialogTree.sections.RemoveAll();

@@ -198,6 +198,11 @@ public:
     // changed; program A always answers true (closing never asks here).
     bool SaveModified();
 
+    // The index of the first section of the body tree whose header kind is 1
+    // (a clause-group section: the register and control pages take their
+    // table's font from it); -1 when there is none.
+    int FindFirstGroupSection() const;
+
     // Replaces the dialog tree by deep copies of the source's sections.
     void CopyDialogsFrom(const CShell& source);
 
@@ -275,7 +280,10 @@ public:
     std::unique_ptr<CDaoDatabase> m_pTemplateDb; // the open "tables.mdb" (null: none)
     int m_bTemplateDbReadOnly = 0;
     int m_bTemplateDbMissing = 0;
-    int m_bRegisterDbReadOnly = 0;
+    // How the register file was last opened for a register or control page (1:
+    // read-only); written while a page is composed, which reads the document
+    // as const.
+    mutable int m_bRegisterDbReadOnly = 0;
     int m_bRegisterDbMissing = 0;
     QString m_strPageHead;           // the head part (style block) of a kept HTML text
     int m_bFirstActivation = 1;      // the questions have not yet run automatically

@@ -483,10 +483,7 @@ bool CMainFrame::OnCmdMsg(int id)
     case 57670: RunSharedTemplateLibrary(shared, 1); return true;
     case 151: QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); return true;
     case 202: OnRegisterOwner(); return true;
-    // The register and its control page wait for the register's pages: they
-    // say so rather than open nothing or a missing file.
-    case 132:
-    case 133: NotYetAvailable(); return true;
+    // The register (132) and control (133) pages go on to the application.
     case 135: OnRegisterFilter(); return true;
     case 32779:
         if (CheckDataFolder(DataFolderKind::Databases))

@@ -106,7 +106,7 @@ TEST_F(RegisterCountTest, DocumentFieldsAnswerFromItsPeriodAndKeepOtherServices)
 {
     // Services installed before the register's keep answering the rest.
     struct Numbers : IRegisterServices {
-        QString BuildControlList(const CTervikDoc&) override { return QStringLiteral("control list"); }
+        QString BuildBinderTable(const CTervikDoc&) override { return QStringLiteral("binder table"); }
     } numbers;
     IRegisterServices* before = CTervikDoc::SetRegisterServices(&numbers);
     InstallRegisterFieldServices();
@@ -119,7 +119,7 @@ TEST_F(RegisterCountTest, DocumentFieldsAnswerFromItsPeriodAndKeepOtherServices)
     EXPECT_EQ(doc.FormatPeriodRussian(), U("январь 2023 г."));
     EXPECT_EQ(doc.FormatPeriodEnglish(), U("January, 2023"));
     EXPECT_EQ(doc.CountRecordsInPeriod(), QStringLiteral("1"));
-    EXPECT_EQ(CTervikDoc::RegisterServices().BuildControlList(doc), QStringLiteral("control list"));
+    EXPECT_EQ(CTervikDoc::RegisterServices().BuildBinderTable(doc), QStringLiteral("binder table"));
 
     RemoveRegisterFieldServices();
     EXPECT_EQ(&CTervikDoc::RegisterServices(), &numbers);

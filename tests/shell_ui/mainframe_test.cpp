@@ -528,26 +528,6 @@ TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
     EXPECT_TRUE(QString::fromUtf8(exported.readAll()).contains(QStringLiteral("Тверь")));
 }
 
-// The register and its control page are not there yet: each says so, and no
-// window opens.
-TEST_F(MainFrameTest, RegisterCommandsSayTheyAreNotAvailable)
-{
-    SetNumber("runDialog", 0);
-    ASSERT_TRUE(theApp.InitInstance({}));
-    for (int command : {132, 133}) {
-        messages.Clear();
-        Frame().RouteCommand(command);
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << command;
-        EXPECT_TRUE(Frame().ChildFrames().isEmpty()) << command;
-    }
-    // The toolbar's buttons as well.
-    messages.Clear();
-    for (QAction* action : Frame().m_pToolBar->actions())
-        if (action->data().toInt() == 132 || action->data().toInt() == 133)
-            action->trigger();
-    EXPECT_EQ(messages.Texts().size(), 2);
-}
-
 // "&Поиск / Отбор" runs the filter on the extract of the register folder,
 // opened once; after OK the extract is marked changed, so that closing writes
 // the filter into its file.

@@ -1,0 +1,263 @@
+#include "register/controljournal.h"
+
+#include <QVariant>
+#include <cstdint>
+
+#include "model/shell.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/recordset.h"
+#include "register/controlschedule.h"
+#include "register/registerpage.h"
+#include "register/registertable.h"
+#include "shell/document/tervikdoc.h"
+
+const ControlGroup kControlGroups[10] = {
+    {-1, "<b>&nbsp;&nbsp;&nbsp;Просроченные задания</b>", "#CC8CCC", "#FFFAFF", "#FFE6FF"},
+    {0, "<b>&nbsp;&nbsp;&nbsp;Сегодня</b>", "#7CB9B9", "#F8FFFF", "#E8FFFF"},
+    {1, "<b>&nbsp;&nbsp;&nbsp;Завтра</b>", "#7CB9B9", "#F8FFFF", "#E8FFFF"},
+    {2, "<b>&nbsp;&nbsp;&nbsp;На текущей неделе</b>", "#7CB9B9", "#F8FFFF", "#E8FFFF"},
+    {3, "<b>&nbsp;&nbsp;&nbsp;На следующей неделе</b>", "#7CB9B9", "#F8FFFF", "#E8FFFF"},
+    {4, "<b>&nbsp;&nbsp;&nbsp;В текущем месяце</b>", "#A8A8E8", "#F8F8FF", "#E9E9FF"},
+    {5, "<b>&nbsp;&nbsp;&nbsp;В следующем месяце</b>", "#A8A8E8", "#F8F8FF", "#E9E9FF"},
+    {6, "<b>&nbsp;&nbsp;&nbsp;В текущем году</b>", "#A8A8E8", "#F8F8FF", "#E9E9FF"},
+    {7, "<b>&nbsp;&nbsp;&nbsp;В следующем году</b>", "#A8A8E8", "#F8F8FF", "#E9E9FF"},
+    {8, "<b>&nbsp;&nbsp;&nbsp;Остальные договоры на контроле</b>", "#50B9B9", "#F0FFFF", "#DCFFFF"},
+};
+
+namespace control_journal_detail {
+
+QString L(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kCellStyleA =
+    " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+    "border-width:3px;border-color:white;\">";
+const char* const kCellStyleB =
+    " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:3px;"
+    "border-color:white;\">";
+
+// Weekdays as the journal counts them: 1 Sunday, 2 Monday ... 7 Saturday.
+int JournalWeekday(const QDate& day) { return day.dayOfWeek() % 7 + 1; }
+
+QDate LastDayOfMonth(const QDate& day) { return QDate(day.year(), day.month(), DaysInMonth(day.month(), day.year())); }
+
+// The group bounds walked from today as the journal lays them out: each
+// range starts the day after the one before it ends.
+struct GroupRanges {
+    std::optional<ControlGroupDays> range[10]; // by group + 1
+};
+
+GroupRanges LayOutGroups(const QDate& today)
+{
+    GroupRanges r;
+    r.range[0] = ControlGroupDays{QDate(), today.addDays(-1)};
+    r.range[1] = ControlGroupDays{today, today};
+    QDate d = today.addDays(1);
+    r.range[2] = ControlGroupDays{d, d};
+
+    // The rest of this week: from the day after tomorrow to Sunday, when
+    // tomorrow is Tuesday to Saturday.
+    if (JournalWeekday(d) > 2) {
+        d = d.addDays(1);
+        const QDate from = d;
+        int w = JournalWeekday(d);
+        if (w == 1)
+            w = 8;
+        d = d.addDays(8 - w);
+        r.range[3] = ControlGroupDays{from, d};
+    }
+    // Next week, up to its Sunday.
+    d = d.addDays(1);
+    {
+        const QDate from = d;
+        d = d.addDays(JournalWeekday(from) == 3 ? 5 : 6);
+        r.range[4] = ControlGroupDays{from, d};
+    }
+    // The rest of this month.
+    if (d.year() == today.year() && d.month() == today.month() && d != LastDayOfMonth(d)) {
+        d = d.addDays(1);
+        const QDate from = d;
+        d = LastDayOfMonth(d);
+        r.range[5] = ControlGroupDays{from, d};
+    }
+    // Next month.
+    d = d.addDays(1);
+    {
+        const QDate from = d;
+        d = LastDayOfMonth(d);
+        r.range[6] = ControlGroupDays{from, d};
+    }
+    // The rest of this year.
+    if (d.year() == today.year() && !(d.month() == 12 && d.day() == 31)) {
+        d = d.addDays(1);
+        const QDate from = d;
+        d = QDate(from.year(), 12, 31);
+        r.range[7] = ControlGroupDays{from, d};
+    }
+    // Next year.
+    d = d.addDays(1);
+    {
+        const QDate from = d;
+        d = QDate(from.year(), 12, 31);
+        r.range[8] = ControlGroupDays{from, d};
+    }
+    // Later.
+    r.range[9] = ControlGroupDays{d.addDays(1), QDate()};
+    return r;
+}
+
+QVariant DayNumber(const QDate& day) { return OleDateFromDate(day).value_or(0.0); }
+
+} // namespace control_journal_detail
+
+int ControlListPeriod(const CTervikDoc& doc) { return doc.body.settingsTree.header.val1; }
+
+int LastControlGroupOf(int listPeriod)
+{
+    switch (listPeriod) {
+    case 1: return 3;
+    case 2: return 5;
+    case 3: return 7;
+    default: return kLastControlGroup;
+    }
+}
+
+std::optional<ControlGroupDays> ControlGroupDayRange(const QDate& today, int group)
+{
+    if (!today.isValid() || group < kFirstControlGroup || group > kLastControlGroup)
+        return std::nullopt;
+    return control_journal_detail::LayOutGroups(today).range[group + 1];
+}
+
+ControlGroupFilter BuildControlGroupFilter(const QDate& today, int group)
+{
+    using control_journal_detail::DayNumber;
+    ControlGroupFilter filter;
+    const std::optional<ControlGroupDays> days = ControlGroupDayRange(today, group);
+    if (!days)
+        return filter;
+    filter.where = QStringLiteral(" WHERE CHOICE>0");
+    if (days->first.isValid()) {
+        filter.where += QStringLiteral(" AND TEMP_CONTR>=?");
+        filter.values << DayNumber(days->first);
+    }
+    if (days->last.isValid()) {
+        filter.where += QStringLiteral(" AND TEMP_CONTR<?");
+        filter.values << DayNumber(days->last.addDays(1));
+    }
+    return filter;
+}
+
+QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& count)
+{
+    using namespace control_journal_detail;
+    const ControlGroupFilter filter = BuildControlGroupFilter(today, group);
+    if (filter.where.isEmpty())
+        return QString();
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT * FROM ") + QuotedRegisterTable() + filter.where +
+                     QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR"),
+                 filter.values))
+        return QString();
+    const long n = rs.GetRecordCount();
+    if (n == 0) {
+        count = 0;
+        return QString();
+    }
+    count = int(n);
+
+    const ControlGroup& g = kControlGroups[group + 1];
+    QString rows = QStringLiteral("<TR STYLE=\"background-color:") + L(g.titleColour) +
+                   QStringLiteral(";;vertical-align:top;\">") +
+                   QStringLiteral("<TD ALIGN=\"left\" COLSPAN=3 onclick='window.external.Direc(0);event.stopPropagation()'") + L(kCellStyleA) +
+                   L(g.title) + QStringLiteral("</TD></TR>");
+
+    const int id = rs.GetFieldIndex(QStringLiteral("BookID"));
+    const int kid = rs.GetFieldIndex(QStringLiteral("KontragentID"));
+    const int name = rs.GetFieldIndex(QStringLiteral("Name"));
+    const int number = rs.GetFieldIndex(QStringLiteral("NumberS"));
+    const int date = rs.GetFieldIndex(QStringLiteral("Date"));
+    const int next = rs.GetFieldIndex(QStringLiteral("Temp_contr"));
+    const int task = rs.GetFieldIndex(QStringLiteral("m_Order"));
+    for (long i = 0; i < n; ++i, rs.MoveNext()) {
+        rows += QStringLiteral("<TR STYLE=\"background-color:") + L(i % 2 == 0 ? g.oddColour : g.evenColour) +
+                QStringLiteral(";vertical-align:top;\">");
+        // A record that cannot be read ends its row there.
+        QVariant bookId, kontragentId, nameValue, numberValue, dateValue, nextValue, taskValue;
+        if (!rs.GetFieldValue(id, bookId) || !rs.GetFieldValue(kid, kontragentId) ||
+            !rs.GetFieldValue(name, nameValue) || !rs.GetFieldValue(number, numberValue) ||
+            !rs.GetFieldValue(date, dateValue) || !rs.GetFieldValue(next, nextValue) ||
+            !rs.GetFieldValue(task, taskValue)) {
+            rows += QStringLiteral("</TR>");
+            continue;
+        }
+        const qint64 record = bookId.toLongLong();
+        const QString card =
+            QStringLiteral(" onclick='window.external.CardKontr(%1,%2);event.stopPropagation()'")
+                .arg(record)
+                .arg(kontragentId.toLongLong());
+        // A date that is zero (or none) is left out.
+        auto dateText = [](const QVariant& value, bool trailingBlank) {
+            return value.toDouble() == 0 ? QString() : RegisterPageDate(value, trailingBlank);
+        };
+        const QString description = RegisterCellText(nameValue.isNull() ? QString() : nameValue.toString()) +
+                                    QStringLiteral("&nbsp;№") +
+                                    RegisterCellText(numberValue.isNull() ? QString() : numberValue.toString()) +
+                                    QStringLiteral(" от ") + dateText(dateValue, false) + QStringLiteral("&nbsp;г. ");
+        QString order = RegisterCellText(taskValue.isNull() ? QString() : taskValue.toString());
+        if (order.isEmpty())
+            order = QStringLiteral("&nbsp;");
+        rows += QStringLiteral("<TD ALIGN=\"right\" WIDTH=7%") +
+                QStringLiteral(" onclick='window.external.Direc(%1);event.stopPropagation()'").arg(record) + L(kCellStyleA) +
+                dateText(nextValue, true) + QStringLiteral("</TD>");
+        rows += QStringLiteral("<TD WIDTH=15%") + card + L(kCellStyleB) + description + QStringLiteral("</TD>");
+        rows += QStringLiteral("<TD WIDTH=35%") + card + L(kCellStyleB) +
+                QStringLiteral("<B><FONT COLOR=\"#2C2C2C\">") + order + QStringLiteral("</FONT></B></TD>");
+        rows += QStringLiteral("</TR>");
+    }
+    return rows;
+}
+
+QString BuildControlList(const CTervikDoc& doc)
+{
+    EnsureRegisterTable();
+    const int sectionIndex = doc.FindFirstGroupSection();
+    if (sectionIndex < 0)
+        return QString();
+    const CPun& section = doc.body.bodyTree.sections[sectionIndex].header;
+    // The style in single quotes: the field language drops double quotes.
+    QString html = QStringLiteral("<TABLE CELLPADDING=\"2\" CELLSPACING=\"0\" WIDTH=100% STYLE='") +
+                   RegisterTableFontStyle(section) +
+                   QStringLiteral("; background-color:white;cursor:default;border-style:solid;border-width:3px;"
+                                  "border-color:white;") +
+                   RegisterTableMarginStyle(section) + QStringLiteral("'>");
+    if (!RegisterFileExists())
+        return QString();
+    CDaoDatabase db;
+    if (!OpenRegisterDb(db, true)) {
+        ShowMessage(db.LastError(), MsgButtons::Ok, MsgIcon::Warning);
+        return QString();
+    }
+    doc.m_bRegisterDbReadOnly = db.CanUpdate() ? 0 : 1;
+
+    // Today is the document's current date.
+    const QDate today = doc.creationTime.date();
+    const int last = LastControlGroupOf(ControlListPeriod(doc));
+    int total = 0;
+    for (int group = kFirstControlGroup; group <= last; ++group) {
+        int count = 0;
+        const QString rows = BuildControlGroup(db, today, group, count);
+        if (rows.isEmpty())
+            continue;
+        total += count;
+        html += rows + QStringLiteral("<TR><TD COLSPAN=3><SPAN STYLE=\"font-size=5;\">&nbsp;</SPAN></TD></TR>");
+    }
+    if (total > 0)
+        html += QStringLiteral("</TABLE><DIV CLASS = \"tab\"><A onClick='window.external.DirRekv(9)'>"
+                               "Количество заданий: ") +
+                QString::asprintf("%d", total) + QStringLiteral("</A></DIV>");
+    else
+        html += QStringLiteral("<DIV CLASS = \"tab\">Нет документов на контроле</DIV></TABLE>");
+    return html;
+}
