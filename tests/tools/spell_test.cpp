@@ -87,9 +87,13 @@ TEST(SpellTool, ExitStatuses)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
     }
-    // No dictionary in the installation (nor in the private folder).
+    // No dictionary in the installation (nor in the private folder: a home of
+    // its own, since other tools' first runs fill the shared one).
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TERVIK_DATA_DIR"), testenv::MakeTempFolder(QStringLiteral("emptyinstall")));
+    env.insert(QStringLiteral("HOME"), testenv::MakeTempFolder(QStringLiteral("emptyhome")));
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+        env.remove(QString::fromLatin1(name));
     const auto run = RunTool({QStringLiteral("spell")}, Utf8("кот\n"), env);
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.Err().contains(QStringLiteral("ru_RU"))) << run.Err().toStdString();
