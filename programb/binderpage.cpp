@@ -142,8 +142,12 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const QString pointSize = QString::asprintf("%d.0pt", Short(typo.val0));
 
     // 3. The table start.
-    QString t = QStringLiteral("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100%") + QStringLiteral(" STYLE=\"");
-    t += QStringLiteral("font-family:") + typo.text3.toHtmlEscaped() + QStringLiteral(";font-size:")
+    // The field language takes every double quote out of a field's value, so
+    // the table's style, whose value holds blanks (the font face, the blank
+    // before "background-color"), is quoted with single quotes, which stay.
+    QString t = QStringLiteral("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100%") + QStringLiteral(" STYLE='");
+    t += QStringLiteral("font-family:") + typo.text3.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"))
+         + QStringLiteral(";font-size:")
          + QString::asprintf("%d.0", Short(typo.val0)) + QStringLiteral("pt;font-weight:");
     t += Short(typo.val2) != 0 ? QStringLiteral("700") : QStringLiteral("400");
     t += QStringLiteral(";font-style:");
@@ -152,7 +156,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     t += QStringLiteral("margin-top:") + QString::asprintf("%fin;", Short(typo.val4) * kInchPerMm);
     const float marginLeft = float(typo.real2 * kInchPerMm + Short(typo.val5) * kInchPerMm);
     t += QStringLiteral("margin-left:") + QString::asprintf("%fin;", double(marginLeft));
-    t += QStringLiteral("\">");
+    t += QStringLiteral("'>");
 
     // 4. The header: one cell per column whose flag is 1; a click on it opens
     // the fields editor.

@@ -30,9 +30,9 @@ const QString kOtherTdStyle = QStringLiteral(
     " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;border-color:black;"
     "font-size:9.0pt;\">");
 const QString kTableStart = QStringLiteral(
-    "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"font-family:Tahoma;font-size:9.0pt;"
+    "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Tahoma;font-size:9.0pt;"
     "font-weight:400;font-style:normal; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
-    "border-color:black;margin-top:0.196850in;margin-left:0.000000in;\">");
+    "border-color:black;margin-top:0.196850in;margin-left:0.000000in;'>");
 
 class BinderPageTest : public BinderFixture {
 protected:
@@ -104,9 +104,9 @@ TEST_F(BinderPageTest, TheTableStyleFollowsTheTableSection)
     const Case cases[] = {
         {9, 0, 0, 5, 0, 0.0, "font-size:9.0pt;font-weight:400;font-style:normal;"},
         {12, 1, 1, 0, 0, 0.0, "font-size:12.0pt;font-weight:700;font-style:italic;"},
-        {10, 0, 0, 0, 0, 0.0, "margin-top:0.000000in;margin-left:0.000000in;\">"},
-        {10, 0, 0, 10, 10, 2.5, "margin-top:0.393700in;margin-left:0.492125in;\">"},
-        {10, 0, 0, 1, 0, 25.4, "margin-top:0.039370in;margin-left:0.999998in;\">"},
+        {10, 0, 0, 0, 0, 0.0, "margin-top:0.000000in;margin-left:0.000000in;'>"},
+        {10, 0, 0, 10, 10, 2.5, "margin-top:0.393700in;margin-left:0.492125in;'>"},
+        {10, 0, 0, 1, 0, 25.4, "margin-top:0.039370in;margin-left:0.999998in;'>"},
     };
     Add({1, U("1"), Day(2024, 3, 2), {U("x")}});
     for (const Case& c : cases) {
@@ -122,6 +122,11 @@ TEST_F(BinderPageTest, TheTableStyleFollowsTheTableSection)
         // Every cell of the header and the rows takes the section's size.
         EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;\"").arg(c.size)), 3 + 4) << c.style;
     }
+    // The field language drops every double quote of a field's value: the
+    // table's style, blanks and all, stands in single quotes, so a face with
+    // blanks and quotes stays one attribute.
+    TableTypography().text3 = QStringLiteral("Times New Roman'\"");
+    EXPECT_TRUE(Table().contains(QStringLiteral("STYLE='font-family:Times New Roman&#39;&quot;;font-size:")));
 }
 
 TEST_F(BinderPageTest, ThePeriodTakesBothEndsWholeInTheKindsOrder)
