@@ -4,6 +4,7 @@
 
 #include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "programb/binderservices.h"
 #include "programb/dateandnumber.h"
 #include "shell/document/tervikdoc.h"
 
@@ -26,7 +27,7 @@ bool ReadPeriodField(const QString& text, const QString& shown, double* value)
     const QString typed = text.trimmed();
     if (typed.isEmpty() || text == shown)
         return true;
-    const std::optional<QDate> day = ReadBinderDialogDate(typed);
+    const std::optional<QDate> day = ReadDateFieldText(typed);
     const std::optional<double> number = day ? OleDateFromDate(*day) : std::nullopt;
     if (!number) {
         ShowMessage(QStringLiteral("Дата «%1» не распознана. Укажите дату, например 01.03.2024 или 1 марта 2024 г.")

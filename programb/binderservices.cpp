@@ -251,7 +251,7 @@ QString NextNumberText(int lastNumber, const QString& lastNumberText)
     QString zeros;
     for (qsizetype i = 0; i + 1 < lastNumberText.size() && lastNumberText.at(i) == QLatin1Char('0'); ++i)
         zeros += QLatin1Char('0');
-    return zeros + QString::asprintf("%d", lastNumber + 1);
+    return zeros + QString::number(qint64(lastNumber) + 1);
 }
 
 QString NextBinderNumberText(const QString& binderName)

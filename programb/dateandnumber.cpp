@@ -5,14 +5,12 @@
 #include <QTime>
 
 #include "fields/dateformats.h"
-#include "model/datafolders.h"
 #include "model/datetext.h"
 #include "model/numbertext.h"
 #include "platform/datepicture.h"
 #include "platform/notifier.h"
-#include "platform/russiandate.h"
 #include "programb/bindernames.h"
-#include "register/dbreg.h"
+#include "programb/binderservices.h"
 #include "shell/document/tervikdoc.h"
 
 namespace progb {
@@ -41,36 +39,6 @@ QString FormatBinderDialogDate(const QDate& date, bool longForm)
     return FormatDatePicture(date, GetSystemDateFormat(longForm ? 1 : 0));
 }
 
-std::optional<QDate> ReadBinderDialogDate(QString text)
-{
-    text.remove(QStringLiteral("г."));
-    text.remove(QStringLiteral("года"));
-    text.replace(QStringLiteral("евраля"), QStringLiteral("евраль"));
-    text = RemoveEnglishWeekday(text);
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return ReadRussianDate(text);
-}
-
-QString NextBinderNumberText(int lastNumber, const QString& lastNumberText)
-{
-    QString text = QString::number(qint64(lastNumber) + 1);
-    for (qsizetype i = 0; i + 1 < lastNumberText.size() && lastNumberText.at(i) == QLatin1Char('0'); ++i)
-        text.prepend(QLatin1Char('0'));
-    return text;
-}
-
-std::optional<QString> ReadNextBinderNumberText(const QString& binderName)
-{
-    if (!IsValidBinderName(binderName))
-        return std::nullopt;
-    const QString dbPath = g_dataFolders.GetRegisterDbPath();
-    if (!QFileInfo(dbPath).isFile())
-        return std::nullopt;
-    const CDbReg last(CDbRegBinder{dbPath, binderName}, QStringLiteral("Number"), kDbRegLastNumber);
-    return NextBinderNumberText(last.m_value, last.m_lastNumberText);
-}
-
 CDateAndNumberModel::CDateAndNumberModel(CTervikDoc& document) : m_document(document)
 {
     dateText = FormatBinderDialogDate(DocumentDateOfStand(document), g_preferLongDate == 1);
@@ -89,8 +57,8 @@ bool CDateAndNumberModel::LinkBinder(const QString& name)
     m_document.body.settingsTree.header.text1 = name;
     binderLinked = true;
     binderText = name;
-    if (const std::optional<QString> next = ReadNextBinderNumberText(name))
-        numberText = *next;
+    if (const QString next = NextBinderNumberText(name); !next.isEmpty())
+        numberText = next;
     return true;
 }
 
@@ -103,7 +71,7 @@ void CDateAndNumberModel::UnlinkBinder()
 
 bool CDateAndNumberModel::Store(const QString& date, const QString& number)
 {
-    const std::optional<QDate> day = ReadBinderDialogDate(date);
+    const std::optional<QDate> day = ReadDateFieldText(date);
     if (!day) {
         const QString message = date.trimmed().isEmpty()
                                     ? QStringLiteral("Укажите дату документа.")

@@ -23,22 +23,6 @@ extern const QString kNoBinderText; // "< не определен >"
 // The date written with the system's long or short date picture.
 QString FormatBinderDialogDate(const QDate& date, bool longForm);
 
-// A date typed in a dialog: every "г." and "года" removed, "евраля" read as
-// "евраль", English weekday names removed, then read by the Russian date
-// reader. Nothing for an empty or unreadable text.
-std::optional<QDate> ReadBinderDialogDate(QString text);
-
-// The number proposed after a binder's last record: lastNumber + 1, with one
-// "0" in front for every "0" that begins lastNumberText, its last character
-// not counted ("007" after 7 gives "008", "0099" after 99 gives "00100").
-QString NextBinderNumberText(int lastNumber, const QString& lastNumberText);
-
-// The number proposed for a new document of the binder: its last record by
-// Number in the binder database gives the rule above; a missing or empty table
-// gives "1". Nothing when the binder database does not exist or the name is
-// not a binder's.
-std::optional<QString> ReadNextBinderNumberText(const QString& binderName);
-
 class CDateAndNumberModel {
 public:
     // Reads the document as the dialog opens: the date (long form while the

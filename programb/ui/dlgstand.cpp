@@ -16,6 +16,7 @@
 #include "questions/calculatormodel.h"
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
+#include "register/ui/pickbutton.h"
 #include "shell/ui/programservices.h"
 
 namespace progb {
@@ -30,53 +31,19 @@ QRect StandDlu(int x, int y, int width, int height)
 
 enum class StandPicture { Binders, Calculator, Calendar, Clear };
 
-// The buttons' pictures on a transparent ground: book spines, a calculator,
-// a calendar page, a cross.
-QIcon StandButtonIcon(StandPicture picture)
+// The binder button's picture on a transparent ground: book spines. The
+// other buttons have the register dialogs' pictures.
+QIcon StandBindersIcon()
 {
-    QSize size(15, 15);
-    if (picture == StandPicture::Calculator)
-        size = QSize(16, 16);
-    else if (picture == StandPicture::Calendar)
-        size = QSize(18, 16);
-    QPixmap pixmap(size);
+    QPixmap pixmap(15, 15);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const QColor ink(40, 40, 40);
-    switch (picture) {
-    case StandPicture::Binders: {
-        const QColor spines[] = {QColor(60, 90, 160), QColor(160, 60, 50), QColor(60, 130, 70)};
-        for (int i = 0; i < 3; ++i) {
-            painter.fillRect(1 + i * 5, 2 + (i % 2), 4, 12 - (i % 2), spines[i]);
-            painter.setPen(ink);
-            painter.drawLine(2 + i * 5, 5, 3 + i * 5, 5);
-        }
-        break;
-    }
-    case StandPicture::Calculator:
+    const QColor spines[] = {QColor(60, 90, 160), QColor(160, 60, 50), QColor(60, 130, 70)};
+    for (int i = 0; i < 3; ++i) {
+        painter.fillRect(1 + i * 5, 2 + (i % 2), 4, 12 - (i % 2), spines[i]);
         painter.setPen(ink);
-        painter.setBrush(QColor(220, 220, 220));
-        painter.drawRect(2, 1, 11, 13);
-        painter.fillRect(4, 3, 8, 3, QColor(120, 160, 120));
-        for (int y = 8; y <= 12; y += 2)
-            for (int x = 4; x <= 10; x += 3)
-                painter.fillRect(x, y, 2, 1, ink);
-        break;
-    case StandPicture::Calendar:
-        painter.setPen(ink);
-        painter.setBrush(Qt::white);
-        painter.drawRect(1, 2, 15, 12);
-        painter.fillRect(2, 3, 14, 3, QColor(170, 20, 20));
-        for (int y = 8; y <= 12; y += 2)
-            for (int x = 3; x <= 14; x += 3)
-                painter.fillRect(x, y, 2, 1, ink);
-        break;
-    case StandPicture::Clear:
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(170, 20, 20), 2));
-        painter.drawLine(QPointF(3.5, 3.5), QPointF(11.5, 11.5));
-        painter.drawLine(QPointF(11.5, 3.5), QPointF(3.5, 11.5));
-        break;
+        painter.drawLine(2 + i * 5, 5, 3 + i * 5, 5);
     }
     painter.end();
     return QIcon(pixmap);
@@ -84,14 +51,16 @@ QIcon StandButtonIcon(StandPicture picture)
 
 QToolButton* StandPickButton(QWidget* parent, int id, StandPicture picture, const QRect& rect)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("id%1").arg(id));
-    button->setText(QStringLiteral("..."));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QIcon icon = StandButtonIcon(picture);
-    button->setIcon(icon);
-    button->setIconSize(icon.availableSizes().value(0, QSize(16, 16)));
-    button->setFocusPolicy(Qt::StrongFocus);
+    RegisterPickKind kind = RegisterPickKind::Clear;
+    if (picture == StandPicture::Calculator)
+        kind = RegisterPickKind::Calculator;
+    else if (picture == StandPicture::Calendar)
+        kind = RegisterPickKind::Calendar;
+    QToolButton* button = MakeRegisterPickButton(parent, id, kind);
+    if (picture == StandPicture::Binders) {
+        button->setIcon(StandBindersIcon());
+        button->setIconSize(QSize(15, 15));
+    }
     button->setGeometry(rect);
     return button;
 }

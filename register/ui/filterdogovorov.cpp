@@ -9,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,12 +23,13 @@
 #include "questions/calculatormodel.h"
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
+#include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
 #include "shell/document/tervikdoc.h"
 
 namespace {
 
-enum class FilterPickKind { ValueList, Calculator, Calendar };
+using FilterPickKind = RegisterPickKind;
 
 // One criterion row of the dialog, in the order the rows stand.
 struct FilterRowSpec {
@@ -69,59 +68,6 @@ const FilterRowSpec kFilterRows[] = {
 constexpr int kFilterBoundLength = 9;
 
 QString FilterId(int id) { return QStringLiteral("id%1").arg(id); }
-
-// The pictures of the "..." buttons on a transparent ground: a list, a
-// calculator and a calendar page.
-QIcon FilterPickIcon(FilterPickKind kind)
-{
-    const QSize size = kind == FilterPickKind::Calendar     ? QSize(18, 16)
-                       : kind == FilterPickKind::Calculator ? QSize(16, 16)
-                                                            : QSize(15, 15);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QColor ink(40, 40, 40);
-    painter.setPen(ink);
-    switch (kind) {
-    case FilterPickKind::ValueList:
-        painter.setBrush(Qt::white);
-        painter.drawRect(1, 1, 12, 12);
-        for (int y = 4; y <= 10; y += 3)
-            painter.drawLine(3, y, 11, y);
-        break;
-    case FilterPickKind::Calculator:
-        painter.setBrush(QColor(220, 220, 220));
-        painter.drawRect(2, 1, 11, 13);
-        painter.fillRect(4, 3, 8, 3, QColor(120, 160, 120));
-        for (int y = 8; y <= 12; y += 2)
-            for (int x = 4; x <= 10; x += 3)
-                painter.fillRect(x, y, 2, 1, ink);
-        break;
-    case FilterPickKind::Calendar:
-        painter.setBrush(Qt::white);
-        painter.drawRect(1, 2, 15, 12);
-        painter.fillRect(2, 3, 14, 3, QColor(170, 20, 20));
-        for (int y = 8; y <= 12; y += 2)
-            for (int x = 3; x <= 14; x += 3)
-                painter.fillRect(x, y, 2, 1, ink);
-        break;
-    }
-    painter.end();
-    return QIcon(pixmap);
-}
-
-QToolButton* MakeFilterPickButton(QWidget* parent, int id, FilterPickKind kind)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(FilterId(id));
-    button->setText(QStringLiteral("..."));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QIcon icon = FilterPickIcon(kind);
-    button->setIcon(icon);
-    button->setIconSize(icon.availableSizes().value(0, QSize(16, 16)));
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
 
 // A bound text shown whole, even when the calculator made it longer than
 // what can be typed (OK then refuses it).
@@ -173,7 +119,7 @@ void CFilterDogovorov::BuildControls()
         row.edit = new QLineEdit(filter);
         row.edit->setObjectName(FilterId(spec.edit));
         label->setBuddy(row.edit);
-        row.pick = MakeFilterPickButton(filter, spec.pick, spec.kind);
+        row.pick = MakeRegisterPickButton(filter, spec.pick, spec.kind);
         row.check = new QCheckBox(filter);
         row.check->setObjectName(FilterId(spec.check));
         grid->addWidget(label, line, 0);
@@ -189,7 +135,7 @@ void CFilterDogovorov::BuildControls()
             row.edit2 = new QLineEdit(filter);
             row.edit2->setObjectName(FilterId(spec.edit2));
             upTo->setBuddy(row.edit2);
-            row.pick2 = MakeFilterPickButton(filter, spec.pick2, spec.kind);
+            row.pick2 = MakeRegisterPickButton(filter, spec.pick2, spec.kind);
             // Each field is wide enough for its whole value: nine digits or a long date.
             const QString widest = spec.kind == FilterPickKind::Calculator ? QStringLiteral("9999999999")
                                                                            : QStringLiteral("30 сентября 2024 ");

@@ -69,6 +69,7 @@ TEST(NextNumberText, KeepsTheLeadingZerosOfTheLastNumber)
     const Case cases[] = {
         {7, "007", "008"}, {99, "0099", "00100"}, {0, "", "1"},  {5, "5", "6"},     {0, "0", "1"},
         {9, "09", "010"},  {1, "00", "02"},       {12, "12а", "13"}, {41, "0 41", "042"}, {-1, "", "0"},
+        {3, "000", "004"}, {2147483647, "", "2147483648"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextNumberText(c.last, U(c.lastText)), U(c.next)) << c.last << " " << c.lastText;

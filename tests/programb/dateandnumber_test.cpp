@@ -17,6 +17,7 @@
 #include "platform/oledate.h"
 #include "programb/binderperiod.h"
 #include "programb/bindernames.h"
+#include "programb/binderservices.h"
 #include "programb/dateandnumber.h"
 #include "shell/document/tervikdoc.h"
 
@@ -28,21 +29,6 @@ using progb::CDateAndNumberModel;
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 double Day(int year, int month, int day) { return *OleDateFromDate(QDate(year, month, day)); }
-
-TEST(BinderNumberRule, TheNextNumberKeepsTheLeadingZeros)
-{
-    struct Case {
-        int last;
-        const char* lastText;
-        const char* next;
-    };
-    const Case cases[] = {
-        {7, "007", "008"},  {99, "0099", "00100"}, {0, "", "1"},   {0, "0", "1"},
-        {5, "5", "6"},      {9, "09", "010"},      {41, "41а", "42"}, {3, "000", "004"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(progb::NextBinderNumberText(c.last, U(c.lastText)), U(c.next)) << c.lastText;
-}
 
 TEST(BinderDialogDates, TypedDatesAreReadAfterTheCleanUp)
 {
@@ -63,7 +49,7 @@ TEST(BinderDialogDates, TypedDatesAreReadAfterTheCleanUp)
         {"12.05", QDate()},
     };
     for (const Case& c : cases) {
-        const std::optional<QDate> date = progb::ReadBinderDialogDate(U(c.text));
+        const std::optional<QDate> date = ReadDateFieldText(U(c.text));
         EXPECT_EQ(date.value_or(QDate()), c.date) << c.text;
     }
 }
