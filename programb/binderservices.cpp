@@ -66,8 +66,6 @@ QString ArchiveTableOf(const CTervikDoc& doc, const QString& tableName)
 
 using namespace binder_services_detail;
 
-IRegisterServices& CBinderServices::Base() { return m_next ? *m_next : m_empty; }
-
 QString CBinderServices::ArchivedText(CTervikDoc& doc, int recordId, int printForm)
 {
     if (!BinderDbExists())
@@ -207,37 +205,9 @@ QString CBinderServices::FormatPeriodEnglish(const CTervikDoc& doc)
     return ::FormatPeriodEnglish(PeriodStartOf(doc), PeriodEndOf(doc));
 }
 
-RegisterQuery CBinderServices::BuildRegisterQuery(CTervikDoc& doc) { return Base().BuildRegisterQuery(doc); }
+void InstallBinderServices() { InstallInFront(Own()); }
 
-void CBinderServices::RefreshControlDates(CTervikDoc& doc, const QDateTime& day)
-{
-    Base().RefreshControlDates(doc, day);
-}
-
-QString CBinderServices::BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter)
-{
-    return Base().BuildRegisterTable(doc, extractFilter);
-}
-
-QString CBinderServices::BuildControlList(const CTervikDoc& doc) { return Base().BuildControlList(doc); }
-
-void InstallBinderServices()
-{
-    IRegisterServices* previous = CTervikDoc::SetRegisterServices(&Own());
-    if (previous == &Own())
-        return;
-    Own().SetNext(previous);
-}
-
-void RemoveBinderServices()
-{
-    IRegisterServices* current = CTervikDoc::SetRegisterServices(nullptr);
-    if (current == &Own())
-        CTervikDoc::SetRegisterServices(Own().Next());
-    else
-        CTervikDoc::SetRegisterServices(current);
-    Own().SetNext(nullptr);
-}
+void RemoveBinderServices() { RemoveFromFront(Own()); }
 
 QString DocumentBinderName(const CTervikDoc& doc)
 {

@@ -15,13 +15,11 @@
 #include <optional>
 
 #include "register/archivedtext.h"
-#include "shell/document/tervikdoc.h"
+#include "shell/document/registerchain.h"
 
-class CBinderServices : public IRegisterServices {
+class CBinderServices : public CChainedRegisterServices {
 public:
-    explicit CBinderServices(IRegisterServices* next = nullptr) : m_next(next) {}
-    void SetNext(IRegisterServices* next) { m_next = next; }
-    IRegisterServices* Next() const { return m_next; }
+    using CChainedRegisterServices::CChainedRegisterServices;
 
     // The record (BookID) of the document's binder table (a new archived text
     // takes g_pendingArchiveTable and keeps it): its Body
@@ -50,18 +48,8 @@ public:
     QString FormatPeriodRussian(const CTervikDoc& doc) override;
     QString FormatPeriodEnglish(const CTervikDoc& doc) override;
 
-    RegisterQuery BuildRegisterQuery(CTervikDoc& doc) override;
-    void RefreshControlDates(CTervikDoc& doc, const QDateTime& day) override;
-    QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter) override;
-    QString BuildControlList(const CTervikDoc& doc) override;
-
     // StoreArchivedText with its outcome.
     ArchivedStore StoreArchivedTextOf(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName);
-
-private:
-    IRegisterServices& Base();
-    IRegisterServices m_empty;
-    IRegisterServices* m_next = nullptr;
 };
 
 // Installs program B's binder services in front of the services installed

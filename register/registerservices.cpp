@@ -32,8 +32,6 @@ QDate PeriodEnd(const CTervikDoc& doc)
 
 } // namespace
 
-IRegisterServices& CRegisterFieldServices::Base() { return m_next ? *m_next : m_empty; }
-
 QString CRegisterFieldServices::ArchivedText(CTervikDoc& doc, int recordId, int printForm)
 {
     const ArchivedRecord record = ReadArchivedRecord(recordId);
@@ -102,7 +100,6 @@ QString CRegisterFieldServices::BuildRegisterTable(const CTervikDoc& doc, const 
     return ::BuildRegisterTable(doc, extractFilter);
 }
 QString CRegisterFieldServices::BuildControlList(const CTervikDoc& doc) { return ::BuildControlList(doc); }
-QString CRegisterFieldServices::BuildBinderTable(const CTervikDoc& doc) { return Base().BuildBinderTable(doc); }
 
 QString CRegisterFieldServices::CountRecordsInPeriod(const CTervikDoc& doc)
 {
@@ -117,20 +114,6 @@ QString CRegisterFieldServices::FormatPeriodEnglish(const CTervikDoc& doc)
     return ::FormatPeriodEnglish(PeriodStart(doc), PeriodEnd(doc));
 }
 
-void InstallRegisterFieldServices()
-{
-    IRegisterServices* previous = CTervikDoc::SetRegisterServices(&Own());
-    if (previous == &Own())
-        return;
-    Own().SetNext(previous);
-}
+void InstallRegisterFieldServices() { InstallInFront(Own()); }
 
-void RemoveRegisterFieldServices()
-{
-    IRegisterServices* current = CTervikDoc::SetRegisterServices(nullptr);
-    if (current == &Own())
-        CTervikDoc::SetRegisterServices(Own().Next());
-    else
-        CTervikDoc::SetRegisterServices(current);
-    Own().SetNext(nullptr);
-}
+void RemoveRegisterFieldServices() { RemoveFromFront(Own()); }

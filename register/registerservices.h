@@ -6,15 +6,11 @@
 // Every other register operation is passed on to the services that were
 // installed before.
 #include "register/archivedtext.h"
-#include "shell/document/tervikdoc.h"
+#include "shell/document/registerchain.h"
 
-class CRegisterFieldServices : public IRegisterServices {
+class CRegisterFieldServices : public CChainedRegisterServices {
 public:
-    // `next`: the services that answer everything else (not owned; null: the
-    // empty register).
-    explicit CRegisterFieldServices(IRegisterServices* next = nullptr) : m_next(next) {}
-    void SetNext(IRegisterServices* next) { m_next = next; }
-    IRegisterServices* Next() const { return m_next; }
+    using CChainedRegisterServices::CChainedRegisterServices;
 
     QString ArchivedText(CTervikDoc& doc, int recordId, int printForm) override;
     bool StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName) override;
@@ -24,7 +20,6 @@ public:
     void RefreshControlDates(CTervikDoc& doc, const QDateTime& day) override;
     QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter) override;
     QString BuildControlList(const CTervikDoc& doc) override;
-    QString BuildBinderTable(const CTervikDoc& doc) override;
 
     QString CountRecordsInPeriod(const CTervikDoc& doc) override;
     QString FormatPeriodRussian(const CTervikDoc& doc) override;
@@ -34,11 +29,6 @@ public:
     // the document's first view), cut to its DIV and behind the document's
     // page style rule and CR LF, into the record's Body.
     ArchivedStore StoreArchivedTextOf(CTervikDoc& doc, int recordId, const QString& text);
-
-private:
-    IRegisterServices& Base();
-    IRegisterServices m_empty;
-    IRegisterServices* m_next = nullptr;
 };
 
 // Installs the register's field answers in front of the services installed now
