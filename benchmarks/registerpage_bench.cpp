@@ -1,18 +1,32 @@
-// The register page's table over a register of 10,000 records, a third of
-// them supplementary agreements of the contract before them, every column
-// shown; and the same page over registers of growing size, to show that the
-// work stays linear in the number of records (one query, one pass).
+// The register's pages over registers of 10,000 and 100,000 records, a third
+// of them supplementary agreements of the contract before them, every record
+// with the stored text of its document (about 11 KB), every column shown: the
+// register page, the extract (main records under a filter, in the filter's
+// order) and the control journal; and the register page over registers of
+// growing size, to show that the work stays linear in the number of records.
+//
+// `bench_registerpage --make-register FILE COUNT` writes such a register
+// (owner 100009) and exits, for timing `tervik-tool register page` as a whole
+// process.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "benchdata.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "platform/program.h"
+#include "register/controljournal.h"
+#include "register/registerfilter.h"
 #include "register/registerpage.h"
 #include "register/registertable.h"
 #include "shell/document/appstate.h"
@@ -20,68 +34,50 @@
 
 namespace {
 
-// A register file of `count` records in the folder: two contracts, then a
-// supplementary agreement of the second, and so on, all of 2024.
-QString MakeRegister(const QString& folder, int count)
+// Writes a register file of `count` records at `path` and points the
+// register operations at it.
+bool MakeRegister(const QString& path, int count)
 {
-    const QString path = folder + QStringLiteral("/registry%1.mdb").arg(count);
+    QFile::remove(path);
     if (!CDaoDatabase::CreateNew(path))
-        return QString();
+        return false;
     SetRegisterDbPath(path);
     g_registerOwner = 100009;
     if (!EnsureRegisterTable())
-        return QString();
+        return false;
     CDaoDatabase db;
-    if (!db.Open(path) || !db.BeginImmediate())
-        return QString();
-    const QString insert = QStringLiteral("INSERT INTO ") + QuotedRegisterTable() +
-                           QStringLiteral(" (BookID, Number, NumberS, Date, KontragentID, Kontragent, Name, Status, "
-                                          "Predmet, Price, Deb, Cred, Date_contr, Form_rasch, Otv, NF, Choice, "
-                                          "vtorDate, vtorNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                          "?, ?, ?, ?)");
-    const QDate first(2024, 1, 1);
-    int mainId = 0, mainNumber = 0;
-    double mainDate = 0;
-    for (int id = 1; id <= count; ++id) {
-        const bool supplement = id % 3 == 0;
-        if (!supplement) {
-            mainId = id;
-            mainNumber = id;
-            mainDate = OleDateFromDate(first.addDays(id % 366)).value_or(0);
-        }
-        const QVariantList values{
-            id,
-            mainNumber,
-            QString::number(mainNumber),
-            mainDate,
-            supplement ? mainId : 0,
-            QStringLiteral("ООО «Ромашка %1»").arg(id % 97),
-            supplement ? QStringLiteral("Дополнительное соглашение") : QStringLiteral("Договор поставки"),
-            supplement ? QStringLiteral("договор № %1 от 05.03.2024 г.").arg(mainNumber) : QStringLiteral("Поставщик"),
-            QStringLiteral("Поставка труб, партия %1").arg(id),
-            1000 + id * 37,
-            id % 500,
-            id % 300,
-            mainDate + 180,
-            QStringLiteral("безналичный расчет"),
-            QStringLiteral("Иванов И. И."),
-            QStringLiteral("&nbsp;"),
-            id % 4,
-            supplement ? mainDate + 10 : 0,
-            supplement ? QStringLiteral("%1/1").arg(mainNumber) : QStringLiteral("&nbsp;"),
-        };
-        if (!db.Execute(insert, values))
-            return QString();
-    }
-    return db.Commit() ? path : QString();
+    if (!db.Open(path))
+        return false;
+    benchdata::RegisterRowMaker rows;
+    return benchdata::InsertRows(db, QuotedRegisterTable(), benchdata::kRegisterInsertColumns,
+                                 benchdata::kRegisterInsertColumnCount, count,
+                                 [&rows](int id) { return rows.Next(id); });
 }
 
-std::unique_ptr<CTervikDoc> MakeRegisterPage()
+// The register of `count` records, made once per process and shared by the
+// benchmarks; the register operations point at it. Empty when it could not
+// be made.
+QString SharedRegister(int count)
+{
+    static QTemporaryDir folder;
+    static QMap<int, QString> made;
+    SetCurrentProgram(ProgramId::A);
+    g_registerOwner = 100009;
+    if (!made.contains(count)) {
+        const QString path = folder.path() + QStringLiteral("/registry%1.mdb").arg(count);
+        made.insert(count, MakeRegister(path, count) ? path : QString());
+    }
+    SetRegisterDbPath(made.value(count));
+    return made.value(count);
+}
+
+// A page document of the kind with the table section and all twelve columns.
+std::unique_ptr<CTervikDoc> MakePageDocument(DocumentKind kind)
 {
     auto doc = std::make_unique<CTervikDoc>();
-    doc->documentKind = DocKindRegister;
+    doc->documentKind = kind;
     CPun& root = doc->body.settingsTree.header;
-    root.kind = DocKindRegister;
+    root.kind = kind;
     root.real1 = OleDateFromDate(QDate(2024, 1, 1)).value_or(0);
     root.real2 = OleDateFromDate(QDate(2025, 12, 31)).value_or(0);
     root.val2 = 1; // supplementary agreements listed
@@ -100,25 +96,30 @@ std::unique_ptr<CTervikDoc> MakeRegisterPage()
     return doc;
 }
 
+void Finish(benchmark::State& state, int count, qsizetype pageSize)
+{
+    state.SetComplexityN(count);
+    state.counters["records"] = count;
+    state.counters["page_KB"] = double(pageSize) * 2 / 1024; // UTF-16
+}
+
 void RegisterPage(benchmark::State& state)
 {
-    SetCurrentProgram(ProgramId::A);
-    QTemporaryDir folder;
     const int count = int(state.range(0));
-    if (MakeRegister(folder.path(), count).isEmpty()) {
+    if (SharedRegister(count).isEmpty()) {
         state.SkipWithError("the register file could not be made");
         return;
     }
-    auto doc = MakeRegisterPage();
+    auto doc = MakePageDocument(DocKindRegister);
+    qsizetype size = 0;
     for (auto _ : state) {
         const QString table = BuildRegisterTable(*doc, nullptr);
+        size = table.size();
         benchmark::DoNotOptimize(table.constData());
     }
-    state.SetComplexityN(count);
-    state.counters["records"] = count;
-    SetRegisterDbPath(QString());
+    Finish(state, count, size);
 }
-BENCHMARK(RegisterPage)->Arg(10000)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(RegisterPage)->Arg(10000)->Arg(100000)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(RegisterPage)
     ->RangeMultiplier(2)
     ->Range(2500, 20000)
@@ -126,6 +127,66 @@ BENCHMARK(RegisterPage)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The extract: main records whose payment form matches, by counterparty.
+void RegisterExtract(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    if (SharedRegister(count).isEmpty()) {
+        state.SkipWithError("the register file could not be made");
+        return;
+    }
+    auto doc = MakePageDocument(DocKindExtract);
+    RegisterQuery filter;
+    filter.sql = QStringLiteral(" AND FORM_RASCH LIKE ? ORDER BY ") + RegisterSortOrder(2);
+    filter.values = {QStringLiteral("*расчет*")};
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QString table = BuildRegisterTable(*doc, &filter);
+        size = table.size();
+        benchmark::DoNotOptimize(table.constData());
+    }
+    Finish(state, count, size);
+}
+BENCHMARK(RegisterExtract)->Arg(10000)->Arg(100000)->ArgName("records")->Unit(benchmark::kMillisecond);
+
+// The control journal of every group, seen from the first day of the records.
+void ControlJournal(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    if (SharedRegister(count).isEmpty()) {
+        state.SkipWithError("the register file could not be made");
+        return;
+    }
+    auto doc = MakePageDocument(DocKindRegister);
+    doc->body.settingsTree.header.val1 = 0; // every group
+    doc->creationTime = QDateTime(benchdata::FirstDay().addDays(100), QTime(0, 0));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QString html = BuildControlList(*doc);
+        size = html.size();
+        benchmark::DoNotOptimize(html.constData());
+    }
+    Finish(state, count, size);
+}
+BENCHMARK(ControlJournal)->Arg(10000)->Arg(100000)->ArgName("records")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--make-register") == 0) {
+        SetCurrentProgram(ProgramId::A);
+        const QString path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
+        const bool made = MakeRegister(path, QString::fromLatin1(argv[3]).toInt());
+        SetRegisterDbPath(QString());
+        if (!made)
+            std::fprintf(stderr, "bench_registerpage: the register could not be made\n");
+        return made ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -37,6 +37,8 @@ LAYERS = [
     ("programb", ["programb/"], ["mainframe", "library"]),
     ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview", "register"]),
+    # the binder page's benchmark builds program B's binder page
+    ("benchmarks_binder", ["benchmarks/binderpage_bench.cpp"], ["benchmarks", "programb"]),
     ("cmake", ["cmake/"], []),
     # interface (widgets, the page engine)
     ("model_ui", ["model/ui/"], ["model"]),
