@@ -15,6 +15,43 @@ const QString kRecordsetNotOpen = QStringLiteral("The recordset is not open.");
 const QString kNoCurrent = QStringLiteral("No current record.");
 const QString kDeleted = QStringLiteral("Record is deleted.");
 const QString kNoEdit = QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+const QString kForwardOnly = QStringLiteral("The recordset moves only forward.");
+
+// Values kept by an updatable recordset's query: no single text or blob longer
+// than this, and no more than about the second bound in all.
+constexpr int kKeptValueBytes = 4096;
+constexpr qint64 kKeptTotalBytes = 64 * 1024 * 1024;
+
+// The engine's counter of changes to the main database file: it moves with
+// every change made through the connection and with every commit of another
+// connection that the connection has seen.
+unsigned DataVersion(sqlite3* db)
+{
+    unsigned version = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
+// The values of a row of columns 0 to columns - 1, or an empty row when one of
+// them is too long to keep; adds what the row holds to *kept.
+QVariantList KeptRow(sqlite3_stmt* stmt, int columns, qint64* kept)
+{
+    QVariantList row;
+    row.reserve(columns);
+    qint64 bytes = qint64(columns) * qint64(sizeof(QVariant));
+    for (int i = 0; i < columns; ++i) {
+        const int type = sqlite3_column_type(stmt, i);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+            const int size = sqlite3_column_bytes(stmt, i);
+            if (size > kKeptValueBytes)
+                return QVariantList();
+            bytes += 2 * qint64(size);
+        }
+        row.append(ColumnValue(stmt, i));
+    }
+    *kept += bytes;
+    return row;
+}
 
 QString NoFieldAt(int index) { return QStringLiteral("There is no field %1.").arg(index); }
 QString NoFieldNamed(const QString& name) { return QStringLiteral("There is no field \"%1\".").arg(name); }
@@ -45,6 +82,9 @@ void CDaoRecordset::FinalizeFetch()
     if (m_fetch)
         sqlite3_finalize(m_fetch);
     m_fetch = nullptr;
+    if (m_forward)
+        sqlite3_finalize(m_forward);
+    m_forward = nullptr;
     m_cacheValid = false;
 }
 
@@ -66,7 +106,11 @@ void CDaoRecordset::Reset()
     m_keyField = -1;
     m_keys.clear();
     m_rows.clear();
+    m_keptValid = false;
     m_updatable = false;
+    m_forwardOnly = false;
+    m_forwardDone = false;
+    m_forwardCount = 0;
     m_pos = -1;
     m_onDeleted = false;
 }
@@ -100,6 +144,65 @@ bool CDaoRecordset::Open(const QString& sql, const QVariantList& params)
     return true;
 }
 
+bool CDaoRecordset::OpenForwardOnly(const QString& sql, const QVariantList& params)
+{
+    Close();
+    m_lastError.clear();
+    if (!m_db || !m_db->IsOpen())
+        return Fail(QStringLiteral("The database is not open."));
+    QString error;
+    m_sql = m_db->QueryText(sql, &error);
+    m_params = params;
+    if (!error.isEmpty() || !StartForward(&error)) {
+        Close();
+        return Fail(error);
+    }
+    return true;
+}
+
+bool CDaoRecordset::StartForward(QString* error)
+{
+    Reset();
+    if (!m_db->Prepare(m_sql, m_params, &m_forward, error))
+        return false;
+    const int columns = sqlite3_column_count(m_forward);
+    if (columns == 0 || !sqlite3_stmt_readonly(m_forward)) {
+        *error = QStringLiteral("Only a SELECT query can open a recordset.");
+        return false;
+    }
+    for (int i = 0; i < columns; ++i)
+        m_fieldNames.append(FromEngineText(sqlite3_column_name(m_forward, i)));
+    m_forwardOnly = true;
+    m_open = true;
+    return StepForward(error);
+}
+
+bool CDaoRecordset::StepForward(QString* error)
+{
+    m_cacheValid = false;
+    const int rc = m_forward ? sqlite3_step(m_forward) : SQLITE_DONE;
+    if (rc == SQLITE_ROW) {
+        const int columns = int(m_fieldNames.size());
+        m_cachedRow.clear();
+        m_cachedRow.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            m_cachedRow.append(ColumnValue(m_forward, i));
+        m_cacheValid = true;
+        m_pos = m_forwardCount++;
+        return true;
+    }
+    // The end, or a failure: no more records.
+    const bool failed = rc != SQLITE_DONE;
+    if (failed)
+        *error = EngineError(m_db->Handle());
+    if (m_forward)
+        sqlite3_finalize(m_forward);
+    m_forward = nullptr;
+    m_forwardDone = true;
+    m_pos = m_forwardCount;
+    return !failed;
+}
+
 bool CDaoRecordset::OpenTable(const QString& table)
 {
     Close();
@@ -119,7 +222,7 @@ bool CDaoRecordset::Requery()
     if (!m_open)
         return Fail(kRecordsetNotOpen);
     QString error;
-    if (!RunQuery(&error)) {
+    if (!(m_forwardOnly ? StartForward(&error) : RunQuery(&error))) {
         Close();
         return Fail(error);
     }
@@ -161,14 +264,19 @@ bool CDaoRecordset::RunQuery(QString* error)
     }
     const int insertAt = oneTable ? RowKeyInsertPosition(m_sql) : -1;
     if (insertAt > 0) {
-        // The same query with the row key as its last column: the keys it gives are
-        // the records, read from the table one at a time.
+        // The same query with the row key as its last column, run once: the keys
+        // are the records, and their values are kept as the query read them.
         const QString keyed = m_sql.left(insertAt) + QStringLiteral(", _rowid_ ") + m_sql.mid(insertAt);
         sqlite3_stmt* keyStmt = nullptr;
         QString keyError;
+        sqlite3* handle = m_db->Handle();
+        const bool inTransaction = sqlite3_get_autocommit(handle) == 0;
         if (m_db->Prepare(keyed, m_params, &keyStmt, &keyError) &&
             sqlite3_column_count(keyStmt) == columns + 1) {
             QList<qint64> keys;
+            QList<QVariantList> rows;
+            qint64 kept = 0;
+            bool keeping = !inTransaction;
             bool ok = true;
             int rc;
             while ((rc = sqlite3_step(keyStmt)) == SQLITE_ROW) {
@@ -177,10 +285,18 @@ bool CDaoRecordset::RunQuery(QString* error)
                     break;
                 }
                 keys.append(sqlite3_column_int64(keyStmt, columns));
+                if (keeping) {
+                    rows.append(KeptRow(keyStmt, columns, &kept));
+                    keeping = kept <= kKeptTotalBytes;
+                }
             }
             if (ok && rc == SQLITE_DONE) {
                 m_updatable = true;
                 m_keys = keys;
+                m_rows = rows;
+                m_keptValid = !inTransaction;
+                m_keptChanges = sqlite3_total_changes64(handle);
+                m_keptVersion = DataVersion(handle);
                 m_table = table;
                 m_originColumns = origins;
             }
@@ -227,6 +343,8 @@ long CDaoRecordset::GetRecordCount() const
 {
     if (!m_open)
         return 0;
+    if (m_forwardOnly)
+        return m_forwardCount;
     return long(m_updatable ? m_keys.size() : m_rows.size());
 }
 
@@ -267,6 +385,14 @@ bool CDaoRecordset::Move(Step step)
     if (!m_open)
         return Fail(kRecordsetNotOpen);
     CancelEdit();
+    if (m_forwardOnly) {
+        if (step != Step::Next)
+            return Fail(kForwardOnly);
+        if (IsEOF())
+            return Fail(kNoCurrent);
+        QString error;
+        return StepForward(&error) || Fail(error);
+    }
     m_cacheValid = false; // a move reads the record afresh
     switch (step) {
     case Step::First:
@@ -322,7 +448,21 @@ int CDaoRecordset::GetFieldIndex(const QString& name) const
     return -1;
 }
 
-bool CDaoRecordset::LoadCurrent(QString* error) const
+bool CDaoRecordset::KeptValuesHold() const
+{
+    if (!m_keptValid)
+        return false;
+    sqlite3* handle = m_db && m_db->IsOpen() ? m_db->Handle() : nullptr;
+    if (handle == nullptr || sqlite3_total_changes64(handle) != m_keptChanges || DataVersion(handle) != m_keptVersion) {
+        // The database changed: from now on every record is read from the table.
+        m_keptValid = false;
+        m_rows.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CDaoRecordset::LoadCurrent(QString* error, bool fromTable) const
 {
     if (!HasCurrent(error))
         return false;
@@ -331,6 +471,12 @@ bool CDaoRecordset::LoadCurrent(QString* error) const
     const qint64 key = m_keys[m_pos];
     if (m_cacheValid && m_cachedKey == key)
         return true;
+    if (!fromTable && KeptValuesHold() && m_pos < m_rows.size() && !m_rows[m_pos].isEmpty()) {
+        m_cachedRow = m_rows[m_pos];
+        m_cachedKey = key;
+        m_cacheValid = true;
+        return true;
+    }
     if (!m_db || !m_db->IsOpen()) {
         *error = QStringLiteral("The database is not open.");
         return false;
@@ -378,7 +524,7 @@ bool CDaoRecordset::GetFieldValue(int index, QVariant& value) const
     QString error;
     if (!LoadCurrent(&error))
         return Fail(error);
-    value = m_updatable ? m_cachedRow[index] : m_rows[m_pos][index];
+    value = m_updatable || m_forwardOnly ? m_cachedRow[index] : m_rows[m_pos][index];
     return true;
 }
 
@@ -495,7 +641,7 @@ bool CDaoRecordset::Edit()
         return Fail(error);
     CancelEdit();
     m_cacheValid = false; // edit what is stored now
-    if (!LoadCurrent(&error))
+    if (!LoadCurrent(&error, true))
         return Fail(error);
     m_buffer = m_cachedRow;
     for (int i = 0; i < m_fieldNames.size(); ++i)
@@ -642,6 +788,8 @@ bool CDaoRecordset::Delete()
     if (rc != SQLITE_DONE)
         return Fail(EngineError(m_db->Handle()));
     m_keys.removeAt(m_pos);
+    if (m_pos < m_rows.size())
+        m_rows.removeAt(m_pos);
     m_onDeleted = true;
     m_cacheValid = false;
     if (changed == 0)

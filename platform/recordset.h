@@ -4,9 +4,20 @@
 //
 // The record count is exact as soon as the recordset is open. A recordset whose
 // columns all come from one table (no grouping, joins, DISTINCT or set operations)
-// is updatable: it keeps the row keys of the query and reads the current record from
-// the table, so it sees the stored values; AddNew/Edit/SetFieldValue/Update/Delete
-// work on it. Other recordsets are read-only snapshots.
+// is updatable: AddNew/Edit/SetFieldValue/Update/Delete work on it. Its query runs
+// once, with the row key alongside its columns; the records' values are kept from
+// that one pass (up to a bound of memory, and no single text or blob longer than
+// 4 KB), and a record whose values were not kept, or any record once the
+// database has changed since the query ran (through this connection, or by a
+// commit of another connection that this connection has seen), is read from the
+// table by its key, so the recordset sees the stored values. Edit always starts
+// from the stored record. A recordset opened inside a transaction reads every
+// record from the table. Other recordsets are read-only snapshots.
+//
+// OpenForwardOnly opens a read-only recordset that reads the query's rows one at
+// a time as MoveNext steps, keeping only the current one: for pages that write
+// every record once. It moves only forward (MoveNext); its record count is the
+// number of records read so far (the current one included), exact once IsEOF.
 //
 // Moving: MoveNext may step onto EOF, MovePrev onto BOF; moving further, or
 // MoveFirst/MoveLast on an empty recordset, fails ("No current record."). Moving
@@ -33,6 +44,8 @@ public:
 
     // Opens the recordset on one SELECT statement with "?" parameters.
     bool Open(const QString& sql, const QVariantList& params = {});
+    // Opens a forward-only, read-only recordset on one SELECT statement.
+    bool OpenForwardOnly(const QString& sql, const QVariantList& params = {});
     // Opens the recordset on a whole table (its stored order).
     bool OpenTable(const QString& table);
     // Runs the same query again and moves to the first record.
@@ -97,7 +110,13 @@ private:
     // alone; the public operations turn it into LastError() once.
     bool RunQuery(QString* error);
     bool HasCurrent(QString* why) const;
-    bool LoadCurrent(QString* error) const;
+    // Reads the current record into the cache: from the values kept by the query
+    // while they are known to be current, else (and always with fromTable) from
+    // the table.
+    bool LoadCurrent(QString* error, bool fromTable = false) const;
+    bool KeptValuesHold() const;
+    bool StartForward(QString* error);
+    bool StepForward(QString* error);
     // Whether the recordset may change the table: open, updatable, database writable.
     bool CheckWritable(QString* error) const;
     bool StoreEdit(QString* error);
@@ -118,8 +137,18 @@ private:
     QStringList m_originColumns;
     int m_keyField = -1; // the field that is the table's row key, when shown
     QList<qint64> m_keys;
-    // Read-only recordsets: every row.
-    QList<QVariantList> m_rows;
+    // Read-only recordsets: every row. Updatable recordsets: the rows as the query
+    // read them, by position; an empty row was not kept (read it from the table),
+    // and none are kept once the database changed.
+    mutable QList<QVariantList> m_rows;
+    mutable bool m_keptValid = false;
+    qint64 m_keptChanges = 0;
+    unsigned m_keptVersion = 0;
+    // Forward-only recordsets: the running query and the number of rows read.
+    bool m_forwardOnly = false;
+    bool m_forwardDone = false;
+    sqlite3_stmt* m_forward = nullptr;
+    long m_forwardCount = 0;
     bool m_updatable = false;
     long m_pos = -1;
     bool m_onDeleted = false;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "common/testenv.h"
 
@@ -731,6 +733,160 @@ TEST_F(DatabaseTest, RegisterStyleQueriesWork)
     ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM [BOOK100009] WHERE BOOKID = ? ORDER BY BOOKID"), {3}));
     ASSERT_EQ(rs.GetRecordCount(), 1);
     EXPECT_EQ(rs.GetFieldText(QStringLiteral("NUMBERS")), QStringLiteral("2/1"));
+}
+
+// Counts the statements on the table "people" that the engine runs on a
+// connection while it lives.
+class StatementCounter {
+public:
+    explicit StatementCounter(sqlite3* db) : m_db(db)
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCounter::Count, this);
+    }
+    ~StatementCounter() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int count = 0;
+
+private:
+    static int Count(unsigned, void* self, void*, void* text)
+    {
+        if (std::strstr(static_cast<const char*>(text), "people") != nullptr)
+            ++static_cast<StatementCounter*>(self)->count;
+        return 0;
+    }
+    sqlite3* m_db;
+};
+
+// An updatable query runs once: walking and reading every record runs no
+// further statement, while a record still shows what is stored after any
+// change, however it was made.
+TEST_F(DatabaseTest, AnUpdatableQueryRunsOnceAndStillSeesTheStoredValues)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    {
+        CDaoRecordset rs(&db);
+        StatementCounter statements(db.Handle());
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Number, Name FROM people ORDER BY Number")));
+        ASSERT_TRUE(rs.CanUpdate());
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.GetFieldText(1) + rs.GetFieldText(0);
+        ASSERT_TRUE(rs.MovePrev());
+        names << rs.GetFieldText(QStringLiteral("name"));
+        EXPECT_EQ(names, QStringList({QStringLiteral("a1"), QStringLiteral("b2"), QStringLiteral("c3"),
+                                      QStringLiteral("c")}));
+        EXPECT_EQ(statements.count, 1);
+    }
+
+    const QString longText(3000, QChar(0x0436)); // 6,000 bytes: read from the table when needed
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET Body=? WHERE Number=2"), {longText}));
+    struct Change {
+        const char* what;
+        std::function<bool()> change;
+        QString secondName;
+    };
+    CDaoDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    const std::vector<Change> changes = {
+        {"nothing", [] { return true; }, QStringLiteral("b")},
+        {"a statement of the connection",
+         [&] { return db.Execute(QStringLiteral("UPDATE people SET Name='x' WHERE Number=2")); }, QStringLiteral("x")},
+        {"another recordset",
+         [&] {
+             CDaoRecordset second(&db);
+             return second.Open(QStringLiteral("SELECT Name FROM people WHERE Number=2")) && second.Edit() &&
+                    second.SetFieldValue(0, QStringLiteral("y")) && second.Update();
+         },
+         QStringLiteral("y")},
+        {"another connection, seen by a statement of this one",
+         [&] {
+             CDaoRecordset seen(&db);
+             return other.Execute(QStringLiteral("UPDATE people SET Name='z' WHERE Number=2")) &&
+                    seen.Open(QStringLiteral("SELECT count(*) FROM people"));
+         },
+         QStringLiteral("z")},
+    };
+    for (const Change& c : changes) {
+        ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET Name='b' WHERE Number=2")));
+        CDaoRecordset rs(&db);
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Number, Name, Body FROM people ORDER BY Number"))) << c.what;
+        ASSERT_TRUE(c.change()) << c.what;
+        ASSERT_TRUE(rs.MoveNext());
+        EXPECT_EQ(rs.GetFieldText(1), c.secondName) << c.what;
+        EXPECT_EQ(rs.GetFieldText(2), longText) << c.what;
+        // Edit starts from what is stored, and the update is what the table then holds.
+        ASSERT_TRUE(rs.Edit()) << c.what;
+        EXPECT_EQ(rs.GetFieldText(1), c.secondName) << c.what;
+        ASSERT_TRUE(rs.SetFieldValue(1, c.secondName + QStringLiteral("!")));
+        ASSERT_TRUE(rs.Update()) << c.what;
+        EXPECT_EQ(rs.GetFieldText(1), c.secondName + QStringLiteral("!")) << c.what;
+        ASSERT_TRUE(rs.MoveFirst());
+        EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("a")) << c.what;
+    }
+
+    // Opened inside a transaction that is then rolled back: the records show
+    // what is stored, not what the transaction had written.
+    ASSERT_TRUE(db.BeginImmediate());
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE people SET Name='gone' WHERE Number=1")));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY Number")));
+    ASSERT_TRUE(db.Rollback());
+    EXPECT_EQ(rs.GetFieldText(0), QStringLiteral("a"));
+}
+
+// A forward-only recordset reads the rows one at a time: every row once, in
+// the query's order; it moves only forward and changes nothing.
+TEST_F(DatabaseTest, AForwardOnlyRecordsetReadsEveryRowOnce)
+{
+    MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    struct Case {
+        const char* sql;
+        QVariantList params;
+        QStringList names;
+    };
+    const std::vector<Case> cases = {
+        {"SELECT Name FROM people WHERE Number>=? ORDER BY Number DESC", {2}, {"d", "c", "b"}},
+        {"SELECT Name FROM people WHERE Number>?", {10}, {}},
+        {"SELECT Name FROM people GROUP BY Name HAVING Name<>'c'", {}, {"a", "b", "d"}},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        CDaoRecordset rs(&db);
+        StatementCounter statements(db.Handle());
+        ASSERT_TRUE(rs.OpenForwardOnly(sql, c.params)) << c.sql << ": " << rs.LastError().toStdString();
+        EXPECT_FALSE(rs.CanUpdate()) << c.sql;
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            names << rs.GetFieldText(QStringLiteral("NAME"));
+            EXPECT_EQ(rs.GetRecordCount(), names.size()) << c.sql; // the records read so far
+            EXPECT_EQ(rs.GetAbsolutePosition(), names.size() - 1) << c.sql;
+        }
+        EXPECT_EQ(names, c.names) << c.sql;
+        EXPECT_EQ(rs.GetRecordCount(), c.names.size()) << c.sql;
+        EXPECT_EQ(statements.count, 1) << c.sql;
+        QVariant v;
+        EXPECT_FALSE(rs.GetFieldValue(0, v)) << c.sql;
+        EXPECT_FALSE(rs.MoveNext()) << c.sql;
+        EXPECT_FALSE(rs.MoveFirst()) << c.sql;
+        EXPECT_FALSE(rs.MovePrev()) << c.sql;
+        EXPECT_FALSE(rs.AddNew()) << c.sql;
+        // Requery starts again from the first row.
+        ASSERT_TRUE(rs.Requery()) << c.sql;
+        EXPECT_EQ(rs.IsEOF(), c.names.isEmpty()) << c.sql;
+        if (!c.names.isEmpty()) {
+            EXPECT_EQ(rs.GetFieldText(0), c.names.first()) << c.sql;
+            EXPECT_FALSE(rs.Edit()) << c.sql;
+            EXPECT_FALSE(rs.Delete()) << c.sql;
+            EXPECT_EQ(rs.GetFieldText(0), c.names.first()) << c.sql;
+        }
+    }
+    // Only a SELECT opens it; closing the database closes it.
+    CDaoRecordset rs(&db);
+    EXPECT_FALSE(rs.OpenForwardOnly(QStringLiteral("DELETE FROM people")));
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")).size(), 4);
+    ASSERT_TRUE(rs.OpenForwardOnly(QStringLiteral("SELECT Name FROM people")));
+    db.Close();
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_FALSE(rs.MoveNext());
 }
 
 TEST_F(DatabaseTest, QueriesOverSeveralRowsAreReadOnly)
