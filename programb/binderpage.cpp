@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <optional>
@@ -113,6 +114,24 @@ QList<const CPun*> ColumnRecords(const CTervikDoc& doc)
     return columns;
 }
 
+// The select list of the binder's query: every stored column in its place,
+// so that the fields keep their positions, but only the record key, the
+// number, the date and the free fields of the shown columns read from the
+// table; the others (the filed text among them) stand as NULL.
+QString BinderSelectList(CDaoDatabase& db, const QString& binder, const QList<const CPun*>& columns)
+{
+    const QStringList stored = db.GetFieldNames(binder);
+    QStringList list;
+    for (int position = 0; position < stored.size(); ++position) {
+        bool read = position == kBookIdField || position == kNumberTextField || position == kDateField;
+        const int column = position - kFirstFreeField + 2;
+        if (position >= kFirstFreeField && column < columns.size())
+            read = columns.at(column)->flag != 0;
+        list << (read ? CDaoDatabase::QuoteIdentifier(stored.at(position)) : QStringLiteral("NULL"));
+    }
+    return list.isEmpty() ? QStringLiteral("*") : list.join(QStringLiteral(", "));
+}
+
 } // namespace binder_page_detail
 
 QString BinderNameMissingText() { return QStringLiteral("Not defined the name of the archive."); }
@@ -206,10 +225,11 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const double from = validPeriod ? *startDay : kOleDateEnd;
     const double to = validPeriod ? *dayAfterEnd : kOleDateMin;
 
-    // 9. The records.
+    // 9. The records, read one at a time as their rows are written.
     CDaoRecordset rs(db);
-    if (!rs.Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE DATE>=? AND DATE<?") + order,
-                 {from, to}))
+    if (!rs.OpenForwardOnly(QStringLiteral("SELECT ") + BinderSelectList(*db, name, columns) + QStringLiteral(" FROM ") +
+                                table + QStringLiteral(" WHERE DATE>=? AND DATE<?") + order,
+                            {from, to}))
         return BinderTableMissingText();
 
     // 10, 11. The rows, tinted and plain by turns.

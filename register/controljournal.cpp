@@ -30,6 +30,10 @@ namespace control_journal_detail {
 
 QString L(const char* text) { return QString::fromUtf8(text); }
 
+// The columns the journal reads.
+const char* const kJournalColumns[] = {"BookID", "KontragentID", "Name", "NumberS", "Date", "Temp_contr", "m_Order"};
+constexpr int kJournalColumnCount = int(sizeof(kJournalColumns) / sizeof(kJournalColumns[0]));
+
 const char* const kCellStyleA =
     " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
     "border-width:3px;border-color:white;\">";
@@ -155,17 +159,17 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
     const ControlGroupFilter filter = BuildControlGroupFilter(today, group);
     if (filter.where.isEmpty())
         return QString();
+    // The records are read one at a time as their rows are written.
     CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT * FROM ") + QuotedRegisterTable() + filter.where +
-                     QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR"),
-                 filter.values))
+    if (!rs.OpenForwardOnly(QStringLiteral("SELECT ") + RegisterSelectList(db, kJournalColumns, kJournalColumnCount) +
+                                QStringLiteral(" FROM ") + QuotedRegisterTable() + filter.where +
+                                QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR"),
+                            filter.values))
         return QString();
-    const long n = rs.GetRecordCount();
-    if (n == 0) {
+    if (rs.IsEOF()) {
         count = 0;
         return QString();
     }
-    count = int(n);
 
     const ControlGroup& g = kControlGroups[group + 1];
     QString rows = QStringLiteral("<TR STYLE=\"background-color:") + L(g.titleColour) +
@@ -180,7 +184,7 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
     const int date = rs.GetFieldIndex(QStringLiteral("Date"));
     const int next = rs.GetFieldIndex(QStringLiteral("Temp_contr"));
     const int task = rs.GetFieldIndex(QStringLiteral("m_Order"));
-    for (long i = 0; i < n; ++i, rs.MoveNext()) {
+    for (long i = 0; !rs.IsEOF(); ++i, rs.MoveNext()) {
         rows += QStringLiteral("<TR STYLE=\"background-color:") + L(i % 2 == 0 ? g.oddColour : g.evenColour) +
                 QStringLiteral(";vertical-align:top;\">");
         // A record that cannot be read ends its row there.
@@ -216,6 +220,7 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
                 QStringLiteral("<B><FONT COLOR=\"#2C2C2C\">") + order + QStringLiteral("</FONT></B></TD>");
         rows += QStringLiteral("</TR>");
     }
+    count = int(rs.GetRecordCount());
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "register/registerpage.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QVariantList>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "platform/oledate.h"
 #include "platform/recordset.h"
 #include "register/registertable.h"
+#include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
 
 namespace register_page_detail {
@@ -420,6 +422,22 @@ QVariantList PeriodValues(const CPun& settings)
 
 } // namespace register_page_detail
 
+QString RegisterSelectList(CDaoDatabase& db, const char* const* names, int count)
+{
+    const QStringList stored = db.GetFieldNames(RegisterTableName(g_registerOwner));
+    QStringList columns;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::fromLatin1(names[i]);
+        for (const QString& field : stored) {
+            if (field.compare(name, Qt::CaseInsensitive) == 0) {
+                columns << CDaoDatabase::QuoteIdentifier(field);
+                break;
+            }
+        }
+    }
+    return columns.isEmpty() ? QStringLiteral("NULL") : columns.join(QStringLiteral(", "));
+}
+
 QString RegisterUnavailableText()
 {
     return QStringLiteral("Таблица реестра не доступна. Выберите другого владельца реестра или проверьте "
@@ -490,7 +508,9 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     doc.m_bRegisterDbReadOnly = db.CanUpdate() ? 0 : 1;
 
     const CPun& settings = doc.body.settingsTree.header;
-    QString sql = QStringLiteral("SELECT * FROM ") + QuotedRegisterTable() + QStringLiteral(" WHERE ");
+    // The columns the page reads, not the stored texts of the documents.
+    QString sql = QStringLiteral("SELECT ") + RegisterSelectList(db, kPageFieldNames, kPageFieldCount) +
+                  QStringLiteral(" FROM ") + QuotedRegisterTable() + QStringLiteral(" WHERE ");
     const int selection = Short(settings.val1);
     if (selection == 1)
         sql += QStringLiteral("CHOICE<>0 AND ");
@@ -507,11 +527,11 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
         sql += QStringLiteral(" ORDER BY DATE, NUMBER, NUMBERS, VTORDATE, VTORNUM");
     }
 
+    // The records are read one at a time as their rows are written.
     CDaoRecordset rs(&db);
-    const bool opened = rs.Open(sql, values);
+    const bool opened = rs.OpenForwardOnly(sql, values);
     if (!opened)
         ShowMessage(rs.LastError(), MsgButtons::Ok, MsgIcon::Warning);
-    const long count = opened ? rs.GetRecordCount() : 0;
 
     // The captions: the extract's from the register template beside it.
     const CRaz* page = doc.body.dialogTree.GetRaz(0);
@@ -520,13 +540,13 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     table += HeaderRow(page, captions);
 
     const ShownColumns columns = ReadShownColumns(page);
-    table.reserve(table.size() + qsizetype(count) * 1400 + 256);
     RegisterRowWriter rows(rs, columns, table);
-    for (long turn = 0; turn < count; ++turn) {
+    while (opened && !rs.IsEOF()) {
         rows.WriteRow();
         if (!rs.MoveNext())
             ShowMessage(rs.LastError(), MsgButtons::Ok, MsgIcon::Warning);
     }
+    const long count = opened ? rs.GetRecordCount() : 0;
     table += QStringLiteral("<TR><TD COLSPAN=3>Всего документов: ") + QString::asprintf("%ld", count) +
              QStringLiteral("</TD></TR></TABLE>");
     return table;

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QVariant>
 
+class CDaoDatabase;
 class CPun;
 class CTervikDoc;
 struct RegisterQuery;
@@ -37,6 +38,13 @@ struct RegisterQuery;
 // database's text and gives the header and a total of 0. Sets the document's
 // m_bRegisterDbReadOnly (1 when the file opened read-only).
 QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter);
+
+// The select list of the named columns that the current owner's table of the
+// open register file has (stored spelling, quoted, in the order given), so
+// that a page reads only what it shows; "NULL" when it has none of them. A
+// column the table lacks is left out: reading it from the recordset fails as
+// for any field it does not have.
+QString RegisterSelectList(CDaoDatabase& db, const char* const* names, int count);
 
 // The text that stands in place of the table when the register file opens
 // neither way.
