@@ -104,16 +104,24 @@ const char* const kFirstHeaderCellStyle =
 const char* const kHeaderCellStyle =
     " STYLE=\"border-bottom-style:solid;border-right-style:solid;border-top-style:solid;border-width:1px;"
     "border-color:black;\">";
-const char* const kRowOpening = "<TR STYLE=\"background-color:";
-const char* const kRowStyleTail = ";vertical-align:top;\">";
-const char* const kNumberCellStyle =
-    " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
-    "border-width:1px;border-color:black;\">";
-const char* const kCellStyle =
-    " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;"
-    "border-color:black;\">";
+// The rows' and cells' styles, written once as classes at the table's start:
+// the rows by their colour (main rows alternate white and aliceblue), the
+// number cell and every other cell.
+const char* const kStyleSheet =
+    "<STYLE>TR.rg-white{background-color:white;vertical-align:top;}"
+    "TR.rg-aliceblue{background-color:aliceblue;vertical-align:top;}"
+    "TD.rg-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+    "border-width:1px;border-color:black;}"
+    "TD.rg-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;"
+    "border-color:black;}</STYLE>";
+const char* const kWhiteRow = "<TR CLASS=\"rg-white\">";
+const char* const kAliceBlueRow = "<TR CLASS=\"rg-aliceblue\">";
+const char* const kNumberCellStyle = " CLASS=\"rg-n\">";
+const char* const kCellStyle = " CLASS=\"rg-c\">";
 
 QString L(const char* text) { return QString::fromUtf8(text); }
+// An ASCII constant appended as it is.
+QLatin1StringView A(const char* text) { return QLatin1StringView(text); }
 
 // A 16-bit field of an item record as the signed number it was stored as.
 int Short(uint16_t value) { return int(int16_t(value)); }
@@ -282,7 +290,7 @@ public:
         if (!WriteRowCells())
             ShowMessage(m_record.LastError(), MsgButtons::Ok, MsgIcon::Warning);
         if (m_rowOpen)
-            m_out += QStringLiteral("</TR>");
+            m_out += QLatin1StringView("</TR>");
         m_rowOpen = false;
     }
 
@@ -304,21 +312,19 @@ private:
         // the colour of the row before it.
         if (!supplement)
             m_switchOn = !m_switchOn;
-        m_out += L(kRowOpening) + (m_switchOn ? QStringLiteral("white") : QStringLiteral("aliceblue")) +
-                 L(kRowStyleTail);
+        m_out += A(m_switchOn ? kWhiteRow : kAliceBlueRow);
         m_rowOpen = true;
 
         const QString card = CardClick(bookId, kontragentId);
         const RegisterColumn& number = kRegisterColumns[0];
         if (!Read(supplement ? number.supplementField : number.mainField, value))
             return false;
-        m_out += L(number.opening) + DirecClick(bookId) + L(kNumberCellStyle) + CellText(number.value, value) +
-                 QStringLiteral("</TD>");
+        AppendCell(A(number.opening), DirecClick(bookId), A(kNumberCellStyle), CellText(number.value, value));
 
         const RegisterColumn& date = kRegisterColumns[1];
         if (!Read(supplement ? date.supplementField : date.mainField, value))
             return false;
-        m_out += L(date.opening) + card + L(kCellStyle) + CellText(date.value, value) + QStringLiteral("</TD>");
+        AppendCell(A(date.opening), card, A(kCellStyle), CellText(date.value, value));
 
         if (supplement ? !WriteSupplementNameAndSubject(card) : !WriteMainNameToSubject(card))
             return false;
@@ -334,6 +340,16 @@ private:
         return true;
     }
 
+    // "<TD…" opening, the click, the style, the text and "</TD>", appended in turn.
+    void AppendCell(QLatin1StringView opening, const QString& click, QLatin1StringView style, const QString& text)
+    {
+        m_out += opening;
+        m_out += click;
+        m_out += style;
+        m_out += text;
+        m_out += QLatin1StringView("</TD>");
+    }
+
     // A cell of a column with its value; a failure the column catches puts its
     // text in the cell.
     bool WriteCell(const RegisterColumn& column, PageField field, const QString& card)
@@ -346,7 +362,7 @@ private:
             text = L(column.readError);
         else
             return false;
-        m_out += L(column.opening) + card + L(kCellStyle) + text + QStringLiteral("</TD>");
+        AppendCell(A(column.opening), card, A(kCellStyle), text);
         return true;
     }
 
@@ -365,7 +381,7 @@ private:
             } else {
                 text += L("Error on Status2");
             }
-            m_out += L(kRegisterColumns[3].opening) + card + L(kCellStyle) + text + QStringLiteral("</TD>");
+            AppendCell(A(kRegisterColumns[3].opening), card, A(kCellStyle), text);
         }
         if (m_columns.shown[4])
             WriteCell(kRegisterColumns[4], FPredmet, card);
@@ -383,20 +399,21 @@ private:
             if (!Read(FStatus, value))
                 return false;
             const QString status = StoredText(value) == QLatin1String("&nbsp;") ? QString() : StoredText(value);
-            m_out += QStringLiteral("<TD COLSPAN=") + (m_columns.shown[3] ? QStringLiteral("2") : QStringLiteral("1")) +
-                     card + L(kCellStyle) + name + QStringLiteral(" к ") + DativeStatus(status) +
-                     QStringLiteral("</TD>");
+            AppendCell(A(m_columns.shown[3] ? "<TD COLSPAN=2" : "<TD COLSPAN=1"), card, A(kCellStyle),
+                       name + QStringLiteral(" к ") + DativeStatus(status));
         } else if (m_columns.shown[3]) {
-            m_out += QStringLiteral("<TD") + card + L(kCellStyle) + QStringLiteral("&nbsp;</TD>");
+            AppendCell(A("<TD"), card, A(kCellStyle), QStringLiteral("&nbsp;"));
         }
         const int rest = m_columns.ShownFiveToTen();
         if (m_columns.shown[4]) {
             const QString subject = Read(FPredmet, value) ? RegisterCellText(StoredText(value)) : L("Error on Predmet");
-            m_out += QStringLiteral("<TD COLSPAN=") + QString::number(rest + 1) + card + L(kCellStyle) + subject +
-                     QStringLiteral("</TD>");
+            m_out += QLatin1StringView("<TD COLSPAN=");
+            m_out += QString::number(rest + 1);
+            AppendCell(QLatin1StringView(), card, A(kCellStyle), subject);
         } else if (rest != 0) {
-            m_out += QStringLiteral("<TD COLSPAN=") + QString::number(rest) + card + L(kCellStyle) +
-                     QStringLiteral("&nbsp;</TD>");
+            m_out += QLatin1StringView("<TD COLSPAN=");
+            m_out += QString::number(rest);
+            AppendCell(QLatin1StringView(), card, A(kCellStyle), QStringLiteral("&nbsp;"));
         }
         return true;
     }
@@ -537,6 +554,7 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     const CRaz* page = doc.body.dialogTree.GetRaz(0);
     const std::optional<CBody> captionTemplate = ReadCaptionTemplate(doc);
     const CRaz* captions = captionTemplate ? captionTemplate->dialogTree.GetRaz(0) : page;
+    table += A(kStyleSheet);
     table += HeaderRow(page, captions);
 
     const ShownColumns columns = ReadShownColumns(page);
@@ -547,7 +565,8 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
             ShowMessage(rs.LastError(), MsgButtons::Ok, MsgIcon::Warning);
     }
     const long count = opened ? rs.GetRecordCount() : 0;
-    table += QStringLiteral("<TR><TD COLSPAN=3>Всего документов: ") + QString::asprintf("%ld", count) +
-             QStringLiteral("</TD></TR></TABLE>");
+    table += QStringLiteral("<TR><TD COLSPAN=3>Всего документов: ");
+    table += QString::asprintf("%ld", count);
+    table += QLatin1StringView("</TD></TR></TABLE>");
     return table;
 }

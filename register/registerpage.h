@@ -22,7 +22,10 @@
 // the table, so the links are the cells' own onclick attributes, which hold
 // integers only and keep the click from reaching the section's link around
 // the table. The table's style is quoted with single quotes: the field
-// language drops the double quotes of the value it puts into the page.
+// language drops the double quotes of the value it puts into the page. The
+// rows' and cells' styles stand once, as classes, in a STYLE element at the
+// table's start ("rg-white" and "rg-aliceblue" rows, "rg-n" number cells,
+// "rg-c" other cells); the page is written in one pass into one text.
 #include <QString>
 #include <QVariant>
 

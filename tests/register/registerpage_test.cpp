@@ -85,7 +85,7 @@ std::vector<Row> ReadRows(const QString& table)
 {
     std::vector<Row> rows;
     static const QRegularExpression rowPattern(
-        QStringLiteral("<TR STYLE=\"background-color:([a-z]+);vertical-align:top;\">(.*?)</TR>"));
+        QStringLiteral("<TR CLASS=\"rg-([a-z]+)\">(.*?)</TR>"));
     static const QRegularExpression cellPattern(QStringLiteral("<TD([^>]*)>(.*?)</TD>"));
     static const QRegularExpression spanPattern(QStringLiteral("COLSPAN=(\\d+)"));
     static const QRegularExpression clickPattern(QStringLiteral("onclick='window\\.external\\.([A-Za-z]+\\([0-9,]*\\));event\\.stopPropagation\\(\\)'"));
@@ -189,8 +189,11 @@ TEST_F(RegisterPageTest, TableOpeningCarriesTheSectionsFontAndMargins)
     EXPECT_TRUE(page.startsWith(U("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Arial;"
                                   "font-size:9.0pt;font-weight:700;font-style:italic; background-color:white;"
                                   "cursor:default;border-style:solid;border-width:1px;border-color:black;"
-                                  "margin-top:6px;margin-left:12px;'><THEAD ALIGN=\"center\" "
-                                  "BGCOLOR=\"lightsteelblue\"><TH STYLE=\"border-bottom-style:solid;")))
+                                  "margin-top:6px;margin-left:12px;'><STYLE>TR.rg-white{"
+                                  )))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(U("</STYLE><THEAD ALIGN=\"center\" BGCOLOR=\"lightsteelblue\"><TH STYLE=\""
+                                "border-bottom-style:solid;")))
         << page.toStdString();
     // An empty register: the header, no rows, a total of 0.
     EXPECT_TRUE(page.endsWith(U("</THEAD><TR><TD COLSPAN=3>Всего документов: 0</TD></TR></TABLE>"))) << page.toStdString();
@@ -248,6 +251,81 @@ TEST_F(RegisterPageTest, RowsOfEveryKindWithAllColumnsShown)
     EXPECT_EQ(rows[1].clicks.at(1), QStringLiteral("CardKontr(%1,%2)").arg(agreement).arg(first));
     EXPECT_FALSE(page.contains(QStringLiteral("<A "), Qt::CaseInsensitive));
     EXPECT_TRUE(page.endsWith(U("<TR><TD COLSPAN=3>Всего документов: 4</TD></TR></TABLE>")));
+}
+
+// The whole table of a small register, every column but the price shown:
+// the styles stand once at the table's start, and the rows carry only their
+// classes, links and texts.
+TEST_F(RegisterPageTest, PageOfASmallRegisterIsExactlyThisText)
+{
+    AddFixture();
+    ShowColumns(doc, {5});
+    const QString page = BuildRegisterTable(doc, nullptr);
+    const QString card1 = QStringLiteral(" onclick='window.external.CardKontr(1,0);event.stopPropagation()'");
+    const QString card4 = QStringLiteral(" onclick='window.external.CardKontr(4,1);event.stopPropagation()'");
+    const QString card3 = QStringLiteral(" onclick='window.external.CardKontr(3,1);event.stopPropagation()'");
+    const QString card2 = QStringLiteral(" onclick='window.external.CardKontr(2,0);event.stopPropagation()'");
+    auto direc = [](int id) { return QStringLiteral(" onclick='window.external.Direc(%1);event.stopPropagation()'").arg(id); };
+    QString header;
+    for (const char* caption : {"Номер", "Дата", "Название", "Контрагент", "Предмет", "Форма", "Дебет", "Кредит",
+                                "Окончание", "Ответственный", "Примечания"}) {
+        header += header.isEmpty()
+                      ? U("<TH STYLE=\"border-bottom-style:solid;border-right-style:solid;border-left-style:solid;"
+                          "border-top-style:solid;border-width:1px;border-color:black;\">")
+                      : U("<TH STYLE=\"border-bottom-style:solid;border-right-style:solid;border-top-style:solid;"
+                          "border-width:1px;border-color:black;\">");
+        header += U(caption) + U("</TH>");
+    }
+    const QString expected =
+        U("<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Arial;font-size:9.0pt;"
+          "font-weight:400;font-style:normal; background-color:white;cursor:default;border-style:solid;"
+          "border-width:1px;border-color:black;margin-top:6px;margin-left:0px;'>"
+          "<STYLE>TR.rg-white{background-color:white;vertical-align:top;}"
+          "TR.rg-aliceblue{background-color:aliceblue;vertical-align:top;}"
+          "TD.rg-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+          "border-width:1px;border-color:black;}"
+          "TD.rg-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;"
+          "border-color:black;}</STYLE>"
+          "<THEAD ALIGN=\"center\" BGCOLOR=\"lightsteelblue\">") +
+        header + U("</THEAD>") +
+        // the contract
+        U("<TR CLASS=\"rg-aliceblue\"><TD ALIGN=\"right\" WIDTH=5%") + direc(1) + U(" CLASS=\"rg-n\">1</TD>") +
+        U("<TD ALIGN=\"center\" WIDTH=5%") + card1 + U(" CLASS=\"rg-c\"> 05.03.24 </TD>") +
+        U("<TD WIDTH=25%") + card1 + U(" CLASS=\"rg-c\">Договор поставки</TD>") +
+        U("<TD WIDTH=25%") + card1 + U(" CLASS=\"rg-c\">ООО «Ромашка», Поставщик</TD>") +
+        U("<TD WIDTH=25%") + card1 + U(" CLASS=\"rg-c\">Поставка труб</TD>") +
+        U("<TD WIDTH=25%") + card1 + U(" CLASS=\"rg-c\">&nbsp;</TD>") +
+        U("<TD ALIGN=\"right\" WIDTH=10%") + card1 + U(" CLASS=\"rg-c\">1500000</TD>") +
+        U("<TD ALIGN=\"right\" WIDTH=10%") + card1 + U(" CLASS=\"rg-c\">0</TD>") +
+        U("<TD ALIGN=\"center\" WIDTH=5%") + card1 + U(" CLASS=\"rg-c\"> 31.12.24 </TD>") +
+        U("<TD WIDTH=25%") + card1 + U(" CLASS=\"rg-c\">Иванов</TD>") +
+        U("<TD WIDTH=25%") + card1 + U(" CLASS=\"rg-c\">&nbsp;</TD></TR>") +
+        // its agreement and its annex, by their own dates
+        U("<TR CLASS=\"rg-aliceblue\"><TD ALIGN=\"right\" WIDTH=5%") + direc(4) + U(" CLASS=\"rg-n\">1/1</TD>") +
+        U("<TD ALIGN=\"center\" WIDTH=5%") + card4 + U(" CLASS=\"rg-c\"> 20.03.24 </TD>") +
+        U("<TD COLSPAN=2") + card4 + U(" CLASS=\"rg-c\">Соглашение к договору № 1 от 05.03.2024&nbsp;г.</TD>") +
+        U("<TD COLSPAN=6") + card4 + U(" CLASS=\"rg-c\">Изменение цены</TD>") +
+        U("<TD WIDTH=25%") + card4 + U(" CLASS=\"rg-c\">&nbsp;</TD></TR>") +
+        U("<TR CLASS=\"rg-aliceblue\"><TD ALIGN=\"right\" WIDTH=5%") + direc(3) + U(" CLASS=\"rg-n\">1/2</TD>") +
+        U("<TD ALIGN=\"center\" WIDTH=5%") + card3 + U(" CLASS=\"rg-c\"> 01.05.24 </TD>") +
+        U("<TD COLSPAN=2") + card3 + U(" CLASS=\"rg-c\">Приложение к договору № 1 от 05.03.2024&nbsp;г.</TD>") +
+        U("<TD COLSPAN=6") + card3 + U(" CLASS=\"rg-c\">Спецификация</TD>") +
+        U("<TD WIDTH=25%") + card3 + U(" CLASS=\"rg-c\">к оплате</TD></TR>") +
+        // the second contract, its texts escaped
+        U("<TR CLASS=\"rg-white\"><TD ALIGN=\"right\" WIDTH=5%") + direc(2) + U(" CLASS=\"rg-n\">2</TD>") +
+        U("<TD ALIGN=\"center\" WIDTH=5%") + card2 + U(" CLASS=\"rg-c\"> 10.04.24 </TD>") +
+        U("<TD WIDTH=25%") + card2 + U(" CLASS=\"rg-c\">&lt;script&gt;alert(1)&lt;/script&gt;</TD>") +
+        U("<TD WIDTH=25%") + card2 + U(" CLASS=\"rg-c\">АО &quot;Лютик&quot; &amp; сыновья</TD>") +
+        U("<TD WIDTH=25%") + card2 + U(" CLASS=\"rg-c\"></TD>") +
+        U("<TD WIDTH=25%") + card2 + U(" CLASS=\"rg-c\">&nbsp;</TD>") +
+        U("<TD ALIGN=\"right\" WIDTH=10%") + card2 + U(" CLASS=\"rg-c\">0</TD>") +
+        U("<TD ALIGN=\"right\" WIDTH=10%") + card2 + U(" CLASS=\"rg-c\">700</TD>") +
+        U("<TD ALIGN=\"center\" WIDTH=5%") + card2 + U(" CLASS=\"rg-c\"></TD>") +
+        U("<TD WIDTH=25%") + card2 + U(" CLASS=\"rg-c\">&nbsp;</TD>") +
+        U("<TD WIDTH=25%") + card2 + U(" CLASS=\"rg-c\">&nbsp;</TD></TR>") +
+        U("<TR><TD COLSPAN=3>Всего документов: 4</TD></TR></TABLE>");
+    EXPECT_EQ(page, expected);
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(RegisterPageTest, SupplementaryRowsSpanTheHiddenColumns)
