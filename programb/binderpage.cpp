@@ -237,42 +237,54 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const QString plain = QStringLiteral("white");
     const QString alignment = AlignmentText(columns.isEmpty() ? 0 : Short(columns.first()->val3));
     const QString datePicture = GetSystemDateFormat(0);
-    const QString firstCellStyle =
-        QStringLiteral(" STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
-                       "border-width:1px;border-color:black;font-size:")
-        + pointSize + QStringLiteral(";\">");
-    const QString otherCellStyle = QStringLiteral(" STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:"
-                                                  "solid;border-width:1px;border-color:black;font-size:")
-                                   + pointSize + QStringLiteral(";\">");
+    // The rows' and cells' styles stand once, as classes, before the first row:
+    // the rows by their colour, the first shown cell of a row and the others.
+    const QString tintRow = QStringLiteral("<TR CLASS=\"bd-") + tint + QStringLiteral("\">");
+    const QString plainRow = QStringLiteral("<TR CLASS=\"bd-") + plain + QStringLiteral("\">");
+    const QLatin1StringView firstCellStyle(" CLASS=\"bd-f\">");
+    const QLatin1StringView otherCellStyle(" CLASS=\"bd-c\">");
+    auto rowRule = [&alignment](const QString& colour) {
+        return QStringLiteral("TR.bd-") + colour + QStringLiteral("{background-color:") + colour +
+               QStringLiteral("; text-align:") + alignment + QStringLiteral(" vertical-align:top;}");
+    };
     int row = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
+        if (row == 0) {
+            t += QStringLiteral("<STYLE>") + rowRule(tint) + rowRule(plain) +
+                 QStringLiteral("TD.bd-f{cursor:hand;border-left-style:solid;border-bottom-style:solid;"
+                                "border-right-style:solid;border-width:1px;border-color:black;font-size:") +
+                 pointSize +
+                 QStringLiteral(";}TD.bd-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;"
+                                "border-width:1px;border-color:black;font-size:") +
+                 pointSize + QStringLiteral(";}</STYLE>");
+        }
         const QString id = QString::number(rs.GetFieldValue(kBookIdField).toLongLong());
-        t += QStringLiteral("<TR STYLE=\"background-color:") + (row % 2 == 0 ? tint : plain)
-             + QStringLiteral("; text-align:") + alignment + QStringLiteral(" vertical-align:top;\">");
+        t += row % 2 == 0 ? tintRow : plainRow;
         int n = 0;
         for (int k = 0; k < columns.size(); ++k) {
             if (columns.at(k)->flag == 0)
                 continue;
-            const QString handler = n == 0 ? QStringLiteral(" onClick='window.external.Direc(") + id + QStringLiteral(")'")
-                                           : QStringLiteral(" onClick='window.external.CardKontr(") + id
-                                                 + QStringLiteral(")'");
-            const QString& style = n == 0 ? firstCellStyle : otherCellStyle;
             if (k == 0)
-                t += QStringLiteral("<TD ALIGN=\"right\" WIDTH=\"2%\"") + handler + style;
+                t += QLatin1StringView("<TD ALIGN=\"right\" WIDTH=\"2%\"");
             else if (k == 1 && n > 0)
-                t += QStringLiteral("<TD ALIGN=\"center\" WIDTH=\"5%\"") + handler + style;
+                t += QLatin1StringView("<TD ALIGN=\"center\" WIDTH=\"5%\"");
             else
-                t += QStringLiteral("<TD") + handler + style;
+                t += QLatin1StringView("<TD");
+            t += n == 0 ? QLatin1StringView(" onClick='window.external.Direc(")
+                        : QLatin1StringView(" onClick='window.external.CardKontr(");
+            t += id;
+            t += QLatin1StringView(")'");
+            t += n == 0 ? firstCellStyle : otherCellStyle;
             if (k == 0)
                 t += NumberCellHtml(rs.GetFieldText(kNumberTextField));
             else if (k == 1)
                 t += DateCellHtml(rs.GetFieldValue(kDateField), datePicture);
             else
                 t += CellHtml(TrimLeft(rs.GetFieldText(kFirstFreeField + k - 2)));
-            t += QStringLiteral("</TD>");
+            t += QLatin1StringView("</TD>");
             ++n;
         }
-        t += QStringLiteral("</TR>");
+        t += QLatin1StringView("</TR>");
     }
 
     // 12.

@@ -13,6 +13,11 @@
 // cells themselves: a link wrapped around parts of a table is moved out of the
 // table by the page engine's parser, and would be dead there.
 //
+// The rows' and cells' styles stand once, as classes, in a STYLE element
+// before the first row ("bd-" and the row's colour for the rows, "bd-f" for
+// the first shown cell of a row, "bd-c" for the others); the page is written
+// in one pass into one text.
+//
 // Values from the database and the column captions are plain text: they are
 // escaped for the page, and only then do the caption markers {/} and {\}
 // (a line break) and {} (a no-break space) apply.

@@ -23,12 +23,16 @@ const QString kFirstTh = QStringLiteral(
 const QString kOtherTh = QStringLiteral(
     "<TH STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;border-top-style:solid;"
     "border-width:1px;border-color:black;font-size:9.0pt;\">");
-const QString kFirstTdStyle = QStringLiteral(
-    " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
-    "border-width:1px;border-color:black;font-size:9.0pt;\">");
-const QString kOtherTdStyle = QStringLiteral(
-    " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;border-color:black;"
-    "font-size:9.0pt;\">");
+const QString kFirstTdStyle = QStringLiteral(" CLASS=\"bd-f\">");
+const QString kOtherTdStyle = QStringLiteral(" CLASS=\"bd-c\">");
+// The styles of the rows and cells, once before the first row.
+const QString kRowStyles = QStringLiteral(
+    "<STYLE>TR.bd-aliceblue{background-color:aliceblue; text-align:left; vertical-align:top;}"
+    "TR.bd-white{background-color:white; text-align:left; vertical-align:top;}"
+    "TD.bd-f{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+    "border-width:1px;border-color:black;font-size:9.0pt;}"
+    "TD.bd-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;border-color:black;"
+    "font-size:9.0pt;}</STYLE>");
 const QString kTableStart = QStringLiteral(
     "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Tahoma;font-size:9.0pt;"
     "font-weight:400;font-style:normal; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
@@ -67,8 +71,7 @@ TEST_F(BinderPageTest, OneRecordGivesTheExactTable)
     const int id = Add({12, U("12"), Day(2024, 3, 5), {U("Договор поставки"), U("срочно")}});
     const QString ids = QString::number(id);
     const QString expected =
-        kTableStart + Header("lightsteelblue")
-        + QStringLiteral("<TR STYLE=\"background-color:aliceblue; text-align:left; vertical-align:top;\">")
+        kTableStart + Header("lightsteelblue") + kRowStyles + QStringLiteral("<TR CLASS=\"bd-aliceblue\">")
         + QStringLiteral("<TD ALIGN=\"right\" WIDTH=\"2%\" onClick='window.external.Direc(") + ids
         + QStringLiteral(")'") + kFirstTdStyle + QStringLiteral("12</TD>")
         + QStringLiteral("<TD ALIGN=\"center\" WIDTH=\"5%\" onClick='window.external.CardKontr(") + ids
@@ -119,8 +122,12 @@ TEST_F(BinderPageTest, TheTableStyleFollowsTheTableSection)
         typo.real2 = c.indentPart;
         const QString html = Table();
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.style))) << c.style << "\n" << html.left(400).toStdString();
-        // Every cell of the header and the rows takes the section's size.
-        EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;\"").arg(c.size)), 3 + 4) << c.style;
+        // Every cell of the header and the rows takes the section's size: the
+        // header cells' own styles and the rows' two cell classes.
+        EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;\"").arg(c.size)), 3) << c.style;
+        EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;}").arg(c.size)), 2) << c.style;
+        EXPECT_EQ(html.count(QStringLiteral(" CLASS=\"bd-f\">")), 1) << c.style;
+        EXPECT_EQ(html.count(QStringLiteral(" CLASS=\"bd-c\">")), 3) << c.style;
     }
     // The field language drops every double quote of a field's value: the
     // table's style, blanks and all, stands in single quotes, so a face with
@@ -156,7 +163,7 @@ TEST_F(BinderPageTest, RowsAlternateTheKindsColours)
     };
     for (const Case& c : {Case{DocKindRegister, "aliceblue"}, Case{DocKindExtract, "honeydew"}}) {
         doc->documentKind = c.kind;
-        static const QRegularExpression rowColour(QStringLiteral("<TR STYLE=\"background-color:([^;]*);"));
+        static const QRegularExpression rowColour(QStringLiteral("<TR CLASS=\"bd-([a-z]*)\">"));
         QStringList colours;
         QRegularExpressionMatchIterator it = rowColour.globalMatch(Table());
         while (it.hasNext())
@@ -173,9 +180,10 @@ TEST_F(BinderPageTest, ColumnZerosAlignmentAppliesToEveryRow)
         {0, "left;"}, {1, "center;"}, {2, "right;"}, {3, "justify;"}, {4, "left;"}, {65535, "left;"}};
     for (const auto& [value, alignment] : cases) {
         Column(0).val3 = value;
-        EXPECT_TRUE(Table().contains(QStringLiteral("; text-align:") + QString::fromUtf8(alignment)
-                                     + QStringLiteral(" vertical-align:top;\">")))
-            << value;
+        const QString rule = QStringLiteral("; text-align:") + QString::fromUtf8(alignment)
+                             + QStringLiteral(" vertical-align:top;}");
+        EXPECT_TRUE(Table().contains(QStringLiteral("{background-color:aliceblue") + rule)) << value;
+        EXPECT_TRUE(Table().contains(QStringLiteral("{background-color:white") + rule)) << value;
     }
 }
 
@@ -190,7 +198,7 @@ TEST_F(BinderPageTest, WithColumnZeroHiddenTheDateCellOpensTheText)
                               + U("Дата<br>документа</TH>")));
     // The date cell is the first: it opens the text, has neither ALIGN nor
     // WIDTH, and the next cell opens the card.
-    EXPECT_TRUE(html.contains(QStringLiteral("\"><TD onClick='window.external.Direc(") + ids + QStringLiteral(")'")
+    EXPECT_TRUE(html.contains(QStringLiteral("<TR CLASS=\"bd-aliceblue\"><TD onClick='window.external.Direc(") + ids + QStringLiteral(")'")
                               + kFirstTdStyle + QStringLiteral("09.03.2024</TD><TD onClick='window.external.CardKontr(")
                               + ids + QStringLiteral(")'") + kOtherTdStyle + U("Акт</TD>")))
         << html.toStdString();
