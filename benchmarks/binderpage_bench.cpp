@@ -9,11 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <cstdio>
 #include <cstring>
 #include <memory>

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
