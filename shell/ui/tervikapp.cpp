@@ -195,6 +195,7 @@ public:
             choice->kind = result.kind;
             choice->name = result.label;
             choice->folder = result.folder;
+            choice->library = result.library;
         }
         return true;
     }
