@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "htmlview/pagetext.h"
+#include "htmlview/wordrtf.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
@@ -119,22 +120,36 @@ QString WordShortWrapper(const QString& page)
            QStringLiteral("<body>") + page + QStringLiteral("</body></html>");
 }
 
-QString WordSizeText(const CPun& setup, bool* landscape)
+static RtfPage WordPage(const CPun& setup)
 {
-    int width = int(setup.real1);
-    int height = setup.val0;
-    int top = setup.val4, right = setup.val3, bottom = setup.val2, left = setup.val5;
-    if (width < 10)
-        width = 210;
-    if (height < 10)
-        height = 297;
-    for (int* margin : {&top, &right, &bottom, &left})
+    RtfPage page;
+    page.width = int(setup.real1);
+    page.height = setup.val0;
+    page.top = setup.val4;
+    page.right = setup.val3;
+    page.bottom = setup.val2;
+    page.left = setup.val5;
+    if (page.width < 10)
+        page.width = 210;
+    if (page.height < 10)
+        page.height = 297;
+    for (int* margin : {&page.top, &page.right, &page.bottom, &page.left})
         if (*margin == 0)
             *margin = 19;
-    if (landscape)
-        *landscape = height < width;
-    return QString::asprintf("size:%dmm %dmm; margin:%dmm %dmm %dmm %dmm;", width, height, top, right, bottom, left);
+    page.landscape = page.height < page.width;
+    return page;
 }
+
+QString WordSizeText(const CPun& setup, bool* landscape)
+{
+    const RtfPage page = WordPage(setup);
+    if (landscape)
+        *landscape = page.landscape;
+    return QString::asprintf("size:%dmm %dmm; margin:%dmm %dmm %dmm %dmm;", page.width, page.height, page.top,
+                             page.right, page.bottom, page.left);
+}
+
+QByteArray WordDocument(const QString& page, const CPun& setup) { return HtmlToRtf(page, WordPage(setup)); }
 
 QString WordPageSetupWrapper(const QString& page, const CPun& setup)
 {
@@ -183,14 +198,15 @@ QString ExportText(int type, const QString& page, const CPun& setup)
     return page;
 }
 
-bool WriteHtmlFile(const QString& path, const QString& text)
+bool WriteHtmlFile(const QString& path, const QString& text) { return WriteWholeFile(path, text.toUtf8()); }
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -213,8 +229,11 @@ bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QS
         doc.filePath = ownPath;
         return written;
     }
-    const QString text = SaveAsText(path, ExportPageText(doc, 0, pageHtml));
-    if (!WriteHtmlFile(path, text)) {
+    const QString page = ExportPageText(doc, 0, pageHtml);
+    const bool written = HasExtension(path, QStringLiteral(".doc"))
+                             ? WriteWholeFile(path, WordDocument(page, PageSetupRecord(doc)))
+                             : WriteHtmlFile(path, SaveAsText(path, page));
+    if (!written) {
         ShowMessage(QStringLiteral("Export failed"), MsgButtons::Ok);
         return false;
     }
@@ -241,9 +260,12 @@ QString ExportDocumentToFolder(CTervikDoc& doc, int type, const std::function<QS
 {
     if (writtenPath)
         writtenPath->clear();
-    const QString text = ExportText(type, ExportPageText(doc, type, pageHtml), PageSetupRecord(doc));
+    const QString page = ExportPageText(doc, type, pageHtml);
+    const QByteArray bytes =
+        type == ExportWord ? WordDocument(page, PageSetupRecord(doc)) : ExportText(type, page, PageSetupRecord(doc)).toUtf8();
+    const QString text = QString::fromUtf8(bytes);
     const QString path = MakeExportPath(folder, doc.GetTitle(), type, counter);
-    if (folder.isEmpty() || !WriteHtmlFile(path, text)) {
+    if (folder.isEmpty() || !WriteWholeFile(path, bytes)) {
         ShowMessage(QStringLiteral("Не удалось создать временный файл для экспорта документа - ") + path,
                     MsgButtons::Ok);
         return QString();

@@ -5,9 +5,11 @@
 //
 // What these functions do that the view relies on:
 // - Extensions are compared without regard to letter case: "X.ADF" is a
-//   template copy (never HTML written over a template), "X.DOC" gets the Word
-//   wrapper.
-// - HTML files are written whole (no stale tail, no half-written file) as
+//   template copy (never HTML written over a template).
+// - A Word file (export for Word, save as ".doc") is a Rich Text document
+//   (see wordrtf.h), so that it opens as a text document with its pages, not
+//   as a web page; Excel and web-page files are HTML.
+// - Files are written whole (no stale tail, no half-written file); HTML as
 //   UTF-8 without a terminating zero byte.
 // - The name of a temporary export file is free of path separators and
 //   collides with no existing file of the same extension: the counter suffix
@@ -18,6 +20,7 @@
 //
 // The page text searched here may come back from the page engine, which
 // writes tags in lower case: every search ignores letter case.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -74,6 +77,13 @@ QString ExportText(int type, const QString& page, const CPun& setup);
 
 // Writes the text as UTF-8 (no terminating zero) whole into the path.
 bool WriteHtmlFile(const QString& path, const QString& text);
+// Writes the bytes whole into the path.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// The Word file of a page: a Rich Text document on the paper and margins of
+// the page set-up record (as WordSizeText reads them), which Word opens as a
+// ".doc" and LibreOffice in Writer.
+QByteArray WordDocument(const QString& page, const CPun& setup);
 
 // Save as after the dialog (an empty path does nothing): a template copy for
 // ".adf", else the HTML of the page. Failures are reported ("Активный

@@ -30,6 +30,9 @@ struct LibraryWindowResult {
     int kind = -1;
     QString label;
     QString folder;
+    // The library the window showed (in the templates mode), against whose
+    // folder the element's folder is read.
+    QString library;
 };
 
 // The library shown in the guide mode.

@@ -364,7 +364,12 @@ QString CDataFolders::GetTemplatePath(const QString& name, const QString& folder
 
 QString CDataFolders::GetGuideTemplatePath(const QString& name, const QString& folder)
 {
-    const QString base = GetLibraryFolder(QStringLiteral("Пошаговое руководство"));
+    return GetLibraryTemplatePath(QStringLiteral("Пошаговое руководство"), name, folder);
+}
+
+QString CDataFolders::GetLibraryTemplatePath(const QString& libraryName, const QString& name, const QString& folder)
+{
+    const QString base = GetLibraryFolder(libraryName);
     return Inside(ElementFolder(folder, base), name + QStringLiteral(".adf"));
 }
 

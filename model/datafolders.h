@@ -69,6 +69,8 @@ public:
     // leave its folder.
     QString GetTemplatePath(const QString& name, const QString& folder, int kind);
     QString GetGuideTemplatePath(const QString& name, const QString& folder);
+    // The same against the folder of the named library.
+    QString GetLibraryTemplatePath(const QString& libraryName, const QString& name, const QString& folder);
     // The folder and the ".ltr" file of a library ("" = the current library); empty
     // when the library is not in the map (no other library is substituted).
     QString GetLibraryFolder(const QString& libraryName);

@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "fields/dateformats.h"
+#include "library/bindertables.h"
 #include "model/body.h"
 #include "model/shell.h"
 #include "platform/database.h"
 #include "platform/datepicture.h"
+#include "platform/dbtypes.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/recordset.h"
@@ -142,6 +144,24 @@ QString BinderTableMissingText()
         "Таблица этого документа отсутствует в базе данных. <br>Удалите соответствующий элемент библиотеки.");
 }
 
+QString BinderTableColumnsText()
+{
+    return QStringLiteral("Столбцы таблицы этого документа в базе данных не совпадают с полями подшивки.");
+}
+
+bool BinderTableColumnsMatch(CDaoDatabase& db, const QString& table)
+{
+    const QStringList names = db.GetFieldNames(table);
+    const QList<CDaoFieldInfo> record = BinderRecordFields();
+    if (names.size() < record.size())
+        return false;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        if (names.at(i).compare(record.at(i).name, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
 QString BinderTableSectionMissingMessage() { return QStringLiteral("The table is not found"); }
 
 QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
@@ -217,6 +237,8 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const QString table = IsValidBinderName(name) ? db->QuotedTable(name) : QString();
     if (order.isEmpty() || table.isEmpty())
         return BinderTableMissingText();
+    if (!BinderTableColumnsMatch(*db, name))
+        return BinderTableColumnsText();
     const std::optional<QDate> start = DateFromOleDate(doc.body.settingsTree.header.real1);
     const std::optional<QDate> end = DateFromOleDate(doc.body.settingsTree.header.real2);
     const std::optional<double> startDay = start ? OleDateFromDate(*start) : std::nullopt;

@@ -32,6 +32,7 @@ class CTervikDoc;
 // The texts that stand on the page instead of the table.
 QString BinderNameMissingText();  // "Not defined the name of the archive."
 QString BinderTableMissingText(); // "Таблица этого документа отсутствует в базе данных. <br>Удалите …"
+QString BinderTableColumnsText(); // "Столбцы таблицы этого документа в базе данных не совпадают …"
 // The message shown when the body has no table section (kind 1).
 QString BinderTableSectionMissingMessage(); // "The table is not found"
 
@@ -43,9 +44,18 @@ QString BinderTableSectionMissingMessage(); // "The table is not found"
 // - no database: empty;
 // - no table of that name (or a name that cannot be a binder), or a document
 //   kind other than 2 and 4: BinderTableMissingText();
+// - a table whose columns are not a binder record's
+//   (BinderTableColumnsMatch): BinderTableColumnsText();
 // - otherwise the table: the header row, then one row per record whose Date
 //   falls on a day from the period start through the period end (whole days:
 //   a record timed on the last day is listed), by Date then Number (kind 2)
 //   or Number then Date (kind 4).
 // Reads only; the database is left open as it was given.
 QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db);
+
+// Whether the columns of an existing binder table are those of a binder
+// record (library/bindertables.h): its first 33 columns carry the record's
+// names in the record's order (without regard to case), since the page reads
+// them by position and queries Date and Number by name. Columns after them
+// are read by nothing and do not matter.
+bool BinderTableColumnsMatch(CDaoDatabase& db, const QString& table);

@@ -74,8 +74,10 @@ QString FiledFieldValue(CTervikDoc& document, const QString& expression)
     if (!expression.isEmpty()) {
         FilingHighlightOff off(document);
         try {
+            // A variable that the filed document does not define files nothing.
+            const QString defined = WithoutUndefinedFields(document, expression);
             CParser parser(&document);
-            text = parser.Parse(expression);
+            text = parser.Parse(defined);
         } catch (...) {
             text.clear();
         }

@@ -46,7 +46,9 @@ QString FilingFailedText();        // "Не удалось создать зап
 QString FilingChooseBinderText();  // the question when the binder is missing
 
 // A free field's value from its expression, as the binder files it: the
-// expression expanded on the filed document without highlighting, "&quot;" a
+// expression without the fields of variables that the document does not
+// define (WithoutUndefinedFields of register/fieldtext.h), expanded on the
+// filed document without highlighting, "&quot;" a
 // double quote, "&nbsp;" removed, trimmed, empty when it holds "____", then
 // the plain text (tags removed, character references decoded). A failing
 // expansion gives an empty text.

@@ -1,5 +1,6 @@
 #include "register/fieldtext.h"
 
+#include "fields/mycommand.h"
 #include "fields/parser.h"
 #include "model/htmltext.h"
 #include "shell/document/tervikdoc.h"
@@ -39,7 +40,71 @@ char32_t CardFieldReferenceChar(QStringView name)
     return char32_t(value);
 }
 
+// A field name of letters, digits, blanks and "_" only, with a letter.
+bool IsPlainFieldName(const QString& name)
+{
+    bool letter = false;
+    for (QChar c : name) {
+        if (c.isLetter())
+            letter = true;
+        else if (!c.isDigit() && c != QLatin1Char(' ') && c != QLatin1Char('_'))
+            return false;
+    }
+    return letter;
+}
+
+// The kinds that read a value by the field's name.
+bool IsNamedValueKind(CommandKind kind)
+{
+    return kind == kCmdVariable || kind == kCmdLegalEntity || kind == kCmdFullName || kind == kCmdSurname
+           || kind == kCmdFirstName;
+}
+
 } // namespace
+
+bool DocumentDefinesField(CTervikDoc& document, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!IsPlainFieldName(trimmed))
+        return true;
+    CParser parser(&document);
+    CMyCommand command = parser.ParsedCommand(trimmed);
+    if (!IsNamedValueKind(command.kind) || !command.modifiers.trimmed().isEmpty())
+        return true;
+    return parser.IsDialogVariable(command) || !parser.GetSystemVariable(command).isEmpty()
+           || !parser.GetCalcVariableValue(command.name).isEmpty();
+}
+
+QString WithoutUndefinedFields(CTervikDoc& document, const QString& text)
+{
+    QString out;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), from);
+        if (open < 0)
+            break;
+        // The brace that closes this field, fields inside it included.
+        qsizetype close = open + 1;
+        int depth = 1;
+        bool nested = false;
+        for (; close < text.size(); ++close) {
+            if (text.at(close) == QLatin1Char('{')) {
+                ++depth;
+                nested = true;
+            } else if (text.at(close) == QLatin1Char('}') && --depth == 0) {
+                break;
+            }
+        }
+        if (close >= text.size())
+            break; // an unclosed field stays for the field language
+        out += text.mid(from, open - from);
+        if (nested || DocumentDefinesField(document, text.mid(open + 1, close - open - 1)))
+            out += text.mid(open, close - open + 1);
+        from = close + 1;
+    }
+    out += text.mid(from);
+    return out;
+}
 
 QString EvaluateFieldText(CTervikDoc& document, const QString& text)
 {

@@ -22,3 +22,17 @@ QString FieldPlainText(CTervikDoc& document, const QString& text);
 // The character references above decoded in one pass ("&amp;lt;" gives
 // "&lt;"); anything else that starts with "&" stays as it is.
 QString DecodeCharacterReferences(const QString& text);
+
+// Whether the field language has a value source for a field with a plain
+// name (letters, digits, blanks and "_" only: "ответственный", "тип
+// расчетов", "юрлицо2"): a system variable, a question variable of the
+// document's template, or a calculated variable with a value. Without one
+// the field language would read the name as an agreement word and give the
+// name itself back ("{ответственный}" gives "ответственный").
+bool DocumentDefinesField(CTervikDoc& document, const QString& name);
+
+// The text with every field of a plain name that the document does not
+// define (DocumentDefinesField) taken out, braces and all; fields of any
+// other kind (calculations, cases, parties, markup, nested fields) and the
+// text around the fields stay as they are.
+QString WithoutUndefinedFields(CTervikDoc& document, const QString& text);

@@ -22,6 +22,7 @@
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
 #include "register/fieldtext.h"
+#include "register/registermoney.h"
 #include "register/registertable.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -172,7 +173,8 @@ CRegisterCard::CRegisterCard(CTervikDoc* document_, int recordId_, int mainRecor
 
 QString CRegisterCard::FieldValue(const QString& fieldText) const
 {
-    return document ? FieldPlainText(*document, fieldText) : QString();
+    // A variable that the template does not define leaves the field empty.
+    return document ? FieldPlainText(*document, WithoutUndefinedFields(*document, fieldText)) : QString();
 }
 
 void CRegisterCard::LoadRecord()
@@ -210,7 +212,7 @@ void CRegisterCard::LoadRecord()
     counterparty = CardShownText(rs.GetFieldText(QStringLiteral("Kontragent")));
     status = CardShownText(rs.GetFieldText(QStringLiteral("Status")));
     subject = CardShownText(rs.GetFieldText(QStringLiteral("Predmet")));
-    price = CardFieldNumberText(rs, QStringLiteral("Price"));
+    price = PriceText(StoredPriceKopecks(rs.GetFieldValue(QStringLiteral("Price"))));
     if (const auto stored = CardFieldDate(rs, QStringLiteral("Date_contr"))) {
         endDate = *stored;
         endDateText = endDate.toString(QStringLiteral("dd.MM.yyyy"));
@@ -493,7 +495,7 @@ CardSaveOutcome CRegisterCard::Save()
         set("Kontragent", storedCounterparty);
         set("Status", storedStatus);
         set("Predmet", storedSubject);
-        set("Price", ReadCardSum(price));
+        set("Price", PriceStoredValue(ReadPriceText(price)));
         if (!supplementary) {
             set("Form_rasch", storedSettlementForm);
         } else if (document

@@ -136,7 +136,9 @@ private:
     // existing record's from the register.
     void Prefill();
     void LoadRecord();
-    // The plain text of a field text on the card's document ("" without one).
+    // The plain text of a field text on the card's document ("" without one);
+    // a field of a variable that the document's template does not define
+    // gives nothing.
     QString FieldValue(const QString& fieldText) const;
 };
 
@@ -145,7 +147,7 @@ private:
 // ("15/2-А" gives 15); beyond the range of an int it stops at its limit.
 int LeadingInteger(const QString& text);
 
-// A sum as the card stores it (price, debit, credit): read whole, its groups
+// A debt as the card stores it (debit, credit): read whole, its groups
 // of three digits separated by blanks or no-break spaces ("12 500", "1 500
 // 000"), up to the first other character ("1500 руб." gives 1500, "12,5"
 // gives 12; leading blanks are skipped); 0 without digits; limited to

@@ -18,6 +18,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
+#include "register/registermoney.h"
 
 namespace {
 
@@ -268,19 +269,31 @@ RegisterQuery BuildRegisterQuery(CTervikDoc& doc)
         const CPun* v = value(range.criterion);
         if (!enabled(range.criterion) || !v)
             continue;
-        const int from = FilterIntegerPart(v->real1);
-        const int to = FilterIntegerPart(v->real2);
+        QString fromText;
+        QString toText;
         const QString column = QLatin1String(range.column);
         query.sql += QStringLiteral(" AND ") + column + QStringLiteral(">=? AND ") + column + QStringLiteral("<=?");
-        query.values << from << to;
+        if (range.criterion == kFilterPrice) {
+            // The price compares with its kopecks.
+            const qint64 from = StoredPriceKopecks(v->real1);
+            const qint64 to = StoredPriceKopecks(v->real2);
+            query.values << double(from) / 100.0 << double(to) / 100.0;
+            fromText = PriceText(from, QStringLiteral("&nbsp;"));
+            toText = PriceText(to, QStringLiteral("&nbsp;"));
+        } else {
+            const int from = FilterIntegerPart(v->real1);
+            const int to = FilterIntegerPart(v->real2);
+            query.values << from << to;
+            fromText = QString::number(from);
+            toText = QString::number(to);
+        }
         const QString words = QString::fromUtf8(range.words);
-        const QString fromText = QString::number(from);
-        if (from == to)
+        if (fromText == toText)
             caption += QStringLiteral(" ") + words + QStringLiteral(":&nbsp;<b>") + fromText +
                        QStringLiteral("</b>&nbsp;руб.");
         else
             caption += QStringLiteral(" ") + words + QStringLiteral("&nbsp;<b>от&nbsp;") + fromText +
-                       QStringLiteral("&nbsp;до&nbsp;") + QString::number(to) + QStringLiteral("</b>&nbsp;руб.");
+                       QStringLiteral("&nbsp;до&nbsp;") + toText + QStringLiteral("</b>&nbsp;руб.");
     }
 
     if (const CPun* v = value(kFilterEndDate); v && enabled(kFilterEndDate)) {
@@ -348,6 +361,26 @@ QString ClampFilterAmount(const QString& text)
     return text;
 }
 
+QString ClampFilterPrice(const QString& text)
+{
+    const qint64 kopecks = ReadPriceText(text);
+    if (kopecks >= kPriceLimitKopecks)
+        return FilterPriceBoundText(kPriceLimitKopecks);
+    if (kopecks < 0)
+        return QStringLiteral("0");
+    return text;
+}
+
+QString FilterPriceBoundText(qint64 kopecks) { return PriceText(kopecks, QString()); }
+
+int FilterBoundLength(int criterion) { return criterion == kFilterPrice ? kFilterPriceBoundLength : 9; }
+
+QString FilterRangeMaxText(int criterion)
+{
+    return criterion == kFilterPrice ? FilterPriceBoundText(kPriceLimitKopecks)
+                                     : QString::number(CFilterDogovorovModel::kRangeMax);
+}
+
 QString FilterDateText(double date)
 {
     const std::optional<QDate> day = DateFromOleDate(date);
@@ -377,6 +410,9 @@ void CFilterDogovorovModel::LoadCriteria()
         const CPun* v = FilterVariable(dialogs, FilterValueVariable(c));
         if (IsFilterText(c)) {
             text[c] = v ? v->text3 : QString();
+        } else if (c == kFilterPrice) {
+            fromText[c] = FilterPriceBoundText(v ? StoredPriceKopecks(v->real1) : 0);
+            toText[c] = FilterPriceBoundText(v ? StoredPriceKopecks(v->real2) : 0);
         } else if (IsFilterRange(c)) {
             fromText[c] = QString::number(v ? FilterIntegerPart(v->real1) : 0);
             toText[c] = QString::number(v ? FilterIntegerPart(v->real2) : 0);
@@ -396,10 +432,13 @@ void CFilterDogovorovModel::LoadOpeningState()
 
 bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString& endDateToText)
 {
-    // The bound fields take 9 characters; only the calculator can put more there.
+    // The bound fields take 9 characters (the price's 15, for its kopecks);
+    // only the calculator can put more there.
     for (int c = 0; c < kFilterCriterionCount; ++c) {
-        if (IsFilterRange(c) && checked[c] && (fromText[c].size() > 9 || toText[c].size() > 9)) {
-            ShowMessage(QStringLiteral("Введите не более 9 символов."), MsgButtons::Ok, MsgIcon::Warning);
+        const int length = FilterBoundLength(c);
+        if (IsFilterRange(c) && checked[c] && (fromText[c].size() > length || toText[c].size() > length)) {
+            ShowMessage(QStringLiteral("Введите не более %1 символов.").arg(length), MsgButtons::Ok,
+                        MsgIcon::Warning);
             return false;
         }
     }
@@ -425,6 +464,11 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
             continue;
         if (IsFilterText(c)) {
             v->text3 = FilterLeftTrimmed(text[c]);
+        } else if (c == kFilterPrice) {
+            // Sums with kopecks; an upper bound left empty means no upper bound.
+            v->real1 = double(ReadPriceText(fromText[c])) / 100.0;
+            const qint64 to = toText[c].trimmed().isEmpty() ? kPriceLimitKopecks : ReadPriceText(toText[c]);
+            v->real2 = double(to) / 100.0;
         } else if (IsFilterRange(c)) {
             v->real1 = FilterLeadingInteger(fromText[c]);
             // An upper bound left empty means no upper bound.

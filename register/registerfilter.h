@@ -97,6 +97,20 @@ int FilterLeadingInteger(const QString& text);
 // The calculator's result for a bound field: its integer above 999999999
 // gives "999999999", below 0 gives "0"; otherwise the text as it is.
 QString ClampFilterAmount(const QString& text);
+// The price range's bounds are sums with kopecks: the fields take 15
+// characters ("999999999999,99"), debt and credit 9.
+constexpr int kFilterPriceBoundLength = 15;
+int FilterBoundLength(int criterion);
+// A price bound as its field shows it: the sum with its kopecks, not grouped
+// ("1234567,89").
+QString FilterPriceBoundText(qint64 kopecks);
+// The calculator's result for a price bound: a sum at or above the register's
+// largest price gives that price, below 0 gives "0"; otherwise the text as it
+// is.
+QString ClampFilterPrice(const QString& text);
+// What the upper field of a range switched off shows: "999999999", for the
+// price the largest price ("999999999999,99").
+QString FilterRangeMaxText(int criterion);
 // A date as the end-date fields show it: "05 марта 2024".
 QString FilterDateText(double date);
 
@@ -118,10 +132,11 @@ public:
     void LoadOpeningState();
 
     // Storing on OK: the check states, the ticked texts (left-trimmed), the
-    // ticked ranges (an empty upper bound stores 999999999), the end dates
+    // ticked ranges (an empty upper bound stores 999999999, for the price the
+    // largest price; the price's bounds keep their kopecks), the end dates
     // read from the texts of the two date fields when that criterion is
     // ticked, the sort key, the direction and the notes box; then the
-    // criteria are read back. A bound text longer than 9 characters or an end
+    // criteria are read back. A bound text longer than its field takes or an end
     // date that cannot be read is refused with a message and nothing is stored.
     bool Store(const QString& endDateFromText, const QString& endDateToText);
 

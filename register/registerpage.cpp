@@ -17,6 +17,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/recordset.h"
+#include "register/registermoney.h"
 #include "register/registertable.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -55,7 +56,7 @@ enum class CellValue {
     Text,         // the text as stored
     TextOrBlank,  // the text, "&nbsp;" when empty
     Date,         // " %d.%m.%y "
-    GroupedNumber, // "%d" with "&nbsp;" between groups of three digits
+    Price,        // the price with its kopecks, "&nbsp;" between groups of three digits
     Number,       // "%d"
 };
 
@@ -76,7 +77,7 @@ const RegisterColumn kRegisterColumns[12] = {
     {FName, FName, "<TD WIDTH=25%", CellValue::Text, "Error on Name2"},
     {FKontragent, kPageFieldCount, "<TD WIDTH=25%", CellValue::Text, "Error on Kontragent"},
     {FPredmet, FPredmet, "<TD WIDTH=25%", CellValue::Text, "Error on Predmet"},
-    {FPrice, kPageFieldCount, "<TD ALIGN=\"right\" WIDTH=10%", CellValue::GroupedNumber, nullptr},
+    {FPrice, kPageFieldCount, "<TD ALIGN=\"right\" WIDTH=10%", CellValue::Price, nullptr},
     {FFormRasch, kPageFieldCount, "<TD WIDTH=25%", CellValue::TextOrBlank, "Error on Form_rasch2"},
     {FDeb, kPageFieldCount, "<TD ALIGN=\"right\" WIDTH=10%", CellValue::Number, nullptr},
     {FCred, kPageFieldCount, "<TD ALIGN=\"right\" WIDTH=10%", CellValue::Number, nullptr},
@@ -183,7 +184,10 @@ QString CellText(CellValue kind, const QVariant& value)
         return text.isEmpty() ? QStringLiteral("&nbsp;") : text;
     }
     case CellValue::Date: return RegisterPageDate(value);
-    case CellValue::GroupedNumber: return GroupDigitsWithNbsp(NumberText(value));
+    case CellValue::Price:
+        if (value.isNull() || !value.isValid())
+            return QStringLiteral("&nbsp;");
+        return PriceText(StoredPriceKopecks(value), QStringLiteral("&nbsp;"));
     case CellValue::Number: return NumberText(value);
     }
     return QString();

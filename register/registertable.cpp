@@ -136,7 +136,8 @@ QList<CDaoFieldInfo> RegisterRecord()
     CreateTextField(f, QStringLiteral("Name"), 250);
     CreateTextField(f, QStringLiteral("Status"), 250);
     CreateTextField(f, QStringLiteral("Predmet"), 250);
-    f.append(PlainField("Price", dbLong, 8));
+    // The price with its kopecks (register/registermoney.h).
+    f.append(PlainField("Price", dbCurrency, 8));
     f.append(PlainField("Deb", dbLong, 8));
     f.append(PlainField("Cred", dbLong, 8));
     f.append(PlainField("Srok_isp", dbDate, 8));

@@ -58,7 +58,8 @@ void CreateTextField(QList<CDaoFieldInfo>& tableDef, const QString& name, long s
 // The 25 fields of `RegisterRecord` in table order: BookID, Number, NumberS,
 // Date, KontragentID, Kontragent, Name, Status, Predmet, Price, Deb, Cred,
 // Srok_isp, Srok_opl, Date_contr, Form_rasch, Otv, Body, NF, Temp_contr,
-// Set_contr, Choice, m_Order, vtorDate, vtorNum.
+// Set_contr, Choice, m_Order, vtorDate, vtorNum. Price is a sum with kopecks
+// (CURRENCY); tables made earlier declare it INTEGER and are read as they are.
 QList<CDaoFieldInfo> RegisterRecord();
 
 // Makes sure that the current owner's table exists in the register file:

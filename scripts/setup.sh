@@ -18,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   libqpdf-dev
+  xdg-utils cups-client
 )
 
 SUDO=""

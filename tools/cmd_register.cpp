@@ -29,6 +29,7 @@
 #include "platform/russiandate.h"
 #include "register/controlschedule.h"
 #include "register/dbreg.h"
+#include "register/registermoney.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 #include "shell/document/appstate.h"
@@ -182,6 +183,17 @@ QString ListField(const CDaoRecordset& rs, const CDaoFieldInfo& field)
         return QString();
     if (field.name == QLatin1String("Body"))
         return QString::number(rs.GetFieldText(index).size());
+    if (field.name == QLatin1String("Price")) {
+        // Roubles, and kopecks after a point when there are any.
+        const qint64 kopecks = StoredPriceKopecks(value);
+        const qint64 magnitude = kopecks < 0 ? -kopecks : kopecks;
+        QString text = QString::number(kopecks / 100);
+        if (kopecks < 0 && kopecks > -100)
+            text.prepend(QLatin1Char('-'));
+        if (magnitude % 100 != 0)
+            text += QString::asprintf(".%02lld", (long long)(magnitude % 100));
+        return text;
+    }
     switch (field.type) {
     case dbDate: return ListDate(value);
     case dbText:

@@ -1,14 +1,13 @@
 #include "editor/ui/printing.h"
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <algorithm>
-#include <memory>
 
+#include "editor/printjob.h"
+#include "htmlview/ui/printmaker.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 
@@ -23,8 +22,8 @@ struct InstalledPrinter {
 };
 QPrinter*& g_testPrinter = AppContext().Part<InstalledPrinter>().printer;
 
-// The resolution pages are drawn at: the printer's, at most 300 dpi.
-constexpr int kMaxDpi = 300;
+// A job that the print system did not take, or pages that could not be cut out.
+const QString kPrintFailed = QStringLiteral("Документ не напечатан: ");
 
 } // namespace
 
@@ -52,46 +51,87 @@ bool PrinterAvailable(const QPrinter& printer)
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-bool PrintPdfPages(QPrinter& printer, const QByteArray& pdf, const PrintRangeChoice& choice)
+bool PrintsToFile(const QPrinter& printer)
 {
-    QByteArray bytes = pdf;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0)
-        return false;
-    const PrintRange range = ResolvePrintRange(choice, document.pageCount());
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
+PrintJobOptions::Sides SidesOf(QPrinter::DuplexMode duplex)
+{
+    switch (duplex) {
+    case QPrinter::DuplexNone: return PrintJobOptions::OneSided;
+    case QPrinter::DuplexLongSide: return PrintJobOptions::LongEdge;
+    case QPrinter::DuplexShortSide: return PrintJobOptions::ShortEdge;
+    case QPrinter::DuplexAuto: break;
+    }
+    return PrintJobOptions::PrinterDefault;
+}
+
+PrintJobOptions PrintJobOptionsOf(const QPrinter& printer)
+{
+    PrintJobOptions options;
+    options.printer = printer.printerName();
+    options.title = g_printJobName;
+    options.sides = SidesOf(printer.duplex());
+    return options;
+}
+
+namespace {
+
+// The pages of the range as a PDF of their own; empty when nothing is printed
+// (the range's alert is shown, a failure reported).
+QByteArray PagesToPrint(const QByteArray& pdf, const PrintRangeChoice& choice)
+{
+    const int count = PdfPageCount(pdf);
+    if (count <= 0)
+        return QByteArray();
+    const PrintRange range = ResolvePrintRange(choice, count);
     if (!range.alert.isEmpty())
         ShowMessage(range.alert, MsgButtons::Ok, MsgIcon::Warning);
     if (!range.print || range.last < range.first)
-        return false;
+        return QByteArray();
+    QString error;
+    const QByteArray pages = PdfPages(pdf, range.first, range.last, &error);
+    if (pages.isEmpty())
+        ShowMessage(kPrintFailed + error, MsgButtons::Ok, MsgIcon::Warning);
+    return pages;
+}
 
-    printer.setDocName(g_printJobName);
-    printer.setFullPage(true);
-    auto pageLayout = [&](int page) {
-        const QSizeF points = document.pagePointSize(page);
-        return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    };
-    printer.setPageLayout(pageLayout(range.first - 1));
-    QPainter painter;
-    if (!painter.begin(&printer))
+} // namespace
+
+bool PrintPdfPagesToFile(const QString& path, const QByteArray& pdf, const PrintRangeChoice& choice)
+{
+    const QByteArray pages = PagesToPrint(pdf, choice);
+    if (pages.isEmpty())
         return false;
-    for (int page = range.first - 1; page < range.last; ++page) {
-        if (page > range.first - 1) {
-            printer.setPageLayout(pageLayout(page));
-            printer.newPage();
-        }
-        const QSizeF points = document.pagePointSize(page);
-        const int dpi = std::min(printer.resolution(), kMaxDpi);
-        const QSize pixels((points * dpi / 72.0).toSize());
-        const QImage image = document.render(page, pixels);
-        const QRect target = painter.viewport();
-        painter.drawImage(QRect(QPoint(0, 0), target.size()), image);
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pages) != pages.size() || !file.commit()) {
+        ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()), MsgButtons::Ok,
+                    MsgIcon::Warning);
+        return false;
     }
-    painter.end();
     return true;
+}
+
+bool PrintPdfPagesToPrintSystem(const PrintJobOptions& options, const QByteArray& pdf, const PrintRangeChoice& choice)
+{
+    const QByteArray pages = PagesToPrint(pdf, choice);
+    if (pages.isEmpty())
+        return false;
+    QString error;
+    if (!SendPdfToPrintSystem(options, pages, &error)) {
+        ShowMessage(kPrintFailed + error, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool PrintPdfPages(QPrinter& printer, const QByteArray& pdf, const PrintRangeChoice& choice)
+{
+    printer.setDocName(g_printJobName);
+    if (PrintsToFile(printer))
+        return PrintPdfPagesToFile(printer.outputFileName(), pdf, choice);
+    return PrintPdfPagesToPrintSystem(PrintJobOptionsOf(printer), pdf, choice);
 }
 
 bool PrintWithDialog(QWidget* parent, const QByteArray& pdf, int currentPage)

@@ -15,7 +15,9 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/Buffer.hh>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "htmlview/pagescripts.h"
 #include "htmlview/printlayout.h"
@@ -88,6 +90,35 @@ int PdfPageCount(const QByteArray& pdf)
         return int(QPDFPageDocumentHelper(reader).getAllPages().size());
     } catch (const std::exception&) {
         return -1;
+    }
+}
+
+QByteArray PdfPages(const QByteArray& pdf, int first, int last, QString* error)
+{
+    try {
+        QPDF document;
+        document.setSuppressWarnings(true);
+        document.processMemoryFile("pages", pdf.constData(), size_t(pdf.size()));
+        QPDFPageDocumentHelper helper(document);
+        std::vector<QPDFPageObjectHelper> pages = helper.getAllPages();
+        const int count = int(pages.size());
+        if (first < 1 || last > count || last < first) {
+            if (error)
+                *error = QStringLiteral("pages %1-%2 of %3").arg(first).arg(last).arg(count);
+            return QByteArray();
+        }
+        for (int i = 0; i < count; ++i)
+            if (i + 1 < first || i + 1 > last)
+                helper.removePage(pages[size_t(i)]);
+        QPDFWriter writer(document);
+        writer.setOutputMemory();
+        writer.write();
+        std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+    } catch (const std::exception& e) {
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+        return QByteArray();
     }
 }
 

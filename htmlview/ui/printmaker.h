@@ -70,5 +70,8 @@ QString ComposePrintForm(CTervikDoc& doc);
 // Page i of the layer over page i of the body, as vectors; empty with a reason
 // when either cannot be read.
 QByteArray OverlayPdfPages(const QByteArray& body, const QByteArray& layer, QString* error);
+// Pages first to last (1-based) of a PDF, as a PDF of their own, text and all;
+// empty with a reason when it cannot be read or the range holds no page.
+QByteArray PdfPages(const QByteArray& pdf, int first, int last, QString* error);
 // The number of pages of a PDF; -1 when it cannot be read.
 int PdfPageCount(const QByteArray& pdf);

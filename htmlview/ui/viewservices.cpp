@@ -1,10 +1,10 @@
 #include "htmlview/ui/viewservices.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
 
 #include "htmlview/export.h"
+#include "model/ui/desktopopener.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
@@ -167,7 +167,7 @@ QString IViewServices::AskSaveAsPath(QWidget* parent, const QString& suggestedNa
     return dialog.selectedFiles().constFirst();
 }
 
-void IViewServices::OpenExportedFile(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+void IViewServices::OpenExportedFile(const QString& path) { OpenFileInUserProgram(path); }
 
 IViewServices& ViewServices()
 {

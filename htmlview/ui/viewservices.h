@@ -101,7 +101,8 @@ public:
 
     // The save dialog of "Сохранить как..."; an empty path when cancelled.
     virtual QString AskSaveAsPath(QWidget* parent, const QString& suggestedName, const QString& folder);
-    // Opens an exported file in the program the system associates with it.
+    // Opens an exported file in the program the system associates with it;
+    // tells the user where the file is when nothing opens it.
     virtual void OpenExportedFile(const QString& path);
 };
 

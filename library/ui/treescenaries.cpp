@@ -321,6 +321,7 @@ void CTreeScenaries::OnSearchListPick()
     m_result.kind = LibraryImageTemplate;
     m_result.label = item->text();
     m_result.folder = FindSearchFolder(m_searchList, m_result.label);
+    m_result.library = g_dataFolders.libraryName;
     Finish(QDialog::Accepted);
 }
 
@@ -331,6 +332,7 @@ void CTreeScenaries::OnOkButton()
         return;
     }
     m_result = m_model ? LibraryOkResult(*m_model, m_model->selected, m_mode) : LibraryWindowResult();
+    m_result.library = g_dataFolders.libraryName;
     Finish(QDialog::Accepted);
 }
 

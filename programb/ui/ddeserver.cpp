@@ -32,15 +32,30 @@ CDdeServer::~CDdeServer() = default;
 
 bool CDdeServer::Listen(const QString& name)
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (name.isEmpty())
+        return false;
+    if (!m_server) {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    }
+    // A program that still listens there keeps its socket (it may have
+    // refused a command that this program then opened itself): listening
+    // would put a new socket file in the place of its one.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(name);
+        if (probe.waitForConnected(1000)) {
+            probe.abort();
+            return false;
+        }
+    }
     if (!m_server->listen(name)) {
-        // Nobody answered on it (the caller asked first): a stale socket file.
+        // A socket file that nobody listens on is left from one that ended.
         QLocalServer::removeServer(name);
         if (!m_server->listen(name))
             return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &CDdeServer::OnNewConnection);
+    connect(m_server, &QLocalServer::newConnection, this, &CDdeServer::OnNewConnection, Qt::UniqueConnection);
     return true;
 }
 
@@ -82,6 +97,8 @@ void CDdeServer::OnReadable(QLocalSocket* socket)
 
 bool SendDdeCommand(const QString& name, const QString& command, int timeoutMs)
 {
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))

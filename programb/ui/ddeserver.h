@@ -1,10 +1,12 @@
 #pragma once
-// The desktop's DDE on this platform: a local socket of the current user
-// (DdeServerName) on which a running program B takes the commands of later
-// starts. One command per connection, UTF-8, ended by a line break or by the
-// end of the connection; a command that the handler accepts is answered
-// "ACK". Connections of other users are refused (the socket file is the
-// user's own, and the peer's user id is checked).
+// The desktop's DDE on this platform: a local socket of the current user's
+// session (DdeServerName, in a folder only the user can open) on which a
+// running program B takes the commands of later starts. One command per
+// connection, UTF-8, ended by a line break (the command's quoting writes a
+// line break inside a file name as "\n"); a command that the handler has read
+// and accepted is answered "ACK", anything else gets no answer. Connections
+// of other users are refused (the socket file is the user's own, and the
+// peer's user id is checked).
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -24,7 +26,8 @@ public:
     ~CDdeServer() override;
 
     // Listens on the name; a socket file left by a program that no longer
-    // answers is replaced. False when it cannot listen.
+    // listens is replaced, one that a running program listens on is not.
+    // False when it cannot listen (or the name is empty).
     bool Listen(const QString& name);
 
 private:
@@ -35,8 +38,8 @@ private:
     QLocalServer* m_server = nullptr;
 };
 
-// Hands a command to the program listening on the name; true when it
-// answered "ACK" within the time.
+// Hands a command to the program listening on the name; true only when it
+// answered "ACK" within the time (no answer: the command was not taken).
 bool SendDdeCommand(const QString& name, const QString& command, int timeoutMs = 3000);
 
 } // namespace progb

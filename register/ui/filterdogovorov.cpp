@@ -64,16 +64,14 @@ const FilterRowSpec kFilterRows[] = {
     {kFilterNotes, 1109, "Отметки/примечания", 1058, 0, 0, 1331, 1162, 0, "NF", FilterPickKind::ValueList},
 };
 
-// The bound fields take 9 typed digits.
-constexpr int kFilterBoundLength = 9;
-
 QString FilterId(int id) { return QStringLiteral("id%1").arg(id); }
 
 // A bound text shown whole, even when the calculator made it longer than
-// what can be typed (OK then refuses it).
-void SetFilterBoundText(QLineEdit* edit, const QString& text)
+// what can be typed (OK then refuses it). The bound fields take 9 typed
+// digits, the price's 15 characters (a sum with its kopecks).
+void SetFilterBoundText(QLineEdit* edit, int criterion, const QString& text)
 {
-    edit->setMaxLength(std::max(kFilterBoundLength, int(text.size())));
+    edit->setMaxLength(std::max(FilterBoundLength(criterion), int(text.size())));
     edit->setText(text);
 }
 
@@ -109,6 +107,9 @@ void CFilterDogovorov::BuildControls()
     // longer wraps.
     grid->setColumnMinimumWidth(0, filter->fontMetrics().horizontalAdvance(QStringLiteral("Кредиторский долг от")) + 8);
     const auto digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    // A price bound may have kopecks after a comma or a point.
+    const auto sumWithKopecks =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([,.][0-9]{0,2})?")), this);
     int line = 0;
     for (const FilterRowSpec& spec : kFilterRows) {
         Row& row = m_rows[spec.criterion];
@@ -136,15 +137,18 @@ void CFilterDogovorov::BuildControls()
             row.edit2->setObjectName(FilterId(spec.edit2));
             upTo->setBuddy(row.edit2);
             row.pick2 = MakeRegisterPickButton(filter, spec.pick2, spec.kind);
-            // Each field is wide enough for its whole value: nine digits or a long date.
-            const QString widest = spec.kind == FilterPickKind::Calculator ? QStringLiteral("9999999999")
-                                                                           : QStringLiteral("30 сентября 2024 ");
+            // Each field is wide enough for its whole value: nine digits, a
+            // price with kopecks or a long date.
+            const bool price = spec.criterion == kFilterPrice;
+            const QString widest = spec.kind != FilterPickKind::Calculator ? QStringLiteral("30 сентября 2024 ")
+                                   : price ? FilterRangeMaxText(kFilterPrice) + QLatin1Char('9')
+                                           : QStringLiteral("9999999999");
             for (QLineEdit* edit : {row.edit, row.edit2}) {
                 edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 12);
                 if (spec.kind == FilterPickKind::Calculator) {
-                    edit->setValidator(digitsOnly);
+                    edit->setValidator(price ? sumWithKopecks : digitsOnly);
                     edit->setAlignment(Qt::AlignRight);
-                    edit->setMaxLength(kFilterBoundLength);
+                    edit->setMaxLength(FilterBoundLength(spec.criterion));
                 }
             }
             grid->addWidget(row.edit, line, 1);
@@ -240,8 +244,8 @@ void CFilterDogovorov::ShowRows()
         if (IsFilterText(c)) {
             row.edit->setText(m_model.text[c]);
         } else if (IsFilterRange(c)) {
-            SetFilterBoundText(row.edit, m_model.fromText[c]);
-            SetFilterBoundText(row.edit2, m_model.toText[c]);
+            SetFilterBoundText(row.edit, c, m_model.fromText[c]);
+            SetFilterBoundText(row.edit2, c, m_model.toText[c]);
         } else {
             row.edit->setText(FilterDateText(m_model.dateFrom));
             row.edit2->setText(FilterDateText(m_model.dateTo));
@@ -281,8 +285,8 @@ void CFilterDogovorov::OnCriterionCheck(int criterion)
         for (QWidget* widget : {static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.edit2),
                                 static_cast<QWidget*>(row.pick), static_cast<QWidget*>(row.pick2)})
             widget->setEnabled(true);
-        SetFilterBoundText(row.edit, m_model.fromText[criterion]);
-        SetFilterBoundText(row.edit2, m_model.toText[criterion]);
+        SetFilterBoundText(row.edit, criterion, m_model.fromText[criterion]);
+        SetFilterBoundText(row.edit2, criterion, m_model.toText[criterion]);
     } else {
         if (!m_initialising) {
             m_model.fromText[criterion] = row.edit->text();
@@ -290,8 +294,8 @@ void CFilterDogovorov::OnCriterionCheck(int criterion)
         }
         row.edit->setEnabled(false);
         row.edit2->setEnabled(false);
-        SetFilterBoundText(row.edit, QStringLiteral("0"));
-        SetFilterBoundText(row.edit2, QString::number(CFilterDogovorovModel::kRangeMax));
+        SetFilterBoundText(row.edit, criterion, QStringLiteral("0"));
+        SetFilterBoundText(row.edit2, criterion, FilterRangeMaxText(criterion));
     }
 }
 
@@ -317,7 +321,9 @@ void CFilterDogovorov::OnPickAmount(int criterion, bool upper)
         return;
     row.edit->setEnabled(true);
     row.edit2->setEnabled(true);
-    SetFilterBoundText(edit, ClampFilterAmount(g_calculatorDlg.expression));
+    const QString& result = g_calculatorDlg.expression;
+    SetFilterBoundText(edit, criterion,
+                       criterion == kFilterPrice ? ClampFilterPrice(result) : ClampFilterAmount(result));
     row.check->setChecked(true);
 }
 

@@ -16,6 +16,7 @@
 #include "questions/questionpickers.h"
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
+#include "register/registermoney.h"
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
 #include "shell/document/tervikdoc.h"
@@ -43,7 +44,7 @@ const CardRowSpec kCardRows[] = {
     {1082, "Статус контрагента", 1010, "к документу", 1185, 100, CardPickKind::ValueList},
     {1083, "Предмет договора", 1107, "Содержание", 1187, 250, CardPickKind::ValueList},
     {1085, "Форма расчетов", 1112, nullptr, 1186, 100, CardPickKind::ValueList},
-    {1084, "Цена договора", 1110, nullptr, 1188, 16, CardPickKind::Calculator},
+    {1084, "Цена договора", 1110, nullptr, 1188, 24, CardPickKind::Calculator},
     {1087, "Деб. задолженность", 1113, nullptr, 1189, 16, CardPickKind::Calculator},
     {1088, "Кред. задолженность", 1114, nullptr, 1190, 16, CardPickKind::Calculator},
     {1091, "Дата окончания", 1111, nullptr, 1207, 0, CardPickKind::Calendar},
@@ -93,6 +94,16 @@ QString CapCardSum(const QString& text)
     if (value > 999999999)
         return QStringLiteral("999999999");
     if (value < 0)
+        return QStringLiteral("0");
+    return text;
+}
+
+QString CapCardPrice(const QString& text)
+{
+    const qint64 kopecks = ReadPriceText(text);
+    if (kopecks >= kPriceLimitKopecks)
+        return PriceText(kPriceLimitKopecks);
+    if (kopecks < 0)
         return QStringLiteral("0");
     return text;
 }
@@ -366,7 +377,10 @@ void CRegister::PickNumber(int editId, bool capped)
     if (calculator.exec() != QDialog::Accepted)
         return;
     const QString text = g_calculatorDlg.expression;
-    SetEditText(editId, capped ? CapCardSum(text) : text);
+    if (editId == 1084)
+        SetEditText(editId, CapCardPrice(text));
+    else
+        SetEditText(editId, capped ? CapCardSum(text) : text);
 }
 
 void CRegister::PickDate(int editId, QDateTime* member)

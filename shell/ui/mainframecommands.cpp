@@ -4,7 +4,6 @@
 // command handlers.
 #include <QActionGroup>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "htmlview/ui/tervikview.h"
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
+#include "model/ui/desktopopener.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "shell/document/appstate.h"
@@ -481,7 +481,7 @@ bool CMainFrame::OnCmdMsg(int id)
     switch (id) {
     case 131: RunSharedTemplateLibrary(shared, 0); return true;
     case 57670: RunSharedTemplateLibrary(shared, 1); return true;
-    case 151: QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); return true;
+    case 151: OpenPageInUserProgram(QUrl(QString::fromLatin1(kHomePage))); return true;
     case 202: OnRegisterOwner(); return true;
     // The register (132) and control (133) pages go on to the application.
     case 135: OnRegisterFilter(); return true;

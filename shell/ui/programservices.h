@@ -18,6 +18,7 @@ struct LibraryChoice {
     int id = 0;
     QString name;
     QString folder;
+    QString library; // the library the window showed
 };
 
 class IProgramServices {

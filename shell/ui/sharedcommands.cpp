@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "library/librarywindow.h"
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
 #include "platform/settingsstore.h"
@@ -76,8 +77,16 @@ void RunSharedTemplateLibrary(ISharedCommandHost& host, int help)
     LibraryChoice choice;
     if (!ProgramServices().RunLibraryWindow(0, help, nullptr, &choice) || choice.kind == -1)
         return;
-    const QString path = help != 0 ? g_dataFolders.GetGuideTemplatePath(choice.name, choice.folder)
-                                   : g_dataFolders.GetTemplatePath(choice.name, choice.folder, choice.kind);
+    // Help opens a template of the step-by-step guide; when there is no guide
+    // library the window showed another library in its place, and the chosen
+    // template is opened from there, as the library opens it.
+    QString path;
+    if (help == 0)
+        path = g_dataFolders.GetTemplatePath(choice.name, choice.folder, choice.kind);
+    else if (g_dataFolders.libraryMap.contains(kGuideLibraryName) || choice.library.isEmpty())
+        path = g_dataFolders.GetGuideTemplatePath(choice.name, choice.folder);
+    else
+        path = g_dataFolders.GetLibraryTemplatePath(choice.library, choice.name, choice.folder);
     if (host.HasActiveDocumentWindow()) {
         if (host.ActivateOrCloseOpenDocument(choice.name, 0))
             return;

@@ -45,7 +45,9 @@ bool CheckSharedDataFolder(DataFolderKind kind, QWidget* parent);
 void HandleSharedAbsentData(const AbsentDataTexts& texts, QWidget* parent);
 
 // The template library (help 0) or the guide library (help 1): the chosen
-// template is activated when it is open, else opened.
+// template is activated when it is open, else opened. Without a guide
+// library the window shows another library in its place, and help opens the
+// chosen template from that library.
 void RunSharedTemplateLibrary(ISharedCommandHost& host, int help);
 // The switch of the document opened at start: the stored value 1 becomes 0,
 // anything else 1; the main window's member follows.

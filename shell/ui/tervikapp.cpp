@@ -195,6 +195,7 @@ public:
             choice->kind = result.kind;
             choice->name = result.label;
             choice->folder = result.folder;
+            choice->library = result.library;
         }
         return true;
     }
@@ -329,8 +330,11 @@ void InstallVariableListChooser()
 void InstallMessageBoxes()
 {
     SetMessageHandler([](const MessageRequest& request) {
-        QMessageBox box(IconOf(request.icon), request.caption, request.text, QMessageBox::NoButton,
+        QMessageBox box(IconOf(request.icon), request.caption, QString(), QMessageBox::NoButton,
                         QApplication::activeWindow());
+        // The texts carry file names, paths and data: never read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(request.text);
         switch (request.buttons) {
         case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

@@ -4,13 +4,17 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "common/testenv.h"
+#include "editor/printjob.h"
 #include "editor/ui/printcommands.h"
 #include "editor/ui/printing.h"
 #include "editor/ui/printpreview.h"
@@ -39,6 +43,16 @@ QStringList PdfFileTexts(const QString& path)
     for (int i = 0; i < pdf.pageCount(); ++i)
         texts << PageText(pdf, i);
     return texts;
+}
+
+// The text that pdftotext reads on a page of a PDF file, blanks collapsed.
+QString PdfToText(const QString& pdftotext, const QString& path, int page)
+{
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                              path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 class PrintUiTest : public ::testing::Test {
@@ -283,6 +297,111 @@ TEST_F(PrintUiTest, DirectPrintAndNoPrinter)
     none.setPrinterName(QStringLiteral("Нет такого принтера"));
     EXPECT_FALSE(PrintDocumentDirect(doc, none));
     EXPECT_EQ(messages.Texts(), QStringList{g_noPrinterMessage});
+}
+
+// Printing to a PDF file writes the made PDF itself: its text is there for
+// pdftotext to read, with every page's header, and the file is small (drawn
+// as pictures the three pages took megabytes). A range writes those pages.
+TEST_F(PrintUiTest, PrintingToAFileKeepsTheTextAndTheHeaders)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty() && qEnvironmentVariableIsSet("CI"))
+        FAIL() << "pdftotext is not installed (scripts/setup.sh installs it)";
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QFile::remove(printerFile);
+    ASSERT_TRUE(PrintDocumentDirect(doc, *printer));
+    EXPECT_LT(QFileInfo(printerFile).size(), 200 * 1024);
+    const struct {
+        int page;
+        const char* text;
+    } all[] = {{1, "Альфа первого листа"}, {1, "Стр. 1 из 3"}, {2, "Бета второго листа"}, {2, "Стр. 2 из 3"},
+               {3, "Гамма третьего листа"}, {3, "Стр. 3 из 3"}};
+    for (const auto& c : all) {
+        const QString text = PdfToText(pdftotext, printerFile, c.page);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << c.page << ": " << qPrintable(text);
+    }
+
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
+    ASSERT_TRUE(made.ok) << made.error.toStdString();
+    QFile::remove(printerFile);
+    PrintRangeChoice range;
+    range.kind = PrintRangeChoice::PageRange;
+    range.from = 2;
+    range.to = 3;
+    ASSERT_TRUE(PrintPdfPages(*printer, made.pdf, range));
+    EXPECT_EQ(PdfPageCount(testenv::ReadFileBytes(printerFile)), 2);
+    EXPECT_LT(QFileInfo(printerFile).size(), 150 * 1024);
+    const QString first = PdfToText(pdftotext, printerFile, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Бета второго листа"))) << qPrintable(first);
+    EXPECT_TRUE(first.contains(QStringLiteral("Стр. 2 из 3"))) << qPrintable(first);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+
+    // A file that cannot be written is reported, not shown as printed.
+    EXPECT_FALSE(PrintPdfPagesToFile(QStringLiteral("/nonexistent-folder/printed.pdf"), made.pdf, PrintRangeChoice()));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Не удалось записать файл /nonexistent-folder/printed.pdf")))
+        << qPrintable(messages.Texts().first());
+}
+
+// A printer gets the pages of the range as PDF through `lp`, one job per
+// call, with the printer's name and two-sided setting; a job the print
+// system refuses is reported with what it said.
+TEST_F(PrintUiTest, APrinterGetsThePdfThroughThePrintSystem)
+{
+    struct Job {
+        QString program;
+        QStringList args;
+        QByteArray pdf;
+    };
+    QList<Job> jobs;
+    QString refusal;
+    struct Restore {
+        PrintCommandRunner previous;
+        ~Restore() { SetPrintCommandRunner(previous); }
+    } restore{SetPrintCommandRunner(
+        [&](const QString& program, const QStringList& args, const QByteArray& input, QString* error) {
+            jobs.append({program, args, input});
+            *error = refusal;
+            return refusal.isEmpty();
+        })};
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
+    ASSERT_TRUE(made.ok) << made.error.toStdString();
+
+    const struct {
+        QPrinter::DuplexMode duplex;
+        PrintJobOptions::Sides sides;
+    } duplexes[] = {{QPrinter::DuplexNone, PrintJobOptions::OneSided},
+                    {QPrinter::DuplexLongSide, PrintJobOptions::LongEdge},
+                    {QPrinter::DuplexShortSide, PrintJobOptions::ShortEdge},
+                    {QPrinter::DuplexAuto, PrintJobOptions::PrinterDefault}};
+    for (const auto& c : duplexes)
+        EXPECT_EQ(SidesOf(c.duplex), c.sides) << int(c.duplex);
+    EXPECT_EQ(PrintJobOptionsOf(*printer).title, g_printJobName);
+
+    const PrintJobOptions options{QStringLiteral("Офис"), g_printJobName, PrintJobOptions::LongEdge};
+    PrintRangeChoice current;
+    current.kind = PrintRangeChoice::CurrentPage;
+    current.currentPage = 3;
+    EXPECT_TRUE(PrintPdfPagesToPrintSystem(options, made.pdf, current));
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].program, QStringLiteral("lp"));
+    EXPECT_EQ(jobs[0].args, LpArguments(options));
+    EXPECT_EQ(PdfPageCount(jobs[0].pdf), 1);
+    QByteArray bytes = jobs[0].pdf;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument sent;
+    sent.load(&buffer);
+    EXPECT_TRUE(PageText(sent, 0).contains(QStringLiteral("Гамматретьеголиста")))
+        << qPrintable(PageText(sent, 0));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    refusal = QStringLiteral("lp: The printer or class does not exist.");
+    EXPECT_FALSE(PrintPdfPagesToPrintSystem(options, made.pdf, PrintRangeChoice()));
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_EQ(PdfPageCount(jobs[1].pdf), 3);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Документ не напечатан: ") + refusal});
 }
 
 } // namespace

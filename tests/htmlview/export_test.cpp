@@ -40,6 +40,29 @@ void FillTemplate(CTervikDoc& doc)
     doc.SetTitle(QStringLiteral("Договор поставки.adf"));
 }
 
+// A two-page loan contract: the title, the first clause, a page break and the
+// clause of page 2.
+void FillLoan(CTervikDoc& doc)
+{
+    FillTemplate(doc);
+    CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
+    CPar& group = clauses->paragraphs[clauses->paragraphs.GetSize() - 1];
+    group.header.text2 = QStringLiteral("ДОГОВОР ЗАЙМА");
+    group.items[0].text2 = QStringLiteral("Займодавец передает Заемщику деньги.{%}");
+    CPun* second = group.items.Add();
+    *second = group.items[0];
+    second->text2 = QStringLiteral("Заемщик возвращает деньги в срок.");
+    doc.SetTitle(QStringLiteral("Договор займа.adf"));
+}
+
+QString FindOffice()
+{
+    QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    return office;
+}
+
 } // namespace
 
 TEST(ExportNames, SuggestedSaveAsName)
@@ -231,8 +254,10 @@ TEST(ExportFiles, ExportToTheTemporaryFolderAndCleanUpOnlyOwnFiles)
     QString path;
     const QString text = ExportDocumentToFolder(doc, ExportWord, {}, folder, counter, &path);
     EXPECT_EQ(path, folder + QStringLiteral("Договор поставки.doc"));
-    EXPECT_TRUE(text.contains(QStringLiteral("<div class=Section1>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("size:210mm 297mm; margin:20mm 20mm 20mm 20mm;")));
+    // A Rich Text document on the page set-up's paper (A4, 20 mm margins).
+    EXPECT_TRUE(text.startsWith(QStringLiteral("{\\rtf1"))) << qPrintable(text.left(80));
+    EXPECT_TRUE(text.contains(QStringLiteral("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134")))
+        << qPrintable(text.left(300));
     EXPECT_EQ(testenv::ReadFileBytes(path), text.toUtf8());
 
     CExportFiles files;
@@ -300,5 +325,56 @@ TEST(ExportFiles, OpenInLibreOffice)
         EXPECT_TRUE(text.contains(QStringLiteral("Поставщик обязуется поставить товар."))) << qPrintable(text);
         read.close();
         QFile::remove(output);
+    }
+}
+
+// The Word export opens in LibreOffice Writer as a text document (not as a web
+// page in Writer/Web): converted to PDF, page 1 holds the title and the first
+// clause, page 2 the clause after the page break; no markup shows as text.
+TEST(ExportFiles, WordExportOpensInWriterWithTheTitleOnPageOne)
+{
+    const QString office = FindOffice();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if ((office.isEmpty() || pdftotext.isEmpty()) && qEnvironmentVariableIsSet("CI"))
+        FAIL() << "LibreOffice or pdftotext is not installed (scripts/setup.sh installs them)";
+    if (office.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+
+    CTervikDoc doc;
+    FillLoan(doc);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("lo-word"));
+    const QString profile = QUrl::fromLocalFile(testenv::MakeTempFolder(QStringLiteral("lo-profile"))).toString();
+    int counter = 0;
+    QString path;
+    ExportDocumentToFolder(doc, ExportWord, {}, folder, counter, &path);
+    ASSERT_FALSE(path.isEmpty());
+    // Save as ".doc" writes the same kind of file.
+    const QString saved = folder + QStringLiteral("Сохранённый.doc");
+    ASSERT_TRUE(SaveDocumentAs(doc, saved, {}));
+
+    for (const QString& file : {path, saved}) {
+        QProcess convert;
+        convert.start(office, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                               QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                               QStringLiteral("--outdir"), folder, file});
+        ASSERT_TRUE(convert.waitForFinished(300000)) << qPrintable(file);
+        const QString said = QString::fromLocal8Bit(convert.readAllStandardOutput());
+        // Writer's own PDF export, not Writer/Web's.
+        EXPECT_TRUE(said.contains(QLatin1String("using filter : writer_pdf_Export"))) << qPrintable(said);
+        const QString pdf = file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".pdf");
+        auto pageText = [&](int page) {
+            QProcess text;
+            text.start(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                   QString::number(page), pdf, QStringLiteral("-")});
+            text.waitForFinished(60000);
+            return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        };
+        const QString first = pageText(1);
+        EXPECT_TRUE(first.contains(QStringLiteral("ДОГОВОР ЗАЙМА"))) << qPrintable(first);
+        EXPECT_TRUE(first.contains(QStringLiteral("Займодавец передает Заемщику деньги."))) << qPrintable(first);
+        EXPECT_FALSE(first.contains(QLatin1Char('<'))) << qPrintable(first);
+        EXPECT_FALSE(first.contains(QStringLiteral("Заемщик возвращает"))) << qPrintable(first);
+        const QString second = pageText(2);
+        EXPECT_TRUE(second.contains(QStringLiteral("Заемщик возвращает деньги в срок."))) << qPrintable(second);
     }
 }

@@ -407,7 +407,13 @@ TEST_F(ViewTest, ExportAndSaveAsFromTheView)
     ASSERT_EQ(services.opened.size(), 1);
     const QString exported = services.opened.constFirst();
     EXPECT_EQ(exported, temp + QStringLiteral("Договор поставки.doc"));
-    EXPECT_TRUE(QString::fromUtf8(testenv::ReadFileBytes(exported)).contains(QStringLiteral("Поставщик обязуется")));
+    // The Word file is Rich Text: letters beyond ASCII as Unicode escapes.
+    QByteArray escaped;
+    for (const QChar c : QStringLiteral("Поставщик обязуется"))
+        escaped += c.unicode() < 0x80 ? QByteArray(1, char(c.unicode())) : "\\u" + QByteArray::number(c.unicode()) + '?';
+    const QByteArray written = testenv::ReadFileBytes(exported);
+    EXPECT_TRUE(written.startsWith("{\\rtf1"));
+    EXPECT_TRUE(written.contains(escaped)) << written.constData();
 
     // Save as ".ADF": a template copy; the document keeps its own file.
     doc.filePath = temp + QStringLiteral("Договор поставки.adf");

@@ -352,6 +352,12 @@ TEST_F(DataFoldersTest, LibraryScanAndLookUp)
     f.ScanLibraries(more);
     EXPECT_EQ(f.libraryMap.size(), 3);
     EXPECT_EQ(f.GetGuideTemplatePath(QStringLiteral("Шаг 1"), QString()), more + QStringLiteral("Шаг 1.adf"));
+    // Any library's template, read against that library's folder.
+    EXPECT_EQ(f.GetLibraryTemplatePath(QStringLiteral("Alpha"), QStringLiteral("Шаг 1"), QString()),
+              t + QStringLiteral("sub/deeper/Шаг 1.adf"));
+    EXPECT_EQ(f.GetLibraryTemplatePath(QStringLiteral("Alpha"), QStringLiteral("Шаг 1"), QStringLiteral("Папка")),
+              t + QStringLiteral("sub/deeper/Папка/Шаг 1.adf"));
+    EXPECT_TRUE(f.GetLibraryTemplatePath(QStringLiteral("Нет такой"), QStringLiteral("Шаг 1"), QString()).isEmpty());
 
     // The register folder's library file is found whatever the case of ".ltr".
     f.registerFolder = testenv::MakeTempFolder(QStringLiteral("reg"));

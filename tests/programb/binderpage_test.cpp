@@ -329,6 +329,64 @@ TEST_F(BinderPageTest, ANameWithASlashIsRefusedEvenWhenSuchATableExists)
     EXPECT_EQ(Table(), BinderTableMissingText());
 }
 
+// A table whose columns are not a binder record's is told apart from a
+// missing table; names differing only in case, and columns after the
+// record's, still give the table.
+TEST_F(BinderPageTest, ATableWithOtherColumnsIsNotCalledMissing)
+{
+    using Fields = QList<CDaoFieldInfo>;
+    struct Case {
+        const char* what;
+        std::function<void(Fields&)> change; // null: no table at all
+        QString result;                      // empty: the table itself
+    };
+    const QString columns = BinderTableColumnsText();
+    const Case cases[] = {
+        {"no table", nullptr, BinderTableMissingText()},
+        {"the last free field missing", [](Fields& f) { f.removeLast(); }, columns},
+        {"only the first five", [](Fields& f) { f = f.mid(0, 5); }, columns},
+        {"the date renamed", [](Fields& f) { f[3].name = QStringLiteral("Datum"); }, columns},
+        {"a free field renamed", [](Fields& f) { f[20].name = QStringLiteral("f99"); }, columns},
+        {"number and number text swapped", [](Fields& f) { f.swapItemsAt(1, 2); }, columns},
+        {"a column put in front", [](Fields& f) {
+             CDaoFieldInfo extra = f.at(5);
+             extra.name = QStringLiteral("Лишний");
+             f.insert(1, extra);
+         }, columns},
+        {"names in other case", [](Fields& f) {
+             for (CDaoFieldInfo& field : f)
+                 field.name = field.name.toUpper();
+         }, QString()},
+        {"a column after the record's", [](Fields& f) {
+             CDaoFieldInfo extra = f.at(5);
+             extra.name = QStringLiteral("Примечание");
+             f.append(extra);
+         }, QString()},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = U("Подшивка ") + QString::number(++n);
+        Fields fields = BinderRecordFields();
+        if (c.change) {
+            c.change(fields);
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(dbPath));
+            ASSERT_TRUE(db.CreateTable(name, fields)) << c.what << ": " << db.LastError().toStdString();
+        }
+        doc->SetTitle(name);
+        const QString table = Table();
+        if (c.result.isEmpty())
+            EXPECT_TRUE(table.startsWith(kTableStart) && table.endsWith(QStringLiteral("</TABLE>"))) << c.what;
+        else
+            EXPECT_EQ(table, c.result) << c.what;
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(dbPath, false, true));
+        EXPECT_EQ(BinderTableColumnsMatch(db, name), c.change && c.result.isEmpty()) << c.what;
+    }
+    EXPECT_NE(BinderTableColumnsText(), BinderTableMissingText());
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 TEST_F(BinderPageTest, WithoutATableSectionTheUserIsToldAndNothingIsShown)
 {
     Add({1, U("1"), Day(2024, 3, 2), {}});

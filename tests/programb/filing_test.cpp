@@ -210,6 +210,10 @@ TEST_F(FilingTest, FiledFieldValues)
         {"{условие}", "x < 5 and y > 3"},
         {"<B>жирный</B>&nbsp;текст", "жирныйтекст"},
         {"", ""},
+        // A variable that the document does not define files nothing, not
+        // its own name.
+        {"{ответственный}", ""},
+        {"{город}, {ответственный}", "Тверь,"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FiledFieldValue(*doc, U(c.expression)), U(c.value)) << c.expression;

@@ -269,21 +269,28 @@ TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
     ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
     EXPECT_TRUE(PageShows(QStringLiteral("Тверь")));
 
-    // A command of 520 characters gets no answer; a refused form is answered and not run.
+    // A command of 520 characters and a refused form get no answer and are
+    // not run; the commands are taken in order, so when a good one sent after
+    // them has opened its window, they would have opened theirs before it.
+    const QString after = MakeTemplate(QStringLiteral("Потом \"в кавычках\".adf"));
     bool longAnswered = true;
-    bool refusedAnswered = false;
+    bool refusedAnswered = true;
+    bool afterAnswered = false;
     finished = false;
     std::thread third([&] {
         longAnswered = progb::SendDdeCommand(server, QString(520, QLatin1Char('x')), 1500);
         refusedAnswered = progb::SendDdeCommand(server, QStringLiteral("[open(\"/etc/passwd\")]"), 10000);
+        afterAnswered = progb::SendDdeCommand(server, progb::MakeOpenCommand(after), 10000);
         finished = true;
     });
     EXPECT_TRUE(WaitUntil([&] { return finished; }));
     third.join();
     EXPECT_FALSE(longAnswered);
-    EXPECT_TRUE(refusedAnswered);
-    QTest::qWait(100);
-    EXPECT_EQ(frame.ChildFrames().size(), windows + 1);
+    EXPECT_FALSE(refusedAnswered);
+    EXPECT_TRUE(afterAnswered);
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() >= windows + 2; }));
+    EXPECT_EQ(frame.ChildFrames().size(), windows + 2);
+    EXPECT_EQ(Frame().ActiveDocument()->GetPathName(), after);
 }
 
 TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)

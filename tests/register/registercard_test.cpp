@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QVariantMap>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -114,6 +115,17 @@ std::unique_ptr<CTervikDoc> MakeContract(const std::vector<Var>& changes = {}, i
         }
     }
     return doc;
+}
+
+// Takes the variables of these names out of the document's question pages.
+void RemoveVariables(CTervikDoc& doc, const std::vector<QString>& names)
+{
+    for (auto& page : doc.body.dialogTree.sections) {
+        for (int i = page->paragraphs.GetSize() - 1; i >= 0; --i) {
+            if (std::find(names.begin(), names.end(), page->paragraphs[i].header.text1) != names.end())
+                page->paragraphs.RemoveAt(i);
+        }
+    }
 }
 
 // The page that the composer gives the registration.
@@ -318,6 +330,75 @@ TEST_F(RegisterCardTest, PrefillReadsTheTermsAndCleansThem)
         CRegisterCard card(doc.get(), -1, 0, kCardNormal);
         EXPECT_EQ(card.endDate, QDateTime(QDate(year, 12, 31), QTime(0, 0))) << end;
     }
+}
+
+// A variable that the template does not define prefills nothing: the field
+// language would give a name such as "ответственный" back as its own text.
+TEST_F(RegisterCardTest, PrefillTakesOnlyVariablesThatTheTemplateDefines)
+{
+    struct Case {
+        const char* missing; // the variables taken out of the template
+        std::vector<const char*> alsoMissing;
+        int mainId;
+        std::function<QString(const CRegisterCard&)> field;
+    } cases[] = {
+        {"ответственный", {}, 0, [](const CRegisterCard& c) { return c.responsible; }},
+        {"номер", {}, 0, [](const CRegisterCard& c) { return c.numberText; }},
+        {"дата", {}, 0, [](const CRegisterCard& c) { return c.dateText; }},
+        {"название", {}, 0, [](const CRegisterCard& c) { return c.name; }},
+        {"предмет", {}, 0, [](const CRegisterCard& c) { return c.subject; }},
+        {"отметки", {}, 0, [](const CRegisterCard& c) { return c.notes; }},
+        {"цена", {}, 0, [](const CRegisterCard& c) { return c.price; }},
+        {"тип расчетов", {}, 0, [](const CRegisterCard& c) { return c.settlementForm; }},
+        {"главный документ", {}, 12, [](const CRegisterCard& c) { return c.status; }},
+        {"статус2", {}, 0, [](const CRegisterCard& c) { return c.status; }},
+        {"физлицо2", {"физлицо22"}, 0, [](const CRegisterCard& c) { return c.counterparty; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        auto doc = MakeContract();
+        std::vector<QString> missing = {U(c.missing)};
+        for (const char* name : c.alsoMissing)
+            missing.push_back(U(name));
+        RemoveVariables(*doc, missing);
+        CRegisterCard card(doc.get(), -1, c.mainId, kCardNormal);
+        EXPECT_EQ(c.field(card), QString());
+    }
+
+    // Without the variable the record stores the blank-cell marker; a
+    // calculated variable of that name is a definition too.
+    auto doc = MakeContract();
+    RemoveVariables(*doc, {U("ответственный")});
+    CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+    ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Row(card.savedRecordId).value(QStringLiteral("Otv")).toString(), QStringLiteral("&nbsp;"));
+    CPun& calculated = *doc->body.calcVariables.items.Add();
+    calculated.text1 = U("ответственный");
+    calculated.text2 = U("Сидоров С. С.");
+    EXPECT_EQ(CRegisterCard(doc.get(), -1, 0, kCardNormal).responsible, U("Сидоров С. С."));
+}
+
+TEST_F(RegisterCardTest, UndefinedFieldsAreTakenOutOfATextOfFields)
+{
+    auto doc = MakeContract({{"ответственное лицо", "Иванов"}});
+    RemoveVariables(*doc, {U("ответственный")});
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"{ответственный}", ""},
+        {"Отв.: {ответственный}, № {номер}", "Отв.: , № {номер}"},
+        {"{ответственное лицо}", "{ответственное лицо}"},
+        {"{дата составления}", "{дата составления}"},  // a system variable
+        {"{ЮРЛИЦО3}", ""},
+        {"{Р:ответственный}", "{Р:ответственный}"},    // not a plain name: left to the field language
+        {"{=2+3}", "{=2+3}"},
+        {"{{номер}}", "{{номер}}"},
+        {"{ответственный", "{ответственный"},
+        {"без полей", "без полей"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutUndefinedFields(*doc, U(c.text)), U(c.kept)) << c.text;
 }
 
 // ---- saving -------------------------------------------------------------------------------
@@ -756,7 +837,7 @@ TEST_F(RegisterCardTest, LoadingShowsTheRecord)
     EXPECT_EQ(card.counterparty, U("Общество \"Ромашка\""));
     EXPECT_EQ(card.status, QString());
     EXPECT_EQ(card.subject, U("поставка"));
-    EXPECT_EQ(card.price, U("0"));
+    EXPECT_EQ(card.price, U("0,00")); // the price with its kopecks
     EXPECT_EQ(card.debit, U("250"));
     EXPECT_EQ(card.credit, U("0"));
     EXPECT_EQ(card.endDateText, U("31.12.2025"));

@@ -134,9 +134,15 @@ TEST(RegisterFilterQueryTest, CriteriaBecomeBoundConditionsAndTheCaption)
         {"payment form", [](CTervikDoc& d) { SetText(d, kFilterPaymentForm, "наличные"); },
          U(" AND FORM_RASCH LIKE ?") + byDate, {U("*наличные*")},
          base + U(" форма&nbsp;расчетов:&nbsp;<b>\"наличные\"</b>")},
-        {"price range, integer parts", [](CTervikDoc& d) { SetRange(d, kFilterPrice, 100.9, 500.2); },
-         U(" AND PRICE>=? AND PRICE<=?") + byDate, {100, 500},
-         base + U(" цена&nbsp;договора&nbsp;<b>от&nbsp;100&nbsp;до&nbsp;500</b>&nbsp;руб.")},
+        {"price range with its kopecks", [](CTervikDoc& d) { SetRange(d, kFilterPrice, 100.9, 1500000.25); },
+         U(" AND PRICE>=? AND PRICE<=?") + byDate, {100.9, 1500000.25},
+         base + U(" цена&nbsp;договора&nbsp;<b>от&nbsp;100,90&nbsp;до&nbsp;1&nbsp;500&nbsp;000,25</b>&nbsp;руб.")},
+        {"price of one value, rounded to kopecks", [](CTervikDoc& d) { SetRange(d, kFilterPrice, 0.1 + 0.2, 0.3); },
+         U(" AND PRICE>=? AND PRICE<=?") + byDate, {0.3, 0.3},
+         base + U(" цена&nbsp;договора:&nbsp;<b>0,30</b>&nbsp;руб.")},
+        {"debt range, integer parts", [](CTervikDoc& d) { SetRange(d, kFilterDebt, 100.9, 500.2); },
+         U(" AND DEB>=? AND DEB<=?") + byDate, {100, 500},
+         base + U(" долг&nbsp;контрагента&nbsp;<b>от&nbsp;100&nbsp;до&nbsp;500</b>&nbsp;руб.")},
         {"debt of equal bounds", [](CTervikDoc& d) { SetRange(d, kFilterDebt, 250, 250); },
          U(" AND DEB>=? AND DEB<=?") + byDate, {250, 250},
          base + U(" долг&nbsp;контрагента:&nbsp;<b>250</b>&nbsp;руб.")},
@@ -195,7 +201,7 @@ TEST(RegisterFilterQueryTest, CriteriaBecomeBoundConditionsAndTheCaption)
           Day(2024, 1, 1), Day(2024, 1, 3), U("Иванов"), U("срочно")},
          U("договоров <b>\"поставки\"</b> №<b>7</b>") + period +
              U(" контрагент:&nbsp;<b>Ромашка</b> -  <b>\"ООО\"</b> предмет&nbsp;договора:&nbsp;<b>\"трубы\"</b>"
-               " форма&nbsp;расчетов:&nbsp;<b>\"нал\"</b> цена&nbsp;договора&nbsp;<b>от&nbsp;1&nbsp;до&nbsp;2</b>"
+               " форма&nbsp;расчетов:&nbsp;<b>\"нал\"</b> цена&nbsp;договора&nbsp;<b>от&nbsp;1,00&nbsp;до&nbsp;2,00</b>"
                "&nbsp;руб. долг&nbsp;контрагента&nbsp;<b>от&nbsp;3&nbsp;до&nbsp;4</b>&nbsp;руб."
                " кредиторский&nbsp;долг&nbsp;<b>от&nbsp;5&nbsp;до&nbsp;6</b>&nbsp;руб."
                " срок&nbsp;окончания&nbsp;<b>&nbsp;01.01.2024&nbsp;г.&nbsp;-&nbsp;02.01.2024&nbsp;г.</b>"
@@ -373,6 +379,38 @@ TEST_F(RegisterFilterRowsTest, TheBoundValuesSelectTheMatchingRows)
     }
 }
 
+TEST_F(RegisterFilterRowsTest, ThePriceRangeComparesKopecks)
+{
+    const auto contract = [](const char* name, int n, QVariant price) {
+        return regrows::AddRecord({{"Name", U(name)}, {"NumberS", QString::number(n)}, {"Number", n},
+                                   {"Date", regrows::Day(2024, 8, 1)}, {"KontragentID", 0}, {"Price", price}});
+    };
+    ASSERT_GT(contract("копейка", 20, 1500.01), 0);
+    ASSERT_GT(contract("полтинник", 21, 1500.5), 0);
+    ASSERT_GT(contract("три миллиарда", 22, 3000000000.5), 0);
+    const QString supply = U("Договор поставки труб"); // 1500 руб.
+    const struct {
+        const char* what;
+        double from, to;
+        QStringList names;
+    } cases[] = {
+        {"whole roubles only", 1500, 1500, {supply}},
+        {"one kopeck above", 1500.01, 1500.01, {U("копейка")}},
+        {"from one kopeck above", 1500.01, 2000, {U("копейка"), U("полтинник"), U("Договор \"Альфа\"")}},
+        {"up to one kopeck short", 1500, 1500.49, {supply, U("копейка")}},
+        {"beyond the range of a 32-bit number", 2147483648.0, 999999999999.99, {U("три миллиарда")}},
+    };
+    for (const auto& c : cases) {
+        auto doc = MakeExtract();
+        SetRange(*doc, kFilterPrice, c.from, c.to);
+        QStringList names = Select(*doc);
+        names.sort();
+        QStringList expected = c.names;
+        expected.sort();
+        EXPECT_EQ(names, expected) << c.what;
+    }
+}
+
 // ---- the dialog's state ---------------------------------------------------------------------
 
 class FilterModelTest : public ::testing::Test {
@@ -396,8 +434,8 @@ TEST_F(FilterModelTest, LoadsTheStoredCriteria)
     EXPECT_EQ(model.text[kFilterName], U("аренды"));
     EXPECT_EQ(model.text[kFilterNumber], U("15"));
     EXPECT_EQ(model.text[kFilterResponsible], U("Иванов"));
-    EXPECT_EQ(model.fromText[kFilterPrice], U("100"));
-    EXPECT_EQ(model.toText[kFilterPrice], U("-3"));
+    EXPECT_EQ(model.fromText[kFilterPrice], U("100,70")); // the price with its kopecks
+    EXPECT_EQ(model.toText[kFilterPrice], U("-3,20"));
     EXPECT_EQ(model.fromText[kFilterDebt], U("0"));
     EXPECT_EQ(model.dateFrom, Day(2024, 3, 5));
     EXPECT_EQ(model.dateTo, Day(2024, 4, 6));
@@ -417,7 +455,7 @@ TEST_F(FilterModelTest, LoadsTheStoredCriteria)
     ASSERT_TRUE(model.Store(FilterDateText(model.dateFrom), FilterDateText(model.dateTo)));
     EXPECT_EQ(Variable(*doc, 0).val3, 14);
     EXPECT_EQ(Variable(*doc, 0).val0, 1);
-    EXPECT_EQ(Variable(*doc, 6).real1, 100);
+    EXPECT_EQ(Variable(*doc, 6).real1, 100.7); // the price keeps its kopecks
     EXPECT_EQ(Variable(*doc, 9).real2, Day(2024, 4, 6));
     EXPECT_EQ(Variable(*doc, kFilterNotes).number, 1); // the notes as their box showed them
 }
@@ -436,7 +474,7 @@ TEST_F(FilterModelTest, StoringWritesTheTickedCriteriaAndReadsThemBack)
     model.checked[kFilterDebt] = false;
     model.fromText[kFilterDebt] = U("1");
     model.checked[kFilterPrice] = true;
-    model.fromText[kFilterPrice] = U("12abc");
+    model.fromText[kFilterPrice] = U("12,5abc");
     model.toText[kFilterPrice] = U(" ");
     model.checked[kFilterCredit] = true;
     model.fromText[kFilterCredit] = U("xyz");
@@ -456,8 +494,8 @@ TEST_F(FilterModelTest, StoringWritesTheTickedCriteriaAndReadsThemBack)
     EXPECT_EQ(Variable(*doc, 4).text3, U("старый предмет"));
     EXPECT_EQ(Variable(*doc, 7).real1, 10);
     EXPECT_EQ(Variable(*doc, 7).real2, 20);
-    EXPECT_EQ(Variable(*doc, 6).real1, 12);
-    EXPECT_EQ(Variable(*doc, 6).real2, 999999999); // an empty upper bound: no upper bound
+    EXPECT_EQ(Variable(*doc, 6).real1, 12.5);
+    EXPECT_EQ(Variable(*doc, 6).real2, 999999999999.99); // an empty upper bound: no upper bound
     EXPECT_EQ(Variable(*doc, 8).real1, 0);
     EXPECT_EQ(Variable(*doc, 8).real2, 700);
     EXPECT_EQ(Variable(*doc, 9).real1, Day(2024, 3, 5));
@@ -468,7 +506,7 @@ TEST_F(FilterModelTest, StoringWritesTheTickedCriteriaAndReadsThemBack)
     EXPECT_EQ(Variable(*doc, 0).val0, 1);
     // The state is read back: the debt shows what is stored, not what was typed.
     EXPECT_EQ(model.fromText[kFilterDebt], U("10"));
-    EXPECT_EQ(model.toText[kFilterPrice], U("999999999"));
+    EXPECT_EQ(model.toText[kFilterPrice], U("999999999999,99"));
     EXPECT_EQ(model.text[kFilterSubject], U("старый предмет"));
 
     // Opening again shows the same, the notes box included.
@@ -479,7 +517,8 @@ TEST_F(FilterModelTest, StoringWritesTheTickedCriteriaAndReadsThemBack)
     EXPECT_EQ(again.sortKey, 9);
     EXPECT_EQ(again.direction, 1);
     EXPECT_EQ(BuildRegisterQuery(*doc).values,
-              (QVariantList{U("*поставки *"), 12, 999999999, 0, 700, Day(2024, 3, 5), Day(2024, 4, 1), U("срочно")}));
+              (QVariantList{U("*поставки *"), 12.5, 999999999999.99, 0, 700, Day(2024, 3, 5), Day(2024, 4, 1),
+                            U("срочно")}));
 }
 
 TEST_F(FilterModelTest, RefusedInputStoresNothing)
@@ -496,6 +535,12 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
              m.toText[kFilterDebt] = U("1234567,89");
          },
          QString(), QString(), U("Введите не более 9 символов.")},
+        {"a price bound of sixteen characters",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterPrice] = true;
+             m.fromText[kFilterPrice] = U("1234567890123,45");
+         },
+         QString(), QString(), U("Введите не более 15 символов.")},
         {"an end date that names no day",
          [](CFilterDogovorovModel& m) { m.checked[kFilterEndDate] = true; }, U("31.02.2024"), U("01.03.2024"),
          U("Введите дату и/или время.")},
@@ -543,6 +588,14 @@ TEST(FilterAmountTest, TheCalculatorResultIsKeptWithinTheRange)
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ClampFilterAmount(U(in)), U(out)) << in;
+    // A price bound keeps its kopecks and stops at the largest price.
+    const std::pair<const char*, const char*> prices[] = {
+        {"1234567,89", "1234567,89"},           {"3000000000.5", "3000000000.5"},
+        {"1000000000000", "999999999999,99"},   {"999999999999,99", "999999999999,99"},
+        {"-0,01", "0"},                         {"abc", "abc"},
+    };
+    for (const auto& [in, out] : prices)
+        EXPECT_EQ(ClampFilterPrice(U(in)), U(out)) << in;
     EXPECT_EQ(FilterLeadingInteger(U("  -12x")), -12);
     EXPECT_EQ(FilterLeadingInteger(U("+7")), 7);
     EXPECT_EQ(FilterLeadingInteger(U("x7")), 0);

@@ -217,7 +217,7 @@ TEST_F(RegisterPageTest, RowsOfEveryKindWithAllColumnsShown)
     // contract; main rows alternate, a supplementary row keeps the colour.
     EXPECT_EQ(rows[0].cells, QStringList({U("1"), U(" 05.03.24 "), U("Договор поставки"),
                                           U("ООО «Ромашка», Поставщик"), U("Поставка труб"),
-                                          U("1&nbsp;500&nbsp;000"), U("&nbsp;"), U("1500000"), U("0"),
+                                          U("1&nbsp;500&nbsp;000,00"), U("&nbsp;"), U("1500000"), U("0"),
                                           U(" 31.12.24 "), U("Иванов"), U("&nbsp;")}));
     EXPECT_EQ(rows[1].cells, QStringList({U("1/1"), U(" 20.03.24 "),
                                           U("2:Соглашение к договору № 1 от 05.03.2024&nbsp;г."),
@@ -229,7 +229,7 @@ TEST_F(RegisterPageTest, RowsOfEveryKindWithAllColumnsShown)
     // counterparty, an empty subject; empty texts of the blank-marked columns
     // show "&nbsp;".
     EXPECT_EQ(rows[3].cells, QStringList({U("2"), U(" 10.04.24 "), U("&lt;script&gt;alert(1)&lt;/script&gt;"),
-                                          U("АО &quot;Лютик&quot; &amp; сыновья"), U(""), U("2&nbsp;500"), U("&nbsp;"), U("0"),
+                                          U("АО &quot;Лютик&quot; &amp; сыновья"), U(""), U("2&nbsp;500,00"), U("&nbsp;"), U("0"),
                                           U("700"), U(""), U("&nbsp;"), U("&nbsp;")}));
     EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
@@ -338,21 +338,21 @@ TEST_F(RegisterPageTest, SupplementaryRowsSpanTheHiddenColumns)
         const char* why;
     } cases[] = {
         {{2},
-         {U("1"), U(" 05.03.24 "), U("ООО «Ромашка», Поставщик"), U("Поставка труб"), U("1&nbsp;500&nbsp;000"),
+         {U("1"), U(" 05.03.24 "), U("ООО «Ромашка», Поставщик"), U("Поставка труб"), U("1&nbsp;500&nbsp;000,00"),
           U("&nbsp;"), U("1500000"), U("0"), U(" 31.12.24 "), U("Иванов"), U("&nbsp;")},
          {U("1/1"), U(" 20.03.24 "), U("&nbsp;"), U("7:Изменение цены"), U("&nbsp;")},
          "name hidden, counterparty shown: an empty cell in their place"},
         {{2, 3},
-         {U("1"), U(" 05.03.24 "), U("Поставка труб"), U("1&nbsp;500&nbsp;000"), U("&nbsp;"), U("1500000"), U("0"),
+         {U("1"), U(" 05.03.24 "), U("Поставка труб"), U("1&nbsp;500&nbsp;000,00"), U("&nbsp;"), U("1500000"), U("0"),
           U(" 31.12.24 "), U("Иванов"), U("&nbsp;")},
          {U("1/1"), U(" 20.03.24 "), U("7:Изменение цены"), U("&nbsp;")},
          "name and counterparty hidden: no cell in their place"},
         {{3, 6, 7, 8, 9, 11},
-         {U("1"), U(" 05.03.24 "), U("Договор поставки"), U("Поставка труб"), U("1&nbsp;500&nbsp;000"), U("Иванов")},
+         {U("1"), U(" 05.03.24 "), U("Договор поставки"), U("Поставка труб"), U("1&nbsp;500&nbsp;000,00"), U("Иванов")},
          {U("1/1"), U(" 20.03.24 "), U("1:Соглашение к договору № 1 от 05.03.2024&nbsp;г."), U("3:Изменение цены")},
          "counterparty hidden: the name spans one column; the subject spans the shown price and responsible"},
         {{4, 6, 7, 8, 9},
-         {U("1"), U(" 05.03.24 "), U("Договор поставки"), U("ООО «Ромашка», Поставщик"), U("1&nbsp;500&nbsp;000"),
+         {U("1"), U(" 05.03.24 "), U("Договор поставки"), U("ООО «Ромашка», Поставщик"), U("1&nbsp;500&nbsp;000,00"),
           U("Иванов"), U("&nbsp;")},
          {U("1/1"), U(" 20.03.24 "), U("2:Соглашение к договору № 1 от 05.03.2024&nbsp;г."), U("2:&nbsp;"),
           U("&nbsp;")},
@@ -539,8 +539,8 @@ TEST_F(RegisterPageTest, FieldsThatCannotBeReadAreMarkedOrEndTheRow)
     rows = ReadRows(page);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].cells,
-              QStringList({U("1"), U(" 01.02.24 "), U("А"), U("КError on Status2"), U("П"), U("10")}));
-    EXPECT_EQ(rows[1].cells.value(5), U("20"));
+              QStringList({U("1"), U(" 01.02.24 "), U("А"), U("КError on Status2"), U("П"), U("10,00")}));
+    EXPECT_EQ(rows[1].cells.value(5), U("20,00"));
     EXPECT_EQ(messages.Texts().size(), 2); // Deb of each row
     EXPECT_TRUE(page.contains(U("Всего документов: 2")));
 }

@@ -147,7 +147,7 @@ TEST_F(FilterDialogTest, OpensWithTheStoredCriteria)
     EXPECT_FALSE(Edit(dialog.get(), 1033)->isEnabled());
     EXPECT_TRUE(Control<QToolButton>(dialog.get(), 2081)->isEnabled());
     EXPECT_EQ(Edit(dialog.get(), 1169)->text(), U("0"));
-    EXPECT_EQ(Edit(dialog.get(), 1170)->text(), U("999999999"));
+    EXPECT_EQ(Edit(dialog.get(), 1170)->text(), U("999999999999,99")); // the largest price
     EXPECT_FALSE(Edit(dialog.get(), 1170)->isEnabled());
     EXPECT_EQ(Edit(dialog.get(), 1104)->text(), U("05 марта 2024"));
     EXPECT_EQ(Edit(dialog.get(), 1038)->text(), U("06 апреля 2024"));
@@ -164,8 +164,8 @@ TEST_F(FilterDialogTest, OpensWithTheStoredCriteria)
     // Switching a criterion on shows what it kept; off again remembers what
     // was typed, and on again brings that back.
     Click(dialog.get(), 1326);
-    EXPECT_EQ(Edit(dialog.get(), 1169)->text(), U("100"));
-    EXPECT_EQ(Edit(dialog.get(), 1170)->text(), U("200"));
+    EXPECT_EQ(Edit(dialog.get(), 1169)->text(), U("100,00"));
+    EXPECT_EQ(Edit(dialog.get(), 1170)->text(), U("200,00"));
     Click(dialog.get(), 1322);
     EXPECT_EQ(Edit(dialog.get(), 1033)->text(), U("Ромашка"));
     Retype(dialog.get(), 1033, U("Лютик"));
@@ -243,7 +243,7 @@ TEST_F(FilterDialogTest, PickersFillTheirRowAndSwitchItOn)
     EXPECT_TRUE(Edit(dialog.get(), 1033)->isEnabled());
     EXPECT_TRUE(Checked(dialog.get(), 1322));
 
-    // The calculator: its result kept within 0 and 999999999.
+    // The calculator: its result kept within 0 and the largest price.
     WithModal([&] { Click(dialog.get(), 1150); },
               [&](QWidget* modal) {
                   auto* calculator = qobject_cast<CCalculator*>(modal);
@@ -252,7 +252,7 @@ TEST_F(FilterDialogTest, PickersFillTheirRowAndSwitchItOn)
                       calculator->OnCalculatorKey(key);
                   Click(calculator, 1);
               });
-    EXPECT_EQ(Edit(dialog.get(), 1170)->text(), U("999999999"));
+    EXPECT_EQ(Edit(dialog.get(), 1170)->text(), U("1234567890"));
     EXPECT_TRUE(Edit(dialog.get(), 1169)->isEnabled());
     EXPECT_TRUE(Checked(dialog.get(), 1326));
     // Cancel in a picker changes nothing.
@@ -275,7 +275,7 @@ TEST_F(FilterDialogTest, PickersFillTheirRowAndSwitchItOn)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Variable(2).text3, U("ИП Петров"));
     EXPECT_EQ(Variable(6).real1, 0);
-    EXPECT_EQ(Variable(6).real2, 999999999);
+    EXPECT_EQ(Variable(6).real2, 1234567890);
     EXPECT_EQ(Variable(9).real2, Day(2024, 7, 15));
     EXPECT_EQ(Variable(8).number, 1);
 }
@@ -299,6 +299,37 @@ TEST_F(FilterDialogTest, TypedEndDatesAreReadAndAnUnreadableOneKeepsTheDialogOpe
     EXPECT_EQ(Variable(8).number, 1);
     EXPECT_EQ(Variable(9).real1, Day(2024, 2, 1));
     EXPECT_EQ(Variable(9).real2, Day(2024, 2, 29));
+}
+
+TEST_F(FilterDialogTest, PriceBoundsAreTypedWithKopecks)
+{
+    const struct {
+        int edit;
+        const char* typed;
+        const char* shown; // what the field takes of it
+    } cases[] = {
+        {1169, "1234567,89", "1234567,89"},
+        {1170, "999999999999.99", "999999999999.99"},
+        {1169, "12,345", "12,34"},     // two digits of kopecks
+        {1169, "1 5a00", "1500"},      // digits and one separator only
+        {1171, "12,5", "125"},         // the debt takes whole roubles
+    };
+    auto dialog = Show();
+    Click(dialog.get(), 1326); // price and debt switched on
+    Click(dialog.get(), 1327);
+    for (const auto& c : cases) {
+        Retype(dialog.get(), c.edit, U(c.typed));
+        EXPECT_EQ(Edit(dialog.get(), c.edit)->text(), U(c.shown)) << c.typed;
+    }
+    Click(dialog.get(), 1327);
+    Retype(dialog.get(), 1169, U("1500000,01"));
+    Retype(dialog.get(), 1170, U("3000000000,5"));
+    Click(dialog.get(), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Variable(5).number, 1);
+    EXPECT_EQ(Variable(6).real1, 1500000.01);
+    EXPECT_EQ(Variable(6).real2, 3000000000.5);
 }
 
 TEST_F(FilterDialogTest, LabelsFollowTheRegisterTemplate)

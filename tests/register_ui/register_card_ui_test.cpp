@@ -195,6 +195,21 @@ TEST(CapCardSum, CapsTheLeadingIntegerAndKeepsFractions)
     }
 }
 
+TEST(CapCardPrice, KeepsKopecksAndStopsAtTheLargestPrice)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"1234567,89", "1234567,89"},           {"3000000000,5", "3000000000,5"},
+        {"999999999999,99", "999 999 999 999,99"}, {"5000000000000", "999 999 999 999,99"},
+        {"-5", "0"},                            {"", ""},
+        {"abc", "abc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CapCardPrice(U(c.in)), U(c.out)) << c.in;
+}
+
 TEST_F(RegisterCardUiTest, CalculatorPickersWriteTheNumberAndCapSums)
 {
     struct Case {
@@ -202,8 +217,10 @@ TEST_F(RegisterCardUiTest, CalculatorPickersWriteTheNumberAndCapSums)
         std::vector<int> keys;
         const char* text;
     } cases[] = {
-        // 1 2 3 4 5 6 7 8 9 0: above the cap.
-        {1188, 1084, {16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19}, "999999999"},
+        // 1 2 3 4 5 6 7 8 9 0: above the cap of a debt, a price as it is.
+        {1189, 1087, {16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19}, "999999999"},
+        {1188, 1084, {16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19}, "1234567890"},
+        {1188, 1084, {16, 1, 2, 20, 5}, "12,5"},
         {1189, 1087, {16, 11, 5}, "0"},
         {1190, 1088, {16, 1, 2, 20, 5}, "12,5"},
         // The number itself is not capped.
@@ -444,7 +461,7 @@ TEST_F(RegisterCardUiTest, ExistingRecordShowsItsFieldsWithoutBlankCellMarkers)
     EXPECT_EQ(card->Edit(1086)->text(), U("01.04.2023"));
     EXPECT_TRUE(card->Edit(1079)->text().isEmpty());
     EXPECT_EQ(card->Edit(1081)->text(), U("ООО Ромашка"));
-    EXPECT_EQ(card->Edit(1084)->text(), U("0"));
+    EXPECT_EQ(card->Edit(1084)->text(), U("0,00"));
     EXPECT_EQ(card->Edit(1087)->text(), U("1500"));
     EXPECT_TRUE(card->Edit(1090)->text().isEmpty());
 }

@@ -1,10 +1,16 @@
 // Program A's template library on a first run: Ctrl+O opens the library window
 // on the sample library, and a template picked there with OK opens as a
-// document window with its questions.
+// document window with its questions; help opens the step-by-step guide the
+// same way, and a template double-clicked there opens.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QRect>
 #include <QTest>
 #include <QTreeWidget>
 #include <vector>
@@ -99,6 +105,66 @@ TEST_F(LibraryCommandTest, CtrlOOpensTheSampleLibraryAndOkOpensTheTemplate)
     EXPECT_EQ(child->GetDocument()->GetPathName(),
               g_dataFolders.templatesFolder + U("Примерная библиотека/Договор займа.adf"));
     EXPECT_TRUE(uitest::WaitUntil([&] { return questionDialogs == 1; }));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Help (57670) shows the step-by-step guide library, or the first library in
+// its place when there is none; a template double-clicked there opens from
+// the library that was shown, and the current library stays what it was.
+TEST_F(LibraryCommandTest, HelpOpensTheTemplateDoubleClickedInItsLibrary)
+{
+    CSettingsStore().SetNumber(QStringLiteral("runDialog"), 0);
+    ASSERT_TRUE(theApp.InitInstance({}));
+    CMainFrame& frame = *theApp.m_pMainWnd;
+    const QString sample = g_dataFolders.templatesFolder + U("Примерная библиотека/");
+    ASSERT_TRUE(QFileInfo(sample + U("Примерная библиотека.ltr")).isFile());
+
+    struct Case {
+        const char* what;
+        bool guideThere;
+        QString label;
+        QString shownLibrary;
+        QString opened; // under the templates folder
+    } const cases[] = {
+        {"no guide library: the sample library in its place", false, U("Договор займа"), U("Примерная библиотека"),
+         U("Примерная библиотека/Договор займа.adf")},
+        {"the guide library", true, U("Доверенность"), U("Пошаговое руководство"),
+         U("Пошаговое руководство/Доверенность.adf")},
+    };
+    qsizetype windows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.guideThere) {
+            // The guide: a copy of the sample library under the guide's name.
+            const QString guide = g_dataFolders.templatesFolder + U("Пошаговое руководство/");
+            ASSERT_TRUE(QDir().mkpath(guide));
+            for (const QString& file : QDir(sample).entryList(QDir::Files)) {
+                const QString target = file.endsWith(QStringLiteral(".ltr")) ? U("Пошаговое руководство.ltr") : file;
+                ASSERT_TRUE(QFile::copy(sample + file, guide + target)) << file.toStdString();
+            }
+        }
+        QString shown;
+        uitest::WithModal([&] { frame.Action(57670)->trigger(); },
+                          [&](QWidget* modal) {
+                              auto* window = qobject_cast<CTreeScenaries*>(modal);
+                              ASSERT_TRUE(window);
+                              shown = uitest::Control<QLineEdit>(modal, 1250)->text();
+                              CDragDropTreeCtrl2* tree = window->Tree();
+                              ASSERT_TRUE(tree);
+                              const QList<QTreeWidgetItem*> found =
+                                  tree->findItems(c.label, Qt::MatchExactly | Qt::MatchRecursive);
+                              ASSERT_EQ(found.size(), 1);
+                              tree->scrollToItem(found.front());
+                              const QRect place = tree->visualItemRect(found.front());
+                              ASSERT_FALSE(place.isEmpty());
+                              QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+                          });
+        EXPECT_EQ(shown, c.shownLibrary);
+        ASSERT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
+        ++windows;
+        EXPECT_EQ(frame.ActiveDocument()->GetPathName(), g_dataFolders.templatesFolder + c.opened);
+        EXPECT_EQ(g_dataFolders.libraryName, U("Примерная библиотека"));
+    }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -525,7 +525,8 @@ TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
     EXPECT_TRUE(opener.opened.first().endsWith(QStringLiteral(".doc"))) << opener.opened.first().toStdString();
     QFile exported(opener.opened.first());
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(exported.readAll()).contains(QStringLiteral("Тверь")));
+    // The Word file is Rich Text: "Тверь" as Unicode escapes.
+    EXPECT_TRUE(exported.readAll().contains("\\u1058?\\u1074?\\u1077?\\u1088?\\u1100?"));
 }
 
 // "&Поиск / Отбор" runs the filter on the extract of the register folder,

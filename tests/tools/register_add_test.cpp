@@ -161,6 +161,25 @@ TEST(RegisterAddTool, RegistersMainAndSupplementaryRecords)
     EXPECT_TRUE(body.contains(QStringLiteral("\r\n<DIV"), Qt::CaseInsensitive));
 }
 
+TEST(RegisterAddTool, ThePriceKeepsItsKopecks)
+{
+    const QString db = MakeRegister();
+    const QString contract = WriteContract();
+    const QString answers = testenv::MakeTempFolder(QStringLiteral("price")) + QStringLiteral("цена.json");
+    ASSERT_TRUE(testenv::WriteFileBytes(answers, U("{\"цена\": \"3 000 000 000,50 руб.\"}").toUtf8()));
+    const toolrun::ToolResult added = Add(db, {contract, QStringLiteral("--answers"), answers});
+    ASSERT_EQ(added.code, 0) << added.Err().toStdString();
+    const QList<QVariantMap> rows = Records(db);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Price")).toDouble(), 3000000000.5);
+
+    // The list writes the price with its kopecks after a point.
+    const toolrun::ToolResult list =
+        toolrun::RunTool({QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("list")});
+    ASSERT_EQ(list.code, 0) << list.Err().toStdString();
+    EXPECT_EQ(list.Out().split(QLatin1Char('\t')).value(9), U("3000000000.50"));
+}
+
 TEST(RegisterAddTool, ExitStatuses)
 {
     const QString db = MakeRegister();

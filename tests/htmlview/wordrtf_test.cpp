@@ -1,0 +1,119 @@
+// The Word export's Rich Text: what of the page it keeps, and that markup the
+// composer leaves behind (closing tags that close nothing, the head, Word's
+// XML block) never becomes text.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "htmlview/wordrtf.h"
+
+namespace {
+
+// Letters beyond ASCII as the document writes them.
+QByteArray U(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text)
+        out += c.unicode() < 0x80 ? QByteArray(1, char(c.unicode()))
+                                  : "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+    return out;
+}
+
+QByteArray Rtf(const char* html) { return HtmlToRtf(QString::fromUtf8(html), RtfPage()); }
+
+TEST(WordRtf, KeepsTextFormatAndBreaks)
+{
+    struct Case {
+        const char* name;
+        const char* html;
+        std::vector<QByteArray> present; // in this order
+        std::vector<QByteArray> absent;
+    } const cases[] = {
+        {"title with stray closing tags",
+         "<TABLE><TBODY><TR><TD><DIV style='text-align:center;'><font style='font-face: Times New Roman; "
+         "font-size:14.0pt; font-weight:700; '>ДОГОВОР ЗАЙМА</b></font></font></DIV>"
+         "<DIV style='margin-top:6.000000mm;text-indent:10.000000mm; text-align:justify;'>"
+         "<font style='font-size:12.0pt; font-weight:400;'>Текст</font></DIV></TD></TR></TBODY></TABLE>",
+         {"\\pard\\plain\\qc ", "{\\f0\\fs28\\b " + U(QStringLiteral("ДОГОВОР ЗАЙМА")) + "}\\par",
+          "\\pard\\plain\\qj\\fi567\\sb340 {\\f0\\fs24 " + U(QStringLiteral("Текст")) + "}\\par"},
+         // A table of single cells lays the page out: no table, no closing tag as text.
+         {"\\trowd", "</", "font-"}},
+        {"escapes and entities", "<p>a{b}\\c &amp; &lt;x&gt;&nbsp;&laquo;Да&raquo; &#8470;&#x31;</p>",
+         {"a\\{b\\}\\\\c & <x>\\~" + U(QStringLiteral("«Да» №1"))}, {"&amp;", "&lt;"}},
+        {"blanks collapse", "<p>  один \n\n  два  </p><p><b>три</b> <i>четыре</i></p>",
+         {U(QStringLiteral("один два")) + "}\\par", "{\\f0\\fs24\\b " + U(QStringLiteral("три")) + "}",
+          "{\\f0\\fs24\\i  " + U(QStringLiteral("четыре")) + "}"},
+         {"  " + U(QStringLiteral("два")), U(QStringLiteral("два")) + " "}},
+        {"page and line breaks",
+         "<p>Один<br>строка</p>&nbsp;<br style='page-break-before:always;clear:both;'/><p>Два</p>"
+         "<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p><p>Три</p>",
+         {U(QStringLiteral("Один")) + "}\\line {", "\\par\n\\page\n", U(QStringLiteral("Два")), "\\page\n",
+          U(QStringLiteral("Три"))},
+         {"\\u8204?"}},
+        {"head, styles and Word's XML are no text",
+         "<html><head><title>Заголовок</title><style>p { x }</style><xml><w:WordDocument><w:View>Print</w:View>"
+         "</w:WordDocument></xml></head><body><!-- примечание --><p>Тело</p></body></html>",
+         {U(QStringLiteral("Тело"))},
+         {U(QStringLiteral("Заголовок")), "Print", "p { x }", U(QStringLiteral("примечание"))}},
+        {"a table of two cells",
+         "<TABLE WIDTH='100%'><TR><TD STYLE='width:50%;'><font face='Arial'>г. Москва</font></TD>"
+         "<TD STYLE='width:50%;text-align:right;'>10 марта</TD></TR></TABLE><p>После</p>",
+         {"\\trowd\\trgaph57\\cellx4819\\cellx9638\n", "\\pard\\plain\\intbl\\ql {\\f0\\fs24 " +
+          U(QStringLiteral("г. Москва")) + "}\\cell\n",
+          "\\pard\\plain\\intbl\\qr {\\f1\\fs24 10 " + U(QStringLiteral("марта")) + "}\\cell\n", "\\row\n",
+          "\\pard\\plain\\ql {\\f1\\fs24 " + U(QStringLiteral("После"))},
+         {}},
+        {"a table inside a table cell gives its rows as lines",
+         "<table><tr><td>А</td><td><table><tr><td>Б</td><td>В</td></tr></table></td></tr></table>",
+         {"\\cellx", U(QStringLiteral("Б")) + "}\\tab {", U(QStringLiteral("В")) + "}\\cell\n"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf = Rtf(c.html);
+        qsizetype from = 0;
+        for (const QByteArray& part : c.present) {
+            const qsizetype at = rtf.indexOf(part, from);
+            EXPECT_GE(at, 0) << c.name << ": missing " << part.constData() << "\n" << rtf.constData();
+            if (at >= 0)
+                from = at + part.size();
+        }
+        for (const QByteArray& part : c.absent)
+            EXPECT_LT(rtf.indexOf(part), 0) << c.name << ": has " << part.constData() << "\n" << rtf.constData();
+    }
+}
+
+TEST(WordRtf, PaperFontsAndSevenBitText)
+{
+    RtfPage page;
+    page.width = 297;
+    page.height = 210;
+    page.top = 10;
+    page.right = 15;
+    page.bottom = 20;
+    page.left = 25;
+    page.landscape = true;
+    const QByteArray rtf = HtmlToRtf(QStringLiteral("<p><font face=\"Arial, sans-serif\">Я</font> и {Ω}</p>"), page);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl{\\f0\\fnil Arial;}"
+                               "{\\f1\\fnil Times New Roman;}}\n"))
+        << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\paperw16838\\paperh11906\\margl1417\\margr850\\margt567\\margb1134\\landscape\n"))
+        << rtf.constData();
+    EXPECT_TRUE(rtf.endsWith("}\n"));
+    for (const char c : rtf)
+        EXPECT_TRUE(uchar(c) < 0x80) << rtf.constData();
+    // Braces balance: the document is one group.
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf.at(i) == '\\') {
+            ++i;
+            continue;
+        }
+        depth += rtf.at(i) == '{' ? 1 : rtf.at(i) == '}' ? -1 : 0;
+        EXPECT_GE(depth, i + 2 < rtf.size() ? 1 : 0) << i;
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+} // namespace
