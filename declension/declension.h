@@ -58,6 +58,11 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase);
 // One surname by its final letters; gender 1 is masculine, any other feminine.
 QString DeclineSurname(const QString& surname, int gender, int fieldCase);
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
+// A first name of a person of the gender (kPhraseFeminine or kPhraseMasculine): as
+// the word engine declines it, naming a person (the accusative of a man's name is
+// its genitive: Марата), and by its ending where the engine leaves it as it is
+// (Алия: Алии, Ия: Ии, Савва: Саввы, Руфь: Руфи).
+QString DeclineFirstName(const QString& name, int gender, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
 // The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
 // name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's

@@ -17,6 +17,22 @@ QChar CharAt(const QString& text, qsizetype index)
     return index >= 0 && index < text.size() ? text.at(index) : QChar();
 }
 
+bool EndsWithAny(QStringView word, std::initializer_list<const char16_t*> endings)
+{
+    for (const char16_t* ending : endings)
+        if (word.endsWith(QStringView(ending)))
+            return true;
+    return false;
+}
+
+bool IsOneOf(QStringView word, std::initializer_list<const char16_t*> words)
+{
+    for (const char16_t* w : words)
+        if (word == QStringView(w))
+            return true;
+    return false;
+}
+
 // QChar::isUpper and QChar::isLetter, answered here for the Cyrillic letters Ѐ to я and
 // ѐ to џ (capitals up to Я) that field values are written in; anything else asks Qt,
 // which looks up every character beyond Latin-1 in its tables.
@@ -191,10 +207,17 @@ int GenderAfterAddress(const QString& word, int nameGender)
 QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
 {
     // Each part of a double-barrelled surname is declined on its own.
+    // The first part declines when it has a surname's own form (Иванов-Петров,
+    // Салтыков-Щедрин, Римский-Корсаков, Немирович-Данченко); another first part
+    // stays (Бонч-Бруевич: Бонч-Бруевичем).
     const qsizetype hyphen = surname.indexOf(u'-');
     if (hyphen < 0)
         return DeclineSurname(surname, gender, fieldCase);
-    return DeclineSurname(surname.left(hyphen), gender, fieldCase) + u'-'
+    const QString first = surname.left(hyphen);
+    const bool firstDeclines = EndsWithAny(LowerEachChar(first),
+                                           {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ий", u"ый", u"ой", u"ич", u"ова",
+                                            u"ева", u"ёва", u"ина", u"ына", u"ая"});
+    return (firstDeclines ? DeclineSurname(first, gender, fieldCase) : first) + u'-'
         + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
 }
 
@@ -240,8 +263,11 @@ bool IsPatronymicWord(QStringView word)
 {
     if (word.size() < 5 || !IsCapital(word.at(0)) || !word.back().isLower())
         return false;
-    const QString ending = LowerEachChar(word.right(3).toString());
-    return ending == u"вич" || ending == u"вна" || ending == u"чна";
+    const QString lower = LowerEachChar(word.toString());
+    const QString ending = lower.right(3);
+    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич).
+    return ending == u"вич" || ending == u"вна" || ending == u"чна"
+        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
 }
 
 // Where a person's name begins among the words, or -1: a surname and a first name
@@ -290,7 +316,7 @@ QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fie
                                           GetPersonGender(surname, firstName, patronymic));
     QString out = DeclineSurnameParts(surname, gender, fieldCase);
     if (!firstName.isEmpty())
-        out += u' ' + DeclineSingleWord(firstName, fieldCase, 0);
+        out += u' ' + DeclineFirstName(firstName, gender, fieldCase);
     if (!patronymic.isEmpty())
         out += u' ' + DeclinePatronymic(patronymic, fieldCase);
     const QString prefix = words.mid(0, nameStart).join(u' ');
@@ -311,22 +337,6 @@ bool IsModifierWord(const QString& lowerWord)
     int animate = 1;
     return DeclineWord(lowerWord, 4, &gender, &inanimate, &g_declScratch)
         != DeclineWord(lowerWord, 4, &gender, &animate, &g_declScratch);
-}
-
-bool EndsWithAny(QStringView word, std::initializer_list<const char16_t*> endings)
-{
-    for (const char16_t* ending : endings)
-        if (word.endsWith(QStringView(ending)))
-            return true;
-    return false;
-}
-
-bool IsOneOf(QStringView word, std::initializer_list<const char16_t*> words)
-{
-    for (const char16_t* w : words)
-        if (word == QStringView(w))
-            return true;
-    return false;
 }
 
 // --- The head of a phrase and the complement that keeps its case ------------------
