@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <initializer_list>
+#include <string_view>
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
@@ -17,18 +18,20 @@ QChar CharAt(const QString& text, qsizetype index)
     return index >= 0 && index < text.size() ? text.at(index) : QChar();
 }
 
-bool EndsWithAny(QStringView word, std::initializer_list<const char16_t*> endings)
+// The endings and words below are short literals: their lengths come from
+// std::u16string_view, inline, without a library call per comparison.
+bool EndsWithAny(QStringView word, std::initializer_list<std::u16string_view> endings)
 {
-    for (const char16_t* ending : endings)
-        if (word.endsWith(QStringView(ending)))
+    for (const std::u16string_view ending : endings)
+        if (word.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
             return true;
     return false;
 }
 
-bool IsOneOf(QStringView word, std::initializer_list<const char16_t*> words)
+bool IsOneOf(QStringView word, std::initializer_list<std::u16string_view> words)
 {
-    for (const char16_t* w : words)
-        if (word == QStringView(w))
+    for (const std::u16string_view w : words)
+        if (word == QStringView(w.data(), qsizetype(w.size())))
             return true;
     return false;
 }
@@ -404,7 +407,7 @@ bool NounAgreesWithParticiple(const QString& participle, const QString& noun)
     return gender == kDeclPlural;
 }
 
-const std::initializer_list<const char16_t*> kPrepositions = {
+const std::initializer_list<std::u16string_view> kPrepositions = {
     u"без", u"в", u"во", u"для", u"до", u"за", u"из", u"к", u"ко", u"на", u"над", u"о", u"об",
     u"от", u"перед", u"по", u"под", u"при", u"про", u"с", u"со", u"у", u"через", u"между",
 };
@@ -536,8 +539,19 @@ PhraseHead AnalysePhraseHead(const QString& text)
             all[k].declined = word.endsWith(u',');
             continue;
         }
+        if (k + 1 == all.size() && all.at(k).end == text.size() && !IsActiveParticiple(lower)
+            && (modifier.isEmpty() || !IsActiveParticiple(modifier))) {
+            // The last word ends the head whatever it is: the whole phrase declines.
+            head.words = all;
+            head.rule = k == 0 ? "one word" : "the head ends the phrase";
+            return head;
+        }
         bool noun = HasHeadNounSuffix(lower);
-        if (!noun && (IsAdjectivalWord(lower) || IsModifierWord(lower))) {
+        // The pronouns that agree without an adjective's ending have five letters at
+        // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
+        const bool pronounLike = IsShortModifierWord(lower)
+            || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
+        if (!noun && (pronounLike || IsAdjectivalWord(lower))) {
             modifier = lower;
             continue;
         }
@@ -578,7 +592,13 @@ PhraseHead AnalysePhraseHead(const QString& text)
             head.rule = rule;
             return head;
         }
-        return endAfter(last, last + 1 < all.size() ? rule : "the head ends the phrase");
+        if (last + 1 >= all.size())
+            return endAfter(last, rule);
+        if (IsPreposition(lowerAt(last + 1)))
+            return endAfter(last, "a preposition begins the complement");
+        if (last == k && !noun)
+            return endAfter(last, "the complement after the head noun keeps its case");
+        return endAfter(last, rule);
     }
     // No noun: the modifiers stand for the head (a substantivised adjective or
     // participle: «конкурсный управляющий», «управляющие»).
@@ -635,6 +655,12 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
 // The phrase with its head group in the case and its complement as written.
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName = false)
 {
+    // One word: no head to look for, unless it is a participle standing for a person
+    // (its nominative ends in -й, -я or -е).
+    const QChar last = text.isEmpty() ? QChar() : text.back();
+    const bool mayBeParticiple = last == u'й' || last == u'я' || last == u'е' || IsCapital(last);
+    if (FindBlank(text) < 0 && !(mayBeParticiple && IsActiveParticiple(LowerEachChar(text))))
+        return placeName ? DeclinePlaceName(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
     PhraseHead head = AnalysePhraseHead(text);
     if (placeName) {
         // After «г.» the head noun is the name of a place.

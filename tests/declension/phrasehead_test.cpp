@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 #include "declension/declension.h"
