@@ -453,6 +453,8 @@ bool IsDecliningProperName(const QString& word)
             break;
         }
     }
+    if (part.isEmpty())
+        return false; // «Ро--на»: no part before the tail
     const QChar last = LowerChar(part.back());
     return !QStringView(u"оеиуюыэ").contains(last) && IsLetterChar(last);
 }

@@ -191,6 +191,22 @@ TEST(PhraseHead, ExplainNamesTheHeadTheTailAndTheRule)
     EXPECT_EQ(preposition.tail, "по охране труда");
 }
 
+// Texts a user may type half-way: hyphens without parts, a generic noun before
+// them. Nothing is lost and nothing breaks.
+TEST(PhraseHead, BrokenHyphensStayAsWritten)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"город Ро--на", "города Ро--на"},
+        {"город -", "города -"},
+        {"г. --", "г.&nbsp;--"},
+        {"пристав-", "пристав-"},
+        {"-исполнитель", "-исполнителя"},
+        {"город Ростов-на-", "города Ростов-на-"},
+    };
+    for (const auto& [phrase, expected] : cases)
+        EXPECT_EQ(DeclinePhrase(phrase, kPhraseGeneral, kPhraseMasculine, 2, 0), expected) << phrase.toStdString();
+}
+
 TEST(FindHeadWordEnd, TheHeadNounEndsTheHead)
 {
     const std::vector<std::pair<QString, int>> cases = {
