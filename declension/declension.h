@@ -32,14 +32,37 @@ QString DeclineSingleWord(const QString& text, int fieldCase, int animate = 0);
 // through `animate` when the engine knows the word.
 int GetPhraseGender(const QString& text, int* animate);
 // Where the declined head of a phrase ends and a complement that keeps its case
-// begins: −1, or the index of the space after the head plus 2.
+// begins: −1, or the index of the space after the head plus 2. The head is the
+// leading modifiers (adjectives, participles, ordinal numerals, pronouns) and the
+// first noun they go with; a generic place noun takes the proper name after it
+// along («город Санкт-Петербург»), and a conjunction joins a second head («ежи и
+// ужи»). What follows keeps its form: a genitive or instrumental complement, a
+// prepositional phrase, the object of a participle that stands for a person
+// («исполняющий обязанности директора»).
 int FindHeadWordEnd(const QString& phrase);
+
+// How a phrase splits, for `tervik-tool decline --explain`: the head words, those
+// of them that stay as written (abbreviations, capitals, an adverb), the kept tail,
+// the sign that decided and whether the head stands for a person.
+struct PhraseSplit {
+    QString head;
+    QString kept;
+    QString tail;
+    QString rule;
+    bool animate = false;
+};
+PhraseSplit ExplainPhraseSplit(const QString& phrase);
 
 // --- Personal names --------------------------------------------------------------------
 
 // One surname by its final letters; gender 1 is masculine, any other feminine.
 QString DeclineSurname(const QString& surname, int gender, int fieldCase);
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
+// A first name of a person of the gender (kPhraseFeminine or kPhraseMasculine): as
+// the word engine declines it, naming a person (the accusative of a man's name is
+// its genitive: Марата), and by its ending where the engine leaves it as it is
+// (Алия: Алии, Ия: Ии, Савва: Саввы, Руфь: Руфи).
+QString DeclineFirstName(const QString& name, int gender, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
 // The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
 // name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's

@@ -221,6 +221,14 @@ QString UpperName(const QString& text)
     return out;
 }
 
+// The short patronymics stressed on the ending take -ом in the instrumental
+// (Ильичом, Кузьмичом, Лукичом, Фомичом); the others -ем (Ивановичем).
+bool IsStressedPatronymic(const QString& patronymic)
+{
+    const QString lower = LowerName(patronymic);
+    return OneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
+}
+
 // The endings of a patronymic in -ич or -на; anything else comes back as given.
 QString DeclinePatronymicEnding(const QString& patronymic, int fieldCase)
 {
@@ -230,7 +238,7 @@ QString DeclinePatronymicEnding(const QString& patronymic, int fieldCase)
         case 3: return patronymic + QStringLiteral("у");
         case 4:
         case 5: return patronymic + QStringLiteral("а");
-        case 6: return patronymic + QStringLiteral("ем");
+        case 6: return patronymic + (IsStressedPatronymic(patronymic) ? QStringLiteral("ом") : QStringLiteral("ем"));
         case 7: return patronymic + QStringLiteral("е");
         default: return patronymic;
         }
@@ -271,6 +279,17 @@ QString DeclineSurname(const QString& surname, int gender, int fieldCase)
     int number = gender == kPhraseMasculine ? ClassifyMasculine(letters) : ClassifyFeminine(letters);
     if (const SurnameException* e = FindSurnameException(LowerName(surname)))
         number = gender == kPhraseMasculine ? e->masculineClass : e->feminineClass;
+    if (number == 3 && letters.endsWith(u"ей") && letters.size() >= 4 && !IsVowel(LetterFromEnd(letters, 3))) {
+        // -ей after a consonant loses its vowel as the noun does (Соловей: Соловья,
+        // Воробей: Воробья), when the word engine declines the noun so.
+        const QString lower = LowerName(letters);
+        const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+        if (genitive == lower.left(lower.size() - 2) + QStringLiteral("ья")) {
+            const QString declined = DeclineWord(lower, fieldCase, &g_declScratch, &g_declScratch, &g_declScratch);
+            const QString ending = declined.mid(lower.size() - 2);
+            return surname.left(surname.size() - 2) + (capitals ? UpperName(ending) : ending);
+        }
+    }
     const SurnameClass* sc = FindClass(number);
     if (!sc)
         return surname;
@@ -286,6 +305,66 @@ QString DeclinePatronymic(const QString& text, int fieldCase)
     return DeclinePatronymicAnyCase(trimmed, fieldCase);
 }
 
+namespace {
+
+// First names by their ending, for the names the word engine leaves as they are:
+// the cut and the endings for the field case codes 2 to 7.
+struct FirstNameClass {
+    const char16_t* ending; // the final letters of the name, lower case
+    int gender;             // kPhraseFeminine, kPhraseMasculine, or -1 for either
+    int cut;
+    const char16_t* endings[6];
+};
+const FirstNameClass kFirstNameClasses[] = {
+    {u"ия", -1, 1, {u"и", u"и", u"ю", u"ю", u"ей", u"и"}},   // Алия, Лия: Алии
+    {u"я", -1, 1, {u"и", u"е", u"ю", u"ю", u"ей", u"е"}},    // Ия (a vowel before -я): Ии, Ие
+    {u"га", -1, 1, {u"и", u"е", u"у", u"у", u"ой", u"е"}},
+    {u"ка", -1, 1, {u"и", u"е", u"у", u"у", u"ой", u"е"}},
+    {u"ха", -1, 1, {u"и", u"е", u"у", u"у", u"ой", u"е"}},
+    {u"жа", -1, 1, {u"и", u"е", u"у", u"у", u"ей", u"е"}},
+    {u"ша", -1, 1, {u"и", u"е", u"у", u"у", u"ей", u"е"}},
+    {u"ча", -1, 1, {u"и", u"е", u"у", u"у", u"ей", u"е"}},
+    {u"ща", -1, 1, {u"и", u"е", u"у", u"у", u"ей", u"е"}},
+    {u"ца", -1, 1, {u"ы", u"е", u"у", u"у", u"ей", u"е"}},
+    {u"а", -1, 1, {u"ы", u"е", u"у", u"у", u"ой", u"е"}},    // Савва: Саввы, Саввой
+    {u"ь", kPhraseFeminine, 1, {u"и", u"и", u"ь", u"ь", u"ью", u"и"}}, // Руфь: Руфи, Руфью
+    {u"ь", kPhraseMasculine, 1, {u"я", u"ю", u"я", u"я", u"ем", u"е"}},
+};
+
+// The cases in which a name differs from its nominative: the name as the engine
+// leaves it tells nothing.
+bool EngineDeclines(const QString& lower)
+{
+    return DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) != lower;
+}
+
+} // namespace
+
+QString DeclineFirstName(const QString& name, int gender, int fieldCase)
+{
+    const QString word = name.trimmed();
+    if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
+        return DeclineSingleWord(word, fieldCase, 1);
+    const QString lower = LowerName(word);
+    if (EngineDeclines(lower)) {
+        // A man's name in a consonant names a person: the accusative is the
+        // genitive (Марата), whatever animacy the engine gives the word.
+        const QChar last = lower.back();
+        if ((fieldCase == 4 || fieldCase == 5) && gender == kPhraseMasculine && !IsVowel(last) && last != u'ь'
+            && last != u'й')
+            return DeclineSingleWord(word, 2, 1);
+        return DeclineSingleWord(word, fieldCase, 1);
+    }
+    for (const FirstNameClass& fc : kFirstNameClasses) {
+        if (!lower.endsWith(QStringView(fc.ending)) || (fc.gender != -1 && fc.gender != gender))
+            continue;
+        if (QStringView(fc.ending) == u"ия" && lower.size() <= 2)
+            continue; // Ия itself: a vowel before -я
+        return word.left(word.size() - fc.cut) + QString::fromUtf16(fc.endings[fieldCase - 2]);
+    }
+    return word;
+}
+
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase)
 {
     if (text.size() <= 1 || text.at(1) == u'.')
@@ -298,7 +377,8 @@ QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase)
         firstName = trimmed.left(space);
         patronymic = DeclinePatronymicAnyCase(trimmed.mid(space + 1), fieldCase);
     }
-    firstName = DeclineSingleWord(firstName, fieldCase, 0);
+    const int gender = GetPersonGender(QString(), firstName, space >= 0 ? trimmed.mid(space + 1) : QString());
+    firstName = DeclineFirstName(firstName, gender, fieldCase);
     return space >= 0 ? firstName + u' ' + patronymic : firstName;
 }
 

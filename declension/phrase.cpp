@@ -1,7 +1,10 @@
 // The phrase layer: decides which words of a field value are declined and which are
 // kept, hands each word to the word engine, the surname rules or the numeral rules,
 // and glues the words back together.
+#include <QList>
 #include <QStringList>
+#include <initializer_list>
+#include <string_view>
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
@@ -13,6 +16,24 @@ constexpr int kMaxPhraseLength = 256; // longer texts are not phrases; they come
 QChar CharAt(const QString& text, qsizetype index)
 {
     return index >= 0 && index < text.size() ? text.at(index) : QChar();
+}
+
+// The endings and words below are short literals: their lengths come from
+// std::u16string_view, inline, without a library call per comparison.
+bool EndsWithAny(QStringView word, std::initializer_list<std::u16string_view> endings)
+{
+    for (const std::u16string_view ending : endings)
+        if (word.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
+            return true;
+    return false;
+}
+
+bool IsOneOf(QStringView word, std::initializer_list<std::u16string_view> words)
+{
+    for (const std::u16string_view w : words)
+        if (word == QStringView(w.data(), qsizetype(w.size())))
+            return true;
+    return false;
 }
 
 // QChar::isUpper and QChar::isLetter, answered here for the Cyrillic letters Ѐ to я and
@@ -189,10 +210,17 @@ int GenderAfterAddress(const QString& word, int nameGender)
 QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
 {
     // Each part of a double-barrelled surname is declined on its own.
+    // The first part declines when it has a surname's own form (Иванов-Петров,
+    // Салтыков-Щедрин, Римский-Корсаков, Немирович-Данченко); another first part
+    // stays (Бонч-Бруевич: Бонч-Бруевичем).
     const qsizetype hyphen = surname.indexOf(u'-');
     if (hyphen < 0)
         return DeclineSurname(surname, gender, fieldCase);
-    return DeclineSurname(surname.left(hyphen), gender, fieldCase) + u'-'
+    const QString first = surname.left(hyphen);
+    const bool firstDeclines = EndsWithAny(LowerEachChar(first),
+                                           {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ий", u"ый", u"ой", u"ич", u"ова",
+                                            u"ева", u"ёва", u"ина", u"ына", u"ая"});
+    return (firstDeclines ? DeclineSurname(first, gender, fieldCase) : first) + u'-'
         + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
 }
 
@@ -238,8 +266,11 @@ bool IsPatronymicWord(QStringView word)
 {
     if (word.size() < 5 || !IsCapital(word.at(0)) || !word.back().isLower())
         return false;
-    const QString ending = LowerEachChar(word.right(3).toString());
-    return ending == u"вич" || ending == u"вна" || ending == u"чна";
+    const QString lower = LowerEachChar(word.toString());
+    const QString ending = lower.right(3);
+    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич).
+    return ending == u"вич" || ending == u"вна" || ending == u"чна"
+        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
 }
 
 // Where a person's name begins among the words, or -1: a surname and a first name
@@ -288,13 +319,380 @@ QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fie
                                           GetPersonGender(surname, firstName, patronymic));
     QString out = DeclineSurnameParts(surname, gender, fieldCase);
     if (!firstName.isEmpty())
-        out += u' ' + DeclineSingleWord(firstName, fieldCase, 0);
+        out += u' ' + DeclineFirstName(firstName, gender, fieldCase);
     if (!patronymic.isEmpty())
         out += u' ' + DeclinePatronymic(patronymic, fieldCase);
     const QString prefix = words.mid(0, nameStart).join(u' ');
     if (!prefix.isEmpty())
         out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
     return out;
+}
+
+// Whether a lower-case word goes with the noun after it: a pronoun of the short-word
+// lists, or a word whose accusative follows the animacy of that noun, as the
+// adjective-like rules of the engine decline it (эти, мои, свои).
+bool IsModifierWord(const QString& lowerWord)
+{
+    if (IsShortModifierWord(lowerWord))
+        return true;
+    int gender = 0;
+    int inanimate = 0;
+    int animate = 1;
+    return DeclineWord(lowerWord, 4, &gender, &inanimate, &g_declScratch)
+        != DeclineWord(lowerWord, 4, &gender, &animate, &g_declScratch);
+}
+
+// --- The head of a phrase and the complement that keeps its case ------------------
+//
+// A phrase declines its head group: the modifiers that agree (adjectives,
+// participles, ordinal numerals, pronouns) and the first noun they go with. What
+// follows the head noun keeps its form. The signs, in the order they are asked:
+
+// The words that end a head noun by their suffix: -ция, -ций, -ля, -ение, -ание and
+// -и («администрация района», «управление делами», «услуги связи»).
+bool HasHeadNounSuffix(const QString& lower)
+{
+    if (EndsWithAny(lower, {u"ция", u"ций", u"ля", u"ение", u"ание"}))
+        return true;
+    return lower.endsWith(u'и') && !IsModifierWord(lower);
+}
+
+// The endings of adjectives, participles and ordinal numerals in the nominative.
+bool HasAdjectiveEnding(const QString& lower)
+{
+    return lower.size() >= 3
+        && EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ая", u"яя", u"ое", u"ее", u"ые", u"ие"});
+}
+
+// A word the engine declines as an adjective: a nominative adjective ending and a
+// genitive in -ого, -его (masculine, neuter), -ой, -ей (feminine) or -их, -ых
+// (plural). Nouns with the same endings («управление», «гений», «герой») take
+// noun endings in the genitive.
+bool IsAdjectivalWord(const QString& lower)
+{
+    if (!HasAdjectiveEnding(lower))
+        return false;
+    const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+    if (EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ое", u"ее"}))
+        return EndsWithAny(genitive, {u"ого", u"его"});
+    if (EndsWithAny(lower, {u"ая", u"яя"}))
+        return EndsWithAny(genitive, {u"ой", u"ей"});
+    return EndsWithAny(genitive, {u"их", u"ых"});
+}
+
+// An active participle in the nominative: it may stand for a person and take an
+// object of its own («исполняющий обязанности», «заведующий складом»).
+bool IsActiveParticiple(const QString& lower)
+{
+    return EndsWithAny(lower, {u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая", u"вшее", u"вшие"});
+}
+
+// Whether a noun after an active participle can be the noun it goes with: not in
+// an oblique case by its ending, and of the participle's gender and number as the
+// engine knows the noun.
+bool NounAgreesWithParticiple(const QString& participle, const QString& noun)
+{
+    if (EndsWithAny(noun, {u"ом", u"ем", u"ами", u"ями", u"ой", u"ою", u"ею"}))
+        return false;
+    int gender = 0;
+    DeclineWord(noun, 1, &gender, &g_declScratch, &g_declScratch);
+    if (gender == 0)
+        return true;
+    if (EndsWithAny(participle, {u"ий"}))
+        return gender == kDeclMasculine;
+    if (EndsWithAny(participle, {u"ая"}))
+        return gender == kDeclFeminine;
+    if (EndsWithAny(participle, {u"ее"}))
+        return gender == kDeclNeuter;
+    return gender == kDeclPlural;
+}
+
+const std::initializer_list<std::u16string_view> kPrepositions = {
+    u"без", u"в", u"во", u"для", u"до", u"за", u"из", u"к", u"ко", u"на", u"над", u"о", u"об",
+    u"от", u"перед", u"по", u"под", u"при", u"про", u"с", u"со", u"у", u"через", u"между",
+};
+
+bool IsPreposition(QStringView lower) { return IsOneOf(lower, kPrepositions); }
+
+bool IsConjunction(QStringView lower) { return lower == u"и" || lower == u"или"; }
+
+// A word that stays as written and lets the head go on: an abbreviation, a word in
+// capitals, a number, a word ending in a comma («ад, дом»).
+bool IsTransparentWord(QStringView word)
+{
+    if (word.isEmpty())
+        return true;
+    const QChar last = word.back();
+    return last == u'.' || last == u',' || last.isDigit() || IsCapital(last);
+}
+
+// Generic nouns of places that share the case with the proper name after them
+// («город Санкт-Петербург» → «города Санкт-Петербурга»). The official names of
+// republics keep their form («Республики Татарстан»), so «республика» is no such
+// noun.
+bool IsGenericPlaceNoun(QStringView lower)
+{
+    return IsOneOf(lower, {u"город", u"село", u"поселок", u"посёлок", u"деревня", u"станица", u"хутор",
+                           u"аул", u"река"});
+}
+
+// A proper name that declines after a generic noun: a capital and small letters,
+// ending where a Russian place name declines (a consonant, -а, -я, -ь, -й); names
+// in -о, -е, -и, -у and foreign ones stay as official style keeps them («город
+// Иваново», «город Сочи»). A hyphenated name is judged by its part before a fixed
+// tail («Ростов-на-Дону»).
+bool IsDecliningProperName(const QString& word)
+{
+    if (word.size() < 2 || !IsCapital(word.front()) || !word.back().isLower())
+        return false;
+    QString part = word;
+    const QStringList parts = word.split(u'-');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (IsPreposition(parts.at(i))) {
+            part = parts.at(i - 1);
+            break;
+        }
+    }
+    if (part.isEmpty())
+        return false; // «Ро--на»: no part before the tail
+    const QChar last = LowerChar(part.back());
+    return !QStringView(u"оеиуюыэ").contains(last) && IsLetterChar(last);
+}
+
+// A place name in the case: a thing, never a person, whatever the word engine
+// knows of a word like it («Санкт-Петербург», not «Санкт-Петербурга», in the
+// accusative), and names in -ов, -ев, -ин, -ын take -ом in the instrumental as
+// nouns do («Ростовом-на-Дону», «Кировом»), not -ым as the surnames.
+QString DeclinePlaceName(const QString& name, int fieldCase)
+{
+    int gender = 0;
+    DeclineWord(LowerEachChar(name), 1, &gender, &g_declScratch, &g_declScratch);
+    if ((fieldCase == 4 || fieldCase == 5) && gender != kDeclFeminine)
+        return name;
+    QString declined = DeclineSingleWord(name, fieldCase, 0);
+    if (fieldCase != 6)
+        return declined;
+    QStringList parts = declined.split(u'-');
+    const QStringList written = name.split(u'-');
+    for (qsizetype i = 0; i < parts.size() && i < written.size(); ++i) {
+        const QString lower = LowerEachChar(written.at(i));
+        if (EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) && parts.at(i).endsWith(QStringLiteral("ым")))
+            parts[i] = parts.at(i).left(parts.at(i).size() - 2) + QStringLiteral("ом");
+    }
+    return parts.join(u'-');
+}
+
+struct HeadWord {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    bool declined = true;
+    bool place = false; // a proper name of a place after its generic noun
+};
+
+// The head group of a phrase: its words (declined or kept as written), where the
+// kept tail begins (the blank after the last head word; -1 when the head runs to
+// the end), the sign that decided, and whether the head names a person by itself
+// (a participle standing for one: «управляющего»).
+struct PhraseHead {
+    QList<HeadWord> words;
+    qsizetype tailStart = -1;
+    const char* rule = "the whole phrase is its head";
+    bool animate = false;
+};
+
+PhraseHead AnalysePhraseHead(const QString& text)
+{
+    PhraseHead head;
+    QList<HeadWord> all;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = FindBlank(text, i);
+        if (end < 0)
+            end = text.size();
+        all.append({i, end, true});
+        i = end;
+    }
+    const auto lowerAt = [&](qsizetype k) {
+        return LowerEachChar(text.mid(all.at(k).start, all.at(k).end - all.at(k).start));
+    };
+    const auto wordAt = [&](qsizetype k) { return text.mid(all.at(k).start, all.at(k).end - all.at(k).start); };
+    // The head ends after word k: the rest is kept.
+    const auto endAfter = [&](qsizetype k, const char* rule) {
+        head.words = all.mid(0, k + 1);
+        head.tailStart = all.at(k).end < text.size() ? all.at(k).end : -1;
+        head.rule = rule;
+        return head;
+    };
+
+    QString modifier; // the last agreeing word before the noun, in lower case
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const QString word = wordAt(k);
+        const QString lower = lowerAt(k);
+        if (k > 0 && IsConjunction(lower) && k + 1 < all.size()) {
+            modifier.clear();
+            continue; // «ежи и ужи», «услуги или работы»: another head follows
+        }
+        if (k > 0 && IsPreposition(lower))
+            return endAfter(k - 1, "a preposition begins the complement");
+        if (IsTransparentWord(word)) {
+            all[k].declined = word.endsWith(u',');
+            continue;
+        }
+        if (k + 1 == all.size() && all.at(k).end == text.size() && !IsActiveParticiple(lower)
+            && (modifier.isEmpty() || !IsActiveParticiple(modifier))) {
+            // The last word ends the head whatever it is: the whole phrase declines.
+            head.words = all;
+            head.rule = k == 0 ? "one word" : "the head ends the phrase";
+            return head;
+        }
+        bool noun = HasHeadNounSuffix(lower);
+        // The pronouns that agree without an adjective's ending have five letters at
+        // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
+        const bool pronounLike = IsShortModifierWord(lower)
+            || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
+        if (!noun && (pronounLike || IsAdjectivalWord(lower))) {
+            modifier = lower;
+            continue;
+        }
+        if (!noun && lower.endsWith(u'о') && k + 1 < all.size() && IsAdjectivalWord(lowerAt(k + 1))) {
+            all[k].declined = false; // an adverb before its participle: «временно исполняющий»
+            continue;
+        }
+        if (!modifier.isEmpty() && IsActiveParticiple(modifier) && !NounAgreesWithParticiple(modifier, lower)) {
+            head = endAfter(k - 1, "an active participle is the head and keeps its object");
+            head.animate = true;
+            return head;
+        }
+        // The head noun. A generic place noun takes the proper name after it along.
+        qsizetype last = k;
+        const char* rule = noun ? "the head noun ends in -ция, -ций, -ля, -ение, -ание or -и"
+                                : "the first noun after its modifiers is the head";
+        if (IsGenericPlaceNoun(lower)) {
+            qsizetype name = k + 1;
+            while (name < all.size() && IsAdjectivalWord(lowerAt(name)) && IsCapital(wordAt(name).front()))
+                ++name;
+            if (name < all.size() && IsDecliningProperName(wordAt(name))) {
+                last = name;
+                all[name].place = true;
+                rule = "a generic place noun and the proper name after it";
+            }
+        }
+        if (last + 1 < all.size() && IsConjunction(lowerAt(last + 1)) && last + 2 < all.size()) {
+            k = last;
+            modifier.clear();
+            continue;
+        }
+        if (word.endsWith(u',')) {
+            k = last;
+            continue;
+        }
+        if (last + 1 >= all.size() && all.at(last).end >= text.size()) {
+            head.words = all;
+            head.rule = rule;
+            return head;
+        }
+        if (last + 1 >= all.size())
+            return endAfter(last, rule);
+        if (IsPreposition(lowerAt(last + 1)))
+            return endAfter(last, "a preposition begins the complement");
+        if (last == k && !noun)
+            return endAfter(last, "the complement after the head noun keeps its case");
+        return endAfter(last, rule);
+    }
+    // No noun: the modifiers stand for the head (a substantivised adjective or
+    // participle: «конкурсный управляющий», «управляющие»).
+    head.words = all;
+    head.rule = modifier.isEmpty() ? "the whole phrase is its head" : "an adjective or participle is the head";
+    head.animate = !modifier.isEmpty() && IsActiveParticiple(modifier);
+    return head;
+}
+
+// The head group in the case, its words joined by one blank. The animacy of the
+// modifiers is the caller's, the head noun's as the engine knows it, or a person's
+// when a participle is the head.
+QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldCase, int animate)
+{
+    if (head.animate)
+        animate = 1;
+    QString out;
+    qsizetype groupStart = 0;
+    for (qsizetype k = 0; k < head.words.size(); ++k) {
+        const HeadWord& word = head.words.at(k);
+        const QString w = text.mid(word.start, word.end - word.start);
+        if (!out.isEmpty())
+            out += u' ';
+        if (!word.declined) {
+            out += w;
+            continue;
+        }
+        // The animacy of this word's group: probed on the last word of the group
+        // (up to the next conjunction), the noun the words in front go with.
+        int wordAnimate = animate;
+        if (wordAnimate != 1) {
+            qsizetype last = k;
+            while (last + 1 < head.words.size() && !head.words.at(last + 1).place
+                   && !IsConjunction(LowerEachChar(text.mid(head.words.at(last + 1).start,
+                                                           head.words.at(last + 1).end - head.words.at(last + 1).start))))
+                ++last;
+            if (last > k) {
+                int probed = 0;
+                const HeadWord& noun = head.words.at(last);
+                const QString nounText = text.mid(noun.start, noun.end - noun.start);
+                if (nounText.size() > 1) {
+                    DeclineWord(LowerEachChar(nounText), 0, &g_declScratch, &probed, &g_declScratch);
+                    if (probed == 1)
+                        wordAnimate = 1;
+                }
+            }
+        }
+        Q_UNUSED(groupStart);
+        out += word.place ? DeclinePlaceName(w, fieldCase) : DeclineSingleWord(w, fieldCase, wordAnimate);
+    }
+    return out;
+}
+
+// The phrase with its head group in the case and its complement as written.
+QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName = false)
+{
+    // One word: no head to look for, unless it is a participle standing for a person
+    // (its nominative ends in -й, -я or -е).
+    const QChar last = text.isEmpty() ? QChar() : text.back();
+    const bool mayBeParticiple = last == u'й' || last == u'я' || last == u'е' || IsCapital(last);
+    if (FindBlank(text) < 0 && !(mayBeParticiple && IsActiveParticiple(LowerEachChar(text))))
+        return placeName ? DeclinePlaceName(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
+    PhraseHead head = AnalysePhraseHead(text);
+    if (placeName) {
+        // After «г.» the head noun is the name of a place.
+        for (HeadWord& word : head.words)
+            word.place = word.declined && !IsAdjectivalWord(LowerEachChar(text.mid(word.start, word.end - word.start)));
+    }
+    QString out = DeclineHeadGroup(text, head, fieldCase, animate);
+    if (head.tailStart >= 0)
+        out += text.mid(head.tailStart);
+    return out;
+}
+
+// Where a surname's head ends by the suffix sign alone: after the first word in
+// -ция, -ций, -ля, -ение, -ание or -и; -1 when none (the whole text is the surname).
+int SuffixHeadEnd(const QString& text)
+{
+    const QString lower = LowerEachChar(text);
+    qsizetype wordStart = 0;
+    for (qsizetype i = FindBlank(lower); i >= 0; i = FindBlank(lower, i + 1)) {
+        const QString word = lower.mid(wordStart, i - wordStart);
+        const bool first = wordStart == 0;
+        wordStart = i + 1;
+        const qsizetype nextEnd = FindBlank(lower, i + 1);
+        const QStringView next = QStringView(lower).mid(i + 1, (nextEnd < 0 ? lower.size() : nextEnd) - i - 1);
+        if (IsConjunction(next) || word.isEmpty() || (!first && IsConjunction(word)))
+            continue;
+        if (HasHeadNounSuffix(word))
+            return int(i + 2);
+    }
+    return -1;
 }
 
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
@@ -322,10 +720,9 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
             kind = kPhraseSurname;
         } else if (text.endsWith(QStringLiteral(" г."))) {
             // A year («2010 г.»).
-            const int split = kind == kPhraseAmountInWords ? -1 : FindHeadWordEnd(text);
-            if (split == -1)
+            if (kind == kPhraseAmountInWords)
                 return DeclinePhraseWords(text, gender, fieldCase, kind, animate);
-            return DeclinePhraseWords(text.left(split - 2), gender, fieldCase, kind, animate) + text.mid(split - 2);
+            return DeclineByHead(text, fieldCase, animate);
         } else {
             while (text.endsWith(u'.'))
                 text.chop(1);
@@ -343,21 +740,22 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     // The complement after the head keeps its case: the head is declined up to the
     // blank that ends it, and the rest follows as written.
     QString tail;
-    const int split = kind == kPhraseAmountInWords || initialsSpace != -1 ? -1 : FindHeadWordEnd(text);
-    if (split != -1) {
-        tail = text.mid(split - 2);
-        text = text.left(split - 2);
-    }
-
     if (kind == kPhraseSurname) {
+        const int split = initialsSpace != -1 ? -1 : SuffixHeadEnd(text);
+        if (split != -1) {
+            tail = text.mid(split - 2);
+            text = text.left(split - 2);
+        }
         QString rest;
         if (initialsSpace != -1) {
             rest = u' ' + text.mid(initialsSpace + 1);
             text = text.left(initialsSpace);
         }
         text = DeclineSurnameParts(text, gender, fieldCase) + rest;
-    } else {
+    } else if (kind == kPhraseAmountInWords || initialsSpace != -1) {
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
+    } else {
+        text = DeclineByHead(text, fieldCase, animate, cityPrefix);
     }
     text += tail;
     if (cityPrefix)
@@ -433,6 +831,68 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
     return out;
 }
 
+namespace {
+
+// One word without hyphens, lower-cased through the engine, its capital given back.
+// The capital is looked for at the first letter, so that a word in guillemets or
+// brackets keeps it too.
+QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate)
+{
+    if (word.size() <= 1 || IsCapital(word.back()))
+        return word;
+    const QString lower = LowerEachChar(word);
+    qsizetype firstLetter = 0;
+    while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
+        ++firstLetter;
+    const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
+    QString declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
+    if (!capital)
+        return declined;
+    if (firstLetter == 0)
+        return CapitalizeFirstLetter(declined);
+    if (firstLetter < declined.size())
+        declined[firstLetter] = declined.at(firstLetter).toUpper();
+    return declined;
+}
+
+// First parts of hyphenated words that never decline: foreign prefixes and words
+// used as such («вице-президент», «генерал-майор», «интернет-магазин»), and the
+// first parts of place names («Санкт-Петербург», «Улан-Удэ»).
+bool IsFixedFirstPart(const QString& lower)
+{
+    if (lower.size() <= 2 || lower.endsWith(u'о') || lower.endsWith(u'е'))
+        return true; // «северо-запад», «Горно-Алтайск»: a joining vowel
+    return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"обер", u"унтер", u"лейб", u"генерал",
+                           u"премьер", u"пресс", u"бизнес", u"интернет", u"онлайн", u"санкт", u"усть",
+                           u"улан", u"йошкар", u"нью", u"бонч", u"сан", u"лос", u"лас", u"сен", u"мини",
+                           u"макси", u"супер", u"веб", u"медиа", u"пол"});
+}
+
+// A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
+// «счет-фактура»), a fixed first part stays («Санкт-Петербург»), and so does a tail
+// from a preposition on («Ростов-на-Дону»). Every part keeps its own capital.
+QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
+{
+    QStringList parts = word.split(u'-');
+    qsizetype fixedTail = parts.size();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (IsPreposition(LowerEachChar(parts.at(i)))) {
+            fixedTail = i;
+            break;
+        }
+    }
+    for (qsizetype i = 0; i < fixedTail; ++i) {
+        if (parts.at(i).isEmpty())
+            continue;
+        if (i + 1 < fixedTail && IsFixedFirstPart(LowerEachChar(parts.at(i))))
+            continue;
+        parts[i] = DeclineWordKeepingCapital(parts.at(i), fieldCase, animate);
+    }
+    return parts.join(u'-');
+}
+
+} // namespace
+
 QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
 {
     const QString word = TrimmedText(input);
@@ -449,20 +909,10 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     const QString lower = LowerEachChar(word);
     if (IsShortFormOfAddress(lower))
         return word; // «г-н», «г-жа» before a name
-    // The capital is looked for at the first letter, so that a word in guillemets or
-    // brackets keeps it too.
-    qsizetype firstLetter = 0;
-    while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
-        ++firstLetter;
-    const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
-    QString declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
-    if (!capital)
-        return declined;
-    if (firstLetter == 0)
-        return CapitalizeFirstLetter(declined);
-    if (firstLetter < declined.size())
-        declined[firstLetter] = declined.at(firstLetter).toUpper();
-    return declined;
+    const qsizetype hyphen = word.indexOf(u'-');
+    if (hyphen > 0 && hyphen + 1 < word.size())
+        return DeclineHyphenatedWord(word, fieldCase, animate);
+    return DeclineWordKeepingCapital(word, fieldCase, animate);
 }
 
 int GetPhraseGender(const QString& phrase, int* animate)
@@ -481,56 +931,27 @@ int GetPhraseGender(const QString& phrase, int* animate)
     }
 }
 
-namespace {
-
-// Whether a lower-case word goes with the noun after it: a pronoun of the short-word
-// lists, or a word whose accusative follows the animacy of that noun, as the
-// adjective-like rules of the engine decline it (эти, мои, свои).
-bool IsModifierWord(const QString& lowerWord)
-{
-    if (IsShortModifierWord(lowerWord))
-        return true;
-    int gender = 0;
-    int inanimate = 0;
-    int animate = 1;
-    return DeclineWord(lowerWord, 4, &gender, &inanimate, &g_declScratch)
-        != DeclineWord(lowerWord, 4, &gender, &animate, &g_declScratch);
-}
-
-} // namespace
-
 int FindHeadWordEnd(const QString& phrase)
 {
-    if (FindBlank(phrase) < 0)
-        return -1;
-    const QString text = LowerEachChar(phrase);
-    qsizetype wordStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u' ')
-            continue;
-        const qsizetype start = wordStart;
-        wordStart = i + 1;
-        // A conjunction after the word joins another word to it («ежи и ужи»,
-        // «услуги или работы»): the head goes on.
-        const qsizetype nextEnd = FindBlank(text, i + 1);
-        const QStringView next = QStringView(text).mid(i + 1, (nextEnd < 0 ? text.size() : nextEnd) - i - 1);
-        if (next == u"и" || next == u"или")
-            continue;
-        const QChar c1 = CharAt(text, i - 1);
-        const QChar c2 = CharAt(text, i - 2);
-        const QChar c3 = CharAt(text, i - 3);
-        const QChar c4 = CharAt(text, i - 4);
-        // words in -ций, -ция, -ля: «администрация района»
-        if ((c1 == u'й' || c1 == u'я') && ((c2 == u'и' && c3 == u'ц') || c2 == u'л'))
-            return int(i + 2);
-        // -ение, -ание: «управление делами»
-        if (c1 == u'е' && c2 == u'и' && c3 == u'н' && (c4 == u'е' || c4 == u'а'))
-            return int(i + 2);
-        // -и, but not the words «и» and «или», nor a pronoun or adjective that goes
-        // with the next word («эти псы», «мои книги»): «услуги связи»
-        if (c1 == u'и' && c2 != u' ' && !(c3 == u'и' && c2 == u'л' && c4 == u' ')
-            && !IsModifierWord(text.mid(start, i - start)))
-            return int(i + 2);
+    const PhraseHead head = AnalysePhraseHead(phrase);
+    return head.tailStart < 0 ? -1 : int(head.tailStart + 2);
+}
+
+PhraseSplit ExplainPhraseSplit(const QString& phrase)
+{
+    const QString text = TrimmedText(phrase);
+    const PhraseHead head = AnalysePhraseHead(text);
+    PhraseSplit split;
+    split.rule = QString::fromUtf8(head.rule);
+    for (const HeadWord& word : head.words) {
+        if (!split.head.isEmpty())
+            split.head += u' ';
+        split.head += text.mid(word.start, word.end - word.start);
+        if (!word.declined)
+            split.kept += (split.kept.isEmpty() ? QString() : QStringLiteral(" ")) + text.mid(word.start, word.end - word.start);
     }
-    return -1;
+    if (head.tailStart >= 0)
+        split.tail = TrimmedText(text.mid(head.tailStart));
+    split.animate = head.animate;
+    return split;
 }

@@ -116,7 +116,9 @@ QString CParser::EvaluateCommand(CMyCommand command)
     const int fieldCase = command.fieldCase;
 
     // A case suffix on a number or a date asks for words in that case.
-    if ((isNumber || isDate) && fieldCase != kCaseNone)
+    // A sum in words keeps its currency: its numerals and currency words take the case.
+    const bool sumInCase = isNumber && command.format == 14 && command.russianWords == 1;
+    if ((isNumber || isDate) && fieldCase != kCaseNone && !sumInCase)
         command.format = command.format == 4 ? 10 : 1;
 
     auto declineAmount = [fieldCase](const QString& words) {
@@ -180,7 +182,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         break;
     case 14:
         if (isNumber)
-            value = AmountInWords(value, command.russianWords);
+            value = AmountInWords(value, command.russianWords, fieldCase);
         break;
     case 17:
         if (isNumber)

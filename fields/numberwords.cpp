@@ -300,6 +300,113 @@ QString CParserNumbers::NumberToRussianWords(QString text, int mode)
     return WithSign(number.negative && !integer.isEmpty(), CardinalOrZero(integer, false));
 }
 
+namespace {
+
+// The words of a currency form, split at blanks.
+QStringList CurrencyWords(const QString& form) { return form.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// A currency after a count that ends in one («двадцать один рубль»): the singular in
+// the case. Words that read the same after one and after five («доллар США», «фунт
+// стерлингов», «евро») stay as written.
+QString CurrencySingularInCase(const QString& form1, const QString& form5, int fieldCase)
+{
+    const QStringList one = CurrencyWords(form1);
+    const QStringList five = CurrencyWords(form5);
+    QStringList out;
+    for (qsizetype i = 0; i < one.size(); ++i) {
+        const QString& word = one.at(i);
+        out << (i < five.size() && five.at(i) == word ? word : DeclineSingleWord(word, fieldCase, 0));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// A currency after any other count in the dative, instrumental or prepositional
+// plural (the genitive plural is the form after five): adjectives from their
+// genitive plural (белорусских → белорусским, белорусскими, белорусских), nouns
+// from the form after one (рубль → рублям, копейка → копейкам, доллар → долларам).
+QString CurrencyPluralInCase(const QString& form1, const QString& form5, int fieldCase)
+{
+    if (fieldCase == 2)
+        return form5;
+    const QStringList one = CurrencyWords(form1);
+    const QStringList five = CurrencyWords(form5);
+    const int ending = fieldCase == 3 ? 0 : fieldCase == 6 ? 1 : 2;
+    static const char16_t* const kHard[3] = {u"ам", u"ами", u"ах"};
+    static const char16_t* const kSoft[3] = {u"ям", u"ями", u"ях"};
+    static const char16_t* const kAdjective[3] = {u"м", u"ми", u"х"};
+    QStringList out;
+    for (qsizetype i = 0; i < five.size(); ++i) {
+        const QString& plural = five.at(i);
+        const QString single = one.value(i);
+        if (single == plural) {
+            out << plural;
+        } else if (plural.endsWith(QStringLiteral("их")) || plural.endsWith(QStringLiteral("ых"))) {
+            out << plural.left(plural.size() - 1) + QString::fromUtf16(kAdjective[ending]);
+        } else if (single.endsWith(u'ь') || single.endsWith(u'й') || single.endsWith(u'я')) {
+            out << single.left(single.size() - 1) + QString::fromUtf16(kSoft[ending]);
+        } else if (single.endsWith(u'а') || single.endsWith(u'о')) {
+            out << single.left(single.size() - 1) + QString::fromUtf16(kHard[ending]);
+        } else {
+            out << single + QString::fromUtf16(kHard[ending]);
+        }
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// The currency words after the digits in the case.
+QString CurrencyInCase(const QString& digits, const QString& form1, const QString& form2, const QString& form5,
+                       int fieldCase)
+{
+    const bool roundGroup = digits.size() > 3 && IsZeros(digits.right(3));
+    if (IsZeros(digits) || roundGroup)
+        return form5; // «нулю рублей», «одной тысяче рублей»: the genitive plural stays
+    const int agreement = GetNumberAgreementForm(digits);
+    if (fieldCase == 4 || fieldCase == 5) // the accusative of things is the nominative
+        return agreement == 0 ? CurrencySingularInCase(form1, form5, fieldCase) : CurrencyForm(digits, form1, form2, form5);
+    if (agreement == 0)
+        return CurrencySingularInCase(form1, form5, fieldCase);
+    return CurrencyPluralInCase(form1, form5, fieldCase);
+}
+
+// A count with its currency in the case: the numerals through the numeral rules.
+QString CountInCase(const QString& digits, const QString& form1, const QString& form2, const QString& form5,
+                    int fieldCase)
+{
+    const bool feminine = !IsZeros(digits) && GetNumberAgreementForm(digits) <= 1 && IsFeminineWord(form1);
+    const QString numerals = DeclinePhrase(CardinalOrZero(digits, feminine), kPhraseAmountInWords, kPhraseMasculine,
+                                           fieldCase, 0);
+    return numerals + QLatin1Char(' ') + CurrencyInCase(digits, form1, form2, form5, fieldCase);
+}
+
+} // namespace
+
+QString CParserNumbers::SumToRussianWordsInCase(QString text, int fieldCase)
+{
+    if (fieldCase < 2 || fieldCase > 7)
+        return NumberToRussianWords(text, 1);
+    const NumberParts number = ReadNumber(text);
+    if (!number.valid)
+        return QString();
+    if (!number.readable)
+        return number.token;
+    const QString integer = StripLeadingZeros(number.integer);
+    if (integer.size() > kMaxCardinalDigits)
+        return number.token;
+    const CUserSettings& s = g_userSettings;
+    const QString fraction = MakeTwoDigitFraction(number.fraction);
+    const bool hasKopecks = fraction != QStringLiteral("00");
+    const bool negative = number.negative && (!integer.isEmpty() || hasKopecks);
+    const QString subunit =
+        hasKopecks ? CountInCase(fraction, s.subunitForm1, s.subunitForm2, s.subunitForm5, fieldCase) : QString();
+    if (hasKopecks && integer.isEmpty())
+        return WithSign(negative, subunit);
+    QString result = CountInCase(integer.isEmpty() ? QStringLiteral("0") : integer, s.unitForm1, s.unitForm2,
+                                 s.unitForm5, fieldCase);
+    if (hasKopecks)
+        result += QLatin1Char(' ') + subunit;
+    return WithSign(negative, result);
+}
+
 QString CParserNumbers::OrdinalToRussianWords(QString text, short mode)
 {
     text.remove(QLatin1Char('"'));

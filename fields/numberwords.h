@@ -87,6 +87,14 @@ public:
     // рублей› for 0. Any other mode: the integer part in words.
     static QString NumberToRussianWords(QString text, int mode);
 
+    // A sum of money in words (as NumberToRussianWords mode 1) in a field case
+    // (2 genitive, 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional;
+    // anything else the nominative): the numerals and the currency words agree in
+    // the case, ‹двадцати одного рубля двадцати двух копеек›, ‹пятью рублями›. After
+    // a round thousand, million … and after zero the currency stays in the genitive
+    // plural (‹одной тысячи рублей›, ‹нулю рублей›).
+    static QString SumToRussianWordsInCase(QString text, int fieldCase);
+
     // The ordinal of a number or of a date's day (a text is read up to its first
     // "," or "."; 05.03.2024 reads as 05), for up to 12 digits. Mode 1 (day):
     // neuter nominative, ‹первое›, ‹тридцать первое›. Mode 2 (year): genitive

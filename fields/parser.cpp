@@ -268,7 +268,7 @@ QString CParser::NumberInWords(const QString& value, int russianWords)
                       [&] { return CParserNumbers::NumberToWords(value, russianWords); });
 }
 
-QString CParser::AmountInWords(const QString& value, int russianWords)
+QString CParser::AmountInWords(const QString& value, int russianWords, int fieldCase)
 {
     if (russianWords != 1)
         return CParserNumbers::NumberToEnglishWords(value, 1);
@@ -277,8 +277,9 @@ QString CParser::AmountInWords(const QString& value, int russianWords)
     const QChar separator(0x1F);
     const QString key = QStringLiteral("1|") + s.unitForm1 + separator + s.unitForm2 + separator + s.unitForm5 +
                         separator + s.subunitForm1 + separator + s.subunitForm2 + separator + s.subunitForm5 +
-                        separator + value;
-    return Remembered(composition.numberWords, key, [&] { return CParserNumbers::NumberToRussianWords(value, 1); });
+                        separator + QString::number(fieldCase) + separator + value;
+    return Remembered(composition.numberWords, key,
+                      [&] { return CParserNumbers::SumToRussianWordsInCase(value, fieldCase); });
 }
 
 CDaty CParser::DateOfText(const QString& text)

@@ -216,10 +216,11 @@ private:
     QString ExpandFields(const QString& text);
     // IsDateText of a value, remembered for the composition.
     bool IsDateValue(const QString& value);
-    // NumberToWords, and the amount in words (NumberToRussianWords mode 1) in
-    // Russian, remembered for the composition.
+    // NumberToWords, and the amount in words (NumberToRussianWords mode 1, or
+    // SumToRussianWordsInCase for a field case) in Russian, remembered for the
+    // composition.
     QString NumberInWords(const QString& value, int russianWords);
-    QString AmountInWords(const QString& value, int russianWords);
+    QString AmountInWords(const QString& value, int russianWords, int fieldCase = 0);
     // The date that a date text reads as, remembered for the composition.
     CDaty DateOfText(const QString& text);
 

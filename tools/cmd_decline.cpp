@@ -12,7 +12,7 @@
 
 namespace {
 
-const char kDeclineUsage[] = "decline --case N [--kind K] [--gender G] [--animate A] PHRASE";
+const char kDeclineUsage[] = "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE";
 
 bool ReadNumber(const QString& text, int* value)
 {
@@ -31,10 +31,15 @@ int DeclineCommand(const QStringList& args)
     int animate = 0;
     bool haveCase = false;
     bool haveGender = false;
+    bool explain = false;
     QStringList words;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         int* target = nullptr;
+        if (arg == QLatin1String("--explain")) {
+            explain = true;
+            continue;
+        }
         if (arg == QLatin1String("--case"))
             target = &fieldCase, haveCase = true;
         else if (arg == QLatin1String("--kind"))
@@ -62,6 +67,17 @@ int DeclineCommand(const QStringList& args)
     if (!haveGender)
         gender = GetPhraseGender(phrase, &g_declScratch);
     ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
+    if (explain) {
+        // How the phrase layer split it: the head it declined, the words of the head
+        // it kept, the tail it kept and the sign that decided.
+        const PhraseSplit split = ExplainPhraseSplit(phrase);
+        ToolOut(QStringLiteral("head: %1\n").arg(split.head));
+        if (!split.kept.isEmpty())
+            ToolOut(QStringLiteral("kept in the head: %1\n").arg(split.kept));
+        ToolOut(QStringLiteral("tail: %1\n").arg(split.tail.isEmpty() ? QStringLiteral("-") : split.tail));
+        ToolOut(QStringLiteral("rule: %1%2\n")
+                    .arg(split.rule, split.animate ? QStringLiteral(" (names a person)") : QString()));
+    }
     return 0;
 }
 
@@ -206,7 +222,8 @@ int WordsCommand(const QStringList& args)
 }
 
 ToolCommand declineReg("decline",
-                       "decline --case N [--kind K] [--gender G] [--animate A] PHRASE   the phrase in the case",
+                       "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE   the phrase in the case; "
+                       "--explain: the head, the kept tail and the rule that split them",
                        &DeclineCommand);
 ToolCommand wordsReg("words",
                      "words [--rule] < WORDS   each word's six forms, gender and animacy (caller's animacy 0, "

@@ -495,6 +495,8 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // повара is the plural of повар (поваров, поварам, поварами), not a feminine noun.
+    {u"-повара", {}, RULE_BUILD(DeclA_Ov_Am_Ov_Ami_Ah, 4, 1)},
     // береста: a feminine noun (бересты, бересте, бересту, берестой), not the forms of
     // четыреста; the numeral row holds for четыреста alone.
     {u"-реста", {WordIsNot(u"четыреста")}, RULE_BUILD(DeclA_Y_E_U_Oj_E, 2, kNotWritten)},

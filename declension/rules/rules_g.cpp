@@ -129,6 +129,9 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // Санкт-Петербург, Екатеринбург, Оренбург: places; accusative Петербург, animacy 0
+    // (the -ург row holds persons: хирург, драматург).
+    {u"-бург", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // пролог: a thing; accusative пролог, animacy 0 (not пролога, 1).
     {u"-пролог", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // некролог: a thing; accusative некролог, animacy 0 (not некролога, 1).

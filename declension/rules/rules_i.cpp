@@ -916,6 +916,10 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // секретари: instrumental секретарями, not секретарьми; persons.
+    {u"-кретари", {}, RULE_BUILD(DeclI_Ej_Jam_Ej_Jami_Jah, 4, 1)},
+    // церкви: церквам, церквами, церквах (hard endings), not церквям.
+    {u"-церкви", {}, RULE_BUILD(DeclI_Ej_Am_I_Ami_Ah, 4, kNotWritten)},
     // враги: persons; accusative врагов, animacy 1 (not враги). овраги keeps its row.
     {u"-[^о]враги", {}, RULE_BUILD(DeclI_Ov_Am_Ov_Ami_Ah, 4, 1)},
     // соседи, медведи: animate; accusative соседей, медведей, animacy 1 (not соседи).

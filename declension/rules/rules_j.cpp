@@ -326,6 +326,8 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // цессионарий, a party to an assignment, is a person: accusative цессионария.
+    {u"-ссионарий", {}, RULE_BUILD(DeclJ_Ja_Ju_Ja_Em_I, 1, 1)},
     // герой (and супергерой, антигерой) names a person: accusative героя, not герой.
     {u"-герой", {}, RULE_BUILD(DeclX_Ja_Ju_Ja_Em_E, 1, 1)},
     // тимофей is a first name: accusative тимофея, not тимофей; animate.

@@ -445,6 +445,10 @@ const RuleBlock kBlocks[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // лицензиар and бенефициар, parties to a contract, are persons: лицензиара,
+    // accusative лицензиара.
+    {u"лицензиар", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    {u"бенефициар", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // характер is a thing: accusative характер, not характера.
     {u"характер", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // ковёр drops its vowel as ковер does: ковра, ковру, ковром, ковре, not ковёра.

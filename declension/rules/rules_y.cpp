@@ -1589,6 +1589,10 @@ const RuleBlock kBlocks[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // валюты: genitive валют, not валютов; a thing.
+    {u"-валюты", {}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
+    // продавщицы, уборщицы: persons; accusative продавщиц.
+    {u"-щицы", {}, RULE_BUILD(DeclY_0_Am_0_Ami_Ah, 4, 1)},
     // проблемы, эмблемы, системы, схемы, теоремы, рекламы, драмы and панорамы are
     // things: accusative проблемы, genitive проблем; the table's -[^ш]лемы, -[^о]темы,
     // -[^аджзилртъ]емы, -[^ак]ремы, -[^взмрст]амы and -[^хш]рамы decline them as

@@ -33,6 +33,8 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 const RuleRow kFixes[] = {
+    // арбитраж: арбитражем (unstressed ending), not арбитражом.
+    {u"-битраж", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
     // страж: instrumental стражем (unstressed ending), not стражом; стриж keeps стрижом.
     {u"-страж", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
     // сторож: сторожем, not сторожом.

@@ -196,3 +196,71 @@ TEST(DeclineFirstNameAndPatronymic, FirstNameThroughTheEngine)
 }
 
 } // namespace
+
+namespace {
+
+// Rarer first names, women's and men's, in every oblique case; names the engine
+// knows and names it declines by their ending alike.
+TEST(DeclineFirstName, RarerNamesInEveryCase)
+{
+    struct Case {
+        QString name;
+        int gender;
+        QStringList forms; // codes 2, 3, 4, 6, 7
+    };
+    const std::vector<Case> cases = {
+        {"Алия", kFemale, {"Алии", "Алии", "Алию", "Алией", "Алии"}},
+        {"Ия", kFemale, {"Ии", "Ие", "Ию", "Ией", "Ие"}},
+        {"Руфь", kFemale, {"Руфи", "Руфи", "Руфь", "Руфью", "Руфи"}},
+        {"Нинель", kFemale, {"Нинели", "Нинели", "Нинель", "Нинелью", "Нинели"}},
+        {"Анна", kFemale, {"Анны", "Анне", "Анну", "Анной", "Анне"}},
+        {"Савва", kMale, {"Саввы", "Савве", "Савву", "Саввой", "Савве"}},
+        {"Марат", kMale, {"Марата", "Марату", "Марата", "Маратом", "Марате"}},
+        {"Ринат", kMale, {"Рината", "Ринату", "Рината", "Ринатом", "Ринате"}},
+        {"Иван", kMale, {"Ивана", "Ивану", "Ивана", "Иваном", "Иване"}},
+    };
+    const int codes[5] = {2, 3, 4, 6, 7};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeclineFirstName(c.name, c.gender, 1), c.name) << c.name.toStdString();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(DeclineFirstName(c.name, c.gender, codes[i]), c.forms.at(i))
+                << c.name.toStdString() << ", code " << codes[i];
+    }
+}
+
+// Full names: surname, first name and patronymic together, as a field gives them.
+TEST(DeclinePhrase, FullNamesWithRarerParts)
+{
+    struct Case {
+        QString name;
+        int code;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"Сидорова Алия Петровна", 2, "Сидоровой Алии Петровны"},
+        {"Сидорова Алия Петровна", 6, "Сидоровой Алией Петровной"},
+        {"Носов Савва Кузьмич", 2, "Носова Саввы Кузьмича"},
+        {"Носов Савва Кузьмич", 6, "Носовым Саввой Кузьмичом"},
+        {"Соловей Иван Ильич", 2, "Соловья Ивана Ильича"},
+        {"Соловей Иван Ильич", 6, "Соловьем Иваном Ильичом"},
+        {"Фомин Илья Лукич", 6, "Фоминым Ильей Лукичом"},
+        {"Бонч-Бруевич Владимир Дмитриевич", 6, "Бонч-Бруевичем Владимиром Дмитриевичем"},
+        {"Бонч-Бруевич Владимир Дмитриевич", 2, "Бонч-Бруевича Владимира Дмитриевича"},
+        {"Салтыков-Щедрин Михаил Евграфович", 3, "Салтыкову-Щедрину Михаилу Евграфовичу"},
+        {"Хабибуллин Марат Ринатович", 4, "Хабибуллина Марата Ринатовича"},
+        {"Петрова Ия Ивановна", 7, "Петровой Ие Ивановне"},
+        {"Коэн Руфь Львовна", 6, "Коэн Руфью Львовной"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.name, kPhraseGeneral, kPhraseMasculine, c.code, 0), c.expected)
+            << c.name.toStdString() << ", code " << c.code;
+    // The first name and patronymic alone.
+    EXPECT_EQ(DeclineFirstNameAndPatronymic("Савва Фомич", 6), "Саввой Фомичом");
+    EXPECT_EQ(DeclineFirstNameAndPatronymic("Марат Ильич", 4), "Марата Ильича");
+    EXPECT_EQ(DeclinePatronymic("Кузьмич", 6), "Кузьмичом");
+    EXPECT_EQ(DeclinePatronymic("Иванович", 6), "Ивановичем");
+    EXPECT_EQ(DeclineSurname("Соловей", kMale, 2), "Соловья");
+    EXPECT_EQ(DeclineSurname("Воробей", kMale, 3), "Воробью");
+}
+
+} // namespace

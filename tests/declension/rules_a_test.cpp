@@ -50,7 +50,7 @@ TEST(LongWordA, TableStructure)
         {"DeclA_I_E_U_Oj_E; gender 1; animacy —", 1},
     }, {"редактора", "инспектора", "конструктора", "корректора"});
     EXPECT_EQ(LongWordARules().table().rows.size(), 328u);
-    EXPECT_EQ(LongWordARules().table().corrections.size(), 12u);
+    EXPECT_EQ(LongWordARules().table().corrections.size(), 13u);
 }
 
 // Every word of five letters ending а, with every character (the 33 letters and a

@@ -20,7 +20,7 @@ TEST(LongWordG, TableStructure)
         {"Decl0_A_U_A_Om_E; gender 1; animacy 1", 21},
     });
     EXPECT_EQ(LongWordGRules().table().rows.size(), 70u);
-    EXPECT_EQ(LongWordGRules().table().corrections.size(), 3u);
+    EXPECT_EQ(LongWordGRules().table().corrections.size(), 4u);
 }
 
 TEST(LongWordG, EveryWordOfFourOrMoreLettersMatchesARow)

@@ -71,7 +71,7 @@ TEST(LongWordI, TableStructure)
         {"DeclQi_Ej_Qjam_Qi_Qjami_Qjah; gender 4; animacy —", 1},
     }, kProbeWitnesses);
     EXPECT_EQ(LongWordIRules().table().rows.size(), 679u);
-    EXPECT_EQ(LongWordIRules().table().corrections.size(), 21u);
+    EXPECT_EQ(LongWordIRules().table().corrections.size(), 23u);
 }
 
 // Every word of five or more letters ending -и matches a row: the letters the rows

@@ -38,7 +38,7 @@ TEST(LongWordJ, TableStructure)
         {"DeclX_Ja_Ju_Ja_Em_E; gender 1; animacy 0", 2},
         {"DeclYj_Ogo_Omu_Anim_Ym_Om (caller's animacy); gender 1; animacy —", 1},
     });
-    EXPECT_EQ(LongWordJRules().table().corrections.size(), 6u);
+    EXPECT_EQ(LongWordJRules().table().corrections.size(), 7u);
 }
 
 // Every word of five lower-case letters ending й, on а to я and ё at positions 2 to

@@ -35,7 +35,7 @@ TEST(LongWordR, TableStructure)
         {"DeclOr_Ra_Ru_Ra_Rom_Re; gender 1; animacy 1", 1},
         {"Decl0_A_U_A_Om_E; gender 1; animacy 0", 1},
     });
-    EXPECT_EQ(LongWordRRules().table().corrections.size(), 19u);
+    EXPECT_EQ(LongWordRRules().table().corrections.size(), 21u);
 }
 
 // The rows per outcome of each block, in the order of the table.

@@ -18,7 +18,7 @@ TEST(LongWordZh, TableStructure)
         {"unchanged; gender —; animacy —", 8},
         {"Decl0_A_U_A_Om_E; gender 1; animacy 1", 2},
     });
-    EXPECT_EQ(LongWordZhRules().table().corrections.size(), 11u);
+    EXPECT_EQ(LongWordZhRules().table().corrections.size(), 12u);
 }
 
 // Every word of five lower-case letters ending ж, on а to я and ё at positions
@@ -97,7 +97,8 @@ TEST(LongWordZh, TraceNamesTheRow)
     };
     const std::vector<TraceCase> cases = {
         {"гараж", "-[^т]р[аи]ж"},
-        {"арбитраж", "-[^с]тр[аи]ж"},
+        {"витраж", "-[^с]тр[аи]ж"},
+        {"арбитраж", "fix: -битраж"},
         {"стриж", "-стр[аи]ж"},
         {"страж", "fix: -страж"},
         {"чертёж", "fix: -[бдлнпрт]ёж"},

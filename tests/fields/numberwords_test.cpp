@@ -248,6 +248,99 @@ TEST_F(NumberWordsTest, RussianSumsWithAMasculineSubunit)
     EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("2,02", 1)), WordsStr("два доллара два цента"));
 }
 
+// A sum in a field case: the numerals and the currency words agree in the case,
+// for every currency of the kept list and every case code.
+TEST_F(NumberWordsTest, RussianSumsInEveryCase)
+{
+    struct Currency {
+        const char* forms[6]; // after one, two, five; the hundredth part after one, two, five
+    };
+    const Currency rouble{{"рубль", "рубля", "рублей", "копейка", "копейки", "копеек"}};
+    const Currency dollar{{"доллар США", "доллара США", "долларов США", "цент", "цента", "центов"}};
+    const Currency euro{{"евро", "евро", "евро", "евроцент", "евроцента", "евроцентов"}};
+    const Currency hryvnia{{"гривна", "гривны", "гривен", "копейка", "копейки", "копеек"}};
+    const Currency tenge{{"тенге", "тенге", "тенге", "тиын", "тиына", "тиынов"}};
+    const Currency byn{{"белорусский рубль", "белорусских рубля", "белорусских рублей", "копейка", "копейки", "копеек"}};
+    const Currency pound{{"фунт стерлингов", "фунта стерлингов", "фунтов стерлингов", "пенс", "пенса", "пенсов"}};
+    const Currency yuan{{"юань", "юаня", "юаней", "фэнь", "фэня", "фэней"}};
+    const Currency franc{{"швейцарский франк", "швейцарских франка", "швейцарских франков", "сантим", "сантима",
+                          "сантимов"}};
+    struct Case {
+        const Currency* currency;
+        const char* amount;
+        int code;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {&rouble, "21,22", 1, "двадцать один рубль двадцать две копейки"},
+        {&rouble, "21,22", 2, "двадцати одного рубля двадцати двух копеек"},
+        {&rouble, "21,22", 3, "двадцати одному рублю двадцати двум копейкам"},
+        {&rouble, "21,22", 4, "двадцать один рубль двадцать две копейки"},
+        {&rouble, "21,22", 5, "двадцать один рубль двадцать две копейки"},
+        {&rouble, "21,22", 6, "двадцатью одним рублем двадцатью двумя копейками"},
+        {&rouble, "21,22", 7, "двадцати одном рубле двадцати двух копейках"},
+        {&rouble, "5", 2, "пяти рублей"},
+        {&rouble, "5", 3, "пяти рублям"},
+        {&rouble, "5", 4, "пять рублей"},
+        {&rouble, "5", 6, "пятью рублями"},
+        {&rouble, "5", 7, "пяти рублях"},
+        // After a round thousand and after zero the currency stays in the genitive plural.
+        {&rouble, "1000", 2, "одной тысячи рублей"},
+        {&rouble, "1000", 3, "одной тысяче рублей"},
+        {&rouble, "1000", 4, "одну тысячу рублей"},
+        {&rouble, "1000", 6, "одной тысячей рублей"},
+        {&rouble, "1000", 7, "одной тысяче рублей"},
+        {&rouble, "0", 2, "ноля рублей"},
+        {&rouble, "0,01", 2, "одной копейки"},
+        {&rouble, "0,01", 3, "одной копейке"},
+        {&rouble, "0,01", 4, "одну копейку"},
+        {&rouble, "0,01", 6, "одной копейкой"},
+        {&rouble, "0,01", 7, "одной копейке"},
+        {&rouble, "-2", 2, "минус двух рублей"},
+        {&dollar, "1,01", 2, "одного доллара США одного цента"},
+        {&dollar, "1,01", 3, "одному доллару США одному центу"},
+        {&dollar, "1,01", 6, "одним долларом США одним центом"},
+        {&dollar, "1,01", 7, "одном долларе США одном центе"},
+        {&dollar, "3", 3, "трем долларам США"},
+        {&dollar, "3", 6, "тремя долларами США"},
+        {&euro, "2,50", 2, "двух евро пятидесяти евроцентов"},
+        {&euro, "2,50", 3, "двум евро пятидесяти евроцентам"},
+        {&euro, "2,50", 6, "двумя евро пятьюдесятью евроцентами"},
+        {&euro, "2,50", 7, "двух евро пятидесяти евроцентах"},
+        {&hryvnia, "21", 2, "двадцати одной гривны"},
+        {&hryvnia, "21", 3, "двадцати одной гривне"},
+        {&hryvnia, "21", 4, "двадцать одну гривну"},
+        {&hryvnia, "21", 6, "двадцатью одной гривной"},
+        {&hryvnia, "2", 3, "двум гривнам"},
+        {&hryvnia, "2", 7, "двух гривнах"},
+        {&tenge, "5,05", 2, "пяти тенге пяти тиынов"},
+        {&tenge, "5,05", 6, "пятью тенге пятью тиынами"},
+        {&byn, "1", 2, "одного белорусского рубля"},
+        {&byn, "1", 6, "одним белорусским рублем"},
+        {&byn, "2", 2, "двух белорусских рублей"},
+        {&byn, "2", 3, "двум белорусским рублям"},
+        {&byn, "2", 6, "двумя белорусскими рублями"},
+        {&byn, "2", 7, "двух белорусских рублях"},
+        {&pound, "1", 2, "одного фунта стерлингов"},
+        {&pound, "4,02", 3, "четырем фунтам стерлингов двум пенсам"},
+        {&yuan, "1", 6, "одним юанем"},
+        {&yuan, "3,03", 7, "трех юанях трех фэнях"},
+        {&franc, "1", 2, "одного швейцарского франка"},
+        {&franc, "2", 7, "двух швейцарских франках"},
+    };
+    for (const Case& c : cases) {
+        const char* const* f = c.currency->forms;
+        UseCurrency(f[0], f[1], f[2], f[3], f[4], f[5]);
+        EXPECT_EQ(WordsStr(CParserNumbers::SumToRussianWordsInCase(QString::fromUtf8(c.amount), c.code)),
+                  WordsStr(QString::fromUtf8(c.expected)))
+            << f[0] << " " << c.amount << ", code " << c.code;
+    }
+    // No case, or a code beyond the cases: the nominative sum.
+    UseCurrency("рубль", "рубля", "рублей", "копейка", "копейки", "копеек");
+    for (int code : {0, 1, 8})
+        EXPECT_EQ(CParserNumbers::SumToRussianWordsInCase("21,22", code), CParserNumbers::NumberToRussianWords("21,22", 1));
+}
+
 TEST_F(NumberWordsTest, RussianOrdinalDays)
 {
     const std::vector<WordsCase> cases = {

@@ -32,6 +32,49 @@ TEST(DeclineTool, PhraseInTheCase)
         {{"decline", "--case", "4", "--animate", "1", "все", "рвы"}, "всех рвы\n"},
         {{"decline", "--case", "2", "--kind", "4", "пятьсот двадцать"}, "пятисот двадцати\n"},
         {{"decline", "--case", "7", "г. Уфа"}, "г.&nbsp;Уфе\n"},
+        // The head declines, the complement keeps its form.
+        {{"decline", "--case", "2", "председатель совета директоров"}, "председателя совета директоров\n"},
+        {{"decline", "--case", "6", "Общество с ограниченной ответственностью «Ромашка»"},
+         "Обществом с ограниченной ответственностью «Ромашка»\n"},
+        {{"decline", "--case", "2", "г. Ростов-на-Дону"}, "г.&nbsp;Ростова-на-Дону\n"},
+        {{"decline", "--case", "3", "нотариус города Москвы"}, "нотариусу города Москвы\n"},
+    };
+    for (const Case& c : cases) {
+        const DeclineRun run = RunDeclineTool(c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString() << " / " << run.err.toStdString();
+    }
+}
+
+// --explain prints the phrase in the case, then how it split.
+TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
+{
+    struct Case {
+        QStringList args;
+        QString out;
+    };
+    const Case cases[] = {
+        {{"decline", "--case", "2", "--explain", "исполняющий обязанности генерального директора"},
+         "исполняющего обязанности генерального директора\n"
+         "head: исполняющий\n"
+         "tail: обязанности генерального директора\n"
+         "rule: an active participle is the head and keeps its object (names a person)\n"},
+        {{"decline", "--explain", "--case", "7", "специалист", "по", "охране", "труда"},
+         "специалисте по охране труда\n"
+         "head: специалист\n"
+         "tail: по охране труда\n"
+         "rule: a preposition begins the complement\n"},
+        {{"decline", "--case", "2", "--explain", "город Санкт-Петербург"},
+         "города Санкт-Петербурга\n"
+         "head: город Санкт-Петербург\n"
+         "tail: -\n"
+         "rule: a generic place noun and the proper name after it\n"},
+        {{"decline", "--case", "6", "--explain", "временно исполняющий обязанности директора"},
+         "временно исполняющим обязанности директора\n"
+         "head: временно исполняющий\n"
+         "kept in the head: временно\n"
+         "tail: обязанности директора\n"
+         "rule: an active participle is the head and keeps its object (names a person)\n"},
     };
     for (const Case& c : cases) {
         const DeclineRun run = RunDeclineTool(c.args);
