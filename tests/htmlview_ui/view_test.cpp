@@ -237,7 +237,7 @@ TEST_F(ViewTest, WindowExternalCallsReachTheViewWithCheckedArguments)
     // is answered (or the object is gone), the deletion was dealt with.
     RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport, c => {"
                                 " const o = c.objects.tervikExternal; o.deleteLater();"
-                                " o.invoke('GetPageParam', [5], v => { window.__afterDelete = 1; }); }); true"));
+                                " o.invoke(1, 'GetPageParam', [5], v => { window.__afterDelete = 1; }); }); true"));
     ASSERT_TRUE(WaitUntil([&] {
         return view->findChild<CTervikExternal*>() == nullptr ||
                RunJs(*view, QStringLiteral("window.__afterDelete || 0")).toInt() == 1;
