@@ -27,10 +27,15 @@ const char* const kBridge = R"JS(
   function send(fn) { if (host) fn(host); else queue.push(fn); }
 
   // window.external: every name goes to the program, which looks it up in its
-  // table (unknown names do nothing); the result arrives as a promise.
+  // table (unknown names do nothing); the result arrives as a promise. The
+  // program runs a call later, from its event loop, and answers it by its
+  // number (answer below).
+  var calls = { next: 1, waiting: {} };
   function call(name, args) {
     return new Promise(function (resolve) {
-      send(function (h) { h.invoke(name, args, resolve); });
+      var id = calls.next++;
+      calls.waiting[id] = resolve;
+      send(function (h) { h.invoke(id, name, args); });
     });
   }
   var external = new Proxy({}, {
@@ -126,6 +131,15 @@ const char* const kBridge = R"JS(
   }
 
   window.__tervik = {
+    // The program's answer to a window.external call.
+    answer: function (id, value) {
+      var resolve = calls.waiting[id];
+      if (!resolve)
+        return false;
+      delete calls.waiting[id];
+      resolve(value === undefined ? null : value);
+      return true;
+    },
     // Replaces the body (a refresh from the program): not a change by the user.
     setBody: function (gen, html) {
       if (!document.body)

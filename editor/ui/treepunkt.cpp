@@ -939,7 +939,13 @@ bool RunStructureEditorDialog(CTervikView& view, int itemCode, bool withParent, 
     CTervikDoc* document = view.GetDocument();
     if (!document)
         return false;
-    CTreePunkt dialog(*document, withParent ? &view : nullptr);
+    // Without the view as its parent the editor still belongs to the view's
+    // window: a modal dialog that belongs to no window is a window of its
+    // own to the window manager, and a dialog opened over it (the
+    // insert-variable list) then has the window manager activating the
+    // blocked main window and the program handing the focus back, for ever.
+    QWidget* parent = withParent ? static_cast<QWidget*>(&view) : view.window();
+    CTreePunkt dialog(*document, parent);
     dialog.Init(StructureItemCode(itemCode), openedFromVariables);
     dialog.exec();
     return dialog.Model().IsBodyChanged();

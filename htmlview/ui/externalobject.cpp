@@ -4,11 +4,9 @@
 
 CTervikExternal::CTervikExternal(CTervikView* view) : QObject(nullptr), m_view(view) {}
 
-QVariant CTervikExternal::invoke(const QString& name, const QJsonArray& args)
+void CTervikExternal::invoke(int call, const QString& name, const QJsonArray& args)
 {
-    QVariant result;
-    m_view->CallExternal(name, args, &result);
-    return result;
+    m_view->PostExternalCall(call, name, args);
 }
 
 void CTervikExternal::pushBody(int generation, const QString& html, bool dirty)

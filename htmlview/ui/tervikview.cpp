@@ -7,6 +7,9 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QMetaObject>
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -83,6 +86,20 @@ CTervikView::CTervikView(CTervikDoc* document, QWidget* parent)
 
 CTervikView::~CTervikView()
 {
+    // Before anything else goes, nothing of the page may reach the view any
+    // more: the answers of pending scripts are cut off, and the page goes
+    // now, while the view is whole. (Left to QWidget's destructor, the page
+    // would answer its pending scripts from a view that is half destroyed.)
+    m_scriptGate.reset();
+    disconnect(m_page, nullptr, this, nullptr);
+    m_page->setWebChannel(nullptr);
+    if (m_external)
+        m_channel->deregisterObject(m_external);
+    CTervikPage* page = m_page;
+    m_page = nullptr;
+    setPage(nullptr);
+    delete page;
+
     // Exported temporary files go with the window that made them.
     m_exports.DeleteAll();
     m_designer.Detach();
@@ -95,12 +112,6 @@ CTervikView::~CTervikView()
         if (g_pActiveDoc == m_pDocument)
             g_pActiveDoc = nullptr;
     }
-    // Nothing of the page may call back into a half-destroyed view; the page
-    // itself goes with the view's base.
-    disconnect(m_page, nullptr, this, nullptr);
-    m_page->setWebChannel(nullptr);
-    if (m_external)
-        m_channel->deregisterObject(m_external);
     ViewServices().ClearStatusTextWhenNoDocument();
 }
 
@@ -273,10 +284,12 @@ void CTervikView::RunScript(const QString& script, std::function<void(const QVar
         m_page->runJavaScript(script, QWebEngineScript::MainWorld);
         return;
     }
-    QPointer<CTervikView> self(this);
+    // The answer reaches the view only while the view lives (the gate goes
+    // first when it is destroyed) and still shows the page that was asked.
+    std::weak_ptr<int> gate = m_scriptGate;
     const QString path = m_pagePath;
-    m_page->runJavaScript(script, QWebEngineScript::MainWorld, [self, path, done](const QVariant& result) {
-        if (self && self->m_pagePath == path && !self->m_onBlank)
+    m_page->runJavaScript(script, QWebEngineScript::MainWorld, [this, gate, path, done](const QVariant& result) {
+        if (!gate.expired() && m_pagePath == path && !m_onBlank)
             done(result);
     });
 }
@@ -419,6 +432,40 @@ QString CTervikView::CallExternal(const QString& name, const QJsonArray& args, Q
         qDebug("window.external.%s: %s", qPrintable(name), qPrintable(error));
     Q_EMIT externalCalled(name);
     return error;
+}
+
+void CTervikView::PostExternalCall(int call, const QString& name, const QJsonArray& args)
+{
+    // The engine hands the call over inside its own message handling. A page
+    // click opens modal dialogs (the structure editor, and dialogs over it):
+    // run there, their modal loops would nest inside the engine's callback,
+    // where the engine's focus handling and the window manager's fight over
+    // the active window. So the call runs from the event loop, after the
+    // engine's message has returned; a call whose page has gone meanwhile
+    // is dropped.
+    const QString path = m_pagePath;
+    QMetaObject::invokeMethod(
+        this,
+        [this, call, name, args, path] {
+            if (m_pagePath != path || !HasPage())
+                return;
+            QVariant result;
+            CallExternal(name, args, &result);
+            AnswerExternalCall(path, call, result);
+        },
+        Qt::QueuedConnection);
+}
+
+void CTervikView::AnswerExternalCall(const QString& pagePath, int call, const QVariant& result)
+{
+    if (!m_page || m_pagePath != pagePath || !HasPage())
+        return;
+    const QJsonArray value{QJsonValue::fromVariant(result)};
+    const QString script = QStringLiteral("(window.__tervik && window.__tervik.answer ? "
+                                          "window.__tervik.answer(%1, %2[0]) : false)")
+                               .arg(call)
+                               .arg(QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
+    m_page->runJavaScript(script, QWebEngineScript::MainWorld);
 }
 
 void CTervikView::Bing(int x, int y, int z)

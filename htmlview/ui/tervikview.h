@@ -34,6 +34,7 @@
 #include <QVariant>
 #include <QWebEngineView>
 #include <functional>
+#include <memory>
 
 #include "htmlview/export.h"
 #include "htmlview/external.h"
@@ -327,6 +328,11 @@ private:
     void OnDocumentComplete();
     void OnBodyPushed(int generation, const QString& html, bool dirty);
     QString CallExternal(const QString& name, const QJsonArray& args, QVariant* result);
+    // A window.external call of the page shown now: it runs from the event
+    // loop once the engine's message has been handled, and its result goes
+    // back to the calling page as the answer to the call's number.
+    void PostExternalCall(int call, const QString& name, const QJsonArray& args);
+    void AnswerExternalCall(const QString& pagePath, int call, const QVariant& result);
     void RunScript(const QString& script, std::function<void(const QVariant&)> done = {});
     void RunFirstQuestionsOnce();
     void EnsureExternalObject();
@@ -380,6 +386,9 @@ private:
     QString m_lastExportPath;
     CExportFiles m_exports;
     int m_lastAppliedFontSize = 0;
+    // Held by the view alone; the answers of the page's scripts hold it weakly
+    // and are dropped once the view let it go (first thing when it is destroyed).
+    std::shared_ptr<int> m_scriptGate = std::make_shared<int>(0);
 };
 
 // The view most recently activated or asked for window.external.

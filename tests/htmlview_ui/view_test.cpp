@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineScript>
+#include <functional>
 #include <memory>
 
 #include "common/testenv.h"
@@ -236,7 +237,7 @@ TEST_F(ViewTest, WindowExternalCallsReachTheViewWithCheckedArguments)
     // is answered (or the object is gone), the deletion was dealt with.
     RunJs(*view, QStringLiteral("new QWebChannel(qt.webChannelTransport, c => {"
                                 " const o = c.objects.tervikExternal; o.deleteLater();"
-                                " o.invoke('GetPageParam', [5], v => { window.__afterDelete = 1; }); }); true"));
+                                " o.invoke(1, 'GetPageParam', [5], v => { window.__afterDelete = 1; }); }); true"));
     ASSERT_TRUE(WaitUntil([&] {
         return view->findChild<CTervikExternal*>() == nullptr ||
                RunJs(*view, QStringLiteral("window.__afterDelete || 0")).toInt() == 1;
@@ -391,6 +392,46 @@ TEST_F(ViewTest, FontSizeOfTheSelection)
     view->UpdateCommand(CmdBold, &boldAction);
     EXPECT_TRUE(WaitUntil([&] { return boldAction.isChecked(); }));
     EXPECT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
+}
+
+TEST_F(ViewTest, ClosingTheViewCutsOffThePendingScriptAnswers)
+{
+    // Each command asks the page and waits for its answer; the view closes
+    // before the page answered. The page goes with the view and settles what
+    // it still owed then: no answer may reach the closed view or the command.
+    struct Case {
+        const char* what;
+        std::function<void(CTervikView&, int&)> ask;
+    };
+    const Case cases[] = {
+        {"command status",
+         [](CTervikView& v, int& answers) {
+             v.QueryCommandStatus(IdmBold, [&answers](const CTervikView::CommandStatus&) { ++answers; });
+         }},
+        {"editing command",
+         [](CTervikView& v, int& answers) { v.ExecuteEditCommand(IdmBold, QVariant(), [&answers](bool) { ++answers; }); }},
+        {"font size of the selection",
+         [](CTervikView& v, int& answers) {
+             v.m_domDocument.Attach(&v);
+             v.m_domDocument.GetSelectionFontSize([&answers](int) { ++answers; });
+         }},
+        {"body replaced from the program",
+         [](CTervikView& v, int& answers) {
+             v.RefreshBody(0);
+             v.QueryCommandStatus(IdmBold, [&answers](const CTervikView::CommandStatus&) { ++answers; });
+         }},
+    };
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        int answers = 0;
+        c.ask(*view, answers);
+        c.ask(*view, answers);
+        view.reset();
+        EXPECT_EQ(answers, 0);
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
 }
 
 TEST_F(ViewTest, ExportAndSaveAsFromTheView)

@@ -14,6 +14,7 @@
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "htmlview_ui/viewtest.h"
+#include "editor/ui/editordialogs.h"
 #include "editor/ui/treepunkt.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -146,4 +147,35 @@ TEST_F(StructureEditorOpenTest, APageClickOpensTheTextOfTheClause)
     EXPECT_TRUE(BodyShows(QStringLiteral("Новое. Место заключения")));
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_TRUE(AutosaveWritten());
+}
+
+TEST_F(StructureEditorOpenTest, APageClickEditorBelongsToTheViewsWindowAndTheVariableListOpensOverIt)
+{
+    // The view inside a window, as the program shows it. A clause's editor is
+    // opened without the view as its parent; it still belongs to the view's
+    // window (a modal dialog of no window has the window manager and the
+    // program fighting over the focus once a dialog opens over it).
+    QWidget window;
+    view->setParent(&window);
+    window.resize(900, 700);
+    window.show();
+    g_appState.developMode = 1;
+    CEditorDialogs dialogs;
+    WithModal([&] { view->Bing(0, 0, 1); },
+              [&](QWidget* modal) {
+                  auto* dialog = qobject_cast<CTreePunkt*>(modal);
+                  ASSERT_NE(dialog, nullptr);
+                  EXPECT_EQ(dialog->parentWidget(), &window);
+                  dialog->SetServices(&dialogs);
+                  WithModal([&] { dialog->Command(187)->trigger(); },
+                            [&](QWidget* list) {
+                                EXPECT_EQ(list->windowTitle(), QStringLiteral("Текущие переменные"));
+                                EXPECT_EQ(list->parentWidget(), dialog);
+                                QTest::keyClick(list, Qt::Key_Escape);
+                            });
+                  EXPECT_TRUE(dialog->isVisible());
+                  QTest::keyClick(dialog, Qt::Key_Escape);
+              });
+    EXPECT_EQ(services.codes, QList<int>{int(StructureCode::Clause(0, 0))});
+    view->setParent(nullptr);
 }
