@@ -15,8 +15,8 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "common/printqstring.h"
 #include "common/eventorder.h"
+#include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
