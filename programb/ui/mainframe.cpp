@@ -226,7 +226,11 @@ bool CMainFrame::OnCreate()
     m_switches.workspaceShown = m_switches.showStatusbar != 0 ? 1 : 0;
     ApplyWorkspace();
 
+    // The rest of the commands' states (the clipboard, the selection) follow
+    // the idle timer; what a document's opening, closing, activation and mode
+    // change decide is updated when that happens.
     m_idleTimer = new QTimer(this);
+    m_idleTimer->setObjectName(QStringLiteral("idleTimer"));
     m_idleTimer->setInterval(400);
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
         if (isVisible())
@@ -638,10 +642,18 @@ void CMainFrame::AddChildFrame(::CChildFrame* frame)
 {
     m_mdiArea->addSubWindow(frame);
     ApplyWorkspace();
+    // The commands follow the document at once: once its opener has set it up
+    // (its mode, its view), each time its page has been shown, and when its
+    // window has gone.
+    QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
+    if (CTervikView* view = frame->GetView())
+        connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
     connect(frame, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (!ActiveChildFrame())
                 OnSubWindowActivated(nullptr);
+            else
+                UpdateCommandUI();
         });
     });
 }
@@ -777,6 +789,7 @@ void CMainFrame::SwitchViewMode(int mode)
     // window, developer mode, and the page of the mode (through a blank page
     // for the text-edit mode).
     view->SwitchViewMode(mode);
+    UpdateCommandUI();
 }
 
 } // namespace progb

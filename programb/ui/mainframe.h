@@ -14,7 +14,9 @@
 // to the active view first, then to the active document, then to the main
 // window, then to the application; a command that nobody handles does
 // nothing. Update handlers set the actions' enabled, checked, text and
-// visible states before a menu opens and when the program is idle.
+// visible states before a menu opens, when a document has opened (and each
+// time its page has been shown), is activated, changes mode or closes, after
+// a command, and when the program is idle (the timer "idleTimer").
 //
 // Commands of the shell (the desktop's DDE) arrive from a second start of
 // the program over a per-user local socket (CDdeServer).

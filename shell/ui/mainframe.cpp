@@ -147,7 +147,11 @@ bool CMainFrame::OnCreate()
     ApplyPlacement();
     ApplyLook();
 
+    // The toolbar's other states (the clipboard, the selection) follow the
+    // idle timer; what a document's opening, closing and activation decide is
+    // updated when that happens.
     m_idleTimer = new QTimer(this);
+    m_idleTimer->setObjectName(QStringLiteral("idleTimer"));
     m_idleTimer->setInterval(400);
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
         if (m_pToolBar && m_pToolBar->isVisible())
@@ -254,10 +258,18 @@ void CMainFrame::SetStatusMessage(int code)
 void CMainFrame::AddChildFrame(CChildFrame* frame)
 {
     m_mdiArea->addSubWindow(frame);
+    // The commands follow the document at once: once its opener has set it up
+    // (its mode, its view), each time its page has been shown, and when its
+    // window has gone.
+    QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
+    if (CTervikView* view = frame->GetView())
+        connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
     connect(frame, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (!ActiveChildFrame())
                 OnSubWindowActivated(nullptr);
+            else
+                UpdateCommandUI();
         });
     });
 }

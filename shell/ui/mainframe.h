@@ -12,7 +12,9 @@
 // its command id (QAction::data). A command goes to the active view first, then
 // to the active document, then to the main window, then to the application;
 // a command nobody handles says that the function is not available yet. Update
-// handlers run before a menu opens and, for the toolbar, when the program is idle.
+// handlers run before a menu opens, when a document has opened (and each time
+// its page has been shown), is activated or closes, after a command, and, for
+// the toolbar, when the program is idle (the timer "idleTimer").
 #include <QHash>
 #include <QMainWindow>
 

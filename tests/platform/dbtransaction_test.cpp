@@ -4,15 +4,65 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
-#include <thread>
+#include <mutex>
 
 #include "common/testenv.h"
 #include "platform/database.h"
 
 namespace {
+
+// The engine's default file system with its sleep watched, made the default
+// for as long as it lives: a connection opened meanwhile sleeps through it
+// when it waits for a lock that another connection holds, so that a test can
+// wait for the moment a writer has met the lock instead of for a time.
+class LockWaitWatch {
+public:
+    LockWaitWatch()
+    {
+        s_watch = this;
+        m_base = sqlite3_vfs_find(nullptr);
+        m_vfs = *m_base;
+        m_vfs.zName = "tervik-lock-wait-watch";
+        m_vfs.xSleep = &Sleep;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~LockWaitWatch()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        s_watch = nullptr;
+    }
+    // True once a connection of this file system has begun to wait.
+    bool WaitForSleep(std::chrono::seconds deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_wake.wait_for(lock, deadline, [this] { return m_slept; });
+    }
+
+private:
+    static int Sleep(sqlite3_vfs*, int microseconds)
+    {
+        LockWaitWatch* watch = s_watch;
+        {
+            std::lock_guard<std::mutex> lock(watch->m_mutex);
+            watch->m_slept = true;
+        }
+        watch->m_wake.notify_all();
+        return watch->m_base->xSleep(watch->m_base, microseconds);
+    }
+
+    static inline LockWaitWatch* s_watch = nullptr;
+    sqlite3_vfs* m_base = nullptr;
+    sqlite3_vfs m_vfs{};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_slept = false;
+};
 
 class DbTransactionTest : public ::testing::Test {
 protected:
@@ -109,6 +159,8 @@ TEST_F(DbTransactionTest, ASecondWriterWaitsForTheFirst)
     ASSERT_TRUE(db.BeginImmediate());
     ASSERT_TRUE(Insert(db, QStringLiteral("first")));
 
+    // The second connection is opened on the watched file system.
+    LockWaitWatch watch;
     std::atomic<bool> began{false};
     auto second = std::async(std::launch::async, [this, &began]() {
         CDaoDatabase other;
@@ -122,7 +174,9 @@ TEST_F(DbTransactionTest, ASecondWriterWaitsForTheFirst)
             return QStringLiteral("write: ") + other.LastError();
         return seen.join(u',');
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The second writer has met the first one's lock and waits for it: its
+    // transaction has not begun.
+    ASSERT_TRUE(watch.WaitForSleep(std::chrono::seconds(20))) << "the second writer never waited";
     EXPECT_FALSE(began.load());
     ASSERT_TRUE(db.Commit()) << db.LastError().toStdString();
     EXPECT_EQ(second.get(), QStringLiteral("first"));

@@ -125,6 +125,7 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     ASSERT_TRUE(progb::theApp.InitInstance({path}));
     ASSERT_TRUE(PageShows(U("Тверь")));
     progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.Action(790)->isEnabled(); }));
 
     // Without the binders folder: the warning names it and nothing is filed.
     {

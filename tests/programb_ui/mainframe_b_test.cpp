@@ -10,8 +10,10 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <thread>
 
+#include "common/eventorder.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
@@ -388,6 +390,48 @@ TEST_F(ProgramBStart, SwitchesOfTheViewToggleAndAreStored)
     EXPECT_TRUE(frame.Action(810)->isChecked());
 }
 
+// The document commands follow the document when it opens, changes mode,
+// closes and is activated, not only when the idle timer next runs: a command
+// triggered as soon as the page shows is carried out.
+TEST_F(ProgramBStart, DocumentCommandsFollowTheDocumentWithoutTheIdleTimer)
+{
+    const QString first = MakeTemplate(QStringLiteral("Первый.adf"));
+    const QString second = MakeTemplate(QStringLiteral("Второй.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({first}));
+    progb::CMainFrame& frame = Frame();
+    auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
+    ASSERT_NE(idle, nullptr);
+    idle->stop();
+    QAction* lastDialog = frame.Action(808);
+    QAction* file = frame.Action(790);
+    auto live = [&] { return lastDialog->isEnabled() && file->isEnabled(); };
+
+    // Opened: live once the page shows.
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_TRUE(WaitUntil(live)) << "the opened document's commands stay off";
+
+    // The text-edit mode greys 808; the document mode brings it back.
+    const struct {
+        int tab;
+        bool enabled;
+    } modes[] = {{2, false}, {0, true}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.tab);
+        ChooseTab(frame, mode.tab);
+        EXPECT_TRUE(WaitUntil([&] { return lastDialog->isEnabled() == mode.enabled; }));
+    }
+
+    // Closed: off; another document opened: live again.
+    frame.Action(57602)->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().isEmpty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !lastDialog->isEnabled() && !file->isEnabled(); }))
+        << "the closed document's commands stay on";
+    ASSERT_NE(progb::theApp.OpenDocumentFile(second), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_TRUE(WaitUntil(live)) << "the opened document's commands stay off";
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
 {
     const QString path = MakeTemplate(QStringLiteral("Вопросы.adf"));
@@ -395,6 +439,7 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     CTervikDoc* doc = frame.ActiveDocument();
+    ASSERT_TRUE(WaitUntil([&] { return frame.Action(808)->isEnabled(); }));
 
     // A stored page beyond the one page: the wizard starts on the last page,
     // and 808 stores the page it ended on.

@@ -17,6 +17,7 @@
 #include "model/datafolders.h"
 #include "programb/ui/quickstylehost.h"
 #include "programb/ui/ribbonbar.h"
+#include "programb_ui/pageroundtrip.h"
 #include "programb_ui/programbtest.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(QuickStylesB, ChangeStyleOpensTheEditorOnTheStyleAppliedLastAndKeepsAnEdi
     });
     EXPECT_EQ(Section().text3, QStringLiteral("Arial"));
     EXPECT_EQ(doc->m_bEditBufferChanged, 0);
-    QTest::qWait(200);
+    ASSERT_TRUE(pagetest::WaitForEarlierChanges(*View()));
     EXPECT_TRUE(View()->GetBodyHtml().contains(QStringLiteral("font-family:Arial")));
 
     // After a pick it opens on the picked style; OK with another face applies
@@ -168,7 +169,7 @@ TEST_F(QuickStylesB, AStyleNumberOutsideTheListChangesNothing)
     EXPECT_EQ(Section().val0, 10);
     EXPECT_EQ(doc->m_bEditBufferChanged, 0);
     EXPECT_EQ(frame.QuickStyleHost().QuickStyles().m_nCurrentStyle, 0);
-    QTest::qWait(200);
+    ASSERT_TRUE(pagetest::WaitForEarlierChanges(*View()));
     EXPECT_FALSE(View()->GetBodyHtml().contains(QStringLiteral("Courier New")));
     // The pick itself is remembered and shown checked.
     frame.UpdateCommandUI();

@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -22,7 +24,19 @@ namespace {
 
 using ribbontest::RibbonFixture;
 
-class RibbonBarTest : public RibbonFixture {};
+class RibbonBarTest : public RibbonFixture {
+protected:
+    // Chooses a tab and lets its panel's pending layout run, so that its
+    // controls stand where the panel's layout puts them.
+    void ShowTab(int tab)
+    {
+        ribbon->SetCurrentTab(tab);
+        QWidget* panel = ribbon->Panel(tab);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible()) << tab;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+};
 
 TEST_F(RibbonBarTest, TabRowHoldsTheApplicationButtonTheTabsAndHelpAtTheRight)
 {
@@ -191,8 +205,7 @@ TEST_F(RibbonBarTest, RecentFilesInTheirPopupAreTheEntriesWithAText)
 TEST_F(RibbonBarTest, SmallControlsStackThreeToAColumn)
 {
     BuildAndShow();
-    ribbon->SetCurrentTab(1);
-    QTest::qWait(20);
+    ShowTab(1);
     auto at = [this](int tab, int id) {
         QWidget* control = OnPanel<QWidget>(tab, id);
         EXPECT_NE(control, nullptr) << id;
@@ -206,8 +219,7 @@ TEST_F(RibbonBarTest, SmallControlsStackThreeToAColumn)
     EXPECT_LT(a.y(), b.y());
     EXPECT_LT(b.y(), c.y());
     // The clipboard: Paste large, Cut, Copy and Undo stacked beside it.
-    ribbon->SetCurrentTab(2);
-    QTest::qWait(20);
+    ShowTab(2);
     const QPoint paste = at(2, 57637), cut = at(2, 57635), copy = at(2, 57634), undo = at(2, 57643);
     EXPECT_GT(cut.x(), paste.x());
     EXPECT_EQ(cut.x(), copy.x());

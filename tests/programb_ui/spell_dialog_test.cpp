@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "common/eventorder.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
@@ -30,6 +31,7 @@
 #include "programb/spellengine.h"
 #include "programb/ui/htmlpreview.h"
 #include "programb/ui/spellcheck.h"
+#include "programb_ui/pageroundtrip.h"
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
@@ -130,7 +132,7 @@ TEST(SpellDialog, CorrectsTheBodyOfTheViewWithRealKeys)
                     .toString()
                     .contains(QStringLiteral("пили молоко, а сабака")));
     // The page pushed the corrected body to the view's mirror, and nothing older came after it.
-    QTest::qWait(300);
+    ASSERT_TRUE(pagetest::WaitForEarlierChanges(*view));
     EXPECT_FALSE(view->GetBodyHtml().contains(QStringLiteral("малако"))) << view->GetBodyHtml().toStdString();
     EXPECT_TRUE(view->GetBodyHtml().contains(QStringLiteral("пили молоко, а сабака")));
 
@@ -245,7 +247,8 @@ TEST(SpellDialog, WithoutADictionaryOnlyCloseAndTheChooserWork)
                       [&](QWidget* modal) {
                           CDlgSpellingcheck* dialog = SpellDialog(modal);
                           ASSERT_NE(dialog, nullptr);
-                          QTest::qWait(100);
+                          // What the dialog posted to itself at its start (a step of the check) has run.
+                          ASSERT_TRUE(uitest::WaitForPostedEvents(dialog));
                           EXPECT_EQ(dialog->Preview(), nullptr);
                           EXPECT_EQ(Control<QLabel>(dialog, 1073)->text(), QStringLiteral("список словарей"));
                           for (int id : {1069, 1070, 1295, 1296, 1297, 1298})

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -80,8 +81,11 @@ TEST_F(PreviewControl, FollowsNoNavigation)
 {
     Show(QStringLiteral("<a id=x href=\"data:text/html,elsewhere\">ссылка</a>"));
     const QUrl shown = preview->page()->url();
+    QSignalSpy ended(preview->page(), &QWebEnginePage::loadFinished);
     preview->page()->load(QUrl(QStringLiteral("data:text/html,elsewhere")));
-    QTest::qWait(500);
+    // The load ends, refused: nothing of it was shown.
+    ASSERT_TRUE(WaitUntil([&] { return ended.count() > 0; })) << "the load never ended";
+    EXPECT_FALSE(ended.first().value(0).toBool());
     EXPECT_EQ(preview->page()->url(), shown);
     EXPECT_TRUE(PageHtml(*preview).contains(QStringLiteral("ссылка")));
 }

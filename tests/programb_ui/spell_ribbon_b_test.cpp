@@ -17,6 +17,7 @@
 #include "programb/ui/htmlpreview.h"
 #include "programb/ui/ribbonbar.h"
 #include "programb/ui/spellcheck.h"
+#include "programb_ui/pageroundtrip.h"
 #include "programb_ui/programbtest.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(SpellFromTheRibbonB, CorrectsTheEditedPageWithTheDebianDictionaries)
     // The corrected text is the edited page's body, and stays there.
     EXPECT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("пили молоко, а сабака")); }))
         << S(view->GetBodyHtml().left(400));
-    QTest::qWait(300);
+    ASSERT_TRUE(pagetest::WaitForEarlierChanges(*view));
     EXPECT_FALSE(view->GetBodyHtml().contains(QStringLiteral("малако"))) << S(view->GetBodyHtml());
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
     EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QLatin1Char('\n')));

@@ -22,7 +22,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <functional>
 #include <ostream>
@@ -238,10 +240,15 @@ TEST_F(MainFrameTest, QuestionsRunOnFirstDisplayWhenTheSettingAsks)
         w.reject();
     });
     ASSERT_TRUE(theApp.InitInstance({path}));
-    ASSERT_TRUE(WaitUntil([&] { return dialogs == 1; }));
+    ASSERT_EQ(Frame().ChildFrames().size(), 1);
+    CTervikView* view = Frame().ChildFrames().first()->GetView();
+    QSignalSpy shown(view, &CTervikView::documentComplete);
+    ASSERT_TRUE(WaitUntil([&] { return dialogs == 1 && shown.count() == 1; }));
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
-    QTest::qWait(200);
-    EXPECT_EQ(dialogs, 1); // once per document
+    // Once per document: the page shown again asks nothing.
+    view->LoadPage(view->m_nViewMode);
+    ASSERT_TRUE(WaitUntil([&] { return shown.count() == 2; }));
+    EXPECT_EQ(dialogs, 1);
 }
 
 TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
@@ -285,6 +292,44 @@ TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
     EXPECT_TRUE(reread.LoadFile(path));
 }
 
+// The toolbar's document commands follow the mode a document opens in and
+// the mode it is switched to, not only the idle timer's next run.
+TEST_F(MainFrameTest, DocumentCommandsFollowTheModeWithoutTheIdleTimer)
+{
+    SetNumber("runDialog", 0);
+    SetNumber("openMode", 0); // documents open in their stored mode
+    const QString path = MakeTemplate(QStringLiteral("Правка.adf"));
+    {
+        CTervikDoc stored;
+        ASSERT_TRUE(stored.LoadFile(path));
+        stored.body.settingsTree.header.val5 = ViewModeEditText;
+        ASSERT_TRUE(stored.SaveFile(path));
+    }
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
+    ASSERT_NE(idle, nullptr);
+    idle->stop();
+    QAction* questions = frame.Action(137);
+
+    // Opened in the text-edit mode it was stored in: no questions.
+    ASSERT_TRUE(WaitUntil([&] { return View() && View()->HasPage(); }));
+    EXPECT_EQ(View()->m_nViewMode, ViewModeEditText);
+    EXPECT_TRUE(WaitUntil([&] { return !questions->isEnabled(); })) << "the questions stay on in the text-edit mode";
+
+    const struct {
+        int command;
+        int mode;
+        bool enabled;
+    } switches[] = {{32799, ViewModeCompose, true}, {32797, ViewModeEditText, false}};
+    for (const auto& to : switches) {
+        SCOPED_TRACE(to.command);
+        frame.Action(to.command)->trigger();
+        EXPECT_EQ(View()->m_nViewMode, to.mode);
+        EXPECT_TRUE(WaitUntil([&] { return questions->isEnabled() == to.enabled; }));
+    }
+}
+
 TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
 {
     SetNumber("runDialog", 0);
@@ -292,6 +337,11 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
     const QString second = MakeTemplate(QStringLiteral("Купля.adf"));
     ASSERT_TRUE(theApp.InitInstance({first}));
     CMainFrame& frame = Frame();
+    // The commands follow the documents by themselves, not by the idle timer.
+    auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
+    ASSERT_NE(idle, nullptr);
+    idle->stop();
+    ASSERT_TRUE(WaitUntil([&] { return frame.Action(137)->isEnabled(); })) << "the opened document's commands stay off";
     ASSERT_NE(theApp.OpenDocumentFile(second), nullptr);
     ASSERT_EQ(frame.ChildFrames().size(), 2);
     EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
@@ -306,16 +356,15 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
     EXPECT_FALSE(frame.ActivateOrCloseOpenDocument(QStringLiteral("Контроль"), 0));
     EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("РЕЕСТР"), 1));
     EXPECT_EQ(frame.ChildFrames().size(), 1);
-    QTest::qWait(50);
-    EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
+    EXPECT_TRUE(WaitUntil([&] { return frame.ActiveDocument() && TitleOf(frame) == QStringLiteral("Купля"); }))
+        << (frame.ActiveDocument() ? TitleOf(frame).toStdString() : std::string("no active document"));
 
-    // The last window closed: the state pane is cleared and the main menu returns.
+    // The last window closed: the state pane is cleared, the main menu returns
+    // and the document's commands go off.
     frame.RouteCommand(57602);
-    QTest::qWait(50);
-    EXPECT_TRUE(frame.ChildFrames().isEmpty());
-    EXPECT_TRUE(frame.m_statePane->isHidden());
-    frame.UpdateCommandUI();
-    EXPECT_FALSE(frame.Action(137)->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().isEmpty() && frame.ActiveDocument() == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return frame.m_statePane->isHidden(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !frame.Action(137)->isEnabled(); })) << "the closed document's commands stay on";
 }
 
 TEST_F(MainFrameTest, ReadOnlyTemplateIsNamedInTheStatusBar)
