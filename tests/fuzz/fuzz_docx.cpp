@@ -20,8 +20,18 @@
 #include "platform/program.h"
 #include "shell/composer/composer.h"
 #include "shell/document/tervikdoc.h"
+#include "tervik_buildpaths.h"
 
 namespace {
+
+// Composes tests/data/archive/sample.adf once.
+void WarmUp()
+{
+    CTervikDoc doc;
+    CArchive ar(testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf")));
+    doc.Serialize(ar);
+    doc.ComposePageHtml(0);
+}
 
 QString g_folder;
 
@@ -66,6 +76,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     SetCurrentProgram(ProgramId::A);
     PrepareProgramData();
     InstallComposer();
+    // The first page composed fills the engine's caches (service databases,
+    // declension tables): done here, so that an input's time limit measures
+    // the input alone.
+    WarmUp();
     g_folder = testenv::MakeTempFolder(QStringLiteral("docx"));
     return 0;
 }
