@@ -75,16 +75,16 @@ set(TERVIK_SHUFFLE_SEED 1214 CACHE STRING "Seed of the shuffled runs of the head
 set(TERVIK_TEST_ENVIRONMENT
   "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
 
-# Under the sanitizers the tests run with the options and suppression files of
-# cmake/sanitize/ (see the README there): leaks and undefined behaviour inside
-# Qt's own libraries are suppressed by library; nothing of ours is.
+# Under the sanitizers the tests run with the options and the suppression file
+# of cmake/sanitize/ (see the README there): the leaks inside Qt WebEngine are
+# suppressed by library; nothing of ours is.
 if(TERVIK_SANITIZE)
   set(TERVIK_SANITIZE_DIR "${TERVIK_SOURCE_DIR}/cmake/sanitize")
-  set(TERVIK_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0")
+  set(TERVIK_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0")
   list(APPEND TERVIK_TEST_ENVIRONMENT
     "ASAN_OPTIONS=${TERVIK_ASAN_OPTIONS}"
     "LSAN_OPTIONS=suppressions=${TERVIK_SANITIZE_DIR}/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${TERVIK_SANITIZE_DIR}/ubsan.supp")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
 # Whether a target links Qt WebEngine, directly or through the libraries it links.
