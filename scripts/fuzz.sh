@@ -3,8 +3,10 @@
 # and UndefinedBehaviorSanitizer into build-fuzz/ (the engine libraries they
 # need, nothing else) and runs each for a bounded time from its seeds, as many
 # at a time as there are processors.
-# Fails on any crash, sanitizer report or leak, an input slower than a second,
-# or a run above 2 GB. What a failing target found is kept in
+# Fails on any crash, sanitizer report or leak, an input slower than
+# TERVIK_FUZZ_TIMEOUT seconds (default 3: the inputs take well under 0.2 s,
+# and eleven instrumented targets side by side on a busy machine see stalls of
+# over a second), or a run above 2 GB. What a failing target found is kept in
 # build-fuzz/artifacts/ and printed as base64; rerun one input with
 #   build-fuzz/fuzz/fuzz_<name> <file>
 # Usage: scripts/fuzz.sh [seconds per target] [target names...]
@@ -61,7 +63,9 @@ seed() {
 }
 shopt -s nullglob globstar
 seed adf "$here"/tests/data/archive/*.adf "$here"/tests/data/archive/*.lst "$share"/templates/*.adf
-seed compose "$here"/tests/data/archive/*.adf "$share"/templates/**/*.adf "$share"/archives/*.adf "$share"/private/*.adf
+# The small templates only: a whole contract takes the instrumented composer
+# about a second a page.
+seed compose "$here"/tests/data/archive/*.adf "$share"/archives/*.adf "$share"/private/Пустой\ шаблон.adf
 seed library "$here"/tests/fuzz/seeds/library/* "$share"/**/*.ltr
 seed shellfile "$here"/tests/fuzz/seeds/shellfile/* "$here"/tests/data/archive/*.lst "$share"/data/*.lst "$share"/data/*.dsc
 seed styles "$here"/tests/fuzz/seeds/styles/* "$share"/data/*.dat
@@ -97,7 +101,7 @@ run_one() {
   if [ -f "$here/tests/fuzz/$t.dict" ]; then extra+=("-dict=$here/tests/fuzz/$t.dict"); fi
   mkdir -p "$work/corpus/$t"
   if (cd "$work" && "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
-        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=65536 \
+        -max_total_time="$seconds" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len=65536 \
         -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
         >"$work/$t.log" 2>&1); then
     touch "$work/$t.passed"
