@@ -139,6 +139,10 @@ function(tervik_test_environment target out)
     endif()
   endif()
   set(${out} "${environment}" PARENT_SCOPE)
+  # gtest_discover_tests (CMake 3.25) hands a list-valued ENVIRONMENT on as
+  # separate property arguments, so a discovered test got only the first item:
+  # the test program runs through `env` with the whole environment instead.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${environment}")
 endfunction()
 
 # tervik_add_tests(NAME SOURCES ... DEPS ... [DATA]): one GoogleTest program,
