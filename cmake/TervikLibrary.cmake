@@ -150,13 +150,13 @@ function(tervik_test_environment target out)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${environment}")
 endfunction()
 
-# tervik_add_tests(NAME SOURCES ... DEPS ... [DATA]): one GoogleTest program,
+# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA]): one GoogleTest program,
 # its tests registered with CTest one by one. DATA: the tests read the
 # installation tree, which is built before the program is linked. The sources
 # are then compiled as a library of objects of their own, so that they compile
 # while the installation tree (and the tool that makes it) is still being built.
 function(tervik_add_tests name)
-  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS;RUNS" ${ARGN})
   if(ARG_DATA)
     set(objects ${name}_objects)
     add_library(${objects} OBJECT ${ARG_SOURCES})
@@ -171,6 +171,9 @@ function(tervik_add_tests name)
   target_precompile_headers(${objects} REUSE_FROM tervik_testmain)
   if(ARG_DATA)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
+  endif()
+  if(ARG_RUNS)
+    add_dependencies(${name} ${ARG_RUNS})
   endif()
   tervik_test_environment(${name} environment)
   gtest_discover_tests(${name}
