@@ -56,6 +56,12 @@ if(TERVIK_TEST_DEBUG_INFO)
 else()
   set(TERVIK_TEST_COMPILE_OPTIONS -O0 -g0)
 endif()
+# Under the sanitizers the tests that measure memory or wall time skip that
+# measure (the instrumented build is several times slower and ASan's shadow
+# memory makes the resident size meaningless); see tests/common/testenv.h.
+if(TERVIK_SANITIZE)
+  list(APPEND TERVIK_TEST_COMPILE_OPTIONS -DTERVIK_SANITIZED=1)
+endif()
 # Qt's test library names each test program's own folders in two macros, which
 # would make the shared precompiled header of the interface tests unusable;
 # the tests do not use them (they find their data through TERVIK_TEST_DATA).
@@ -69,13 +75,88 @@ set(TERVIK_SHUFFLE_SEED 1214 CACHE STRING "Seed of the shuffled runs of the head
 set(TERVIK_TEST_ENVIRONMENT
   "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
 
-# tervik_add_tests(NAME SOURCES ... DEPS ... [DATA]): one GoogleTest program,
+# Under the sanitizers the tests run with the options and the suppression file
+# of cmake/sanitize/ (see the README there): the leaks inside Qt WebEngine are
+# suppressed by library; nothing of ours is.
+if(TERVIK_SANITIZE)
+  set(TERVIK_SANITIZE_DIR "${TERVIK_SOURCE_DIR}/cmake/sanitize")
+  set(TERVIK_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0")
+  list(APPEND TERVIK_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=${TERVIK_ASAN_OPTIONS}"
+    "LSAN_OPTIONS=suppressions=${TERVIK_SANITIZE_DIR}/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
+# Whether a target links Qt WebEngine, directly or through the libraries it links.
+function(tervik_links_webengine target out)
+  set(seen "")
+  set(queue ${target})
+  set(found FALSE)
+  while(queue)
+    list(POP_FRONT queue item)
+    # Qt's imported targets are seen only in the folder that found them: the
+    # name is enough.
+    if(item MATCHES "^Qt6::WebEngine")
+      set(found TRUE)
+      break()
+    endif()
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(type ${item} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${item} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    # A program the tests run (tervik-tool) counts as linked.
+    get_target_property(manual ${item} MANUALLY_ADDED_DEPENDENCIES)
+    if(manual)
+      list(APPEND links ${manual})
+    endif()
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      list(APPEND queue ${link})
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The environment of one test program: a program that loads Qt WebEngine runs
+# without ASan's check of the size passed to delete, because WebEngine's own
+# library frees objects with a size other than the one they were made with and
+# ASan cannot suppress that report by library (its suppression file knows only
+# interceptor and ODR reports). Every other check stays on in those programs,
+# and every program without WebEngine keeps that check too.
+function(tervik_test_environment target out)
+  set(environment ${TERVIK_TEST_ENVIRONMENT})
+  if(TERVIK_SANITIZE)
+    tervik_links_webengine(${target} webengine)
+    if(webengine)
+      list(TRANSFORM environment REPLACE "^ASAN_OPTIONS=.*$" "ASAN_OPTIONS=${TERVIK_ASAN_OPTIONS}:new_delete_type_mismatch=0")
+    endif()
+  endif()
+  set(${out} "${environment}" PARENT_SCOPE)
+  # gtest_discover_tests (CMake 3.25) hands a list-valued ENVIRONMENT on as
+  # separate property arguments, so a discovered test got only the first item:
+  # the test program runs through `env` with the whole environment instead.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${environment}")
+endfunction()
+
+# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA]): one GoogleTest program,
 # its tests registered with CTest one by one. DATA: the tests read the
 # installation tree, which is built before the program is linked. The sources
 # are then compiled as a library of objects of their own, so that they compile
 # while the installation tree (and the tool that makes it) is still being built.
 function(tervik_add_tests name)
-  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS;RUNS" ${ARGN})
   if(ARG_DATA)
     set(objects ${name}_objects)
     add_library(${objects} OBJECT ${ARG_SOURCES})
@@ -91,9 +172,13 @@ function(tervik_add_tests name)
   if(ARG_DATA)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
   endif()
+  if(ARG_RUNS)
+    add_dependencies(${name} ${ARG_RUNS})
+  endif()
+  tervik_test_environment(${name} environment)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}"
+    PROPERTIES ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)
   # The whole program once more in one process, its tests in a shuffled order:
   # a test that leans on state another left behind (a global, a cache, a
@@ -101,7 +186,7 @@ function(tervik_add_tests name)
   # subcommand as a process of its own and takes minutes on a loaded machine.
   add_test(NAME ${name}.shuffled
     COMMAND ${name} --gtest_shuffle --gtest_random_seed=${TERVIK_SHUFFLE_SEED})
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}" TIMEOUT 1500)
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1500)
 endfunction()
 
 # tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]):
@@ -112,6 +197,10 @@ function(tervik_add_ui_tests name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
+  if(TERVIK_SANITIZE)
+    # The instrumented build runs the page engine several times slower.
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain_gui)
   target_compile_options(${name} PRIVATE ${TERVIK_UI_TEST_COMPILE_OPTIONS})
@@ -119,10 +208,11 @@ function(tervik_add_ui_tests name)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()
   target_precompile_headers(${name} REUSE_FROM tervik_testmain_gui)
+  tervik_test_environment(${name} environment)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES
-      ENVIRONMENT "${TERVIK_TEST_ENVIRONMENT}"
+      ENVIRONMENT "${environment}"
       TIMEOUT ${ARG_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -74,7 +74,7 @@ LAYERS = [
     ("tests_library", ["tests/library/"], ["library", "tests_common"]),
     ("tests_register", ["tests/register/"], ["register", "tests_common"]),
     ("tests_converter", ["tests/converter/"], ["converter", "tests_common"]),
-    ("tests_fuzz", ["tests/fuzz/"], ["fields", "tests_common"]),
+    ("tests_fuzz", ["tests/fuzz/"], ["tools", "editor", "programb", "tests_common"]),
     ("tests_settings_ui", ["tests/settings_ui/"], ["fields_ui", "tests_fields"]),
     ("tests_questions_ui", ["tests/questions_ui/"], ["questions_ui", "tests_common"]),
     ("tests_htmlview_ui", ["tests/htmlview_ui/"], ["htmlview_ui", "tests_common"]),

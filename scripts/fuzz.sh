@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (tests/fuzz) with clang's libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer into build-fuzz/ (the engine libraries they
-# need, nothing else) and runs each for a bounded time from its seeds.
-# Fails on any crash, sanitizer report or leak, an input slower than a second,
-# or a run above 2 GB. What a failing target found is kept in
+# need, nothing else) and runs each for a bounded time from its seeds, as many
+# at a time as there are processors.
+# Fails on any crash, sanitizer report or leak, an input slower than
+# TERVIK_FUZZ_TIMEOUT seconds (default 3: the inputs take well under 0.2 s,
+# and eleven instrumented targets side by side on a busy machine see stalls of
+# over a second), or a run above 2 GB. What a failing target found is kept in
 # build-fuzz/artifacts/ and printed as base64; rerun one input with
 #   build-fuzz/fuzz/fuzz_<name> <file>
-# Usage: scripts/fuzz.sh [seconds per target, default 60] [target names...]
+# Usage: scripts/fuzz.sh [seconds per target] [target names...]
+# Without seconds (or with TERVIK_FUZZ_SECONDS unset or "auto") every target
+# gets an equal share of a wall-time budget of TERVIK_FUZZ_BUDGET seconds
+# (default 180) over the processors' parallel runs, at most 60 and at least 15
+# seconds a target: 8 processors run the 11 targets for 60 s each in two
+# rounds, 2 processors for 32 s each in six rounds.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-${TERVIK_FUZZ_SECONDS:-60}}"
+seconds="${1:-${TERVIK_FUZZ_SECONDS:-auto}}"
 shift || true
 targets=("$@")
-if [ "${#targets[@]}" -eq 0 ]; then targets=(adf expand phrase); fi
+all_targets=(adf compose library shellfile styles userdic docx buildjson answers expand phrase)
+if [ "${#targets[@]}" -eq 0 ]; then targets=("${all_targets[@]}"); fi
+jobs_max="$(nproc)"
+if [ "$seconds" = auto ]; then
+  budget="${TERVIK_FUZZ_BUDGET:-180}"
+  rounds=$(( (${#targets[@]} + jobs_max - 1) / jobs_max ))
+  seconds=$(( budget / rounds ))
+  if [ "$seconds" -gt 60 ]; then seconds=60; fi
+  if [ "$seconds" -lt 15 ]; then seconds=15; fi
+fi
 
 fuzzbuild="${TERVIK_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 # The main build's data folder (built by scripts/build.sh) serves the expander
@@ -32,13 +49,45 @@ cmake --build "$fuzzbuild" --target tervik_fuzz --parallel "$(nproc)"
 work="$(mktemp -d /tmp/tervik-fuzz-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 seeds="$work/seeds"
-mkdir -p "$seeds/adf" "$seeds/expand" "$seeds/phrase" "$work/artifacts"
-cp "$here"/tests/data/archive/*.adf "$here"/tests/data/archive/*.lst "$seeds/adf/"
-if compgen -G "$mainbuild/share/tervik/templates/*.adf" >/dev/null; then
-  cp "$mainbuild"/share/tervik/templates/*.adf "$seeds/adf/"
-fi
-cp "$here"/tests/fuzz/seeds/expand/* "$here"/tests/data/json/*.json "$seeds/expand/"
-cp "$here"/tests/fuzz/seeds/phrase/* "$seeds/phrase/"
+for t in "${all_targets[@]}"; do mkdir -p "$seeds/$t"; done
+mkdir -p "$work/artifacts"
+share="$mainbuild/share/tervik"
+# Copies what matches into a seed folder; a pattern that matches nothing (the
+# main build not made yet) adds nothing.
+seed() {
+  local dest="$seeds/$1" f
+  shift
+  for f in "$@"; do
+    if [ -f "$f" ]; then cp "$f" "$dest/$(basename "$(dirname "$f")")-$(basename "$f")"; fi
+  done
+}
+shopt -s nullglob globstar
+seed adf "$here"/tests/data/archive/*.adf "$here"/tests/data/archive/*.lst "$share"/templates/*.adf
+# The small templates only: a whole contract takes the instrumented composer
+# about a second a page.
+seed compose "$here"/tests/data/archive/*.adf "$share"/archives/*.adf "$share"/private/Пустой\ шаблон.adf
+seed library "$here"/tests/fuzz/seeds/library/* "$share"/**/*.ltr
+seed shellfile "$here"/tests/fuzz/seeds/shellfile/* "$here"/tests/data/archive/*.lst "$share"/data/*.lst "$share"/data/*.dsc
+seed styles "$here"/tests/fuzz/seeds/styles/* "$share"/data/*.dat
+seed userdic "$here"/tests/fuzz/seeds/userdic/*
+seed docx "$here"/tests/fuzz/seeds/docx/*
+# The small JSON files only: a whole template's JSON is slow to fuzz.
+seed buildjson "$here"/tests/data/json/*.json "$here"/resources/install/data/*.json "$here"/resources/install/**/*.ltr.json
+seed answers "$here"/tests/fuzz/seeds/answers/*
+seed expand "$here"/tests/fuzz/seeds/expand/* "$here"/tests/data/json/*.json
+seed phrase "$here"/tests/fuzz/seeds/phrase/*
+shopt -u nullglob globstar
+# Whole ".docx" files made of the part seeds, so that the zip reading is fed too.
+python3 - "$here/tests/fuzz/seeds/docx" "$seeds/docx" <<'PY'
+import os, sys, zipfile
+src, dest = sys.argv[1], sys.argv[2]
+for name in sorted(os.listdir(src)):
+    parts = (open(os.path.join(src, name), encoding="utf-8").read().split("\n--8<--\n") + ["", ""])[:3]
+    with zipfile.ZipFile(os.path.join(dest, name + ".docx"), "w", zipfile.ZIP_DEFLATED) as z:
+        for part, text in zip(("document", "styles", "numbering"), parts):
+            if text:
+                z.writestr("word/%s.xml" % part, text)
+PY
 if [ -d "$mainbuild/share/tervik/data" ]; then
   export TERVIK_DATA_DIR="$mainbuild/share/tervik"
 fi
@@ -52,7 +101,7 @@ run_one() {
   if [ -f "$here/tests/fuzz/$t.dict" ]; then extra+=("-dict=$here/tests/fuzz/$t.dict"); fi
   mkdir -p "$work/corpus/$t"
   if (cd "$work" && "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
-        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=65536 \
+        -max_total_time="$seconds" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len=65536 \
         -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
         >"$work/$t.log" 2>&1); then
     touch "$work/$t.passed"
@@ -62,7 +111,6 @@ run_one() {
 }
 
 # As many targets at a time as there are processors.
-jobs_max="$(nproc)"
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
   echo "fuzz: $t for ${seconds} s"

@@ -14,12 +14,7 @@
 // the record: NumberS, or vtorNum of a supplementary record).
 #include <QDateTime>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <optional>
 
-#include "fields/fieldtext.h"
 #include "model/shell.h"
 #include "model/usersettings.h"
 #include "platform/database.h"
@@ -30,6 +25,7 @@
 #include "shell/composer/composer.h"
 #include "shell/document/appstate.h"
 #include "shell/document/tervikdoc.h"
+#include "tools/addanswers.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
 
@@ -43,11 +39,6 @@ int AddUsage()
     return 2;
 }
 
-struct AddAnswer {
-    QString text;
-    std::optional<double> id;
-};
-
 // Reads the answers file; false (with a message) when it cannot be read or is
 // not an object of texts and {"text", "id"} objects.
 bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& answers)
@@ -57,52 +48,15 @@ bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& a
         ToolErr(QStringLiteral("tervik-tool: cannot read the answers \"%1\"\n").arg(path));
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !json.isObject()) {
+    QString badAnswer;
+    if (ParseAddAnswers(file.readAll(), answers, &badAnswer))
+        return true;
+    if (badAnswer.isEmpty())
         ToolErr(QStringLiteral("tervik-tool: the answers \"%1\" are not a JSON object\n").arg(path));
-        return false;
-    }
-    const QJsonObject object = json.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        AddAnswer answer;
-        const QJsonValue value = it.value();
-        if (value.isString()) {
-            answer.text = value.toString();
-        } else if (value.isObject() && value.toObject().value(QStringLiteral("text")).isString()
-                   && (value.toObject().value(QStringLiteral("id")).isUndefined()
-                       || value.toObject().value(QStringLiteral("id")).isDouble())) {
-            const QJsonObject entry = value.toObject();
-            answer.text = entry.value(QStringLiteral("text")).toString();
-            if (entry.contains(QStringLiteral("id")))
-                answer.id = entry.value(QStringLiteral("id")).toDouble();
-        } else {
-            ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is neither a text nor {\"text\", \"id\"}\n")
-                        .arg(it.key()));
-            return false;
-        }
-        answers.append({it.key(), answer});
-    }
-    return true;
-}
-
-// Sets the answer into every variable of the question pages that the name
-// names (compared as the field language compares names); false when none.
-bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer)
-{
-    const QString key = fieldtext::NameKey(name);
-    bool found = false;
-    for (const auto& page : dialogs.sections) {
-        for (const auto& variable : page->paragraphs) {
-            if (fieldtext::NameKey(variable->header.text1) != key)
-                continue;
-            variable->header.text2 = answer.text;
-            if (answer.id)
-                variable->header.real1 = *answer.id;
-            found = true;
-        }
-    }
-    return found;
+    else
+        ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is neither a text nor {\"text\", \"id\"}\n")
+                    .arg(badAnswer));
+    return false;
 }
 
 // The main record ID's number text and date, as the contract list hands them

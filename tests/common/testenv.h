@@ -5,6 +5,17 @@
 
 namespace testenv {
 
+// True in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+// (-DTERVIK_SANITIZE=ON): the instrumented code runs several times slower and
+// the shadow memory swells the resident size, so a test that measures wall time
+// or memory checks everything else and then skips that measure.
+#ifdef TERVIK_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr const char* kSanitizedSkip = "wall time and memory are not measured under the sanitizers";
+
 // Points HOME and the XDG folders at a fresh temporary folder, so that no test
 // reads or writes the real user's settings or documents. Call before any Qt object.
 void IsolateUserFolders();

@@ -1,6 +1,7 @@
 // Table repair of one expanded fragment.
 #include <QElapsedTimer>
 
+#include "common/testenv.h"
 #include "composertest.h"
 
 TEST(NormalizeTables, RepairCases)
@@ -63,5 +64,7 @@ TEST_F(TableRepairTime, ManyStrayTableMarkersComposeAtOnce)
     AddTextSection(closings);
     const QString page = doc.ComposePageHtml(0);
     EXPECT_TRUE(page.contains(QStringLiteral("допосле")));
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
     EXPECT_LT(timer.elapsed(), 2000);
 }

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "common/testenv.h"
 #include "common/threadtime.h"
 #include "editor/markupcolorizer.h"
 
@@ -137,6 +138,8 @@ TEST(MarkupColorizerTest, ScanOfALongTextIsQuick)
         EXPECT_GT(spans.size(), 1000u);
     }
     RecordProperty("scan_ms", QString::number(best, 'f', 2).toStdString());
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
     EXPECT_LT(best, 20.0) << "ms for " << text.size() << " characters";
 }
 

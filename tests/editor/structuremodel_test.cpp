@@ -2,6 +2,7 @@
 // titles and the small rules of the editor.
 #include <gtest/gtest.h>
 
+#include "common/testenv.h"
 #include "common/threadtime.h"
 #include "editor/structuremodel.h"
 #include "model/shell.h"
@@ -924,6 +925,8 @@ TEST(StructureModelTest, RowsOfAThousandClausesAreQuick)
         EXPECT_EQ(rows[1].children[99].children[9].label, QStringLiteral("Пункт 99.9"));
     }
     RecordProperty("rows_ms", QString::number(best, 'f', 2).toStdString());
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
     EXPECT_LT(best, 100.0);
 }
 

@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include "common/printqstring.h"
+#include "common/testenv.h"
 #include "common/threadtime.h"
 #include "common/uitest.h"
 #include "editor/treedrag.h"
@@ -533,7 +534,8 @@ TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
     }
     EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Clause(99, 9));
     RecordProperty("fill_ms", QString::number(fill, 'f', 2).toStdString());
-    EXPECT_LT(fill, 100.0);
+    if (!testenv::kSanitized)
+        EXPECT_LT(fill, 100.0);
 
     // A key typed into a text of 100,000 characters: the whole text is scanned
     // and painted again (the counters run across lines).
@@ -551,10 +553,13 @@ TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
     std::printf("fill of 1000 clauses %s ms, one key in 100000 characters %s ms\n",
                 qPrintable(QString::number(fill, 'f', 2)), qPrintable(QString::number(key, 'f', 2)));
     // Far from a scan per line: a second of typing holds many keys.
-    EXPECT_LT(key, 100.0);
+    if (!testenv::kSanitized)
+        EXPECT_LT(key, 100.0);
     // An opening brace at the start turns the rest of the text into one field.
     EXPECT_TRUE(PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(0, 0, 255))
                 || PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(122, 122, 122)));
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
 }
 
 } // namespace

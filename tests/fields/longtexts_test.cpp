@@ -3,6 +3,7 @@
 // with its square (chains of joining words, long calculations, deep brackets).
 #include <QElapsedTimer>
 
+#include "common/testenv.h"
 #include "fieldtest.h"
 #include "model/usersettings.h"
 
@@ -50,8 +51,11 @@ protected:
             const QString html = Expand(c.text);
             const qint64 elapsed = timer.elapsed();
             EXPECT_EQ(html, c.expected) << c.name;
-            EXPECT_LT(elapsed, kLimitMs) << c.name;
+            if (!testenv::kSanitized)
+                EXPECT_LT(elapsed, kLimitMs) << c.name;
         }
+        if (testenv::kSanitized)
+            GTEST_SKIP() << testenv::kSanitizedSkip;
     }
 
     CUserSettings saved_;

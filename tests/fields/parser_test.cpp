@@ -2,6 +2,7 @@
 // fields, the post-processing of values, highlighting and the red failure.
 #include <QElapsedTimer>
 
+#include "common/testenv.h"
 #include "fieldtest.h"
 
 namespace {
@@ -218,6 +219,8 @@ TEST_F(ExpanderTest, ExpansionThatMultipliesWithoutEndStops)
     timer.start();
     const QString result = Expand(QStringLiteral("{Уровень0}"));
     EXPECT_EQ(result, QStringLiteral("<FONT COLOR=red>{Уровень0}</FONT>"));
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
     EXPECT_LT(timer.elapsed(), 20000);
 }
 
@@ -252,6 +255,8 @@ TEST_F(ExpanderTest, ManyFieldsExpandInLinearTime)
     const qint64 elapsed = timer.elapsed();
     EXPECT_TRUE(result.startsWith(QStringLiteral("Текст значение 0 Текст значение 1 ")));
     EXPECT_FALSE(result.contains(QLatin1Char('{')));
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
     // Generous for slow machines; a quadratic scan would take far longer.
     EXPECT_LT(elapsed, 2000) << elapsed << " ms";
 }

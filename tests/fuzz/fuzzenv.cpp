@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -36,6 +37,17 @@ void Prepare(int* argc, char*** argv)
     qInstallMessageHandler(Quiet);
     // A damaged input is reported to the user; here nobody reads the report.
     SetMessageHandler([](const MessageRequest& request) { return DefaultReply(request.buttons); });
+}
+
+QByteArray Bytes(const uint8_t* data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
 }
 
 } // namespace fuzzenv

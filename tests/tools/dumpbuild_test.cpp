@@ -260,6 +260,8 @@ long PeakResidentKb(const QStringList& args)
 // proportion to the file, not to the file as JSON values (many times its size).
 TEST(DumpBuild, DumpOfALargeTemplateNeedsMemoryInProportionToTheFile)
 {
+    if (testenv::kSanitized)
+        GTEST_SKIP() << testenv::kSanitizedSkip;
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
     CRaz& section = *body.bodyTree.sections.Add();

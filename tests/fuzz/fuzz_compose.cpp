@@ -1,0 +1,63 @@
+// Composing any template: bytes that read as an ".adf" compose their page in
+// each view mode on screen, and in print form, in program A's data folders
+// (prepared in the temporary home as the program prepares them).
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+#include "common/testenv.h"
+#include "fuzz/fuzzenv.h"
+#include "model/usersettings.h"
+#include "platform/archive.h"
+#include "platform/program.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "tervik_buildpaths.h"
+
+namespace {
+
+// Composes tests/data/archive/sample.adf once.
+void WarmUp()
+{
+    CTervikDoc doc;
+    CArchive ar(testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf")));
+    doc.Serialize(ar);
+    doc.ComposePageHtml(0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzenv::Prepare(argc, argv);
+    SetCurrentProgram(ProgramId::A);
+    PrepareProgramData();
+    InstallComposer();
+    // The first page composed fills the engine's caches (service databases,
+    // declension tables): done here, so that an input's time limit measures
+    // the input alone.
+    WarmUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CTervikDoc doc;
+    try {
+        CArchive ar(fuzzenv::Bytes(data, size));
+        doc.Serialize(ar);
+    } catch (const CArchiveException&) {
+        return 0;
+    }
+    for (const int mode : {ViewModeCompose, ViewModeChangeTemplate, ViewModeEditText}) {
+        doc.body.settingsTree.header.val5 = uint16_t(mode);
+        // The change-template mode is shown with the developer switches on.
+        g_appState.developMode = mode == ViewModeChangeTemplate ? 1 : 0;
+        g_appState.highlightText = g_appState.developMode;
+        doc.ComposePageHtml(0);
+    }
+    doc.ComposePageHtml(1);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The answers of `register add --answers FILE.json`: a JSON object of variable
+// name -> answer text, or -> {"text": T, "id": N} with N the variable's first
+// double (as the database and contract pickers set it).
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+class CShell;
+
+struct AddAnswer {
+    QString text;
+    std::optional<double> id;
+};
+
+// Reads the answers from the JSON text; false when it is not an object of texts
+// and {"text", "id"} objects: `badAnswer` then receives the name of the answer
+// that is neither (empty when the text is no JSON object) and `answers` holds
+// nothing.
+bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>>& answers,
+                     QString* badAnswer = nullptr);
+
+// Sets the answer into every variable of the question pages that the name
+// names (compared as the field language compares names); false when none.
+bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer);
