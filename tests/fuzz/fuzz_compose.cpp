@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/testenv.h"
+#include "fuzz/composeenv.h"
 #include "fuzz/fuzzenv.h"
 #include "model/usersettings.h"
 #include "platform/archive.h"
@@ -16,29 +17,9 @@
 #include "shell/document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 
-namespace {
-
-// Composes tests/data/archive/sample.adf once.
-void WarmUp()
-{
-    CTervikDoc doc;
-    CArchive ar(testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf")));
-    doc.Serialize(ar);
-    doc.ComposePageHtml(0);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzzenv::Prepare(argc, argv);
-    SetCurrentProgram(ProgramId::A);
-    PrepareProgramData();
-    InstallComposer();
-    // The first page composed fills the engine's caches (service databases,
-    // declension tables): done here, so that an input's time limit measures
-    // the input alone.
-    WarmUp();
+    fuzzenv::PrepareComposing(argc, argv);
     return 0;
 }
 

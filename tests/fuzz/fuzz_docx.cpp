@@ -13,6 +13,7 @@
 #include "common/testenv.h"
 #include "converter/docxreader.h"
 #include "converter/docxtemplate.h"
+#include "fuzz/composeenv.h"
 #include "fuzz/fuzzenv.h"
 #include "model/body.h"
 #include "model/usersettings.h"
@@ -23,15 +24,6 @@
 #include "tervik_buildpaths.h"
 
 namespace {
-
-// Composes tests/data/archive/sample.adf once.
-void WarmUp()
-{
-    CTervikDoc doc;
-    CArchive ar(testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf")));
-    doc.Serialize(ar);
-    doc.ComposePageHtml(0);
-}
 
 QString g_folder;
 
@@ -72,14 +64,7 @@ bool Read(const QByteArray& input, DocxDocument& document)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzzenv::Prepare(argc, argv);
-    SetCurrentProgram(ProgramId::A);
-    PrepareProgramData();
-    InstallComposer();
-    // The first page composed fills the engine's caches (service databases,
-    // declension tables): done here, so that an input's time limit measures
-    // the input alone.
-    WarmUp();
+    fuzzenv::PrepareComposing(argc, argv);
     g_folder = testenv::MakeTempFolder(QStringLiteral("docx"));
     return 0;
 }

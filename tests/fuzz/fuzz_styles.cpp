@@ -11,6 +11,7 @@
 
 #include "common/testenv.h"
 #include "editor/styletable.h"
+#include "fuzz/composeenv.h"
 #include "fuzz/fuzzenv.h"
 #include "model/usersettings.h"
 #include "platform/archive.h"
@@ -20,15 +21,6 @@
 #include "tervik_buildpaths.h"
 
 namespace {
-
-// Composes tests/data/archive/sample.adf once.
-void WarmUp()
-{
-    CTervikDoc doc;
-    CArchive ar(testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf")));
-    doc.Serialize(ar);
-    doc.ComposePageHtml(0);
-}
 
 QByteArray g_template;
 QString g_folder;
@@ -41,14 +33,7 @@ constexpr int kStylesApplied = 3;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzzenv::Prepare(argc, argv);
-    SetCurrentProgram(ProgramId::A);
-    PrepareProgramData();
-    InstallComposer();
-    // The first page composed fills the engine's caches (service databases,
-    // declension tables): done here, so that an input's time limit measures
-    // the input alone.
-    WarmUp();
+    fuzzenv::PrepareComposing(argc, argv);
     g_template = testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf"));
     if (g_template.isEmpty())
         fuzzenv::Fail("cannot read the sample template");

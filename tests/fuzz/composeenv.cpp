@@ -1,0 +1,28 @@
+#include "fuzz/composeenv.h"
+
+#include <QString>
+
+#include "common/testenv.h"
+#include "fuzz/fuzzenv.h"
+#include "platform/archive.h"
+#include "platform/program.h"
+#include "shell/composer/composer.h"
+#include "shell/document/appstate.h"
+#include "shell/document/tervikdoc.h"
+#include "tervik_buildpaths.h"
+
+namespace fuzzenv {
+
+void PrepareComposing(int* argc, char*** argv)
+{
+    Prepare(argc, argv);
+    SetCurrentProgram(ProgramId::A);
+    PrepareProgramData();
+    InstallComposer();
+    CTervikDoc doc;
+    CArchive ar(testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf")));
+    doc.Serialize(ar);
+    doc.ComposePageHtml(0);
+}
+
+} // namespace fuzzenv
