@@ -4,6 +4,7 @@
 
 #include "common/testenv.h"
 #include "fuzz/fuzzenv.h"
+#include "model/usersettings.h"
 #include "platform/archive.h"
 #include "platform/program.h"
 #include "shell/composer/composer.h"
