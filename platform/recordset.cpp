@@ -130,21 +130,10 @@ bool CDaoRecordset::CanUpdate() const
 
 bool CDaoRecordset::Open(const QString& sql, const QVariantList& params)
 {
-    Close();
-    m_lastError.clear();
-    if (!m_db || !m_db->IsOpen())
-        return Fail(QStringLiteral("The database is not open."));
-    QString error;
-    m_sql = m_db->QueryText(sql, &error);
-    m_params = params;
-    if (!error.isEmpty() || !RunQuery(&error)) {
-        Close();
-        return Fail(error);
-    }
-    return true;
+    return OpenQuery(sql, params, false);
 }
 
-bool CDaoRecordset::OpenForwardOnly(const QString& sql, const QVariantList& params)
+bool CDaoRecordset::OpenQuery(const QString& sql, const QVariantList& params, bool forwardOnly)
 {
     Close();
     m_lastError.clear();
@@ -153,11 +142,16 @@ bool CDaoRecordset::OpenForwardOnly(const QString& sql, const QVariantList& para
     QString error;
     m_sql = m_db->QueryText(sql, &error);
     m_params = params;
-    if (!error.isEmpty() || !StartForward(&error)) {
+    if (!error.isEmpty() || !(forwardOnly ? StartForward(&error) : RunQuery(&error))) {
         Close();
         return Fail(error);
     }
     return true;
+}
+
+bool CDaoRecordset::OpenForwardOnly(const QString& sql, const QVariantList& params)
+{
+    return OpenQuery(sql, params, true);
 }
 
 bool CDaoRecordset::StartForward(QString* error)

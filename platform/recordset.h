@@ -106,6 +106,8 @@ private:
 
     bool Move(Step step);
     bool Fail(const QString& text) const;
+    // Open and OpenForwardOnly: the query run as a dynaset or read row by row.
+    bool OpenQuery(const QString& sql, const QVariantList& params, bool forwardOnly);
     // The operations below report a failure through `error` and leave LastError()
     // alone; the public operations turn it into LastError() once.
     bool RunQuery(QString* error);

@@ -93,6 +93,16 @@ int PdfPageCount(const QByteArray& pdf)
     }
 }
 
+// The document written whole into memory.
+static QByteArray WrittenPdf(QPDF& document)
+{
+    QPDFWriter writer(document);
+    writer.setOutputMemory();
+    writer.write();
+    std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+}
+
 QByteArray PdfPages(const QByteArray& pdf, int first, int last, QString* error)
 {
     try {
@@ -110,11 +120,7 @@ QByteArray PdfPages(const QByteArray& pdf, int first, int last, QString* error)
         for (int i = 0; i < count; ++i)
             if (i + 1 < first || i + 1 > last)
                 helper.removePage(pages[size_t(i)]);
-        QPDFWriter writer(document);
-        writer.setOutputMemory();
-        writer.write();
-        std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+        return WrittenPdf(document);
     } catch (const std::exception& e) {
         if (error)
             *error = QString::fromLocal8Bit(e.what());
@@ -167,11 +173,7 @@ QByteArray OverlayPdfPages(const QByteArray& body, const QByteArray& layer, QStr
             page.addPageContents(
                 QPDFObjectHandle::newStream(&target, "\nQ\nq\n" + multiply + " gs\n" + placement + "Q\n"), false);
         }
-        QPDFWriter writer(target);
-        writer.setOutputMemory();
-        writer.write();
-        std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+        return WrittenPdf(target);
     } catch (const std::exception& e) {
         if (error)
             *error = QString::fromLocal8Bit(e.what());
