@@ -28,7 +28,7 @@
 #include "platform/oledate.h"
 #include "platform/program.h"
 #include "programb/binderpage.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

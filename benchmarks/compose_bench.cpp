@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "platform/program.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

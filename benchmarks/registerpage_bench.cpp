@@ -30,8 +30,8 @@
 #include "register/registerfilter.h"
 #include "register/registerpage.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

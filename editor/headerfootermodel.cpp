@@ -4,7 +4,7 @@
 
 #include "htmlview/printlayout.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

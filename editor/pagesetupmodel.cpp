@@ -2,7 +2,7 @@
 
 #include "htmlview/printlayout.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 const char* const CNewPageSetupModel::kPaperNames[kPaperCount] = {
     " User Defined",          " Folio (216x330mm)", " Letter (8.5x11')", " SemiLetter (5.5x11')",

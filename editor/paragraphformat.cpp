@@ -5,7 +5,7 @@
 
 #include "model/body.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

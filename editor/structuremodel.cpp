@@ -6,8 +6,8 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
-#include "shell/document/treeclipboard.h"
-#include "shell/document/tervikdoc.h"
+#include "document/treeclipboard.h"
+#include "document/tervikdoc.h"
 
 using namespace StructureCode;
 

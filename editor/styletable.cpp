@@ -10,7 +10,7 @@
 #include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/numbertext.h"
 #include "model/shell.h"
 #include "model/wordtext.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/usersettings.h"
 #include "model/wordtext.h"
 #include "platform/russiandate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "fields/mycommand.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 // One table opened by a table field and not yet closed.
 struct CFieldTableState {

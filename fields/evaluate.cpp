@@ -7,7 +7,7 @@
 #include "model/numbertext.h"
 #include "model/shell.h"
 #include "platform/program.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

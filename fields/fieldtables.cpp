@@ -18,7 +18,7 @@
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
 #include "model/numbertext.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

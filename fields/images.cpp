@@ -20,7 +20,7 @@
 #include "fields/markupcheck.h"
 #include "model/datafolders.h"
 #include "model/numbertext.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

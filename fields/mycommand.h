@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/document/daty.h"
+#include "document/daty.h"
 
 class CTervikDoc;
 

@@ -8,7 +8,7 @@
 #include "fields/fieldtext.h"
 #include "model/datetext.h"
 #include "model/usersettings.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

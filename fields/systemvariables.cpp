@@ -8,7 +8,7 @@
 #include "platform/datepicture.h"
 #include "platform/oledate.h"
 #include "platform/appcontext.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "model/numbertext.h"
 #include "model/wordtext.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "fields/fieldtext.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "model/shell.h"
 #include "platform/appcontext.h"
 #include "platform/settingsstore.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

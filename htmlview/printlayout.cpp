@@ -4,8 +4,8 @@
 
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
-#include "shell/composer/pagedefaults.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/pagedefaults.h"
+#include "document/tervikdoc.h"
 
 CRaz& EnsurePageSetup(CTervikDoc& doc)
 {

@@ -1,6 +1,6 @@
 #include "htmlview/viewmodes.h"
 
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/fileaccess.h"
 #include "platform/programprofile.h"
 #include "platform/settingsstore.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/document/treeclipboard.h"
+#include "document/tervikdoc.h"
+#include "document/treeclipboard.h"
 
 namespace {
 

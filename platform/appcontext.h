@@ -3,7 +3,7 @@
 // run (its profile, its settings folder, the data folders, the user settings,
 // the switches of the main window, the installed services …) in one object.
 //
-// Each program builds it in one place at start-up (program A in shell/app/, the
+// Each program builds it in one place at start-up (program A in programa/app/, the
 // developer tool in tools/main.cpp, the tests before every test), and `Reset`
 // returns all of it to the state of a fresh start in one call.
 //

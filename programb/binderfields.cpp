@@ -10,7 +10,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "programb/bindernames.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace progb {
 

@@ -18,7 +18,7 @@
 #include "platform/oledate.h"
 #include "platform/recordset.h"
 #include "programb/bindernames.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace binder_page_detail {
 

@@ -23,7 +23,7 @@
 // (a line break) and {} (a no-break space) apply.
 //
 // The end of a page text after its last DIV block (TruncateAfterLastDiv) is
-// the composer's (shell/composer/composer.h).
+// the composer's (composer/composer.h).
 #include <QString>
 
 class CDaoDatabase;

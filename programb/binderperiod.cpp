@@ -6,7 +6,7 @@
 #include "platform/oledate.h"
 #include "programb/binderservices.h"
 #include "programb/dateandnumber.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace progb {
 

@@ -16,8 +16,8 @@
 #include "programb/bindernames.h"
 #include "register/dbreg.h"
 #include "register/registerperiod.h"
-#include "shell/document/appstate.h"
-#include "shell/document/documentview.h"
+#include "document/appstate.h"
+#include "document/documentview.h"
 
 namespace binder_services_detail {
 

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "register/archivedtext.h"
-#include "shell/document/registerchain.h"
+#include "document/registerchain.h"
 
 class CBinderServices : public CChainedRegisterServices {
 public:

@@ -11,7 +11,7 @@
 #include "platform/notifier.h"
 #include "programb/bindernames.h"
 #include "programb/binderservices.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace progb {
 

@@ -14,9 +14,9 @@
 #include "programb/bindernames.h"
 #include "register/fieldtext.h"
 #include "register/registercard.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

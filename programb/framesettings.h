@@ -8,8 +8,8 @@
 // 1: a stored 1 therefore also means "never saved", which the rules use.
 #include <QString>
 
-#include "shell/document/appstate.h"
-#include "shell/mainframe/mainframestate.h"
+#include "document/appstate.h"
+#include "appshell/mainframestate.h"
 
 namespace progb {
 

@@ -1,6 +1,6 @@
 #include "programb/quickstyles.h"
 
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace progb {
 

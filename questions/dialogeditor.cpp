@@ -10,8 +10,8 @@
 #include "platform/database.h"
 #include "platform/dbtypes.h"
 #include "questions/dialogids.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/document/treeclipboard.h"
+#include "document/tervikdoc.h"
+#include "document/treeclipboard.h"
 
 const QString kDialogSeparatorText = QStringLiteral("\u2022");
 

@@ -15,7 +15,7 @@
 #include "platform/oledate.h"
 #include "platform/program.h"
 #include "questions/questionpickers.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "questions/questionwizard.h"
 
 #include "questions/dynamicdlgdata.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 int RunQuestionWizard(CTervikDoc& document, int startPage, IQuestionWizardHost* host)
 {

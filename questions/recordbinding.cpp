@@ -13,7 +13,7 @@
 #include "platform/notifier.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/questionpickers.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

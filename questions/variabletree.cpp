@@ -12,8 +12,8 @@
 #include "model/shell.h"
 #include "platform/database.h"
 #include "questions/dialogids.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace vartree {
 

@@ -5,7 +5,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "register/controlschedule.h"
 #include "register/registerpage.h"
 #include "register/registertable.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 const ControlGroup kControlGroups[10] = {
     {-1, "<b>&nbsp;&nbsp;&nbsp;Просроченные задания</b>", "#CC8CCC", "#FFFAFF", "#FFE6FF"},

@@ -13,7 +13,7 @@
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 const char* const kLastUpdateControlSetting = "LastUpdateControl";
 const char* const kLastUpdateControlOwnerSetting = "LastUpdateControlOwner";

@@ -10,7 +10,7 @@
 #include "platform/recordset.h"
 #include "register/controlschedule.h"
 #include "register/registertable.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace control_settings_detail {
 

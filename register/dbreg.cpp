@@ -7,7 +7,7 @@
 #include "platform/notifier.h"
 #include "platform/recordset.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

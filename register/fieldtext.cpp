@@ -3,7 +3,7 @@
 #include "fields/mycommand.h"
 #include "fields/parser.h"
 #include "model/htmltext.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/settingsstore.h"
 #include "register/controlschedule.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/daty.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/daty.h"
+#include "document/tervikdoc.h"
 
 const char* const kProgramSubtitleText = "формируется программой";
 

@@ -24,8 +24,8 @@
 #include "register/fieldtext.h"
 #include "register/registermoney.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

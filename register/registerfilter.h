@@ -23,7 +23,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 class CShell;
 

@@ -19,8 +19,8 @@
 #include "platform/recordset.h"
 #include "register/registermoney.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace register_page_detail {
 

@@ -4,7 +4,7 @@
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

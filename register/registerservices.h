@@ -6,7 +6,7 @@
 // Every other register operation is passed on to the services that were
 // installed before.
 #include "register/archivedtext.h"
-#include "shell/document/registerchain.h"
+#include "document/registerchain.h"
 
 class CRegisterFieldServices : public CChainedRegisterServices {
 public:

@@ -5,7 +5,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/program.h"
 #include "programb/binderpage.h"
 #include "programb/binderservices.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
 
 namespace binder_command {

@@ -2,8 +2,8 @@
 // UTF-8 HTML on standard output. The file is read as the document reads it
 // (its autosave copy is not put back and nothing is written).
 #include "model/usersettings.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
 
 namespace {

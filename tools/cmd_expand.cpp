@@ -2,7 +2,7 @@
 // document opened from a template file (its question answers are the values of
 // its variables) or, without one, for an empty new template.
 #include "fields/parser.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "model/usersettings.h"
 #include "tools/toolcommand.h"
 

@@ -15,8 +15,8 @@
 #include "htmlview/ui/printmaker.h"
 #include "htmlview/ui/webengine.h"
 #include "model/usersettings.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
 
 namespace {

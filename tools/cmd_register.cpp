@@ -32,7 +32,7 @@
 #include "register/registermoney.h"
 #include "register/registerperiod.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
 

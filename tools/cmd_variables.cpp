@@ -4,9 +4,9 @@
 // The template is composed once first, so that its temporary variables exist.
 #include "model/usersettings.h"
 #include "questions/variabletree.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "htmlview/ui/tervikview.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/updown.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/document/treeclipboard.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "document/treeclipboard.h"
 
 namespace {
 

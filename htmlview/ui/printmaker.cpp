@@ -23,8 +23,8 @@
 #include "htmlview/printlayout.h"
 #include "htmlview/ui/webengine.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The view: construction, page loading, the mirror of the shown body, modes,
 // activation and window.external. The commands are in viewcommands.cpp
 // (program A's own, with window.external's Stand, with program A in
-// shell/ui/viewcommands_a.cpp), the DOM helper in htmldocument.cpp.
+// programa/ui/viewcommands_a.cpp), the DOM helper in htmldocument.cpp.
 #include "htmlview/ui/tervikview.h"
 
 #include <QContextMenuEvent>
@@ -24,8 +24,8 @@
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 struct ActiveView {

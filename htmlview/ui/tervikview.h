@@ -39,7 +39,7 @@
 #include "htmlview/export.h"
 #include "htmlview/external.h"
 #include "htmlview/ui/dragdesigner.h"
-#include "shell/document/documentview.h"
+#include "document/documentview.h"
 
 class QAction;
 class CTervikDoc;
@@ -188,7 +188,7 @@ public:
     void OnFontDialog();
 
     // ---- program A's registering, style, question and mode commands -----------
-    // They are program A's, defined with its windows (shell/ui/viewcommands_a.cpp;
+    // They are program A's, defined with its windows (programa/ui/viewcommands_a.cpp;
     // the mode commands follow htmlview/viewmodes.h). Program A installs them
     // once at start-up; until then a view answers only the commands that both
     // programs share.

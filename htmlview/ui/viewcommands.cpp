@@ -22,8 +22,8 @@
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
 #include "platform/settingsstore.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace view_spell_commands {
 

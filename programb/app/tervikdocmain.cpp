@@ -3,7 +3,7 @@
 
 #include "platform/appcontext.h"
 #include "programb/ui/holderapp.h"
-#include "shell/ui/tervikapp.h"
+#include "programa/ui/tervikapp.h"
 
 int main(int argc, char** argv)
 {

@@ -12,11 +12,11 @@
 #include "programb/ui/dynamicdlgreg.h"
 #include "programb/ui/holderapp.h"
 #include "programb/ui/mainframe.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/mainframe/mainframestate.h"
-#include "shell/ui/programservices.h"
-#include "shell/ui/sharedcommands.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "appshell/mainframestate.h"
+#include "programa/ui/programservices.h"
+#include "programa/ui/sharedcommands.h"
 
 namespace progb {
 

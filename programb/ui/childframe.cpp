@@ -1,7 +1,7 @@
 #include "programb/ui/childframe.h"
 
 #include "programb/ui/mainframe.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace progb {
 

@@ -3,7 +3,7 @@
 // main window's workspace. It is program A's document window with one
 // addition: when it becomes the active one, its document's mode follows the
 // selected ribbon tab.
-#include "shell/ui/childframe.h"
+#include "programa/ui/childframe.h"
 
 namespace progb {
 

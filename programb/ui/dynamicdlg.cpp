@@ -12,7 +12,7 @@
 #include "platform/notifier.h"
 #include "programb/cardmodel.h"
 #include "questions/questionpickers.h"
-#include "shell/ui/programservices.h"
+#include "programa/ui/programservices.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "programb/ui/binderdialogs.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 // The strip between the label column and the value column: dragging it
 // resizes the label column (the window system does not tell which edge of

@@ -35,12 +35,12 @@
 #include "questions/ui/treecheckchange.h"
 #include "questions/ui/treechange.h"
 #include "register/ui/registerui.h"
-#include "shell/ui/programservices.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/ui/aboutdlg.h"
-#include "shell/ui/tervikapp.h"
+#include "programa/ui/programservices.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "programa/ui/aboutdlg.h"
+#include "programa/ui/tervikapp.h"
 
 namespace progb {
 

@@ -42,11 +42,11 @@
 #include "programb/ui/quickstylehost.h"
 #include "programb/ui/ribbonbar.h"
 #include "questions/dialogmetrics.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/ui/childframe.h"
-#include "shell/ui/programservices.h"
-#include "shell/ui/sharedcommands.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "programa/ui/childframe.h"
+#include "programa/ui/programservices.h"
+#include "programa/ui/sharedcommands.h"
 
 namespace progb {
 

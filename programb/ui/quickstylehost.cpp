@@ -8,7 +8,7 @@
 #include "model/datafolders.h"
 #include "programb/ui/mainframe.h"
 #include "programb/ui/ribbonbar.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace progb {
 

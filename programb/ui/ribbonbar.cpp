@@ -25,7 +25,7 @@
 #include "programb/ui/gallery.h"
 #include "programb/ui/ribbonbutton.h"
 #include "programb/ui/ribbonicons.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace progb {
 

@@ -20,7 +20,7 @@
 #include "model/shell.h"
 #include "programb/binderfields.h"
 #include "programb/ui/labelcolumnfit.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace progb {
 

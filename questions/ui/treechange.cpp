@@ -29,7 +29,7 @@
 #include "questions/questionpickers.h"
 #include "questions/ui/dlgsimple1.h"
 #include "questions/ui/dlgvvod.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 const QString kDialogTreeDragMimeType = QStringLiteral("application/x-tervik-dialog-tree-item");
 

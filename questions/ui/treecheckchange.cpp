@@ -22,7 +22,7 @@
 #include "model/shell.h"
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "questions/ui/calendar.h"
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

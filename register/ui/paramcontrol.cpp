@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/oledate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace paramcontrol_detail {
 

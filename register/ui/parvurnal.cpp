@@ -18,7 +18,7 @@
 #include "platform/oledate.h"
 #include "register/ui/paramcontrol.h"
 #include "register/ui/registerui.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace parvurnal_detail {
 

@@ -19,7 +19,7 @@
 #include "register/registermoney.h"
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "register/ui/listfrombase.h"
 #include "register/ui/register.h"
 #include "register/ui/regouterdoc.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

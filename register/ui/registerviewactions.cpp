@@ -11,8 +11,8 @@
 #include "platform/notifier.h"
 #include "register/registertable.h"
 #include "register/ui/registerui.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The page set-up as the ".HEADERFOOTERI" line and back.
 #include <gtest/gtest.h>
 
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/shelljson.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

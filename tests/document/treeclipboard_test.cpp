@@ -3,8 +3,8 @@
 #include <QJsonDocument>
 
 #include "model/shelljson.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/document/treeclipboard.h"
+#include "document/tervikdoc.h"
+#include "document/treeclipboard.h"
 
 namespace {
 

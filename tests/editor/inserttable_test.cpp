@@ -8,9 +8,9 @@
 #include "common/printqstring.h"
 #include "editor/inserttable.h"
 #include "platform/program.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

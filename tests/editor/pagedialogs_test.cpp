@@ -7,7 +7,7 @@
 #include "model/body.h"
 #include "model/numbertext.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "common/threadtime.h"
 #include "editor/structuremodel.h"
 #include "model/shell.h"
-#include "shell/document/treeclipboard.h"
-#include "shell/document/tervikdoc.h"
+#include "document/treeclipboard.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

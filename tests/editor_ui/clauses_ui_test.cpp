@@ -25,8 +25,8 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace clauses_ui_test {
 

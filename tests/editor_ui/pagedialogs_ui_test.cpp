@@ -17,7 +17,7 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace styles_ui_test {
 

@@ -26,8 +26,8 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

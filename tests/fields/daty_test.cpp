@@ -1,6 +1,6 @@
 // The date object of field commands and of the document.
 #include "fieldtest.h" // QString printing for every test of this program
-#include "shell/document/daty.h"
+#include "document/daty.h"
 
 namespace {
 

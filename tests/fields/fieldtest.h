@@ -10,7 +10,7 @@
 #include "common/printqstring.h"
 #include "fields/parser.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace fieldtest {
 

@@ -2,7 +2,7 @@
 // and abbreviations, US state codes and the block field's cells.
 #include "fieldtest.h"
 #include "platform/program.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzzenv.h"
 #include "platform/archive.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

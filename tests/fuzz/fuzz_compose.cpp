@@ -12,9 +12,9 @@
 #include "model/usersettings.h"
 #include "platform/archive.h"
 #include "platform/program.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -19,8 +19,8 @@
 #include "model/usersettings.h"
 #include "platform/archive.h"
 #include "platform/program.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/usersettings.h"
 #include "platform/archive.h"
 #include "platform/program.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 
 namespace {

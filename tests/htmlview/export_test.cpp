@@ -11,8 +11,8 @@
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

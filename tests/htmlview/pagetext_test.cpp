@@ -4,8 +4,8 @@
 #include "model/shell.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

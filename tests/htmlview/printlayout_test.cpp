@@ -6,9 +6,9 @@
 #include "htmlview/printlayout.h"
 #include "model/shell.h"
 #include "platform/program.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "htmlview/viewmodes.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 

@@ -11,7 +11,7 @@
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/viewmodes.h"
 #include "model/shell.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace viewtest {
 

@@ -22,8 +22,8 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "shell/document/tervikdoc.h"
-#include "shell/document/treeclipboard.h"
+#include "document/tervikdoc.h"
+#include "document/treeclipboard.h"
 
 namespace library_ops_test {
 

@@ -31,7 +31,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 
 namespace library_e2e_test {

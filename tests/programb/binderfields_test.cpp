@@ -19,7 +19,7 @@
 #include "platform/notifier.h"
 #include "programb/binderfields.h"
 #include "programb/bindernames.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace binder_fields_test {
 

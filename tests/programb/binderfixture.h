@@ -22,7 +22,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/recordset.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace binder_fixture {
 

@@ -11,7 +11,7 @@
 #include "binderfixture.h"
 #include "common/printqstring.h"
 #include "programb/binderpage.h"
-#include "shell/composer/composer.h"
+#include "composer/composer.h"
 
 namespace binder_page_test {
 

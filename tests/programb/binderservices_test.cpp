@@ -12,9 +12,9 @@
 #include "programb/binderpage.h"
 #include "programb/binderservices.h"
 #include "register/archivedtext.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/documentview.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/documentview.h"
 
 namespace binder_services_test {
 

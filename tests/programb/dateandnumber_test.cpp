@@ -19,7 +19,7 @@
 #include "programb/bindernames.h"
 #include "programb/binderservices.h"
 #include "programb/dateandnumber.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace date_and_number_test {
 

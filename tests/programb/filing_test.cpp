@@ -19,8 +19,8 @@
 #include "platform/oledate.h"
 #include "programb/cardmodel.h"
 #include "programb/filing.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace filing_test {
 

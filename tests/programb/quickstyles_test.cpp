@@ -9,7 +9,7 @@
 #include "platform/archive.h"
 #include "programb/quickstyles.h"
 #include "programb/ribbontables.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "tervik_buildpaths.h"
 
 namespace {

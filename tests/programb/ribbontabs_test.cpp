@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "programb/framesettings.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 using namespace progb;
 

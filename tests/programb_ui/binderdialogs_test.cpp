@@ -30,7 +30,7 @@
 #include "programb/ui/parvurnalb.h"
 #include "programb/ui/treearchivefields.h"
 #include "programbtest.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace binder_dialogs_ui_test {
 

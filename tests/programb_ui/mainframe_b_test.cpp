@@ -30,8 +30,8 @@
 #include "programb/ui/ribbonbar.h"
 #include "programb_ui/programbtest.h"
 #include "questions/ui/dynamicdialogwindow.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

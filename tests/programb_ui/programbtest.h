@@ -18,8 +18,8 @@
 #include "programb/ui/holderapp.h"
 #include "programb/ui/mainframe.h"
 #include "model/shell.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 // A template file (in a new folder) whose one section shows the clause text and
 // whose one question page asks "город" with the answer "Тверь"; its path.

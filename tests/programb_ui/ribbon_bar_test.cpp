@@ -18,7 +18,7 @@
 #include "programb/ribbontables.h"
 #include "ribbonfixture.h"
 #include "model/body.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace {
 

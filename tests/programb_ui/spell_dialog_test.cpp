@@ -32,9 +32,9 @@
 #include "programb/ui/htmlpreview.h"
 #include "programb/ui/spellcheck.h"
 #include "programb_ui/pageroundtrip.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace spell_dialog_test {
 

@@ -17,9 +17,9 @@
 #include "model/datafolders.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "shell/composer/composer.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace spell_view_commands_test {
 

@@ -7,7 +7,7 @@
 #include "platform/database.h"
 #include "questions/dialogeditor.h"
 #include "questionstest.h"
-#include "shell/document/treeclipboard.h"
+#include "document/treeclipboard.h"
 
 using namespace qtest;
 

@@ -10,7 +10,7 @@
 #include "model/shell.h"
 #include "questions/dialogids.h"
 #include "questions/dialogmetrics.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace qtest {
 

@@ -8,7 +8,7 @@
 
 #include "common/testenv.h"
 #include "platform/database.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "questions/variabletree.h"
 #include "questionstest.h"
 

@@ -27,8 +27,8 @@
 #include "questions/ui/dynamicdialogwindow.h"
 #include "questions/ui/questionsui.h"
 #include "questions/ui/treechange.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

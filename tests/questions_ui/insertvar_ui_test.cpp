@@ -17,8 +17,8 @@
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
 #include "questions/ui/treecheckchange.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "questions/questionwizard.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "questions/ui/questionsui.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 #include "tervik_buildpaths.h"
 
 namespace {

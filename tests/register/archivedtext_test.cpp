@@ -12,8 +12,8 @@
 #include "register/archivedtext.h"
 #include "register/registerservices.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registertestutil.h"
 
 namespace archived_text_test {

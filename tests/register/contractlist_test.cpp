@@ -8,7 +8,7 @@
 #include "platform/notifier.h"
 #include "register/contractlist.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
 

@@ -20,8 +20,8 @@
 #include "platform/settingsstore.h"
 #include "register/controljournal.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
 

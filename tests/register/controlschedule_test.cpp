@@ -17,8 +17,8 @@
 #include "register/controlschedule.h"
 #include "register/registerservices.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registertestutil.h"
 
 namespace control_schedule_test {

@@ -28,8 +28,8 @@
 #include "register/controlschedule.h"
 #include "register/pageparameters.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registerpagefixture.h"
 #include "tests/register/registertestutil.h"
 

@@ -31,8 +31,8 @@
 #include "register/fieldtext.h"
 #include "register/registercard.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registertestutil.h"
 
 namespace registercard_test {

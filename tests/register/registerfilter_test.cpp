@@ -26,8 +26,8 @@
 #include "register/registerfilter.h"
 #include "register/registerservices.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
 

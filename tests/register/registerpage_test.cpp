@@ -25,8 +25,8 @@
 #include "platform/settingsstore.h"
 #include "register/registerpage.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
 

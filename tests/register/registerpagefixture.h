@@ -15,7 +15,7 @@
 #include "model/shell.h"
 #include "model/shelljson.h"
 #include "platform/oledate.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 
 namespace regpage {
 

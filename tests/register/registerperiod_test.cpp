@@ -10,7 +10,7 @@
 #include "register/registerperiod.h"
 #include "register/registerservices.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "tests/register/registertestutil.h"
 
 namespace register_period_test {

@@ -12,7 +12,7 @@
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 
 namespace regrows {
 

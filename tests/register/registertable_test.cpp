@@ -12,7 +12,7 @@
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "tests/register/registertestutil.h"
 
 namespace register_table_test {

@@ -33,8 +33,8 @@
 #include "register/ui/filterdogovorov.h"
 #include "register/ui/listfrombase.h"
 #include "register/ui/registerui.h"
-#include "shell/composer/composer.h"
-#include "shell/document/tervikdoc.h"
+#include "composer/composer.h"
+#include "document/tervikdoc.h"
 #include "tests/register_ui/registeruitest.h"
 
 namespace filterdogovorov_test {

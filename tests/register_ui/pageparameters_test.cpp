@@ -27,7 +27,7 @@
 #include "register/ui/paramcontrol.h"
 #include "register/ui/parvurnal.h"
 #include "register/ui/registerui.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "tests/register/registerpagefixture.h"
 #include "tests/register_ui/registeruitest.h"
 

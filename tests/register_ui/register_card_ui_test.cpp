@@ -26,7 +26,7 @@
 #include "register/ui/listfrombase.h"
 #include "register/ui/register.h"
 #include "register/ui/registerui.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "tests/register_ui/registeruitest.h"
 
 namespace register_card_ui_test {

@@ -13,7 +13,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "register/registertable.h"
-#include "shell/document/appstate.h"
+#include "document/appstate.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
 

@@ -14,7 +14,7 @@
 #include "register/ui/listdogovorov.h"
 #include "register/ui/register.h"
 #include "register/ui/registerui.h"
-#include "shell/document/tervikdoc.h"
+#include "document/tervikdoc.h"
 #include "tests/register_ui/registeruitest.h"
 
 namespace register_view_actions_ui_test {

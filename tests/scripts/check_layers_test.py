@@ -26,13 +26,13 @@ class CheckLayersTest(unittest.TestCase):
     GOOD = {
         "platform/archive.h": "#pragma once\n#include <QString>\n",
         "model/shell.h": '#include "platform/archive.h"\n',
-        "shell/document/tervikdoc.h": '#include "model/shell.h"\n',
-        "fields/parser.cpp": '#include "shell/document/tervikdoc.h"\n#include "platform/archive.h"\n',
-        "shell/composer/composer.cpp": '#include "fields/parser.cpp"\n',
+        "document/tervikdoc.h": '#include "model/shell.h"\n',
+        "fields/parser.cpp": '#include "document/tervikdoc.h"\n#include "platform/archive.h"\n',
+        "composer/composer.cpp": '#include "fields/parser.cpp"\n',
         "htmlview/ui/view.cpp": '#include "model/shell.h"\n',
-        "shell/ui/mainframe.cpp": '#include "htmlview/ui/view.cpp"\n#include "shell/composer/composer.cpp"\n',
+        "programa/ui/mainframe.cpp": '#include "htmlview/ui/view.cpp"\n#include "composer/composer.cpp"\n',
         "tests/common/testenv.h": '#include "tervik_buildpaths.h"\n',
-        "tests/composer/composertest.h": '#include "shell/composer/composer.cpp"\n',
+        "tests/composer/composertest.h": '#include "composer/composer.cpp"\n',
         "tests/composer/composer_test.cpp": '#include "composertest.h"\n#include "common/testenv.h"\n',
     }
 
@@ -42,12 +42,12 @@ class CheckLayersTest(unittest.TestCase):
     def test_includes_against_the_order_fail(self):
         cases = [
             # (file, text, words the fault names)
-            ("fields/mycommand.h", '#include "shell/composer/composer.cpp"\n', ["fields", "composer"]),
+            ("fields/mycommand.h", '#include "composer/composer.cpp"\n', ["fields", "composer"]),
             ("platform/database.cpp", '  #  include "model/shell.h"\n', ["platform", "model"]),
             ("htmlview/export.cpp", '#include "htmlview/ui/view.cpp"\n', ["htmlview", "htmlview_ui"]),
-            ("htmlview/ui/commands.cpp", '#include "shell/ui/mainframe.cpp"\n', ["htmlview_ui", "shell_ui"]),
+            ("htmlview/ui/commands.cpp", '#include "programa/ui/mainframe.cpp"\n', ["htmlview_ui", "programa_ui"]),
             ("tests/document/doc_test.cpp", '#include "composer/composertest.h"\n', ["tests_document", "tests_composer"]),
-            ("shell/document/daty.h", '#include "fields/parser.cpp"\n', ["document", "fields"]),
+            ("document/daty.h", '#include "fields/parser.cpp"\n', ["document", "fields"]),
         ]
         for path, text, words in cases:
             with self.subTest(path=path):

@@ -1,0 +1,234 @@
+// Section and clause rendering: the clause section becomes its groups and
+// clauses, each expanded, numbered, styled and, in the change-template mode,
+// wrapped in an anchor that calls window.external.Bing; every other section
+// becomes one block of expanded text.
+#include "fields/parser.h"
+#include "platform/appcontext.h"
+#include "platform/program.h"
+#include "composer/composer.h"
+
+namespace {
+
+const QString kTableOpening = QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ");
+const QString kTableClosing = QStringLiteral("</TD></TR></TABLE>");
+
+// Removes the blanks, tabs and line ends at the start of an expanded text.
+QString TrimLeading(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t c = text.at(i).unicode();
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\v' && c != u'\f')
+            break;
+        ++i;
+    }
+    return i == 0 ? text : text.mid(i);
+}
+
+} // namespace
+
+void CPageComposer::EmitPageBreak(QString& out)
+{
+    if (composition.pageBreakRequested == 0)
+        return;
+    if (composition.composeForPrint)
+        out += QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
+    else
+        out += FramePageSeparator(QString());
+}
+
+void CPageComposer::EmitItem(QString& out, const QString& style, QString text, const QString& anchor, bool clickable)
+{
+    text = NormalizeTables(text);
+    const QString number = ClauseNumberHtml(composition.numberingStyle, composition.m_curGroup, composition.m_curClause,
+                                            composition.m_curSection);
+    const bool table = number.startsWith(QStringLiteral("<TABLE"));
+    if (!table)
+        out += QStringLiteral("<DIV ") + style;
+    if (clickable)
+        out += anchor;
+    out += number;
+    out += text;
+    if (composition.openBlock != 0) {
+        out += QStringLiteral("</SPAN> ");
+        composition.openBlock = 0;
+    }
+    if (clickable)
+        out += QStringLiteral("</A>");
+    out += FontCloseTags(composition.m_curSection, composition.m_curGroup, composition.m_curClause);
+    out += table ? kTableClosing : QStringLiteral("</DIV>");
+    EmitPageBreak(out);
+}
+
+QString CPageComposer::RenderClauseSection(int s)
+{
+    QString out;
+    RenderClauseSectionInto(out, s);
+    return out;
+}
+
+void CPageComposer::RenderClauseSectionInto(QString& out, int s)
+{
+    CTervikDoc& doc = m_doc;
+    composition.pageBreakRequested = 0;
+    CParser parser(&doc, &composition);
+    const bool clickable = doc.body.settingsTree.header.val5 == ViewModeChangeTemplate;
+
+    const CRaz* section = doc.body.bodyTree.GetRaz(s);
+    if (section == nullptr)
+        return;
+    const int groupCount = uint16_t(section->paragraphs.GetSize());
+    for (int i = 0; i < groupCount; ++i) {
+        const CPar& group = section->paragraphs[i];
+        if (group.header.flag == 0)
+            continue;
+        QString style = ParagraphStyle(s, i, -1);
+        composition.numberingStyle = group.header.kind;
+        composition.m_curSection = s;
+        composition.m_curGroup = i;
+        composition.m_curClause = -1;
+        QString text = TrimLeading(parser.Parse(group.header.text2));
+        if (HasVisibleContent(text)) {
+            EmitItem(out, style, text,
+                     QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", i) +
+                         QStringLiteral(", 0, 0)';>"),
+                     clickable);
+        }
+        composition.pageBreakRequested = 0;
+
+        const int clauseCount = uint16_t(group.items.GetSize());
+        for (int j = 0; j < clauseCount; ++j) {
+            const CPun& clause = group.items[j];
+            if (clause.flag == 0)
+                continue;
+            style = ParagraphStyle(s, i, j);
+            composition.numberingStyle = clause.kind;
+            composition.m_curSection = s;
+            composition.m_curGroup = i;
+            composition.m_curClause = j;
+            text = TrimLeading(parser.Parse(clause.text2));
+            if (HasVisibleContent(text)) {
+                EmitItem(out, style, text,
+                         QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d,%d", i, j) +
+                             QStringLiteral(",1)';>"),
+                         clickable);
+            }
+            composition.pageBreakRequested = 0;
+        }
+    }
+}
+
+QString CPageComposer::RenderSection(int s)
+{
+    QString out;
+    RenderSectionInto(out, s);
+    return out;
+}
+
+void CPageComposer::RenderSectionInto(QString& out, int s)
+{
+    CTervikDoc& doc = m_doc;
+    const bool programB = CurrentProgram() == ProgramId::B;
+    composition.pageBreakRequested = 0;
+    const int kind = doc.documentKind;
+    const bool rendered = programB ? (kind == DocKindTemplate || kind == DocKindRegister)
+                                   : (kind == DocKindTemplate || kind == DocKindRegister || kind == DocKindControl);
+    if (!rendered)
+        return;
+    const CRaz* section = doc.body.bodyTree.GetRaz(s);
+    if (section == nullptr)
+        return;
+    const CPun& header = section->header;
+    CParser parser(&doc, &composition);
+    SectionStyle(s); // sets the current style before the text is expanded
+
+    QString text;
+    const CRaz* second = doc.body.bodyTree.GetRaz(1);
+    if (!programB && s == 1 && kind == DocKindRegister && composition.m_isRegisterExtract != 0 && second != nullptr &&
+        second->header.number != 1) {
+        text = doc.m_extractCaption;
+    } else {
+        text = parser.Parse(header.text2);
+        text.remove(QStringLiteral("<SPAN STYLE=color:#0000BD></SPAN>"));
+        text.remove(QStringLiteral("<SPAN STYLE=color:#00007D></SPAN>"));
+        text = TrimLeading(text);
+    }
+    if (text.isEmpty())
+        return;
+    if (kind == DocKindTemplate)
+        text = NormalizeTables(text);
+
+    const bool table = (header.val3 == 0 || header.val3 == 3) && header.val5 != 0;
+    if (table)
+        out += kTableOpening + HangingNumberTable(s, QString(), -1, -1);
+    else
+        out += QStringLiteral("<DIV ") + SectionStyle(s);
+
+    QString anchor;
+    if (kind == DocKindTemplate && doc.m_nComposeMode == ViewModeChangeTemplate) {
+        const int x = s + CurrentProfile().partIdOffset;
+        anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", x) +
+                 QStringLiteral(",2002,0)';>");
+    } else if (!programB && (kind == DocKindRegister || kind == DocKindControl)) {
+        anchor = QStringLiteral("<A onClick='window.external.Stand(1)';>");
+    }
+    out += anchor;
+    out += text;
+    if (composition.openBlock != 0) {
+        out += QStringLiteral("</SPAN>");
+        composition.openBlock = 0;
+    }
+    if (!anchor.isEmpty())
+        out += QStringLiteral("</A>");
+    out += FontCloseTags(s, -1, -1);
+    out += table ? kTableClosing : QStringLiteral("</DIV>");
+    EmitPageBreak(out);
+    composition.pageBreakRequested = 0;
+}
+
+bool CPageComposer::HasVisibleContent(const QString& fragment)
+{
+    // Most fragments show a character outside the tags at once. The first
+    // character outside a tag that is no blank decides without the copy below,
+    // unless it may begin "&nbsp;" (or program B's "<BR>" may be removed).
+    if (CurrentProgram() != ProgramId::B) {
+        bool inTag = false;
+        for (const QChar c : fragment) {
+            if (c == QLatin1Char('<')) {
+                inTag = true;
+            } else if (c == QLatin1Char('>')) {
+                inTag = false;
+            } else if (!inTag && c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+                if (c != QLatin1Char('&'))
+                    return true;
+                break;
+            }
+        }
+    }
+    QString copy;
+    copy.reserve(fragment.size());
+    for (const QChar c : fragment) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            copy += c;
+    }
+    copy = copy.toUpper();
+    copy.remove(QStringLiteral("&NBSP;"));
+    if (CurrentProgram() == ProgramId::B)
+        copy.remove(QStringLiteral("<BR>"));
+    static const QString images[] = {QStringLiteral(".JPG"), QStringLiteral(".BMP"), QStringLiteral(".GIF"),
+                                     QStringLiteral(".PNG")};
+    for (const QString& image : images) {
+        if (copy.contains(image))
+            return true;
+    }
+    bool inTag = false;
+    for (const QChar c : copy) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,735 @@
+#include "document/tervikdoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <new>
+
+#include "model/datafolders.h"
+#include "model/fileaccess.h"
+#include "model/numbertext.h"
+#include "platform/appcontext.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "platform/oledate.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+
+namespace {
+
+bool IsProgramB() { return CurrentProgram() == ProgramId::B; }
+
+// A file that its owner may not write is never written, not even by a user
+// whom the system would let write it.
+bool IsWriteProtected(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+}
+
+// Writes the whole file (WriteArchiveWhole) unless it is write-protected or not
+// a file. Reports nothing.
+template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store)
+{
+    if (path.isEmpty() || IsWriteProtected(path))
+        return false;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    return WriteArchiveWhole(path, store);
+}
+
+// The folder part of a path (with its "/") and the file name; false without a folder.
+bool SplitPath(const QString& path, QString& folder, QString& name)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    folder = path.left(slash + 1);
+    name = path.mid(slash + 1);
+    return true;
+}
+
+// A file in the register folder: the folder up to its last "/" and the name.
+QString RegisterFolderFile(const QString& name)
+{
+    const QString folder = g_dataFolders.registerFolder;
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    if (folder.isEmpty() || slash < 0)
+        return QString();
+    return folder.left(slash) + QLatin1Char('/') + name;
+}
+
+QString RecentFileListKey()
+{
+    if (IsProgramB())
+        return QStringLiteral("SOFTWARE\\Halvorn\\Tervik Document\\Recent File List");
+    QString key = CSettingsStore::SettingsKeyPath();
+    const QString settings = QStringLiteral("Settings");
+    if (key.endsWith(settings))
+        key.chop(settings.size());
+    return key + QStringLiteral("Recent File List");
+}
+
+constexpr int kRecentFileCount = 15;
+
+// Opens a database read-write, else read-only; null when neither works.
+std::unique_ptr<CDaoDatabase> OpenDatabase(const QString& path, int& readOnly, int& missing)
+{
+    auto db = std::make_unique<CDaoDatabase>();
+    if (db->Open(path, false, false)) {
+        readOnly = db->CanUpdate() ? 0 : 1;
+        return db;
+    }
+    if (db->Open(path, true, true)) {
+        readOnly = 1;
+        return db;
+    }
+    missing = 1;
+    return nullptr;
+}
+
+IRegisterServices& EmptyRegister()
+{
+    static IRegisterServices empty;
+    return empty;
+}
+
+// The installed register and page composer, a part of the application context.
+struct DocumentServices {
+    IRegisterServices* registerServices = nullptr;
+    IPageComposer* pageComposer = nullptr;
+};
+DocumentServices& ServicesPart() { return AppContext().Part<DocumentServices>(); }
+
+IRegisterServices*& g_registerServices = ServicesPart().registerServices;
+IPageComposer*& g_pageComposer = ServicesPart().pageComposer;
+
+} // namespace
+
+// ---- the empty register -------------------------------------------------------------
+
+QString IRegisterServices::ArchivedText(CTervikDoc&, int, int) { return QString(); }
+bool IRegisterServices::StoreArchivedText(CTervikDoc&, int, const QString&, const QString&) { return false; }
+bool IRegisterServices::SaveArchivedTextIfModified(CTervikDoc&) { return true; }
+int IRegisterServices::NextRegisterNumber(CTervikDoc&) { return 0; }
+RegisterQuery IRegisterServices::BuildRegisterQuery(CTervikDoc& doc)
+{
+    doc.m_extractCaption.clear();
+    return {};
+}
+void IRegisterServices::RefreshControlDates(CTervikDoc&, const QDateTime&) {}
+
+IRegisterServices* CTervikDoc::SetRegisterServices(IRegisterServices* services)
+{
+    IRegisterServices* previous = g_registerServices;
+    g_registerServices = services;
+    return previous;
+}
+
+IRegisterServices& CTervikDoc::RegisterServices()
+{
+    return g_registerServices != nullptr ? *g_registerServices : EmptyRegister();
+}
+
+IPageComposer* CTervikDoc::SetPageComposer(IPageComposer* composer)
+{
+    IPageComposer* previous = g_pageComposer;
+    g_pageComposer = composer;
+    return previous;
+}
+
+// ---- construction -----------------------------------------------------------------
+
+CTervikDoc::CTervikDoc() : creationTime(QDateTime::currentDateTime())
+{
+    documentKind = DocumentKind(body.settingsTree.header.kind);
+    const QString tables = g_dataFolders.GetTablesDbPath();
+    if (tables.isEmpty() || !CDataFolders::FileExists(tables))
+        return;
+    m_pTemplateDb = OpenDatabase(tables, m_bTemplateDbReadOnly, m_bTemplateDbMissing);
+
+    if (IsProgramB())
+        return;
+    // Register probe: only its flags stay.
+    const QString registry = g_dataFolders.GetRegisterDbPath();
+    if (!registry.isEmpty() && CDataFolders::FileExists(registry))
+        OpenDatabase(registry, m_bRegisterDbReadOnly, m_bRegisterDbMissing);
+}
+
+CTervikDoc::~CTervikDoc() { CloseTemplateDatabase(); }
+
+void CTervikDoc::OpenTemplateDatabase()
+{
+    CloseTemplateDatabase();
+    m_bTemplateDbMissing = 0;
+    m_bTemplateDbReadOnly = 0;
+    const QString tables = g_dataFolders.GetTablesDbPath();
+    if (tables.isEmpty() || !CDataFolders::FileExists(tables)) {
+        m_bTemplateDbMissing = 1;
+        return;
+    }
+    m_pTemplateDb = OpenDatabase(tables, m_bTemplateDbReadOnly, m_bTemplateDbMissing);
+    if (!m_pTemplateDb)
+        ShowMessage(QStringLiteral("Can't open the database."), MsgButtons::Ok);
+}
+
+void CTervikDoc::CloseTemplateDatabase()
+{
+    if (m_pTemplateDb)
+        m_pTemplateDb->Close();
+    m_pTemplateDb.reset();
+}
+
+// ---- file input and output ----------------------------------------------------------
+
+void CTervikDoc::Serialize(CArchive& ar)
+{
+    CPun& root = body.settingsTree.header;
+    root.kind = documentKind;
+    body.Serialize(ar);
+    if (IsProgramB()) {
+        documentKind = DocumentKind(root.kind);
+        return;
+    }
+    if (documentKind != DocKindArchived)
+        documentKind = DocumentKind(root.kind);
+    if (!ar.IsLoading())
+        return;
+    switch (g_appState.openMode) {
+    case 1:
+        root.val5 = ViewModeCompose;
+        m_nComposeMode = ViewModeCompose;
+        break;
+    case 2:
+        root.val5 = ViewModeChangeTemplate;
+        m_nComposeMode = ViewModeChangeTemplate;
+        break;
+    default:
+        m_nComposeMode = root.val5;
+        break;
+    }
+    highlightFields = m_nComposeMode == ViewModeChangeTemplate ? 1 : 0;
+}
+
+bool CTervikDoc::LoadFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        ReportOpenFailure(path);
+        return false;
+    }
+
+    CBody previousBody = std::move(body);
+    const DocumentKind previousKind = documentKind;
+    const int previousComposeMode = m_nComposeMode;
+    const int previousHighlight = highlightFields;
+    body = CBody();
+    auto restore = [&] {
+        body = std::move(previousBody);
+        documentKind = previousKind;
+        m_nComposeMode = previousComposeMode;
+        highlightFields = previousHighlight;
+    };
+    try {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+    } catch (const CTemplateVersionException&) {
+        restore(); // the body has shown its message
+        return false;
+    } catch (const CArchiveException&) {
+        restore();
+        ReportDamagedFile(path);
+        return false;
+    } catch (const std::bad_alloc&) {
+        restore();
+        ReportDamagedFile(path);
+        return false;
+    }
+    filePath = path;
+    return true;
+}
+
+bool CTervikDoc::WriteTo(const QString& path)
+{
+    return WriteWhole(path, [this](CArchive& ar) { Serialize(ar); });
+}
+
+bool CTervikDoc::SaveFile(const QString& path)
+{
+    if (!WriteTo(path)) {
+        ReportWriteFailure(path);
+        return false;
+    }
+    filePath = path;
+    return true;
+}
+
+bool CTervikDoc::CreateTemplateFile(int kind, const QString& path)
+{
+    const bool written = WriteWhole(path, [this, kind](CArchive& ar) {
+        body.InitNewTemplate(kind);
+        body.versionTag = QStringLiteral("ADF4.0");
+        body.Serialize(ar);
+    });
+    if (!written)
+        ReportWriteFailure(path);
+    return written;
+}
+
+bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
+{
+    const bool programB = IsProgramB();
+    if (mode == 1 || programB)
+        g_dataFolders.RestoreFromBackup(path);
+
+    if (mode == 1) {
+        if (programB && IsWriteProtected(path)) {
+            // Program B opens its files for writing only.
+            ReportOpenFailure(path);
+            return false;
+        }
+        if (!LoadFile(path))
+            return false;
+        m_bReadOnly = programB ? 0 : (IsWriteProtected(path) ? 1 : 0);
+    } else {
+        if (mode == 0 && !QFileInfo(path).isFile()) {
+            // Stores into an existing file only.
+            ReportWriteFailure(path);
+            return false;
+        }
+        if (!SaveFile(path))
+            return false;
+        m_bReadOnly = 0;
+    }
+    SetPathName(path, programB ? addToRecent : (addToRecent && documentKind == DocKindTemplate));
+    return true;
+}
+
+void CTervikDoc::SetPathName(const QString& path, bool addToRecent)
+{
+    m_strPathName = path;
+    m_strTitle = QFileInfo(path).fileName();
+    if (addToRecent)
+        AddToRecentFileList(path);
+}
+
+QString GetRecentFile(int index)
+{
+    if (index < 0 || index >= kRecentFileCount)
+        return QString();
+    CSettingsStore store;
+    return store.GetString(RecentFileListKey() + QStringLiteral("\\File%1").arg(index + 1));
+}
+
+void AddToRecentFileList(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList files{path};
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString file = GetRecentFile(i);
+        if (!file.isEmpty() && file != path && files.size() < kRecentFileCount)
+            files.append(file);
+    }
+    CSettingsStore store;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        store.SetString(RecentFileListKey() + QStringLiteral("\\File%1").arg(i + 1),
+                        i < files.size() ? files.at(i) : QString());
+}
+
+void RemoveFromRecentFileList(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList files;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString file = GetRecentFile(i);
+        if (!file.isEmpty() && file != path)
+            files.append(file);
+    }
+    CSettingsStore store;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        store.SetString(RecentFileListKey() + QStringLiteral("\\File%1").arg(i + 1),
+                        i < files.size() ? files.at(i) : QString());
+}
+
+bool CTervikDoc::OnNewDocument()
+{
+    CSettingsStore store;
+    if (IsProgramB()) {
+        if (g_pendingArchiveRecordId != 0) {
+            documentKind = DocKindArchivedText;
+            m_nArchivedId = -1;
+            return true;
+        }
+        if (store.GetNumber(QStringLiteral("LoadLastDocument")) == 0)
+            return true;
+        const QString path = GetRecentFile(0);
+        if (path.contains(QStringLiteral("Temporary Internet")))
+            return false;
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return true;
+        return SerializeFile(path, 1, !path.contains(QStringLiteral("/Archives/")));
+    }
+
+    if (!CDataFolders::FileExists(g_dataFolders.workspaceFolder))
+        return false;
+
+    // The abnormal-end guard: the main window writes 1 when it ends in order.
+    const uint32_t previous = store.GetNumber(QStringLiteral("normterm"));
+    store.SetNumber(QStringLiteral("normterm"), 3);
+
+    if (g_newRegisterPage != 0) {
+        if (m_bRegisterDbMissing != 0) {
+            ShowMessage(QStringLiteral("Реестр недоступен."), MsgButtons::Ok, MsgIcon::Information);
+            return false;
+        }
+        g_newRegisterPage = 0;
+        documentKind = DocKindRegister;
+        body.settingsTree.header.kind = DocKindRegister;
+        const QString path = RegisterFolderFile(QStringLiteral("Реестр.adf"));
+        if (!CDataFolders::FileExists(path))
+            return false;
+        // A page that cannot be read has been reported and does not open.
+        return SerializeFile(path, 1, true);
+    }
+    if (g_newControlPage != 0) {
+        if (m_bRegisterDbMissing != 0) {
+            ShowMessage(QStringLiteral("Контроль недоступен. Проверьте доступность файла реестра."), MsgButtons::Ok,
+                        MsgIcon::Information);
+            return false;
+        }
+        documentKind = DocKindControl;
+        body.settingsTree.header.kind = DocKindControl;
+        RegisterServices().RefreshControlDates(*this, QDateTime(creationTime.date(), QTime(0, 0)));
+        const QString path = RegisterFolderFile(QStringLiteral("Контроль.adf"));
+        if (!CDataFolders::FileExists(path))
+            return false;
+        if (!SerializeFile(path, 1, true))
+            return false; // reported; the page does not open
+        documentKind = DocKindControl;
+        body.settingsTree.header.kind = DocKindControl;
+        return true;
+    }
+    if (g_pendingArchiveRecordId != 0) {
+        documentKind = DocKindArchived;
+        m_nArchivedId = -1;
+        return true;
+    }
+
+    const uint32_t load = store.GetNumber(QStringLiteral("LoadLastDocument"));
+    if (load < 1 || previous == 3)
+        return false;
+    if (!CDataFolders::FileExists(g_dataFolders.workspaceFolder))
+        return false;
+    QString path;
+    switch (load) {
+    case 1:
+        path = GetRecentFile(0);
+        if (!path.isEmpty() && QDir::isRelativePath(path)) {
+            const QString library = g_dataFolders.GetLibraryFolder(QString());
+            path = library.isEmpty() ? QString() : library + path;
+        }
+        if (path.isEmpty() || !CDataFolders::FileExists(path))
+            return false;
+        break;
+    case 2:
+        path = RegisterFolderFile(QStringLiteral("Реестр.adf"));
+        break;
+    case 3:
+        path = RegisterFolderFile(QStringLiteral("Выписка из реестра.adf"));
+        break;
+    case 4:
+        path = RegisterFolderFile(QStringLiteral("Контроль.adf"));
+        break;
+    default:
+        break;
+    }
+    if (path.isEmpty())
+        return false;
+    return SerializeFile(path, 1, true);
+}
+
+bool CTervikDoc::OnOpenDocument(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        if (IsProgramB())
+            ShowMessage(QStringLiteral("Недействительная ссылка на файл: \n\n") + ShownPath(path) +
+                            QStringLiteral("\n\nПроверьте наличие файла или удалите ссылку и затем восстановите "
+                                           "ее с помощью команды \"Добавить\" в окне библиотеки."),
+                        MsgButtons::Ok);
+        else
+            ShowMessage(QStringLiteral("Ссылка на несуществующий файл:\n\n") + ShownPath(path), MsgButtons::Ok);
+        return false;
+    }
+    return SerializeFile(path, 1, true);
+}
+
+bool CTervikDoc::IsModified() const { return m_pView != nullptr && m_pView->IsPageDirty(); }
+
+bool CTervikDoc::SaveModified()
+{
+    CPun& root = body.settingsTree.header;
+    if (root.val5 != ViewModeEditText || !IsModified())
+        return true;
+    if (IsProgramB()) {
+        if (m_nArchivedId > 0) {
+            const bool result = SaveArchivedTextIfModified();
+            root.val5 = ViewModeCompose;
+            return result;
+        }
+    } else if (m_nArchivedId >= 1 || documentKind == DocKindRegister || documentKind == DocKindExtract) {
+        return true;
+    }
+    body.bodyTree.header.text4 = m_pView->GetPageHtml();
+    m_bEditBufferChanged = 1;
+    return true;
+}
+
+int CTervikDoc::FindFirstGroupSection() const
+{
+    const CShell& tree = body.bodyTree;
+    for (int i = 0; i < tree.sections.GetSize(); ++i) {
+        if (tree.sections[i].header.kind == 1)
+            return i;
+    }
+    return -1;
+}
+
+void CTervikDoc::CopyDialogsFrom(const CShell& source)
+{
+    body.dialogTree.sections.RemoveAll();
+    for (const auto& section : source.sections) {
+        CRaz* copy = body.dialogTree.sections.Add();
+        try {
+            CopyRaz(*copy, *section);
+        } catch (const std::exception&) {
+            *copy = CRaz();
+        }
+    }
+}
+
+void CTervikDoc::SetRegistration(int id, const QString& number, const QDateTime& date)
+{
+    CShell& page = body.settingsTree;
+    while (page.GetCount() < 3)
+        page.sections.Add();
+    if (page.GetCount() < 4)
+        page.sections.InsertAt(3);
+    CPun& header = page.sections[3].header;
+    header.real1 = id;
+    header.text1 = number;
+    header.real2 = OleDateFromDateTime(date).value_or(0.0);
+}
+
+QString CTervikDoc::GetRegistration(int& id, QDateTime& date) const
+{
+    const CRaz* section = body.settingsTree.GetRaz(3);
+    if (section == nullptr)
+        return QString();
+    const CPun& header = section->header;
+    const double value = header.real1;
+    id = CutToInt(value, 0);
+    date = DateTimeFromOleDate(header.real2).value_or(QDateTime());
+    return header.text1;
+}
+
+// ---- autosave copies and closing ------------------------------------------------------
+
+QString CTervikDoc::AutoSaveCopyPath() const
+{
+    QString folder, name;
+    if (!SplitPath(GetPathName(), folder, name) || name.isEmpty())
+        return QString();
+    return folder + CurrentProfile().autosavePrefix + name;
+}
+
+bool CTervikDoc::AutoSave()
+{
+    const QString copy = AutoSaveCopyPath();
+    if (copy.isEmpty())
+        return false;
+    if (!WriteTo(copy)) {
+        ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
+                    MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
+{
+    QString folder, name;
+    if (!SplitPath(GetPathName(), folder, name) || name.isEmpty())
+        return false;
+    AutoSave();
+    const QString prefix = CurrentProfile().autosavePrefix;
+    const QString oldCopy = folder + prefix + name;
+    // The new name is a file name: it never leads out of the folder.
+    const bool nameIsSafe = !newName.isEmpty() && !newName.contains(QLatin1Char('/')) &&
+                            !newName.contains(QLatin1Char('\\')) && newName != QLatin1String("..") &&
+                            newName != QLatin1String(".");
+    if (!IsFileReadable(oldCopy))
+        return false;
+    if (!nameIsSafe || !QFile::rename(oldCopy, folder + prefix + newName + QStringLiteral(".adf"))) {
+        ShowMessage(QStringLiteral("Error on renaming file"), MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void CTervikDoc::DeleteAutoSaveCopy()
+{
+    const QString copy = AutoSaveCopyPath();
+    if (!copy.isEmpty())
+        QFile::remove(copy);
+}
+
+bool CTervikDoc::OnCloseDocument()
+{
+    // Writes the changed document into its file; false when it was not written.
+    auto writeFile = [this](bool addToRecent) {
+        if (filePath.contains(QStringLiteral("Temporary Internet")) || !IsFileReadable(filePath))
+            return false;
+        if (!SaveFile(filePath))
+            return false;
+        if (addToRecent)
+            SetPathName(filePath, true);
+        return true;
+    };
+
+    CPun& root = body.settingsTree.header;
+    if (IsProgramB()) {
+        if (IsModified() && !SaveModified())
+            return false;
+        if (documentKind != DocKindArchivedText) {
+            bool keepCopy = false;
+            if (m_bEditBufferChanged != 0) {
+                root.val5 = ViewModeChangeTemplate;
+                bool write = g_appState.autosaveTemplate != 0;
+                if (!write) {
+                    QString name = QFileInfo(filePath).fileName();
+                    if (name.endsWith(QStringLiteral(".adf"), Qt::CaseInsensitive))
+                        name.chop(4);
+                    const MsgReply reply = ShowMessage(QStringLiteral("Сохранить \"") + name + QStringLiteral("\" ?"),
+                                                       MsgButtons::YesNoCancel, MsgIcon::Question);
+                    if (reply == MsgReply::Cancel) {
+                        g_appState.closeCancelled = 1;
+                        return false;
+                    }
+                    write = reply == MsgReply::Yes;
+                }
+                if (write)
+                    keepCopy = !writeFile(false);
+            }
+            m_bEditBufferChanged = 0;
+            if (!keepCopy)
+                DeleteAutoSaveCopy();
+        }
+        if (root.val5 == ViewModeEditText)
+            root.val5 = ViewModeChangeTemplate;
+        return true;
+    }
+
+    if (documentKind == DocKindArchived) {
+        if (root.val5 == ViewModeEditText && !SaveArchivedTextIfModified())
+            return false;
+        return true;
+    }
+    // The copy goes only when the file holds the work: nothing had changed, or
+    // the file was written.
+    bool keepCopy = false;
+    if (m_bEditBufferChanged != 0)
+        keepCopy = !writeFile(documentKind == DocKindTemplate);
+    m_bEditBufferChanged = 0;
+    if (!keepCopy)
+        DeleteAutoSaveCopy();
+    return true;
+}
+
+// ---- the composed page ------------------------------------------------------------------
+
+QString CTervikDoc::ComposePageHtml(int printForm)
+{
+    return g_pageComposer != nullptr ? g_pageComposer->ComposePageHtml(*this, printForm) : QString();
+}
+
+QString CTervikDoc::ComposePrintHtml(int pageBreaks)
+{
+    return g_pageComposer != nullptr ? g_pageComposer->ComposePrintHtml(*this, pageBreaks) : QString();
+}
+
+QString CTervikDoc::GetFinalHtml()
+{
+    return g_pageComposer != nullptr ? g_pageComposer->GetFinalHtml(*this) : QString();
+}
+
+QString CTervikDoc::WrapTextForEditing(const QString& text, int printForm)
+{
+    return g_pageComposer != nullptr ? g_pageComposer->WrapTextForEditing(*this, text, printForm) : QString();
+}
+
+// ---- register operations ----------------------------------------------------------------
+
+QString CTervikDoc::LoadArchivedText(int recordId, int printForm)
+{
+    documentKind = IsProgramB() ? DocKindArchivedText : DocKindArchived;
+    // A new archived text takes the binder table asked for with its record;
+    // composed again later it keeps its own, whatever was asked for since.
+    if (m_nArchivedId == -1 || m_strArchivedTable.isEmpty())
+        m_strArchivedTable = g_pendingArchiveTable;
+    m_nArchivedId = recordId;
+    g_pendingArchiveRecordId = 0;
+    return RegisterServices().ArchivedText(*this, recordId, printForm);
+}
+
+bool CTervikDoc::StoreArchivedText(int recordId, const QString& text, const QString& tableName)
+{
+    return RegisterServices().StoreArchivedText(*this, recordId, text, tableName);
+}
+
+bool CTervikDoc::SaveArchivedTextIfModified() { return RegisterServices().SaveArchivedTextIfModified(*this); }
+
+void CTervikDoc::SetNextRegisterNumber()
+{
+    const int next = RegisterServices().NextRegisterNumber(*this);
+    if (next > 0) {
+        m_nRegNumber = next;
+        registrationNumber = QString::number(next);
+    } else if (!IsProgramB()) {
+        m_nRegNumber = 1;
+        registrationNumber = QStringLiteral("1");
+    }
+}
+
+RegisterQuery CTervikDoc::BuildRegisterQuery() { return RegisterServices().BuildRegisterQuery(*this); }
+
+// ---- copying between documents ------------------------------------------------------------
+
+bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source)
+{
+    if (&target == &source)
+        return true;
+    try {
+        const CShell* from[3] = {&source.body.settingsTree, &source.body.bodyTree, &source.body.dialogTree};
+        CShell* to[3] = {&target.body.settingsTree, &target.body.bodyTree, &target.body.dialogTree};
+        for (int t = 0; t < 3; ++t) {
+            to[t]->sections.RemoveAll();
+            CopyPunFields(to[t]->header, from[t]->header);
+            for (const auto& section : from[t]->sections) {
+                auto copy = std::make_unique<CRaz>();
+                CopyRaz(*copy, *section);
+                to[t]->sections.Add(std::move(copy));
+            }
+        }
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Error on copying"), MsgButtons::Ok);
+        return false;
+    }
+    target.documentKind = DocumentKind(target.body.settingsTree.header.kind);
+    return true;
+}

@@ -1,0 +1,345 @@
+#pragma once
+// The document of both programs: one template body for its whole life, the kind
+// of document it is, its connection to the template database "tables.mdb", the
+// ".adf" file it was read from, its autosave copy, and the running state that
+// the page composer sets and the field language reads.
+//
+// Reading and writing the ".adf" file:
+// - LoadFile reads a whole file into a new body and takes it only when the file
+//   was read completely. A file that cannot be opened, is truncated or damaged,
+//   or carries a refused version tag makes it return false with the document
+//   left as it was; every failure is reported to the user once (a refused tag
+//   by the body's own message).
+// - SaveFile writes the document whole and atomically (the old file stays
+//   untouched when anything fails); a failure is reported and gives false. A
+//   file without write permission for its owner is never written.
+// - filePath changes only when a load or save succeeded, so that nothing is
+//   ever saved over a file that could not be read.
+// - SerializeFile is the document's opening and storing on top of these: the
+//   autosave copy is put back first, a write-protected file opens read-only, the
+//   path name and the recent-file list follow a successful load.
+//
+// Autosave: every change rewrites the copy "~@" + file name beside the file
+// (program B "~$"); closing writes the file itself when the document is marked
+// changed and deletes the copy only when the file was written (or nothing had
+// changed), so a failed or refused write keeps the work in the copy, which the
+// next opening puts back over the file.
+//
+// Layering: the document sits below the field language and the page composer.
+// It holds its data, files and settings only; the running state of a
+// composition (counters, margins, current item and style, open tables) lives
+// in the composition that the page composer owns (fields/composition.h). What
+// the document needs of the composer is reached through IPageComposer, what it
+// needs of the register and program B's binders through IRegisterServices;
+// both are installed by the higher layers, and an operation without its
+// provider answers with an empty text (the register: as an empty register).
+// The view is reached through IDocumentView, which the view attaches to its
+// document.
+//
+// Member names: the state that the field language reads keeps the names that
+// the field language uses:
+//   documentKind (the document kind, m_nKind), body (m_body: settings tree =
+//   page tree, body tree, dialog tree), filePath (m_strFilePath),
+//   registrationNumber (m_strRegNumber), creationTime/documentDate
+//   (m_documentDate), highlightFields.
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+#include <memory>
+
+#include "model/body.h"
+#include "document/appstate.h"
+#include "document/daty.h"
+#include "document/documentview.h"
+
+class CArchive;
+class CDaoDatabase;
+class CTervikDoc;
+
+// The filter of the register extract: further conditions of the register
+// page's query, each beginning with " AND", with "?" in place of every value,
+// then an ORDER BY clause; values holds what the "?" stand for, in order.
+struct RegisterQuery {
+    QString sql;
+    QVariantList values;
+    bool operator==(const RegisterQuery& other) const { return sql == other.sql && values == other.values; }
+};
+
+// The kind of a document, kept in the settings tree's root header `kind`.
+enum DocumentKind : uint16_t {
+    DocKindArchivedText = 0, // program B: archived text document
+    DocKindComposed = 1,     // a composed document, like a template (only read from files)
+    DocKindRegister = 2,     // program A: the register page; program B: a binder page
+    DocKindTemplate = 3,     // a template
+    DocKindExtract = 4,      // program A: register extract
+    DocKindControl = 5,      // program A: control journal
+    DocKindArchived = 6,     // program A: archived register document (no file of its own)
+};
+
+// The page composer (installed by the shell library, composer/composer.h).
+class IPageComposer {
+public:
+    virtual ~IPageComposer() = default;
+    virtual QString ComposePageHtml(CTervikDoc& doc, int printForm) = 0;
+    virtual QString ComposePrintHtml(CTervikDoc& doc, int pageBreaks) = 0;
+    virtual QString GetFinalHtml(CTervikDoc& doc) = 0;
+    virtual QString WrapTextForEditing(CTervikDoc& doc, const QString& text, int printForm) = 0;
+};
+
+// The register's operations on documents (program B: its binders). Until the
+// register installs its own, every document sees an empty register: no
+// archived texts, the number 1 for the next registration (program A), an empty
+// extract query, no control dates.
+class IRegisterServices {
+public:
+    virtual ~IRegisterServices() = default;
+    // The stored HTML text of a register record prepared for display, or the
+    // message text that tells why it cannot be shown.
+    virtual QString ArchivedText(CTervikDoc& doc, int recordId, int printForm);
+    // Writes the text into the record's Body; false when nothing was written.
+    virtual bool StoreArchivedText(CTervikDoc& doc, int recordId, const QString& text, const QString& tableName);
+    // Asks whether a changed archived text is written back and does it; false
+    // only when the user cancels.
+    virtual bool SaveArchivedTextIfModified(CTervikDoc& doc);
+    // The number after the last registered one, or 0 when it cannot be known
+    // (program A then offers 1; program B keeps what the document holds).
+    virtual int NextRegisterNumber(CTervikDoc& doc);
+    // The filter of the register extract; also fills the document's extract caption.
+    virtual RegisterQuery BuildRegisterQuery(CTervikDoc& doc);
+    // Brings the control dates of the register up to date for the day.
+    virtual void RefreshControlDates(CTervikDoc& doc, const QDateTime& day);
+
+    // What the field language shows of the register (program A) and the
+    // binder table (program B); the empty register gives empty texts.
+    // The HTML table of the register records of the register owner; for the
+    // register extract extractFilter holds its filter (null: the register page).
+    virtual QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter);
+    // The HTML list of the documents on deadline control.
+    virtual QString BuildControlList(const CTervikDoc& doc);
+    // The number of register records in the document period, as decimal text;
+    // empty when the register file is missing.
+    virtual QString CountRecordsInPeriod(const CTervikDoc& doc);
+    // The document period in Russian and in English words.
+    virtual QString FormatPeriodRussian(const CTervikDoc& doc);
+    virtual QString FormatPeriodEnglish(const CTervikDoc& doc);
+    // Program B: the HTML table of the document's binder for the document period.
+    virtual QString BuildBinderTable(const CTervikDoc& doc);
+};
+
+class CTervikDoc {
+public:
+    // Opens "tables.mdb" of the current data folders when it exists (read-write,
+    // else read-only, else marked missing) and, in program A, probes
+    // "registry.mdb" the same way (the probe keeps no connection).
+    CTervikDoc();
+    ~CTervikDoc();
+    CTervikDoc(const CTervikDoc&) = delete;
+    CTervikDoc& operator=(const CTervikDoc&) = delete;
+
+    // ---- file input and output -------------------------------------------------
+
+    // Writes the document kind into the settings root header's kind, stores or
+    // loads the body, and then (unless the document is an archived register
+    // document) takes the kind back from that header. On loading, program A's
+    // open mode (g_appState.openMode) then decides the view mode: 1 compose, 2
+    // change the template, otherwise the stored one; highlightFields follows
+    // it. Archive exceptions, CTemplateVersionException included, pass through.
+    void Serialize(CArchive& ar);
+
+    // Reads the ".adf" file at the path (see above). True when it was read.
+    bool LoadFile(const QString& path);
+    // Writes the document to the path (see above). True when it was written.
+    bool SaveFile(const QString& path);
+
+    // Creates (or empties) the file at the path with a new template of the kind:
+    // the body gets the defaults of a new template and is stored under the tag
+    // "ADF4.0" (the document's own kind does not reach the file). A file that
+    // cannot be created or written is reported and gives false; an existing file
+    // then keeps its content.
+    bool CreateTemplateFile(int kind, const QString& path);
+
+    // Mode 1 loads: the autosave copy is first put back over the file (program
+    // B: before every mode), a file without write permission opens read-only
+    // (m_bReadOnly; program A), then LoadFile; on success the path name is set
+    // (templates, and in program B every kind, enter the recent-file list when
+    // addToRecent is set). Mode 0 stores into the existing file (a missing one
+    // is not created); any other mode creates the file. A file that cannot be
+    // read or written gives false and leaves the document's path as it was.
+    bool SerializeFile(const QString& path, int mode, bool addToRecent);
+
+    // File New: the register or control page, an archived register text, or the
+    // start document that the "LoadLastDocument" setting names (once per run;
+    // not after a run that did not end normally). False: no document window.
+    bool OnNewDocument();
+    // Open: a missing file is reported ("Ссылка на несуществующий файл:…").
+    bool OnOpenDocument(const QString& path);
+
+    // The class library's document path and title (the file name with its
+    // extension; the composer drops ".adf"). SetPathName with addToRecent puts
+    // the path at the top of the recent-file list.
+    QString GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString& path, bool addToRecent);
+    QString GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title) { m_strTitle = title; }
+
+    // The view that shows the document (not owned; null when none).
+    void AttachView(IDocumentView* view) { m_pView = view; }
+    void DetachView(IDocumentView* view)
+    {
+        if (m_pView == view)
+            m_pView = nullptr;
+    }
+    IDocumentView* GetFirstView() const { return m_pView; }
+
+    // The page shown was changed (false without a view).
+    bool IsModified() const;
+    // Keeps the page of the text-edit mode as the edited text when it was
+    // changed; program A always answers true (closing never asks here).
+    bool SaveModified();
+
+    // The index of the first section of the body tree whose header kind is 1
+    // (a clause-group section: the register and control pages take their
+    // table's font from it); -1 when there is none.
+    int FindFirstGroupSection() const;
+
+    // Replaces the dialog tree by deep copies of the source's sections.
+    void CopyDialogsFrom(const CShell& source);
+
+    // The template database (re)opened on the current "tables.mdb".
+    void OpenTemplateDatabase();
+    void CloseTemplateDatabase();
+
+    // The registration data in the fourth section of the settings tree.
+    void SetRegistration(int id, const QString& number, const QDateTime& date);
+    // The number text; id and date only when the fourth section exists.
+    QString GetRegistration(int& id, QDateTime& date) const;
+
+    // ---- autosave copies and closing --------------------------------------------
+
+    // The path of the autosave copy of the document's file; empty without a path.
+    QString AutoSaveCopyPath() const;
+    // Writes the document into its autosave copy; failures are reported and
+    // change nothing else. False when nothing was written.
+    bool AutoSave();
+    // Writes the copy and renames it for the new file name (without folder and
+    // extension). A name that would leave the folder is refused.
+    bool RenameAutoSaveCopy(const QString& newName);
+    void DeleteAutoSaveCopy();
+    // Writes a changed document into its file and removes the copy. False when
+    // the document stays open (program A: an archived text whose question was
+    // cancelled; program B: Cancel at the save question).
+    bool OnCloseDocument();
+
+    // ---- header and footer settings as a CSS class ------------------------------
+
+    // The ".HEADERFOOTERI { … }" line of the page set-up, ending with CR LF.
+    // Texts are escaped so that nothing in them can cut the line or be taken for
+    // a key: "%", ";", ":", "<", ">", CR and LF are written as "%25", "%3B",
+    // "%3A", "%3C", "%3E", "%0D", "%0A" (GetHeaderFooterValue reads them back).
+    QString FormatHeaderFooterStyle() const;
+    // The value of a key in m_strPageHead's rule; empty when missing.
+    QString GetHeaderFooterValue(const QString& key) const;
+    int GetHeaderFooterNumber(const QString& key) const;
+    // Rebuilds a missing page set-up from m_strPageHead.
+    void ReadHeaderFooterStyle();
+
+    // ---- the composed page (through the installed IPageComposer) ----------------
+
+    QString ComposePageHtml(int printForm);
+    QString ComposePrintHtml(int pageBreaks);
+    QString GetFinalHtml();
+    QString WrapTextForEditing(const QString& text, int printForm);
+
+    // Installs the composer (not owned); returns the previous one.
+    static IPageComposer* SetPageComposer(IPageComposer* composer);
+
+    // ---- register operations (through the installed IRegisterServices) ----------
+
+    // The archived text of a register record: the document becomes an archived
+    // text (program A kind 6, program B kind 0) of that record.
+    QString LoadArchivedText(int recordId, int printForm);
+    bool StoreArchivedText(int recordId, const QString& text, const QString& tableName = QString());
+    bool SaveArchivedTextIfModified();
+    // m_nRegNumber and registrationNumber: the next registration number.
+    void SetNextRegisterNumber();
+    RegisterQuery BuildRegisterQuery();
+
+    // Installs the register's services (not owned; null restores the empty
+    // register); returns the previous ones.
+    static IRegisterServices* SetRegisterServices(IRegisterServices* services);
+    static IRegisterServices& RegisterServices();
+
+    // ---- data -------------------------------------------------------------------
+
+    CBody body;
+    DocumentKind documentKind = DocKindArchivedText;
+
+    int m_nComposeMode = 0;          // the view mode the composer renders for
+    int m_bReadOnly = 0;             // the file was opened read-only
+    std::unique_ptr<CDaoDatabase> m_pTemplateDb; // the open "tables.mdb" (null: none)
+    int m_bTemplateDbReadOnly = 0;
+    int m_bTemplateDbMissing = 0;
+    // How the register file was last opened for a register or control page (1:
+    // read-only); written while a page is composed, which reads the document
+    // as const.
+    mutable int m_bRegisterDbReadOnly = 0;
+    int m_bRegisterDbMissing = 0;
+    QString m_strPageHead;           // the head part (style block) of a kept HTML text
+    int m_bFirstActivation = 1;      // the questions have not yet run automatically
+    int m_nRegNumber = 0;            // the registration number offered (registrationNumber as text)
+    int m_nArchivedId = 0;           // BookID of an archived register text; -1 while none is loaded
+    QString m_strArchivedTable;      // program B: the binder table of that record
+    int m_bEditBufferChanged = 0;    // changed since opened or last written
+    int m_nComposedLook = 0;         // program B: the look the page was last composed under
+
+    // Read by the field language.
+    int highlightFields = 0;         // 1 while field values are shown highlighted
+    QDateTime creationTime;          // local date and time of construction
+    QString registrationNumber;      // number offered for the document; empty until computed
+    QString filePath;                // full path of the document's ".adf" file
+    QString m_extractCaption;        // the caption of the register extract (set with its query)
+    qsizetype m_lastPageLength = 0;  // length of the last page composed, to size the next
+
+    // The date of the document as a date object, the same moment as
+    // creationTime; the date system variables read its parts.
+    CDaty documentDate{creationTime};
+
+    // What the field language asks of the register and the binders, answered
+    // by the installed IRegisterServices.
+    // The HTML table of the register records of the register owner; for the
+    // register extract extractFilter holds its filter (null: the register page).
+    QString BuildRegisterTable(const RegisterQuery* extractFilter = nullptr) const;
+    // The HTML list of the documents on deadline control.
+    QString BuildControlList() const;
+    // The number of register records in the document period, as decimal text;
+    // empty when the register file is missing.
+    QString CountRecordsInPeriod() const;
+    // The document period in Russian and in English words.
+    QString FormatPeriodRussian() const;
+    QString FormatPeriodEnglish() const;
+    // Program B: the HTML table of the document's binder for the document period.
+    QString BuildBinderTable() const;
+
+private:
+    bool WriteTo(const QString& path);
+
+    QString m_strPathName;
+    QString m_strTitle;
+    IDocumentView* m_pView = nullptr;
+};
+
+// Replaces the sections of the target's settings, body and dialog trees by deep
+// copies of the source's, copying each tree's header, and then sets the target's
+// document kind from the copied settings root header. The version tag and the
+// calculated variables are not copied. Any failure shows "Error on copying",
+// ends the copy at once (the kind not being set) and gives false. Copying a
+// document onto itself changes nothing.
+bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source);
+
+// The program's recent-file list (15 entries, "File1" first), kept in the
+// settings under "Recent File List".
+QString GetRecentFile(int index);
+void AddToRecentFileList(const QString& path);
+// Takes the path out of the list; the entries after it move up.
+void RemoveFromRecentFileList(const QString& path);

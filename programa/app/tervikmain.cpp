@@ -1,0 +1,25 @@
+// Program A, tervik.
+#include <QApplication>
+
+#include "platform/appcontext.h"
+#include "programa/ui/tervikapp.h"
+
+int main(int argc, char** argv)
+{
+    // Program A's application context, built once before anything reads it.
+    AppContext().Start(ProgramId::A);
+    // The page engine shares its graphics contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tervik"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1"));
+    QApplication::setOrganizationName(QStringLiteral("Halvorn"));
+    InstallMessageBoxes();
+    if (!theApp.InitInstance(QApplication::arguments().mid(1))) {
+        theApp.ExitInstance();
+        return 1;
+    }
+    const int code = QApplication::exec();
+    theApp.ExitInstance();
+    return code;
+}

@@ -1,0 +1,105 @@
+#include "programa/ui/aboutdlg.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include "programa/ui/foobutton.h"
+
+namespace {
+
+const QString kWebPage = QStringLiteral("https://tervik.example/");
+const QString kSupportAddress = QStringLiteral("support@tervik.example");
+
+CAboutDlg::UrlOpener& Opener()
+{
+    static CAboutDlg::UrlOpener opener;
+    return opener;
+}
+
+void OpenUrl(const QUrl& url)
+{
+    if (Opener())
+        Opener()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+QString ProductVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("0.1") : version;
+}
+
+} // namespace
+
+void CAboutDlg::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+
+QUrl CAboutDlg::WebPageUrl() { return QUrl(kWebPage); }
+
+QUrl CAboutDlg::SupportMailUrl(ProgramId program)
+{
+    QUrl url(QStringLiteral("mailto:") + kSupportAddress);
+    if (ProfileOf(program).supportMailHasSubject) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("subject"), ApplicationTitle(program));
+        url.setQuery(query);
+    }
+    return url;
+}
+
+CAboutDlg::CAboutDlg(ProgramId program, QWidget* parent) : QDialog(parent), m_program(program)
+{
+    const ProgramProfile& profile = ProfileOf(program);
+    setObjectName(profile.aboutDialogId);
+    setWindowTitle(QStringLiteral("О программе ") + ApplicationTitle(program));
+
+    m_product = new QLabel(ApplicationTitle(program) + QStringLiteral(", версия ") + ProductVersion(), this);
+    m_product->setObjectName(QStringLiteral("id1029"));
+    m_copyright = new QLabel(QStringLiteral("© Халворн. Составление договоров и документов по шаблонам."), this);
+    m_copyright->setObjectName(QStringLiteral("id1273"));
+    m_copyright->setWordWrap(true);
+
+    m_webLink = new FooButton(QStringLiteral("tervik.example"), this);
+    m_webLink->setObjectName(QStringLiteral("id1278"));
+    m_mailLink = new FooButton(kSupportAddress, this);
+    m_mailLink->setObjectName(profile.aboutMailLinkId);
+    for (FooButton* link : {m_webLink, m_mailLink}) {
+        link->setAutoDefault(false);
+        link->PreSubclassWindow();
+    }
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("id1"));
+    m_ok->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_product);
+    layout->addWidget(m_copyright);
+    layout->addWidget(m_webLink, 0, Qt::AlignLeft);
+    layout->addWidget(m_mailLink, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    layout->addLayout(buttons);
+
+    connect(m_webLink, &QPushButton::clicked, this, [this] { OnWebPage(); });
+    connect(m_mailLink, &QPushButton::clicked, this, [this] { OnSupportMail(); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    OnInitDialog();
+}
+
+void CAboutDlg::OnInitDialog()
+{
+    m_webLink->SetType(9);
+    m_mailLink->SetType(9);
+}
+
+void CAboutDlg::OnWebPage() { OpenUrl(WebPageUrl()); }
+
+void CAboutDlg::OnSupportMail() { OpenUrl(SupportMailUrl(m_program)); }

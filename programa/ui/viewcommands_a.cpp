@@ -1,0 +1,389 @@
+// Program A's own view commands: registering the document, the style list,
+// the question commands F2, F3, F4 (which serve the register pages as well),
+// Alt+1 and Alt+2, the "Режим" menu with the clearing of the edit buffer, the
+// dialog editor and window.external's Stand, with their update handlers.
+#include <QAction>
+#include <cmath>
+#include <limits>
+
+#include "editor/structurecode.h"
+#include "htmlview/editcommands.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview/viewmodes.h"
+#include "model/datafolders.h"
+#include "platform/program.h"
+#include "questions/questionwizard.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "appshell/mainframestate.h"
+
+namespace {
+
+// The view as the question wizard's host.
+class CViewQuestionHost : public IQuestionWizardHost {
+public:
+    CViewQuestionHost(CTervikView& view, bool trackPage) : m_view(view), m_trackPage(trackPage) {}
+    bool IsTextEditMode() const override { return m_view.m_nViewMode == ViewModeEditText; }
+    void RefreshBody() override { m_view.RefreshBody(0); }
+    QObject* OwnerWindow() const override { return &m_view; }
+    void OnWizardStep(int currentPage) override
+    {
+        if (m_trackPage)
+            m_view.m_nQuestionPage = currentPage;
+    }
+
+private:
+    CTervikView& m_view;
+    bool m_trackPage;
+};
+
+// The register record id of a template's main document: the first variable of
+// the first question page named "главный документ" holds it in dbl1; 0 when
+// there is none or it is below 1.
+int MainDocumentId(const CShell& dialogTree)
+{
+    const CRaz* page = dialogTree.GetRaz(0);
+    if (!page)
+        return 0;
+    for (const auto& var : page->paragraphs) {
+        if (var->header.text1 != QStringLiteral("главный документ"))
+            continue;
+        const double value = var->header.real1;
+        if (!std::isfinite(value) || value < 1 || value >= double(std::numeric_limits<int>::max()))
+            return 0;
+        return int(value);
+    }
+    return 0;
+}
+
+} // namespace
+
+// ---- routing ----------------------------------------------------------------------------------
+
+void CTervikView::InstallProgramACommands()
+{
+    static const ProgramCommands commands = {
+        &CTervikView::OnCommandA,
+        &CTervikView::UpdateCommandA,
+        &CTervikView::StandA,
+        &CTervikView::OnQuestionsAgain,
+    };
+    s_programA = &commands;
+}
+
+bool CTervikView::OnCommandA(int id)
+{
+    switch (id) {
+    case CmdRegisterDocument: OnRegisterDocument(); return true;
+    case CmdStyles: OnStyles(); return true;
+    case CmdStylesMenu: return OnCommand(CmdStyles);
+    case CmdSetupData: OnSetupData(); return true;
+    case CmdParties: OnParties(); return true;
+    case CmdTerms: OnTerms(); return true;
+    case CmdModeCompose: OnModeComposeDocument(); return true;
+    case CmdModeChangeTemplate: OnModeChangeTemplate(); return true;
+    case CmdModeEditText: OnModeEditText(); return true;
+    case CmdClearEditBuffer: OnClearEditBuffer(); return true;
+    case CmdUndoAllEdits: return OnCommand(CmdClearEditBuffer);
+    case CmdQuestionsAgain1:
+    case CmdQuestionsAgain2: OnQuestionsAgain(); return true;
+    case CmdToggleDevelopMode: OnDevelopMode(); return true;
+    case CmdDialogEditor: OnDialogEditor(); return true;
+    case CmdVariablesList: OnVariablesList(); return true;
+    case CmdTextStructure: OnTextStructure(); return true;
+    // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
+    case CmdExportToolbar: return OnCommand(CmdExportA);
+    // Printing, preview, page set-up and headers and footers.
+    case 141: NewPrintMy(); return true;
+    case 142: ViewServices().PrintPreview(*this); return true;
+    case 32780:
+    case 32788: NewPageSetup(); return true;
+    case 32789: SetHeaderAndFooter(); return true;
+    default: return false;
+    }
+}
+
+bool CTervikView::UpdateCommandA(int id, QAction* action)
+{
+    ViewModeInput input;
+    input.command = id;
+    input.viewMode = m_nViewMode;
+    input.documentKind = m_pDocument->documentKind;
+    input.modified = m_pDocument->IsModified();
+    input.textKept = m_bTextKept != 0;
+    input.editedTextEmpty = m_pDocument->body.bodyTree.header.text4.isEmpty();
+    input.developMode = g_appState.developMode != 0;
+    ViewCommandLook look;
+    if (!ViewCommandLookA(input, &look))
+        return false;
+    if (!look.text.isEmpty())
+        action->setText(look.text);
+    action->setEnabled(look.enabled);
+    if (look.checkable) {
+        action->setCheckable(true);
+        action->setChecked(look.checked);
+    }
+    return true;
+}
+
+// ---- the view modes ------------------------------------------------------------------------
+
+void CTervikView::RunModeCommand(int command)
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    QString& edited = doc.body.bodyTree.header.text4;
+    ViewModeInput input;
+    input.command = command;
+    input.viewMode = m_nViewMode;
+    input.documentKind = doc.documentKind;
+    input.modified = doc.IsModified();
+    input.textKept = m_bTextKept != 0;
+    input.editedTextEmpty = edited.isEmpty();
+    input.developMode = g_appState.developMode != 0;
+    const ViewModeSteps steps = DecideViewModeCommand(input);
+
+    switch (steps.leaveEdit) {
+    case LeaveEditAction::KeepPageText:
+        edited = GetPageHtml();
+        doc.m_bEditBufferChanged = 1;
+        m_bTextKept = 1;
+        break;
+    case LeaveEditAction::ClearEditedText:
+        edited.clear();
+        doc.m_bEditBufferChanged = 0;
+        break;
+    case LeaveEditAction::AskArchivedSave:
+        // Cancel discards the edited text; the switch goes on.
+        if (!doc.SaveArchivedTextIfModified())
+            edited.clear();
+        break;
+    case LeaveEditAction::None:
+        break;
+    }
+    if (steps.clearBuffer) {
+        // A dropped text marks the document changed, so that the file loses it too.
+        if (!edited.isEmpty())
+            doc.m_bEditBufferChanged = 1;
+        edited.clear();
+        m_bTextKept = 0;
+    }
+    if (steps.storeArchived)
+        doc.StoreArchivedText(doc.m_nArchivedId, QString());
+    if (steps.developMode >= 0) {
+        g_appState.developMode = steps.developMode;
+        g_appState.highlightText = steps.developMode;
+    }
+    if (steps.newMode >= 0) {
+        m_nViewMode = steps.newMode;
+        doc.body.settingsTree.header.val5 = uint16_t(steps.newMode);
+        doc.m_bEditBufferChanged = 1;
+    }
+    if (steps.loadArchived)
+        edited = doc.WrapTextForEditing(doc.LoadArchivedText(doc.m_nArchivedId, 1), 1);
+    switch (steps.page) {
+    case ModePageAction::LoadPage: LoadPage(m_nViewMode); break;
+    case ModePageAction::NavigateBlank: NavigateBlank(); break;
+    case ModePageAction::None: break;
+    }
+}
+
+void CTervikView::OnModeComposeDocument() { RunModeCommand(CmdModeCompose); }
+
+void CTervikView::OnModeChangeTemplate() { RunModeCommand(CmdModeChangeTemplate); }
+
+void CTervikView::OnModeEditText() { RunModeCommand(CmdModeEditText); }
+
+void CTervikView::OnClearEditBuffer() { RunModeCommand(CmdClearEditBuffer); }
+
+void CTervikView::OnDevelopMode()
+{
+    g_appState.developMode = g_appState.developMode ? 0 : 1;
+    g_appState.highlightText = g_appState.developMode;
+    RefreshBody(0);
+}
+
+// ---- dialogs ---------------------------------------------------------------------------------
+
+void CTervikView::RefreshAfterDialog()
+{
+    if (!m_pDocument || m_nViewMode == ViewModeEditText)
+        return;
+    RefreshBody(0);
+    m_pDocument->m_bEditBufferChanged = 1;
+    m_pDocument->AutoSave();
+}
+
+void CTervikView::OnDialogEditor()
+{
+    // Only templates have question dialogs to edit.
+    if (!m_pDocument || m_pDocument->documentKind != DocKindTemplate)
+        return;
+    if (ViewServices().RunDialogEditor(*this))
+        RefreshAfterDialog();
+}
+
+void CTervikView::OnVariablesList()
+{
+    if (!m_pDocument)
+        return;
+    bool changed = false;
+    const bool ok = ViewServices().RunVariablesList(*this, changed);
+    if (!ok && !changed)
+        return;
+    if (m_nViewMode != ViewModeEditText)
+        RefreshBody(0);
+    // The list marks the document when one of its editors changed it; the
+    // change is kept in the autosave copy as after the other editors.
+    if (changed)
+        m_pDocument->AutoSave();
+}
+
+void CTervikView::OnTextStructure()
+{
+    // The editor changes the body tree in place: whichever way it ended, a
+    // changed body is composed again, marked and saved as an autosave copy.
+    if (!m_pDocument)
+        return;
+    if (ViewServices().RunStructureEditor(*this, int(StructureCode::Part(0)), true)) {
+        RefreshBody(0);
+        m_pDocument->m_bEditBufferChanged = 1;
+        m_pDocument->AutoSave();
+    }
+}
+
+void CTervikView::OnRegisterDocument()
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    switch (doc.documentKind) {
+    case DocKindTemplate:
+        CardKontr(0, MainDocumentId(doc.body.dialogTree));
+        ViewServices().RefreshRegisterAndControlPages();
+        return;
+    case DocKindArchived:
+        RunModeCommand(CmdRegisterDocument);
+        return;
+    default:
+        if (ViewServices().RunOuterDocumentRegistration(*this) && doc.documentKind == DocKindRegister &&
+            m_nViewMode != ViewModeEditText)
+            RefreshBody(0);
+        return;
+    }
+}
+
+void CTervikView::OnStyles()
+{
+    if (!m_pDocument)
+        return;
+    const int kind = m_pDocument->documentKind;
+    if (kind < DocKindComposed || kind > DocKindControl)
+        return;
+    if (ViewServices().RunStyleList(*this))
+        RefreshAfterDialog();
+}
+
+// ---- questions -------------------------------------------------------------------------------
+
+int CTervikView::RunQuestions(int startPage, bool trackPage)
+{
+    CViewQuestionHost host(*this, trackPage);
+    return RunQuestionWizard(*m_pDocument, startPage, &host);
+}
+
+void CTervikView::OnSetupData() { Stand(0); }
+
+void CTervikView::StandA(int n)
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    switch (doc.body.settingsTree.header.kind) {
+    case DocKindRegister: {
+        const int which = doc.GetTitle() == QStringLiteral("Выписка из реестра") ? 1 : 0;
+        if (ViewServices().RunPageParameters(*this, which))
+            RefreshAfterDialog();
+        return;
+    }
+    case DocKindControl:
+        if (ViewServices().RunPageParameters(*this, 2))
+            RefreshAfterDialog();
+        return;
+    case DocKindTemplate:
+    case DocKindComposed:
+        if (doc.body.dialogTree.GetCount() == 0)
+            OnDialogEditor();
+        else
+            RunQuestions(0, false);
+        return;
+    default:
+        return;
+    }
+}
+
+void CTervikView::OnParties()
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    switch (doc.body.settingsTree.header.kind) {
+    case DocKindTemplate:
+        if (doc.body.dialogTree.GetCount() < 2)
+            OnDialogEditor();
+        else
+            RunQuestions(1, false);
+        return;
+    case DocKindRegister:
+    case DocKindControl:
+        ViewServices().ChooseRegisterOwner(*this);
+        return;
+    default:
+        return;
+    }
+}
+
+void CTervikView::OnTerms()
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    switch (doc.body.settingsTree.header.kind) {
+    case DocKindTemplate:
+        if (doc.body.dialogTree.GetCount() < 3)
+            OnDialogEditor();
+        else
+            RunQuestions(2, false);
+        return;
+    case DocKindRegister:
+    case DocKindControl:
+        if (ViewServices().RunContractList(*this) && m_nViewMode != ViewModeEditText)
+            RefreshBody(0);
+        return;
+    default:
+        return;
+    }
+}
+
+void CTervikView::OnQuestionsAgain()
+{
+    if (!m_pDocument || m_nViewMode == ViewModeEditText || m_pDocument->documentKind != DocKindTemplate)
+        return;
+    const int pages = m_pDocument->body.dialogTree.GetCount();
+    if (pages == 0) {
+        OnDialogEditor();
+        return;
+    }
+    // The page where the last run ended may be gone since (pages deleted in
+    // the dialog editor): the questions then start from the last page.
+    const int start = qBound(0, m_nQuestionPage, pages - 1);
+    if (!CDataFolders::FileExists(g_dataFolders.templatesFolder)) {
+        const AbsentDataTexts texts = AbsentDataForQuestions();
+        ViewServices().ShowAbsentData(texts.heading, texts.advice);
+        return;
+    }
+    RunQuestions(start, true);
+}

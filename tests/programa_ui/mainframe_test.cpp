@@ -1,0 +1,665 @@
+// Program A as a user starts it (offscreen): the main window with its menus,
+// toolbar and status bar, a template from the command line in a maximised
+// document window, its page composed, the questions asked, the view modes
+// switched from the menu, saving, closing, and the data-folder checks.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPdfDocument>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <ostream>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "common/uitest.h"
+#include "programa_ui/programtest.h"
+#include "editor/ui/printing.h"
+#include "editor/ui/printpreview.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/ui/viewservices.h"
+#include "model/body.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+#include "platform/settingsstore.h"
+#include "questions/ui/dynamicdialogwindow.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "programa/ui/childframe.h"
+#include "programa/ui/mainframe.h"
+#include "programa/ui/programservices.h"
+#include "programa/ui/tervikapp.h"
+
+namespace {
+
+using uitest::TypeKeys;
+using uitest::WaitUntil;
+
+// The active document's title without ".adf": composing the page drops the
+// extension, and whether the first composition has run yet depends on timing.
+QString TitleOf(CMainFrame& frame)
+{
+    QString title = frame.ActiveDocument()->GetTitle();
+    title.remove(QStringLiteral(".adf"));
+    return title;
+}
+
+// Records what the main window asks of the dialogs still to come.
+class RecordingServices : public IProgramServices {
+public:
+    bool RunAbsentData(const QString& heading, const QString& advice, QWidget*, bool* restore) override
+    {
+        absent.append(heading + QStringLiteral("|") + advice);
+        if (restore)
+            *restore = false;
+        return false;
+    }
+    bool RunLibraryWindow(int, int help, QWidget*, LibraryChoice*) override
+    {
+        libraryWindows.append(help);
+        return false;
+    }
+    void RunLibraryList(const QString&, QWidget*) override { ++libraryLists; }
+    bool RunRegisterFilter(CTervikDoc& extract, QWidget*) override
+    {
+        filtered.append(&extract);
+        return filterResult;
+    }
+    QStringList absent;
+    QList<CTervikDoc*> filtered;
+    bool filterResult = false;
+    QList<int> libraryWindows;
+    int libraryLists = 0;
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("conf")));
+        g_appState = CAppState();
+        m_previous = SetProgramServices(&services);
+    }
+    void TearDown() override
+    {
+        CQtDialogRunner::SetOpenedHook({});
+        theApp.ExitInstance();
+        SetProgramServices(m_previous);
+        CSettingsStore::SetSettingsFolder(QString());
+    }
+
+    // A template with one clause that shows the answer of its one question.
+    QString MakeTemplate(const QString& name, const QString& answer = QStringLiteral("Тверь"))
+    {
+        return MakeOneQuestionTemplate(name, QStringLiteral("Место заключения: {город}."), answer);
+    }
+
+    CMainFrame& Frame() { return *theApp.m_pMainWnd; }
+    CTervikView* View() { return Frame().ActiveView(); }
+    bool PageShows(const QString& text)
+    {
+        return WaitUntil([&] { return View() && View()->HasPage() && View()->GetBodyHtml().contains(text); });
+    }
+    void SetNumber(const char* name, uint32_t value) { CSettingsStore().SetNumber(QString::fromLatin1(name), value); }
+
+    RecordingServices services;
+    MessageRecorder messages;
+    IProgramServices* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, StartsWithItsMenusToolbarAndStatusBar)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    CMainFrame& frame = Frame();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор"));
+    // A first start: maximised, no document (the recent-file list is empty).
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.ChildFrames().isEmpty());
+
+    QStringList menus;
+    for (QAction* action : frame.menuBar()->actions())
+        menus.append(action->text());
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Шаблон"), QStringLiteral("&Режим"), QStringLiteral("&Данные"),
+                                  QStringLiteral("&Учет"), QStringLiteral("&Настройка"), QStringLiteral("&Окно"),
+                                  QStringLiteral("&Помощь")}));
+
+    ASSERT_NE(frame.m_pToolBar, nullptr);
+    QStringList captions;
+    for (QAction* action : frame.m_pToolBar->actions())
+        if (!action->isSeparator())
+            captions.append(action->iconText());
+    EXPECT_EQ(captions.size(), 15);
+    EXPECT_EQ(captions.first(), QStringLiteral("Шаблоны"));
+    EXPECT_EQ(captions.last(), QStringLiteral("Выход"));
+    EXPECT_EQ(frame.m_pToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_FALSE(frame.m_pToolBar->isMovable());
+
+    EXPECT_EQ(frame.m_ownerPane->text(), QStringLiteral(" Владелец реестра: "));
+    EXPECT_TRUE(frame.m_statePane->isHidden());
+
+    // Without a document window the document's commands are greyed; the
+    // start-up choices carry their marks.
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(137)->isEnabled());
+    EXPECT_FALSE(frame.Action(32799)->isEnabled());
+    EXPECT_TRUE(frame.Action(131)->isEnabled());
+    EXPECT_TRUE(frame.Action(32821)->isChecked());
+    EXPECT_TRUE(frame.Action(32828)->isChecked());
+    EXPECT_TRUE(frame.Action(32864)->isChecked());
+
+    // Start-up choices are stored at once; switches when the window closes.
+    frame.Action(32824)->trigger();
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("LoadLastDocument")), 0u);
+    frame.Action(32828)->trigger();
+    frame.Action(32866)->trigger();
+    frame.Action(32905)->trigger();
+    EXPECT_EQ(frame.m_pToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("runDialog")), 1u);
+    frame.close();
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("runDialog")), 0u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("openMode")), 0u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("Show_ToolbarText")), 0u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("normterm")), 1u);
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("show")), 3u);
+}
+
+TEST_F(MainFrameTest, CommandLineTemplateOpensMaximisedAndTheQuestionsRunOnF2)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Договор.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    ASSERT_EQ(frame.ChildFrames().size(), 1);
+    CChildFrame* child = frame.ChildFrames().first();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->GetDocument()->documentKind, DocKindTemplate);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор.adf"));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // F2: the first question page; the answer typed is composed into the page.
+    int dialogs = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        ++dialogs;
+        auto* edit = w.findChild<QLineEdit*>(QStringLiteral("id1171"));
+        if (!edit) {
+            w.reject();
+            return;
+        }
+        edit->setFocus();
+        edit->clear();
+        TypeKeys(edit, QStringLiteral("Самара"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_F2);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(PageShows(QStringLiteral("Самара")));
+    EXPECT_EQ(child->GetDocument()->m_bEditBufferChanged, 1);
+    EXPECT_TRUE(QFileInfo::exists(child->GetDocument()->AutoSaveCopyPath()));
+
+    // Closing writes the answer into the file and removes the autosave copy.
+    const QString copy = child->GetDocument()->AutoSaveCopyPath();
+    frame.close();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    CTervikDoc reread;
+    ASSERT_TRUE(reread.LoadFile(path));
+    EXPECT_EQ(reread.body.dialogTree.sections[0].paragraphs[0].header.text2, QStringLiteral("Самара"));
+}
+
+TEST_F(MainFrameTest, QuestionsRunOnFirstDisplayWhenTheSettingAsks)
+{
+    // The setting is missing, so it reads 1: the questions run on opening.
+    const QString path = MakeTemplate(QStringLiteral("Заем.adf"));
+    int dialogs = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        ++dialogs;
+        w.reject();
+    });
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_EQ(Frame().ChildFrames().size(), 1);
+    CTervikView* view = Frame().ChildFrames().first()->GetView();
+    QSignalSpy shown(view, &CTervikView::documentComplete);
+    ASSERT_TRUE(WaitUntil([&] { return dialogs == 1 && shown.count() == 1; }));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    // Once per document: the page shown again asks nothing.
+    view->LoadPage(view->m_nViewMode);
+    ASSERT_TRUE(WaitUntil([&] { return shown.count() == 2; }));
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Режимы.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikView* view = View();
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(frame.Action(32799)->isChecked());
+    EXPECT_EQ(frame.Action(32799)->text(), QStringLiteral("Составление документа"));
+
+    frame.Action(32798)->trigger();
+    EXPECT_EQ(view->m_nViewMode, ViewModeChangeTemplate);
+    EXPECT_EQ(g_appState.developMode, 1);
+    EXPECT_EQ(g_appState.highlightText, 1);
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(frame.Action(32798)->isChecked());
+
+    frame.Action(32797)->trigger();
+    EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+    EXPECT_EQ(g_appState.developMode, 0);
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(137)->isEnabled()); // no questions while the text is edited
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+
+    frame.Action(32799)->trigger();
+    EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+
+    // Ctrl+S writes the document in its own format and drops the autosave copy.
+    CTervikDoc* doc = frame.ActiveDocument();
+    ASSERT_TRUE(doc->AutoSave());
+    ASSERT_TRUE(QFileInfo::exists(doc->AutoSaveCopyPath()));
+    frame.RouteCommand(57603);
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+    EXPECT_FALSE(QFileInfo::exists(doc->AutoSaveCopyPath()));
+    CTervikDoc reread;
+    EXPECT_TRUE(reread.LoadFile(path));
+}
+
+// The toolbar's document commands follow the mode a document opens in and
+// the mode it is switched to, not only the idle timer's next run.
+TEST_F(MainFrameTest, DocumentCommandsFollowTheModeWithoutTheIdleTimer)
+{
+    SetNumber("runDialog", 0);
+    SetNumber("openMode", 0); // documents open in their stored mode
+    const QString path = MakeTemplate(QStringLiteral("Правка.adf"));
+    {
+        CTervikDoc stored;
+        ASSERT_TRUE(stored.LoadFile(path));
+        stored.body.settingsTree.header.val5 = ViewModeEditText;
+        ASSERT_TRUE(stored.SaveFile(path));
+    }
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
+    ASSERT_NE(idle, nullptr);
+    idle->stop();
+    QAction* questions = frame.Action(137);
+
+    // Opened in the text-edit mode it was stored in: no questions.
+    ASSERT_TRUE(WaitUntil([&] { return View() && View()->HasPage(); }));
+    EXPECT_EQ(View()->m_nViewMode, ViewModeEditText);
+    EXPECT_TRUE(WaitUntil([&] { return !questions->isEnabled(); })) << "the questions stay on in the text-edit mode";
+
+    const struct {
+        int command;
+        int mode;
+        bool enabled;
+    } switches[] = {{32799, ViewModeCompose, true}, {32797, ViewModeEditText, false}};
+    for (const auto& to : switches) {
+        SCOPED_TRACE(to.command);
+        frame.Action(to.command)->trigger();
+        EXPECT_EQ(View()->m_nViewMode, to.mode);
+        EXPECT_TRUE(WaitUntil([&] { return questions->isEnabled() == to.enabled; }));
+    }
+}
+
+TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
+{
+    SetNumber("runDialog", 0);
+    const QString first = MakeTemplate(QStringLiteral("Реестр.adf"));
+    const QString second = MakeTemplate(QStringLiteral("Купля.adf"));
+    ASSERT_TRUE(theApp.InitInstance({first}));
+    CMainFrame& frame = Frame();
+    // The commands follow the documents by themselves, not by the idle timer.
+    auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
+    ASSERT_NE(idle, nullptr);
+    idle->stop();
+    ASSERT_TRUE(WaitUntil([&] { return frame.Action(137)->isEnabled(); })) << "the opened document's commands stay off";
+    ASSERT_NE(theApp.OpenDocumentFile(second), nullptr);
+    ASSERT_EQ(frame.ChildFrames().size(), 2);
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
+
+    // The same file again: its window comes forward, no second window.
+    theApp.OpenDocumentFile(first);
+    EXPECT_EQ(frame.ChildFrames().size(), 2);
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Реестр"));
+
+    EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("купля"), 0));
+    EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
+    EXPECT_FALSE(frame.ActivateOrCloseOpenDocument(QStringLiteral("Контроль"), 0));
+    EXPECT_TRUE(frame.ActivateOrCloseOpenDocument(QStringLiteral("РЕЕСТР"), 1));
+    EXPECT_EQ(frame.ChildFrames().size(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return frame.ActiveDocument() && TitleOf(frame) == QStringLiteral("Купля"); }))
+        << (frame.ActiveDocument() ? TitleOf(frame).toStdString() : std::string("no active document"));
+
+    // The last window closed: the state pane is cleared, the main menu returns
+    // and the document's commands go off.
+    frame.RouteCommand(57602);
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().isEmpty() && frame.ActiveDocument() == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return frame.m_statePane->isHidden(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !frame.Action(137)->isEnabled(); })) << "the closed document's commands stay on";
+}
+
+TEST_F(MainFrameTest, ReadOnlyTemplateIsNamedInTheStatusBar)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Только чтение.adf"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_FALSE(Frame().m_statePane->isHidden());
+    EXPECT_EQ(Frame().m_statePane->text(), QStringLiteral(" Активный шаблон открыт без прав на сохранение изменений"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(MainFrameTest, MissingTemplatesFolderIsReportedBeforeTheLibrary)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    const QString saved = g_dataFolders.templatesFolder;
+    g_dataFolders.templatesFolder = testenv::HomeFolder() + QStringLiteral("нет такой папки/");
+    Frame().Action(131)->trigger();
+    ASSERT_EQ(services.absent.size(), 1);
+    EXPECT_EQ(services.absent.first().count(QStringLiteral("нет такой папки")), 2);
+    EXPECT_TRUE(services.absent.first().startsWith(QStringLiteral("Указанная вами папка для размешения шаблонов ")));
+    EXPECT_TRUE(services.libraryWindows.isEmpty());
+    EXPECT_EQ(services.libraryLists, 0);
+
+    // With the folder there but no library in it: the list of libraries.
+    g_dataFolders.templatesFolder = saved;
+    Frame().Action(131)->trigger();
+    EXPECT_EQ(services.absent.size(), 1);
+    EXPECT_EQ(services.libraryLists + services.libraryWindows.size(), 1);
+}
+
+// "/p FILE" prints the template on the application's printer, without a
+// dialog, and the program then ends; without a printer it says so.
+TEST_F(MainFrameTest, PrintSwitchOnTheCommandLinePrintsAndEnds)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Печать.adf"));
+    const QString output = testenv::MakeTempFolder(QStringLiteral("printer")) + QStringLiteral("p.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output);
+    QPrinter* previous = SetApplicationPrinter(&printer);
+    EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/p"), path}));
+    SetApplicationPrinter(previous);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    QPdfDocument printed;
+    printed.load(output);
+    EXPECT_EQ(printed.pageCount(), 1);
+    theApp.ExitInstance();
+
+    // "/pt FILE PRINTER" with a printer that is not there: the message, nothing printed.
+    messages.Clear();
+    EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/pt"), path, QStringLiteral("Нет такого принтера")}));
+    EXPECT_EQ(messages.Texts(), QStringList{g_noPrinterMessage});
+}
+
+// Ctrl+P prints through the print dialog to the printer; the preview (142)
+// shows the pages and its zoom buttons store the zoom.
+TEST_F(MainFrameTest, CtrlPPrintsAndThePreviewOpensFromItsCommand)
+{
+    SetNumber("runDialog", 0);
+    SetNumber("ZoomNumber", 1);
+    const QString path = MakeTemplate(QStringLiteral("Печать.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    const QString output = testenv::MakeTempFolder(QStringLiteral("printer")) + QStringLiteral("ctrlp.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output);
+    QPrinter* previous = SetApplicationPrinter(&printer);
+
+    Frame().activateWindow();
+    View()->setFocus();
+    bool dialogSeen = false;
+    uitest::WithModal([&] { QTest::keyClick(View(), Qt::Key_P, Qt::ControlModifier); },
+                      [&](QWidget* dialog) {
+                          dialogSeen = true;
+                          QTest::keyClick(dialog, Qt::Key_Return);
+                      });
+    EXPECT_TRUE(dialogSeen);
+    QPdfDocument printed;
+    printed.load(output);
+    EXPECT_EQ(printed.pageCount(), 1);
+    SetApplicationPrinter(previous);
+
+    uitest::WithModal([&] { Frame().RouteCommand(142); }, [&](QWidget* modal) {
+        auto* preview = qobject_cast<CPrintPreview*>(modal);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
+        EXPECT_EQ(preview->PageCount(), 1);
+        auto* zoomIn = modal->findChild<QPushButton*>(QStringLiteral("zoomIn"));
+        ASSERT_NE(zoomIn, nullptr);
+        QTest::keyClick(zoomIn, Qt::Key_Space);
+        QTest::keyClick(modal->findChild<QPushButton*>(QStringLiteral("close")), Qt::Key_Space);
+    });
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("ZoomNumber")), 95u);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // The print set-up (57606) is the print dialog over the application's printer.
+    SetApplicationPrinter(&printer);
+    QString setupTitle;
+    uitest::WithModal([&] { EXPECT_TRUE(theApp.OnCmdMsg(57606)); }, [&](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+        setupTitle = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    SetApplicationPrinter(previous);
+    EXPECT_EQ(setupTitle, QStringLiteral("Параметры печати"));
+}
+
+TEST_F(MainFrameTest, SettingsDialogsOpenFromTheMenus)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    struct Case {
+        int command;
+        const char* title;
+    } cases[] = {{32901, "Расположение файлов данных"},
+                 {32779, "Локальные форматы данных"},
+                 {32792, "Пути к реестру и базам данных"},
+                 {57664, "О программе ТЕРВИК Договор"}};
+    for (const Case& c : cases) {
+        QString opened;
+        uitest::WithModal(
+            [&] {
+                if (QAction* action = Frame().Action(c.command))
+                    action->trigger();
+                else
+                    Frame().RouteCommand(c.command);
+            },
+            [&](QWidget* modal) {
+                opened = modal->windowTitle();
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            });
+        EXPECT_EQ(opened, QString::fromUtf8(c.title)) << c.command;
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// What a command-line argument is: the class library's switch words exactly,
+// with "/" or "-" in any case; any other argument starting with "/" is a path.
+TEST(CommandLineArguments, SwitchesAreTheClassLibrarysWordsAndSlashStartsAPath)
+{
+    struct Case {
+        const char* argument;
+        CommandLineSwitch kind;
+    } cases[] = {
+        {"/p", CommandLineSwitch::Print},
+        {"/PT", CommandLineSwitch::Print},
+        {"-p", CommandLineSwitch::Print},
+        {"/dde", CommandLineSwitch::Other},
+        {"/Embedding", CommandLineSwitch::Other},
+        {"-Automation", CommandLineSwitch::Other},
+        {"/home/u/missing.adf", CommandLineSwitch::None},
+        {"/p.adf", CommandLineSwitch::None},
+        {"/pt/Договор.adf", CommandLineSwitch::None},
+        {"/", CommandLineSwitch::None},
+        {"Договор.adf", CommandLineSwitch::None},
+        {"-style=fusion", CommandLineSwitch::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassifyCommandLineArgument(QString::fromUtf8(c.argument)), c.kind) << c.argument;
+}
+
+// A missing file named by a full path is reported and the program ends; the
+// last template is not opened in its place.
+TEST_F(MainFrameTest, MissingFileOnTheCommandLineIsReported)
+{
+    const QString last = MakeTemplate(QStringLiteral("Последний.adf"));
+    AddToRecentFileList(last);
+    SetNumber("LoadLastDocument", 1);
+    SetNumber("normterm", 1);
+    const QString missing = testenv::HomeFolder() + QStringLiteral("нет/Пропавший.adf");
+    ASSERT_TRUE(missing.startsWith(QLatin1Char('/')));
+    EXPECT_FALSE(theApp.InitInstance({missing}));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().first(), QStringLiteral("Ссылка на несуществующий файл:\n\n") + missing);
+    ASSERT_NE(theApp.m_pMainWnd, nullptr);
+    EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+}
+
+// The toolbar's "Экспорт" writes the page for Word and opens it, as the
+// menu's "Открыть в MSWord" does.
+TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
+{
+    struct Opener : IViewServices {
+        void OpenExportedFile(const QString& path) override { opened.append(path); }
+        QStringList opened;
+    } opener;
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Экспорт.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    IViewServices* previous = SetViewServices(&opener);
+    QAction* toolbarExport = nullptr;
+    for (QAction* action : Frame().m_pToolBar->actions())
+        if (action->data().toInt() == 144)
+            toolbarExport = action;
+    ASSERT_NE(toolbarExport, nullptr);
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(toolbarExport->isEnabled());
+    toolbarExport->trigger();
+    SetViewServices(previous);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened.first().endsWith(QStringLiteral(".doc"))) << opener.opened.first().toStdString();
+    QFile exported(opener.opened.first());
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    // The Word file is Rich Text: "Тверь" as Unicode escapes.
+    EXPECT_TRUE(exported.readAll().contains("\\u1058?\\u1074?\\u1077?\\u1088?\\u1100?"));
+}
+
+// "&Поиск / Отбор" runs the filter on the extract of the register folder,
+// opened once; after OK the extract is marked changed, so that closing writes
+// the filter into its file.
+TEST_F(MainFrameTest, RegisterFilterRunsOnTheExtractOfTheRegisterFolder)
+{
+    SetNumber("runDialog", 0);
+    ASSERT_TRUE(theApp.InitInstance({}));
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("extract"));
+    const QString path = g_dataFolders.GetRegisterTemplatePath(QStringLiteral("Выписка из реестра"));
+    {
+        CTervikDoc extract;
+        ASSERT_TRUE(extract.CreateTemplateFile(DocKindRegister, path));
+    }
+    services.filterResult = false;
+    Frame().RouteCommand(135);
+    ASSERT_EQ(services.filtered.size(), 1);
+    CTervikDoc* doc = services.filtered.first();
+    EXPECT_EQ(Frame().ActiveDocument(), doc);
+    EXPECT_EQ(QFileInfo(doc->GetPathName()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+
+    services.filterResult = true;
+    Frame().RouteCommand(135);
+    ASSERT_EQ(services.filtered.size(), 2);
+    EXPECT_EQ(services.filtered.last(), doc);
+    EXPECT_EQ(Frame().ChildFrames().size(), 1);
+    EXPECT_EQ(doc->m_bEditBufferChanged, 1);
+}
+
+// A recent file that cannot be opened is reported and leaves the list; the
+// others keep their order.
+TEST_F(MainFrameTest, RecentFileThatFailsToOpenLeavesTheList)
+{
+    SetNumber("runDialog", 0);
+    SetNumber("LoadLastDocument", 0);
+    const QString kept = MakeTemplate(QStringLiteral("Остается.adf"));
+    const QString missing = testenv::HomeFolder() + QStringLiteral("Удален.adf");
+    AddToRecentFileList(kept);
+    AddToRecentFileList(missing);
+    ASSERT_TRUE(theApp.InitInstance({}));
+    QMenu* recent = nullptr;
+    for (QMenu* menu : Frame().findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Недавние документы"))
+            recent = menu;
+    ASSERT_NE(recent, nullptr);
+    Q_EMIT recent->aboutToShow();
+    QAction* first = nullptr;
+    for (QAction* action : recent->actions())
+        if (action->data().toInt() == 57616)
+            first = action;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().endsWith(missing));
+    first->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Ссылка на несуществующий файл:")));
+    EXPECT_EQ(GetRecentFile(0), kept);
+    EXPECT_EQ(GetRecentFile(1), QString());
+    EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+}
+
+// The main window sets the process-wide screen scale that new templates read.
+TEST_F(MainFrameTest, MainWindowSetsTheScreenScale)
+{
+    g_screenScale = 0.0f;
+    ASSERT_TRUE(theApp.InitInstance({}));
+    EXPECT_GE(Frame().m_screenScale, 1.0f);
+    EXPECT_EQ(g_screenScale, Frame().m_screenScale);
+}
+
+// Qt's own dialogs and buttons speak Russian.
+TEST_F(MainFrameTest, StandardDialogsAreRussian)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')), QStringLiteral("Закрыть"));
+    QFileDialog picker(nullptr, QString(), testenv::HomeFolder());
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setFileMode(QFileDialog::Directory);
+    QStringList labels;
+    for (QLabel* label : picker.findChildren<QLabel*>())
+        labels.append(label->text());
+    EXPECT_FALSE(labels.join(QLatin1Char(' ')).contains(QStringLiteral("Look in"))) << uitest::S(labels.join(QLatin1Char('|')));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Перейти к:"))) << uitest::S(labels.join(QLatin1Char('|')));
+}
