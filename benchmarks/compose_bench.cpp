@@ -4,9 +4,16 @@
 // variables. A run without fields gives the composer's own share, and the
 // scaling run doubles the template to show that composing stays linear in
 // its size.
+//
+// bench_compose --make-template FILE CLAUSES writes the generated template with
+// CLAUSES clauses (ten fields each) as a template file, for timing
+// `tervik-tool compose` as a whole process.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QString>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/program.h"
@@ -50,7 +57,7 @@ std::unique_ptr<CTervikDoc> MakeDocument(int clauseCount, int groupCount, bool f
     CShell& body = doc->body.bodyTree;
     CRaz& section = body.sections[1];
     section.paragraphs.RemoveAll();
-    const int perGroup = clauseCount / groupCount;
+    const int perGroup = groupCount > 0 ? clauseCount / groupCount : 0;
     int n = 0;
     for (int g = 0; g < groupCount; ++g) {
         CPar& group = *section.paragraphs.Add();
@@ -166,4 +173,23 @@ BENCHMARK(ComposeScaling)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--make-template") == 0) {
+        SetCurrentProgram(ProgramId::A);
+        const QString path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
+        const int clauses = QString::fromLatin1(argv[3]).toInt();
+        // Groups of 20 clauses, as the scaling run makes them; fewer clauses are one group.
+        const auto doc = MakeDocument(clauses, clauses >= 20 ? clauses / 20 : 1);
+        const bool made = doc->SaveFile(path);
+        if (!made)
+            std::fprintf(stderr, "bench_compose: the template could not be written\n");
+        return made ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
