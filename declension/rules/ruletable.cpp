@@ -2,6 +2,10 @@
 // against them, and applying the outcome of the row that decides.
 #include "declension/rules/ruletable.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 #include "declension/declension.h" // g_declScratch
 #include "declension/ruletrace.h"
 
@@ -237,10 +241,48 @@ bool LengthsImply(const CompiledRuleRow& row, const RuleCond& cond)
 }
 
 // The rows of one group in the order in which they are tried: every row before the
-// rows that contain it, otherwise as written.
-void SortBySpecificity(std::vector<CompiledRuleRow>& group)
+// rows that contain it, otherwise as written. A depth-first walk from each row as
+// written puts first the rows it contains, in their written order, each after the
+// rows it contains in turn.
+//
+// A row contains another only if its letter sets hold the other's at every position,
+// so the walk looks for the rows inside a row only among the rows whose sets at the
+// two nearest positions read (`first`, `second`) lie inside its own: the rows are
+// grouped by those two sets once, and each group knows the groups inside it. Most
+// rows name one letter at each of the two positions, so a row is compared with a
+// handful of rows instead of all of them; the order is the same as comparing every
+// pair, since a row outside those groups is never contained.
+void SortBySpecificity(std::vector<CompiledRuleRow>& group, int first, int second)
 {
     const size_t n = group.size();
+    // The distinct pairs of letter sets, each with its rows in written order.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> keys;
+    std::vector<std::vector<size_t>> members;
+    {
+        std::vector<size_t> byKey(n);
+        for (size_t i = 0; i < n; ++i)
+            byKey[i] = i;
+        const auto keyOf = [&](size_t i) { return std::make_pair(group[i].masks[first], group[i].masks[second]); };
+        std::stable_sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keyOf(a) < keyOf(b); });
+        for (size_t i : byKey) {
+            if (keys.empty() || keys.back() != keyOf(i)) {
+                keys.push_back(keyOf(i));
+                members.emplace_back();
+            }
+            members.back().push_back(i);
+        }
+    }
+    std::vector<size_t> keyIndex(n);
+    for (size_t k = 0; k < keys.size(); ++k)
+        for (size_t i : members[k])
+            keyIndex[i] = k;
+    // The groups whose two sets lie inside each group's (itself included).
+    std::vector<std::vector<size_t>> inside(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        for (size_t m = 0; m < keys.size(); ++m)
+            if (!(keys[m].first & ~keys[k].first) && !(keys[m].second & ~keys[k].second))
+                inside[k].push_back(m);
+
     std::vector<char> visited(n, 0);
     std::vector<CompiledRuleRow> ordered;
     ordered.reserve(n);
@@ -248,8 +290,18 @@ void SortBySpecificity(std::vector<CompiledRuleRow>& group)
         if (visited[i])
             return;
         visited[i] = 1;
-        for (size_t j = 0; j < n; ++j) {
-            if (j != i && CompiledRuleTable::RowContains(group[i], group[j])
+        // The rows that may lie inside row i, in written order.
+        const std::vector<size_t>& groups = inside[keyIndex[i]];
+        const std::vector<size_t>* inner = &members[groups.front()];
+        std::vector<size_t> merged;
+        if (groups.size() > 1) {
+            for (size_t m : groups)
+                merged.insert(merged.end(), members[m].begin(), members[m].end());
+            std::sort(merged.begin(), merged.end());
+            inner = &merged;
+        }
+        for (size_t j : *inner) {
+            if (j != i && !visited[j] && CompiledRuleTable::RowContains(group[i], group[j])
                 && !CompiledRuleTable::RowContains(group[j], group[i]))
                 self(self, j);
         }
@@ -356,6 +408,7 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
 {
     const auto compileGroup = [&](std::span<const RuleRow> source, bool correction) {
         std::vector<CompiledRuleRow> group;
+        group.reserve(source.size());
         for (size_t i = 0; i < source.size(); ++i) {
             CompiledRuleRow row;
             row.row = &source[i];
@@ -373,7 +426,8 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
             }
             group.push_back(row);
         }
-        SortBySpecificity(group);
+        const int first = qBound(1, table.firstPosition, kRuleMaxPositions);
+        SortBySpecificity(group, first, qMin(first + 1, kRuleMaxPositions));
         m_rows.insert(m_rows.end(), group.begin(), group.end());
     };
     compileGroup(table.corrections, true);
@@ -418,14 +472,13 @@ CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
     // Two passes over the rows, counting then filling, so that each bucket keeps the
     // rows in the order in which they are tried.
     const int second = qMin(first + 1, kRuleMaxPositions);
+    // The buckets of a row: every pair of classes its two sets hold, in class order
+    // (only the classes a set holds are visited).
     const auto forEachBucket = [&](const CompiledRuleRow& row, auto&& visit) {
-        for (int cls = 0; cls < kRuleClassCount; ++cls) {
-            if (!(row.masks[first] & Bit(cls)))
-                continue;
-            for (int next = 0; next < kRuleClassCount; ++next) {
-                if (row.masks[second] & Bit(next))
-                    visit(cls * kRuleClassCount + next);
-            }
+        for (std::uint64_t firsts = row.masks[first]; firsts; firsts &= firsts - 1) {
+            const int cls = std::countr_zero(firsts);
+            for (std::uint64_t nexts = row.masks[second]; nexts; nexts &= nexts - 1)
+                visit(cls * kRuleClassCount + std::countr_zero(nexts));
         }
     };
     std::vector<int> fill(kBucketCount + 1, 0);

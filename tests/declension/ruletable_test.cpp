@@ -3,6 +3,7 @@
 // structural checks the table tests rely on.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -343,6 +344,85 @@ TEST(RuleTableFrame, IndexChoosesWhatAPlainScanChooses)
                     << word.toStdString();
             }
         }
+    }
+}
+
+// The order of one group of rows as comparing every pair of rows gives it: a
+// depth-first walk from each row as written, the rows strictly inside it first.
+std::vector<int> PairwiseOrder(std::vector<const CompiledRuleRow*> group)
+{
+    std::sort(group.begin(), group.end(),
+              [](const CompiledRuleRow* a, const CompiledRuleRow* b) { return a->listIndex < b->listIndex; });
+    std::vector<char> visited(group.size(), 0);
+    std::vector<int> order;
+    const auto visit = [&](auto&& self, size_t i) -> void {
+        if (visited[i])
+            return;
+        visited[i] = 1;
+        for (size_t j = 0; j < group.size(); ++j)
+            if (j != i && CompiledRuleTable::RowContains(*group[i], *group[j])
+                && !CompiledRuleTable::RowContains(*group[j], *group[i]))
+                self(self, j);
+        order.push_back(group[i]->listIndex);
+    };
+    for (size_t i = 0; i < group.size(); ++i)
+        visit(visit, i);
+    return order;
+}
+
+// The rows of a table in the order in which they are tried, as indexes as written
+// (corrections, then rows); and that order as comparing every pair finds it.
+void TriedAndPairwiseOrders(const CompiledRuleTable& table, std::vector<int>* tried, std::vector<int>* pairwise)
+{
+    std::vector<const CompiledRuleRow*> corrections, rows;
+    for (const CompiledRuleRow& row : table.rows()) {
+        tried->push_back(row.listIndex);
+        (row.correction ? corrections : rows).push_back(&row);
+    }
+    *pairwise = PairwiseOrder(corrections);
+    const std::vector<int> rest = PairwiseOrder(rows);
+    pairwise->insert(pairwise->end(), rest.begin(), rest.end());
+}
+
+// The rows of each table are ordered with few comparisons (only rows whose nearest
+// letters could lie inside a row are compared with it); the order is the one that
+// comparing every pair gives, on every table and on a fixture whose wide rows hold
+// rows of several letter pairs, written before and after them.
+TEST(RuleTableFrame, RowsAreOrderedAsComparingEveryPairOrdersThem)
+{
+    static const RuleRow kWideRows[] = {
+        {u"ак", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+        {u"..к", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
+        {u"рак", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+        {u"[ао]к", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+        {u"ок", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 2, 0)},
+        {u"^драк", {}, RuleUnchanged()},
+        {u"[^р]ок", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 3, 0)},
+        {u"рак", {FirstLetter(u"[зкоп]")}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
+        {u"ик", {LengthAtLeast(6)}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
+        {u"тик", {Length(7)}, RuleUnchanged()},
+    };
+    static const RuleTable kWide{"FixtureWide", RuleNotation::MostSpecific, kWideRows};
+    static const CompiledRuleTable wide(kWide);
+    std::vector<int> tried, pairwise;
+    TriedAndPairwiseOrders(wide, &tried, &pairwise);
+    // Every row before the rows that contain it; otherwise as written.
+    EXPECT_EQ(tried, (std::vector<int>{5, 7, 2, 0, 6, 4, 3, 9, 8, 1}));
+    EXPECT_EQ(tried, pairwise);
+
+    const CompiledRuleTable* const tables[] = {
+        &LongWordBRules(), &LongWordVRules(), &LongWordGRules(), &LongWordDRules(), &LongWordZhRules(),
+        &LongWordZRules(), &LongWordIRules(), &LongWordKiRules(), &LongWordKRules(), &LongWordLRules(),
+        &LongWordMRules(), &LongWordNRules(), &LongWordJRules(), &LongWordQRules(), &LongWordARules(),
+        &LongWordERules(), &LongWordJoRules(), &LongWordYRules(), &LongWordJaRules(), &LongWordORules(),
+        &LongWordPRules(), &LongWordRRules(), &LongWordSRules(), &LongWordTRules(), &LongWordFRules(),
+        &LongWordHRules(), &LongWordCRules(), &LongWordChRules(), &LongWordShRules(), &LongWordSchRules(),
+    };
+    for (const CompiledRuleTable* table : tables) {
+        SCOPED_TRACE(table->handlerName());
+        std::vector<int> triedRows, pairwiseRows;
+        TriedAndPairwiseOrders(*table, &triedRows, &pairwiseRows);
+        EXPECT_EQ(triedRows, pairwiseRows);
     }
 }
 
