@@ -88,7 +88,7 @@ QString Letter(int base, int n) { return QString(QChar(char16_t(base + n))); }
 
 QString EnglishWords(int n, bool ordinal, bool upper)
 {
-    const QString digits = QString::asprintf("%d", n);
+    const QString digits = QString::number(n);
     const QString words = ordinal ? CParserNumbers::OrdinalToEnglishWords(digits) : CParserNumbers::NumberToEnglishWords(digits, 0);
     return upper ? words.toUpper() : CParserNumbers::CapitalizeEnglishTitle(words);
 }
@@ -100,13 +100,13 @@ QString NumberText(Counters& k, int style)
     case 1:
         ++k.level1;
         k.level2 = k.level3 = k.lower = k.sub = 0;
-        return QString::asprintf("%d.", k.level1);
+        return QString::number(k.level1) + QLatin1Char('.');
     case 2:
         if (k.level1 == 0)
             k.level1 = 1;
         ++k.level2;
         k.level3 = k.lower = k.sub = 0;
-        return QString::asprintf("%d.%d.", k.level1, k.level2);
+        return QString::number(k.level1) + QLatin1Char('.') + QString::number(k.level2) + QLatin1Char('.');
     case 3:
         if (k.level1 == 0)
             k.level1 = 1;
@@ -114,11 +114,12 @@ QString NumberText(Counters& k, int style)
             k.level2 = 1;
         ++k.level3;
         k.lower = k.sub = 0;
-        return QString::asprintf("%d.%d.%d.", k.level1, k.level2, k.level3);
+        return QString::number(k.level1) + QLatin1Char('.') + QString::number(k.level2) + QLatin1Char('.') +
+               QString::number(k.level3) + QLatin1Char('.');
     case 4:
         ++k.lower;
         k.sub = 0;
-        return QString::asprintf("%d)", k.lower);
+        return QString::number(k.lower) + QLatin1Char(')');
     case 5:
         k.upper = std::min(k.upper + 1, kRomanLimit);
         return Roman(k.upper, false) + QLatin1Char('.');

@@ -90,7 +90,7 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
         QString text = TrimLeading(parser.Parse(group.header.text2));
         if (HasVisibleContent(text)) {
             EmitItem(out, style, text,
-                     QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", i) +
+                     QStringLiteral("<A onClick='window.external.Bing(") + QString::number(i) +
                          QStringLiteral(", 0, 0)';>"),
                      clickable);
         }
@@ -109,7 +109,7 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
             text = TrimLeading(parser.Parse(clause.text2));
             if (HasVisibleContent(text)) {
                 EmitItem(out, style, text,
-                         QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d,%d", i, j) +
+                         QStringLiteral("<A onClick='window.external.Bing(") + QString::number(i) + QLatin1Char(',') + QString::number(j) +
                              QStringLiteral(",1)';>"),
                          clickable);
             }
@@ -167,7 +167,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
     QString anchor;
     if (kind == DocKindTemplate && doc.m_nComposeMode == ViewModeChangeTemplate) {
         const int x = s + CurrentProfile().partIdOffset;
-        anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::asprintf("%d", x) +
+        anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::number(x) +
                  QStringLiteral(",2002,0)';>");
     } else if (!programB && (kind == DocKindRegister || kind == DocKindControl)) {
         anchor = QStringLiteral("<A onClick='window.external.Stand(1)';>");

@@ -23,6 +23,19 @@ bool HasRowOrCell(const QString& text)
     return text.contains(QStringLiteral("<TR")) || text.contains(QStringLiteral("<TD"));
 }
 
+// Whether the fragment holds "TABLE", "<TR" or "<TD", in one pass over its
+// "T"s (which Russian clause texts seldom hold) instead of one search each.
+bool HasTableMarkup(QStringView text)
+{
+    for (qsizetype i = text.indexOf(u'T'); i >= 0; i = text.indexOf(u'T', i + 1)) {
+        if (text.mid(i).startsWith(u"TABLE"))
+            return true;
+        if (i > 0 && text[i - 1] == u'<' && i + 1 < text.size() && (text[i + 1] == u'R' || text[i + 1] == u'D'))
+            return true;
+    }
+    return false;
+}
+
 struct Piece {
     QString text;
     bool table; // begins with a table opening (kept without its "<" while split)
@@ -60,7 +73,7 @@ QString DropClosingsBeforeFirstOpening(const QString& text)
 QString CPageComposer::NormalizeTables(const QString& fragment)
 {
     // Nothing to repair in a fragment without table markup.
-    if (!fragment.contains(QStringLiteral("TABLE")) && !HasRowOrCell(fragment))
+    if (!HasTableMarkup(fragment))
         return fragment;
 
     // 1. A closing before every opening belongs to a table opened in an earlier

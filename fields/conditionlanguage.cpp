@@ -16,7 +16,7 @@ namespace {
 const QChar kConditionQuote = QLatin1Char('"');
 
 struct ConditionWord {
-    const char16_t* word;
+    QStringView word; // its length known without reading it
     int code;
 };
 
@@ -129,22 +129,24 @@ int Combine(int value, int operand, int kind)
 }
 
 // Position of `sign` in the text outside double quotes; -1 when absent.
-qsizetype IndexOutsideQuotes(const QString& text, const QString& sign)
+qsizetype IndexOutsideQuotes(const QString& text, QStringView sign)
 {
     bool inQuotes = false;
+    const QChar first = sign.front();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == kConditionQuote) {
+        const QChar c = text.at(i);
+        if (c == kConditionQuote) {
             inQuotes = !inQuotes;
             continue;
         }
-        if (!inQuotes && QStringView(text).mid(i).startsWith(sign))
+        if (!inQuotes && c == first && QStringView(text).mid(i).startsWith(sign))
             return i;
     }
     return -1;
 }
 
 // Every occurrence of `sign` outside double quotes replaced by one blank.
-void ReplaceOutsideQuotes(QString& text, const QString& sign)
+void ReplaceOutsideQuotes(QString& text, QStringView sign)
 {
     QString result;
     result.reserve(text.size());
@@ -153,7 +155,7 @@ void ReplaceOutsideQuotes(QString& text, const QString& sign)
         const QChar c = text.at(i);
         if (c == kConditionQuote)
             inQuotes = !inQuotes;
-        if (!inQuotes && c != kConditionQuote && QStringView(text).mid(i).startsWith(sign)) {
+        if (!inQuotes && c == sign.front() && c != kConditionQuote && QStringView(text).mid(i).startsWith(sign)) {
             result.append(QLatin1Char(' '));
             i += sign.size();
             continue;
@@ -174,7 +176,7 @@ int FindConditionWord(const QString& text, const QString& word)
         w = fieldtext::TrimBlanks(w);
     int code = 0;
     for (const ConditionWord& entry : kConditionWords) {
-        if (w == QStringView(entry.word)) {
+        if (w == entry.word) {
             code = entry.code;
             break;
         }
@@ -331,10 +333,11 @@ Comparison FindComparisonSign(QString& operand, int& position)
         {u"!=", Comparison::NotEqual},       {u" НЕ ", Comparison::NotEqual},
         {u"=", Comparison::Equal},
     };
+    static const QString kNotWord = QStringLiteral(" НЕ ");
     for (const Sign& entry : kSigns) {
-        const QString sign = QString::fromUtf16(entry.sign);
+        const QStringView sign(entry.sign);
         const bool word = sign.size() > 2;
-        const qsizetype p = word ? FindConditionWord(operand, sign) : IndexOutsideQuotes(operand, sign);
+        const qsizetype p = word ? FindConditionWord(operand, kNotWord) : IndexOutsideQuotes(operand, sign);
         if (p < 0)
             continue;
         if (word) {

@@ -12,21 +12,38 @@
 
 namespace {
 
-bool Is(const QString& name, const char16_t* keyword) { return name == QStringView(keyword); }
+// Every field name passes through these comparisons before the template's
+// variables are looked up: the lengths are compared first.
+template <size_t N>
+bool Is(const QString& name, const char16_t (&keyword)[N])
+{
+    return name.size() == qsizetype(N - 1) && QStringView(name) == QStringView(keyword, qsizetype(N - 1));
+}
 
-QString TwoDigits(int value) { return QString::asprintf("%02d", value); }
+// The value with at least `width` digits, led by zeros ("%02d", "%04d").
+QString ZeroPadded(int value, int width)
+{
+    if (value < 0)
+        return QString::asprintf("%0*d", width, value);
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
+    return digits;
+}
+
+QString TwoDigits(int value) { return ZeroPadded(value, 2); }
 
 // "%Y" or "%y" of the year.
 QString YearDigits(int year, bool fourDigits)
 {
-    return fourDigits ? QString::asprintf("%04d", year) : QString::asprintf("%02d", year % 100);
+    return fourDigits ? ZeroPadded(year, 4) : ZeroPadded(year % 100, 2);
 }
 
 // The year in English words as a year is said: "two thousand twenty-four",
 // "nineteen ninety-eight", "nineteen oh five", "nineteen hundred".
 QString EnglishYearWords(int year)
 {
-    const QString digits = QString::asprintf("%04d", year);
+    const QString digits = ZeroPadded(year, 4);
     const QString high = digits.left(2);
     const QString low = digits.mid(2);
     const int lowValue = low.toInt();
@@ -59,12 +76,14 @@ QString CParser::GetSystemVariable(CMyCommand command)
     if (name.isEmpty() || document == nullptr)
         return QString();
 
-    const QDate day = document->creationTime.date();
+    // The document's day is read only for a name that writes it.
+    const auto documentDay = [this] { return document->creationTime.date(); };
     const CDaty& documentDate = document->documentDate;
     const bool inWords = command.format == 1;
     const bool fourDigitYear = command.nameStyle == kStyleAllCapitals || command.nameStyle == kStyleFirstCapital;
 
     if (Is(name, u"ДАТАСОСТАВЛЕНИЯ") || Is(name, u"ДАТАДОКУМЕНТА")) {
+        const QDate day = documentDay();
         const QString text = TwoDigits(day.day()) + QLatin1Char('.') + TwoDigits(day.month()) + QLatin1Char('.') +
                              YearDigits(day.year(), true);
         return FormatDateRegional(text, command.format);
@@ -76,7 +95,7 @@ QString CParser::GetSystemVariable(CMyCommand command)
     if (Is(name, u"НОМЕРПУНКТА"))
         return composition.FormatClauseNumber(composition.numberingStyle);
     if (Is(name, u"DATEOFDOCUMENT") || Is(name, u"TODAY")) {
-        const QString text = FormatDatePicture(day, SystemShortDatePictures().value(0));
+        const QString text = FormatDatePicture(documentDay(), SystemShortDatePictures().value(0));
         return FormatDateRegional(text, command.format != 0 ? command.format : -1);
     }
     if (Is(name, u"STARTDATE") || Is(name, u"ENDDATE")) {
@@ -88,7 +107,7 @@ QString CParser::GetSystemVariable(CMyCommand command)
     if (Is(name, u"NUMBEROFSECTION"))
         return QStringLiteral("0");
     if (Is(name, u"DAY"))
-        return inWords ? documentDate.DayText(2) : TwoDigits(day.day());
+        return inWords ? documentDate.DayText(2) : TwoDigits(documentDay().day());
     if (Is(name, u"DAYTH"))
         return inWords ? documentDate.DayText(2) : documentDate.DayText(1);
     if (Is(name, u"DAYINWORDS"))
@@ -96,22 +115,20 @@ QString CParser::GetSystemVariable(CMyCommand command)
     if (Is(name, u"DAYOFWEEK"))
         return documentDate.Format(QStringLiteral("DAYOFWEEK"));
     if (Is(name, u"MONTH"))
-        return inWords ? documentDate.MonthInWords() : TwoDigits(day.month());
+        return inWords ? documentDate.MonthInWords() : TwoDigits(documentDay().month());
     if (Is(name, u"YEAR"))
-        return inWords ? EnglishYearWords(day.year()) : YearDigits(day.year(), fourDigitYear);
+        return inWords ? EnglishYearWords(documentDay().year()) : YearDigits(documentDay().year(), fourDigitYear);
 
-    if (!name.contains(QStringLiteral("ТЕКУЩ")))
-        return QString();
     if (Is(name, u"ТЕКУЩИЙДЕНЬ"))
-        return inWords ? documentDate.DayText(2) : TwoDigits(day.day());
+        return inWords ? documentDate.DayText(2) : TwoDigits(documentDay().day());
     if (Is(name, u"ТЕКУЩИЙДЕНЬНЕДЕЛИ"))
         return documentDate.DayText(2);
     if (Is(name, u"ТЕКУЩИЙМЕСЯЦ"))
-        return inWords ? documentDate.MonthInWords() : TwoDigits(day.month());
+        return inWords ? documentDate.MonthInWords() : TwoDigits(documentDay().month());
     if (Is(name, u"ТЕКУЩИЙГОД")) {
         if (inWords)
-            return CParserNumbers::OrdinalToRussianWords(YearDigits(day.year(), true), 2);
-        return YearDigits(day.year(), fourDigitYear);
+            return CParserNumbers::OrdinalToRussianWords(YearDigits(documentDay().year(), true), 2);
+        return YearDigits(documentDay().year(), fourDigitYear);
     }
     return QString();
 }
