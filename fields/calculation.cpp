@@ -36,14 +36,24 @@ bool IsArithmeticSign(QChar c)
     }
 }
 
+// A letter; the Russian letters, which most names are made of, without asking
+// the Unicode tables.
+bool IsNameLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= u'А' && u <= u'я') || u == u'Ё' || u == u'ё')
+        return true;
+    return c.isLetter();
+}
+
 bool BeginsName(QChar c)
 {
-    return c.isLetter() || c == QLatin1Char('[') || c == QLatin1Char('.') || c == QLatin1Char('_');
+    return IsNameLetter(c) || c == QLatin1Char('[') || c == QLatin1Char('.') || c == QLatin1Char('_');
 }
 
 bool ContinuesName(QChar c)
 {
-    if (c.isLetter() || IsCalcDigit(c))
+    if (IsNameLetter(c) || IsCalcDigit(c))
         return true;
     switch (c.unicode()) {
     case u'.':

@@ -111,6 +111,20 @@ public:
     std::unordered_map<QString, QString, TextHash> numberWords;
     // The days that date texts name, for writing them with the date pictures.
     std::unordered_map<QString, std::optional<QDate>, TextHash> regionalDates;
+    // Days as a date picture writes them (a page writes the same few dates with
+    // the same picture many times); emptied like parsedCommands.
+    struct WrittenDate {
+        qint64 day;      // QDate::toJulianDay
+        QString picture;
+        bool operator==(const WrittenDate&) const = default;
+    };
+    struct WrittenDateHash {
+        size_t operator()(const WrittenDate& key) const noexcept
+        {
+            return size_t(qHash(key.picture, size_t(key.day)));
+        }
+    };
+    std::unordered_map<WrittenDate, QString, WrittenDateHash> writtenDates;
 
 protected:
     // The number text of a style other than 0. A composition outside the page

@@ -9,6 +9,8 @@
 #include "platform/russiandate.h"
 #include "platform/settingsstore.h"
 
+#include <utility>
+
 namespace {
 // The field language's part of the application context.
 struct SystemDateFormats {
@@ -89,26 +91,40 @@ QString ChooseListedDateFormat(const QString& picture)
     return g_systemDateFormats.first();
 }
 
-QString FormatDateForMode(const QDate& date, int mode)
+namespace {
+
+// The picture a date is written with in a mode: 3 the long one, -1 the one
+// preferred, otherwise the short one.
+QString PictureForMode(int mode)
 {
-    if (!date.isValid())
-        return QString();
-    QString picture;
     if (mode == 3)
-        picture = GetSystemDateFormat(1);
-    else if (mode == -1)
-        picture = GetSystemDateFormat(g_preferLongDate != 0 ? 1 : 0);
-    else
-        picture = GetSystemDateFormat(0);
+        return GetSystemDateFormat(1);
+    if (mode == -1)
+        return GetSystemDateFormat(g_preferLongDate != 0 ? 1 : 0);
+    return GetSystemDateFormat(0);
+}
+
+QString WriteDate(const QDate& date, const QString& picture)
+{
     QString text = FormatDatePicture(date, picture);
     text.replace(QStringLiteral(" г."), QStringLiteral("&nbsp;г."));
     return text;
 }
 
+} // namespace
+
+QString FormatDateForMode(const QDate& date, int mode)
+{
+    if (!date.isValid())
+        return QString();
+    return WriteDate(date, PictureForMode(mode));
+}
+
 QString CParser::FormatDateRegional(const QString& text, int mode)
 {
     // The reading of a text stays the same for the whole composition; the
-    // date pictures are applied every time.
+    // date pictures are chosen every time (the chosen picture may change
+    // between fields), and what a picture writes of a day is kept.
     auto& cache = composition.regionalDates;
     auto found = cache.find(text);
     if (found == cache.end()) {
@@ -119,5 +135,17 @@ QString CParser::FormatDateRegional(const QString& text, int mode)
     // A text that is no date is shown as it was typed.
     if (!found->second)
         return text;
-    return FormatDateForMode(*found->second, mode);
+    const QDate date = *found->second;
+    if (!date.isValid())
+        return QString();
+    CComposition::WrittenDate key{date.toJulianDay(), PictureForMode(mode)};
+    auto& written = composition.writtenDates;
+    auto done = written.find(key);
+    if (done == written.end()) {
+        if (written.size() >= CComposition::kMaxParsedCommands)
+            written.clear();
+        QString value = WriteDate(date, key.picture);
+        done = written.emplace(std::move(key), std::move(value)).first;
+    }
+    return done->second;
 }
