@@ -71,6 +71,22 @@ set(TERVIK_UI_TEST_COMPILE_OPTIONS ${TERVIK_TEST_COMPILE_OPTIONS} -UQT_TESTCASE_
 # failure repeats; 0 takes a new order each run (GoogleTest prints the seed).
 set(TERVIK_SHUFFLE_SEED 1214 CACHE STRING "Seed of the shuffled runs of the headless test programs")
 
+# tervik_test_batches(TARGET): under TERVIK_CHECK_INCLUDES, a test target (or
+# the test start whose precompiled header it reuses) keeps its batches and its
+# precompiled header, while every product file compiles on its own. A test file
+# parses GoogleTest and Qt at several times the cost of a product file, and
+# what it includes is not what the check is for.
+function(tervik_test_batches target)
+  if(NOT TERVIK_CHECK_INCLUDES)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON DISABLE_PRECOMPILE_HEADERS OFF)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # As in the batched build (top-level CMakeLists.txt).
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # The environment every test runs in.
 set(TERVIK_TEST_ENVIRONMENT
   "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
@@ -169,6 +185,8 @@ function(tervik_add_tests name)
   target_link_libraries(${objects} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
   target_compile_options(${objects} PRIVATE ${TERVIK_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${objects} REUSE_FROM tervik_testmain)
+  tervik_test_batches(tervik_testmain)
+  tervik_test_batches(${objects})
   if(ARG_DATA)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervik_testmain GTest::gtest GTest::gmock)
   endif()
@@ -208,6 +226,8 @@ function(tervik_add_ui_tests name)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()
   target_precompile_headers(${name} REUSE_FROM tervik_testmain_gui)
+  tervik_test_batches(tervik_testmain_gui)
+  tervik_test_batches(${name})
   tervik_test_environment(${name} environment)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
