@@ -6,23 +6,42 @@
 
 void CPageStream::Append(QByteArray bytes)
 {
-    if (m_finished || bytes.isEmpty())
-        return;
-    m_size += bytes.size();
-    m_parts.append(std::move(bytes));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_finished || bytes.isEmpty())
+            return;
+        m_size += bytes.size();
+        m_parts.append(std::move(bytes));
+    }
     Q_EMIT grown();
 }
 
 void CPageStream::Finish()
 {
-    if (m_finished)
-        return;
-    m_finished = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_finished)
+            return;
+        m_finished = true;
+    }
     Q_EMIT finished();
+}
+
+bool CPageStream::IsFinished() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_finished;
+}
+
+qsizetype CPageStream::Size() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_size;
 }
 
 QByteArray CPageStream::Bytes() const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     QByteArray all;
     all.reserve(m_size);
     for (const QByteArray& part : m_parts)
@@ -30,8 +49,9 @@ QByteArray CPageStream::Bytes() const
     return all;
 }
 
-qsizetype CPageStream::Read(qsizetype& part, qsizetype& offset, char* data, qsizetype max) const
+qsizetype CPageStream::Read(qsizetype& part, qsizetype& offset, char* data, qsizetype max, bool* atEnd) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     qsizetype copied = 0;
     while (copied < max && part < m_parts.size()) {
         const QByteArray& bytes = m_parts.at(part);
@@ -44,13 +64,14 @@ qsizetype CPageStream::Read(qsizetype& part, qsizetype& offset, char* data, qsiz
             offset = 0;
         }
     }
+    *atEnd = m_finished && part == m_parts.size();
     return copied;
 }
 
 CPageStreamDevice::CPageStreamDevice(std::shared_ptr<CPageStream> stream, QObject* parent)
     : QIODevice(parent), m_stream(std::move(stream))
 {
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(m_stream.get(), &CPageStream::grown, this, &QIODevice::readyRead);
     connect(m_stream.get(), &CPageStream::finished, this, [this] {
         Q_EMIT readyRead();
@@ -70,9 +91,10 @@ bool CPageStreamDevice::atEnd() const
 
 qint64 CPageStreamDevice::readData(char* data, qint64 maxSize)
 {
-    const qsizetype n = m_stream->Read(m_part, m_offset, data, qsizetype(maxSize));
+    bool atEnd = false;
+    const qsizetype n = m_stream->Read(m_part, m_offset, data, qsizetype(maxSize), &atEnd);
     m_read += n;
-    if (n == 0 && m_stream->IsFinished())
+    if (n == 0 && atEnd)
         return -1; // the end of the page
     return n;
 }

@@ -302,6 +302,12 @@ inline void MeasureOpening(CTervikView& view, const char* way, int records, cons
     }
     const MemoryFigures after = ProcessTreeMemory();
     ticks.stop();
+    // The engine's own times from the start of the navigation.
+    const QString timing = viewtest::RunJs(view, QStringLiteral(
+        "(function () { var t = performance.timing; return 'response ' + (t.responseEnd - t.navigationStart) + "
+        "' interactive ' + (t.domInteractive - t.navigationStart) + ' contentLoaded ' + "
+        "(t.domContentLoadedEventEnd - t.navigationStart) + ' load ' + (t.loadEventEnd - t.navigationStart); })()")).toString();
+    std::printf("ENGINE %s\n", qPrintable(timing));
     std::printf("MEASURE way=%s records=%d answered_ms=%lld longest_stall_ms=%lld first_rows_ms=%lld painted_ms=%lld loaded_ms=%lld "
                 "mirrored_ms=%lld page_MB=%.1f before_rss_MB=%lld peak_rss_MB=%lld peak_pss_MB=%lld "
                 "after_pss_MB=%lld\n",

@@ -150,7 +150,8 @@ TEST_F(BinderWindowB, DISABLED_MeasureOpening)
 
     CTervikView view(&doc);
     view.resize(1200, 900);
-    view.show();
+    if (qEnvironmentVariable("TERVIK_MEASURE_HIDDEN").isEmpty())
+        view.show();
     const bool whole = qEnvironmentVariable("TERVIK_MEASURE_WAY") == QLatin1String("whole");
     pagewindowtest::MeasureOpening(view, whole ? "whole" : "streamed", records, [&] {
         if (whole)

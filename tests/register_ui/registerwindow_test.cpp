@@ -252,7 +252,8 @@ TEST_F(RegisterWindowTest, DISABLED_MeasureOpening)
 
     view = std::make_unique<CTervikView>(&doc);
     view->resize(1200, 900);
-    view->show();
+    if (qEnvironmentVariable("TERVIK_MEASURE_HIDDEN").isEmpty())
+        view->show();
     const bool whole = qEnvironmentVariable("TERVIK_MEASURE_WAY") == QLatin1String("whole");
     pagewindowtest::MeasureOpening(*view, whole ? "whole" : "streamed", records, [&] {
         if (whole)
