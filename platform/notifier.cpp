@@ -12,6 +12,9 @@ struct InstalledMessageHandler {
 };
 
 MessageHandler& CurrentHandler() { return AppContext().Part<InstalledMessageHandler>().handler; }
+
+// The calling thread's own handler (SetThreadMessageHandler).
+thread_local MessageHandler t_threadHandler;
 } // namespace
 
 MsgReply DefaultReply(MsgButtons buttons)
@@ -30,6 +33,8 @@ MsgReply DefaultReply(MsgButtons buttons)
 MsgReply ShowMessage(const QString& text, MsgButtons buttons, MsgIcon icon)
 {
     MessageRequest request{text, ApplicationTitle(), buttons, icon};
+    if (t_threadHandler)
+        return t_threadHandler(request);
     if (CurrentHandler())
         return CurrentHandler()(request);
     const QByteArray bytes = (request.caption + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
@@ -41,6 +46,13 @@ MessageHandler SetMessageHandler(MessageHandler handler)
 {
     MessageHandler previous = std::move(CurrentHandler());
     CurrentHandler() = std::move(handler);
+    return previous;
+}
+
+MessageHandler SetThreadMessageHandler(MessageHandler handler)
+{
+    MessageHandler previous = std::move(t_threadHandler);
+    t_threadHandler = std::move(handler);
     return previous;
 }
 

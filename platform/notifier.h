@@ -27,6 +27,12 @@ MsgReply ShowMessage(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 // Installs a handler; returns the previous one. An empty handler restores the default.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// Installs a handler for the calling thread only, ahead of the installed one;
+// returns the thread's previous one (an empty handler: the installed one
+// again). A worker thread that may report something uses it: the installed
+// handler shows a message box, which only the interface thread may do.
+MessageHandler SetThreadMessageHandler(MessageHandler handler);
+
 // For tests: records every message and answers from a script (then the default).
 class MessageRecorder {
 public:

@@ -16,7 +16,9 @@
 
 #include "htmlview/pagescripts.h"
 #include "htmlview/pagetext.h"
+#include "htmlview/ui/deferredtables.h"
 #include "htmlview/ui/externalobject.h"
+#include "htmlview/ui/pagestream.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
@@ -91,6 +93,7 @@ CTervikView::~CTervikView()
     // now, while the view is whole. (Left to QWidget's destructor, the page
     // would answer its pending scripts from a view that is half destroyed.)
     m_scriptGate.reset();
+    DropStreamedPage();
     disconnect(m_page, nullptr, this, nullptr);
     m_page->setWebChannel(nullptr);
     if (m_external)
@@ -182,12 +185,21 @@ void CTervikView::LoadPage(int mode)
     if (!m_pDocument)
         return;
     m_editable = mode == ViewModeEditText;
-    const QString html = m_editable ? m_pDocument->ComposePrintHtml(0) : m_pDocument->ComposePageHtml(0);
-    StreamHtml(html);
+    if (m_editable) {
+        StreamHtml(m_pDocument->ComposePrintHtml(0));
+        return;
+    }
+    DeferredPage deferred;
+    QString whole;
+    if (ComposeWithDeferredTables(*m_pDocument, &deferred, &whole))
+        StreamDeferredPage(std::move(deferred));
+    else
+        StreamHtml(whole);
 }
 
 bool CTervikView::StreamHtml(const QString& html)
 {
+    DropStreamedPage();
     if (!m_pagePath.isEmpty())
         CTervikSchemeHandler::WithdrawPage(m_pagePath);
     EnsureExternalObject();
@@ -206,6 +218,100 @@ bool CTervikView::StreamHtml(const QString& html)
     m_page->load(url);
     return true;
 }
+
+void CTervikView::StreamDeferredPage(DeferredPage page)
+{
+    DropStreamedPage();
+    const int generation = m_generation + 1;
+    auto handover = std::make_shared<CTableHandover>(this);
+    const QString first = page.texts.first();
+    QStringList after = page.texts.mid(1);
+    const QString withoutTables = page.texts.join(QString());
+    try {
+        StartDeferredTables(
+            *m_pDocument, std::move(page), handover,
+            [this, generation](int, QByteArray bytes) { OnTablePart(generation, std::move(bytes)); },
+            [this, generation](int index) { OnTableDone(generation, index); },
+            [this, generation](const DeferredTablesResult& result) { OnTablesDone(generation, result); });
+    } catch (...) {
+        // What the tables are built from could not be copied: the page is
+        // composed here, tables and all.
+        StreamHtml(m_pDocument->ComposePageHtml(0));
+        return;
+    }
+
+    if (!m_pagePath.isEmpty())
+        CTervikSchemeHandler::WithdrawPage(m_pagePath);
+    EnsureExternalObject();
+    m_generation = generation;
+    m_pagePath = PagePath(m_viewId, m_generation, m_editable);
+    m_handover = std::move(handover);
+    m_stream = std::make_shared<CPageStream>();
+    m_streamTexts = std::move(after);
+    CTervikSchemeHandler::PublishStream(m_pagePath, m_stream, m_pDocument->filePath);
+    m_stream->Append(first.toUtf8());
+    m_onBlank = false;
+    // Until the page pushes its own, the mirror holds the body as composed,
+    // without the tables that are still being built.
+    m_bodyMirror = ExtractBodyHtml(withoutTables);
+    m_bPageDirty = false;
+
+    QUrl url;
+    url.setScheme(g_tervikScheme);
+    url.setPath(m_pagePath);
+    m_page->ExpectNavigation(url);
+    m_page->load(url);
+}
+
+void CTervikView::OnTablePart(int generation, QByteArray bytes)
+{
+    if (generation == m_generation && m_stream)
+        m_stream->Append(std::move(bytes));
+}
+
+void CTervikView::OnTableDone(int generation, int index)
+{
+    if (generation == m_generation && m_stream && index >= 0 && index < m_streamTexts.size())
+        m_stream->Append(m_streamTexts.at(index).toUtf8());
+}
+
+void CTervikView::OnTablesDone(int generation, const DeferredTablesResult& result)
+{
+    if (generation != m_generation || !m_stream)
+        return;
+    m_stream->Finish();
+    m_stream.reset();
+    m_handover.reset();
+    m_streamTexts.clear();
+    if (!m_pDocument)
+        return;
+    m_pDocument->m_bRegisterDbReadOnly = result.registerDbReadOnly;
+    if (result.anyEmpty) {
+        // A table that came out empty may take its section with it: the page
+        // is composed here once more (quickly, with nothing to list), so that
+        // it is exactly the page composing gives; that composing reports what
+        // there is to report.
+        StreamHtml(m_pDocument->ComposePageHtml(0));
+        return;
+    }
+    for (const MessageRequest& message : result.messages)
+        ShowMessage(message.text, message.buttons, message.icon);
+}
+
+void CTervikView::DropStreamedPage()
+{
+    if (m_handover) {
+        m_handover->Cut();
+        m_handover.reset();
+    }
+    if (m_stream) {
+        m_stream->Finish();
+        m_stream.reset();
+    }
+    m_streamTexts.clear();
+}
+
+bool CTervikView::IsPageStreaming() const { return m_handover != nullptr; }
 
 bool CTervikView::HasPage() const { return !m_pagePath.isEmpty() && !m_onBlank; }
 
@@ -298,6 +404,13 @@ void CTervikView::RefreshBody(int printForm)
 {
     if (!m_pDocument || !HasPage())
         return;
+    if (IsPageStreaming()) {
+        // The engine is still parsing the page as it comes: a body put in
+        // now would be followed by the rest of the old one. The page of the
+        // mode is loaded afresh instead.
+        LoadPage(m_nViewMode);
+        return;
+    }
     CTervikDoc& doc = *m_pDocument;
     QString html;
     if (!IsProgramB() && m_nViewMode == ViewModeEditText) {

@@ -7,7 +7,11 @@
 //
 // How a page gets in: the composer (CTervikDoc::ComposePageHtml /
 // ComposePrintHtml) gives the page text, the view publishes it in memory under
-// a new address of the program's own scheme and loads it (StreamHtml). The
+// a new address of the program's own scheme and loads it (StreamHtml). A
+// page with a register or binder table (htmlview/ui/deferredtables.h) is
+// published as a stream: the page up to the table at once, the table as a
+// worker builds it, so that the window answers while the table is built and
+// the engine paints the first screen before the whole page is in. The
 // program's script (htmlview/pagescripts.h) goes into that page only, before
 // any of the page's own scripts run: it installs window.external and pushes
 // the page's body and changed flag back to the view. So the view always holds
@@ -30,7 +34,9 @@
 // of the menus and the ribbon; UpdateCommand (id, action) sets a command's
 // action as the update handlers do.
 #include <QPointer>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWebEngineView>
 #include <functional>
@@ -47,6 +53,10 @@ class QComboBox;
 class QWebChannel;
 class CTervikExternal;
 class CTervikPage;
+class CPageStream;
+class CTableHandover;
+struct DeferredPage;
+struct DeferredTablesResult;
 
 class CTervikView : public QWebEngineView, public IDocumentView, public IExternalTarget {
     Q_OBJECT
@@ -132,6 +142,8 @@ public:
     int GetViewMode() const { return m_nViewMode; }
     // A page of the program is loaded (and not about:blank).
     bool HasPage() const;
+    // The page's tables are still being built or handed to the engine.
+    bool IsPageStreaming() const;
 
     // ---- commands ---------------------------------------------------------------
 
@@ -326,6 +338,13 @@ private:
     friend class CTervikExternal;
     void OnLoadFinished(bool ok);
     void OnDocumentComplete();
+    // Publishes and loads a page whose tables a worker builds.
+    void StreamDeferredPage(DeferredPage page);
+    void OnTablePart(int generation, QByteArray bytes);
+    void OnTableDone(int generation, int index);
+    void OnTablesDone(int generation, const DeferredTablesResult& result);
+    // The worker of the page shown is no longer heard, its stream ends.
+    void DropStreamedPage();
     void OnBodyPushed(int generation, const QString& html, bool dirty);
     QString CallExternal(const QString& name, const QJsonArray& args, QVariant* result);
     // A window.external call of the page shown now: it runs from the event
@@ -379,6 +398,9 @@ private:
     int m_viewId = 0;
     int m_generation = 0;     // of the page or body shown now
     QString m_pagePath;       // published path of the page shown now
+    std::shared_ptr<CPageStream> m_stream;       // the page being handed over, while it is
+    std::shared_ptr<CTableHandover> m_handover;  // to the worker that builds its tables
+    QStringList m_streamTexts;                   // the page's texts after each table
     bool m_editable = false;  // pages load editable (text-edit mode)
     bool m_onBlank = false;   // the last load was the blank page
     QString m_bodyMirror;

@@ -11,6 +11,7 @@
 
 #include "htmlview/pagescripts.h"
 #include "htmlview/pictures.h"
+#include "htmlview/ui/pagestream.h"
 
 void RegisterTervikScheme()
 {
@@ -75,18 +76,36 @@ QHash<QString, CTervikSchemeHandler::Page>& CTervikSchemeHandler::Pages()
 
 void CTervikSchemeHandler::PublishPage(const QString& path, const QByteArray& utf8, const QString& documentPath)
 {
-    Pages().insert(path, Page{utf8, documentPath});
+    Pages().insert(path, Page{utf8, nullptr, documentPath});
+}
+
+void CTervikSchemeHandler::PublishStream(const QString& path, std::shared_ptr<CPageStream> stream,
+                                         const QString& documentPath)
+{
+    Pages().insert(path, Page{QByteArray(), std::move(stream), documentPath});
 }
 
 void CTervikSchemeHandler::WithdrawPage(const QString& path) { Pages().remove(path); }
 
 bool CTervikSchemeHandler::HasPage(const QString& path) { return Pages().contains(path); }
 
+QByteArray CTervikSchemeHandler::PublishedBytes(const QString& path)
+{
+    const auto page = Pages().constFind(path);
+    if (page == Pages().constEnd())
+        return QByteArray();
+    return page->stream ? page->stream->Bytes() : page->bytes;
+}
+
 void CTervikSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
     const QUrl url = job->requestUrl();
     const QString path = url.path();
     const auto page = Pages().constFind(path);
+    if (page != Pages().constEnd() && page->stream) {
+        job->reply("text/html;charset=utf-8", new CPageStreamDevice(page->stream, job));
+        return;
+    }
     if (page != Pages().constEnd()) {
         auto* buffer = new QBuffer(job);
         buffer->setData(page->bytes);

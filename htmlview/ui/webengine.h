@@ -8,7 +8,8 @@
 //   no cookies on disk), with plug-ins, window opening, access to local files
 //   and remote addresses switched off;
 // - the scheme handler: pages are served from memory (any size) under the
-//   addresses the views publish; any other address of the scheme is a picture
+//   addresses the views publish, whole or as a stream that the engine reads
+//   while it is written (htmlview/ui/pagestream.h); any other address of the scheme is a picture
 //   file, served only when it lies in the data folders (htmlview/pictures.h);
 // - a request filter that lets nothing leave the program: every request whose
 //   scheme is not the program's own (or data:, blob:, about:, qrc:) is blocked;
@@ -22,7 +23,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
+#include <memory>
 
+class CPageStream;
 class QWebEngineProfile;
 
 void RegisterTervikScheme();
@@ -37,7 +40,12 @@ public:
 
     // Puts a page at the path ("/~page/…"); it replaces what was there.
     static void PublishPage(const QString& path, const QByteArray& utf8, const QString& documentPath);
+    // Puts a page that is still being written at the path (htmlview/ui/pagestream.h).
+    static void PublishStream(const QString& path, std::shared_ptr<CPageStream> stream,
+                              const QString& documentPath);
     static void WithdrawPage(const QString& path);
+    // The bytes published at the path (of a stream: those written so far).
+    static QByteArray PublishedBytes(const QString& path);
     static bool HasPage(const QString& path);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
@@ -45,6 +53,7 @@ public:
 private:
     struct Page {
         QByteArray bytes;
+        std::shared_ptr<CPageStream> stream; // instead of the bytes
         QString documentPath; // pictures beside the document's file may be shown
     };
     static QHash<QString, Page>& Pages();
