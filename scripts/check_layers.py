@@ -49,12 +49,9 @@ LAYERS = [
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
     ("register_ui", ["register/ui/"], ["register", "questions_ui", "htmlview_ui"]),
     ("programa_ui", ["programa/ui/"], ["appshell", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register_ui"]),
-    # tervik-tool's print command runs the program's print maker
-    ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
-    # tervik-tool's binder-table command builds program B's binder page
-    ("tools_binder", ["tools/cmd_binder.cpp"], ["tools", "programb"]),
-    # tervik-tool's spell command runs program B's spelling engine
-    ("tools_spell", ["tools/cmd_spell.cpp"], ["tools", "programb"]),
+    # the tool's commands that run the programs' own parts: the print maker,
+    # program B's binder page and speller (tervik-tool-ui)
+    ("tools_ui", ["tools/ui/"], ["tools", "editor", "htmlview_ui", "programb"]),
     ("program_a", ["programa/app/"], ["programa_ui"]),
     ("programb_ui", ["programb/ui/"], ["programb", "programa_ui"]),
     ("program_b", ["programb/app/"], ["programb_ui"]),
