@@ -1,19 +1,30 @@
 #!/usr/bin/env python3
-"""Checks that every project include follows the order of the layers.
+"""Checks that every project include and every link follows the order of the layers.
 
-Reads every `#include "…"` of the project's .h and .cpp files, finds the layer
-of the including file and of the included one, and fails when the including
-layer may not use the other. Headless layers never use interface layers (the
-ui/ folders), and a lower layer never uses a higher one.
+Includes: reads every `#include "…"` of the project's .h and .cpp files, finds
+the layer of the including file and of the included one, and fails when the
+including layer may not use the other.
 
-The table below is the order of the layers: one row per layer with its
-folders and the layers it uses directly; a layer may use everything that
-those use in turn. A new subsystem adds its row (and its tests' row).
+Links: reads the table of the project's targets that configuring writes into
+the build folder (tervik_links.json, see cmake/TervikLinkTable.cmake): each
+target's files and the targets its target_link_libraries name. A target's
+layer is the layer of its files (the one of them that may use the others; the
+layer of its folder when it has no files of its own), and a target may link
+only targets of the layers its layer may use.
 
-Usage: check_layers.py [--root DIR]   (exit status 1 on a violation)
+Headless layers never use interface layers (the ui/ folders), and a lower
+layer never uses a higher one. The table below is the order of the layers: one
+row per layer with its folders and the layers it uses directly; a layer may use
+everything that those use in turn. A new subsystem adds its row (and its
+tests' row).
+
+Usage: check_layers.py [--root DIR] [--build DIR] [--only includes|links]
+Without --build the links are checked when ROOT/build holds the table.
+Exit status 1 on a violation.
 """
 
 import argparse
+import json
 import os
 import re
 import sys
@@ -24,7 +35,7 @@ LAYERS = [
     ("platform", ["platform/"], []),
     ("model", ["model/"], ["platform"]),
     ("document", ["document/"], ["model"]),
-    ("declension", ["declension/"], ["document"]),
+    ("declension", ["declension/"], ["platform"]),
     ("fields", ["fields/"], ["document", "declension"]),
     ("composer", ["composer/"], ["fields"]),
     ("questions", ["questions/"], ["composer"]),
@@ -49,12 +60,9 @@ LAYERS = [
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
     ("register_ui", ["register/ui/"], ["register", "questions_ui", "htmlview_ui"]),
     ("programa_ui", ["programa/ui/"], ["appshell", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register_ui"]),
-    # tervik-tool's print command runs the program's print maker
-    ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
-    # tervik-tool's binder-table command builds program B's binder page
-    ("tools_binder", ["tools/cmd_binder.cpp"], ["tools", "programb"]),
-    # tervik-tool's spell command runs program B's spelling engine
-    ("tools_spell", ["tools/cmd_spell.cpp"], ["tools", "programb"]),
+    # the tool's commands that run the programs' own parts: the print maker,
+    # program B's binder page and speller (tervik-tool-ui)
+    ("tools_ui", ["tools/ui/"], ["tools", "editor", "htmlview_ui", "programb"]),
     ("program_a", ["programa/app/"], ["programa_ui"]),
     ("programb_ui", ["programb/ui/"], ["programb", "programa_ui"]),
     ("program_b", ["programb/app/"], ["programb_ui"]),
@@ -174,15 +182,121 @@ def check(root, layers=LAYERS):
     return faults
 
 
+LINK_TABLE = "tervik_links.json"
+LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.*)>$")
+
+
+def top_layer(layers_of_files, allowed):
+    """The one layer of a set that may use all the others; None when none may."""
+    for layer in sorted(layers_of_files):
+        if layers_of_files <= allowed[layer]:
+            return layer
+    return None
+
+
+def project_path(root, folder, source):
+    """A target's source as a path relative to the root (with "/"), or None
+    for what is no file of the project: generator expressions, generated
+    files in a build folder, files outside the root."""
+    if source.startswith("$<"):
+        return None
+    path = os.path.normpath(os.path.join(folder, source))
+    rel = os.path.relpath(path, root).replace(os.sep, "/")
+    if rel.startswith("../") or rel.split("/")[0].startswith("build") or rel.split("/")[0] in SKIPPED_FOLDERS:
+        return None
+    return rel
+
+
+def linked_names(items):
+    """The target names a target's link items name: $<LINK_ONLY:…> unwrapped;
+    the markers CMake puts around links added from another folder dropped."""
+    names = []
+    for item in items:
+        match = LINK_ONLY.match(item)
+        if match:
+            item = match.group(1)
+        if item.startswith("::@") or item.startswith("$<") or item in names:
+            continue
+        names.append(item)
+    return names
+
+
+def check_links(root, table_path, layers=LAYERS):
+    """The list of faults (texts) of the targets in the link table; empty when
+    every target lies in one layer and links only what that layer may use."""
+    allowed = allowed_table(layers)
+    try:
+        with open(table_path, encoding="utf-8") as table_file:
+            table = json.load(table_file)
+    except (OSError, ValueError) as error:
+        return [f"{table_path}: no table of targets to check the links ({error}); "
+                f"configure the build with the tests (TERVIK_BUILD_TESTS)"]
+    targets = table.get("targets", [])
+    if not targets:
+        return [f"{table_path}: the table names no target"]
+    faults = []
+    layer_of_target = {}
+    for target in targets:
+        folder = target["folder"]
+        where = os.path.relpath(os.path.join(folder, "CMakeLists.txt"), root).replace(os.sep, "/")
+        files = [path for path in (project_path(root, folder, source) for source in target.get("sources", []))
+                 if path is not None]
+        if not files:
+            files = [os.path.relpath(folder, root).replace(os.sep, "/") + "/"]
+        layers_of_files = {layer_of(path, layers) for path in files}
+        if None in layers_of_files:
+            homeless = sorted(path for path in files if layer_of(path, layers) is None)
+            faults.append(f"{where}: target {target['name']}: no layer holds {', '.join(homeless)} "
+                          f"(add its row to scripts/check_layers.py)")
+            continue
+        layer = top_layer(layers_of_files, allowed)
+        if layer is None:
+            faults.append(f"{where}: target {target['name']} holds files of the layers "
+                          f"{', '.join(sorted(layers_of_files))}, none of which may use the others")
+            continue
+        layer_of_target[target["name"]] = layer
+    for target in targets:
+        layer = layer_of_target.get(target["name"])
+        if layer is None:
+            continue
+        where = os.path.relpath(os.path.join(target["folder"], "CMakeLists.txt"), root).replace(os.sep, "/")
+        for name in linked_names(target.get("links", [])):
+            linked_layer = layer_of_target.get(name)
+            # Targets from outside the project (Qt, SQLite) and targets with
+            # a fault of their own (reported above) are not checked here.
+            if linked_layer is not None and linked_layer not in allowed[layer]:
+                faults.append(f"{where}: target {target['name']} (layer {layer}) may not link "
+                              f"{name} (layer {linked_layer})")
+    return faults
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--build", help="the build folder whose table of targets is checked "
+                        "(default: ROOT/build when it holds one)")
+    parser.add_argument("--only", choices=["includes", "links"])
     args = parser.parse_args(argv)
-    faults = check(os.path.abspath(args.root))
+    root = os.path.abspath(args.root)
+    faults = []
+    if args.only != "links":
+        faults += check(root)
+    if args.only != "includes":
+        build = args.build
+        if build is None and os.path.isfile(os.path.join(root, "build", LINK_TABLE)):
+            build = os.path.join(root, "build")
+        if build is None:
+            if args.only == "links":
+                faults.append("no build folder: pass --build DIR")
+            else:
+                print(f"links not checked: no {LINK_TABLE} in {os.path.join(root, 'build')} (pass --build DIR)",
+                      file=sys.stderr)
+        else:
+            faults += check_links(root, os.path.join(os.path.abspath(build), LINK_TABLE))
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the order of the layers")
+        print(f"{len(faults)} include(s) or link(s) against the order of the layers")
         return 1
     return 0
 

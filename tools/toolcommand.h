@@ -15,6 +15,19 @@ struct ToolCommand {
     ToolCommand(const char* name, const char* usage, ToolMain main);
 };
 
+// A command of tervik-tool-ui (tools/ui/), the program beside tervik-tool that
+// links the programs' own parts (the print maker on the page engine, program
+// B's binder page and speller), so that tervik-tool itself loads none of them.
+// tervik-tool lists it and hands the whole command line over to that program,
+// which then answers as the command does.
+struct ToolCommandOfUiTool {
+    ToolCommandOfUiTool(const char* name, const char* usage);
+};
+
 // Output helpers: UTF-8 on standard output and standard error.
 void ToolOut(const QString& text);
 void ToolErr(const QString& text);
+
+// Runs the command the command line names, among those registered in this
+// program, after the program has built its context: its exit status.
+int RunToolCommand(int argc, char** argv);

@@ -18,13 +18,13 @@ struct ToolResult {
     QString Err() const { return QString::fromUtf8(err); }
 };
 
-// The tool with the arguments, the input on its standard input, in the environment.
-inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QByteArray(),
-                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+// The program with the arguments, the input on its standard input, in the environment.
+inline ToolResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray(),
+                             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
+    process.start(program, args);
     ToolResult run;
     if (!process.waitForStarted(60000))
         return run;
@@ -37,6 +37,13 @@ inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QBy
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// The tool with the arguments, the input on its standard input, in the environment.
+inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QByteArray(),
+                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input, env);
 }
 
 } // namespace toolrun

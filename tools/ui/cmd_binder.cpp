@@ -17,6 +17,7 @@
 #include "programb/binderservices.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
+#include "tools/uicommands.h"
 
 namespace binder_command {
 
@@ -77,7 +78,6 @@ int BinderTable(const QStringList& args)
     return 0;
 }
 
-const ToolCommand command("binder-table", "binder-table FILE [--db DBFILE]   the table of a program B binder page",
-                          &BinderTable);
+const ToolCommand command(ui_commands::kBinderTable, ui_commands::kBinderTableUsage, &BinderTable);
 
 } // namespace binder_command

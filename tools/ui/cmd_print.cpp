@@ -18,6 +18,7 @@
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
+#include "tools/uicommands.h"
 
 namespace {
 
@@ -112,7 +113,6 @@ int Print(int argc, char** argv)
     return 0;
 }
 
-const ToolCommand kPrintCommand("print", "print FILE --pdf OUT.pdf [--preview-html OUT.html]   the printed pages as PDF",
-                      &Print);
+const ToolCommand kPrintCommand(ui_commands::kPrint, ui_commands::kPrintUsage, &Print);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "programb/spellengine.h"
 #include "programb/userdictionary.h"
 #include "tools/toolcommand.h"
+#include "tools/uicommands.h"
 
 namespace spell_command {
 
@@ -78,9 +79,6 @@ int Spell(const QStringList& args)
     return 0;
 }
 
-ToolCommand spellCommandReg("spell",
-                            "spell [--lang ru|en] [--dict USERDIC] < WORDS   the misspelt words with their "
-                            "suggestions (WORD<TAB>s1,s2,…)",
-                            &Spell);
+ToolCommand spellCommandReg(ui_commands::kSpell, ui_commands::kSpellUsage, &Spell);
 
 } // namespace spell_command

@@ -1,0 +1,105 @@
+// The command registry of tervik-tool and tervik-tool-ui, their output helpers
+// and the run of one command; tervik-tool hands the commands of tervik-tool-ui
+// over to that program, which lies beside it.
+#include "tools/toolcommand.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+struct Entry {
+    QString usage;
+    ToolHandler handler = nullptr;
+    ToolMain main = nullptr;
+    bool ofUiTool = false;
+};
+
+std::map<QString, Entry>& Registry()
+{
+    static std::map<QString, Entry> registry;
+    return registry;
+}
+
+void PrintUsage()
+{
+    QString text = QStringLiteral("usage: tervik-tool COMMAND [ARGS]\n\ncommands:\n");
+    for (const auto& [name, entry] : Registry())
+        text += QStringLiteral("  ") + entry.usage + QLatin1Char('\n');
+    ToolErr(text);
+}
+
+// Replaces this process with tervik-tool-ui and the same command line; returns
+// only when that program cannot be started.
+int RunInUiTool(char** argv)
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString uiTool = QFileInfo(self).absolutePath() + QStringLiteral("/tervik-tool-ui");
+    const QByteArray path = QFile::encodeName(uiTool);
+    ::execv(path.constData(), argv);
+    ToolErr(QStringLiteral("tervik-tool: cannot run %1: %2\n").arg(uiTool, QString::fromLocal8Bit(std::strerror(errno))));
+    return 1;
+}
+
+} // namespace
+
+ToolCommand::ToolCommand(const char* name, const char* usage, ToolHandler handler)
+{
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), handler, nullptr, false};
+}
+
+ToolCommand::ToolCommand(const char* name, const char* usage, ToolMain main)
+{
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), nullptr, main, false};
+}
+
+ToolCommandOfUiTool::ToolCommandOfUiTool(const char* name, const char* usage)
+{
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), nullptr, nullptr, true};
+}
+
+void ToolOut(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    fflush(stdout);
+}
+
+void ToolErr(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    fflush(stderr);
+}
+
+int RunToolCommand(int argc, char** argv)
+{
+    if (argc > 1) {
+        const auto own = Registry().find(QString::fromLocal8Bit(argv[1]));
+        if (own != Registry().end() && own->second.ofUiTool)
+            return RunInUiTool(argv);
+        if (own != Registry().end() && own->second.main)
+            return own->second.main(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tervik-tool"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        PrintUsage();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    const auto it = Registry().find(name);
+    if (it == Registry().end()) {
+        ToolErr(QStringLiteral("tervik-tool: unknown command \"%1\"\n").arg(name));
+        PrintUsage();
+        return 2;
+    }
+    return it->second.handler(args);
+}
