@@ -239,6 +239,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     LoadInstalledFonts();
     SetFontFamilies(QFontDatabase::families(QFontDatabase::Latin));
     InstallViewServicesB();
+    CTervikView::InstallProgramBCommands();
     InstallBinderServices();
     SetArchivedTextOpener([](int recordId) {
         // The new document shows the pending record's text.
