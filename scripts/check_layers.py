@@ -48,7 +48,9 @@ LAYERS = [
     ("editor_ui", ["editor/ui/"], ["editor", "questions_ui", "htmlview_ui"]),
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
     ("register_ui", ["register/ui/"], ["register", "questions_ui", "htmlview_ui"]),
-    ("programa_ui", ["programa/ui/"], ["appshell", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register_ui"]),
+    # the windows both programs share, above the windows of the subsystems
+    ("appshell_ui", ["appshell/ui/"], ["appshell", "library", "editor_ui", "register_ui"]),
+    ("programa_ui", ["programa/ui/"], ["appshell_ui", "library_ui"]),
     # tervik-tool's print command runs the program's print maker
     ("tools_print", ["tools/cmd_print.cpp"], ["tools", "editor", "htmlview_ui"]),
     # tervik-tool's binder-table command builds program B's binder page
@@ -56,7 +58,7 @@ LAYERS = [
     # tervik-tool's spell command runs program B's spelling engine
     ("tools_spell", ["tools/cmd_spell.cpp"], ["tools", "programb"]),
     ("program_a", ["programa/app/"], ["programa_ui"]),
-    ("programb_ui", ["programb/ui/"], ["programb", "programa_ui"]),
+    ("programb_ui", ["programb/ui/"], ["programb", "appshell_ui"]),
     ("program_b", ["programb/app/"], ["programb_ui"]),
     # tests: each test folder uses the layer it tests and the shared helpers
     ("tests_common", ["tests/common/"], ["platform"]),
