@@ -1,9 +1,11 @@
 #pragma once
-// Program A's main window and document windows without a window: the settings
-// they read and write, the window placements, the status texts, the search of
-// open documents by name, register owner numbers, the texts of the warning
-// about an unreachable data folder, and the locale and browser checks of the
-// start-up. The interface layer (programa/ui) applies these to its widgets.
+// The main windows and document windows of both programs without a window:
+// the window placements, the search of open documents by name, the texts of
+// the warning about an unreachable data folder, and the locale and browser
+// checks of the start-up; and of program A's main window (program B keeps its
+// own in programb/framesettings.h) the settings it reads and writes, its
+// placement, its status texts and the register owner numbers. The interface
+// layers (appshell/ui and each program's windows) apply these to their widgets.
 //
 // Numbers come from the settings store, where a missing number is created as
 // 1: a stored 1 also means "never saved", which the placement rules use.
@@ -34,8 +36,8 @@ struct WindowPlacement {
     bool hasNormal = false;
 };
 
-// The switches of the main window read when it is made and written back when
-// it is destroyed ("zoomport", "DevelopMode", "HighlightBg", "Show_Toolbar",
+// The switches of program A's main window read when it is made and written
+// back when it is destroyed ("zoomport", "DevelopMode", "HighlightBg", "Show_Toolbar",
 // "Show_ToolbarText", "Show_Statusbar", "LoadLastDocument", "openMode",
 // "runDialog"; "HighlightText" and "normterm" are only written).
 struct CMainFrameSettings {
@@ -60,7 +62,7 @@ struct CMainFrameSettings {
     void Save(const WindowPlacement& placement) const;
 };
 
-// The main window's placement: "show"; when it is 1, the stored normal
+// Program A's main window's placement: "show"; when it is 1, the stored normal
 // rectangle, unless "csy" + "cscy" < 3 (never saved): then maximised with the
 // default rectangle (20, 10, 1154, 833) on a scaled screen, else (20, 21, 1057, 778).
 WindowPlacement LoadMainWindowPlacement(float screenScale);
@@ -73,11 +75,12 @@ WindowPlacement LoadChildWindowPlacement();
 // show command ("cshow") in every case.
 void SaveChildWindowPlacement(const WindowPlacement& placement);
 
-// The screen scale of the question dialogs: (dots per inch + 4) / 100.
+// Program A's screen scale of the question dialogs: (dots per inch + 4) / 100.
 float ScreenScaleFromDpi(int dotsPerInch);
 
-// The status pane a message code goes to: 1 the register owner (codes below
-// 0), 2 the state of the active document (0 to 5), 0 none (other codes).
+// The pane of program A's status bar a message code goes to: 1 the register
+// owner (codes below 0), 2 the state of the active document (0 to 5), 0 none
+// (other codes).
 int StatusMessagePane(int code);
 // The text of a status code; the owner's name completes code -1.
 QString StatusMessageText(int code, const QString& ownerName);

@@ -59,12 +59,14 @@ LAYERS = [
     ("editor_ui", ["editor/ui/"], ["editor", "questions_ui", "htmlview_ui"]),
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
     ("register_ui", ["register/ui/"], ["register", "questions_ui", "htmlview_ui"]),
-    ("programa_ui", ["programa/ui/"], ["appshell", "questions_ui", "htmlview_ui", "editor_ui", "library_ui", "register_ui"]),
+    # the windows both programs share, above the windows of the subsystems
+    ("appshell_ui", ["appshell/ui/"], ["appshell", "library", "editor_ui", "register_ui"]),
+    ("programa_ui", ["programa/ui/"], ["appshell_ui", "library_ui"]),
     # the tool's commands that run the programs' own parts: the print maker,
     # program B's binder page and speller (tervik-tool-ui)
     ("tools_ui", ["tools/ui/"], ["tools", "editor", "htmlview_ui", "programb"]),
     ("program_a", ["programa/app/"], ["programa_ui"]),
-    ("programb_ui", ["programb/ui/"], ["programb", "programa_ui"]),
+    ("programb_ui", ["programb/ui/"], ["programb", "appshell_ui"]),
     ("program_b", ["programb/app/"], ["programb_ui"]),
     # tests: each test folder uses the layer it tests and the shared helpers
     ("tests_common", ["tests/common/"], ["platform"]),

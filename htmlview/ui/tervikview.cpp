@@ -617,6 +617,8 @@ void CTervikView::Stand(int n)
 
 // Program A's commands, installed at its start-up: a part of the application context.
 const CTervikView::ProgramCommands*& CTervikView::s_programA = AppContext().Part<const ProgramCommands*>();
+// Program B's, installed at its start-up.
+const CTervikView::ProgramCommands*& CTervikView::s_programB = AppContext().Part<InstalledProgramB>().commands;
 
 void CTervikView::RunMasterOnLoad()
 {

@@ -265,7 +265,11 @@ public:
     static void ApplyDictionaryCommand(int id, QString& first, QString& second);
     // Whether a dictionary command's item is checked for the two codes.
     static bool IsDictionaryCommandChecked(int id, const QString& first, const QString& second);
-    // ---- program B's document commands (viewcommands_b.cpp) -------------------
+    // ---- program B's document commands -----------------------------------------
+    // They are program B's, defined with its windows (programb/ui/viewcommands_b.cpp).
+    // Program B installs them once at start-up; until then a view of program B
+    // answers only the commands that both programs share.
+    static void InstallProgramBCommands();
 
     // The state an update handler gives one of program B's document commands
     // (804, 807, 808, 803, 809, 814, 820, 810, 811) by the document's kind and
@@ -375,6 +379,11 @@ private:
         void (CTervikView::*questionsAgain)();
     };
     static const ProgramCommands*& s_programA; // a reference into the application context
+    // Program B's commands (onCommand, updateCommand; null until installed).
+    struct InstalledProgramB {
+        const ProgramCommands* commands = nullptr;
+    };
+    static const ProgramCommands*& s_programB; // a reference into the application context
     // Applies a mode command as htmlview/viewmodes.h decides it.
     void RunModeCommand(int command);
     // Writes the spell-checked text as the body; retry: one more try when it fails.

@@ -76,7 +76,7 @@ bool CTervikView::OnCommand(int id)
     const bool programB = IsProgramB();
     if (!programB && s_programA && (this->*s_programA->onCommand)(id))
         return true;
-    if (programB && OnCommandB(id))
+    if (programB && s_programB && (this->*s_programB->onCommand)(id))
         return true;
     switch (id) {
     case CmdEditCopy:
@@ -158,7 +158,7 @@ void CTervikView::UpdateCommand(int id, QAction* action)
     const int storedMode = m_pDocument->body.settingsTree.header.val5;
     if (!IsProgramB() && s_programA && (this->*s_programA->updateCommand)(id, action))
         return;
-    if (IsProgramB() && UpdateCommandB(id, action))
+    if (IsProgramB() && s_programB && (this->*s_programB->updateCommand)(id, action))
         return;
     QPointer<QAction> target(action);
     if (const int toggle = ToggleCommandEditId(id)) {

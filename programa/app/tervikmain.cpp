@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/appcontext.h"
+#include "appshell/ui/startup.h"
 #include "programa/ui/tervikapp.h"
 
 int main(int argc, char** argv)

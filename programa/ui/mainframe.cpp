@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,24 +15,21 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QToolBar>
 
 #include "htmlview/ui/tervikview.h"
 #include "model/body.h"
 #include "model/datafolders.h"
-#include "model/settingsdialogs.h"
 #include "model/usersettings.h"
 #include "platform/notifier.h"
 #include "platform/appcontext.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
-#include "questions/dialogmetrics.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/childframe.h"
-#include "programa/ui/programservices.h"
-#include "programa/ui/sharedcommands.h"
+#include "appshell/ui/childframe.h"
+#include "appshell/ui/programservices.h"
+#include "appshell/ui/sharedcommands.h"
 
 namespace {
 struct MainFrameRegistry {
@@ -53,14 +52,13 @@ QColor Greyed(const QColor& colour, double blend)
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
-// The program's icon: a blue sheet with the letter of the program.
-QIcon ProgramIcon() { return MakeProgramIcon(QColor(0x2B, 0x57, 0x9A), QStringLiteral("Т")); }
-
 } // namespace
+
+// The program's icon: a blue sheet with the letter of the program.
+QIcon CMainFrame::ProgramIcon() const { return MakeProgramIcon(QColor(0x2B, 0x57, 0x9A), QStringLiteral("Т")); }
 
 CMainFrame::CMainFrame()
 {
-    setObjectName(QStringLiteral("CMainFrame"));
     CMainFrameSettings settings;
     settings.Load();
     g_appState.zoom = settings.zoom;
@@ -87,15 +85,8 @@ CMainFrame::~CMainFrame()
         g_pMainFrame = nullptr;
 }
 
-bool CMainFrame::OnCreate()
+bool CMainFrame::CreateWindowParts()
 {
-    setWindowTitle(ApplicationTitle());
-    QApplication::setWindowIcon(ProgramIcon());
-    m_mdiArea = new QMdiArea(this);
-    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
-    setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
-
     // Status bar: the register owner and the state of the active document.
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("id59393"));
@@ -146,20 +137,14 @@ bool CMainFrame::OnCreate()
 
     ApplyPlacement();
     ApplyLook();
-
-    // The toolbar's other states (the clipboard, the selection) follow the
-    // idle timer; what a document's opening, closing and activation decide is
-    // updated when that happens.
-    m_idleTimer = new QTimer(this);
-    m_idleTimer->setObjectName(QStringLiteral("idleTimer"));
-    m_idleTimer->setInterval(400);
-    connect(m_idleTimer, &QTimer::timeout, this, [this] {
-        if (m_pToolBar && m_pToolBar->isVisible())
-            UpdateCommandUI(m_pToolBar->actions());
-    });
-    m_idleTimer->start();
-    UpdateCommandUI();
     return true;
+}
+
+void CMainFrame::OnIdle()
+{
+    // The toolbar's states that follow the clipboard and the selection.
+    if (m_pToolBar && m_pToolBar->isVisible())
+        UpdateCommandUI(m_pToolBar->actions());
 }
 
 void CMainFrame::ApplyPlacement()
@@ -191,11 +176,8 @@ void CMainFrame::ApplyLook()
         m_mdiArea->setBackground(Greyed(QColor(0x9E, 0xB6, 0xD4), blend));
 }
 
-void CMainFrame::OnDestroy()
+void CMainFrame::SaveSettings(const WindowPlacement& placement)
 {
-    if (m_destroyed)
-        return;
-    m_destroyed = true;
     CMainFrameSettings settings;
     settings.zoom = g_appState.zoom;
     settings.developMode = g_appState.developMode;
@@ -207,11 +189,6 @@ void CMainFrame::OnDestroy()
     settings.loadLastDocument = m_nLoadLastDocument;
     settings.openMode = g_appState.openMode;
     settings.runDialog = g_appState.runDialog;
-    WindowPlacement placement;
-    placement.showCmd = isMaximized() ? SwShowMaximized : isMinimized() ? SwShowMinimized : SwShowNormal;
-    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    placement.normal = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    placement.hasNormal = true;
     settings.Save(placement);
 }
 
@@ -255,58 +232,6 @@ void CMainFrame::SetStatusMessage(int code)
 
 // ---- document windows -------------------------------------------------------------------
 
-void CMainFrame::AddChildFrame(CChildFrame* frame)
-{
-    m_mdiArea->addSubWindow(frame);
-    // The commands follow the document at once: once its opener has set it up
-    // (its mode, its view), each time its page has been shown, and when its
-    // window has gone.
-    QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
-    if (CTervikView* view = frame->GetView())
-        connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
-    connect(frame, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!ActiveChildFrame())
-                OnSubWindowActivated(nullptr);
-            else
-                UpdateCommandUI();
-        });
-    });
-}
-
-QList<CChildFrame*> CMainFrame::ChildFrames() const
-{
-    QList<CChildFrame*> frames;
-    if (!m_mdiArea)
-        return frames;
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
-        if (auto* frame = qobject_cast<CChildFrame*>(window))
-            frames.append(frame);
-    return frames;
-}
-
-CChildFrame* CMainFrame::ActiveChildFrame() const
-{
-    if (!m_mdiArea)
-        return nullptr;
-    if (auto* frame = qobject_cast<CChildFrame*>(m_mdiArea->activeSubWindow()))
-        return frame;
-    // Without focus (another window or dialog is active) the current window counts.
-    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
-}
-
-CTervikView* CMainFrame::ActiveView() const
-{
-    CChildFrame* frame = ActiveChildFrame();
-    return frame ? frame->GetView() : nullptr;
-}
-
-CTervikDoc* CMainFrame::ActiveDocument() const
-{
-    CChildFrame* frame = ActiveChildFrame();
-    return frame ? frame->GetDocument() : nullptr;
-}
-
 QMdiSubWindow* CMainFrame::GetActiveChildFrame()
 {
     CChildFrame* frame = ActiveChildFrame();
@@ -331,30 +256,6 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     UpdateCommandUI();
 }
 
-bool CMainFrame::ActivateOrCloseOpenDocument(const QString& name, int action)
-{
-    for (CChildFrame* frame : ChildFrames()) {
-        CTervikDoc* doc = frame->GetDocument();
-        if (!doc || !frame->GetView() || !DocumentNameMatches(doc->GetPathName(), name))
-            continue;
-        if (action == 1)
-            frame->DestroyWindow();
-        else
-            frame->ActivateFrame();
-        return true;
-    }
-    return false;
-}
-
-bool CMainFrame::CloseAllDocuments()
-{
-    bool all = true;
-    for (CChildFrame* frame : ChildFrames())
-        if (!frame->DestroyWindow())
-            all = false;
-    return all;
-}
-
 int CMainFrame::RefreshRegisterAndControlPages()
 {
     for (CChildFrame* frame : ChildFrames()) {
@@ -367,31 +268,3 @@ int CMainFrame::RefreshRegisterAndControlPages()
     }
     return 0;
 }
-
-void CMainFrame::ApplyLargeDialogSetting(int value)
-{
-    if (m_screenScale > 1) {
-        SetDialogMetrics(m_nLargeDialog, m_screenScale);
-        return;
-    }
-    try {
-        CSettingsStore store;
-        m_nLargeDialog = int(store.GetNumber(QStringLiteral("LargeDialog")));
-        if (value != -1 && value != m_nLargeDialog) {
-            m_nLargeDialog = value;
-            store.SetNumber(QStringLiteral("LargeDialog"), uint32_t(value));
-        }
-    } catch (...) {
-        // The metrics follow what was read.
-    }
-    SetDialogMetrics(m_nLargeDialog, m_screenScale);
-}
-
-// ---- data folders ---------------------------------------------------------------------------
-
-bool CMainFrame::CheckDataFolder(DataFolderKind kind)
-{
-    return CheckSharedDataFolder(kind, this);
-}
-
-void CMainFrame::HandleAbsentData(const AbsentDataTexts& texts) { HandleSharedAbsentData(texts, this); }

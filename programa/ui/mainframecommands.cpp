@@ -23,10 +23,10 @@
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/childframe.h"
+#include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
-#include "programa/ui/programservices.h"
-#include "programa/ui/sharedcommands.h"
+#include "appshell/ui/programservices.h"
+#include "appshell/ui/sharedcommands.h"
 #include "programa/ui/tervikapp.h"
 
 namespace {
@@ -90,25 +90,6 @@ void NotYetAvailable()
     ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
 }
 
-// Program A's main window as the host of the commands both programs share.
-class CMainFrameSharedHostA : public ISharedCommandHost {
-public:
-    explicit CMainFrameSharedHostA(CMainFrame& frame) : m_frame(frame) {}
-    QWidget* HostWindow() override { return &m_frame; }
-    bool CheckDataFolder(DataFolderKind kind) override { return m_frame.CheckDataFolder(kind); }
-    bool HasActiveDocumentWindow() override { return m_frame.ActiveChildFrame() != nullptr; }
-    bool ActivateOrCloseOpenDocument(const QString& name, int action) override
-    {
-        return m_frame.ActivateOrCloseOpenDocument(name, action);
-    }
-    void OpenDocumentFile(const QString& path) override { theApp.OpenDocumentFile(path); }
-    void CloseAllDocuments() override { m_frame.CloseAllDocuments(); }
-    int& LoadLastDocument() override { return m_frame.m_nLoadLastDocument; }
-
-private:
-    CMainFrame& m_frame;
-};
-
 } // namespace
 
 // ---- actions and menus ------------------------------------------------------------------------
@@ -129,6 +110,8 @@ QAction* CMainFrame::MakeAction(int id, const QString& text)
 }
 
 QAction* CMainFrame::Action(int id) const { return m_actions.value(id, nullptr); }
+
+CTervikDoc* CMainFrame::OpenDocumentFile(const QString& path) { return theApp.OpenDocumentFile(path); }
 
 void CMainFrame::CreateActions()
 {
@@ -218,20 +201,14 @@ void CMainFrame::CreateActions()
         action->setShortcutVisibleInContextMenu(true);
 
     // Commands that only a shortcut carries.
-    struct Key {
-        int id;
-        QList<QKeySequence> keys;
-    };
-    const Key keys[] = {
+    QList<CommandShortcut> keys = ClipboardShortcuts(32833, 32842);
+    keys += {
         {57603, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {57637, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {32833, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {32842, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {136, {QKeySequence(Qt::ALT | Qt::Key_1)}},
         {146, {QKeySequence(Qt::ALT | Qt::Key_2)}},
         {130, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
     };
-    for (const Key& key : keys) {
+    for (const CommandShortcut& key : keys) {
         QAction* action = MakeAction(key.id, QString());
         action->setShortcuts(key.keys);
         addAction(action);
@@ -446,11 +423,8 @@ void CMainFrame::UpdateAction(QAction* action)
     const int id = action->data().toInt();
     if (id >= 57616 && id < 57616 + 15)
         return;
-    CTervikView* view = ActiveView();
     if (IsDocumentCommand(id)) {
-        action->setEnabled(view != nullptr);
-        if (view)
-            view->UpdateCommand(id, action);
+        UpdateDocumentCommand(id, action);
         return;
     }
     switch (id) {
@@ -477,7 +451,7 @@ void CMainFrame::UpdateAction(QAction* action)
 
 bool CMainFrame::OnCmdMsg(int id)
 {
-    CMainFrameSharedHostA shared(*this);
+    CMainFrameSharedHost shared(*this);
     switch (id) {
     case 131: RunSharedTemplateLibrary(shared, 0); return true;
     case 57670: RunSharedTemplateLibrary(shared, 1); return true;

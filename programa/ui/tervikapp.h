@@ -44,20 +44,3 @@ private:
 };
 
 extern CTervikApp theApp;
-
-// The start-up checks that program B shares: the locale must be Russian (else
-// the question whether to open the regional settings, and false); the browser
-// engine's version text, which also sets the two browser flags.
-bool CheckRussianLocale();
-QString ReadBrowserVersion();
-
-// What a command-line argument is: a path (None), the print switch ("/p",
-// "/pt") or another switch of the class library ("/dde", "/Embedding", ...),
-// written with "/" or "-" in any case. An argument that starts with "/" and is
-// not one of those words is a path; one that starts with "-" and names no
-// file is an option and ignored.
-enum class CommandLineSwitch { None, Print, Other };
-CommandLineSwitch ClassifyCommandLineArgument(const QString& argument);
-
-// Messages of the engine shown in message boxes captioned with the program's title.
-void InstallMessageBoxes();

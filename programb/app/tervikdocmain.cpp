@@ -3,7 +3,7 @@
 
 #include "platform/appcontext.h"
 #include "programb/ui/holderapp.h"
-#include "programa/ui/tervikapp.h"
+#include "appshell/ui/startup.h"
 
 int main(int argc, char** argv)
 {

@@ -15,8 +15,8 @@
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 #include "appshell/mainframestate.h"
-#include "programa/ui/programservices.h"
-#include "programa/ui/sharedcommands.h"
+#include "appshell/ui/programservices.h"
+#include "appshell/ui/sharedcommands.h"
 
 namespace progb {
 

@@ -1,9 +1,9 @@
 #pragma once
 // progb::CChildFrame: the window of one document in program B, a tab of the
-// main window's workspace. It is program A's document window with one
-// addition: when it becomes the active one, its document's mode follows the
-// selected ribbon tab.
-#include "programa/ui/childframe.h"
+// main window's workspace. It is the document window both programs share
+// with one addition: when it becomes the active one, its document's mode
+// follows the selected ribbon tab.
+#include "appshell/ui/childframe.h"
 
 namespace progb {
 

@@ -17,7 +17,7 @@
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
 #include "register/ui/pickbutton.h"
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
 
 namespace progb {
 

@@ -12,7 +12,7 @@
 #include "platform/notifier.h"
 #include "programb/cardmodel.h"
 #include "questions/questionpickers.h"
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include <QFontDatabase>
 #include <memory>
 
+#include "appshell/ui/aboutdlg.h"
+#include "appshell/ui/programservices.h"
+#include "appshell/ui/startup.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/printing.h"
 #include "editor/ui/treepunkt.h"
@@ -35,12 +38,9 @@
 #include "questions/ui/treecheckchange.h"
 #include "questions/ui/treechange.h"
 #include "register/ui/registerui.h"
-#include "programa/ui/programservices.h"
 #include "composer/composer.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/aboutdlg.h"
-#include "programa/ui/tervikapp.h"
 
 namespace progb {
 
@@ -239,6 +239,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     LoadInstalledFonts();
     SetFontFamilies(QFontDatabase::families(QFontDatabase::Latin));
     InstallViewServicesB();
+    CTervikView::InstallProgramBCommands();
     InstallBinderServices();
     SetArchivedTextOpener([](int recordId) {
         // The new document shows the pending record's text.
@@ -324,43 +325,14 @@ CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path)
 {
     if (!m_pMainWnd)
         return nullptr;
-    if (!path.isEmpty()) {
-        const QString wanted = QFileInfo(path).absoluteFilePath();
-        for (::CChildFrame* frame : m_pMainWnd->ChildFrames()) {
-            CTervikDoc* open = frame->GetDocument();
-            if (open && !open->GetPathName().isEmpty() && QFileInfo(open->GetPathName()).absoluteFilePath() == wanted) {
-                frame->ActivateFrame();
-                return open;
-            }
-        }
-    }
-    auto document = std::make_unique<CTervikDoc>();
-    try {
-        const bool opened = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
-        if (!opened)
-            return nullptr;
-    } catch (...) {
-        return nullptr;
-    }
-    if (document->GetTitle().isEmpty())
-        document->SetTitle(QStringLiteral("Document %1").arg(++m_untitledCount));
-    CTervikDoc* raw = document.get();
-    auto* frame = new CChildFrame(std::move(document));
-    m_pMainWnd->AddChildFrame(frame);
-    frame->ActivateFrame();
-    frame->GetView()->OnInitialUpdate();
-    return raw;
+    return m_pMainWnd->OpenDocumentWindow(path,
+                                          [this] { return QStringLiteral("Document %1").arg(++m_untitledCount); });
 }
 
 void CHolderApp::OnFileNew()
 {
-    try {
-        if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
-            CDataFolders::FileExists(g_dataFolders.registerFolder))
-            OpenDocumentFile(QString());
-    } catch (...) {
-        // A new document opens nothing then.
-    }
+    if (m_pMainWnd)
+        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Document %1").arg(++m_untitledCount); });
 }
 
 } // namespace progb

@@ -1,10 +1,10 @@
 #pragma once
 // progb::CHolderApp: program B's application. InitInstance checks the locale,
 // prepares the data folders and the user settings, installs the page composer,
-// the question dialogs and program B's view services, lists the installed
-// fonts, makes the main window, opens the file named on the command line (or
-// a new document), shows the window, listens for the shell's commands and
-// writes the ".adf" association.
+// the question dialogs and program B's view services and view commands, lists
+// the installed fonts, makes the main window, opens the file named on the
+// command line (or a new document), shows the window, listens for the shell's
+// commands and writes the ".adf" association.
 //
 // A file named on the command line while program B already runs for the same
 // user is handed to that program ("[open(\"FILE\")]") and this start ends.

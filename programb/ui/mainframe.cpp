@@ -24,11 +24,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "appshell/ui/childframe.h"
+#include "appshell/ui/programservices.h"
+#include "appshell/ui/sharedcommands.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/viewglobals.h"
 #include "model/body.h"
 #include "model/datafolders.h"
-#include "model/settingsdialogs.h"
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
@@ -41,12 +43,8 @@
 #include "programb/ui/holderapp.h"
 #include "programb/ui/quickstylehost.h"
 #include "programb/ui/ribbonbar.h"
-#include "questions/dialogmetrics.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/childframe.h"
-#include "programa/ui/programservices.h"
-#include "programa/ui/sharedcommands.h"
 
 namespace progb {
 
@@ -91,28 +89,6 @@ HolderLook HolderLookColours(int look)
     }
 }
 
-// The program's icon: a green sheet with the letter of the program.
-QIcon HolderProgramIcon() { return MakeProgramIcon(QColor(0x2E, 0x7D, 0x4F), QStringLiteral("Д")); }
-
-// The main window as the host of the commands both programs share.
-class CHolderSharedHost : public ISharedCommandHost {
-public:
-    explicit CHolderSharedHost(CMainFrame& frame) : m_frame(frame) {}
-    QWidget* HostWindow() override { return &m_frame; }
-    bool CheckDataFolder(DataFolderKind kind) override { return m_frame.CheckDataFolder(kind); }
-    bool HasActiveDocumentWindow() override { return m_frame.ActiveChildFrame() != nullptr; }
-    bool ActivateOrCloseOpenDocument(const QString& name, int action) override
-    {
-        return m_frame.ActivateOrCloseOpenDocument(name, action);
-    }
-    void OpenDocumentFile(const QString& path) override { theApp.OpenDocumentFile(path); }
-    void CloseAllDocuments() override { m_frame.CloseAllDocuments(); }
-    int& LoadLastDocument() override { return m_frame.m_nLoadLastDocument; }
-
-private:
-    CMainFrame& m_frame;
-};
-
 // The active document window as the target of a ribbon tab change.
 class CHolderTabTarget : public IRibbonTabTarget {
 public:
@@ -138,9 +114,11 @@ private:
 
 CMainFrame*& g_pMainFrame = AppContext().Part<HolderFrameRegistry>().frame;
 
+// The program's icon: a green sheet with the letter of the program.
+QIcon CMainFrame::ProgramIcon() const { return MakeProgramIcon(QColor(0x2E, 0x7D, 0x4F), QStringLiteral("Д")); }
+
 CMainFrame::CMainFrame()
 {
-    setObjectName(QStringLiteral("CMainFrame"));
     g_appState.zoom = 100;
     try {
         CMainFrameSettingsB settings;
@@ -181,25 +159,20 @@ CMainFrame::~CMainFrame()
         g_pMainFrame = nullptr;
 }
 
-bool CMainFrame::OnCreate()
+bool CMainFrame::CreateWindowParts()
 {
-    setWindowTitle(ApplicationTitle());
-    QApplication::setWindowIcon(HolderProgramIcon());
     setAcceptDrops(true);
-    m_mdiArea = new QMdiArea(this);
-    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // The document windows are tabs.
     m_mdiArea->setViewMode(QMdiArea::TabbedView);
     m_mdiArea->setDocumentMode(true);
     m_mdiArea->setTabsClosable(true);
     m_mdiArea->setTabsMovable(true);
-    setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
     CreateStatusBar();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        m_screenFactor = ScreenFactorFromDpi(qRound(screen->logicalDotsPerInchY()));
-    g_screenScale = m_screenFactor;
+        m_screenScale = ScreenFactorFromDpi(qRound(screen->logicalDotsPerInchY()));
+    g_screenScale = m_screenScale;
     ApplyLargeDialogSetting(-1);
 
     m_ribbon = new CRibbonBar([this](int id) { return Action(id); }, this);
@@ -225,20 +198,14 @@ bool CMainFrame::OnCreate()
     m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
     m_switches.workspaceShown = m_switches.showStatusbar != 0 ? 1 : 0;
     ApplyWorkspace();
-
-    // The rest of the commands' states (the clipboard, the selection) follow
-    // the idle timer; what a document's opening, closing, activation and mode
-    // change decide is updated when that happens.
-    m_idleTimer = new QTimer(this);
-    m_idleTimer->setObjectName(QStringLiteral("idleTimer"));
-    m_idleTimer->setInterval(400);
-    connect(m_idleTimer, &QTimer::timeout, this, [this] {
-        if (isVisible())
-            UpdateCommandUI();
-    });
-    m_idleTimer->start();
-    UpdateCommandUI();
     return true;
+}
+
+void CMainFrame::OnIdle()
+{
+    // The states of all the commands while the window is shown.
+    if (isVisible())
+        UpdateCommandUI();
 }
 
 void CMainFrame::CreateStatusBar()
@@ -260,19 +227,13 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::CreateShortcuts()
 {
-    struct Key {
-        int id;
-        QList<QKeySequence> keys;
-    };
-    const Key keys[] = {
+    QList<CommandShortcut> keys = ClipboardShortcuts(32908, 32909);
+    keys += {
         {2768, {QKeySequence(Qt::Key_Escape)}},
-        {57637, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {57640, {QKeySequence(Qt::Key_F3)}},
         {57641, {QKeySequence(Qt::CTRL | Qt::Key_H)}},
         {57642, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
         {57643, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
-        {32908, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {32909, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
         {57600, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {57607, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {1118, {QKeySequence(Qt::Key_F5)}},
@@ -289,7 +250,7 @@ void CMainFrame::CreateShortcuts()
         {109, {QKeySequence(Qt::ALT | Qt::Key_1)}},
         {108, {QKeySequence(Qt::ALT | Qt::Key_2)}},
     };
-    for (const Key& key : keys) {
+    for (const CommandShortcut& key : keys) {
         // A shortcut of its own, beside the ribbon control of the same command.
         auto* action = new QAction(this);
         action->setData(key.id);
@@ -315,7 +276,7 @@ void CMainFrame::CreateShortcuts()
 void CMainFrame::ApplyPlacement()
 {
     bool firstRun = false;
-    const WindowPlacement placement = LoadMainWindowPlacementB(m_screenFactor, &firstRun);
+    const WindowPlacement placement = LoadMainWindowPlacementB(m_screenScale, &firstRun);
     if (firstRun)
         m_switches.ribbonMinimized = 0;
     const WindowRect& r = placement.normal;
@@ -365,40 +326,14 @@ void CMainFrame::ApplyWorkspace()
             tabs->setVisible(shown);
 }
 
-void CMainFrame::ApplyLargeDialogSetting(int value)
+void CMainFrame::SaveSettings(const WindowPlacement& placement)
 {
-    if (m_screenFactor > 1) {
-        SetDialogMetrics(m_nLargeDialog, m_screenFactor);
-        return;
-    }
-    try {
-        CSettingsStore store;
-        m_nLargeDialog = int(store.GetNumber(QStringLiteral("LargeDialog")));
-        if (value != -1 && value != m_nLargeDialog) {
-            m_nLargeDialog = value;
-            store.SetNumber(QStringLiteral("LargeDialog"), uint32_t(value));
-        }
-    } catch (...) {
-        // The metrics follow what was read.
-    }
-    SetDialogMetrics(m_nLargeDialog, m_screenFactor);
-}
-
-void CMainFrame::OnDestroy()
-{
-    if (m_destroyed)
-        return;
-    m_destroyed = true;
     CMainFrameSettingsB settings;
     settings.zoom = g_appState.zoom;
+    settings.loadLastDocument = m_nLoadLastDocument;
+    // The ribbon's and the workspace's switches.
     settings.ribbonMinimized = m_switches.ribbonMinimized;
     settings.showStatusbar = m_switches.showStatusbar;
-    settings.loadLastDocument = m_nLoadLastDocument;
-    WindowPlacement placement;
-    placement.showCmd = isMaximized() ? SwShowMaximized : isMinimized() ? SwShowMinimized : SwShowNormal;
-    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    placement.normal = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    placement.hasNormal = true;
     settings.Save(placement);
 }
 
@@ -535,7 +470,7 @@ bool CMainFrame::RouteCommand(int id)
 
 bool CMainFrame::OnCmdMsg(int id)
 {
-    CHolderSharedHost shared(*this);
+    CMainFrameSharedHost shared(*this);
     switch (id) {
     case 784: RunSharedTemplateLibrary(shared, 0); return true;
     case 57670: RunSharedTemplateLibrary(shared, 1); return true;
@@ -605,11 +540,8 @@ void CMainFrame::UpdateCommandUI(const QList<QAction*>& actions)
 void CMainFrame::UpdateAction(QAction* action)
 {
     const int id = action->data().toInt();
-    CTervikView* view = ActiveView();
     if (IsHolderDocumentCommand(id)) {
-        action->setEnabled(view != nullptr);
-        if (view)
-            view->UpdateCommand(id, action);
+        UpdateDocumentCommand(id, action);
         return;
     }
     const bool minimized = m_ribbon && m_ribbon->IsMinimized();
@@ -640,90 +572,27 @@ void CMainFrame::UpdateAction(QAction* action)
 
 void CMainFrame::AddChildFrame(::CChildFrame* frame)
 {
-    m_mdiArea->addSubWindow(frame);
+    CMainFrameBase::AddChildFrame(frame);
     ApplyWorkspace();
-    // The commands follow the document at once: once its opener has set it up
-    // (its mode, its view), each time its page has been shown, and when its
-    // window has gone.
-    QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
-    if (CTervikView* view = frame->GetView())
-        connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
-    connect(frame, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!ActiveChildFrame())
-                OnSubWindowActivated(nullptr);
-            else
-                UpdateCommandUI();
-        });
-    });
 }
 
-QList<::CChildFrame*> CMainFrame::ChildFrames() const
+CTervikDoc* CMainFrame::OpenDocumentFile(const QString& path) { return theApp.OpenDocumentFile(path); }
+
+::CChildFrame* CMainFrame::MakeChildFrame(std::unique_ptr<CTervikDoc> document)
 {
-    QList<::CChildFrame*> frames;
-    if (!m_mdiArea)
-        return frames;
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
-        if (auto* frame = qobject_cast<::CChildFrame*>(window))
-            frames.append(frame);
-    return frames;
+    return new CChildFrame(std::move(document));
 }
 
 ::CChildFrame* CMainFrame::ActiveChildFrame() const
 {
+    if (::CChildFrame* frame = CMainFrameBase::ActiveChildFrame())
+        return frame;
     if (!m_mdiArea)
         return nullptr;
-    if (auto* frame = qobject_cast<::CChildFrame*>(m_mdiArea->activeSubWindow()))
-        return frame;
-    if (auto* frame = qobject_cast<::CChildFrame*>(m_mdiArea->currentSubWindow()))
-        return frame;
     // Without focus the tabbed area may name none: the one last activated counts.
     const QList<QMdiSubWindow*> history = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     return history.isEmpty() ? nullptr : qobject_cast<::CChildFrame*>(history.last());
 }
-
-CTervikView* CMainFrame::ActiveView() const
-{
-    ::CChildFrame* frame = ActiveChildFrame();
-    return frame ? frame->GetView() : nullptr;
-}
-
-CTervikDoc* CMainFrame::ActiveDocument() const
-{
-    ::CChildFrame* frame = ActiveChildFrame();
-    return frame ? frame->GetDocument() : nullptr;
-}
-
-bool CMainFrame::CloseAllDocuments()
-{
-    bool all = true;
-    for (::CChildFrame* frame : ChildFrames())
-        if (!frame->DestroyWindow())
-            all = false;
-    return all;
-}
-
-bool CMainFrame::ActivateOrCloseOpenDocument(const QString& name, int action)
-{
-    for (::CChildFrame* frame : ChildFrames()) {
-        CTervikDoc* document = frame->GetDocument();
-        if (!document || !frame->GetView() || !DocumentNameMatches(document->GetPathName(), name))
-            continue;
-        if (action == 1)
-            frame->DestroyWindow();
-        else
-            frame->ActivateFrame();
-        return true;
-    }
-    return false;
-}
-
-bool CMainFrame::CheckDataFolder(DataFolderKind kind)
-{
-    return CheckSharedDataFolder(kind, this);
-}
-
-void CMainFrame::HandleAbsentData(const AbsentDataTexts& texts) { HandleSharedAbsentData(texts, this); }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 {

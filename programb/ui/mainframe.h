@@ -1,6 +1,7 @@
 #pragma once
-// progb::CMainFrame: program B's main window. The ribbon (progb::CRibbonBar)
-// over the document windows, which are tabs (the "workspace"), and a status
+// progb::CMainFrame: program B's main window. Beside what both programs' main
+// windows share (CMainFrameBase) it holds the ribbon (progb::CRibbonBar) over
+// the document windows, which are tabs (the "workspace"), and a status
 // bar whose pane 112 (600 pixels) shows the kind of the active document.
 //
 // The ribbon's three tabs are the view modes: changing the tab switches the
@@ -21,19 +22,15 @@
 // Commands of the shell (the desktop's DDE) arrive from a second start of
 // the program over a per-user local socket (CDdeServer).
 #include <QHash>
-#include <QMainWindow>
 #include <memory>
 
+#include "appshell/ui/mainframebase.h"
 #include "programb/framesettings.h"
 
-class CChildFrame;
 class CTervikDoc;
-class CTervikView;
 class QAction;
 class QLabel;
-class QMdiArea;
 class QMdiSubWindow;
-class QTimer;
 
 namespace progb {
 
@@ -41,16 +38,12 @@ class CRibbonBar;
 class CDdeServer;
 class CQuickStyleTableHost;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public CMainFrameBase {
     Q_OBJECT
 public:
     // Reads the settings; g_pMainFrame = this.
     CMainFrame();
     ~CMainFrame() override;
-
-    // Builds the status bar, the ribbon, the shortcuts, the look and the
-    // placement. False when the window cannot be made.
-    bool OnCreate();
 
     // ---- commands -----------------------------------------------------------------
 
@@ -62,24 +55,16 @@ public:
     // The main window's own commands; false when it has no such command.
     bool OnCmdMsg(int id);
     // Runs the update handlers of the actions (all when empty).
-    void UpdateCommandUI(const QList<QAction*>& actions = {});
+    void UpdateCommandUI(const QList<QAction*>& actions = {}) override;
 
     // ---- document windows -----------------------------------------------------------
 
-    QMdiArea* MdiArea() const { return m_mdiArea; }
-    void AddChildFrame(::CChildFrame* frame);
-    QList<::CChildFrame*> ChildFrames() const;
-    ::CChildFrame* ActiveChildFrame() const;
-    CTervikView* ActiveView() const;
-    CTervikDoc* ActiveDocument() const;
-    bool CloseAllDocuments();
-    // The open document whose file name (without folder and ".adf", any
-    // letter case) is the name: action 1 closes its window, any other
-    // activates it. False when none matched.
-    bool ActivateOrCloseOpenDocument(const QString& name, int action);
-    // A data folder must be reachable; otherwise the warning is shown and handled.
-    bool CheckDataFolder(DataFolderKind kind);
-    void HandleAbsentData(const AbsentDataTexts& texts);
+    // The document windows are tabs: adding one applies the workspace switch to it.
+    void AddChildFrame(::CChildFrame* frame) override;
+    // Without focus the tabbed area may name none: the one last activated counts.
+    ::CChildFrame* ActiveChildFrame() const override;
+    // Opens the file through the application (theApp.OpenDocumentFile).
+    CTervikDoc* OpenDocumentFile(const QString& path) override;
 
     // ---- what the view asks ---------------------------------------------------------
 
@@ -93,8 +78,6 @@ public:
     void SyncViewModeWithRibbonTab();
     // The active document (and its view) into a mode.
     void SwitchViewMode(int mode);
-    // The sizes of the question dialogs by "LargeDialog" (-1: read only).
-    void ApplyLargeDialogSetting(int value);
 
     // ---- looks, ribbon, workspace --------------------------------------------------------
 
@@ -117,9 +100,6 @@ public:
     // Listens for the commands of later starts (false when the socket cannot be made).
     bool StartDdeServer();
 
-    int m_nLoadLastDocument = 1;
-    int m_nLargeDialog = 1;
-    float m_screenFactor = 1.0f;
     CRibbonSwitches m_switches;
     QString m_strLayoutFile;
 
@@ -129,24 +109,27 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QIcon ProgramIcon() const override;
+    // The tabs, the status bar, the ribbon, the shortcuts, the look and the placement.
+    bool CreateWindowParts() override;
+    void OnIdle() override;
     void CreateStatusBar();
     void CreateShortcuts();
     void ApplyPlacement();
     void ApplyLookPalette(int look);
     void ApplyWorkspace();
-    void OnDestroy();
-    void OnSubWindowActivated(QMdiSubWindow* window);
+    void SaveSettings(const WindowPlacement& placement) override;
+    void OnSubWindowActivated(QMdiSubWindow* window) override;
+    // Program B's own document window.
+    ::CChildFrame* MakeChildFrame(std::unique_ptr<CTervikDoc> document) override;
     void UpdateAction(QAction* action);
     void OnOpenBinders();
 
-    QMdiArea* m_mdiArea = nullptr;
     CRibbonBar* m_ribbon = nullptr;
     QLabel* m_firstPane = nullptr;  // pane 111
     QLabel* m_statusPane = nullptr; // pane 112
     CDdeServer* m_ddeServer = nullptr;
     QHash<int, QAction*> m_actions;
-    QTimer* m_idleTimer = nullptr;
-    bool m_destroyed = false;
     std::unique_ptr<CQuickStyleTableHost> m_quickStyleHost;
 };
 

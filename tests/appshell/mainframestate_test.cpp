@@ -1,5 +1,5 @@
-// Program A's main window without a window: its settings on a first start and
-// after a run, the window placements, status texts, documents found by name,
+// The main windows without a window: program A's settings on a first start
+// and after a run, the window placements, status texts, documents found by name,
 // register owner numbers, folder warnings and the start-up checks.
 #include <QLocale>
 

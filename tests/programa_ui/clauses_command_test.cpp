@@ -25,7 +25,7 @@
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "programa/ui/mainframe.h"
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
 #include "programa/ui/tervikapp.h"
 
 namespace clauses_command_test {

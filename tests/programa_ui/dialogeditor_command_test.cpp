@@ -19,7 +19,7 @@
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 #include "programa/ui/mainframe.h"
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
 #include "programa/ui/tervikapp.h"
 
 namespace dialogeditor_command_test {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/program.h"
-#include "programa/ui/aboutdlg.h"
-#include "programa/ui/foobutton.h"
+#include "appshell/ui/aboutdlg.h"
+#include "appshell/ui/foobutton.h"
 #include "programa/ui/hiddendialog.h"
 
 namespace {

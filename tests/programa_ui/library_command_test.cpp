@@ -22,7 +22,7 @@
 #include "library/ui/treescenaries.h"
 #include "model/datafolders.h"
 #include "questions/ui/dynamicdialogwindow.h"
-#include "programa/ui/childframe.h"
+#include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
 #include "programa_ui/programtest.h"
 

@@ -44,9 +44,10 @@
 #include "questions/ui/dynamicdialogwindow.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/childframe.h"
+#include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
+#include "appshell/ui/startup.h"
 #include "programa/ui/tervikapp.h"
 
 namespace {

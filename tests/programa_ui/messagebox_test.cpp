@@ -13,7 +13,7 @@
 #include "common/uitest.h"
 #include "model/fileaccess.h"
 #include "platform/notifier.h"
-#include "programa/ui/tervikapp.h"
+#include "appshell/ui/startup.h"
 
 namespace {
 

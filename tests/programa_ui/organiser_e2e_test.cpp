@@ -26,7 +26,7 @@
 #include "questions/dialogids.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/childframe.h"
+#include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
 #include "htmlview/ui/tervikview.h"
 #include "programa_ui/programtest.h"

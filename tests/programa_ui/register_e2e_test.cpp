@@ -36,7 +36,7 @@
 #include "register/ui/register.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
-#include "programa/ui/childframe.h"
+#include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
 #include "programa_ui/programtest.h"
 

@@ -16,7 +16,7 @@
 #include "programb/cardmodel.h"
 #include "programb/ui/dynamicdlgreg.h"
 #include "programbtest.h"
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
 
 namespace filing_ui_test {
 

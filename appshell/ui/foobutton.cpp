@@ -1,4 +1,4 @@
-#include "programa/ui/foobutton.h"
+#include "appshell/ui/foobutton.h"
 
 #include <QBitmap>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "programa/ui/childframe.h"
+#include "appshell/ui/childframe.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

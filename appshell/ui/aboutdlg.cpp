@@ -1,4 +1,4 @@
-#include "programa/ui/aboutdlg.h"
+#include "appshell/ui/aboutdlg.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -8,7 +8,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "programa/ui/foobutton.h"
+#include "appshell/ui/foobutton.h"
 
 namespace {
 

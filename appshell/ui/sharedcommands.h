@@ -3,11 +3,13 @@
 // and ribbon give them: the template library (and the step-by-step guide
 // library of help), the switch of the document opened at start, the fragment
 // lists, the clause collection, the database organiser and the data sources.
-// Each main window hands them what they need of it through the host.
+// Each main window hands them what they need of it through the host; the
+// main windows of both programs are hosts through CMainFrameSharedHost.
 #include <QString>
 
 #include "appshell/mainframestate.h"
 
+class CMainFrameBase;
 class QColor;
 class QIcon;
 class QWidget;
@@ -31,6 +33,22 @@ public:
     virtual void CloseAllDocuments() = 0;
     // The main window's "LoadLastDocument" member.
     virtual int& LoadLastDocument() = 0;
+};
+
+// A main window of either program as the host of the shared commands.
+class CMainFrameSharedHost : public ISharedCommandHost {
+public:
+    explicit CMainFrameSharedHost(CMainFrameBase& frame) : m_frame(frame) {}
+    QWidget* HostWindow() override;
+    bool CheckDataFolder(DataFolderKind kind) override;
+    bool HasActiveDocumentWindow() override;
+    bool ActivateOrCloseOpenDocument(const QString& name, int action) override;
+    void OpenDocumentFile(const QString& path) override;
+    void CloseAllDocuments() override;
+    int& LoadLastDocument() override;
+
+private:
+    CMainFrameBase& m_frame;
 };
 
 // A program's icon: a rounded sheet of the colour with the letter on it, at

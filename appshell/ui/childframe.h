@@ -1,6 +1,7 @@
 #pragma once
-// CChildFrame: the window of one document inside the main window. It owns the
-// document and shows it in its view; it always opens maximised and remembers
+// CChildFrame: the window of one document inside the main window, in both
+// programs (program B's adds to it). It owns the document and shows it in its
+// view; it always opens maximised and remembers
 // its normal rectangle between runs. Closing it closes the document: the
 // edited text is kept, the document writes itself when it was changed, and a
 // document that refuses to close (an archived text whose question was

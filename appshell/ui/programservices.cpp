@@ -1,4 +1,4 @@
-#include "programa/ui/programservices.h"
+#include "appshell/ui/programservices.h"
 
 #include "platform/appcontext.h"
 #include "platform/notifier.h"

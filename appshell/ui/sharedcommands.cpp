@@ -1,4 +1,4 @@
-#include "programa/ui/sharedcommands.h"
+#include "appshell/ui/sharedcommands.h"
 
 #include <QColor>
 #include <QFont>
@@ -7,11 +7,29 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "appshell/ui/mainframebase.h"
+#include "appshell/ui/programservices.h"
 #include "library/librarywindow.h"
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
 #include "platform/settingsstore.h"
-#include "programa/ui/programservices.h"
+
+QWidget* CMainFrameSharedHost::HostWindow() { return &m_frame; }
+
+bool CMainFrameSharedHost::CheckDataFolder(DataFolderKind kind) { return m_frame.CheckDataFolder(kind); }
+
+bool CMainFrameSharedHost::HasActiveDocumentWindow() { return m_frame.ActiveChildFrame() != nullptr; }
+
+bool CMainFrameSharedHost::ActivateOrCloseOpenDocument(const QString& name, int action)
+{
+    return m_frame.ActivateOrCloseOpenDocument(name, action);
+}
+
+void CMainFrameSharedHost::OpenDocumentFile(const QString& path) { m_frame.OpenDocumentFile(path); }
+
+void CMainFrameSharedHost::CloseAllDocuments() { m_frame.CloseAllDocuments(); }
+
+int& CMainFrameSharedHost::LoadLastDocument() { return m_frame.m_nLoadLastDocument; }
 
 QIcon MakeProgramIcon(const QColor& sheet, const QString& letter)
 {

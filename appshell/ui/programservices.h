@@ -1,10 +1,10 @@
 #pragma once
-// What program A's main window and application open of the parts of the
-// program that come with their own dialogs: the template library and the list
+// What the main windows and applications of both programs open of the parts
+// of the program that come with their own dialogs: the template library and the list
 // of libraries, the database organiser and the record chooser, the clause
 // collection, the fragment lists, the register filter and the register owner,
-// and the warning about an unreachable data folder. Those parts install their
-// own services once at start-up; until a dialog is built, the default shows a
+// and the warning about an unreachable data folder. A program installs its
+// services once at start-up; until a dialog is built, the default shows a
 // short message in its place and the dialog counts as cancelled. Tests install
 // recorders.
 #include <QString>

@@ -76,6 +76,17 @@ bool CTervikView::CommandStateOfB(int id, int kind, int storedMode, int developM
     return true;
 }
 
+void CTervikView::InstallProgramBCommands()
+{
+    static const ProgramCommands commands = {
+        &CTervikView::OnCommandB,
+        &CTervikView::UpdateCommandB,
+        nullptr,
+        nullptr,
+    };
+    s_programB = &commands;
+}
+
 bool CTervikView::UpdateCommandB(int id, QAction* action)
 {
     g_pActiveDoc = m_pDocument;

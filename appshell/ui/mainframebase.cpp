@@ -1,0 +1,229 @@
+#include "appshell/ui/mainframebase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "appshell/ui/childframe.h"
+#include "appshell/ui/sharedcommands.h"
+#include "document/tervikdoc.h"
+#include "htmlview/ui/tervikview.h"
+#include "model/datafolders.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
+#include "questions/dialogmetrics.h"
+
+QList<CommandShortcut> ClipboardShortcuts(int copyId, int cutId)
+{
+    return {
+        {57637, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {copyId, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {cutId, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+    };
+}
+
+CMainFrameBase::CMainFrameBase() { setObjectName(QStringLiteral("CMainFrame")); }
+
+bool CMainFrameBase::OnCreate()
+{
+    setWindowTitle(ApplicationTitle());
+    QApplication::setWindowIcon(ProgramIcon());
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrameBase::OnSubWindowActivated);
+    if (!CreateWindowParts())
+        return false;
+
+    // The states that follow the clipboard and the selection follow the idle
+    // timer; what a document's opening, closing and activation decide is
+    // updated when that happens.
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setObjectName(QStringLiteral("idleTimer"));
+    m_idleTimer->setInterval(400);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] { OnIdle(); });
+    m_idleTimer->start();
+    UpdateCommandUI();
+    return true;
+}
+
+// ---- document windows -------------------------------------------------------------------
+
+void CMainFrameBase::AddChildFrame(CChildFrame* frame)
+{
+    m_mdiArea->addSubWindow(frame);
+    // The commands follow the document at once: once its opener has set it up
+    // (its mode, its view), each time its page has been shown, and when its
+    // window has gone.
+    QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
+    if (CTervikView* view = frame->GetView())
+        connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
+    connect(frame, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!ActiveChildFrame())
+                OnSubWindowActivated(nullptr);
+            else
+                UpdateCommandUI();
+        });
+    });
+}
+
+QList<CChildFrame*> CMainFrameBase::ChildFrames() const
+{
+    QList<CChildFrame*> frames;
+    if (!m_mdiArea)
+        return frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            frames.append(frame);
+    return frames;
+}
+
+CChildFrame* CMainFrameBase::ActiveChildFrame() const
+{
+    if (!m_mdiArea)
+        return nullptr;
+    if (auto* frame = qobject_cast<CChildFrame*>(m_mdiArea->activeSubWindow()))
+        return frame;
+    // Without focus (another window or dialog is active) the current window counts.
+    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+}
+
+CTervikView* CMainFrameBase::ActiveView() const
+{
+    CChildFrame* frame = ActiveChildFrame();
+    return frame ? frame->GetView() : nullptr;
+}
+
+CTervikDoc* CMainFrameBase::ActiveDocument() const
+{
+    CChildFrame* frame = ActiveChildFrame();
+    return frame ? frame->GetDocument() : nullptr;
+}
+
+bool CMainFrameBase::CloseAllDocuments()
+{
+    bool all = true;
+    for (CChildFrame* frame : ChildFrames())
+        if (!frame->DestroyWindow())
+            all = false;
+    return all;
+}
+
+bool CMainFrameBase::ActivateOrCloseOpenDocument(const QString& name, int action)
+{
+    for (CChildFrame* frame : ChildFrames()) {
+        CTervikDoc* document = frame->GetDocument();
+        if (!document || !frame->GetView() || !DocumentNameMatches(document->GetPathName(), name))
+            continue;
+        if (action == 1)
+            frame->DestroyWindow();
+        else
+            frame->ActivateFrame();
+        return true;
+    }
+    return false;
+}
+
+CChildFrame* CMainFrameBase::MakeChildFrame(std::unique_ptr<CTervikDoc> document)
+{
+    return new CChildFrame(std::move(document));
+}
+
+CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::function<QString()>& newTitle)
+{
+    if (!path.isEmpty()) {
+        const QString wanted = QFileInfo(path).absoluteFilePath();
+        for (CChildFrame* frame : ChildFrames()) {
+            CTervikDoc* open = frame->GetDocument();
+            if (open && !open->GetPathName().isEmpty() && QFileInfo(open->GetPathName()).absoluteFilePath() == wanted) {
+                frame->ActivateFrame();
+                return open;
+            }
+        }
+    }
+    auto document = std::make_unique<CTervikDoc>();
+    try {
+        const bool opened = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
+        if (!opened)
+            return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    if (document->GetTitle().isEmpty())
+        document->SetTitle(newTitle());
+    CTervikDoc* raw = document.get();
+    CChildFrame* frame = MakeChildFrame(std::move(document));
+    AddChildFrame(frame);
+    frame->ActivateFrame();
+    frame->GetView()->OnInitialUpdate();
+    return raw;
+}
+
+void CMainFrameBase::OpenNewDocumentWindow(const std::function<QString()>& newTitle)
+{
+    try {
+        if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
+            CDataFolders::FileExists(g_dataFolders.registerFolder))
+            OpenDocumentWindow(QString(), newTitle);
+    } catch (...) {
+        // No new document opens then.
+    }
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void CMainFrameBase::UpdateDocumentCommand(int id, QAction* action) const
+{
+    CTervikView* view = ActiveView();
+    action->setEnabled(view != nullptr);
+    if (view)
+        view->UpdateCommand(id, action);
+}
+
+// ---- data folders, dialogs ------------------------------------------------------------------
+
+bool CMainFrameBase::CheckDataFolder(DataFolderKind kind) { return CheckSharedDataFolder(kind, this); }
+
+void CMainFrameBase::HandleAbsentData(const AbsentDataTexts& texts) { HandleSharedAbsentData(texts, this); }
+
+void CMainFrameBase::ApplyLargeDialogSetting(int value)
+{
+    if (m_screenScale > 1) {
+        SetDialogMetrics(m_nLargeDialog, m_screenScale);
+        return;
+    }
+    try {
+        CSettingsStore store;
+        m_nLargeDialog = int(store.GetNumber(QStringLiteral("LargeDialog")));
+        if (value != -1 && value != m_nLargeDialog) {
+            m_nLargeDialog = value;
+            store.SetNumber(QStringLiteral("LargeDialog"), uint32_t(value));
+        }
+    } catch (...) {
+        // The metrics follow what was read.
+    }
+    SetDialogMetrics(m_nLargeDialog, m_screenScale);
+}
+
+WindowPlacement CMainFrameBase::CurrentPlacement() const
+{
+    WindowPlacement placement;
+    placement.showCmd = isMaximized() ? SwShowMaximized : isMinimized() ? SwShowMinimized : SwShowNormal;
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.normal = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    placement.hasNormal = true;
+    return placement;
+}
+
+void CMainFrameBase::OnDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    SaveSettings(CurrentPlacement());
+}

@@ -1,0 +1,121 @@
+#include "appshell/ui/startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
+#include "appshell/mainframestate.h"
+#include "platform/notifier.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The desktop's regional settings, when one of the known settings programs is there.
+void OpenRegionalSettings()
+{
+    struct Program {
+        const char* name;
+        const char* argument;
+    };
+    static const Program programs[] = {
+        {"gnome-control-center", "region"},
+        {"systemsettings", "kcm_regionandlang"},
+        {"systemsettings5", "kcm_formats"},
+    };
+    for (const Program& program : programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program.name));
+        if (!path.isEmpty() && QProcess::startDetached(path, {QString::fromLatin1(program.argument)}))
+            return;
+    }
+}
+
+} // namespace
+
+void InstallMessageBoxes()
+{
+    SetMessageHandler([](const MessageRequest& request) {
+        QMessageBox box(IconOf(request.icon), request.caption, QString(), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        // The texts carry file names, paths and data: never read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(request.text);
+        switch (request.buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        }
+        if (QAbstractButton* b = box.button(QMessageBox::Ok))
+            b->setText(QStringLiteral("ОК"));
+        if (QAbstractButton* b = box.button(QMessageBox::Cancel))
+            b->setText(QStringLiteral("Отмена"));
+        if (QAbstractButton* b = box.button(QMessageBox::Yes))
+            b->setText(QStringLiteral("Да"));
+        if (QAbstractButton* b = box.button(QMessageBox::No))
+            b->setText(QStringLiteral("Нет"));
+        switch (box.exec()) {
+        case QMessageBox::Ok: return MsgReply::Ok;
+        case QMessageBox::Yes: return MsgReply::Yes;
+        case QMessageBox::No: return MsgReply::No;
+        case QMessageBox::Cancel: return MsgReply::Cancel;
+        default: break;
+        }
+        // Closed by its window button: the answer that ends nothing.
+        return request.buttons == MsgButtons::YesNo ? MsgReply::No
+               : request.buttons == MsgButtons::Ok   ? MsgReply::Ok
+                                                     : MsgReply::Cancel;
+    });
+}
+
+CommandLineSwitch ClassifyCommandLineArgument(const QString& argument)
+{
+    // The class library's switches, written with "/" or "-", in any case.
+    if (argument.size() < 2 || (argument.at(0) != QLatin1Char('/') && argument.at(0) != QLatin1Char('-')))
+        return CommandLineSwitch::None;
+    const QString word = argument.mid(1).toLower();
+    if (word == QLatin1String("p") || word == QLatin1String("pt"))
+        return CommandLineSwitch::Print;
+    static const char* const others[] = {"dde", "automation", "embedding", "unregister", "unregserver",
+                                         "regserver", "register"};
+    for (const char* other : others)
+        if (word == QLatin1String(other))
+            return CommandLineSwitch::Other;
+    // Anything else after "-" is an option of the toolkit; after "/" a path.
+    return argument.at(0) == QLatin1Char('-') && !QFileInfo::exists(argument) ? CommandLineSwitch::Other
+                                                                              : CommandLineSwitch::None;
+}
+
+bool CheckRussianLocale()
+{
+    if (IsRussianLocale(QLocale::system()))
+        return true;
+    if (ShowMessage(RussianLocaleQuestion(), MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes)
+        OpenRegionalSettings();
+    return false;
+}
+
+QString ReadBrowserVersion()
+{
+    // The page engine is built in: its version stands for the browser's.
+    const QString version = QString::fromLatin1(qWebEngineChromiumVersion());
+    ApplyBrowserVersion(version);
+    return version;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The start-up that both programs share: the locale must be Russian (else the
+// question whether to open the regional settings, and false); the browser
+// engine's version text, which also sets the two browser flags; the reader of
+// the command line's switches; the engine's messages in message boxes.
+#include <QString>
+
+bool CheckRussianLocale();
+QString ReadBrowserVersion();
+
+// What a command-line argument is: a path (None), the print switch ("/p",
+// "/pt") or another switch of the class library ("/dde", "/Embedding", ...),
+// written with "/" or "-" in any case. An argument that starts with "/" and is
+// not one of those words is a path; one that starts with "-" and names no
+// file is an option and ignored.
+enum class CommandLineSwitch { None, Print, Other };
+CommandLineSwitch ClassifyCommandLineArgument(const QString& argument);
+
+// Messages of the engine shown in message boxes captioned with the program's title.
+void InstallMessageBoxes();
