@@ -17,6 +17,7 @@
 #include "appshell/mainframestate.h"
 #include "programa/ui/programservices.h"
 #include "programa/ui/sharedcommands.h"
+#include "register/registercard.h"
 
 namespace progb {
 
@@ -189,7 +190,7 @@ void RunBinderCardOfRecord(CTervikView& view, int id)
         document->m_bEditBufferChanged = 1;
         view.RefreshBody(0);
         document->AutoSave();
-    } else if (code == 2187) {
+    } else if (code == kCardTextWanted) {
         g_pendingArchiveTable = table;
         g_pendingArchiveRecordId = card.m_nRecordId;
         theApp.OnFileNew();

@@ -20,6 +20,7 @@
 #include "editor/ui/stylesdialog.h"
 #include "editor/ui/treepunkt.h"
 #include "model/datafolders.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "composer/composer.h"
@@ -112,7 +113,7 @@ TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePa
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.Tree()->SelectCode(StructureCode::Clause(0, 0));
 
-    WithModal([&] { editor.RunCommand(195); },
+    WithModal([&] { editor.RunCommand(Cmd(CommandId::StructureFormatting)); },
               [&](QWidget* modal) {
                   EXPECT_EQ(modal->windowTitle(), QStringLiteral("Форматирование абзаца"));
                   QLineEdit* name = Control<QLineEdit>(modal, 1209);
@@ -150,7 +151,7 @@ TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePa
     EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
 
     // Cancel changes nothing.
-    WithModal([&] { editor.RunCommand(195); },
+    WithModal([&] { editor.RunCommand(Cmd(CommandId::StructureFormatting)); },
               [&](QWidget* modal) {
                   Retype(Control<QLineEdit>(modal, 1209), QStringLiteral("Иное"));
                   Click(modal, 2);

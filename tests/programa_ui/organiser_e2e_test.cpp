@@ -23,6 +23,7 @@
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "programa/ui/commandids_a.h"
 #include "questions/dialogids.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "document/tervikdoc.h"
@@ -104,7 +105,7 @@ protected:
 
 TEST_F(OrganiserEndToEndTest, RecordsAreAddedEditedCancelledAndDeletedThroughTheRecordEditor)
 {
-    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(32794); }, [&](QWidget* modal) {
+    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(Cmd(CommandIdA::Databases)); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<CDlgListServis*>(modal);
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->Tree()->topLevelItemCount(), 1);

@@ -23,6 +23,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewmodes.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -119,7 +120,7 @@ protected:
 
 TEST_F(VariablesCommandTest, CommandOpensTheVariablesListToBrowse)
 {
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdVariablesList)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::VariablesList))); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreeCheckChangeNew*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -147,7 +148,7 @@ TEST_F(VariablesCommandTest, AnEditedQuestionIsComposedMarkedAndSavedAlsoAfterCa
     };
     SetQuestionServices(std::move(editor));
 
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdVariablesList)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::VariablesList))); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreeCheckChangeNew*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -175,7 +176,7 @@ TEST_F(VariablesCommandTest, StructureEditorInsertsTheBuiltField)
     edit->moveCursor(QTextCursor::End);
     const QString text = edit->toPlainText();
 
-    WithModal([&] { editor.Command(187)->trigger(); },
+    WithModal([&] { editor.Command(Cmd(CommandId::StructureInsertVariable))->trigger(); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreeCheckChangeNew*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -194,7 +195,8 @@ TEST_F(VariablesCommandTest, StructureEditorInsertsTheBuiltField)
 
     // Cancel inserts nothing.
     const QString before = edit->toPlainText();
-    WithModal([&] { editor.Command(187)->trigger(); }, [&](QWidget* modal) { Click(modal, 2); });
+    WithModal([&] { editor.Command(Cmd(CommandId::StructureInsertVariable))->trigger(); },
+              [&](QWidget* modal) { Click(modal, 2); });
     EXPECT_EQ(edit->toPlainText(), before);
     editor.reject();
 }

@@ -20,6 +20,7 @@
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/appcontext.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "programb/binderfields.h"
@@ -335,7 +336,7 @@ TEST_F(BinderCommandsTest, TheViewsCommandsOpenTheBinderDialogs)
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
 
     // 804 on a template: the date and number.
-    WithModal([&] { View()->OnCommand(804); },
+    WithModal([&] { View()->OnCommand(Cmd(CommandId::DateAndNumber)); },
               [&](QWidget* dialog) {
                   EXPECT_NE(qobject_cast<progb::CDlgStand*>(dialog), nullptr);
                   Click(dialog, 2);
@@ -353,7 +354,7 @@ TEST_F(BinderCommandsTest, TheViewsCommandsOpenTheBinderDialogs)
                       Click(dialog, 2);
                   });
     }
-    WithModal([&] { View()->OnCommand(809); },
+    WithModal([&] { View()->OnCommand(Cmd(CommandId::DialogEditorB)); },
               [&](QWidget* dialog) {
                   auto* editor = qobject_cast<progb::CTreeArchiveFields*>(dialog);
                   ASSERT_NE(editor, nullptr);
