@@ -14,6 +14,7 @@ enum class CommandId : int {
     // The class library's commands.
     FileNew = 57600,
     FileClose = 57602,
+    FileSave = 57603,
     FilePageSetup = 57605,            // program B's "Страница" (the view's page set-up)
     FilePrintSetup = 57606,
     FilePrint = 57607,                // program B's "Печать" (the view's print)
@@ -30,7 +31,7 @@ enum class CommandId : int {
     NextDialog = 108,                 // "Далее"
     PreviousDialog = 109,             // "Назад"
     ReadFontSize = 110,
-    SaveToBinderKey = 111,            // program B's save into the binder, as a key
+    SaveToBinder2 = 111,              // SaveToBinder under a second id
     QuestionsAgain1 = 136,            // program A's Alt+1
     SetupData = 137,                  // program A's F2
     Parties = 138,                    // program A's F3

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/commandids.h"
-
 namespace progb {
 
 enum class RibbonKind {
@@ -19,7 +17,7 @@ enum class RibbonKind {
     Gallery,     // a grid of items of a gallery collection
     ComboBox,    // an edit field whose drop-down holds a gallery
     // The recent-file list inside a popup's list (parentId): the entries
-    // Cmd(CommandId::FileMruFirst) onwards, one per remembered file.
+    // CommandId::FileMruFirst onwards, one per remembered file.
     RecentFileList,
 };
 

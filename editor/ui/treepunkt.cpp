@@ -60,37 +60,37 @@ struct TreeCommand {
 
 // In the menus' order; 0 stands for a separator.
 const TreeCommand kTreeCommands[] = {
-    {181, 1328, "Закрыть и сохранить", 1, 0},
-    {182, 1329, "Текст/Структура", 2, 0},
-    {32874, 32918, "Обновить", 0, 0},
-    {32791, 32907, "Шрифт текста/структуры", 0, 0},
+    {Cmd(CommandId::StructureCloseAndSave), 1328, "Закрыть и сохранить", 1, 0},
+    {Cmd(CommandId::StructureTextOrTree), 1329, "Текст/Структура", 2, 0},
+    {Cmd(CommandId::StructureRefreshTitles), 32918, "Обновить", 0, 0},
+    {Cmd(CommandId::StructureEditorFonts), 32907, "Шрифт текста/структуры", 0, 0},
     {0, 0, nullptr, 0, 0},
-    {183, 1330, "Новый", 3, 0},
-    {184, 1331, "Удалить", 4, 0},
+    {Cmd(CommandId::StructureNewItem), 1330, "Новый", 3, 0},
+    {Cmd(CommandId::StructureDeleteItem), 1331, "Удалить", 4, 0},
     {0, 0, nullptr, 0, 0},
-    {199, 1327, "Переименовать...", 0, 0},
-    {195, 1341, "Форматирование", 17, 0},
+    {Cmd(CommandId::StructureRename), 1327, "Переименовать...", 0, 0},
+    {Cmd(CommandId::StructureFormatting), 1341, "Форматирование", 17, 0},
     {0, 0, nullptr, 0, 0},
-    {185, 1332, "Следующий", 5, 0},
-    {186, 1333, "Предыдущий", 6, 0},
+    {Cmd(CommandId::StructureNextItem), 1332, "Следующий", 5, 0},
+    {Cmd(CommandId::StructurePreviousItem), 1333, "Предыдущий", 6, 0},
     {0, 0, nullptr, 0, 0},
-    {196, 1342, "Закрыть\tEsc", 18, 0},
-    {187, 1343, "Вставить переменную...", 7, 1},
-    {188, 1334, "Вставить текст пункта...", 8, 1},
+    {Cmd(CommandId::StructureClose), 1342, "Закрыть\tEsc", 18, 0},
+    {Cmd(CommandId::StructureInsertVariable), 1343, "Вставить переменную...", 7, 1},
+    {Cmd(CommandId::StructureInsertClauseText), 1334, "Вставить текст пункта...", 8, 1},
     {0, 0, nullptr, 0, 1},
-    {189, 1335, "Вставить фигурные скобки\tCtrl+W", 11, 1},
-    {190, 1336, "Вставить угловые скобки\tCtrl+Q", 12, 1},
+    {Cmd(CommandId::StructureInsertBraces), 1335, "Вставить фигурные скобки\tCtrl+W", 11, 1},
+    {Cmd(CommandId::StructureInsertGuillemets), 1336, "Вставить угловые скобки\tCtrl+Q", 12, 1},
     {0, 0, nullptr, 0, 1},
-    {191, 1337, "&Отменить\tAlt+Backspace", 13, 1},
+    {Cmd(CommandId::StructureUndo), 1337, "&Отменить\tAlt+Backspace", 13, 1},
     {0, 0, nullptr, 0, 1},
-    {192, 1338, "&Вырезать\tShift+Del", 14, 1},
-    {193, 1339, "&Копировать\tCtrl+Ins", 15, 1},
-    {194, 1340, "Вставить\tShift+Ins", 16, 1},
-    {197, 1325, "Удалить\tDel", 0, 1},
+    {Cmd(CommandId::StructureCut), 1338, "&Вырезать\tShift+Del", 14, 1},
+    {Cmd(CommandId::StructureCopy), 1339, "&Копировать\tCtrl+Ins", 15, 1},
+    {Cmd(CommandId::StructurePaste), 1340, "Вставить\tShift+Ins", 16, 1},
+    {Cmd(CommandId::StructureEditDelete), 1325, "Удалить\tDel", 0, 1},
     {0, 0, nullptr, 0, 1},
-    {198, 1344, "Выбрать все\tCtrl+A", 0, 1},
-    {2083, 32904, "Рисунок", 9, -1},
-    {2084, 32905, "Таблица", 10, -1},
+    {Cmd(CommandId::StructureSelectAll), 1344, "Выбрать все\tCtrl+A", 0, 1},
+    {Cmd(CommandId::StructureInsertPicture), 32904, "Рисунок", 9, -1},
+    {Cmd(CommandId::StructureInsertTable), 32905, "Таблица", 10, -1},
 };
 
 // The keys that the menus name and that work in the dialog.
@@ -553,7 +553,7 @@ void CTreePunkt::BuildCommands()
             continue;
         }
         QString text = QString::fromUtf8(command.text);
-        if (command.idA == 32874 && m_program == ProgramId::B)
+        if (command.idA == Cmd(CommandId::StructureRefreshTitles) && m_program == ProgramId::B)
             text = QStringLiteral("Обновить заголовки");
         auto* action = new QAction(text, this);
         action->setObjectName(QStringLiteral("cmd%1").arg(m_program == ProgramId::B ? command.idB : command.idA));

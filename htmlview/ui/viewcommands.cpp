@@ -20,6 +20,7 @@
 #include "htmlview/viewglobals.h"
 #include "model/choosefile.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -156,7 +157,7 @@ void CTervikView::UpdateCommand(int id, QAction* action)
     if (!action || !m_pDocument)
         return;
     const int kind = m_pDocument->documentKind;
-    const int storedMode = m_pDocument->body.settingsTree.header.val5;
+    const int storedMode = StoredViewMode(m_pDocument->body);
     if (!IsProgramB() && s_programA && (this->*s_programA->updateCommand)(id, action))
         return;
     if (IsProgramB() && UpdateCommandB(id, action))
@@ -195,7 +196,7 @@ void CTervikView::UpdateCommand(int id, QAction* action)
         }
         return;
     case Cmd(CommandId::SaveToBinder):
-    case Cmd(CommandId::SaveToBinderKey):
+    case Cmd(CommandId::SaveToBinder2):
         if (kind == DocKindArchivedText && storedMode == ViewModeEditText)
             action->setEnabled(m_pDocument->IsModified());
         else
@@ -327,7 +328,7 @@ void CTervikView::OnNextPrevious()
 
 void CTervikView::OnBinderFieldsByBody()
 {
-    if (m_pDocument && m_pDocument->body.settingsTree.header.kind == DocKindRegister)
+    if (m_pDocument && StoredKind(m_pDocument->body) == DocKindRegister)
         Stolbzy();
 }
 

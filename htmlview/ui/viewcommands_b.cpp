@@ -13,6 +13,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
@@ -83,7 +84,7 @@ bool CTervikView::UpdateCommandB(int id, QAction* action)
     if (UpdateSpellCommand(id, action))
         return true;
     CommandStateB state;
-    if (!CommandStateOfB(id, m_pDocument->documentKind, m_pDocument->body.settingsTree.header.val5,
+    if (!CommandStateOfB(id, m_pDocument->documentKind, StoredViewMode(m_pDocument->body),
                          g_appState.developMode, g_appState.runDialog, g_appState.autosaveTemplate, &state))
         return false;
     action->setEnabled(state.enabled);
@@ -108,7 +109,7 @@ bool CTervikView::OnCommandB(int id)
     case Cmd(CommandId::TemplateStructure): OnTemplateStructure(); return true;
     case Cmd(CommandId::Period): OnPeriod(); return true;
     case Cmd(CommandId::SaveToBinder):
-    case Cmd(CommandId::SaveToBinderKey): ViewServices().SaveToBinder(*this); return true;
+    case Cmd(CommandId::SaveToBinder2): ViewServices().SaveToBinder(*this); return true;
     case Cmd(CommandId::OpenActiveBinder): ViewServices().OpenActiveBinder(*this); return true;
     case Cmd(CommandId::DeveloperModeB): OnDeveloperModeB(); return true;
     case Cmd(CommandId::RunDialogOnOpen): OnRunDialogOnOpen(); return true;

@@ -9,7 +9,6 @@ enum class CommandIdA : int {
     TemplateLibrary = 131,            // "&Библиотека шаблонов" (Ctrl+O)
     Print = 141,                      // "&Печать..." (Ctrl+P)
     PrintPreview = 142,               // "Предварительный просмотр"
-    FileSave = 57603,                 // Ctrl+S
     ExitDocumentMenu = 59144,         // "&Выход" of the document windows' menu: AppExit
 
     // "&Режим": where templates open and what opens at start-up.

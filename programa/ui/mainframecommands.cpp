@@ -51,7 +51,7 @@ bool IsDocumentCommand(int id)
                               Cmd(CommandId::WindowNew), Cmd(CommandId::WindowArrange), Cmd(CommandId::WindowSplit),
                               Cmd(CommandId::QuestionsAgain1), Cmd(CommandId::QuestionsAgain2),
                               Cmd(CommandIdA::EditPaste), Cmd(CommandId::EditCopyA), Cmd(CommandId::EditCutA),
-                              Cmd(CommandIdA::FileSave), Cmd(CommandId::ToggleDevelopMode),
+                              Cmd(CommandId::FileSave), Cmd(CommandId::ToggleDevelopMode),
                               Cmd(CommandId::UndoAllEdits)};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
@@ -244,7 +244,7 @@ void CMainFrame::CreateActions()
         QList<QKeySequence> keys;
     };
     const Key keys[] = {
-        {Cmd(CommandIdA::FileSave), {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {Cmd(CommandId::FileSave), {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {Cmd(CommandIdA::EditPaste), {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {Cmd(CommandId::EditCopyA), {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {Cmd(CommandId::EditCutA), {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
@@ -446,7 +446,7 @@ bool CMainFrame::RouteCommand(int id)
     if (CTervikDoc* doc = ActiveDocument()) {
         (void)doc;
         switch (id) {
-        case Cmd(CommandIdA::FileSave): SaveActiveDocument(); return true;
+        case Cmd(CommandId::FileSave): SaveActiveDocument(); return true;
         case Cmd(CommandId::FileClose): ActiveChildFrame()->DestroyWindow(); return true;
         case Cmd(CommandIdA::EditPaste):
             if (view)

@@ -13,6 +13,7 @@
 #include "htmlview/viewglobals.h"
 #include "htmlview/viewmodes.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/program.h"
 #include "programa/ui/commandids_a.h"
@@ -181,7 +182,7 @@ void CTervikView::RunModeCommand(int command)
     }
     if (steps.newMode >= 0) {
         m_nViewMode = steps.newMode;
-        doc.body.settingsTree.header.val5 = uint16_t(steps.newMode);
+        SetStoredViewMode(doc.body, steps.newMode);
         doc.m_bEditBufferChanged = 1;
     }
     if (steps.loadArchived)
@@ -304,7 +305,7 @@ void CTervikView::StandA(int n)
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    switch (doc.body.settingsTree.header.kind) {
+    switch (StoredKind(doc.body)) {
     case DocKindRegister: {
         const int which = doc.GetTitle() == QStringLiteral("Выписка из реестра") ? 1 : 0;
         if (ViewServices().RunPageParameters(*this, which))
@@ -332,7 +333,7 @@ void CTervikView::OnParties()
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    switch (doc.body.settingsTree.header.kind) {
+    switch (StoredKind(doc.body)) {
     case DocKindTemplate:
         if (doc.body.dialogTree.GetCount() < 2)
             OnDialogEditor();
@@ -353,7 +354,7 @@ void CTervikView::OnTerms()
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    switch (doc.body.settingsTree.header.kind) {
+    switch (StoredKind(doc.body)) {
     case DocKindTemplate:
         if (doc.body.dialogTree.GetCount() < 3)
             OnDialogEditor();

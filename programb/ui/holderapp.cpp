@@ -14,6 +14,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
@@ -67,8 +68,11 @@ public:
     QObject* OwnerWindow() const override { return &m_view; }
     void OnWizardStep(int currentPage) override
     {
-        if (CTervikDoc* document = m_view.GetDocument())
-            StoreQuestionPage(m_command, currentPage, document->body.settingsTree.header.val0);
+        if (CTervikDoc* document = m_view.GetDocument()) {
+            uint16_t page = uint16_t(LastQuestionPage(document->body));
+            StoreQuestionPage(m_command, currentPage, page);
+            SetLastQuestionPage(document->body, page);
+        }
     }
 
 private:
@@ -100,7 +104,7 @@ void RunHolderQuestions(CTervikView& view, int command)
         ShowMessage(QStringLiteral("Operation failed. Please try again."), MsgButtons::Ok);
     }
     const int start =
-        QuestionStartPage(command, document->body.settingsTree.header.val0, document->body.dialogTree.GetCount());
+        QuestionStartPage(command, LastQuestionPage(document->body), document->body.dialogTree.GetCount());
     CHolderQuestionHost host(view, command);
     RunQuestionWizard(*document, start, &host);
     if (last)

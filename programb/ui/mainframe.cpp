@@ -29,6 +29,7 @@
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
 #include "platform/commandids.h"
@@ -126,7 +127,7 @@ public:
     void SetDocumentAndViewMode(int mode) override
     {
         CTervikDoc* document = m_frame.ActiveDocument();
-        document->body.settingsTree.header.val5 = uint16_t(mode);
+        SetStoredViewMode(document->body, mode);
         document->m_nComposeMode = mode;
         m_frame.ActiveView()->m_nViewMode = mode;
     }
@@ -513,7 +514,7 @@ bool CMainFrame::RouteCommand(int id)
     if (view && view->OnCommand(id))
         return true;
     if (CTervikDoc* document = ActiveDocument()) {
-        if (id == 57603) {
+        if (id == Cmd(CommandId::FileSave)) {
             // Saving writes the document in its own format; a document without
             // a file of its own (an archived text) has nothing to save.
             if (!document->filePath.isEmpty() && document->documentKind != DocKindArchivedText) {
@@ -525,7 +526,7 @@ bool CMainFrame::RouteCommand(int id)
             }
             return true;
         }
-        if (id == 57602) {
+        if (id == Cmd(CommandId::FileClose)) {
             ActiveChildFrame()->DestroyWindow();
             return true;
         }
@@ -777,7 +778,7 @@ void CMainFrame::SyncViewModeWithRibbonTab()
     const int tab = m_ribbon ? m_ribbon->CurrentTab() : -1;
     g_programBState.ribbonTab = tab;
     CTervikDoc* document = ActiveDocument();
-    if (tab >= 0 && tab <= 2 && document && document->body.settingsTree.header.val5 != tab)
+    if (tab >= 0 && tab <= 2 && document && StoredViewMode(document->body) != tab)
         SwitchViewMode(tab);
 }
 
@@ -787,7 +788,7 @@ void CMainFrame::SwitchViewMode(int mode)
     CTervikDoc* document = ActiveDocument();
     if (!view || !document || mode < 0 || mode > 2)
         return;
-    if (document->body.settingsTree.header.val5 == mode)
+    if (StoredViewMode(document->body) == mode)
         return;
     // The view's own switch: the modes of the document, the view and the main
     // window, developer mode, and the page of the mode (through a blank page

@@ -269,7 +269,7 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
     switch (row.kind) {
     case RibbonKind::Gallery: return MakeQuickStyles(row, parent);
     case RibbonKind::ComboBox: {
-        const bool face = row.id == 7618;
+        const bool face = row.id == Cmd(CommandId::FontFace);
         auto* box = new CGalleryComboBox(face ? kFontFaceDropDown : kFontSizeDropDown,
                                          face ? kFontFaceItemHeight : kFontSizeItemHeight, parent);
         box->setObjectName(RibbonObjectName(row.id));

@@ -20,6 +20,7 @@
 #include "editor/ui/stylesdialog.h"
 #include "editor/ui/treepunkt.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -40,7 +41,7 @@ using uitest::WithModal;
 void FillTemplate(CTervikDoc& doc)
 {
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     CShell& body = doc.body.bodyTree;
     body.sections.RemoveAll();
     CRaz* intro = body.sections.Add();

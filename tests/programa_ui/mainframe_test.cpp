@@ -32,6 +32,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "programa/ui/commandids_a.h"
 #include "programa_ui/programtest.h"
@@ -287,7 +288,7 @@ TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
     CTervikDoc* doc = frame.ActiveDocument();
     ASSERT_TRUE(doc->AutoSave());
     ASSERT_TRUE(QFileInfo::exists(doc->AutoSaveCopyPath()));
-    frame.RouteCommand(Cmd(CommandIdA::FileSave));
+    frame.RouteCommand(Cmd(CommandId::FileSave));
     EXPECT_EQ(doc->m_bEditBufferChanged, 0);
     EXPECT_FALSE(QFileInfo::exists(doc->AutoSaveCopyPath()));
     CTervikDoc reread;
@@ -304,7 +305,7 @@ TEST_F(MainFrameTest, DocumentCommandsFollowTheModeWithoutTheIdleTimer)
     {
         CTervikDoc stored;
         ASSERT_TRUE(stored.LoadFile(path));
-        stored.body.settingsTree.header.val5 = ViewModeEditText;
+        SetStoredViewMode(stored.body, ViewModeEditText);
         ASSERT_TRUE(stored.SaveFile(path));
     }
     ASSERT_TRUE(theApp.InitInstance({path}));

@@ -20,6 +20,7 @@
 #include "library/ui/listservis.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -201,7 +202,7 @@ QString MakePersonTemplate()
     name.header.text3 = U("Имя");
     name.header.real1 = -1;
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     EXPECT_TRUE(doc.SaveFile(path));
     return path;
 }

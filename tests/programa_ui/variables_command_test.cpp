@@ -23,6 +23,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewmodes.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -71,7 +72,7 @@ protected:
         savedQuestionServices = SetQuestionServices({});
         doc.documentKind = DocKindTemplate;
         doc.body.InitNewTemplate(DocKindTemplate);
-        doc.body.settingsTree.header.val5 = ViewModeCompose;
+        SetStoredViewMode(doc.body, ViewModeCompose);
         CRaz& part = *doc.body.bodyTree.sections.Add();
         part.header.flag = 1;
         part.header.text2 = QStringLiteral("Место заключения: {город}.");

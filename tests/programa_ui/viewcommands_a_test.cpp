@@ -22,6 +22,7 @@
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -145,7 +146,7 @@ protected:
     {
         doc.documentKind = DocKindTemplate;
         doc.body.InitNewTemplate(DocKindTemplate);
-        doc.body.settingsTree.header.val5 = ViewModeCompose;
+        SetStoredViewMode(doc.body, ViewModeCompose);
         CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
         ASSERT_NE(clauses, nullptr);
         CPar* group = clauses->paragraphs.Add();
@@ -267,13 +268,13 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     CommandAndWait(Cmd(CommandId::ModeChangeTemplate));
     EXPECT_EQ(g_appState.developMode, 1);
     EXPECT_EQ(g_appState.highlightText, 1);
-    EXPECT_EQ(doc.body.settingsTree.header.val5, ViewModeChangeTemplate);
+    EXPECT_EQ(StoredViewMode(doc.body), ViewModeChangeTemplate);
 
     // Editing the text; the second 32797 does nothing.
     doc.m_bEditBufferChanged = 0;
     CommandAndWait(Cmd(CommandId::ModeEditText));
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
-    EXPECT_EQ(doc.body.settingsTree.header.val5, ViewModeEditText);
+    EXPECT_EQ(StoredViewMode(doc.body), ViewModeEditText);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_EQ(g_appState.developMode, 0);
     EXPECT_EQ(RunJs(*view, QStringLiteral("document.designMode")).toString(), QStringLiteral("on"));
@@ -381,7 +382,7 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
         SCOPED_TRACE(testing::Message() << "command " << c.command << " kind " << c.kind << " pages " << c.pages << " "
                                         << c.title);
         doc.documentKind = DocumentKind(c.kind);
-        doc.body.settingsTree.header.kind = uint16_t(c.kind);
+        SetStoredKind(doc.body, uint16_t(c.kind));
         doc.SetTitle(QString::fromUtf8(c.title));
         SetPages(c.pages);
         services.calls.clear();
@@ -498,7 +499,7 @@ TEST_F(ViewCommandsATest, ArchivedRegisterDocumentGoesBackIntoTheRegister)
     Make();
     doc.documentKind = DocKindArchived;
     doc.m_nArchivedId = 41;
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     view->m_nViewMode = ViewModeEditText;
     g_appState.developMode = 1;
 
@@ -506,7 +507,7 @@ TEST_F(ViewCommandsATest, ArchivedRegisterDocumentGoesBackIntoTheRegister)
     EXPECT_TRUE(view->OnCommand(Cmd(CommandId::RegisterDocument)));
     EXPECT_EQ(registerServices.calls, QStringList{QStringLiteral("Store 41 []")});
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
-    EXPECT_EQ(doc.body.settingsTree.header.val5, ViewModeCompose);
+    EXPECT_EQ(StoredViewMode(doc.body), ViewModeCompose);
     EXPECT_EQ(g_appState.developMode, 0);
 
     // Editing it takes the stored text; leaving with Cancel at the question drops it.

@@ -11,6 +11,7 @@
 #include "fields/dateformats.h"
 #include "library/bindertables.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -88,7 +89,7 @@ protected:
                                    {number, text}));
     }
 
-    QString& Link() { return doc.body.settingsTree.header.text1; }
+    QString& Link() { return LinkedBinder(doc.body); }
 
     CTervikDoc doc;
     MessageRecorder messages;

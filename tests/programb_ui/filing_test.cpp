@@ -12,6 +12,7 @@
 #include "common/printqstring.h"
 #include "library/bindertables.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/database.h"
 #include "programb/cardmodel.h"
@@ -70,7 +71,7 @@ protected:
         first.GetPar(2)->header.text1 = U("Тема");
         first.GetPar(2)->header.text2 = U("{город}");
         doc.documentKind = DocKindRegister;
-        doc.body.settingsTree.header.kind = DocKindRegister;
+        SetStoredKind(doc.body, DocKindRegister);
         ASSERT_TRUE(doc.SaveFile(path));
     }
 
@@ -80,7 +81,7 @@ protected:
         const QString path = MakeTemplate(U("Письмо.adf"));
         CTervikDoc doc;
         EXPECT_TRUE(doc.LoadFile(path));
-        doc.body.settingsTree.header.text1 = binder;
+        SetLinkedBinder(doc.body, binder);
         EXPECT_TRUE(doc.SaveFile(path));
         return path;
     }

@@ -20,6 +20,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "model/body.h"
+#include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/settingsstore.h"
 #include "programb/commandids_b.h"
@@ -126,7 +127,7 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
     // "&Правка": the text-edit mode, through a blank page.
     ChooseTab(frame, 2);
     EXPECT_EQ(progb::g_programBState.ribbonTab, 2);
-    EXPECT_EQ(doc->body.settingsTree.header.val5, ViewModeEditText);
+    EXPECT_EQ(StoredViewMode(doc->body), ViewModeEditText);
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
     ASSERT_TRUE(WaitUntil([&] {
         return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() ==
@@ -147,7 +148,7 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
     // "&Документ": the edited text is kept in the document.
     ChooseTab(frame, 0);
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
-    EXPECT_EQ(doc->body.settingsTree.header.val5, ViewModeCompose);
+    EXPECT_EQ(StoredViewMode(doc->body), ViewModeCompose);
     EXPECT_TRUE(doc->body.bodyTree.header.text4.contains(QStringLiteral("Дополнение")));
     EXPECT_EQ(doc->m_bEditBufferChanged, 1);
     EXPECT_EQ(g_appState.developMode, 0);
@@ -445,7 +446,7 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
 
     // A stored page beyond the one page: the wizard starts on the last page,
     // and 808 stores the page it ended on.
-    doc->body.settingsTree.header.val0 = 5;
+    SetLastQuestionPage(doc->body, 5);
     int dialogs = 0;
     CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
         ++dialogs;
@@ -454,7 +455,7 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
     frame.Action(Cmd(CommandId::LastDialog))->trigger();
     CQtDialogRunner::SetOpenedHook({});
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(doc->body.settingsTree.header.val0, 0);
+    EXPECT_EQ(LastQuestionPage(doc->body), 0);
     EXPECT_EQ(progb::g_programBState.callEditor, 0);
 
     // No question pages: the question, and No ends the command.
