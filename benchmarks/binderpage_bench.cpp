@@ -23,6 +23,7 @@
 #include "benchdata.h"
 #include "library/bindertables.h"
 #include "model/body.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
@@ -78,7 +79,7 @@ CBody BinderPageBody()
 {
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
-    body.settingsTree.header.kind = 2;
+    SetStoredKind(body, 2);
     body.settingsTree.header.real1 = OleDateFromDate(QDate(2024, 1, 1)).value_or(0);
     body.settingsTree.header.real2 = OleDateFromDate(QDate(2025, 12, 31)).value_or(0);
     CRaz* table = body.bodyTree.sections.Add();

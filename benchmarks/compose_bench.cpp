@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/templateroot.h"
 #include "platform/program.h"
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
@@ -44,7 +45,7 @@ std::unique_ptr<CTervikDoc> MakeDocument(int clauseCount, int groupCount, bool f
     auto doc = std::make_unique<CTervikDoc>();
     doc->body.InitNewTemplate(DocKindTemplate);
     doc->documentKind = DocKindTemplate;
-    doc->body.settingsTree.header.val5 = ViewModeCompose;
+    SetStoredViewMode(doc->body, ViewModeCompose);
 
     CRaz& page = *doc->body.dialogTree.sections.Add();
     for (int i = 0; i < kVariablesPerKind; ++i) {
@@ -121,13 +122,13 @@ BENCHMARK_REGISTER_F(ComposeFixture, ScreenPage)->Unit(benchmark::kMillisecond);
 // around every item, then the colour replacements and the removal of links.
 BENCHMARK_DEFINE_F(ComposeFixture, PrintPageFromChangeMode)(benchmark::State& state)
 {
-    doc->body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    SetStoredViewMode(doc->body, ViewModeChangeTemplate);
     g_appState.developMode = g_appState.highlightText = 1;
     for (auto _ : state) {
         const QString page = doc->ComposePrintHtml(1);
         benchmark::DoNotOptimize(page.constData());
     }
-    doc->body.settingsTree.header.val5 = ViewModeCompose;
+    SetStoredViewMode(doc->body, ViewModeCompose);
     g_appState = CAppState();
 }
 BENCHMARK_REGISTER_F(ComposeFixture, PrintPageFromChangeMode)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "benchdata.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "platform/program.h"
@@ -78,7 +79,7 @@ std::unique_ptr<CTervikDoc> MakePageDocument(DocumentKind kind)
     auto doc = std::make_unique<CTervikDoc>();
     doc->documentKind = kind;
     CPun& root = doc->body.settingsTree.header;
-    root.kind = kind;
+    SetStoredKind(doc->body, kind);
     root.real1 = OleDateFromDate(QDate(2024, 1, 1)).value_or(0);
     root.real2 = OleDateFromDate(QDate(2025, 12, 31)).value_or(0);
     root.val2 = 1; // supplementary agreements listed

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/htmltext.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/program.h"
 #include "composer/pagedefaults.h"
@@ -237,7 +238,7 @@ QString CPageComposer::ScreenHead(const QString& frameColour) const
 {
     QString head;
     if (IsProgramB()) {
-        QString marker = m_doc.body.settingsTree.header.text1;
+        QString marker = LinkedBinder(m_doc.body);
         marker.replace(QLatin1Char('<'), QStringLiteral("&lt;")).replace(QLatin1Char('>'), QStringLiteral("&gt;"));
         head = QStringLiteral("<STYLE type=\"text/css\"> BODY { background-color: ") +
                CurrentFrameColours().background +
@@ -359,7 +360,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     if (programB)
         doc.m_nComposedLook = g_appState.applicationLook;
 
-    doc.m_nComposeMode = doc.body.settingsTree.header.val5;
+    doc.m_nComposeMode = StoredViewMode(doc.body);
     g_appState.changeModePage = doc.m_nComposeMode == ViewModeChangeTemplate ? 1 : 0;
     int print = printForm;
     if (doc.m_nComposeMode == ViewModeEditText)
@@ -453,7 +454,7 @@ QString CPageComposer::ComposePrintHtml(int pageBreaks)
     const bool programB = IsProgramB();
     QString& edited = doc.body.bodyTree.header.text4;
 
-    if (doc.body.settingsTree.header.val5 == ViewModeEditText) {
+    if (StoredViewMode(doc.body) == ViewModeEditText) {
         if (!edited.isEmpty() && (!programB || doc.documentKind != DocKindArchivedText))
             return edited;
         QString page = ComposePageHtml(1);
@@ -508,7 +509,7 @@ QString CPageComposer::StripLinks(const QString& text)
 
 QString CPageComposer::GetFinalHtml()
 {
-    if (m_doc.body.settingsTree.header.val5 != ViewModeEditText)
+    if (StoredViewMode(m_doc.body) != ViewModeEditText)
         return ComposePrintHtml(0);
     const IDocumentView* view = m_doc.GetFirstView();
     return view != nullptr ? view->GetPageHtml() : QString();
@@ -552,7 +553,7 @@ QString CPageComposer::BuildEditPage(const QString& bodyHtml, int printForm)
     // Program B's sheet stays white; program A's is tinted while it is edited.
     const QString colour = CurrentProfile().editPageColour;
     int print = printForm;
-    if (m_doc.body.settingsTree.header.val5 == ViewModeEditText)
+    if (StoredViewMode(m_doc.body) == ViewModeEditText)
         print = 1;
     ComputePageMetrics();
     const QString tableStyle = PrintTableStyle();

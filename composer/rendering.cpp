@@ -3,6 +3,7 @@
 // wrapped in an anchor that calls window.external.Bing; every other section
 // becomes one block of expanded text.
 #include "fields/parser.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/program.h"
 #include "composer/composer.h"
@@ -72,7 +73,7 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
     CTervikDoc& doc = m_doc;
     composition.pageBreakRequested = 0;
     CParser parser(&doc, &composition);
-    const bool clickable = doc.body.settingsTree.header.val5 == ViewModeChangeTemplate;
+    const bool clickable = StoredViewMode(doc.body) == ViewModeChangeTemplate;
 
     const CRaz* section = doc.body.bodyTree.GetRaz(s);
     if (section == nullptr)

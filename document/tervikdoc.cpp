@@ -8,6 +8,7 @@
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
 #include "model/numbertext.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -146,7 +147,7 @@ IPageComposer* CTervikDoc::SetPageComposer(IPageComposer* composer)
 
 CTervikDoc::CTervikDoc() : creationTime(QDateTime::currentDateTime())
 {
-    documentKind = DocumentKind(body.settingsTree.header.kind);
+    documentKind = DocumentKind(StoredKind(body));
     const QString tables = g_dataFolders.GetTablesDbPath();
     if (tables.isEmpty() || !CDataFolders::FileExists(tables))
         return;
@@ -188,28 +189,27 @@ void CTervikDoc::CloseTemplateDatabase()
 
 void CTervikDoc::Serialize(CArchive& ar)
 {
-    CPun& root = body.settingsTree.header;
-    root.kind = documentKind;
+    SetStoredKind(body, documentKind);
     body.Serialize(ar);
     if (IsProgramB()) {
-        documentKind = DocumentKind(root.kind);
+        documentKind = DocumentKind(StoredKind(body));
         return;
     }
     if (documentKind != DocKindArchived)
-        documentKind = DocumentKind(root.kind);
+        documentKind = DocumentKind(StoredKind(body));
     if (!ar.IsLoading())
         return;
     switch (g_appState.openMode) {
     case 1:
-        root.val5 = ViewModeCompose;
+        SetStoredViewMode(body, ViewModeCompose);
         m_nComposeMode = ViewModeCompose;
         break;
     case 2:
-        root.val5 = ViewModeChangeTemplate;
+        SetStoredViewMode(body, ViewModeChangeTemplate);
         m_nComposeMode = ViewModeChangeTemplate;
         break;
     default:
-        m_nComposeMode = root.val5;
+        m_nComposeMode = StoredViewMode(body);
         break;
     }
     highlightFields = m_nComposeMode == ViewModeChangeTemplate ? 1 : 0;
@@ -390,7 +390,7 @@ bool CTervikDoc::OnNewDocument()
         }
         g_newRegisterPage = 0;
         documentKind = DocKindRegister;
-        body.settingsTree.header.kind = DocKindRegister;
+        SetStoredKind(body, DocKindRegister);
         const QString path = RegisterFolderFile(QStringLiteral("Реестр.adf"));
         if (!CDataFolders::FileExists(path))
             return false;
@@ -404,7 +404,7 @@ bool CTervikDoc::OnNewDocument()
             return false;
         }
         documentKind = DocKindControl;
-        body.settingsTree.header.kind = DocKindControl;
+        SetStoredKind(body, DocKindControl);
         RegisterServices().RefreshControlDates(*this, QDateTime(creationTime.date(), QTime(0, 0)));
         const QString path = RegisterFolderFile(QStringLiteral("Контроль.adf"));
         if (!CDataFolders::FileExists(path))
@@ -412,7 +412,7 @@ bool CTervikDoc::OnNewDocument()
         if (!SerializeFile(path, 1, true))
             return false; // reported; the page does not open
         documentKind = DocKindControl;
-        body.settingsTree.header.kind = DocKindControl;
+        SetStoredKind(body, DocKindControl);
         return true;
     }
     if (g_pendingArchiveRecordId != 0) {
@@ -473,13 +473,12 @@ bool CTervikDoc::IsModified() const { return m_pView != nullptr && m_pView->IsPa
 
 bool CTervikDoc::SaveModified()
 {
-    CPun& root = body.settingsTree.header;
-    if (root.val5 != ViewModeEditText || !IsModified())
+    if (StoredViewMode(body) != ViewModeEditText || !IsModified())
         return true;
     if (IsProgramB()) {
         if (m_nArchivedId > 0) {
             const bool result = SaveArchivedTextIfModified();
-            root.val5 = ViewModeCompose;
+            SetStoredViewMode(body, ViewModeCompose);
             return result;
         }
     } else if (m_nArchivedId >= 1 || documentKind == DocKindRegister || documentKind == DocKindExtract) {
@@ -602,14 +601,13 @@ bool CTervikDoc::OnCloseDocument()
         return true;
     };
 
-    CPun& root = body.settingsTree.header;
     if (IsProgramB()) {
         if (IsModified() && !SaveModified())
             return false;
         if (documentKind != DocKindArchivedText) {
             bool keepCopy = false;
             if (m_bEditBufferChanged != 0) {
-                root.val5 = ViewModeChangeTemplate;
+                SetStoredViewMode(body, ViewModeChangeTemplate);
                 bool write = g_appState.autosaveTemplate != 0;
                 if (!write) {
                     QString name = QFileInfo(filePath).fileName();
@@ -630,13 +628,13 @@ bool CTervikDoc::OnCloseDocument()
             if (!keepCopy)
                 DeleteAutoSaveCopy();
         }
-        if (root.val5 == ViewModeEditText)
-            root.val5 = ViewModeChangeTemplate;
+        if (StoredViewMode(body) == ViewModeEditText)
+            SetStoredViewMode(body, ViewModeChangeTemplate);
         return true;
     }
 
     if (documentKind == DocKindArchived) {
-        if (root.val5 == ViewModeEditText && !SaveArchivedTextIfModified())
+        if (StoredViewMode(body) == ViewModeEditText && !SaveArchivedTextIfModified())
             return false;
         return true;
     }
@@ -730,6 +728,6 @@ bool CopyDocumentContent(CTervikDoc& target, const CTervikDoc& source)
         ShowMessage(QStringLiteral("Error on copying"), MsgButtons::Ok);
         return false;
     }
-    target.documentKind = DocumentKind(target.body.settingsTree.header.kind);
+    target.documentKind = DocumentKind(StoredKind(target.body));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "fields/parser.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/treeclipboard.h"
@@ -1008,11 +1009,11 @@ uint32_t CStructureModel::BackgroundRgb(ProgramId program, int look)
 {
     if (program == ProgramId::B) {
         switch (look) {
-        case 5841:
+        case Cmd(CommandId::LookBlack):
             return 0x535353;
-        case 5842:
+        case Cmd(CommandId::LookSilver):
             return 0xD7D7E5;
-        case 5843:
+        case Cmd(CommandId::LookAqua):
             return 0xD2D2D2;
         default:
             break;

@@ -8,6 +8,7 @@
 
 #include "model/body.h"
 #include "model/fileaccess.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 #include "document/tervikdoc.h"
@@ -55,7 +56,7 @@ bool CentredOrRight(uint16_t alignment) { return alignment == 1 || alignment == 
 
 } // namespace
 
-int StyleTableOf(const CBody& body) { return body.settingsTree.header.kind == DocKindTemplate ? 0 : 1; }
+int StyleTableOf(const CBody& body) { return StoredKind(body) == DocKindTemplate ? 0 : 1; }
 
 // ---- the file --------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "htmlview/editcommands.h"
 
+#include "platform/commandids.h"
 #include "platform/program.h"
 
 const HtmlEditCommand g_htmlEditCommands[8] = {
@@ -48,15 +49,15 @@ QString ExecCommandName(int idm)
 int ToggleCommandEditId(int viewCommand)
 {
     switch (viewCommand) {
-    case CmdBold: return IdmBold;
-    case CmdItalic: return IdmItalic;
-    case CmdUnderline: return IdmUnderline;
-    case CmdSubscript: return IdmSubscript;
-    case CmdSuperscript: return IdmSuperscript;
-    case CmdAlignLeft: return IdmJustifyLeft;
-    case CmdAlignCenter: return IdmJustifyCenter;
-    case CmdAlignRight: return IdmJustifyRight;
-    case CmdJustify: return IdmJustifyFull;
+    case Cmd(CommandId::Bold): return IdmBold;
+    case Cmd(CommandId::Italic): return IdmItalic;
+    case Cmd(CommandId::Underline): return IdmUnderline;
+    case Cmd(CommandId::Subscript): return IdmSubscript;
+    case Cmd(CommandId::Superscript): return IdmSuperscript;
+    case Cmd(CommandId::AlignLeft): return IdmJustifyLeft;
+    case Cmd(CommandId::AlignCenter): return IdmJustifyCenter;
+    case Cmd(CommandId::AlignRight): return IdmJustifyRight;
+    case Cmd(CommandId::Justify): return IdmJustifyFull;
     default: return 0;
     }
 }

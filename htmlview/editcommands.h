@@ -37,45 +37,6 @@ enum HtmlEditCommandId : int {
 // that have no counterpart.
 QString ExecCommandName(int idm);
 
-// View command identifiers of the formatting, clipboard, zoom and export commands.
-enum ViewCommandId : int {
-    CmdBold = 7608,
-    CmdItalic = 7610,
-    CmdUnderline = 7611,
-    CmdSubscript = 7621,
-    CmdSuperscript = 7622,
-    CmdAlignLeft = 32803,
-    CmdAlignCenter = 32804,
-    CmdAlignRight = 32805,
-    CmdJustify = 2801,
-    CmdFontFace = 7618,
-    CmdFontSize = 7619,
-    CmdFontFaceLabel = 2773,
-    CmdFontSizeLabel = 2716,
-    CmdInsertImage = 32904,
-    CmdReadFontSize = 110,
-    CmdEditCopy = 32908,
-    CmdEditCut = 32909,
-    CmdEditPaste = 32910,
-    CmdEditSelectAll = 32911,
-    CmdZoomIn = 32866,
-    CmdZoom100 = 32861,
-    CmdZoomOut = 32869,
-    CmdRegenerate = 103,
-    CmdEditArchivedText = 798,
-    CmdRegionalSettings = 805,
-    CmdProtection = 772,
-    CmdSaveAs = 791,
-    CmdExport = 792,
-    CmdExportWord = 793,
-    CmdExportExcel = 794,
-    CmdExportBrowser = 795,
-    // Program A's copy and cut of the edit-mode context menu, and its export.
-    CmdEditCopyA = 32833,
-    CmdEditCutA = 32842,
-    CmdExportA = 32885,
-};
-
 // The toggle and alignment commands: the editing command behind a view
 // command (0 when the view command is not one of them).
 int ToggleCommandEditId(int viewCommand);

@@ -8,6 +8,7 @@
 #include "htmlview/wordrtf.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "document/tervikdoc.h"
 
@@ -96,7 +97,7 @@ QString MakeExportPath(const QString& folder, const QString& title, int type, in
 
 QString ExportPageText(CTervikDoc& doc, int type, const std::function<QString()>& pageHtml)
 {
-    if (doc.body.settingsTree.header.val5 == ViewModeEditText)
+    if (StoredViewMode(doc.body) == ViewModeEditText)
         return pageHtml ? pageHtml() : QString();
     if (type == ExportWord) {
         QString text = doc.ComposePrintHtml(1);

@@ -1,6 +1,7 @@
 #include "htmlview/viewmodes.h"
 
 #include "document/tervikdoc.h"
+#include "platform/commandids.h"
 
 namespace {
 
@@ -29,23 +30,23 @@ ViewModeSteps DecideViewModeCommand(const ViewModeInput& in)
 {
     ViewModeSteps steps;
     switch (in.command) {
-    case CmdModeCompose:
-    case CmdModeChangeTemplate: {
+    case Cmd(CommandId::ModeCompose):
+    case Cmd(CommandId::ModeChangeTemplate): {
         // The mode already shown is loaded again.
-        const int mode = in.command == CmdModeChangeTemplate ? ViewModeChangeTemplate : ViewModeCompose;
+        const int mode = in.command == Cmd(CommandId::ModeChangeTemplate) ? ViewModeChangeTemplate : ViewModeCompose;
         steps.leaveEdit = LeavingTextEdit(in);
         steps.developMode = mode == ViewModeChangeTemplate ? 1 : 0;
         SwitchTo(steps, mode);
         break;
     }
-    case CmdModeEditText:
+    case Cmd(CommandId::ModeEditText):
         if (in.viewMode == ViewModeEditText)
             break;
         steps.developMode = 0;
         steps.loadArchived = in.documentKind == DocKindArchived;
         SwitchTo(steps, ViewModeEditText);
         break;
-    case CmdClearEditBuffer:
+    case Cmd(CommandId::ClearEditBuffer):
         steps.clearBuffer = true;
         if (in.viewMode != ViewModeEditText)
             break;
@@ -53,7 +54,7 @@ ViewModeSteps DecideViewModeCommand(const ViewModeInput& in)
         steps.developMode = 0;
         SwitchTo(steps, ViewModeCompose);
         break;
-    case CmdRegisterDocument:
+    case Cmd(CommandId::RegisterDocument):
         // Only the archived register document's registering switches modes.
         if (in.documentKind != DocKindArchived)
             break;
@@ -75,32 +76,32 @@ bool ViewCommandLookA(const ViewModeInput& in, ViewCommandLook* look)
     const bool textEdit = in.viewMode == ViewModeEditText;
     const bool registerPage = kind == DocKindRegister || kind == DocKindControl;
     switch (in.command) {
-    case CmdRegisterDocument:
+    case Cmd(CommandId::RegisterDocument):
         result.enabled = !(archived && !in.modified);
         break;
-    case CmdStylesMenu:
+    case Cmd(CommandId::StylesMenu):
         result.enabled = !archived;
         break;
-    case CmdTerms:
+    case Cmd(CommandId::Terms):
         result.text = kind == DocKindTemplate || archived ? QStringLiteral("Условия") : QStringLiteral("Список");
         result.enabled = !archived && !textEdit;
         break;
-    case CmdStyles:
-    case CmdSetupData:
-    case CmdParties:
-    case CmdTextStructure:
-    case CmdDialogEditor:
-    case CmdVariablesList:
+    case Cmd(CommandId::Styles):
+    case Cmd(CommandId::SetupData):
+    case Cmd(CommandId::Parties):
+    case Cmd(CommandId::TextStructure):
+    case Cmd(CommandId::DialogEditor):
+    case Cmd(CommandId::VariablesList):
         result.enabled = !archived && !textEdit;
         break;
-    case CmdModeCompose:
+    case Cmd(CommandId::ModeCompose):
         result.text = archived       ? QStringLiteral("Архивный документ")
                       : registerPage ? QStringLiteral("Работа с реестром")
                                      : QStringLiteral("Составление документа");
         result.checkable = true;
         result.checked = in.viewMode == ViewModeCompose;
         break;
-    case CmdModeChangeTemplate:
+    case Cmd(CommandId::ModeChangeTemplate):
         result.checkable = true;
         if (archived || registerPage) {
             result.enabled = false;
@@ -109,23 +110,23 @@ bool ViewCommandLookA(const ViewModeInput& in, ViewCommandLook* look)
             result.checked = in.viewMode == ViewModeChangeTemplate;
         }
         break;
-    case CmdModeEditText:
+    case Cmd(CommandId::ModeEditText):
         result.text = archived ? QStringLiteral("Правка архивного документа") : QStringLiteral("Правка текста документа");
         result.checkable = true;
         result.checked = textEdit;
         break;
-    case CmdClearEditBuffer:
-    case CmdUndoAllEdits:
+    case Cmd(CommandId::ClearEditBuffer):
+    case Cmd(CommandId::UndoAllEdits):
         if (archived) {
             result.text = QStringLiteral("Сохранить архивный документ");
             result.enabled = in.modified;
         } else {
-            result.text = in.command == CmdClearEditBuffer ? QStringLiteral("Очистить буфер правки текста")
+            result.text = in.command == Cmd(CommandId::ClearEditBuffer) ? QStringLiteral("Очистить буфер правки текста")
                                                            : QStringLiteral("Отменить все исправления");
             result.enabled = !in.editedTextEmpty;
         }
         break;
-    case CmdToggleDevelopMode:
+    case Cmd(CommandId::ToggleDevelopMode):
         result.checkable = true;
         result.checked = in.developMode;
         break;

@@ -33,28 +33,6 @@ class CTervikDoc;
 enum class LeaveEditAction { None, KeepPageText, ClearEditedText, AskArchivedSave };
 enum class ModePageAction { None, LoadPage, NavigateBlank };
 
-// Program A's view command ids of the registering, style, question and mode commands.
-enum ViewCommandIdA : int {
-    CmdQuestionsAgain1 = 136,     // Alt+1
-    CmdSetupData = 137,           // F2
-    CmdParties = 138,             // F3
-    CmdTerms = 140,               // F4
-    CmdRegisterDocument = 143,
-    CmdExportToolbar = 144,       // the toolbar's "Экспорт": the menu's "Открыть в MSWord"
-    CmdStyles = 145,
-    CmdQuestionsAgain2 = 146,     // Alt+2
-    CmdToggleDevelopMode = 148,
-    CmdTextStructure = 203,       // "Структура текста"
-    CmdDialogEditor = 32785,      // "Редактор диалогов"
-    CmdVariablesList = 32786,     // "Текущие переменные"
-    CmdModeEditText = 32797,
-    CmdModeChangeTemplate = 32798,
-    CmdModeCompose = 32799,
-    CmdClearEditBuffer = 32825,
-    CmdUndoAllEdits = 32859,      // 32825 under another text
-    CmdStylesMenu = 32886,        // "Стили форматирования": 145
-};
-
 // The state a command meets.
 struct ViewModeInput {
     int command = 0;
@@ -94,7 +72,7 @@ struct ViewCommandLook {
 };
 
 // The look of program A's registering, style, question, data and mode
-// commands (the ids above); false for any other command.
+// commands (platform/commandids.h); false for any other command.
 bool ViewCommandLookA(const ViewModeInput& input, ViewCommandLook* look);
 
 // Program A's status message code when a view of the document becomes

@@ -111,15 +111,22 @@ QString OpsDeleteFailure(const QString& path)
     return QStringLiteral("Не удалось удалить файл %1.").arg(OpsQuoted(path));
 }
 
-// The layout name of each start button of "Новый шаблон документа".
+// The start buttons of "Новый шаблон документа" (control ids) and the layout
+// name of each.
+enum NewTemplateButton : int {
+    kEmptyLayoutButton = 1034,
+    kAgreementLayoutButton = 1036,
+    kAppendixLayoutButton = 1037,
+};
+
 QString OpsLayoutName(int button)
 {
     switch (button) {
-    case 1034:
+    case kEmptyLayoutButton:
         return QStringLiteral("Пустой шаблон");
-    case 1036:
+    case kAgreementLayoutButton:
         return QStringLiteral("Макет допсоглашения");
-    case 1037:
+    case kAppendixLayoutButton:
         return QStringLiteral("Макет приложения");
     default:
         return QStringLiteral("Макет договора");

@@ -7,6 +7,7 @@
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "programb/bindernames.h"
@@ -73,7 +74,7 @@ QString BinderFieldTreeText(const QString& name)
 }
 
 CBinderFieldsModel::CBinderFieldsModel(const CTervikDoc& document)
-    : m_binderLink(document.body.settingsTree.header.text1)
+    : m_binderLink(LinkedBinder(document.body))
 {
     if (const CRaz* page = document.body.dialogTree.GetRaz(0)) {
         const int count = qMin(page->paragraphs.GetSize(), kBinderFieldCount);

@@ -7,6 +7,7 @@
 
 #include "model/datafolders.h"
 #include "model/datetext.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
@@ -213,7 +214,7 @@ QString DocumentBinderName(const CTervikDoc& doc)
 {
     if (doc.documentKind == DocKindRegister || doc.documentKind == DocKindExtract)
         return TrimLeftText(doc.GetTitle());
-    return TrimLeftText(doc.body.settingsTree.header.text1);
+    return TrimLeftText(LinkedBinder(doc.body));
 }
 
 QString NextNumberText(int lastNumber, const QString& lastNumberText)

@@ -7,6 +7,7 @@
 #include "fields/dateformats.h"
 #include "model/datetext.h"
 #include "model/numbertext.h"
+#include "model/templateroot.h"
 #include "platform/datepicture.h"
 #include "platform/notifier.h"
 #include "programb/bindernames.h"
@@ -43,9 +44,11 @@ CDateAndNumberModel::CDateAndNumberModel(CTervikDoc& document) : m_document(docu
 {
     dateText = FormatBinderDialogDate(DocumentDateOfStand(document), g_preferLongDate == 1);
     numberText = document.registrationNumber;
-    QString& link = document.body.settingsTree.header.text1;
-    if (!link.isEmpty() && !BinderTemplateExistsForStand(link))
+    QString link = LinkedBinder(document.body);
+    if (!link.isEmpty() && !BinderTemplateExistsForStand(link)) {
         link.clear();
+        SetLinkedBinder(document.body, link);
+    }
     binderLinked = !link.isEmpty();
     binderText = binderLinked ? link : kNoBinderText;
 }
@@ -54,7 +57,7 @@ bool CDateAndNumberModel::LinkBinder(const QString& name)
 {
     if (!IsValidBinderName(name))
         return false;
-    m_document.body.settingsTree.header.text1 = name;
+    SetLinkedBinder(m_document.body, name);
     binderLinked = true;
     binderText = name;
     if (const QString next = NextBinderNumberText(name); !next.isEmpty())
@@ -64,7 +67,7 @@ bool CDateAndNumberModel::LinkBinder(const QString& name)
 
 void CDateAndNumberModel::UnlinkBinder()
 {
-    m_document.body.settingsTree.header.text1.clear();
+    SetLinkedBinder(m_document.body, QString());
     binderLinked = false;
     binderText = kNoBinderText;
 }
@@ -85,7 +88,7 @@ bool CDateAndNumberModel::Store(const QString& date, const QString& number)
     m_document.documentDate = CDaty(m_document.creationTime);
     m_document.registrationNumber = number;
     m_document.m_nRegNumber = LeadingInteger(number);
-    m_document.body.settingsTree.header.text1 = binderLinked ? binderText : QString();
+    SetLinkedBinder(m_document.body, binderLinked ? binderText : QString());
     m_document.m_bEditBufferChanged = 1;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "model/datafolders.h"
 #include "model/htmltext.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
@@ -116,12 +117,11 @@ QString FiledBody(const CTervikDoc& document, const QString& page, bool editedTe
 
 bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
 {
-    CPun& root = document.body.settingsTree.header;
-    if (root.kind == DocKindArchivedText) {
+    if (StoredKind(document.body) == DocKindArchivedText) {
         document.StoreArchivedText(document.m_nArchivedId, QString(), FilingArchivedBinder(document));
         return true;
     }
-    QString binder = root.text1;
+    QString binder = LinkedBinder(document.body);
     for (;;) {
         // The binder: the linked one, or one the user chooses.
         while (!FilingBinderFileExists(binder)) {
@@ -133,9 +133,9 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
             if (chosen.isEmpty())
                 break;
             binder = chosen;
-            root.text1 = chosen;
+            SetLinkedBinder(document.body, chosen);
         }
-        const bool editedText = root.val5 == ViewModeEditText;
+        const bool editedText = StoredViewMode(document.body) == ViewModeEditText;
         const QString page = document.GetFinalHtml();
         const QString dbPath = g_dataFolders.GetRegisterDbPath();
 
@@ -178,6 +178,6 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
         if (!result.repeat || result.binderName.isEmpty())
             return false;
         binder = result.binderName;
-        root.text1 = binder;
+        SetLinkedBinder(document.body, binder);
     }
 }

@@ -7,9 +7,6 @@
 
 namespace progb {
 
-constexpr int kCmdFirstDialog = 807;
-constexpr int kCmdLastDialog = 808;
-
 int QuestionStartPage(int command, int storedLastPage, int pageCount);
 void StoreQuestionPage(int command, int currentPage, uint16_t& storedLastPage);
 

@@ -1,4 +1,5 @@
 #include "programb/ribbontables.h"
+#include "platform/commandids.h"
 
 #include <algorithm>
 
@@ -9,6 +10,10 @@ namespace {
 constexpr int kTabDocument = 5004;
 constexpr int kTabSetup = 5005;
 constexpr int kTabEdit = 313;
+// The groups whose buttons are laid out otherwise than in columns.
+constexpr int kGroupStyles = 309;
+constexpr int kGroupClipboard = 106;
+constexpr int kGroupFormatting = 307;
 
 RibbonImage Img(int strip, int index) { return RibbonImage{strip, index}; }
 
@@ -80,7 +85,7 @@ public:
         Large(786, RibbonKind::Popup, "Недавние", "Список недавно открытых докуметов", "recent", Img(324, 12),
               Img(213, 0));
         Entry(787, "Загружать документ при запуске");
-        Add(kRecentFileFirst, RibbonKind::RecentFileList, "", "", "");
+        Add(Cmd(CommandId::FileMruFirst), RibbonKind::RecentFileList, "", "", "");
 
         Group(tab, 789, "&Печать");
         const char* printTip = "Изменить активный принтер, количество копий печатаемых документов, другие параметры";
@@ -127,7 +132,7 @@ QList<RibbonControl> MakeRibbonControls()
 
     // "&Документ"
     w.CommonGroups(kTabDocument, false);
-    w.Group(kTabDocument, 309, "&Стили");
+    w.Group(kTabDocument, kGroupStyles, "&Стили");
     w.Find();
     w.Add(319, RibbonKind::Gallery, "Quick Styles", "", "styles", Img(309, 0)).newColumn = true;
     RibbonControl& changeStyle =
@@ -184,12 +189,12 @@ QList<RibbonControl> MakeRibbonControls()
     w.Large(103, RibbonKind::Button, "Синхронизировать",
             "Переписать текущий текст текстом, который генерируется текущим шаблоном", "synchronise", Img(325, 11),
             Img(302, 15));
-    w.Group(kTabEdit, 106, "Буфер обмена");
+    w.Group(kTabEdit, kGroupClipboard, "Буфер обмена");
     w.Large(57637, RibbonKind::Button, "Paste", "Insert Clipboard contents", "paste", Img(301, 0), Img(106, 0));
     w.Small(57635, "Cut", "", "cut", {}, Img(106, 1));
     w.Small(57634, "Copy", "", "copy", {}, Img(106, 2));
     w.Small(57643, "Undo", "", "undo", {}, Img(300, 6));
-    w.Group(kTabEdit, 307, "Форматирование");
+    w.Group(kTabEdit, kGroupFormatting, "Форматирование");
     w.Add(7618, RibbonKind::ComboBox, "Font Face", "", "");
     w.Add(7619, RibbonKind::ComboBox, "Font Size", "", "");
     w.Small(7608, "Bold", "", "bold", {}, Img(307, 3)).newColumn = true;
@@ -328,9 +333,9 @@ const QList<RibbonTab>& RibbonTabs()
 RibbonGroupLayout GroupLayout(int groupId)
 {
     switch (groupId) {
-    case 309:
-    case 106: return RibbonGroupLayout::Centred;
-    case 307: return RibbonGroupLayout::Rows;
+    case kGroupStyles:
+    case kGroupClipboard: return RibbonGroupLayout::Centred;
+    case kGroupFormatting: return RibbonGroupLayout::Rows;
     default: return RibbonGroupLayout::Columns;
     }
 }

@@ -17,7 +17,7 @@ enum class RibbonKind {
     Gallery,     // a grid of items of a gallery collection
     ComboBox,    // an edit field whose drop-down holds a gallery
     // The recent-file list inside a popup's list (parentId): the entries
-    // kRecentFileFirst onwards, one per remembered file.
+    // CommandId::FileMruFirst onwards, one per remembered file.
     RecentFileList,
 };
 
@@ -78,9 +78,8 @@ QString ShownCaption(const QString& caption);
 const RibbonControl& ApplicationButton();
 const RibbonControl& HelpButton();
 
-// The recent-file entries: commands kRecentFileFirst to
-// kRecentFileFirst + kRecentFileCount - 1, the first the most recent.
-constexpr int kRecentFileFirst = 57616;
+// The recent-file entries: commands CommandId::FileMruFirst and the
+// kRecentFileCount - 1 after it, the first the most recent.
 constexpr int kRecentFileCount = 15;
 
 // ---- the application menu ---------------------------------------------------

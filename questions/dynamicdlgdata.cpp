@@ -9,6 +9,7 @@
 #include "model/datafolders.h"
 #include "model/dbutils.h"
 #include "model/numbertext.h"
+#include "model/templateroot.h"
 #include "model/wordtext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -341,7 +342,7 @@ bool DynamicDlgData::CanGoBack()
 
 bool DynamicDlgData::HasChangeButton()
 {
-    return document && document->body.settingsTree.header.val5 == 1;
+    return document && StoredViewMode(document->body) == 1;
 }
 
 bool DynamicDlgData::OnInitDialog()

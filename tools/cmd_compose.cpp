@@ -1,6 +1,7 @@
 // tervik-tool compose: the page that the composer makes of a template file, as
 // UTF-8 HTML on standard output. The file is read as the document reads it
 // (its autosave copy is not put back and nothing is written).
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
@@ -56,9 +57,9 @@ int Compose(const QStringList& args)
     }
     document.SetPathName(path, false);
     if (mode >= 0)
-        document.body.settingsTree.header.val5 = uint16_t(mode);
+        SetStoredViewMode(document.body, mode);
     // The view shows the change-template mode with the developer switches on.
-    const bool change = document.body.settingsTree.header.val5 == ViewModeChangeTemplate;
+    const bool change = StoredViewMode(document.body) == ViewModeChangeTemplate;
     g_appState.developMode = change ? 1 : 0;
     g_appState.highlightText = change ? 1 : 0;
 

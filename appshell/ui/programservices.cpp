@@ -1,6 +1,7 @@
 #include "appshell/ui/programservices.h"
 
 #include "platform/appcontext.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "document/appstate.h"
 
@@ -102,9 +103,9 @@ IProgramServices* SetProgramServices(IProgramServices* services)
 bool ChooseInsertTextByCommand(int command, QWidget* parent, QString* text)
 {
     switch (command) {
-    case 113: return ProgramServices().ChooseDatabaseText(parent, text);
-    case 114: return ProgramServices().ChooseFragmentText(parent, text);
-    case 115: return ProgramServices().ChooseClauseText(parent, text);
+    case Cmd(CommandId::InsertFromDatabase): return ProgramServices().ChooseDatabaseText(parent, text);
+    case Cmd(CommandId::InsertFromFragmentList): return ProgramServices().ChooseFragmentText(parent, text);
+    case Cmd(CommandId::InsertFromClauses): return ProgramServices().ChooseClauseText(parent, text);
     default: return false;
     }
 }

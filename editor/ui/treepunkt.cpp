@@ -22,6 +22,7 @@
 #include "model/datafolders.h"
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -59,49 +60,49 @@ struct TreeCommand {
 
 // In the menus' order; 0 stands for a separator.
 const TreeCommand kTreeCommands[] = {
-    {181, 1328, "Закрыть и сохранить", 1, 0},
-    {182, 1329, "Текст/Структура", 2, 0},
-    {32874, 32918, "Обновить", 0, 0},
-    {32791, 32907, "Шрифт текста/структуры", 0, 0},
+    {Cmd(CommandId::StructureCloseAndSave), 1328, "Закрыть и сохранить", 1, 0},
+    {Cmd(CommandId::StructureTextOrTree), 1329, "Текст/Структура", 2, 0},
+    {Cmd(CommandId::StructureRefreshTitles), 32918, "Обновить", 0, 0},
+    {Cmd(CommandId::StructureEditorFonts), 32907, "Шрифт текста/структуры", 0, 0},
     {0, 0, nullptr, 0, 0},
-    {183, 1330, "Новый", 3, 0},
-    {184, 1331, "Удалить", 4, 0},
+    {Cmd(CommandId::StructureNewItem), 1330, "Новый", 3, 0},
+    {Cmd(CommandId::StructureDeleteItem), 1331, "Удалить", 4, 0},
     {0, 0, nullptr, 0, 0},
-    {199, 1327, "Переименовать...", 0, 0},
-    {195, 1341, "Форматирование", 17, 0},
+    {Cmd(CommandId::StructureRename), 1327, "Переименовать...", 0, 0},
+    {Cmd(CommandId::StructureFormatting), 1341, "Форматирование", 17, 0},
     {0, 0, nullptr, 0, 0},
-    {185, 1332, "Следующий", 5, 0},
-    {186, 1333, "Предыдущий", 6, 0},
+    {Cmd(CommandId::StructureNextItem), 1332, "Следующий", 5, 0},
+    {Cmd(CommandId::StructurePreviousItem), 1333, "Предыдущий", 6, 0},
     {0, 0, nullptr, 0, 0},
-    {196, 1342, "Закрыть\tEsc", 18, 0},
-    {187, 1343, "Вставить переменную...", 7, 1},
-    {188, 1334, "Вставить текст пункта...", 8, 1},
+    {Cmd(CommandId::StructureClose), 1342, "Закрыть\tEsc", 18, 0},
+    {Cmd(CommandId::StructureInsertVariable), 1343, "Вставить переменную...", 7, 1},
+    {Cmd(CommandId::StructureInsertClauseText), 1334, "Вставить текст пункта...", 8, 1},
     {0, 0, nullptr, 0, 1},
-    {189, 1335, "Вставить фигурные скобки\tCtrl+W", 11, 1},
-    {190, 1336, "Вставить угловые скобки\tCtrl+Q", 12, 1},
+    {Cmd(CommandId::StructureInsertBraces), 1335, "Вставить фигурные скобки\tCtrl+W", 11, 1},
+    {Cmd(CommandId::StructureInsertGuillemets), 1336, "Вставить угловые скобки\tCtrl+Q", 12, 1},
     {0, 0, nullptr, 0, 1},
-    {191, 1337, "&Отменить\tAlt+Backspace", 13, 1},
+    {Cmd(CommandId::StructureUndo), 1337, "&Отменить\tAlt+Backspace", 13, 1},
     {0, 0, nullptr, 0, 1},
-    {192, 1338, "&Вырезать\tShift+Del", 14, 1},
-    {193, 1339, "&Копировать\tCtrl+Ins", 15, 1},
-    {194, 1340, "Вставить\tShift+Ins", 16, 1},
-    {197, 1325, "Удалить\tDel", 0, 1},
+    {Cmd(CommandId::StructureCut), 1338, "&Вырезать\tShift+Del", 14, 1},
+    {Cmd(CommandId::StructureCopy), 1339, "&Копировать\tCtrl+Ins", 15, 1},
+    {Cmd(CommandId::StructurePaste), 1340, "Вставить\tShift+Ins", 16, 1},
+    {Cmd(CommandId::StructureEditDelete), 1325, "Удалить\tDel", 0, 1},
     {0, 0, nullptr, 0, 1},
-    {198, 1344, "Выбрать все\tCtrl+A", 0, 1},
-    {2083, 32904, "Рисунок", 9, -1},
-    {2084, 32905, "Таблица", 10, -1},
+    {Cmd(CommandId::StructureSelectAll), 1344, "Выбрать все\tCtrl+A", 0, 1},
+    {Cmd(CommandId::StructureInsertPicture), 32904, "Рисунок", 9, -1},
+    {Cmd(CommandId::StructureInsertTable), 32905, "Таблица", 10, -1},
 };
 
 // The keys that the menus name and that work in the dialog.
 QKeySequence MenuKey(int idA)
 {
     switch (idA) {
-    case 191: return QKeySequence(Qt::ALT | Qt::Key_Backspace);
-    case 192: return QKeySequence(Qt::SHIFT | Qt::Key_Delete);
-    case 193: return QKeySequence(Qt::CTRL | Qt::Key_Insert);
-    case 194: return QKeySequence(Qt::SHIFT | Qt::Key_Insert);
-    case 197: return QKeySequence(Qt::Key_Delete);
-    case 198: return QKeySequence(Qt::CTRL | Qt::Key_A);
+    case Cmd(CommandId::StructureUndo): return QKeySequence(Qt::ALT | Qt::Key_Backspace);
+    case Cmd(CommandId::StructureCut): return QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+    case Cmd(CommandId::StructureCopy): return QKeySequence(Qt::CTRL | Qt::Key_Insert);
+    case Cmd(CommandId::StructurePaste): return QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+    case Cmd(CommandId::StructureEditDelete): return QKeySequence(Qt::Key_Delete);
+    case Cmd(CommandId::StructureSelectAll): return QKeySequence(Qt::CTRL | Qt::Key_A);
     default: return QKeySequence();
     }
 }
@@ -530,8 +531,10 @@ CTreePunkt::CTreePunkt(CTervikDoc& document, QWidget* parent, ProgramId program)
     m_edit->hide();
     BuildCommands();
 
-    connect(m_tree, &CDragDropCtrlPunkt::textRequested, this, [this] { RunCommand(182); });
-    connect(m_edit, &CEditPunkt::textStructureRequested, this, [this] { RunCommand(182); });
+    connect(m_tree, &CDragDropCtrlPunkt::textRequested, this,
+            [this] { RunCommand(Cmd(CommandId::StructureTextOrTree)); });
+    connect(m_edit, &CEditPunkt::textStructureRequested, this,
+            [this] { RunCommand(Cmd(CommandId::StructureTextOrTree)); });
     connect(m_edit, &CEditPunkt::insertVariableRequested, this, [this] { OnInsertVariable(); });
 
     setMinimumSize(CStructureModel::kMinTrackWidth, CStructureModel::kMinTrackHeight);
@@ -550,7 +553,7 @@ void CTreePunkt::BuildCommands()
             continue;
         }
         QString text = QString::fromUtf8(command.text);
-        if (command.idA == 32874 && m_program == ProgramId::B)
+        if (command.idA == Cmd(CommandId::StructureRefreshTitles) && m_program == ProgramId::B)
             text = QStringLiteral("Обновить заголовки");
         auto* action = new QAction(text, this);
         action->setObjectName(QStringLiteral("cmd%1").arg(m_program == ProgramId::B ? command.idB : command.idA));
@@ -594,7 +597,7 @@ void CTreePunkt::Init(StructureItemCode code, int openedFromVariables)
     m_opensText = CStructureModel::OpensTextView(code);
     if (m_opensText)
         m_current = CStructureModel::CurrentCodeForInit(code);
-    if (QAction* insertVariable = Command(187))
+    if (QAction* insertVariable = Command(Cmd(CommandId::StructureInsertVariable)))
         insertVariable->setEnabled(openedFromVariables != 1);
 }
 
@@ -671,29 +674,29 @@ void CTreePunkt::Apply(const StructureCommandResult& result)
 void CTreePunkt::RunCommand(int idA)
 {
     switch (idA) {
-    case 181: End(StructureEditorEnding::CloseAndSave); return;
-    case 196: End(StructureEditorEnding::Close); return;
-    case 182: OnTextStructure(); return;
-    case 183: OnNewItem(); return;
-    case 184: OnDeleteItem(); return;
-    case 197: OnEditDelete(); return;
-    case 192: OnCut(); return;
-    case 193: OnCopy(); return;
-    case 194: OnPaste(); return;
-    case 185: OnNextItem(); return;
-    case 186: OnPreviousItem(); return;
-    case 199: OnRename(); return;
-    case 187: OnInsertVariable(); return;
-    case 188: OnInsertClauseText(); return;
-    case 2083: OnInsertPicture(); return;
-    case 2084: OnInsertTable(); return;
-    case 195: OnFormatting(); return;
-    case 32791: OnEditorFonts(); return;
-    case 32874: OnRefreshTitles(); return;
-    case 189: m_edit->setFocus(); m_edit->InsertBraces(); return;
-    case 190: m_edit->setFocus(); m_edit->InsertGuillemets(); return;
-    case 191: m_edit->setFocus(); m_edit->undo(); return;
-    case 198: m_edit->setFocus(); m_edit->selectAll(); return;
+    case Cmd(CommandId::StructureCloseAndSave): End(StructureEditorEnding::CloseAndSave); return;
+    case Cmd(CommandId::StructureClose): End(StructureEditorEnding::Close); return;
+    case Cmd(CommandId::StructureTextOrTree): OnTextStructure(); return;
+    case Cmd(CommandId::StructureNewItem): OnNewItem(); return;
+    case Cmd(CommandId::StructureDeleteItem): OnDeleteItem(); return;
+    case Cmd(CommandId::StructureEditDelete): OnEditDelete(); return;
+    case Cmd(CommandId::StructureCut): OnCut(); return;
+    case Cmd(CommandId::StructureCopy): OnCopy(); return;
+    case Cmd(CommandId::StructurePaste): OnPaste(); return;
+    case Cmd(CommandId::StructureNextItem): OnNextItem(); return;
+    case Cmd(CommandId::StructurePreviousItem): OnPreviousItem(); return;
+    case Cmd(CommandId::StructureRename): OnRename(); return;
+    case Cmd(CommandId::StructureInsertVariable): OnInsertVariable(); return;
+    case Cmd(CommandId::StructureInsertClauseText): OnInsertClauseText(); return;
+    case Cmd(CommandId::StructureInsertPicture): OnInsertPicture(); return;
+    case Cmd(CommandId::StructureInsertTable): OnInsertTable(); return;
+    case Cmd(CommandId::StructureFormatting): OnFormatting(); return;
+    case Cmd(CommandId::StructureEditorFonts): OnEditorFonts(); return;
+    case Cmd(CommandId::StructureRefreshTitles): OnRefreshTitles(); return;
+    case Cmd(CommandId::StructureInsertBraces): m_edit->setFocus(); m_edit->InsertBraces(); return;
+    case Cmd(CommandId::StructureInsertGuillemets): m_edit->setFocus(); m_edit->InsertGuillemets(); return;
+    case Cmd(CommandId::StructureUndo): m_edit->setFocus(); m_edit->undo(); return;
+    case Cmd(CommandId::StructureSelectAll): m_edit->setFocus(); m_edit->selectAll(); return;
     default: return;
     }
 }

@@ -23,6 +23,7 @@
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
 #include "htmlview/viewmodes.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -137,20 +138,19 @@ void CTervikView::OnInitialUpdate()
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    CPun& root = doc.body.settingsTree.header;
     m_bTextKept = doc.body.bodyTree.header.text4.isEmpty() ? 0 : 1;
     if (IsProgramB()) {
         if (IsMode(g_appState.viewMode))
-            root.val5 = uint16_t(g_appState.viewMode);
+            SetStoredViewMode(doc.body, g_appState.viewMode);
     } else {
         // Program A chooses the mode by the open mode and the stored mode.
         int mode = ViewModeCompose;
         if (doc.documentKind == DocKindTemplate) {
             if (g_appState.openMode == 1)
                 mode = ViewModeCompose;
-            else if (g_appState.openMode == 2 || root.val5 == ViewModeChangeTemplate)
+            else if (g_appState.openMode == 2 || StoredViewMode(doc.body) == ViewModeChangeTemplate)
                 mode = ViewModeChangeTemplate;
-            else if (root.val5 == ViewModeEditText)
+            else if (StoredViewMode(doc.body) == ViewModeEditText)
                 mode = ViewModeEditText;
             g_appState.developMode = mode == ViewModeChangeTemplate ? 1 : 0;
             g_appState.highlightText = mode == ViewModeChangeTemplate ? 1 : 0;
@@ -159,7 +159,7 @@ void CTervikView::OnInitialUpdate()
             g_appState.highlightText = 0;
         }
         m_nViewMode = mode;
-        root.val5 = uint16_t(mode);
+        SetStoredViewMode(doc.body, mode);
     }
     doc.SetNextRegisterNumber();
     m_bPageLoaded = 0;
@@ -466,13 +466,12 @@ void CTervikView::SwitchViewMode(int mode)
 {
     if (!m_pDocument || !IsMode(mode))
         return;
-    CPun& root = m_pDocument->body.settingsTree.header;
-    if (root.val5 == mode)
+    if (StoredViewMode(m_pDocument->body) == mode)
         return;
-    if (root.val5 == ViewModeEditText)
+    if (StoredViewMode(m_pDocument->body) == ViewModeEditText)
         KeepEditedText();
     g_appState.viewMode = mode;
-    root.val5 = uint16_t(mode);
+    SetStoredViewMode(m_pDocument->body, mode);
     m_pDocument->m_nComposeMode = mode;
     m_nViewMode = mode;
     const int on = mode == ViewModeChangeTemplate ? 1 : 0;
@@ -508,7 +507,7 @@ void CTervikView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
     if (!m_pDocument)
         return;
-    if (m_pDocument->body.settingsTree.header.val5 == ViewModeEditText) {
+    if (StoredViewMode(m_pDocument->body) == ViewModeEditText) {
         ShowEditContextMenu(event->globalPos());
         return;
     }

@@ -20,6 +20,8 @@
 #include "htmlview/viewglobals.h"
 #include "model/choosefile.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "document/appstate.h"
@@ -79,46 +81,46 @@ bool CTervikView::OnCommand(int id)
     if (programB && s_programB && (this->*s_programB->onCommand)(id))
         return true;
     switch (id) {
-    case CmdEditCopy:
-    case CmdEditCopyA: OnEditCopy(); return true;
-    case CmdEditCut:
-    case CmdEditCutA: OnEditCut(); return true;
-    case CmdEditPaste: OnEditPaste(); return true;
-    case CmdEditSelectAll: OnEditSelectAll(); return true;
-    case CmdRegenerate: OnRegenerate(); return true;
-    case CmdEditArchivedText: OnEditArchivedText(); return true;
-    case CmdRegionalSettings:
-    case CmdProtection: OnRegionalSettings(); return true;
-    case 828: OnBinderFieldsByBody(); return true;
-    case 108:
-    case 109: OnNextPrevious(); return true;
-    case CmdSaveAs: OnSaveAs(); return true;
-    case CmdExport:
-    case CmdExportWord:
-    case CmdExportA: ExportDocument(ExportWord); return true;
-    case CmdExportExcel: ExportDocument(ExportExcel); return true;
-    case CmdExportBrowser: ExportDocument(ExportWeb); return true;
-    case CmdInsertImage: OnInsertImage(); return true;
-    case CmdReadFontSize: OnReadFontSize(); return true;
+    case Cmd(CommandId::EditCopy):
+    case Cmd(CommandId::EditCopyA): OnEditCopy(); return true;
+    case Cmd(CommandId::EditCut):
+    case Cmd(CommandId::EditCutA): OnEditCut(); return true;
+    case Cmd(CommandId::EditPaste): OnEditPaste(); return true;
+    case Cmd(CommandId::EditSelectAll): OnEditSelectAll(); return true;
+    case Cmd(CommandId::Regenerate): OnRegenerate(); return true;
+    case Cmd(CommandId::EditArchivedText): OnEditArchivedText(); return true;
+    case Cmd(CommandId::RegionalSettings):
+    case Cmd(CommandId::Protection): OnRegionalSettings(); return true;
+    case Cmd(CommandId::BinderFieldsByBody): OnBinderFieldsByBody(); return true;
+    case Cmd(CommandId::NextDialog):
+    case Cmd(CommandId::PreviousDialog): OnNextPrevious(); return true;
+    case Cmd(CommandId::SaveAs): OnSaveAs(); return true;
+    case Cmd(CommandId::Export):
+    case Cmd(CommandId::ExportWord):
+    case Cmd(CommandId::ExportA): ExportDocument(ExportWord); return true;
+    case Cmd(CommandId::ExportExcel): ExportDocument(ExportExcel); return true;
+    case Cmd(CommandId::ExportBrowser): ExportDocument(ExportWeb); return true;
+    case Cmd(CommandId::InsertImage): OnInsertImage(); return true;
+    case Cmd(CommandId::ReadFontSize): OnReadFontSize(); return true;
     default: break;
     }
     if (programB) {
         switch (id) {
-        case CmdZoomIn: OnZoomIn(); return true;
-        case CmdZoom100: OnZoom100(); return true;
-        case CmdZoomOut: OnZoomOut(); return true;
+        case Cmd(CommandId::ZoomIn): OnZoomIn(); return true;
+        case Cmd(CommandId::Zoom100): OnZoom100(); return true;
+        case Cmd(CommandId::ZoomOut): OnZoomOut(); return true;
         // Page set-up, print and preview of program B's "Печать" menu.
-        case 57605: NewPageSetup(); return true;
-        case 57607: NewPrintMy(); return true;
-        case 57609: ViewServices().PrintPreview(*this); return true;
+        case Cmd(CommandId::FilePageSetup): NewPageSetup(); return true;
+        case Cmd(CommandId::FilePrint): NewPrintMy(); return true;
+        case Cmd(CommandId::FilePrintPreview): ViewServices().PrintPreview(*this); return true;
         default: break;
         }
     } else {
         // Program A's zoom lives in its "Window" menu.
         switch (id) {
-        case 57648: OnZoomIn(); return true;
-        case 57650: OnZoom100(); return true;
-        case 57651: OnZoomOut(); return true;
+        case Cmd(CommandId::WindowNew): OnZoomIn(); return true;
+        case Cmd(CommandId::WindowArrange): OnZoom100(); return true;
+        case Cmd(CommandId::WindowSplit): OnZoomOut(); return true;
         default: break;
         }
     }
@@ -155,7 +157,7 @@ void CTervikView::UpdateCommand(int id, QAction* action)
     if (!action || !m_pDocument)
         return;
     const int kind = m_pDocument->documentKind;
-    const int storedMode = m_pDocument->body.settingsTree.header.val5;
+    const int storedMode = StoredViewMode(m_pDocument->body);
     if (!IsProgramB() && s_programA && (this->*s_programA->updateCommand)(id, action))
         return;
     if (IsProgramB() && s_programB && (this->*s_programB->updateCommand)(id, action))
@@ -171,20 +173,20 @@ void CTervikView::UpdateCommand(int id, QAction* action)
         return;
     }
     switch (id) {
-    case CmdEditCopy:
-    case CmdEditCopyA: action->setEnabled(IsEditCommandEnabled(IdmCopy)); return;
-    case CmdEditCut:
-    case CmdEditCutA: action->setEnabled(IsEditCommandEnabled(IdmCut)); return;
-    case CmdEditPaste:
-    case CmdEditSelectAll:
+    case Cmd(CommandId::EditCopy):
+    case Cmd(CommandId::EditCopyA): action->setEnabled(IsEditCommandEnabled(IdmCopy)); return;
+    case Cmd(CommandId::EditCut):
+    case Cmd(CommandId::EditCutA): action->setEnabled(IsEditCommandEnabled(IdmCut)); return;
+    case Cmd(CommandId::EditPaste):
+    case Cmd(CommandId::EditSelectAll):
         if (kind == DocKindArchivedText) {
             action->setVisible(true);
-            action->setEnabled(IsEditCommandEnabled(id == CmdEditPaste ? IdmPaste : IdmSelectAll));
+            action->setEnabled(IsEditCommandEnabled(id == Cmd(CommandId::EditPaste) ? IdmPaste : IdmSelectAll));
         } else {
             action->setVisible(false);
         }
         return;
-    case CmdEditArchivedText:
+    case Cmd(CommandId::EditArchivedText):
         if (kind == DocKindArchivedText) {
             action->setVisible(true);
             action->setCheckable(true);
@@ -193,15 +195,15 @@ void CTervikView::UpdateCommand(int id, QAction* action)
             action->setVisible(false);
         }
         return;
-    case 790:
-    case 111:
+    case Cmd(CommandId::SaveToBinder):
+    case Cmd(CommandId::SaveToBinder2):
         if (kind == DocKindArchivedText && storedMode == ViewModeEditText)
             action->setEnabled(m_pDocument->IsModified());
         else
             action->setEnabled(kind != DocKindArchivedText && kind != DocKindRegister && kind != DocKindExtract);
         return;
-    case CmdFontFaceLabel:
-    case CmdFontSizeLabel: action->setEnabled(true); return;
+    case Cmd(CommandId::FontFaceLabel):
+    case Cmd(CommandId::FontSizeLabel): action->setEnabled(true); return;
     default: return;
     }
 }
@@ -326,7 +328,7 @@ void CTervikView::OnNextPrevious()
 
 void CTervikView::OnBinderFieldsByBody()
 {
-    if (m_pDocument && m_pDocument->body.settingsTree.header.kind == DocKindRegister)
+    if (m_pDocument && StoredKind(m_pDocument->body) == DocKindRegister)
         Stolbzy();
 }
 
@@ -488,17 +490,17 @@ void CTervikView::ShowEditContextMenu(const QPoint& globalPos)
         int idm;
     };
     static const Item itemsB[] = {
-        {CmdEditCut, "Вырезать\tCtrl+X", IdmCut},
-        {CmdEditCopy, "Копировать\tCtrl+C", IdmCopy},
-        {CmdEditPaste, "Вставить\tCtrl+V", IdmPaste},
+        {Cmd(CommandId::EditCut), "Вырезать\tCtrl+X", IdmCut},
+        {Cmd(CommandId::EditCopy), "Копировать\tCtrl+C", IdmCopy},
+        {Cmd(CommandId::EditPaste), "Вставить\tCtrl+V", IdmPaste},
         {0, nullptr, 0},
         {32912, "&Шрифт...", 0},
         {0, nullptr, 0},
         {32913, "Отменить", IdmUndo},
     };
     static const Item itemsA[] = {
-        {CmdEditCutA, "Вырезать\tCtrl+X", IdmCut},
-        {CmdEditCopyA, "Копировать\tCtrl+C", IdmCopy},
+        {Cmd(CommandId::EditCutA), "Вырезать\tCtrl+X", IdmCut},
+        {Cmd(CommandId::EditCopyA), "Копировать\tCtrl+C", IdmCopy},
         {32834, "Вставить\tCtrl+V", IdmPaste},
         {0, nullptr, 0},
         {32843, "Выделить все\tCtrl+A", IdmSelectAll},

@@ -14,21 +14,12 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewglobals.h"
 #include "model/datafolders.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
 
 namespace view_spell_commands {
-
-enum : int {
-    CmdSpellingCheck = 112,
-    CmdInsertFromDatabase = 113,
-    CmdInsertFromFragmentList = 114,
-    CmdInsertFromClauses = 115,
-    CmdDictionaryFirstId = 32945,
-    CmdDictionaryLastId = 32976,
-    CmdSecondDictionaryFirstId = 32960,
-};
 
 struct DictionaryRow {
     int id;
@@ -57,14 +48,14 @@ void AbsentFolderTexts(int command, const QString& folder, QString* heading, QSt
                        "ограничен), или\n\n- восстановить все файлы данных и пути к ним в соответствии с "
                        "настройками программы по умолчанию.\n");
     switch (command) {
-    case CmdInsertFromDatabase:
+    case Cmd(CommandId::InsertFromDatabase):
         *heading = QStringLiteral("Указанная вами папка для размешения баз данных ") + folder +
                    QStringLiteral(" не доступна.");
         *advice = QStringLiteral("- изменить текущие настройки пути к папке, указав действительное местоположение "
                                  "баз данных, или\n\n- создать папку '") +
                   folder + QStringLiteral("' и скопировать в нее файл базы данных, или\n\n") + tail;
         break;
-    case CmdInsertFromFragmentList:
+    case Cmd(CommandId::InsertFromFragmentList):
         *heading = QStringLiteral("Указанная вами папка для размешения списков текстовых фрагментов ") + folder +
                    QStringLiteral(" не доступна.");
         *advice = QStringLiteral("- изменить текущие настройки пути к папке, указав действительное местоположение "
@@ -89,13 +80,13 @@ bool CTervikView::OnSpellCommand(int id)
 {
     using namespace view_spell_commands;
     switch (id) {
-    case CmdSpellingCheck: OnSpellingCheck(); return true;
-    case CmdInsertFromDatabase: OnInsertFromDatabase(); return true;
-    case CmdInsertFromFragmentList: OnInsertFromFragmentList(); return true;
-    case CmdInsertFromClauses: OnInsertFromClauses(); return true;
+    case Cmd(CommandId::SpellingCheck): OnSpellingCheck(); return true;
+    case Cmd(CommandId::InsertFromDatabase): OnInsertFromDatabase(); return true;
+    case Cmd(CommandId::InsertFromFragmentList): OnInsertFromFragmentList(); return true;
+    case Cmd(CommandId::InsertFromClauses): OnInsertFromClauses(); return true;
     default: break;
     }
-    if (id >= CmdDictionaryFirstId && id <= CmdDictionaryLastId) {
+    if (id >= Cmd(CommandId::DictionaryFirst) && id <= Cmd(CommandId::DictionaryLast)) {
         OnDictionary(id);
         return true;
     }
@@ -105,7 +96,7 @@ bool CTervikView::OnSpellCommand(int id)
 bool CTervikView::UpdateSpellCommand(int id, QAction* action)
 {
     using namespace view_spell_commands;
-    if (id < CmdDictionaryFirstId || id > CmdDictionaryLastId)
+    if (id < Cmd(CommandId::DictionaryFirst) || id > Cmd(CommandId::DictionaryLast))
         return false;
     OnUpdateDictionary(id, action);
     return true;
@@ -167,18 +158,18 @@ void CTervikView::WriteSpellCheckedBody(const QString& html, bool retry)
 
 // ---- inserts --------------------------------------------------------------------------------
 
-void CTervikView::OnInsertFromDatabase() { InsertChosenText(view_spell_commands::CmdInsertFromDatabase); }
+void CTervikView::OnInsertFromDatabase() { InsertChosenText(Cmd(CommandId::InsertFromDatabase)); }
 
-void CTervikView::OnInsertFromFragmentList() { InsertChosenText(view_spell_commands::CmdInsertFromFragmentList); }
+void CTervikView::OnInsertFromFragmentList() { InsertChosenText(Cmd(CommandId::InsertFromFragmentList)); }
 
-void CTervikView::OnInsertFromClauses() { InsertChosenText(view_spell_commands::CmdInsertFromClauses); }
+void CTervikView::OnInsertFromClauses() { InsertChosenText(Cmd(CommandId::InsertFromClauses)); }
 
 void CTervikView::InsertChosenText(int command)
 {
     using namespace view_spell_commands;
     g_pActiveDoc = m_pDocument;
     const QString folder =
-        command == CmdInsertFromFragmentList ? g_dataFolders.fragmentsFolder : g_dataFolders.dbFolder;
+        command == Cmd(CommandId::InsertFromFragmentList) ? g_dataFolders.fragmentsFolder : g_dataFolders.dbFolder;
     if (!CDataFolders::FileExists(folder)) {
         QString heading, advice;
         AbsentFolderTexts(command, folder, &heading, &advice);
@@ -189,7 +180,7 @@ void CTervikView::InsertChosenText(int command)
     if (!ViewServices().ChooseInsertText(*this, command, &text))
         return;
     // A value of the database goes in only while the template's database is open.
-    if (command == CmdInsertFromDatabase && !(m_pDocument && m_pDocument->m_pTemplateDb))
+    if (command == Cmd(CommandId::InsertFromDatabase) && !(m_pDocument && m_pDocument->m_pTemplateDb))
         return;
     m_domDocument.ReplaceSelectionText(text);
 }
@@ -203,7 +194,7 @@ bool CTervikView::DictionaryCommandCode(int id, QString* code, bool* second)
         if (row.id != id)
             continue;
         *code = QString::fromLatin1(row.code);
-        *second = id >= CmdSecondDictionaryFirstId;
+        *second = id >= Cmd(CommandId::SecondDictionaryFirst);
         return true;
     }
     return false;

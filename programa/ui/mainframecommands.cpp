@@ -19,11 +19,13 @@
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
 #include "model/ui/desktopopener.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 #include "appshell/ui/childframe.h"
+#include "programa/ui/commandids_a.h"
 #include "programa/ui/mainframe.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
@@ -38,9 +40,19 @@ const char* const kHomePage = "https://tervik.example/";
 // without a document window they are greyed.
 bool IsDocumentCommand(int id)
 {
-    static const int ids[] = {32885, 57602, 141, 142, 143, 144, 145, 32886, 137, 138, 140, 32799, 32798,
-                              32797, 32825, 203, 32785, 32786, 130, 32780, 57648, 57650, 57651, 136,
-                              146, 57637, 32833, 32842, 57603, 148, 32859};
+    static const int ids[] = {Cmd(CommandId::ExportA), Cmd(CommandId::FileClose), Cmd(CommandIdA::Print),
+                              Cmd(CommandIdA::PrintPreview), Cmd(CommandId::RegisterDocument),
+                              Cmd(CommandId::ExportToolbar), Cmd(CommandId::Styles), Cmd(CommandId::StylesMenu),
+                              Cmd(CommandId::SetupData), Cmd(CommandId::Parties), Cmd(CommandId::Terms),
+                              Cmd(CommandId::ModeCompose), Cmd(CommandId::ModeChangeTemplate),
+                              Cmd(CommandId::ModeEditText), Cmd(CommandId::ClearEditBuffer),
+                              Cmd(CommandId::TextStructure), Cmd(CommandId::DialogEditor),
+                              Cmd(CommandId::VariablesList), Cmd(CommandIdA::Find), Cmd(CommandIdA::PageAndFooters),
+                              Cmd(CommandId::WindowNew), Cmd(CommandId::WindowArrange), Cmd(CommandId::WindowSplit),
+                              Cmd(CommandId::QuestionsAgain1), Cmd(CommandId::QuestionsAgain2),
+                              Cmd(CommandIdA::EditPaste), Cmd(CommandId::EditCopyA), Cmd(CommandId::EditCutA),
+                              Cmd(CommandId::FileSave), Cmd(CommandId::ToggleDevelopMode),
+                              Cmd(CommandId::UndoAllEdits)};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
@@ -51,27 +63,27 @@ struct ToolButton {
     QStyle::StandardPixmap icon;
 };
 const ToolButton kToolButtons[] = {
-    {131, "Шаблоны", QStyle::SP_DirOpenIcon},
+    {Cmd(CommandIdA::TemplateLibrary), "Шаблоны", QStyle::SP_DirOpenIcon},
     {0, nullptr, QStyle::SP_CustomBase},
-    {132, "Реестр", QStyle::SP_FileDialogDetailedView},
-    {133, "Контроль", QStyle::SP_FileDialogInfoView},
+    {Cmd(CommandIdA::Register), "Реестр", QStyle::SP_FileDialogDetailedView},
+    {Cmd(CommandIdA::Control), "Контроль", QStyle::SP_FileDialogInfoView},
     {0, nullptr, QStyle::SP_CustomBase},
-    {137, "Установка", QStyle::SP_FileDialogStart},
-    {138, "Субъекты", QStyle::SP_DirHomeIcon},
-    {140, "Условия", QStyle::SP_FileDialogListView},
-    {203, "Структура", QStyle::SP_FileDialogContentsView},
+    {Cmd(CommandId::SetupData), "Установка", QStyle::SP_FileDialogStart},
+    {Cmd(CommandId::Parties), "Субъекты", QStyle::SP_DirHomeIcon},
+    {Cmd(CommandId::Terms), "Условия", QStyle::SP_FileDialogListView},
+    {Cmd(CommandId::TextStructure), "Структура", QStyle::SP_FileDialogContentsView},
     {0, nullptr, QStyle::SP_CustomBase},
-    {32794, " БД", QStyle::SP_DriveHDIcon},
-    {130, "Найти", QStyle::SP_FileDialogToParent},
+    {Cmd(CommandIdA::Databases), " БД", QStyle::SP_DriveHDIcon},
+    {Cmd(CommandIdA::Find), "Найти", QStyle::SP_FileDialogToParent},
     {0, nullptr, QStyle::SP_CustomBase},
-    {141, "Печать", QStyle::SP_FileIcon},
-    {142, "Просмотр", QStyle::SP_FileDialogContentsView},
+    {Cmd(CommandIdA::Print), "Печать", QStyle::SP_FileIcon},
+    {Cmd(CommandIdA::PrintPreview), "Просмотр", QStyle::SP_FileDialogContentsView},
     {0, nullptr, QStyle::SP_CustomBase},
-    {143, "Сохранить", QStyle::SP_DialogSaveButton},
-    {144, "Экспорт", QStyle::SP_ArrowRight},
-    {145, "Стили", QStyle::SP_FileDialogNewFolder},
+    {Cmd(CommandId::RegisterDocument), "Сохранить", QStyle::SP_DialogSaveButton},
+    {Cmd(CommandId::ExportToolbar), "Экспорт", QStyle::SP_ArrowRight},
+    {Cmd(CommandId::Styles), "Стили", QStyle::SP_FileDialogNewFolder},
     {0, nullptr, QStyle::SP_CustomBase},
-    {57665, "Выход", QStyle::SP_DialogCloseButton},
+    {Cmd(CommandId::AppExit), "Выход", QStyle::SP_DialogCloseButton},
 };
 
 // A 42 × 35 toolbar image: the style's picture of the kind, centred.
@@ -120,61 +132,66 @@ void CMainFrame::CreateActions()
         const char* text;
     };
     static const Item items[] = {
-        {131, "&Библиотека шаблонов\tCtrl+O"},
-        {32885, "&Открыть в MSWord"},
-        {57602, "&Закрыть"},
-        {141, "&Печать...\tCtrl+P"},
-        {142, "Предварительный просмотр"},
-        {57665, "&Выход"},
-        {59144, "&Выход"},
-        {32799, "&Составление документа"},
-        {32798, "&Изменение шаблона"},
-        {32797, "&Правка текста документа"},
-        {32825, "Очистить буфер правки текста"},
-        {32828, "Запускать Диалог"},
-        {32864, "Открывать всегда в режиме Составления"},
-        {32865, "Открывать всегда в режиме Изменения"},
-        {32866, "Открывать в предыдущем режиме"},
-        {32821, "Открывать недавний шаблон"},
-        {32822, "Открывать реестр договоров"},
-        {32826, "Открывать последнюю выписку из реестра"},
-        {32823, "Открывать журнал контроля заданий"},
-        {32824, "Не открывать документы при запуске"},
-        {203, "Структура &текста"},
-        {32785, "Редактор &диалогов"},
-        {32786, "Текущие &переменные"},
-        {137, "&Установочные данные\tF2"},
-        {138, "&Стороны\tF3"},
-        {140, "Условия\tF4"},
-        {32794, "&Базы данных"},
-        {32796, "Списки &фрагментов"},
-        {32787, "Сборник пунктов"},
-        {202, "Владелец реестра"},
-        {132, "&Реестр"},
-        {135, "&Поиск / Отбор"},
-        {133, "&Контроль"},
-        {143, "&Зарегистрировать документ"},
-        {32901, "Источники данных"},
-        {32886, "Стили форматирования"},
-        {32779, "Региональные настройки"},
-        {32780, "Страница / Коллонтитулы"},
-        {59392, "&Панель инструментов"},
-        {32905, "По&дписи к кнопкам панели"},
-        {59393, "&Статусная строка"},
-        {57648, "&Новое окно"},
-        {57650, "&Упорядочить"},
-        {57651, "&Разделить"},
-        {57670, "Помощь"},
-        {151, "Домашняя страница программы"},
-        {57664, "&О программе"},
+        {Cmd(CommandIdA::TemplateLibrary), "&Библиотека шаблонов\tCtrl+O"},
+        {Cmd(CommandId::ExportA), "&Открыть в MSWord"},
+        {Cmd(CommandId::FileClose), "&Закрыть"},
+        {Cmd(CommandIdA::Print), "&Печать...\tCtrl+P"},
+        {Cmd(CommandIdA::PrintPreview), "Предварительный просмотр"},
+        {Cmd(CommandId::AppExit), "&Выход"},
+        {Cmd(CommandIdA::ExitDocumentMenu), "&Выход"},
+        {Cmd(CommandId::ModeCompose), "&Составление документа"},
+        {Cmd(CommandId::ModeChangeTemplate), "&Изменение шаблона"},
+        {Cmd(CommandId::ModeEditText), "&Правка текста документа"},
+        {Cmd(CommandId::ClearEditBuffer), "Очистить буфер правки текста"},
+        {Cmd(CommandIdA::RunDialog), "Запускать Диалог"},
+        {Cmd(CommandIdA::OpenAlwaysCompose), "Открывать всегда в режиме Составления"},
+        {Cmd(CommandIdA::OpenAlwaysChange), "Открывать всегда в режиме Изменения"},
+        {Cmd(CommandIdA::OpenPreviousMode), "Открывать в предыдущем режиме"},
+        {Cmd(CommandIdA::LoadRecentTemplate), "Открывать недавний шаблон"},
+        {Cmd(CommandIdA::LoadRegister), "Открывать реестр договоров"},
+        {Cmd(CommandIdA::LoadRegisterExtract), "Открывать последнюю выписку из реестра"},
+        {Cmd(CommandIdA::LoadControl), "Открывать журнал контроля заданий"},
+        {Cmd(CommandIdA::LoadNothing), "Не открывать документы при запуске"},
+        {Cmd(CommandId::TextStructure), "Структура &текста"},
+        {Cmd(CommandId::DialogEditor), "Редактор &диалогов"},
+        {Cmd(CommandId::VariablesList), "Текущие &переменные"},
+        {Cmd(CommandId::SetupData), "&Установочные данные\tF2"},
+        {Cmd(CommandId::Parties), "&Стороны\tF3"},
+        {Cmd(CommandId::Terms), "Условия\tF4"},
+        {Cmd(CommandIdA::Databases), "&Базы данных"},
+        {Cmd(CommandIdA::FragmentLists), "Списки &фрагментов"},
+        {Cmd(CommandIdA::ClauseCollection), "Сборник пунктов"},
+        {Cmd(CommandIdA::RegisterOwner), "Владелец реестра"},
+        {Cmd(CommandIdA::Register), "&Реестр"},
+        {Cmd(CommandIdA::RegisterFilter), "&Поиск / Отбор"},
+        {Cmd(CommandIdA::Control), "&Контроль"},
+        {Cmd(CommandId::RegisterDocument), "&Зарегистрировать документ"},
+        {Cmd(CommandIdA::DataSources), "Источники данных"},
+        {Cmd(CommandId::StylesMenu), "Стили форматирования"},
+        {Cmd(CommandIdA::RegionalFormats), "Региональные настройки"},
+        {Cmd(CommandIdA::PageAndFooters), "Страница / Коллонтитулы"},
+        {Cmd(CommandIdA::ViewToolbar), "&Панель инструментов"},
+        {Cmd(CommandIdA::ToolbarText), "По&дписи к кнопкам панели"},
+        {Cmd(CommandIdA::ViewStatusBar), "&Статусная строка"},
+        {Cmd(CommandId::WindowNew), "&Новое окно"},
+        {Cmd(CommandId::WindowArrange), "&Упорядочить"},
+        {Cmd(CommandId::WindowSplit), "&Разделить"},
+        {Cmd(CommandId::Help), "Помощь"},
+        {Cmd(CommandIdA::HomePage), "Домашняя страница программы"},
+        {Cmd(CommandIdA::AppAbout), "&О программе"},
     };
     for (const Item& item : items)
         MakeAction(item.id, QString::fromUtf8(item.text));
     // "Параметры" of the register menu runs the same command as F2.
-    MakeAction(137, QStringLiteral("Параметры"))->setObjectName(QStringLiteral("cmd137params"));
+    MakeAction(Cmd(CommandId::SetupData), QStringLiteral("Параметры"))
+        ->setObjectName(QStringLiteral("cmd137params"));
 
-    for (int id : {32828, 32864, 32865, 32866, 32821, 32822, 32826, 32823, 32824, 32799, 32798, 32797, 59392,
-                   32905, 59393})
+    for (int id : {Cmd(CommandIdA::RunDialog), Cmd(CommandIdA::OpenAlwaysCompose), Cmd(CommandIdA::OpenAlwaysChange),
+                   Cmd(CommandIdA::OpenPreviousMode), Cmd(CommandIdA::LoadRecentTemplate),
+                   Cmd(CommandIdA::LoadRegister), Cmd(CommandIdA::LoadRegisterExtract), Cmd(CommandIdA::LoadControl),
+                   Cmd(CommandIdA::LoadNothing), Cmd(CommandId::ModeCompose), Cmd(CommandId::ModeChangeTemplate),
+                   Cmd(CommandId::ModeEditText), Cmd(CommandIdA::ViewToolbar), Cmd(CommandIdA::ToolbarText),
+                   Cmd(CommandIdA::ViewStatusBar)})
         m_actions[id]->setCheckable(true);
     auto group = [this](std::initializer_list<int> ids) {
         auto* radio = new QActionGroup(this);
@@ -182,31 +199,35 @@ void CMainFrame::CreateActions()
         for (int id : ids)
             radio->addAction(m_actions[id]);
     };
-    group({32864, 32865, 32866});
-    group({32821, 32822, 32826, 32823, 32824});
-    group({32799, 32798, 32797});
+    group({Cmd(CommandIdA::OpenAlwaysCompose), Cmd(CommandIdA::OpenAlwaysChange), Cmd(CommandIdA::OpenPreviousMode)});
+    group({Cmd(CommandIdA::LoadRecentTemplate), Cmd(CommandIdA::LoadRegister), Cmd(CommandIdA::LoadRegisterExtract),
+           Cmd(CommandIdA::LoadControl), Cmd(CommandIdA::LoadNothing)});
+    group({Cmd(CommandId::ModeCompose), Cmd(CommandId::ModeChangeTemplate), Cmd(CommandId::ModeEditText)});
 
     // Shortcuts. The menus show F2, F3 and F4 for the question commands, and
     // they work as shown.
-    m_actions[131]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_actions[141]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_actions[142]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F5)});
-    m_actions[137]->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    m_actions[138]->setShortcut(QKeySequence(Qt::Key_F3));
-    m_actions[140]->setShortcut(QKeySequence(Qt::Key_F4));
-    m_actions[57648]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    m_actions[57651]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    for (QAction* action : {m_actions[131], m_actions[141], m_actions[142], m_actions[137], m_actions[138],
-                            m_actions[140], m_actions[57648], m_actions[57651]})
+    m_actions[Cmd(CommandIdA::TemplateLibrary)]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_actions[Cmd(CommandIdA::Print)]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_actions[Cmd(CommandIdA::PrintPreview)]->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F5)});
+    m_actions[Cmd(CommandId::SetupData)]->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    m_actions[Cmd(CommandId::Parties)]->setShortcut(QKeySequence(Qt::Key_F3));
+    m_actions[Cmd(CommandId::Terms)]->setShortcut(QKeySequence(Qt::Key_F4));
+    m_actions[Cmd(CommandId::WindowNew)]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    m_actions[Cmd(CommandId::WindowSplit)]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    for (QAction* action : {m_actions[Cmd(CommandIdA::TemplateLibrary)], m_actions[Cmd(CommandIdA::Print)],
+                            m_actions[Cmd(CommandIdA::PrintPreview)], m_actions[Cmd(CommandId::SetupData)],
+                            m_actions[Cmd(CommandId::Parties)], m_actions[Cmd(CommandId::Terms)],
+                            m_actions[Cmd(CommandId::WindowNew)], m_actions[Cmd(CommandId::WindowSplit)]})
         action->setShortcutVisibleInContextMenu(true);
 
     // Commands that only a shortcut carries.
-    QList<CommandShortcut> keys = ClipboardShortcuts(32833, 32842);
+    QList<CommandShortcut> keys = ClipboardShortcuts(Cmd(CommandId::EditCopyA), Cmd(CommandId::EditCutA));
     keys += {
-        {57603, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {136, {QKeySequence(Qt::ALT | Qt::Key_1)}},
-        {146, {QKeySequence(Qt::ALT | Qt::Key_2)}},
-        {130, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+        {Cmd(CommandId::FileSave), {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {Cmd(CommandId::QuestionsAgain1), {QKeySequence(Qt::ALT | Qt::Key_1)}},
+        {Cmd(CommandId::QuestionsAgain2), {QKeySequence(Qt::ALT | Qt::Key_2)}},
+        {Cmd(CommandIdA::Find), {QKeySequence(Qt::CTRL | Qt::Key_F)}},
     };
     for (const CommandShortcut& key : keys) {
         QAction* action = MakeAction(key.id, QString());
@@ -229,97 +250,103 @@ void CMainFrame::BuildMenuBar(bool documentMenu)
     };
 
     QMenu* file = menuOf("&Шаблон");
-    add(file, 131);
-    m_actions[32885]->setText(documentMenu ? QStringLiteral("Экспорт в MSWord") : QStringLiteral("&Открыть в MSWord"));
-    add(file, 32885);
-    add(file, 57602);
+    add(file, Cmd(CommandIdA::TemplateLibrary));
+    m_actions[Cmd(CommandId::ExportA)]->setText(documentMenu ? QStringLiteral("Экспорт в MSWord")
+                                                             : QStringLiteral("&Открыть в MSWord"));
+    add(file, Cmd(CommandId::ExportA));
+    add(file, Cmd(CommandId::FileClose));
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("Недавние документы"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(recent); });
     FillRecentFiles(recent);
     file->addSeparator();
-    add(file, 141);
-    add(file, 142);
+    add(file, Cmd(CommandIdA::Print));
+    add(file, Cmd(CommandIdA::PrintPreview));
     file->addSeparator();
-    add(file, documentMenu ? 59144 : 57665);
+    add(file, documentMenu ? Cmd(CommandIdA::ExitDocumentMenu) : Cmd(CommandId::AppExit));
 
     QMenu* mode = menuOf("&Режим");
-    add(mode, 32799);
-    add(mode, 32798);
+    add(mode, Cmd(CommandId::ModeCompose));
+    add(mode, Cmd(CommandId::ModeChangeTemplate));
     mode->addSeparator();
-    add(mode, 32797);
-    add(mode, 32825);
+    add(mode, Cmd(CommandId::ModeEditText));
+    add(mode, Cmd(CommandId::ClearEditBuffer));
     mode->addSeparator();
     QMenu* onOpen = mode->addMenu(QStringLiteral("При открытии шаблонов"));
     connect(onOpen, &QMenu::aboutToShow, this, [this, onOpen] { UpdateCommandUI(onOpen->actions()); });
-    add(onOpen, 32828);
+    add(onOpen, Cmd(CommandIdA::RunDialog));
     onOpen->addSeparator();
-    add(onOpen, 32864);
-    add(onOpen, 32865);
-    add(onOpen, 32866);
+    add(onOpen, Cmd(CommandIdA::OpenAlwaysCompose));
+    add(onOpen, Cmd(CommandIdA::OpenAlwaysChange));
+    add(onOpen, Cmd(CommandIdA::OpenPreviousMode));
     QMenu* onStart = mode->addMenu(QStringLiteral("При запуске программы"));
     connect(onStart, &QMenu::aboutToShow, this, [this, onStart] { UpdateCommandUI(onStart->actions()); });
-    add(onStart, 32821);
-    add(onStart, 32822);
-    add(onStart, 32826);
-    add(onStart, 32823);
+    add(onStart, Cmd(CommandIdA::LoadRecentTemplate));
+    add(onStart, Cmd(CommandIdA::LoadRegister));
+    add(onStart, Cmd(CommandIdA::LoadRegisterExtract));
+    add(onStart, Cmd(CommandIdA::LoadControl));
     onStart->addSeparator();
-    add(onStart, 32824);
+    add(onStart, Cmd(CommandIdA::LoadNothing));
 
     QMenu* data = menuOf("&Данные");
     const bool plain = documentMenu;
-    m_actions[203]->setText(plain ? QStringLiteral("Структура текста") : QStringLiteral("Структура &текста"));
-    m_actions[32785]->setText(plain ? QStringLiteral("Редактор диалогов") : QStringLiteral("Редактор &диалогов"));
-    m_actions[32786]->setText(plain ? QStringLiteral("Текущие переменные") : QStringLiteral("Текущие &переменные"));
-    m_actions[32794]->setText(plain ? QStringLiteral("Базы данных") : QStringLiteral("&Базы данных"));
-    m_actions[32796]->setText(plain ? QStringLiteral("Списки фрагментов") : QStringLiteral("Списки &фрагментов"));
-    add(data, 203);
-    add(data, 32785);
-    add(data, 32786);
+    m_actions[Cmd(CommandId::TextStructure)]->setText(plain ? QStringLiteral("Структура текста")
+                                                            : QStringLiteral("Структура &текста"));
+    m_actions[Cmd(CommandId::DialogEditor)]->setText(plain ? QStringLiteral("Редактор диалогов")
+                                                           : QStringLiteral("Редактор &диалогов"));
+    m_actions[Cmd(CommandId::VariablesList)]->setText(plain ? QStringLiteral("Текущие переменные")
+                                                            : QStringLiteral("Текущие &переменные"));
+    m_actions[Cmd(CommandIdA::Databases)]->setText(plain ? QStringLiteral("Базы данных")
+                                                         : QStringLiteral("&Базы данных"));
+    m_actions[Cmd(CommandIdA::FragmentLists)]->setText(plain ? QStringLiteral("Списки фрагментов")
+                                                             : QStringLiteral("Списки &фрагментов"));
+    add(data, Cmd(CommandId::TextStructure));
+    add(data, Cmd(CommandId::DialogEditor));
+    add(data, Cmd(CommandId::VariablesList));
     data->addSeparator();
-    add(data, 137);
-    add(data, 138);
-    add(data, 140);
+    add(data, Cmd(CommandId::SetupData));
+    add(data, Cmd(CommandId::Parties));
+    add(data, Cmd(CommandId::Terms));
     data->addSeparator();
-    add(data, 32794);
-    add(data, 32796);
-    add(data, 32787);
+    add(data, Cmd(CommandIdA::Databases));
+    add(data, Cmd(CommandIdA::FragmentLists));
+    add(data, Cmd(CommandIdA::ClauseCollection));
 
     QMenu* records = menuOf("&Учет");
-    add(records, 202);
+    add(records, Cmd(CommandIdA::RegisterOwner));
     records->addSeparator();
-    add(records, 132);
-    add(records, 135);
-    add(records, 133);
+    add(records, Cmd(CommandIdA::Register));
+    add(records, Cmd(CommandIdA::RegisterFilter));
+    add(records, Cmd(CommandIdA::Control));
     records->addAction(findChild<QAction*>(QStringLiteral("cmd137params")));
     records->addSeparator();
-    add(records, 143);
+    add(records, Cmd(CommandId::RegisterDocument));
 
     QMenu* setup = menuOf("&Настройка");
-    add(setup, 32901);
+    add(setup, Cmd(CommandIdA::DataSources));
     setup->addSeparator();
-    add(setup, 32886);
-    add(setup, 32779);
-    add(setup, 32780);
+    add(setup, Cmd(CommandId::StylesMenu));
+    add(setup, Cmd(CommandIdA::RegionalFormats));
+    add(setup, Cmd(CommandIdA::PageAndFooters));
     setup->addSeparator();
-    add(setup, 59392);
-    add(setup, 32905);
-    add(setup, 59393);
+    add(setup, Cmd(CommandIdA::ViewToolbar));
+    add(setup, Cmd(CommandIdA::ToolbarText));
+    add(setup, Cmd(CommandIdA::ViewStatusBar));
 
     QMenu* window = menuOf("&Окно");
-    add(window, 57648);
-    add(window, 57650);
-    add(window, 57651);
+    add(window, Cmd(CommandId::WindowNew));
+    add(window, Cmd(CommandId::WindowArrange));
+    add(window, Cmd(CommandId::WindowSplit));
     window->addSeparator();
     QMenu* list = window->addMenu(QStringLiteral("Список окон"));
     connect(list, &QMenu::aboutToShow, this, [this, list] { FillWindowList(list); });
 
     QMenu* help = menuOf("&Помощь");
-    add(help, 57670);
+    add(help, Cmd(CommandId::Help));
     help->addSeparator();
-    add(help, 151);
+    add(help, Cmd(CommandIdA::HomePage));
     help->addSeparator();
-    add(help, 57664);
+    add(help, Cmd(CommandIdA::AppAbout));
 }
 
 void CMainFrame::BuildToolbar()
@@ -356,7 +383,7 @@ void CMainFrame::FillRecentFiles(QMenu* menu)
             continue;
         ++shown;
         QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(shown).arg(path));
-        action->setData(57616 + i);
+        action->setData(Cmd(CommandId::FileMruFirst) + i);
         // A file that cannot be opened leaves the list, as the class library does.
         connect(action, &QAction::triggered, this, [path] {
             if (!theApp.OpenDocumentFile(path))
@@ -396,9 +423,9 @@ bool CMainFrame::RouteCommand(int id)
     if (CTervikDoc* doc = ActiveDocument()) {
         (void)doc;
         switch (id) {
-        case 57603: SaveActiveDocument(); return true;
-        case 57602: ActiveChildFrame()->DestroyWindow(); return true;
-        case 57637:
+        case Cmd(CommandId::FileSave): SaveActiveDocument(); return true;
+        case Cmd(CommandId::FileClose): ActiveChildFrame()->DestroyWindow(); return true;
+        case Cmd(CommandIdA::EditPaste):
             if (view)
                 view->OnEditPaste();
             return true;
@@ -421,28 +448,28 @@ void CMainFrame::UpdateCommandUI(const QList<QAction*>& actions)
 void CMainFrame::UpdateAction(QAction* action)
 {
     const int id = action->data().toInt();
-    if (id >= 57616 && id < 57616 + 15)
+    if (id >= Cmd(CommandId::FileMruFirst) && id < Cmd(CommandId::FileMruFirst) + 15)
         return;
     if (IsDocumentCommand(id)) {
         UpdateDocumentCommand(id, action);
         return;
     }
     switch (id) {
-    case 32821:
+    case Cmd(CommandIdA::LoadRecentTemplate):
         action->setEnabled(CDataFolders::FileExists(g_dataFolders.workspaceFolder));
         action->setChecked(m_nLoadLastDocument == 1);
         return;
-    case 32822: action->setChecked(m_nLoadLastDocument == 2); return;
-    case 32826: action->setChecked(m_nLoadLastDocument == 3); return;
-    case 32823: action->setChecked(m_nLoadLastDocument == 4); return;
-    case 32824: action->setChecked(m_nLoadLastDocument == 0); return;
-    case 32828: action->setChecked(g_appState.runDialog != 0); return;
-    case 32864: action->setChecked(g_appState.openMode == 1); return;
-    case 32865: action->setChecked(g_appState.openMode == 2); return;
-    case 32866: action->setChecked(g_appState.openMode == 0); return;
-    case 32905: action->setChecked(m_bShowToolbarText != 0); return;
-    case 59392: action->setChecked(m_pToolBar && m_pToolBar->isVisibleTo(this)); return;
-    case 59393: action->setChecked(statusBar()->isVisibleTo(this)); return;
+    case Cmd(CommandIdA::LoadRegister): action->setChecked(m_nLoadLastDocument == 2); return;
+    case Cmd(CommandIdA::LoadRegisterExtract): action->setChecked(m_nLoadLastDocument == 3); return;
+    case Cmd(CommandIdA::LoadControl): action->setChecked(m_nLoadLastDocument == 4); return;
+    case Cmd(CommandIdA::LoadNothing): action->setChecked(m_nLoadLastDocument == 0); return;
+    case Cmd(CommandIdA::RunDialog): action->setChecked(g_appState.runDialog != 0); return;
+    case Cmd(CommandIdA::OpenAlwaysCompose): action->setChecked(g_appState.openMode == 1); return;
+    case Cmd(CommandIdA::OpenAlwaysChange): action->setChecked(g_appState.openMode == 2); return;
+    case Cmd(CommandIdA::OpenPreviousMode): action->setChecked(g_appState.openMode == 0); return;
+    case Cmd(CommandIdA::ToolbarText): action->setChecked(m_bShowToolbarText != 0); return;
+    case Cmd(CommandIdA::ViewToolbar): action->setChecked(m_pToolBar && m_pToolBar->isVisibleTo(this)); return;
+    case Cmd(CommandIdA::ViewStatusBar): action->setChecked(statusBar()->isVisibleTo(this)); return;
     default: action->setEnabled(true); return;
     }
 }
@@ -453,56 +480,56 @@ bool CMainFrame::OnCmdMsg(int id)
 {
     CMainFrameSharedHost shared(*this);
     switch (id) {
-    case 131: RunSharedTemplateLibrary(shared, 0); return true;
-    case 57670: RunSharedTemplateLibrary(shared, 1); return true;
-    case 151: OpenPageInUserProgram(QUrl(QString::fromLatin1(kHomePage))); return true;
-    case 202: OnRegisterOwner(); return true;
+    case Cmd(CommandIdA::TemplateLibrary): RunSharedTemplateLibrary(shared, 0); return true;
+    case Cmd(CommandId::Help): RunSharedTemplateLibrary(shared, 1); return true;
+    case Cmd(CommandIdA::HomePage): OpenPageInUserProgram(QUrl(QString::fromLatin1(kHomePage))); return true;
+    case Cmd(CommandIdA::RegisterOwner): OnRegisterOwner(); return true;
     // The register (132) and control (133) pages go on to the application.
-    case 135: OnRegisterFilter(); return true;
-    case 32779:
+    case Cmd(CommandIdA::RegisterFilter): OnRegisterFilter(); return true;
+    case Cmd(CommandIdA::RegionalFormats):
         if (CheckDataFolder(DataFolderKind::Databases))
             ShowRegionalFormatsDialog(nullptr);
         return true;
-    case 32787: RunSharedClauseCollection(shared); return true;
-    case 32794: RunSharedDatabases(shared); return true;
-    case 32796: RunSharedFragmentLists(shared); return true;
-    case 32901: RunSharedDataSources(shared); return true;
-    case 32792: OnDatabasePaths(); return true;
-    case 32821: SetLoadLastDocument(1); return true;
-    case 32822: SetLoadLastDocument(2); return true;
-    case 32826: SetLoadLastDocument(3); return true;
-    case 32823: SetLoadLastDocument(4); return true;
-    case 32824: SetLoadLastDocument(0); return true;
-    case 32781: ToggleSharedLoadLastDocument(shared); return true;
-    case 32828: g_appState.runDialog = g_appState.runDialog != 0 ? 0 : 1; return true;
-    case 32864: g_appState.openMode = 1; return true;
-    case 32865: g_appState.openMode = 2; return true;
-    case 32866: g_appState.openMode = 0; return true;
-    case 32905:
+    case Cmd(CommandIdA::ClauseCollection): RunSharedClauseCollection(shared); return true;
+    case Cmd(CommandIdA::Databases): RunSharedDatabases(shared); return true;
+    case Cmd(CommandIdA::FragmentLists): RunSharedFragmentLists(shared); return true;
+    case Cmd(CommandIdA::DataSources): RunSharedDataSources(shared); return true;
+    case Cmd(CommandIdA::DatabasePaths): OnDatabasePaths(); return true;
+    case Cmd(CommandIdA::LoadRecentTemplate): SetLoadLastDocument(1); return true;
+    case Cmd(CommandIdA::LoadRegister): SetLoadLastDocument(2); return true;
+    case Cmd(CommandIdA::LoadRegisterExtract): SetLoadLastDocument(3); return true;
+    case Cmd(CommandIdA::LoadControl): SetLoadLastDocument(4); return true;
+    case Cmd(CommandIdA::LoadNothing): SetLoadLastDocument(0); return true;
+    case Cmd(CommandIdA::ToggleLoadLastDocument): ToggleSharedLoadLastDocument(shared); return true;
+    case Cmd(CommandIdA::RunDialog): g_appState.runDialog = g_appState.runDialog != 0 ? 0 : 1; return true;
+    case Cmd(CommandIdA::OpenAlwaysCompose): g_appState.openMode = 1; return true;
+    case Cmd(CommandIdA::OpenAlwaysChange): g_appState.openMode = 2; return true;
+    case Cmd(CommandIdA::OpenPreviousMode): g_appState.openMode = 0; return true;
+    case Cmd(CommandIdA::ToolbarText):
         m_bShowToolbarText = m_bShowToolbarText != 0 ? 0 : 1;
         if (m_pToolBar)
             m_pToolBar->setToolButtonStyle(m_bShowToolbarText ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         return true;
-    case 59392:
+    case Cmd(CommandIdA::ViewToolbar):
         if (m_pToolBar)
             m_pToolBar->setVisible(!m_pToolBar->isVisibleTo(this));
         return true;
-    case 59393: statusBar()->setVisible(!statusBar()->isVisibleTo(this)); return true;
-    case 57665:
-    case 59144: close(); return true;
+    case Cmd(CommandIdA::ViewStatusBar): statusBar()->setVisible(!statusBar()->isVisibleTo(this)); return true;
+    case Cmd(CommandId::AppExit):
+    case Cmd(CommandIdA::ExitDocumentMenu): close(); return true;
     // Commands that only stay enabled.
-    case 35001:
-    case 134:
-    case 136:
-    case 146:
-    case 152:
-    case 32775:
-    case 32815:
-    case 32816:
-    case 32817:
-    case 32818:
-    case 32819:
-    case 32820: return true;
+    case Cmd(CommandIdA::Customize):
+    case Cmd(CommandIdA::NoOp134):
+    case Cmd(CommandId::QuestionsAgain1):
+    case Cmd(CommandId::QuestionsAgain2):
+    case Cmd(CommandIdA::NoOp152):
+    case Cmd(CommandIdA::NoOp32775):
+    case Cmd(CommandIdA::NoOp32815):
+    case Cmd(CommandIdA::NoOp32816):
+    case Cmd(CommandIdA::NoOp32817):
+    case Cmd(CommandIdA::NoOp32818):
+    case Cmd(CommandIdA::NoOp32819):
+    case Cmd(CommandIdA::NoOp32820): return true;
     default: return false;
     }
 }
@@ -545,7 +572,7 @@ void CMainFrame::OnRegisterOwner()
                 continue;
             if (CTervikView* view = ActiveView()) {
                 if (view->m_nViewMode == ViewModeEditText)
-                    view->OnCommand(32799);
+                    view->OnCommand(Cmd(CommandId::ModeCompose));
                 else
                     view->RefreshBody(0);
             }

@@ -24,9 +24,11 @@
 #include "model/association.h"
 #include "model/datafolders.h"
 #include "model/usersettings.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/qttranslations.h"
+#include "programa/ui/commandids_a.h"
 #include "questions/questionpickers.h"
 #include "questions/ui/questionsui.h"
 #include "questions/ui/treecheckchange.h"
@@ -82,7 +84,7 @@ public:
     void ChooseRegisterOwner(CTervikView&) override
     {
         if (g_pMainFrame)
-            g_pMainFrame->OnCmdMsg(202);
+            g_pMainFrame->OnCmdMsg(Cmd(CommandIdA::RegisterOwner));
     }
     void RefreshRegisterAndControlPages() override
     {
@@ -311,7 +313,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
         // File New is the application's command, not the main window's own.
         g_pendingArchiveRecordId = recordId;
         if (g_pMainFrame)
-            theApp.OnCmdMsg(57600);
+            theApp.OnCmdMsg(Cmd(CommandId::FileNew));
     });
     SetRegisterWindowHooks(
         [](const QString& name, int action) {
@@ -411,11 +413,11 @@ int CTervikApp::ExitInstance()
 bool CTervikApp::OnCmdMsg(int id)
 {
     switch (id) {
-    case 57664: OnAppAbout(); return true;
-    case 57600: OnFileNew(); return true;
-    case 57606: RunPrintSetup(m_pMainWnd); return true;
-    case 132: OnRegister(); return true;
-    case 133: OnControl(); return true;
+    case Cmd(CommandIdA::AppAbout): OnAppAbout(); return true;
+    case Cmd(CommandId::FileNew): OnFileNew(); return true;
+    case Cmd(CommandId::FilePrintSetup): RunPrintSetup(m_pMainWnd); return true;
+    case Cmd(CommandIdA::Register): OnRegister(); return true;
+    case Cmd(CommandIdA::Control): OnControl(); return true;
     default: return false;
     }
 }

@@ -13,7 +13,10 @@
 #include "htmlview/viewglobals.h"
 #include "htmlview/viewmodes.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/program.h"
+#include "programa/ui/commandids_a.h"
 #include "questions/questionwizard.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -76,31 +79,31 @@ void CTervikView::InstallProgramACommands()
 bool CTervikView::OnCommandA(int id)
 {
     switch (id) {
-    case CmdRegisterDocument: OnRegisterDocument(); return true;
-    case CmdStyles: OnStyles(); return true;
-    case CmdStylesMenu: return OnCommand(CmdStyles);
-    case CmdSetupData: OnSetupData(); return true;
-    case CmdParties: OnParties(); return true;
-    case CmdTerms: OnTerms(); return true;
-    case CmdModeCompose: OnModeComposeDocument(); return true;
-    case CmdModeChangeTemplate: OnModeChangeTemplate(); return true;
-    case CmdModeEditText: OnModeEditText(); return true;
-    case CmdClearEditBuffer: OnClearEditBuffer(); return true;
-    case CmdUndoAllEdits: return OnCommand(CmdClearEditBuffer);
-    case CmdQuestionsAgain1:
-    case CmdQuestionsAgain2: OnQuestionsAgain(); return true;
-    case CmdToggleDevelopMode: OnDevelopMode(); return true;
-    case CmdDialogEditor: OnDialogEditor(); return true;
-    case CmdVariablesList: OnVariablesList(); return true;
-    case CmdTextStructure: OnTextStructure(); return true;
+    case Cmd(CommandId::RegisterDocument): OnRegisterDocument(); return true;
+    case Cmd(CommandId::Styles): OnStyles(); return true;
+    case Cmd(CommandId::StylesMenu): return OnCommand(Cmd(CommandId::Styles));
+    case Cmd(CommandId::SetupData): OnSetupData(); return true;
+    case Cmd(CommandId::Parties): OnParties(); return true;
+    case Cmd(CommandId::Terms): OnTerms(); return true;
+    case Cmd(CommandId::ModeCompose): OnModeComposeDocument(); return true;
+    case Cmd(CommandId::ModeChangeTemplate): OnModeChangeTemplate(); return true;
+    case Cmd(CommandId::ModeEditText): OnModeEditText(); return true;
+    case Cmd(CommandId::ClearEditBuffer): OnClearEditBuffer(); return true;
+    case Cmd(CommandId::UndoAllEdits): return OnCommand(Cmd(CommandId::ClearEditBuffer));
+    case Cmd(CommandId::QuestionsAgain1):
+    case Cmd(CommandId::QuestionsAgain2): OnQuestionsAgain(); return true;
+    case Cmd(CommandId::ToggleDevelopMode): OnDevelopMode(); return true;
+    case Cmd(CommandId::DialogEditor): OnDialogEditor(); return true;
+    case Cmd(CommandId::VariablesList): OnVariablesList(); return true;
+    case Cmd(CommandId::TextStructure): OnTextStructure(); return true;
     // The menu's "Открыть в MSWord" and the toolbar's "Экспорт" are one export.
-    case CmdExportToolbar: return OnCommand(CmdExportA);
+    case Cmd(CommandId::ExportToolbar): return OnCommand(Cmd(CommandId::ExportA));
     // Printing, preview, page set-up and headers and footers.
-    case 141: NewPrintMy(); return true;
-    case 142: ViewServices().PrintPreview(*this); return true;
-    case 32780:
-    case 32788: NewPageSetup(); return true;
-    case 32789: SetHeaderAndFooter(); return true;
+    case Cmd(CommandIdA::Print): NewPrintMy(); return true;
+    case Cmd(CommandIdA::PrintPreview): ViewServices().PrintPreview(*this); return true;
+    case Cmd(CommandIdA::PageAndFooters):
+    case Cmd(CommandIdA::PageSetup): NewPageSetup(); return true;
+    case Cmd(CommandIdA::HeaderAndFooter): SetHeaderAndFooter(); return true;
     default: return false;
     }
 }
@@ -179,7 +182,7 @@ void CTervikView::RunModeCommand(int command)
     }
     if (steps.newMode >= 0) {
         m_nViewMode = steps.newMode;
-        doc.body.settingsTree.header.val5 = uint16_t(steps.newMode);
+        SetStoredViewMode(doc.body, steps.newMode);
         doc.m_bEditBufferChanged = 1;
     }
     if (steps.loadArchived)
@@ -191,13 +194,13 @@ void CTervikView::RunModeCommand(int command)
     }
 }
 
-void CTervikView::OnModeComposeDocument() { RunModeCommand(CmdModeCompose); }
+void CTervikView::OnModeComposeDocument() { RunModeCommand(Cmd(CommandId::ModeCompose)); }
 
-void CTervikView::OnModeChangeTemplate() { RunModeCommand(CmdModeChangeTemplate); }
+void CTervikView::OnModeChangeTemplate() { RunModeCommand(Cmd(CommandId::ModeChangeTemplate)); }
 
-void CTervikView::OnModeEditText() { RunModeCommand(CmdModeEditText); }
+void CTervikView::OnModeEditText() { RunModeCommand(Cmd(CommandId::ModeEditText)); }
 
-void CTervikView::OnClearEditBuffer() { RunModeCommand(CmdClearEditBuffer); }
+void CTervikView::OnClearEditBuffer() { RunModeCommand(Cmd(CommandId::ClearEditBuffer)); }
 
 void CTervikView::OnDevelopMode()
 {
@@ -266,7 +269,7 @@ void CTervikView::OnRegisterDocument()
         ViewServices().RefreshRegisterAndControlPages();
         return;
     case DocKindArchived:
-        RunModeCommand(CmdRegisterDocument);
+        RunModeCommand(Cmd(CommandId::RegisterDocument));
         return;
     default:
         if (ViewServices().RunOuterDocumentRegistration(*this) && doc.documentKind == DocKindRegister &&
@@ -302,7 +305,7 @@ void CTervikView::StandA(int n)
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    switch (doc.body.settingsTree.header.kind) {
+    switch (StoredKind(doc.body)) {
     case DocKindRegister: {
         const int which = doc.GetTitle() == QStringLiteral("Выписка из реестра") ? 1 : 0;
         if (ViewServices().RunPageParameters(*this, which))
@@ -330,7 +333,7 @@ void CTervikView::OnParties()
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    switch (doc.body.settingsTree.header.kind) {
+    switch (StoredKind(doc.body)) {
     case DocKindTemplate:
         if (doc.body.dialogTree.GetCount() < 2)
             OnDialogEditor();
@@ -351,7 +354,7 @@ void CTervikView::OnTerms()
     if (!m_pDocument)
         return;
     CTervikDoc& doc = *m_pDocument;
-    switch (doc.body.settingsTree.header.kind) {
+    switch (StoredKind(doc.body)) {
     case DocKindTemplate:
         if (doc.body.dialogTree.GetCount() < 3)
             OnDialogEditor();

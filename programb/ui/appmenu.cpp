@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "platform/commandids.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/ribbonbutton.h"
 #include "programb/ui/ribbonicons.h"
@@ -198,11 +199,11 @@ void CAppMenu::FillRecentDocuments()
     }
     // One entry per remembered file: the actions that carry a text.
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* action = m_actions(kRecentFileFirst + i);
+        QAction* action = m_actions(Cmd(CommandId::FileMruFirst) + i);
         if (!action || !action->isVisible() || action->text().isEmpty())
             continue;
         auto* button = new CRibbonButton(action, action->text(), m_recentList->parentWidget());
-        button->setObjectName(QStringLiteral("id%1").arg(kRecentFileFirst + i));
+        button->setObjectName(QStringLiteral("id%1").arg(Cmd(CommandId::FileMruFirst) + i));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->SetClosesPopup(this);

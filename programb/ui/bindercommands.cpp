@@ -5,6 +5,7 @@
 #include "htmlview/ui/tervikview.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "programb/bindernames.h"
 #include "programb/cardmodel.h"
@@ -17,6 +18,7 @@
 #include "appshell/mainframestate.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
+#include "register/registercard.h"
 
 namespace progb {
 
@@ -98,13 +100,12 @@ void SaveViewToBinder(CTervikView& view)
         return;
     if (!CheckSharedDataFolder(DataFolderKind::Binders, view.window()))
         return;
-    CPun& root = document->body.settingsTree.header;
-    if (document->documentKind == DocKindArchivedText && root.val5 == ViewModeEditText) {
+    if (document->documentKind == DocKindArchivedText && StoredViewMode(document->body) == ViewModeEditText) {
         // A filed text edited by hand goes back into its record.
         if (!document->IsModified())
             return;
         document->StoreArchivedText(document->m_nArchivedId, QString(), BinderOfArchivedTitle(document->GetTitle()));
-        root.val5 = ViewModeCompose;
+        SetStoredViewMode(document->body, ViewModeCompose);
         view.m_nViewMode = ViewModeCompose;
         document->body.bodyTree.header.text4.clear();
         view.m_bTextKept = 0;
@@ -114,7 +115,7 @@ void SaveViewToBinder(CTervikView& view)
     CBinderFilingHost host(view);
     if (!SaveToBinder(*document, host))
         return;
-    if (root.val5 == ViewModeEditText || document->documentKind == DocKindArchivedText)
+    if (StoredViewMode(document->body) == ViewModeEditText || document->documentKind == DocKindArchivedText)
         return;
     view.m_bPageLoaded = 0;
     document->SetNextRegisterNumber();
@@ -137,7 +138,7 @@ void OpenActiveBinderOfView(CTervikView& view)
         if (!BinderFileExists(binder))
             return;
     } else {
-        binder = document->body.settingsTree.header.text1;
+        binder = LinkedBinder(document->body);
         while (!BinderFileExists(binder)) {
             if (ShowMessage(FilingChooseBinderText(), MsgButtons::YesNo, MsgIcon::Question) != MsgReply::Yes)
                 return;
@@ -145,7 +146,7 @@ void OpenActiveBinderOfView(CTervikView& view)
             if (!ChooseBinderInLibrary(view.window(), &chosen) || chosen.isEmpty())
                 return;
             binder = chosen;
-            document->body.settingsTree.header.text1 = chosen;
+            SetLinkedBinder(document->body, chosen);
         }
     }
     // An open binder page is brought forward, else the file is opened.
@@ -189,7 +190,7 @@ void RunBinderCardOfRecord(CTervikView& view, int id)
         document->m_bEditBufferChanged = 1;
         view.RefreshBody(0);
         document->AutoSave();
-    } else if (code == 2187) {
+    } else if (code == kCardTextWanted) {
         g_pendingArchiveTable = table;
         g_pendingArchiveRecordId = card.m_nRecordId;
         theApp.OnFileNew();

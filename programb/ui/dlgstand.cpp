@@ -23,6 +23,17 @@ namespace progb {
 
 namespace {
 
+// The buttons' control ids.
+enum StandButton : int {
+    kLinkedCheck = 1172,
+    kBindersButton = 1243,
+    kCalculatorButton = 1245,
+    kCalendarButton = 1246,
+    kClearDateButton = 1247,
+    kClearNumberButton = 1248,
+    kUnlinkButton = 1249,
+};
+
 // Dialog units of the template (MS Shell Dlg 8) in pixels.
 QRect StandDlu(int x, int y, int width, int height)
 {
@@ -99,21 +110,23 @@ CDlgStand::CDlgStand(CTervikDoc& document, QWidget* parent)
     QLabel* dateLabel = StandLabel(this, QStringLiteral("Дата документа"), StandDlu(8, 15, 74, 12));
     m_date = StandEdit(this, 1170, StandDlu(85, 15, 150, 14));
     dateLabel->setBuddy(m_date);
-    QToolButton* calendar = StandPickButton(this, 1246, StandPicture::Calendar, StandDlu(236, 15, 15, 14));
-    QToolButton* clearDate = StandPickButton(this, 1247, StandPicture::Clear, StandDlu(251, 15, 14, 14));
+    QToolButton* calendar = StandPickButton(this, kCalendarButton, StandPicture::Calendar, StandDlu(236, 15, 15, 14));
+    QToolButton* clearDate = StandPickButton(this, kClearDateButton, StandPicture::Clear, StandDlu(251, 15, 14, 14));
 
     QLabel* numberLabel = StandLabel(this, QStringLiteral("Номер документа"), StandDlu(8, 30, 74, 12));
     numberLabel->setObjectName(QStringLiteral("id1190"));
     m_number = StandEdit(this, 1169, StandDlu(85, 30, 150, 14));
     numberLabel->setBuddy(m_number);
-    QToolButton* calculator = StandPickButton(this, 1245, StandPicture::Calculator, StandDlu(236, 30, 15, 14));
-    QToolButton* clearNumber = StandPickButton(this, 1248, StandPicture::Clear, StandDlu(251, 30, 14, 14));
+    QToolButton* calculator =
+        StandPickButton(this, kCalculatorButton, StandPicture::Calculator, StandDlu(236, 30, 15, 14));
+    QToolButton* clearNumber =
+        StandPickButton(this, kClearNumberButton, StandPicture::Clear, StandDlu(251, 30, 14, 14));
 
     QLabel* binderLabel = StandLabel(this, QStringLiteral("Подшивка документа"), StandDlu(8, 45, 74, 12));
     m_binder = StandEdit(this, 1188, StandDlu(85, 45, 150, 14));
     m_binder->setReadOnly(true);
-    QToolButton* binders = StandPickButton(this, 1243, StandPicture::Binders, StandDlu(236, 45, 15, 14));
-    QToolButton* unlink = StandPickButton(this, 1249, StandPicture::Clear, StandDlu(251, 45, 14, 14));
+    QToolButton* binders = StandPickButton(this, kBindersButton, StandPicture::Binders, StandDlu(236, 45, 15, 14));
+    QToolButton* unlink = StandPickButton(this, kUnlinkButton, StandPicture::Clear, StandDlu(251, 45, 14, 14));
 
     m_linked = new QCheckBox(this);
     m_linked->setObjectName(QStringLiteral("id1172"));
@@ -139,9 +152,10 @@ CDlgStand::CDlgStand(CTervikDoc& document, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &CDlgStand::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    const std::pair<QAbstractButton*, int> buttons[] = {{calendar, 1246}, {clearDate, 1247}, {calculator, 1245},
-                                                        {clearNumber, 1248}, {binders, 1243}, {unlink, 1249},
-                                                        {m_linked, 1172}};
+    const std::pair<QAbstractButton*, int> buttons[] = {
+        {calendar, kCalendarButton},       {clearDate, kClearDateButton}, {calculator, kCalculatorButton},
+        {clearNumber, kClearNumberButton}, {binders, kBindersButton},     {unlink, kUnlinkButton},
+        {m_linked, kLinkedCheck}};
     for (const auto& [button, id] : buttons)
         connect(button, &QAbstractButton::clicked, this, [this, id = id] { OnButton(id); });
 
@@ -162,7 +176,7 @@ void CDlgStand::ShowBinder()
 void CDlgStand::OnButton(int id)
 {
     switch (id) {
-    case 1246: {
+    case kCalendarButton: {
         CCalendar calendar(m_date->text(), this);
         if (calendar.exec() != QDialog::Accepted)
             return;
@@ -172,14 +186,14 @@ void CDlgStand::OnButton(int id)
         CSettingsStore().SetNumber(QStringLiteral("SysDateLongorShort"), uint32_t(g_preferLongDate));
         break;
     }
-    case 1245: {
+    case kCalculatorButton: {
         g_calculatorDlg.SetInitialText(m_number->text());
         CCalculator calculator(g_calculatorDlg, this);
         if (calculator.exec() == QDialog::Accepted)
             m_number->setText(g_calculatorDlg.expression);
         break;
     }
-    case 1243: {
+    case kBindersButton: {
         LibraryChoice choice;
         if (!ProgramServices().RunLibraryWindow(1, 0, this, &choice) || choice.kind == -1)
             return;
@@ -190,10 +204,10 @@ void CDlgStand::OnButton(int id)
         }
         break;
     }
-    case 1247: m_date->clear(); break;
-    case 1248: m_number->clear(); break;
-    case 1249:
-    case 1172:
+    case kClearDateButton: m_date->clear(); break;
+    case kClearNumberButton: m_number->clear(); break;
+    case kUnlinkButton:
+    case kLinkedCheck:
         m_model->UnlinkBinder();
         ShowBinder();
         break;

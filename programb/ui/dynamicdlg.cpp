@@ -11,13 +11,15 @@
 #include "model/body.h"
 #include "platform/notifier.h"
 #include "programb/cardmodel.h"
+#include "questions/dialogids.h"
 #include "questions/questionpickers.h"
 #include "appshell/ui/programservices.h"
+#include "register/registercard.h"
 
 namespace {
 
 // The command buttons in their order: OK, Cancel, 2186, 2187, 2188.
-constexpr int kDynamicDlgButtonIds[5] = {1, 2, 2186, 2187, 2188};
+constexpr int kDynamicDlgButtonIds[5] = {dlgid::kOk, dlgid::kCancel, dlgid::kChangeB, kCardTextWanted, kCardDeleted};
 
 constexpr int kDynamicDlgLabelBase = 1071;
 constexpr int kDynamicDlgValueBase = 1171;
@@ -240,7 +242,7 @@ void DynamicDlg::OnCommand(int id)
     id &= 0xFFFF;
     m_nCommand = id;
     switch (id) {
-    case 1:
+    case dlgid::kOk:
         m_bAccepted = 1;
         if (!StoreValues()) {
             m_bAccepted = 0;
@@ -249,15 +251,15 @@ void DynamicDlg::OnCommand(int id)
         m_bRepeat = false;
         done(1);
         return;
-    case 2:
+    case dlgid::kCancel:
         m_bRepeat = false;
         done(2);
         return;
-    case 2186:
+    case dlgid::kChangeB:
         if (StoreValues() && EditFields())
-            done(2186);
+            done(dlgid::kChangeB);
         return;
-    case 2187:
+    case kCardTextWanted:
         if (m_bNewRecord) {
             LibraryChoice choice;
             if (ProgramServices().RunLibraryWindow(1, 0, this, &choice) && choice.kind != -1) {
@@ -270,11 +272,11 @@ void DynamicDlg::OnCommand(int id)
         m_bRepeat = false;
         m_nRecordId = GetRecordId();
         if (m_nRecordId > 0)
-            done(2187);
+            done(kCardTextWanted);
         else
             ShowMessage(QStringLiteral("Text is not found"), MsgButtons::Ok);
         return;
-    case 2188:
+    case kCardDeleted:
         m_bRepeat = false;
         if (DeleteRecord() == 1)
             done(1);

@@ -17,11 +17,14 @@
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/qttranslations.h"
 #include "programb/binderservices.h"
+#include "programb/commandids_b.h"
 #include "programb/ddecommand.h"
 #include "programb/fontlists.h"
 #include "programb/framesettings.h"
@@ -57,16 +60,19 @@ public:
     CHolderQuestionHost(CTervikView& view, int command) : m_view(view), m_command(command) {}
     void RefreshBody() override
     {
-        if (m_command == kCmdFirstDialog && m_view.m_nViewMode == ViewModeEditText)
-            m_view.OnCommand(103);
+        if (m_command == Cmd(CommandId::FirstDialog) && m_view.m_nViewMode == ViewModeEditText)
+            m_view.OnCommand(Cmd(CommandId::Regenerate));
         else
             m_view.RefreshBody(0);
     }
     QObject* OwnerWindow() const override { return &m_view; }
     void OnWizardStep(int currentPage) override
     {
-        if (CTervikDoc* document = m_view.GetDocument())
-            StoreQuestionPage(m_command, currentPage, document->body.settingsTree.header.val0);
+        if (CTervikDoc* document = m_view.GetDocument()) {
+            uint16_t page = uint16_t(LastQuestionPage(document->body));
+            StoreQuestionPage(m_command, currentPage, page);
+            SetLastQuestionPage(document->body, page);
+        }
     }
 
 private:
@@ -80,7 +86,7 @@ void RunHolderQuestions(CTervikView& view, int command)
     CTervikDoc* document = view.GetDocument();
     if (!document)
         return;
-    const bool last = command == kCmdLastDialog;
+    const bool last = command == Cmd(CommandId::LastDialog);
     if (last || document->m_pTemplateDb)
         document->OpenTemplateDatabase();
     g_programBState.callEditor = g_appState.developMode == 1 ? 1 : 0;
@@ -98,7 +104,7 @@ void RunHolderQuestions(CTervikView& view, int command)
         ShowMessage(QStringLiteral("Operation failed. Please try again."), MsgButtons::Ok);
     }
     const int start =
-        QuestionStartPage(command, document->body.settingsTree.header.val0, document->body.dialogTree.GetCount());
+        QuestionStartPage(command, LastQuestionPage(document->body), document->body.dialogTree.GetCount());
     CHolderQuestionHost host(view, command);
     RunQuestionWizard(*document, start, &host);
     if (last)
@@ -113,8 +119,8 @@ public:
         return RunStructureEditorDialog(view, itemCode, withParent);
     }
     bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
-    void RunFirstQuestions(CTervikView& view) override { RunHolderQuestions(view, kCmdFirstDialog); }
-    void RunLastQuestions(CTervikView& view) override { RunHolderQuestions(view, kCmdLastDialog); }
+    void RunFirstQuestions(CTervikView& view) override { RunHolderQuestions(view, Cmd(CommandId::FirstDialog)); }
+    void RunLastQuestions(CTervikView& view) override { RunHolderQuestions(view, Cmd(CommandId::LastDialog)); }
     bool QuestionsOnLoad() override { return g_appState.runDialog == 1; }
     bool RunDialogEditor(CTervikView& view) override
     {
@@ -296,23 +302,23 @@ bool CHolderApp::OnCmdMsg(int id)
 {
     // The recent-file entries (the class library's 57616 and up, 15 of them):
     // a file that cannot be opened leaves the list.
-    if (id >= 57616 && id < 57616 + 15) {
-        const QString path = GetRecentFile(id - 57616);
+    if (id >= Cmd(CommandId::FileMruFirst) && id < Cmd(CommandId::FileMruFirst) + 15) {
+        const QString path = GetRecentFile(id - Cmd(CommandId::FileMruFirst));
         if (!path.isEmpty() && !OpenDocumentFile(path))
             RemoveFromRecentFileList(path);
         return true;
     }
     switch (id) {
-    case 57600: OnFileNew(); return true;
-    case 57601: {
+    case Cmd(CommandId::FileNew): OnFileNew(); return true;
+    case Cmd(CommandIdB::FileOpen): {
         const QString path = QFileDialog::getOpenFileName(m_pMainWnd, QString(), g_dataFolders.templatesFolder,
                                                           QStringLiteral("Шаблон документа (*.adf)"));
         if (!path.isEmpty())
             OpenDocumentFile(path);
         return true;
     }
-    case 57606: RunPrintSetup(m_pMainWnd); return true;
-    case 802: {
+    case Cmd(CommandId::FilePrintSetup): RunPrintSetup(m_pMainWnd); return true;
+    case Cmd(CommandIdB::AppAbout): {
         CAboutDlg about(ProgramId::B, m_pMainWnd);
         about.exec();
         return true;

@@ -31,11 +31,15 @@
 #include "htmlview/viewglobals.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "model/settingsdialogs.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "programb/commandids_b.h"
 #include "programb/ddecommand.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/childframe.h"
@@ -100,7 +104,7 @@ public:
     void SetDocumentAndViewMode(int mode) override
     {
         CTervikDoc* document = m_frame.ActiveDocument();
-        document->body.settingsTree.header.val5 = uint16_t(mode);
+        SetStoredViewMode(document->body, mode);
         document->m_nComposeMode = mode;
         m_frame.ActiveView()->m_nViewMode = mode;
     }
@@ -401,7 +405,7 @@ bool CMainFrame::OnDDEExecute(const QString& command)
         raise();
         activateWindow();
         if (dde.verb != DdeVerb::Open)
-            RouteCommand(57607);
+            RouteCommand(Cmd(CommandId::FilePrint));
     });
     return true;
 }
@@ -446,7 +450,7 @@ bool CMainFrame::RouteCommand(int id)
     if (view && view->OnCommand(id))
         return true;
     if (CTervikDoc* document = ActiveDocument()) {
-        if (id == 57603) {
+        if (id == Cmd(CommandId::FileSave)) {
             // Saving writes the document in its own format; a document without
             // a file of its own (an archived text) has nothing to save.
             if (!document->filePath.isEmpty() && document->documentKind != DocKindArchivedText) {
@@ -458,7 +462,7 @@ bool CMainFrame::RouteCommand(int id)
             }
             return true;
         }
-        if (id == 57602) {
+        if (id == Cmd(CommandId::FileClose)) {
             ActiveChildFrame()->DestroyWindow();
             return true;
         }
@@ -472,37 +476,37 @@ bool CMainFrame::OnCmdMsg(int id)
 {
     CMainFrameSharedHost shared(*this);
     switch (id) {
-    case 784: RunSharedTemplateLibrary(shared, 0); return true;
-    case 57670: RunSharedTemplateLibrary(shared, 1); return true;
-    case 787: ToggleSharedLoadLastDocument(shared); return true;
-    case 815: RunSharedFragmentLists(shared); return true;
-    case 816: RunSharedClauseCollection(shared); return true;
-    case 817: RunSharedDatabases(shared); return true;
-    case 2806: RunSharedDataSources(shared); return true;
-    case 1:
+    case Cmd(CommandIdB::TemplateLibrary): RunSharedTemplateLibrary(shared, 0); return true;
+    case Cmd(CommandId::Help): RunSharedTemplateLibrary(shared, 1); return true;
+    case Cmd(CommandIdB::ToggleLoadLastDocument): ToggleSharedLoadLastDocument(shared); return true;
+    case Cmd(CommandIdB::FragmentLists): RunSharedFragmentLists(shared); return true;
+    case Cmd(CommandIdB::ClauseCollection): RunSharedClauseCollection(shared); return true;
+    case Cmd(CommandIdB::Databases): RunSharedDatabases(shared); return true;
+    case Cmd(CommandIdB::DataSources): RunSharedDataSources(shared); return true;
+    case Cmd(CommandIdB::ToggleRibbonAndWorkspace):
         m_switches.ToggleRibbonAndWorkspace(m_ribbon->IsMinimized());
         m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
         ApplyWorkspace();
         return true;
-    case 57876:
+    case Cmd(CommandIdB::ToggleRibbon):
         m_switches.ToggleRibbon(m_ribbon->IsMinimized());
         m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
         return true;
-    case 57877:
+    case Cmd(CommandIdB::ToggleWorkspace):
         m_switches.ToggleWorkspace();
         ApplyWorkspace();
         return true;
-    case 5840:
-    case 5841:
-    case 5842:
-    case 5843: SetLook(id); return true;
-    case 785: OnOpenBinders(); return true;
-    case 319: m_quickStyleHost->OnApplyQuickStyle(m_ribbon); return true;
-    case 1147: m_quickStyleHost->OnChangeStyle(); return true;
-    case 57665: close(); return true;
+    case Cmd(CommandId::LookBlue):
+    case Cmd(CommandId::LookBlack):
+    case Cmd(CommandId::LookSilver):
+    case Cmd(CommandId::LookAqua): SetLook(id); return true;
+    case Cmd(CommandIdB::Binders): OnOpenBinders(); return true;
+    case Cmd(CommandIdB::QuickStyles): m_quickStyleHost->OnApplyQuickStyle(m_ribbon); return true;
+    case Cmd(CommandIdB::ChangeStyle): m_quickStyleHost->OnChangeStyle(); return true;
+    case Cmd(CommandId::AppExit): close(); return true;
     // Popups that only open their lists.
-    case 781:
-    case 786: return true;
+    case Cmd(CommandIdB::LooksPopup):
+    case Cmd(CommandIdB::RecentPopup): return true;
     default: return false;
     }
 }
@@ -546,24 +550,26 @@ void CMainFrame::UpdateAction(QAction* action)
     }
     const bool minimized = m_ribbon && m_ribbon->IsMinimized();
     switch (id) {
-    case 1:
-    case 9612: action->setText(RibbonAndWorkspaceCaption(minimized)); return;
-    case 57876: action->setText(RibbonCaption(minimized)); return;
-    case 57877: action->setText(WorkspaceCaption(m_switches.workspaceShown != 0)); return;
-    case 5840:
-    case 5841:
-    case 5842:
-    case 5843:
+    case Cmd(CommandIdB::ToggleRibbonAndWorkspace):
+    case Cmd(CommandIdB::RibbonMinimize): action->setText(RibbonAndWorkspaceCaption(minimized)); return;
+    case Cmd(CommandIdB::ToggleRibbon): action->setText(RibbonCaption(minimized)); return;
+    case Cmd(CommandIdB::ToggleWorkspace): action->setText(WorkspaceCaption(m_switches.workspaceShown != 0)); return;
+    case Cmd(CommandId::LookBlue):
+    case Cmd(CommandId::LookBlack):
+    case Cmd(CommandId::LookSilver):
+    case Cmd(CommandId::LookAqua):
         action->setCheckable(true);
         action->setChecked(g_appState.applicationLook == id);
         return;
-    case 786: action->setEnabled(CDataFolders::FileExists(g_dataFolders.GetTablesDbPath())); return;
-    case 787:
+    case Cmd(CommandIdB::RecentPopup):
+        action->setEnabled(CDataFolders::FileExists(g_dataFolders.GetTablesDbPath()));
+        return;
+    case Cmd(CommandIdB::ToggleLoadLastDocument):
         action->setCheckable(true);
         action->setChecked(m_nLoadLastDocument == 1);
         return;
-    case 319: m_quickStyleHost->OnUpdateQuickStyles(m_ribbon, action); return;
-    case 1147: return; // the button keeps the state of a handled command
+    case Cmd(CommandIdB::QuickStyles): m_quickStyleHost->OnUpdateQuickStyles(m_ribbon, action); return;
+    case Cmd(CommandIdB::ChangeStyle): return; // the button keeps the state of a handled command
     default: action->setEnabled(true); return;
     }
 }
@@ -642,7 +648,7 @@ void CMainFrame::SyncViewModeWithRibbonTab()
     const int tab = m_ribbon ? m_ribbon->CurrentTab() : -1;
     g_programBState.ribbonTab = tab;
     CTervikDoc* document = ActiveDocument();
-    if (tab >= 0 && tab <= 2 && document && document->body.settingsTree.header.val5 != tab)
+    if (tab >= 0 && tab <= 2 && document && StoredViewMode(document->body) != tab)
         SwitchViewMode(tab);
 }
 
@@ -652,7 +658,7 @@ void CMainFrame::SwitchViewMode(int mode)
     CTervikDoc* document = ActiveDocument();
     if (!view || !document || mode < 0 || mode > 2)
         return;
-    if (document->body.settingsTree.header.val5 == mode)
+    if (StoredViewMode(document->body) == mode)
         return;
     // The view's own switch: the modes of the document, the view and the main
     // window, developer mode, and the page of the mode (through a blank page

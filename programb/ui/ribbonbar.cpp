@@ -20,6 +20,8 @@
 #include <QWidgetAction>
 
 #include "model/body.h"
+#include "platform/commandids.h"
+#include "programb/commandids_b.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/appmenu.h"
 #include "programb/ui/gallery.h"
@@ -138,10 +140,10 @@ QMenu* CRibbonBar::Private::MakeEntryMenu(const QList<RibbonControl>& rows, qsiz
         QPointer<QAction> separator = menu->actions().constLast();
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, separator] {
             for (int i = 0; i < kRecentFileCount; ++i)
-                menu->removeAction(Action(kRecentFileFirst + i));
+                menu->removeAction(Action(Cmd(CommandId::FileMruFirst) + i));
             bool any = false;
             for (int i = 0; i < kRecentFileCount; ++i) {
-                QAction* file = Action(kRecentFileFirst + i);
+                QAction* file = Action(Cmd(CommandId::FileMruFirst) + i);
                 if (file->isVisible() && !file->text().isEmpty()) {
                     menu->addAction(file);
                     any = true;
@@ -164,7 +166,7 @@ void CRibbonBar::Private::Pick(int item)
     if (quickStylesMenu->isVisible())
         quickStylesMenu->close();
     Q_EMIT q->quickStylePicked(item);
-    Action(319)->trigger();
+    Action(Cmd(CommandIdB::QuickStyles))->trigger();
 }
 
 // The in-ribbon quick-styles gallery with its scroll buttons and the button
@@ -267,7 +269,7 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
     switch (row.kind) {
     case RibbonKind::Gallery: return MakeQuickStyles(row, parent);
     case RibbonKind::ComboBox: {
-        const bool face = row.id == 7618;
+        const bool face = row.id == Cmd(CommandId::FontFace);
         auto* box = new CGalleryComboBox(face ? kFontFaceDropDown : kFontSizeDropDown,
                                          face ? kFontFaceItemHeight : kFontSizeItemHeight, parent);
         box->setObjectName(RibbonObjectName(row.id));

@@ -13,6 +13,8 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -41,35 +43,35 @@ bool CTervikView::CommandStateOfB(int id, int kind, int storedMode, int developM
     const bool edited = storedMode == ViewModeEditText;
     CommandStateB s;
     switch (id) {
-    case 804:
+    case Cmd(CommandId::DateAndNumber):
         s.enabled = !archived && !edited;
         s.text = kind == DocKindRegister ? QStringLiteral("Период\tF3") : QStringLiteral("Дата\tF3");
         break;
-    case 807: s.enabled = !archived && kind != DocKindRegister; break;
-    case 808: s.enabled = !archived && kind != DocKindRegister && !edited; break;
-    case 803:
-    case 809:
-    case 814: s.enabled = !archived && !edited; break;
-    case 820:
+    case Cmd(CommandId::FirstDialog): s.enabled = !archived && kind != DocKindRegister; break;
+    case Cmd(CommandId::LastDialog): s.enabled = !archived && kind != DocKindRegister && !edited; break;
+    case Cmd(CommandId::TemplateStructure):
+    case Cmd(CommandId::DialogEditorB):
+    case Cmd(CommandId::VariablesB): s.enabled = !archived && !edited; break;
+    case Cmd(CommandId::DeveloperModeB):
         s.checkable = true;
         s.enabled = !archived && !edited;
         s.checked = s.enabled && developMode != 0;
         break;
-    case 810:
+    case Cmd(CommandId::RunDialogOnOpen):
         s.checkable = true;
         s.enabled = !archived;
         s.checked = s.enabled && runDialog != 0;
         break;
-    case 811:
+    case Cmd(CommandId::AutosaveTemplates):
         s.checkable = true;
         s.enabled = !archived && !edited;
         s.checked = s.enabled && autosaveTemplate != 0;
         break;
     // The active document's binder: not from a binder page.
-    case 788: s.enabled = kind != DocKindRegister; break;
+    case Cmd(CommandId::OpenActiveBinder): s.enabled = kind != DocKindRegister; break;
     // No update handler: always enabled.
-    case 799:
-    case 825: break;
+    case Cmd(CommandId::Find):
+    case Cmd(CommandId::Period): break;
     default: return false;
     }
     *state = s;
@@ -93,7 +95,7 @@ bool CTervikView::UpdateCommandB(int id, QAction* action)
     if (UpdateSpellCommand(id, action))
         return true;
     CommandStateB state;
-    if (!CommandStateOfB(id, m_pDocument->documentKind, m_pDocument->body.settingsTree.header.val5,
+    if (!CommandStateOfB(id, m_pDocument->documentKind, StoredViewMode(m_pDocument->body),
                          g_appState.developMode, g_appState.runDialog, g_appState.autosaveTemplate, &state))
         return false;
     action->setEnabled(state.enabled);
@@ -109,20 +111,20 @@ bool CTervikView::UpdateCommandB(int id, QAction* action)
 bool CTervikView::OnCommandB(int id)
 {
     switch (id) {
-    case 804: OnDateAndNumber(); return true;
-    case 807: ViewServices().RunFirstQuestions(*this); return true;
-    case 808: ViewServices().RunLastQuestions(*this); return true;
-    case 809: OnDialogEditorB(); return true;
-    case 814: OnVariablesB(); return true;
-    case 799: OnFind(); return true;
-    case 803: OnTemplateStructure(); return true;
-    case 825: OnPeriod(); return true;
-    case 790:
-    case 111: ViewServices().SaveToBinder(*this); return true;
-    case 788: ViewServices().OpenActiveBinder(*this); return true;
-    case 820: OnDeveloperModeB(); return true;
-    case 810: OnRunDialogOnOpen(); return true;
-    case 811: OnAutosaveTemplates(); return true;
+    case Cmd(CommandId::DateAndNumber): OnDateAndNumber(); return true;
+    case Cmd(CommandId::FirstDialog): ViewServices().RunFirstQuestions(*this); return true;
+    case Cmd(CommandId::LastDialog): ViewServices().RunLastQuestions(*this); return true;
+    case Cmd(CommandId::DialogEditorB): OnDialogEditorB(); return true;
+    case Cmd(CommandId::VariablesB): OnVariablesB(); return true;
+    case Cmd(CommandId::Find): OnFind(); return true;
+    case Cmd(CommandId::TemplateStructure): OnTemplateStructure(); return true;
+    case Cmd(CommandId::Period): OnPeriod(); return true;
+    case Cmd(CommandId::SaveToBinder):
+    case Cmd(CommandId::SaveToBinder2): ViewServices().SaveToBinder(*this); return true;
+    case Cmd(CommandId::OpenActiveBinder): ViewServices().OpenActiveBinder(*this); return true;
+    case Cmd(CommandId::DeveloperModeB): OnDeveloperModeB(); return true;
+    case Cmd(CommandId::RunDialogOnOpen): OnRunDialogOnOpen(); return true;
+    case Cmd(CommandId::AutosaveTemplates): OnAutosaveTemplates(); return true;
     default: return OnSpellCommand(id);
     }
 }

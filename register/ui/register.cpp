@@ -25,6 +25,23 @@ namespace {
 
 using CardPickKind = RegisterPickKind;
 
+// The pick buttons beside the card's edits (control ids).
+enum CardPickButton : int {
+    kPickNumber = 1182,
+    kPickName = 1183,
+    kPickCounterparty = 1184,
+    kPickStatus = 1185,           // the main document on a supplementary card
+    kPickSettlementForm = 1186,
+    kPickSubject = 1187,
+    kPickPrice = 1188,
+    kPickDebit = 1189,
+    kPickCredit = 1190,
+    kPickResponsible = 1191,
+    kPickNotes = 1192,
+    kPickDate = 1206,
+    kPickEndDate = 1207,
+};
+
 // One row of the card: its edit, captions, "..." button and length limit.
 struct CardRowSpec {
     int edit;
@@ -37,19 +54,19 @@ struct CardRowSpec {
 };
 
 const CardRowSpec kCardRows[] = {
-    {1080, "Номер", -1, "Номер", 1182, 0, CardPickKind::Calculator},
-    {1086, "Дата заключения", -1, "Дата", 1206, 0, CardPickKind::Calendar},
-    {1079, "Название документа", 1105, "Название", 1183, 100, CardPickKind::ValueList},
-    {1081, "Контрагент", 1106, nullptr, 1184, 250, CardPickKind::ValueList},
-    {1082, "Статус контрагента", 1010, "к документу", 1185, 100, CardPickKind::ValueList},
-    {1083, "Предмет договора", 1107, "Содержание", 1187, 250, CardPickKind::ValueList},
-    {1085, "Форма расчетов", 1112, nullptr, 1186, 100, CardPickKind::ValueList},
-    {1084, "Цена договора", 1110, nullptr, 1188, 24, CardPickKind::Calculator},
-    {1087, "Деб. задолженность", 1113, nullptr, 1189, 16, CardPickKind::Calculator},
-    {1088, "Кред. задолженность", 1114, nullptr, 1190, 16, CardPickKind::Calculator},
-    {1091, "Дата окончания", 1111, nullptr, 1207, 0, CardPickKind::Calendar},
-    {1089, "Ответственный", 1108, nullptr, 1191, 100, CardPickKind::ValueList},
-    {1090, "Отметки", 1109, "Отметки", 1192, 250, CardPickKind::ValueList},
+    {1080, "Номер", -1, "Номер", kPickNumber, 0, CardPickKind::Calculator},
+    {1086, "Дата заключения", -1, "Дата", kPickDate, 0, CardPickKind::Calendar},
+    {1079, "Название документа", 1105, "Название", kPickName, 100, CardPickKind::ValueList},
+    {1081, "Контрагент", 1106, nullptr, kPickCounterparty, 250, CardPickKind::ValueList},
+    {1082, "Статус контрагента", 1010, "к документу", kPickStatus, 100, CardPickKind::ValueList},
+    {1083, "Предмет договора", 1107, "Содержание", kPickSubject, 250, CardPickKind::ValueList},
+    {1085, "Форма расчетов", 1112, nullptr, kPickSettlementForm, 100, CardPickKind::ValueList},
+    {1084, "Цена договора", 1110, nullptr, kPickPrice, 24, CardPickKind::Calculator},
+    {1087, "Деб. задолженность", 1113, nullptr, kPickDebit, 16, CardPickKind::Calculator},
+    {1088, "Кред. задолженность", 1114, nullptr, kPickCredit, 16, CardPickKind::Calculator},
+    {1091, "Дата окончания", 1111, nullptr, kPickEndDate, 0, CardPickKind::Calendar},
+    {1089, "Ответственный", 1108, nullptr, kPickResponsible, 100, CardPickKind::ValueList},
+    {1090, "Отметки", 1109, "Отметки", kPickNotes, 250, CardPickKind::ValueList},
 };
 
 const QString kBlankCellMarker = QStringLiteral("&nbsp;");
@@ -348,24 +365,24 @@ void CRegister::OnPick(int buttonId)
 {
     const int supplementaryMode = m_card.IsSupplementary() ? 1 : 0;
     switch (buttonId) {
-    case 1182: PickNumber(1080, false); break;
-    case 1188: PickNumber(1084, true); break;
-    case 1189: PickNumber(1087, true); break;
-    case 1190: PickNumber(1088, true); break;
-    case 1206: PickDate(1086, &m_card.date); break;
-    case 1207: PickDate(1091, &m_card.endDate); break;
-    case 1183: PickColumnValue(1079, QStringLiteral("Name"), supplementaryMode); break;
-    case 1184: PickColumnValue(1081, QStringLiteral("Kontragent"), 0); break;
-    case 1185:
+    case kPickNumber: PickNumber(1080, false); break;
+    case kPickPrice: PickNumber(1084, true); break;
+    case kPickDebit: PickNumber(1087, true); break;
+    case kPickCredit: PickNumber(1088, true); break;
+    case kPickDate: PickDate(1086, &m_card.date); break;
+    case kPickEndDate: PickDate(1091, &m_card.endDate); break;
+    case kPickName: PickColumnValue(1079, QStringLiteral("Name"), supplementaryMode); break;
+    case kPickCounterparty: PickColumnValue(1081, QStringLiteral("Kontragent"), 0); break;
+    case kPickStatus:
         if (m_card.IsSupplementary())
             PickMainDocument();
         else
             PickColumnValue(1082, QStringLiteral("Status"), 0);
         break;
-    case 1187: PickColumnValue(1083, QStringLiteral("Predmet"), supplementaryMode); break;
-    case 1186: PickColumnValue(1085, QStringLiteral("Form_rasch"), 0); break;
-    case 1191: PickColumnValue(1089, QStringLiteral("Otv"), 0); break;
-    case 1192: PickColumnValue(1090, QStringLiteral("NF"), supplementaryMode); break;
+    case kPickSubject: PickColumnValue(1083, QStringLiteral("Predmet"), supplementaryMode); break;
+    case kPickSettlementForm: PickColumnValue(1085, QStringLiteral("Form_rasch"), 0); break;
+    case kPickResponsible: PickColumnValue(1089, QStringLiteral("Otv"), 0); break;
+    case kPickNotes: PickColumnValue(1090, QStringLiteral("NF"), supplementaryMode); break;
     default: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "register/registercard.h"
 #include "register/registertable.h"
 #include "register/ui/registerui.h"
 #include "document/appstate.h"
@@ -70,10 +71,10 @@ void RegisterRowCard(CTervikView& view, int recordId, int mainRecordId)
                 active->RefreshBody(0);
         }
         return;
-    case 2187:
+    case kCardTextWanted:
         OpenArchivedTextDocument(outcome.textRecordId);
         return;
-    case 2188:
+    case kCardDeleted:
         if (!RegisterViewEditsText(view)) {
             ActivateOrCloseRegisterDocument(QStringLiteral("Контроль"), 1);
             view.RefreshBody(0);

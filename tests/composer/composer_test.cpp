@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "composertest.h"
+#include "model/templateroot.h"
 
 using composertest::ComposerTest;
 using composertest::FakeView;
@@ -240,7 +241,7 @@ TEST_F(PageTest, PrintTableStyleTakesTheSectionFontWhenThereAreNoGroups)
 TEST_F(PageTest, TextEditModeAlwaysComposesThePrintForm)
 {
     AddSimpleClauses();
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     const QString page = doc.ComposePageHtml(0);
     EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
     EXPECT_FALSE(page.contains(QStringLiteral("<table BORDER=0 CELLPADDING=0")));
@@ -372,7 +373,7 @@ TEST_F(PageTest, PrintVariantUsesPrintColoursAndNoLinks)
     CPar& group = AddGroup(section, QStringLiteral("<font color=floralwhite>Группа</font>"));
     AddClause(group, QStringLiteral("а{/}б<br>в<BR>г<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>{%}"));
     AddClause(group, QStringLiteral("<span style='color:#00007D;background:#EEEEEE'>д</span>"));
-    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    SetStoredViewMode(doc.body, ViewModeChangeTemplate);
 
     const QString withBreaks = doc.ComposePrintHtml(1);
     EXPECT_FALSE(withBreaks.contains(QStringLiteral("<A ")));
@@ -395,7 +396,7 @@ TEST_F(PageTest, PrintVariantUsesPrintColoursAndNoLinks)
 TEST_F(PageTest, PrintVariantInTheTextEditModeKeepsTheEditedText)
 {
     AddTextSection(QStringLiteral("<font color=#E8FFFF>журнал</font><br>"));
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
 
     doc.body.bodyTree.header.text4 = QStringLiteral("<P>правлено <A x>вручную</A></P>");
     EXPECT_EQ(doc.ComposePrintHtml(1), QStringLiteral("<P>правлено <A x>вручную</A></P>"));
@@ -416,7 +417,7 @@ TEST_F(PageTest, FinalTextForTheRegister)
     AddTextSection(QStringLiteral("текст"));
     EXPECT_EQ(doc.GetFinalHtml(), doc.ComposePrintHtml(0));
 
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     EXPECT_EQ(doc.GetFinalHtml(), QString());
     FakeView view;
     view.page = QStringLiteral("<P>на экране</P>");

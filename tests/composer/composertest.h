@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/printqstring.h"
+#include "model/templateroot.h"
 #include "platform/program.h"
 #include "composer/composer.h"
 #include "document/appstate.h"
@@ -28,7 +29,7 @@ protected:
         ResetGlobals();
         InstallComposer();
         doc.documentKind = DocKindTemplate;
-        doc.body.settingsTree.header.kind = DocKindTemplate;
+        SetStoredKind(doc.body, DocKindTemplate);
     }
     void TearDown() override { ResetGlobals(); }
 

@@ -2,6 +2,7 @@
 // document while the first one is in the middle of a clause. Each page must
 // come out as it does alone.
 #include "composertest.h"
+#include "model/templateroot.h"
 
 using composertest::ComposerTest;
 
@@ -53,7 +54,7 @@ protected:
         // The inner page, composed on screen in another font and numbering,
         // leaves a table of its own open and asks for a page break.
         inner.documentKind = DocKindTemplate;
-        inner.body.settingsTree.header.kind = DocKindTemplate;
+        SetStoredKind(inner.body, DocKindTemplate);
         CRaz& innerSection = *inner.body.bodyTree.sections.Add();
         innerSection.header.kind = 1;
         innerSection.header.flag = 1;

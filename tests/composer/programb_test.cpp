@@ -1,5 +1,6 @@
 // Where program B's composer differs from program A's.
 #include "composertest.h"
+#include "model/templateroot.h"
 
 using composertest::ComposerTest;
 
@@ -33,7 +34,7 @@ TEST_F(ProgramBTest, PageColoursFollowTheLook)
         {1, "#A4C3EB", "#83858B", "#A8AAB2"},
     };
     g_browserIs7OrLater = 1;
-    doc.body.settingsTree.header.text1 = QStringLiteral("Договоры");
+    SetLinkedBinder(doc.body, QStringLiteral("Договоры"));
     for (const Case& c : cases) {
         g_appState.applicationLook = c.look;
         const QString page = doc.ComposePageHtml(0);
@@ -63,7 +64,7 @@ TEST_F(ProgramBTest, PageColoursFollowTheLook)
 
 TEST_F(ProgramBTest, BinderNameCannotEndTheMarkerComment)
 {
-    doc.body.settingsTree.header.text1 = QStringLiteral("a--><script>x</script>");
+    SetLinkedBinder(doc.body, QStringLiteral("a--><script>x</script>"));
     const QString page = doc.ComposePageHtml(0);
     EXPECT_TRUE(page.contains(QStringLiteral("<!--ARCHIVE=a--&gt;&lt;script&gt;x&lt;/script&gt;--> </HEAD>")));
 }
@@ -115,7 +116,7 @@ TEST_F(ProgramBTest, PrintVariantReplacements)
     const QString page = doc.ComposePrintHtml(0);
     EXPECT_TRUE(page.contains(QStringLiteral("<font color=white style='color:white;color:aliceblue'>x</font>")));
 
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     const QString edit = doc.ComposePrintHtml(0);
     EXPECT_TRUE(edit.contains(QStringLiteral("<font color=white style='color:honeydew;color:white'>x</font>")));
     EXPECT_EQ(doc.body.bodyTree.header.text4, edit);

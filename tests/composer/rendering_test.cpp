@@ -1,5 +1,6 @@
 // Section and clause rendering: what is shown, anchors, page breaks, layout.
 #include "composertest.h"
+#include "model/templateroot.h"
 
 using composertest::ComposerTest;
 
@@ -77,7 +78,7 @@ TEST_F(RenderTest, AnchorsOnlyInTheChangeTemplateMode)
     EXPECT_FALSE(compose.contains(QStringLiteral("cursor:hand")));
     EXPECT_EQ(g_appState.changeModePage, 0);
 
-    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    SetStoredViewMode(doc.body, ViewModeChangeTemplate);
     const QString change = doc.ComposePageHtml(0);
     EXPECT_EQ(g_appState.changeModePage, 1);
     EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(3, 0, 0)';>группа 3</A>")));
@@ -94,7 +95,7 @@ TEST_F(RenderTest, ExactItemMarkup)
     CPar& group = AddGroup(section, QStringLiteral("  Группа"));
     CPun& clause = AddClause(group, QStringLiteral("Текст"), 1);
     clause.val2 = 1;
-    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    SetStoredViewMode(doc.body, ViewModeChangeTemplate);
     doc.m_nComposeMode = ViewModeChangeTemplate;
     EXPECT_EQ(Composer().RenderClauseSection(0),
               QStringLiteral("<DIV style='font-family:Times;cursor:hand;margin-top:0.000000mm;text-align:center;'>"
@@ -129,7 +130,7 @@ TEST_F(RenderTest, OpenSpanIsClosedAfterTheItem)
     CRaz& section = AddClauseSection();
     AddGroup(section, QStringLiteral("Группа"));
     composer.composition.openBlock = 1;
-    doc.body.settingsTree.header.val5 = ViewModeChangeTemplate;
+    SetStoredViewMode(doc.body, ViewModeChangeTemplate);
     EXPECT_TRUE(Composer().RenderClauseSection(0).contains(QStringLiteral("Группа</SPAN> </A></font></font></DIV>")));
     EXPECT_EQ(composer.composition.openBlock, 0);
 

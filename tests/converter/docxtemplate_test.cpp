@@ -14,6 +14,7 @@
 #include "converter/docxtemplate.h"
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "tervik_buildpaths.h"
 
@@ -62,7 +63,7 @@ TEST(DocxTemplate, HeadingsStartGroupsParagraphsBecomeClauses)
     CBody body;
     BuildDocxTemplate(document, DocxTemplateName(path), body);
 
-    EXPECT_EQ(body.settingsTree.header.kind, 3) << "a template";
+    EXPECT_EQ(StoredKind(body), 3) << "a template";
     EXPECT_EQ(body.bodyTree.sections[0].header.text2, QStringLiteral("{название документа = \"Договор купли\"}"))
         << "named after the file, quotes left out of the field";
     EXPECT_TRUE(body.bodyTree.sections[2].header.text2.isEmpty()) << "no placeholder signature";

@@ -8,6 +8,7 @@
 
 #include "common/testenv.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -195,7 +196,7 @@ TEST_F(AutosaveTest, ArchivedTextClosesThroughTheArchiveQuestion)
     CTervikDoc doc;
     doc.documentKind = DocKindArchived;
     EXPECT_TRUE(doc.OnCloseDocument());
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     EXPECT_FALSE(doc.OnCloseDocument());
     EXPECT_EQ(reg.asked, 1);
     CTervikDoc::SetRegisterServices(previous);

@@ -8,6 +8,7 @@
 
 #include "common/testenv.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -197,13 +198,13 @@ TEST_F(DocumentTest, OpenModeDecidesTheViewModeAtLoading)
         CTervikDoc maker;
         maker.body.InitNewTemplate(DocKindTemplate);
         maker.documentKind = DocKindTemplate;
-        maker.body.settingsTree.header.val5 = uint16_t(c.stored);
+        SetStoredViewMode(maker.body, c.stored);
         ASSERT_TRUE(maker.SaveFile(file));
 
         g_appState.openMode = c.openMode;
         CTervikDoc doc;
         ASSERT_TRUE(doc.LoadFile(file));
-        EXPECT_EQ(doc.body.settingsTree.header.val5, c.viewMode) << c.openMode << "/" << c.stored;
+        EXPECT_EQ(StoredViewMode(doc.body), c.viewMode) << c.openMode << "/" << c.stored;
         EXPECT_EQ(doc.m_nComposeMode, c.composeMode) << c.openMode << "/" << c.stored;
         EXPECT_EQ(doc.highlightFields, c.highlight) << c.openMode << "/" << c.stored;
     }
@@ -295,7 +296,7 @@ TEST_F(DocumentTest, RegisterControlAndArchivedPages)
     CTervikDoc control2;
     ASSERT_TRUE(control2.OnNewDocument());
     EXPECT_EQ(control2.documentKind, DocKindControl);
-    EXPECT_EQ(control2.body.settingsTree.header.kind, DocKindControl);
+    EXPECT_EQ(StoredKind(control2.body), DocKindControl);
     ASSERT_EQ(reg.days.size(), 2);
     EXPECT_EQ(reg.days.at(1), QDateTime(control2.creationTime.date(), QTime(0, 0)));
     CTervikDoc::SetRegisterServices(previous);
@@ -395,7 +396,7 @@ TEST_F(DocumentTest, TextEditModeKeepsTheChangedPage)
     EXPECT_TRUE(doc.SaveModified()); // not in the text-edit mode
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
 
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     for (DocumentKind kind : {DocKindRegister, DocKindExtract}) {
         doc.documentKind = kind;
         EXPECT_TRUE(doc.SaveModified());

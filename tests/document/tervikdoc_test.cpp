@@ -5,6 +5,7 @@
 
 #include "common/testenv.h"
 #include "model/shelljson.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "document/tervikdoc.h"
@@ -20,7 +21,7 @@ QByteArray TreesJson(const CBody& body)
 
 void FillSample(CBody& body, const QString& marker, uint16_t kind = 3)
 {
-    body.settingsTree.header.kind = kind;
+    SetStoredKind(body, kind);
     body.settingsTree.sections.Add()->header.text1 = marker;
     body.bodyTree.sections.Add()->paragraphs.Add()->items.Add()->text2 = marker + QStringLiteral(" пункт");
     body.dialogTree.sections.Add()->paragraphs.Add()->header.text1 = QStringLiteral("Сумма");
@@ -80,7 +81,7 @@ TEST(TervikDoc, SerializeCarriesTheDocumentKind)
         CArchive ar(TemplateBytes(QStringLiteral("ADF4.0"), QStringLiteral("x"), c.fileKind));
         doc.Serialize(ar);
         EXPECT_EQ(doc.documentKind, c.after) << c.fileKind << "/" << c.docKind;
-        EXPECT_EQ(doc.body.settingsTree.header.kind, c.fileKind);
+        EXPECT_EQ(StoredKind(doc.body), c.fileKind);
     }
 
     // Storing writes the document's kind into the root header.

@@ -5,6 +5,7 @@
 #include "model/shelljson.h"
 #include "document/tervikdoc.h"
 #include "document/treeclipboard.h"
+#include "model/templateroot.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(TreeClipboard, TemplateSlot)
 {
     CTreeClipboard clipboard;
     CTervikDoc big;
-    big.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(big.body, DocKindTemplate);
     for (int i = 0; i < 4; ++i)
         big.body.bodyTree.sections.Add()->header.text1 = QStringLiteral("часть %1").arg(i);
     clipboard.SetTemplate(big, QStringLiteral("Договор поставки"));
@@ -109,7 +110,7 @@ TEST(TreeClipboard, TemplateSlot)
     EXPECT_EQ(held->body.bodyTree.GetCount(), 4);
 
     CTervikDoc small;
-    small.body.settingsTree.header.kind = DocKindRegister;
+    SetStoredKind(small.body, DocKindRegister);
     small.body.bodyTree.sections.Add()->header.text1 = QStringLiteral("одна часть");
     clipboard.SetTemplate(small, QStringLiteral("Реестр"));
     EXPECT_EQ(clipboard.GetTemplate(), held) << "the held document is made once";

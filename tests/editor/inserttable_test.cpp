@@ -7,6 +7,7 @@
 
 #include "common/printqstring.h"
 #include "editor/inserttable.h"
+#include "model/templateroot.h"
 #include "platform/program.h"
 #include "composer/composer.h"
 #include "document/appstate.h"
@@ -130,7 +131,7 @@ TEST(InsertTableText, ComposesAsAGridTable)
     InstallComposer();
     CTervikDoc doc;
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     CRaz& section = *doc.body.bodyTree.sections.Add();
     section.header.flag = 1;
     section.header.text2 = QStringLiteral("До") + CInsertTable::BuildText(3, 2) + QStringLiteral("После");

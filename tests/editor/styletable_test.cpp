@@ -8,6 +8,7 @@
 #include "common/testenv.h"
 #include "editor/styletable.h"
 #include "model/body.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
 
@@ -195,7 +196,7 @@ struct TemplateBody {
     CBody body;
     TemplateBody(std::initializer_list<int> groupSizes, int clausesPerGroup = 2, int firstClauseSize = 12)
     {
-        body.settingsTree.header.kind = 3;
+        SetStoredKind(body, 3);
         CRaz* preamble = body.bodyTree.sections.Add();
         preamble->header.val0 = 16;
         preamble->header.real2 = 7;
@@ -331,7 +332,7 @@ TEST(ApplyStyleTest, OtherDocumentsAndBodiesWithoutClauses)
     // A register page: the clause section gets the style's size, others keep
     // their distance; a shifted size below 1 is 1; groups are left alone.
     TemplateBody r({14});
-    r.body.settingsTree.header.kind = 2;
+    SetStoredKind(r.body, 2);
     r.Section(0).header.val0 = 3;
     ApplyStyleToBody(r.body, StyleFormat(8, 5), StyleTableOf(r.body), false);
     EXPECT_EQ(StyleTableOf(r.body), 1);
@@ -349,7 +350,7 @@ TEST(ApplyStyleTest, OtherDocumentsAndBodiesWithoutClauses)
     ApplyStyleToBody(emptyGroup.body, StyleFormat(10, 5), 0, false);
     EXPECT_EQ(emptyGroup.Group(0).val0, 10);
     CBody empty;
-    empty.settingsTree.header.kind = 3;
+    SetStoredKind(empty, 3);
     ApplyStyleToBody(empty, StyleFormat(10, 5), 0, false);
     InitClauseSectionSizes(empty, 10);
     EXPECT_EQ(empty.bodyTree.GetCount(), 0);

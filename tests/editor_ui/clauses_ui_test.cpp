@@ -23,6 +23,7 @@
 #include "editor/ui/treepunkt.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "document/appstate.h"
@@ -326,7 +327,7 @@ TEST_F(ClausesUiTest, StructureEditorInsertsAClauseAndNamesANewOne)
         editor.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
         editor.Editor()->moveCursor(QTextCursor::End);
-        WithModal([&] { editor.Command(188)->trigger(); }, [&](QWidget* modal) {
+        WithModal([&] { editor.Command(Cmd(CommandId::StructureInsertClauseText))->trigger(); }, [&](QWidget* modal) {
             auto* dialog = qobject_cast<CClauses*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(Control<QPushButton>(dialog, 1)->text(), QStringLiteral("Вставить"));
@@ -349,7 +350,8 @@ TEST_F(ClausesUiTest, StructureEditorInsertsAClauseAndNamesANewOne)
     editor.SetServices(&dialogs);
     editor.Init(StructureCode::Clause(0, 0), 0);
     editor.show();
-    WithModal([&] { editor.Command(188)->trigger(); }, [&](QWidget* dialog) { Click(dialog, 2); });
+    WithModal([&] { editor.Command(Cmd(CommandId::StructureInsertClauseText))->trigger(); },
+              [&](QWidget* dialog) { Click(dialog, 2); });
     EXPECT_EQ(editor.Editor()->toPlainText(), QStringLiteral("Начало. "));
     EXPECT_EQ(doc.body.bodyTree.sections[0].paragraphs[0].items[0].text1, QStringLiteral("Новый пункт"));
     EXPECT_TRUE(messages.Texts().isEmpty());

@@ -20,6 +20,8 @@
 #include "editor/ui/stylesdialog.h"
 #include "editor/ui/treepunkt.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "composer/composer.h"
@@ -39,7 +41,7 @@ using uitest::WithModal;
 void FillTemplate(CTervikDoc& doc)
 {
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     CShell& body = doc.body.bodyTree;
     body.sections.RemoveAll();
     CRaz* intro = body.sections.Add();
@@ -112,7 +114,7 @@ TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePa
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.Tree()->SelectCode(StructureCode::Clause(0, 0));
 
-    WithModal([&] { editor.RunCommand(195); },
+    WithModal([&] { editor.RunCommand(Cmd(CommandId::StructureFormatting)); },
               [&](QWidget* modal) {
                   EXPECT_EQ(modal->windowTitle(), QStringLiteral("Форматирование абзаца"));
                   QLineEdit* name = Control<QLineEdit>(modal, 1209);
@@ -150,7 +152,7 @@ TEST_F(FormatDialogUiTest, FormattingAClauseInTheStructureEditorNumbersItOnThePa
     EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
 
     // Cancel changes nothing.
-    WithModal([&] { editor.RunCommand(195); },
+    WithModal([&] { editor.RunCommand(Cmd(CommandId::StructureFormatting)); },
               [&](QWidget* modal) {
                   Retype(Control<QLineEdit>(modal, 1209), QStringLiteral("Иное"));
                   Click(modal, 2);

@@ -24,6 +24,7 @@
 #include "editor/ui/treepunkt.h"
 #include "model/shell.h"
 #include "model/usersettings.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "document/appstate.h"
@@ -116,7 +117,7 @@ TEST_F(TableFontsTest, TableReplacesTheSelectionAsOneUndoStep)
     const QString before = edit->toPlainText();
     SelectWord(edit);
 
-    WithModal([&] { editor->Command(2084)->trigger(); },
+    WithModal([&] { editor->Command(Cmd(CommandId::StructureInsertTable))->trigger(); },
               [&](QWidget* dialog) {
                   EXPECT_EQ(dialog->objectName(), QStringLiteral("id262"));
                   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Вставка таблицы"));
@@ -150,7 +151,7 @@ TEST_F(TableFontsTest, OversizedTablesAreCorrectedInTheBoxesBeforeTheyAreAccepte
     CEditPunkt* edit = editor->Editor();
     SelectWord(edit);
 
-    WithModal([&] { editor->Command(2084)->trigger(); },
+    WithModal([&] { editor->Command(Cmd(CommandId::StructureInsertTable))->trigger(); },
               [&](QWidget* dialog) {
                   auto* columns = Control<QLineEdit>(dialog, 1013);
                   auto* rows = Control<QLineEdit>(dialog, 1014);
@@ -206,7 +207,7 @@ TEST_F(TableFontsTest, NoTableKeepsTheSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SelectWord(edit);
-        WithModal([&] { editor->Command(2084)->trigger(); },
+        WithModal([&] { editor->Command(Cmd(CommandId::StructureInsertTable))->trigger(); },
                   [&](QWidget* dialog) {
                       TypeOver(Control<QLineEdit>(dialog, 1013), QString::fromUtf8(c.columns));
                       TypeOver(Control<QLineEdit>(dialog, 1014), QString::fromUtf8(c.rows));
@@ -226,7 +227,7 @@ TEST_F(TableFontsTest, NoTableKeepsTheSelection)
 TEST_F(TableFontsTest, FontsReachTheSettingsAndTheEditor)
 {
     auto editor = OpenClause();
-    WithModal([&] { editor->Command(32791)->trigger(); },
+    WithModal([&] { editor->Command(Cmd(CommandId::StructureEditorFonts))->trigger(); },
               [&](QWidget* dialog) {
                   EXPECT_EQ(dialog->objectName(), QStringLiteral("id258"));
                   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Шрифт текста/структуры"));
@@ -303,7 +304,7 @@ TEST_F(TableFontsTest, CancelChangesNothing)
     const QFont treeFont = editor->Tree()->font();
     const CUserSettings before = g_userSettings;
     for (const bool escape : {false, true}) {
-        WithModal([&] { editor->Command(32791)->trigger(); },
+        WithModal([&] { editor->Command(Cmd(CommandId::StructureEditorFonts))->trigger(); },
                   [&](QWidget* dialog) {
                       TypeOver(Control<QComboBox>(dialog, 1014)->lineEdit(), QStringLiteral("DejaVu Sans"));
                       TypeOver(Control<QComboBox>(dialog, 1015)->lineEdit(), QStringLiteral("Carlito"));

@@ -24,6 +24,7 @@
 #include "editor/treedrag.h"
 #include "editor/ui/treepunkt.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "document/appstate.h"
@@ -190,9 +191,9 @@ TEST_F(TreePunktTest, CommandBarsCarryTheIdsTextsAndOrderOfEachProgram)
         EXPECT_EQ(ids(menus[1]->actions()), QString::fromUtf8(c.editMenu));
         EXPECT_EQ(ids(dialog->findChild<QToolBar*>()->actions()), QString::fromUtf8(c.toolbar));
         EXPECT_EQ(dialog->palette().color(QPalette::Window), c.background);
-        EXPECT_EQ(dialog->Command(32874)->text(),
+        EXPECT_EQ(dialog->Command(Cmd(CommandId::StructureRefreshTitles))->text(),
                   c.program == ProgramId::A ? QStringLiteral("Обновить") : QStringLiteral("Обновить заголовки"));
-        EXPECT_EQ(dialog->Command(197)->text(), QStringLiteral("Удалить\tDel"));
+        EXPECT_EQ(dialog->Command(Cmd(CommandId::StructureEditDelete))->text(), QStringLiteral("Удалить\tDel"));
     }
 }
 
@@ -218,7 +219,7 @@ TEST_F(TreePunktTest, OpensInTheViewItsOpenerNames)
         auto dialog = Open(StructureCode::Clause(0, 1));
         EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("Текст Второй"));
         QTest::keyClick(dialog->Editor(), Qt::Key_Escape);
-        dialog->RunCommand(182);
+        dialog->RunCommand(Cmd(CommandId::StructureTextOrTree));
         EXPECT_FALSE(dialog->IsTextView());
         EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Clause(0, 1));
     }
@@ -294,8 +295,8 @@ TEST_F(TreePunktTest, EachEndingStoresWhatItShould)
         int result;
     };
     const Case cases[] = {
-        {"Закрыть и сохранить", [](CTreePunkt& d) { d.Command(181)->trigger(); }, true, QDialog::Accepted},
-        {"Закрыть", [](CTreePunkt& d) { d.Command(196)->trigger(); }, false, QDialog::Rejected},
+        {"Закрыть и сохранить", [](CTreePunkt& d) { d.Command(Cmd(CommandId::StructureCloseAndSave))->trigger(); }, true, QDialog::Accepted},
+        {"Закрыть", [](CTreePunkt& d) { d.Command(Cmd(CommandId::StructureClose))->trigger(); }, false, QDialog::Rejected},
         {"Esc", [](CTreePunkt& d) { QTest::keyClick(d.Editor(), Qt::Key_Escape); }, false, QDialog::Rejected},
         {"close box", [](CTreePunkt& d) { d.close(); }, false, QDialog::Rejected},
     };
@@ -343,7 +344,7 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
     // "Переименовать..." on a group: the edit starts with the name, a Cyrillic
     // name typed key by key becomes the record's.
     tree->SelectCode(StructureCode::Group(0));
-    dialog->Command(199)->trigger();
+    dialog->Command(Cmd(CommandId::StructureRename))->trigger();
     auto* line = LabelEdit(tree);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("Предмет"));
@@ -363,7 +364,7 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
 
     // The clause section's label edit starts without its marks.
     tree->SelectCode(StructureCode::Part(1));
-    dialog->Command(199)->trigger();
+    dialog->Command(Cmd(CommandId::StructureRename))->trigger();
     line = LabelEdit(tree);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("Основной текст"));
@@ -372,7 +373,7 @@ TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
 
     // The editing keys of a label edit work in the label, not on the tree.
     tree->SelectCode(StructureCode::Part(2));
-    dialog->Command(199)->trigger();
+    dialog->Command(Cmd(CommandId::StructureRename))->trigger();
     line = LabelEdit(tree);
     ASSERT_NE(line, nullptr);
     line->setFocus();
@@ -393,14 +394,14 @@ TEST_F(TreePunktTest, StructureCommandsAskThroughMessageBoxes)
 
     // No to the question changes nothing.
     tree->SelectCode(StructureCode::Clause(0, 0));
-    dialog->Command(184)->trigger();
+    dialog->Command(Cmd(CommandId::StructureDeleteItem))->trigger();
     ASSERT_EQ(messages.Texts(), QStringList{QStringLiteral("Удалить пункт?")});
     EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[0].items.GetSize(), 2);
 
     // Yes deletes; the tree shows the rows of the model.
     messages.Clear();
     messages.QueueReply(MsgReply::Yes);
-    dialog->Command(184)->trigger();
+    dialog->Command(Cmd(CommandId::StructureDeleteItem))->trigger();
     EXPECT_EQ(doc.body.bodyTree.sections[1].paragraphs[0].items.GetSize(), 1);
     EXPECT_EQ(tree->ItemOf(StructureCode::Group(0))->childCount(), 1);
     EXPECT_EQ(tree->ItemOf(StructureCode::Clause(0, 0))->text(0), QStringLiteral("Второй"));
@@ -426,7 +427,7 @@ TEST_F(TreePunktTest, StructureCommandsAskThroughMessageBoxes)
     // "Новый" on a part adds "[часть]" after it and starts naming it.
     messages.Clear();
     tree->SelectCode(StructureCode::Part(2));
-    dialog->Command(183)->trigger();
+    dialog->Command(Cmd(CommandId::StructureNewItem))->trigger();
     EXPECT_EQ(TopLabels(tree).last(), QStringLiteral("[часть]"));
     EXPECT_EQ(tree->SelectedCode(), StructureCode::Part(3));
     EXPECT_NE(LabelEdit(tree), nullptr);
@@ -436,7 +437,7 @@ TEST_F(TreePunktTest, StructureCommandsAskThroughMessageBoxes)
     dialog = Open(StructureCode::Clause(1, 0));
     TypeKeys(dialog->Editor(), QStringLiteral("Моё "));
     messages.Clear();
-    dialog->Command(184)->trigger();
+    dialog->Command(Cmd(CommandId::StructureDeleteItem))->trigger();
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Удалить пункт?")});
     EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("Моё Текст Третий"));
     EXPECT_TRUE(dialog->IsTextView());
@@ -540,7 +541,7 @@ TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
     // A key typed into a text of 100,000 characters: the whole text is scanned
     // and painted again (the counters run across lines).
     dialog->Tree()->SelectCode(StructureCode::Clause(0, 0));
-    dialog->RunCommand(182);
+    dialog->RunCommand(Cmd(CommandId::StructureTextOrTree));
     ASSERT_TRUE(dialog->IsTextView());
     CEditPunkt* edit = dialog->Editor();
     double key = 1e9;

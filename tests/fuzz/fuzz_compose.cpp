@@ -9,6 +9,7 @@
 #include "common/testenv.h"
 #include "fuzz/composeenv.h"
 #include "fuzz/fuzzenv.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/archive.h"
 #include "platform/program.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     for (const int mode : {ViewModeCompose, ViewModeChangeTemplate, ViewModeEditText}) {
-        doc.body.settingsTree.header.val5 = uint16_t(mode);
+        SetStoredViewMode(doc.body, mode);
         // The change-template mode is shown with the developer switches on.
         g_appState.developMode = mode == ViewModeChangeTemplate ? 1 : 0;
         g_appState.highlightText = g_appState.developMode;

@@ -10,6 +10,7 @@
 #include "htmlview/export.h"
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
@@ -232,7 +233,7 @@ TEST(ExportFiles, SaveAsHtmlAndItsFailure)
     EXPECT_FALSE(written.contains(QStringLiteral("<script")));
 
     // In the text-edit mode the page shown is written.
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     ASSERT_TRUE(SaveDocumentAs(doc, path, [] { return QStringLiteral("<P>Правка</P>"); }));
     EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("<P>Правка</P>"));
 

@@ -5,6 +5,7 @@
 
 #include "htmlview/printlayout.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/program.h"
 #include "composer/composer.h"
 #include "document/appstate.h"
@@ -20,7 +21,7 @@ protected:
         g_appState = CAppState();
         for (CTervikDoc* doc : {&printed, &composed}) {
             doc->documentKind = DocKindTemplate;
-            doc->body.settingsTree.header.kind = DocKindTemplate;
+            SetStoredKind(doc->body, DocKindTemplate);
         }
     }
     void TearDown() override { g_appState = CAppState(); }

@@ -7,6 +7,7 @@
 
 #include "htmlview/viewmodes.h"
 #include "document/tervikdoc.h"
+#include "platform/commandids.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -36,38 +37,38 @@ TEST(ViewModeTable, ModeCommandsFromEveryState)
         P page;
     } cases[] = {
         // The mode shown is loaded again; the switches follow the mode.
-        {"compose again", CmdModeCompose, 0, kTpl, false, false, L::None, false, false, 0, 0, false, P::LoadPage},
-        {"change template", CmdModeChangeTemplate, 0, kTpl, false, false, L::None, false, false, 1, 1, false, P::LoadPage},
-        {"compose from change", CmdModeCompose, 1, kTpl, true, false, L::None, false, false, 0, 0, false, P::LoadPage},
+        {"compose again", Cmd(CommandId::ModeCompose), 0, kTpl, false, false, L::None, false, false, 0, 0, false, P::LoadPage},
+        {"change template", Cmd(CommandId::ModeChangeTemplate), 0, kTpl, false, false, L::None, false, false, 1, 1, false, P::LoadPage},
+        {"compose from change", Cmd(CommandId::ModeCompose), 1, kTpl, true, false, L::None, false, false, 0, 0, false, P::LoadPage},
         // Leaving the text edit.
-        {"edited page kept", CmdModeCompose, 2, kTpl, true, false, L::KeepPageText, false, false, 0, 0, false, P::LoadPage},
-        {"edited page kept again", CmdModeChangeTemplate, 2, kTpl, true, true, L::KeepPageText, false, false, 1, 1, false,
+        {"edited page kept", Cmd(CommandId::ModeCompose), 2, kTpl, true, false, L::KeepPageText, false, false, 0, 0, false, P::LoadPage},
+        {"edited page kept again", Cmd(CommandId::ModeChangeTemplate), 2, kTpl, true, true, L::KeepPageText, false, false, 1, 1, false,
          P::LoadPage},
-        {"unchanged, nothing kept", CmdModeChangeTemplate, 2, kTpl, false, false, L::ClearEditedText, false, false, 1, 1,
+        {"unchanged, nothing kept", Cmd(CommandId::ModeChangeTemplate), 2, kTpl, false, false, L::ClearEditedText, false, false, 1, 1,
          false, P::LoadPage},
-        {"unchanged, earlier text kept", CmdModeCompose, 2, kTpl, false, true, L::None, false, false, 0, 0, false,
+        {"unchanged, earlier text kept", Cmd(CommandId::ModeCompose), 2, kTpl, false, true, L::None, false, false, 0, 0, false,
          P::LoadPage},
-        {"register page edited", CmdModeCompose, 2, kReg, true, false, L::KeepPageText, false, false, 0, 0, false,
+        {"register page edited", Cmd(CommandId::ModeCompose), 2, kReg, true, false, L::KeepPageText, false, false, 0, 0, false,
          P::LoadPage},
-        {"archived text asks", CmdModeCompose, 2, kArc, false, false, L::AskArchivedSave, false, false, 0, 0, false,
+        {"archived text asks", Cmd(CommandId::ModeCompose), 2, kArc, false, false, L::AskArchivedSave, false, false, 0, 0, false,
          P::LoadPage},
-        {"archived text asks when changed", CmdModeChangeTemplate, 2, kArc, true, true, L::AskArchivedSave, false,
+        {"archived text asks when changed", Cmd(CommandId::ModeChangeTemplate), 2, kArc, true, true, L::AskArchivedSave, false,
          false, 1, 1, false, P::LoadPage},
         // Entering the text edit: through the blank page, once.
-        {"edit text", CmdModeEditText, 0, kTpl, false, false, L::None, false, false, 0, 2, false, P::NavigateBlank},
-        {"edit archived text", CmdModeEditText, 1, kArc, false, false, L::None, false, false, 0, 2, true,
+        {"edit text", Cmd(CommandId::ModeEditText), 0, kTpl, false, false, L::None, false, false, 0, 2, false, P::NavigateBlank},
+        {"edit archived text", Cmd(CommandId::ModeEditText), 1, kArc, false, false, L::None, false, false, 0, 2, true,
          P::NavigateBlank},
-        {"edit text again", CmdModeEditText, 2, kTpl, true, true, L::None, false, false, -1, -1, false, P::None},
+        {"edit text again", Cmd(CommandId::ModeEditText), 2, kTpl, true, true, L::None, false, false, -1, -1, false, P::None},
         // Clearing the edit buffer.
-        {"clear outside edit", CmdClearEditBuffer, 0, kTpl, false, true, L::None, true, false, -1, -1, false, P::None},
-        {"clear archived outside edit", CmdClearEditBuffer, 1, kArc, false, false, L::None, true, false, -1, -1, false,
+        {"clear outside edit", Cmd(CommandId::ClearEditBuffer), 0, kTpl, false, true, L::None, true, false, -1, -1, false, P::None},
+        {"clear archived outside edit", Cmd(CommandId::ClearEditBuffer), 1, kArc, false, false, L::None, true, false, -1, -1, false,
          P::None},
-        {"clear in edit", CmdClearEditBuffer, 2, kTpl, true, true, L::None, true, false, 0, 0, false, P::LoadPage},
-        {"clear archived in edit", CmdClearEditBuffer, 2, kArc, true, false, L::None, true, true, 0, 0, false,
+        {"clear in edit", Cmd(CommandId::ClearEditBuffer), 2, kTpl, true, true, L::None, true, false, 0, 0, false, P::LoadPage},
+        {"clear archived in edit", Cmd(CommandId::ClearEditBuffer), 2, kArc, true, false, L::None, true, true, 0, 0, false,
          P::LoadPage},
         // Registering an archived register document stores it and composes.
-        {"register archived", CmdRegisterDocument, 2, kArc, true, false, L::None, false, true, 0, 0, false, P::LoadPage},
-        {"register archived composed", CmdRegisterDocument, 0, kArc, false, false, L::None, false, true, 0, 0, false,
+        {"register archived", Cmd(CommandId::RegisterDocument), 2, kArc, true, false, L::None, false, true, 0, 0, false, P::LoadPage},
+        {"register archived composed", Cmd(CommandId::RegisterDocument), 0, kArc, false, false, L::None, false, true, 0, 0, false,
          P::LoadPage},
     };
     for (const auto& c : cases) {
@@ -92,7 +93,7 @@ TEST(ViewModeTable, ModeCommandsFromEveryState)
 
 TEST(ViewModeTable, OtherCommandsAndKindsDoNothing)
 {
-    for (int command : {int(CmdRegisterDocument), int(CmdSetupData), int(CmdStyles), 0, 32800}) {
+    for (int command : {Cmd(CommandId::RegisterDocument), Cmd(CommandId::SetupData), Cmd(CommandId::Styles), 0, 32800}) {
         for (int kind = 0; kind <= 5; ++kind) {
             for (int mode = 0; mode <= 2; ++mode) {
                 ViewModeInput in;
@@ -115,43 +116,43 @@ TEST(ViewCommandLookA, TextsMarksAndEnabling)
         const char* text;
         bool enabled, checkable, checked;
     } cases[] = {
-        {CmdRegisterDocument, kTpl, 2, false, true, false, nullptr, true, false, false},
-        {CmdRegisterDocument, kArc, 0, false, true, false, nullptr, false, false, false},
-        {CmdRegisterDocument, kArc, 2, true, true, false, nullptr, true, false, false},
-        {CmdStyles, kTpl, 0, false, true, false, nullptr, true, false, false},
-        {CmdStyles, kTpl, 2, false, true, false, nullptr, false, false, false},
-        {CmdStyles, kArc, 0, false, true, false, nullptr, false, false, false},
-        {CmdStylesMenu, kTpl, 2, false, true, false, nullptr, true, false, false},
-        {CmdStylesMenu, kArc, 0, false, true, false, nullptr, false, false, false},
-        {CmdSetupData, kReg, 1, false, true, false, nullptr, true, false, false},
-        {CmdSetupData, kTpl, 2, false, true, false, nullptr, false, false, false},
-        {CmdParties, kArc, 0, false, true, false, nullptr, false, false, false},
-        {CmdTerms, kTpl, 0, false, true, false, "Условия", true, false, false},
-        {CmdTerms, kArc, 0, false, true, false, "Условия", false, false, false},
-        {CmdTerms, kReg, 0, false, true, false, "Список", true, false, false},
-        {CmdTerms, kCtl, 2, false, true, false, "Список", false, false, false},
-        {CmdTextStructure, kTpl, 1, false, true, false, nullptr, true, false, false},
-        {CmdDialogEditor, kTpl, 2, false, true, false, nullptr, false, false, false},
-        {CmdVariablesList, kArc, 0, false, true, false, nullptr, false, false, false},
-        {CmdModeCompose, kTpl, 0, false, true, false, "Составление документа", true, true, true},
-        {CmdModeCompose, DocKindExtract, 1, false, true, false, "Составление документа", true, true, false},
-        {CmdModeCompose, kReg, 0, false, true, false, "Работа с реестром", true, true, true},
-        {CmdModeCompose, kCtl, 2, false, true, false, "Работа с реестром", true, true, false},
-        {CmdModeCompose, kArc, 0, false, true, false, "Архивный документ", true, true, true},
-        {CmdModeChangeTemplate, kTpl, 1, false, true, false, nullptr, true, true, true},
-        {CmdModeChangeTemplate, kTpl, 0, false, true, false, nullptr, true, true, false},
-        {CmdModeChangeTemplate, kReg, 1, false, true, false, nullptr, false, true, false},
-        {CmdModeChangeTemplate, kArc, 1, false, true, false, nullptr, false, true, false},
-        {CmdModeEditText, kTpl, 2, false, true, false, "Правка текста документа", true, true, true},
-        {CmdModeEditText, kArc, 0, false, true, false, "Правка архивного документа", true, true, false},
-        {CmdClearEditBuffer, kTpl, 0, false, false, false, "Очистить буфер правки текста", true, false, false},
-        {CmdClearEditBuffer, kTpl, 2, true, true, false, "Очистить буфер правки текста", false, false, false},
-        {CmdClearEditBuffer, kArc, 2, true, true, false, "Сохранить архивный документ", true, false, false},
-        {CmdClearEditBuffer, kArc, 0, false, false, false, "Сохранить архивный документ", false, false, false},
-        {CmdUndoAllEdits, kTpl, 2, false, false, false, "Отменить все исправления", true, false, false},
-        {CmdUndoAllEdits, kArc, 2, true, true, false, "Сохранить архивный документ", true, false, false},
-        {CmdToggleDevelopMode, kTpl, 0, false, true, true, nullptr, true, true, true},
-        {CmdToggleDevelopMode, kTpl, 1, false, true, false, nullptr, true, true, false},
+        {Cmd(CommandId::RegisterDocument), kTpl, 2, false, true, false, nullptr, true, false, false},
+        {Cmd(CommandId::RegisterDocument), kArc, 0, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::RegisterDocument), kArc, 2, true, true, false, nullptr, true, false, false},
+        {Cmd(CommandId::Styles), kTpl, 0, false, true, false, nullptr, true, false, false},
+        {Cmd(CommandId::Styles), kTpl, 2, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::Styles), kArc, 0, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::StylesMenu), kTpl, 2, false, true, false, nullptr, true, false, false},
+        {Cmd(CommandId::StylesMenu), kArc, 0, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::SetupData), kReg, 1, false, true, false, nullptr, true, false, false},
+        {Cmd(CommandId::SetupData), kTpl, 2, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::Parties), kArc, 0, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::Terms), kTpl, 0, false, true, false, "Условия", true, false, false},
+        {Cmd(CommandId::Terms), kArc, 0, false, true, false, "Условия", false, false, false},
+        {Cmd(CommandId::Terms), kReg, 0, false, true, false, "Список", true, false, false},
+        {Cmd(CommandId::Terms), kCtl, 2, false, true, false, "Список", false, false, false},
+        {Cmd(CommandId::TextStructure), kTpl, 1, false, true, false, nullptr, true, false, false},
+        {Cmd(CommandId::DialogEditor), kTpl, 2, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::VariablesList), kArc, 0, false, true, false, nullptr, false, false, false},
+        {Cmd(CommandId::ModeCompose), kTpl, 0, false, true, false, "Составление документа", true, true, true},
+        {Cmd(CommandId::ModeCompose), DocKindExtract, 1, false, true, false, "Составление документа", true, true, false},
+        {Cmd(CommandId::ModeCompose), kReg, 0, false, true, false, "Работа с реестром", true, true, true},
+        {Cmd(CommandId::ModeCompose), kCtl, 2, false, true, false, "Работа с реестром", true, true, false},
+        {Cmd(CommandId::ModeCompose), kArc, 0, false, true, false, "Архивный документ", true, true, true},
+        {Cmd(CommandId::ModeChangeTemplate), kTpl, 1, false, true, false, nullptr, true, true, true},
+        {Cmd(CommandId::ModeChangeTemplate), kTpl, 0, false, true, false, nullptr, true, true, false},
+        {Cmd(CommandId::ModeChangeTemplate), kReg, 1, false, true, false, nullptr, false, true, false},
+        {Cmd(CommandId::ModeChangeTemplate), kArc, 1, false, true, false, nullptr, false, true, false},
+        {Cmd(CommandId::ModeEditText), kTpl, 2, false, true, false, "Правка текста документа", true, true, true},
+        {Cmd(CommandId::ModeEditText), kArc, 0, false, true, false, "Правка архивного документа", true, true, false},
+        {Cmd(CommandId::ClearEditBuffer), kTpl, 0, false, false, false, "Очистить буфер правки текста", true, false, false},
+        {Cmd(CommandId::ClearEditBuffer), kTpl, 2, true, true, false, "Очистить буфер правки текста", false, false, false},
+        {Cmd(CommandId::ClearEditBuffer), kArc, 2, true, true, false, "Сохранить архивный документ", true, false, false},
+        {Cmd(CommandId::ClearEditBuffer), kArc, 0, false, false, false, "Сохранить архивный документ", false, false, false},
+        {Cmd(CommandId::UndoAllEdits), kTpl, 2, false, false, false, "Отменить все исправления", true, false, false},
+        {Cmd(CommandId::UndoAllEdits), kArc, 2, true, true, false, "Сохранить архивный документ", true, false, false},
+        {Cmd(CommandId::ToggleDevelopMode), kTpl, 0, false, true, true, nullptr, true, true, true},
+        {Cmd(CommandId::ToggleDevelopMode), kTpl, 1, false, true, false, nullptr, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << " kind " << c.kind << " mode " << c.mode);

@@ -26,6 +26,7 @@
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "composer/composer.h"
@@ -178,12 +179,12 @@ TEST_F(ViewTest, ShowsTheComposedPageAndMirrorsItsBody)
 
     // Paste and select all are the archived texts' buttons only.
     QAction paste, selectAll;
-    view->UpdateCommand(CmdEditPaste, &paste);
-    view->UpdateCommand(CmdEditSelectAll, &selectAll);
+    view->UpdateCommand(Cmd(CommandId::EditPaste), &paste);
+    view->UpdateCommand(Cmd(CommandId::EditSelectAll), &selectAll);
     EXPECT_FALSE(paste.isVisible());
     EXPECT_FALSE(selectAll.isVisible());
     doc.documentKind = DocKindArchivedText;
-    view->UpdateCommand(CmdEditPaste, &paste);
+    view->UpdateCommand(Cmd(CommandId::EditPaste), &paste);
     EXPECT_TRUE(paste.isVisible());
     doc.documentKind = DocKindTemplate;
 
@@ -296,7 +297,7 @@ TEST_F(ViewTest, RegenerateDropsTheHandEdits)
     ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
 
     QSignalSpy pushed(view.get(), &CTervikView::bodyMirrorChanged);
-    EXPECT_TRUE(view->OnCommand(CmdRegenerate));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::Regenerate)));
     ASSERT_TRUE(WaitUntil([&] { return pushed.count() > 0; }));
     EXPECT_FALSE(view->GetBodyHtml().contains(QStringLiteral("Лишний текст.")));
     EXPECT_TRUE(view->GetBodyHtml().contains(QStringLiteral("Поставщик обязуется")));
@@ -389,7 +390,7 @@ TEST_F(ViewTest, FontSizeOfTheSelection)
     ASSERT_TRUE(WaitUntil([&] { return *bold != -1; }));
     EXPECT_EQ(*bold, 1);
     QAction boldAction;
-    view->UpdateCommand(CmdBold, &boldAction);
+    view->UpdateCommand(Cmd(CommandId::Bold), &boldAction);
     EXPECT_TRUE(WaitUntil([&] { return boldAction.isChecked(); }));
     EXPECT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
 }
@@ -444,7 +445,7 @@ TEST_F(ViewTest, ExportAndSaveAsFromTheView)
     ASSERT_TRUE(testenv::WriteFileBytes(other, "another document's export"));
     Open();
 
-    EXPECT_TRUE(view->OnCommand(CmdExportWord));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ExportWord)));
     ASSERT_EQ(services.opened.size(), 1);
     const QString exported = services.opened.constFirst();
     EXPECT_EQ(exported, temp + QStringLiteral("Договор поставки.doc"));
@@ -459,7 +460,7 @@ TEST_F(ViewTest, ExportAndSaveAsFromTheView)
     // Save as ".ADF": a template copy; the document keeps its own file.
     doc.filePath = temp + QStringLiteral("Договор поставки.adf");
     services.saveAsPath = testenv::MakeTempFolder(QStringLiteral("saveas")) + QStringLiteral("Копия.ADF");
-    EXPECT_TRUE(view->OnCommand(CmdSaveAs));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::SaveAs)));
     CTervikDoc copy;
     EXPECT_TRUE(copy.LoadFile(services.saveAsPath));
     EXPECT_EQ(doc.filePath, temp + QStringLiteral("Договор поставки.adf"));

@@ -12,6 +12,7 @@
 #include "htmlview/viewmodes.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
+#include "model/templateroot.h"
 
 namespace viewtest {
 
@@ -24,7 +25,7 @@ inline CPun* MakeOneClauseTemplate(CTervikDoc& doc, const QString& clauseText)
 {
     doc.documentKind = DocKindTemplate;
     doc.body.InitNewTemplate(DocKindTemplate);
-    doc.body.settingsTree.header.val5 = ViewModeCompose;
+    SetStoredViewMode(doc.body, ViewModeCompose);
     CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
     if (!clauses)
         return nullptr;

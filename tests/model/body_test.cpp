@@ -6,6 +6,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "model/shelljson.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 
 using testenv::Hex;
@@ -26,7 +27,7 @@ QByteArray TreesJson(const CBody& body)
 // A body with a little content in every tree.
 void FillSample(CBody& body, const QString& marker)
 {
-    body.settingsTree.header.kind = 3;
+    SetStoredKind(body, 3);
     body.settingsTree.sections.Add()->header.text1 = marker;
     CRaz& part = *body.bodyTree.sections.Add();
     part.header.text2 = QStringLiteral("Текст {Сумма}");

@@ -4,6 +4,7 @@
 
 #include "model/body.h"
 #include "model/shelljson.h"
+#include "model/templateroot.h"
 #include "platform/program.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST(NewTemplate, RegisterLayoutAndBinder)
         const bool a = program == ProgramId::A;
         const std::string who = a ? "A" : "B";
         const CBody body = Made(program, 2);
-        EXPECT_EQ(body.settingsTree.header.kind, 2) << who;
+        EXPECT_EQ(StoredKind(body), 2) << who;
         ExpectPageSetup(body, a);
 
         ASSERT_EQ(body.bodyTree.GetCount(), 4) << who;
@@ -208,7 +209,7 @@ TEST(NewTemplate, OtherKinds)
     for (const Case& c : cases) {
         const std::string where = std::string(c.program == ProgramId::A ? "A" : "B") + " kind " + std::to_string(c.kind);
         const CBody body = Made(c.program, c.kind);
-        EXPECT_EQ(body.settingsTree.header.kind, c.storedKind) << where;
+        EXPECT_EQ(StoredKind(body), c.storedKind) << where;
         EXPECT_EQ(body.bodyTree.GetCount(), c.bodySections) << where;
         ASSERT_EQ(body.dialogTree.GetCount(), 1) << where;
         EXPECT_EQ(body.dialogTree.GetRaz(0)->paragraphs.GetSize(), c.cardFields ? 30 : 1) << where;

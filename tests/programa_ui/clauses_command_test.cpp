@@ -15,6 +15,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "programa/ui/commandids_a.h"
 #include "programa_ui/programtest.h"
 #include "editor/clausecollection.h"
 #include "editor/treedrag.h"
@@ -91,7 +92,7 @@ TEST_F(ClausesCommandTest, MainWindowCommandEditsAndWritesTheCollection)
         ASSERT_TRUE(start.Save());
     }
 
-    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(32787); }, [&](QWidget* modal) {
+    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(Cmd(CommandIdA::ClauseCollection)); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<CClauses*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Сборник фрагментов"));
@@ -161,7 +162,7 @@ TEST_F(ClausesCommandTest, CancelFromTheMainWindowLeavesTheFileAsItWas)
         ASSERT_TRUE(start.Save());
     }
     const QByteArray stored = testenv::ReadFileBytes(path);
-    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(32787); }, [&](QWidget* dialog) {
+    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(Cmd(CommandIdA::ClauseCollection)); }, [&](QWidget* dialog) {
         CDragDropTreeCtrl3* tree = qobject_cast<CClauses*>(dialog)->Tree();
         QTest::mouseClick(Control<QPushButton>(dialog, 1292), Qt::LeftButton);
         TypeLabel(tree, QStringLiteral("Лишняя"));

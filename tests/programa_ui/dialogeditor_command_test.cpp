@@ -9,6 +9,7 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "platform/commandids.h"
 #include "programa_ui/programtest.h"
 #include "htmlview/ui/tervikview.h"
 #include "model/shell.h"
@@ -85,7 +86,7 @@ TEST_F(DialogEditorCommandTest, ANewVariableAndOkRecomposeThePageWithIt)
     doc->m_bEditBufferChanged = 0;
 
     // Cancel after a change: the document keeps its questions.
-    WithModal([&] { View()->OnCommand(32785); },
+    WithModal([&] { View()->OnCommand(Cmd(CommandId::DialogEditor)); },
               [&](QWidget* modal) {
                   auto* editor = qobject_cast<CTreeChange*>(modal);
                   ASSERT_NE(editor, nullptr);
@@ -101,7 +102,7 @@ TEST_F(DialogEditorCommandTest, ANewVariableAndOkRecomposeThePageWithIt)
 
     // A new switch after "город", and OK.
     bool standardFont = false;
-    WithModal([&] { View()->OnCommand(32785); },
+    WithModal([&] { View()->OnCommand(Cmd(CommandId::DialogEditor)); },
               [&](QWidget* modal) {
                   auto* editor = qobject_cast<CTreeChange*>(modal);
                   ASSERT_NE(editor, nullptr);

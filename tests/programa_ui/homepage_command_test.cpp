@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "model/ui/desktopopener.h"
+#include "programa/ui/commandids_a.h"
 #include "programa/ui/mainframe.h"
 #include "programa/ui/tervikapp.h"
 #include "programa_ui/programtest.h"
@@ -27,7 +28,7 @@ TEST_F(HomePageCommandTest, OpensThePageOrTellsItsAddress)
             asked.append(url);
             return opens;
         });
-        EXPECT_TRUE(frame->OnCmdMsg(151));
+        EXPECT_TRUE(frame->OnCmdMsg(Cmd(CommandIdA::HomePage)));
         SetDesktopUrlOpener(previous);
         EXPECT_EQ(asked, QList<QUrl>{page}) << opens;
         EXPECT_EQ(messages.Texts(), opens ? QStringList() : QStringList{CannotOpenPageMessage(page)}) << opens;

@@ -21,6 +21,7 @@
 #include "library/ui/dragdroptree.h"
 #include "library/ui/treescenaries.h"
 #include "model/datafolders.h"
+#include "platform/commandids.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
@@ -144,7 +145,7 @@ TEST_F(LibraryCommandTest, HelpOpensTheTemplateDoubleClickedInItsLibrary)
             }
         }
         QString shown;
-        uitest::WithModal([&] { frame.Action(57670)->trigger(); },
+        uitest::WithModal([&] { frame.Action(Cmd(CommandId::Help))->trigger(); },
                           [&](QWidget* modal) {
                               auto* window = qobject_cast<CTreeScenaries*>(modal);
                               ASSERT_TRUE(window);

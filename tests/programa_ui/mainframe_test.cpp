@@ -32,6 +32,9 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
+#include "programa/ui/commandids_a.h"
 #include "programa_ui/programtest.h"
 #include "editor/ui/printing.h"
 #include "editor/ui/printpreview.h"
@@ -163,19 +166,19 @@ TEST_F(MainFrameTest, StartsWithItsMenusToolbarAndStatusBar)
     // Without a document window the document's commands are greyed; the
     // start-up choices carry their marks.
     frame.UpdateCommandUI();
-    EXPECT_FALSE(frame.Action(137)->isEnabled());
-    EXPECT_FALSE(frame.Action(32799)->isEnabled());
-    EXPECT_TRUE(frame.Action(131)->isEnabled());
-    EXPECT_TRUE(frame.Action(32821)->isChecked());
-    EXPECT_TRUE(frame.Action(32828)->isChecked());
-    EXPECT_TRUE(frame.Action(32864)->isChecked());
+    EXPECT_FALSE(frame.Action(Cmd(CommandId::SetupData))->isEnabled());
+    EXPECT_FALSE(frame.Action(Cmd(CommandId::ModeCompose))->isEnabled());
+    EXPECT_TRUE(frame.Action(Cmd(CommandIdA::TemplateLibrary))->isEnabled());
+    EXPECT_TRUE(frame.Action(Cmd(CommandIdA::LoadRecentTemplate))->isChecked());
+    EXPECT_TRUE(frame.Action(Cmd(CommandIdA::RunDialog))->isChecked());
+    EXPECT_TRUE(frame.Action(Cmd(CommandIdA::OpenAlwaysCompose))->isChecked());
 
     // Start-up choices are stored at once; switches when the window closes.
-    frame.Action(32824)->trigger();
+    frame.Action(Cmd(CommandIdA::LoadNothing))->trigger();
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("LoadLastDocument")), 0u);
-    frame.Action(32828)->trigger();
-    frame.Action(32866)->trigger();
-    frame.Action(32905)->trigger();
+    frame.Action(Cmd(CommandIdA::RunDialog))->trigger();
+    frame.Action(Cmd(CommandIdA::OpenPreviousMode))->trigger();
+    frame.Action(Cmd(CommandIdA::ToolbarText))->trigger();
     EXPECT_EQ(frame.m_pToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("runDialog")), 1u);
     frame.close();
@@ -261,24 +264,24 @@ TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     CTervikView* view = View();
     frame.UpdateCommandUI();
-    EXPECT_TRUE(frame.Action(32799)->isChecked());
-    EXPECT_EQ(frame.Action(32799)->text(), QStringLiteral("Составление документа"));
+    EXPECT_TRUE(frame.Action(Cmd(CommandId::ModeCompose))->isChecked());
+    EXPECT_EQ(frame.Action(Cmd(CommandId::ModeCompose))->text(), QStringLiteral("Составление документа"));
 
-    frame.Action(32798)->trigger();
+    frame.Action(Cmd(CommandId::ModeChangeTemplate))->trigger();
     EXPECT_EQ(view->m_nViewMode, ViewModeChangeTemplate);
     EXPECT_EQ(g_appState.developMode, 1);
     EXPECT_EQ(g_appState.highlightText, 1);
     frame.UpdateCommandUI();
-    EXPECT_TRUE(frame.Action(32798)->isChecked());
+    EXPECT_TRUE(frame.Action(Cmd(CommandId::ModeChangeTemplate))->isChecked());
 
-    frame.Action(32797)->trigger();
+    frame.Action(Cmd(CommandId::ModeEditText))->trigger();
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
     EXPECT_EQ(g_appState.developMode, 0);
     frame.UpdateCommandUI();
-    EXPECT_FALSE(frame.Action(137)->isEnabled()); // no questions while the text is edited
+    EXPECT_FALSE(frame.Action(Cmd(CommandId::SetupData))->isEnabled()); // no questions while the text is edited
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
 
-    frame.Action(32799)->trigger();
+    frame.Action(Cmd(CommandId::ModeCompose))->trigger();
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
 
@@ -286,7 +289,7 @@ TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
     CTervikDoc* doc = frame.ActiveDocument();
     ASSERT_TRUE(doc->AutoSave());
     ASSERT_TRUE(QFileInfo::exists(doc->AutoSaveCopyPath()));
-    frame.RouteCommand(57603);
+    frame.RouteCommand(Cmd(CommandId::FileSave));
     EXPECT_EQ(doc->m_bEditBufferChanged, 0);
     EXPECT_FALSE(QFileInfo::exists(doc->AutoSaveCopyPath()));
     CTervikDoc reread;
@@ -303,7 +306,7 @@ TEST_F(MainFrameTest, DocumentCommandsFollowTheModeWithoutTheIdleTimer)
     {
         CTervikDoc stored;
         ASSERT_TRUE(stored.LoadFile(path));
-        stored.body.settingsTree.header.val5 = ViewModeEditText;
+        SetStoredViewMode(stored.body, ViewModeEditText);
         ASSERT_TRUE(stored.SaveFile(path));
     }
     ASSERT_TRUE(theApp.InitInstance({path}));
@@ -311,7 +314,7 @@ TEST_F(MainFrameTest, DocumentCommandsFollowTheModeWithoutTheIdleTimer)
     auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
     ASSERT_NE(idle, nullptr);
     idle->stop();
-    QAction* questions = frame.Action(137);
+    QAction* questions = frame.Action(Cmd(CommandId::SetupData));
 
     // Opened in the text-edit mode it was stored in: no questions.
     ASSERT_TRUE(WaitUntil([&] { return View() && View()->HasPage(); }));
@@ -342,7 +345,8 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
     auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
     ASSERT_NE(idle, nullptr);
     idle->stop();
-    ASSERT_TRUE(WaitUntil([&] { return frame.Action(137)->isEnabled(); })) << "the opened document's commands stay off";
+    ASSERT_TRUE(WaitUntil([&] { return frame.Action(Cmd(CommandId::SetupData))->isEnabled(); }))
+        << "the opened document's commands stay off";
     ASSERT_NE(theApp.OpenDocumentFile(second), nullptr);
     ASSERT_EQ(frame.ChildFrames().size(), 2);
     EXPECT_EQ(TitleOf(frame), QStringLiteral("Купля"));
@@ -362,10 +366,11 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
 
     // The last window closed: the state pane is cleared, the main menu returns
     // and the document's commands go off.
-    frame.RouteCommand(57602);
+    frame.RouteCommand(Cmd(CommandId::FileClose));
     ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().isEmpty() && frame.ActiveDocument() == nullptr; }));
     EXPECT_TRUE(WaitUntil([&] { return frame.m_statePane->isHidden(); }));
-    EXPECT_TRUE(WaitUntil([&] { return !frame.Action(137)->isEnabled(); })) << "the closed document's commands stay on";
+    EXPECT_TRUE(WaitUntil([&] { return !frame.Action(Cmd(CommandId::SetupData))->isEnabled(); }))
+        << "the closed document's commands stay on";
 }
 
 TEST_F(MainFrameTest, ReadOnlyTemplateIsNamedInTheStatusBar)
@@ -385,7 +390,7 @@ TEST_F(MainFrameTest, MissingTemplatesFolderIsReportedBeforeTheLibrary)
     ASSERT_TRUE(theApp.InitInstance({}));
     const QString saved = g_dataFolders.templatesFolder;
     g_dataFolders.templatesFolder = testenv::HomeFolder() + QStringLiteral("нет такой папки/");
-    Frame().Action(131)->trigger();
+    Frame().Action(Cmd(CommandIdA::TemplateLibrary))->trigger();
     ASSERT_EQ(services.absent.size(), 1);
     EXPECT_EQ(services.absent.first().count(QStringLiteral("нет такой папки")), 2);
     EXPECT_TRUE(services.absent.first().startsWith(QStringLiteral("Указанная вами папка для размешения шаблонов ")));
@@ -394,7 +399,7 @@ TEST_F(MainFrameTest, MissingTemplatesFolderIsReportedBeforeTheLibrary)
 
     // With the folder there but no library in it: the list of libraries.
     g_dataFolders.templatesFolder = saved;
-    Frame().Action(131)->trigger();
+    Frame().Action(Cmd(CommandIdA::TemplateLibrary))->trigger();
     EXPECT_EQ(services.absent.size(), 1);
     EXPECT_EQ(services.libraryLists + services.libraryWindows.size(), 1);
 }
@@ -453,7 +458,7 @@ TEST_F(MainFrameTest, CtrlPPrintsAndThePreviewOpensFromItsCommand)
     EXPECT_EQ(printed.pageCount(), 1);
     SetApplicationPrinter(previous);
 
-    uitest::WithModal([&] { Frame().RouteCommand(142); }, [&](QWidget* modal) {
+    uitest::WithModal([&] { Frame().RouteCommand(Cmd(CommandIdA::PrintPreview)); }, [&](QWidget* modal) {
         auto* preview = qobject_cast<CPrintPreview*>(modal);
         ASSERT_NE(preview, nullptr);
         ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
@@ -469,7 +474,7 @@ TEST_F(MainFrameTest, CtrlPPrintsAndThePreviewOpensFromItsCommand)
     // The print set-up (57606) is the print dialog over the application's printer.
     SetApplicationPrinter(&printer);
     QString setupTitle;
-    uitest::WithModal([&] { EXPECT_TRUE(theApp.OnCmdMsg(57606)); }, [&](QWidget* dialog) {
+    uitest::WithModal([&] { EXPECT_TRUE(theApp.OnCmdMsg(Cmd(CommandId::FilePrintSetup))); }, [&](QWidget* dialog) {
         EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
         setupTitle = dialog->windowTitle();
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -593,7 +598,7 @@ TEST_F(MainFrameTest, RegisterFilterRunsOnTheExtractOfTheRegisterFolder)
         ASSERT_TRUE(extract.CreateTemplateFile(DocKindRegister, path));
     }
     services.filterResult = false;
-    Frame().RouteCommand(135);
+    Frame().RouteCommand(Cmd(CommandIdA::RegisterFilter));
     ASSERT_EQ(services.filtered.size(), 1);
     CTervikDoc* doc = services.filtered.first();
     EXPECT_EQ(Frame().ActiveDocument(), doc);
@@ -601,7 +606,7 @@ TEST_F(MainFrameTest, RegisterFilterRunsOnTheExtractOfTheRegisterFolder)
     EXPECT_EQ(doc->m_bEditBufferChanged, 0);
 
     services.filterResult = true;
-    Frame().RouteCommand(135);
+    Frame().RouteCommand(Cmd(CommandIdA::RegisterFilter));
     ASSERT_EQ(services.filtered.size(), 2);
     EXPECT_EQ(services.filtered.last(), doc);
     EXPECT_EQ(Frame().ChildFrames().size(), 1);
@@ -627,7 +632,7 @@ TEST_F(MainFrameTest, RecentFileThatFailsToOpenLeavesTheList)
     Q_EMIT recent->aboutToShow();
     QAction* first = nullptr;
     for (QAction* action : recent->actions())
-        if (action->data().toInt() == 57616)
+        if (action->data().toInt() == Cmd(CommandId::FileMruFirst))
             first = action;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->text().endsWith(missing));

@@ -17,6 +17,7 @@
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/database.h"
+#include "programa/ui/commandids_a.h"
 #include "questions/questionpickers.h"
 #include "programa/ui/mainframe.h"
 #include "programa_ui/programtest.h"
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(OrganiserCommandTest, DatabasesCommandOpensTheOrganiserWhereARecordIsAddedAndEdited)
 {
-    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(32794); }, [&](QWidget* modal) {
+    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(Cmd(CommandIdA::Databases)); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<CDlgListServis*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->parentWidget(), theApp.m_pMainWnd);
@@ -110,7 +111,7 @@ TEST_F(OrganiserCommandTest, OwnerCommandChoosesTheOwnerInTheRecordChooser)
         }
     });
     answer.start();
-    theApp.m_pMainWnd->RouteCommand(202);
+    theApp.m_pMainWnd->RouteCommand(Cmd(CommandIdA::RegisterOwner));
     answer.stop();
     EXPECT_TRUE(chooserSeen);
 }

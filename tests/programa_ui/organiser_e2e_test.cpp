@@ -20,9 +20,11 @@
 #include "library/ui/listservis.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "programa/ui/commandids_a.h"
 #include "questions/dialogids.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "document/tervikdoc.h"
@@ -104,7 +106,7 @@ protected:
 
 TEST_F(OrganiserEndToEndTest, RecordsAreAddedEditedCancelledAndDeletedThroughTheRecordEditor)
 {
-    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(32794); }, [&](QWidget* modal) {
+    uitest::WithModal([&] { theApp.m_pMainWnd->RouteCommand(Cmd(CommandIdA::Databases)); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<CDlgListServis*>(modal);
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->Tree()->topLevelItemCount(), 1);
@@ -200,7 +202,7 @@ QString MakePersonTemplate()
     name.header.text3 = U("Имя");
     name.header.real1 = -1;
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     EXPECT_TRUE(doc.SaveFile(path));
     return path;
 }

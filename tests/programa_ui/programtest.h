@@ -7,6 +7,7 @@
 
 #include "common/testenv.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
@@ -55,7 +56,7 @@ inline QString MakeOneQuestionTemplate(const QString& name, const QString& claus
     var.header.text3 = QStringLiteral("Место");
     var.header.real1 = -1;
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     EXPECT_TRUE(doc.SaveFile(path));
     return path;
 }

@@ -29,6 +29,7 @@
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "platform/archive.h"
+#include "platform/commandids.h"
 #include "platform/database.h"
 #include "register/dbreg.h"
 #include "register/registertable.h"
@@ -372,7 +373,7 @@ TEST_F(RegisterEndToEndTest, RegistersAContractAndItsSupplementThenEditsTheArchi
     EXPECT_FALSE(item->isEnabled());
 
     // Text-edit mode, the caret at the end of the last paragraph, keys typed.
-    archived->OnCommand(CmdModeEditText);
+    archived->OnCommand(Cmd(CommandId::ModeEditText));
     ASSERT_TRUE(uitest::WaitUntil([&] {
         return archived->GetViewMode() == ViewModeEditText
                && viewtest::RunJs(*archived, QStringLiteral("document.designMode")).toString() == QStringLiteral("on");
@@ -402,7 +403,7 @@ TEST_F(RegisterEndToEndTest, RegistersAContractAndItsSupplementThenEditsTheArchi
     EXPECT_FALSE(rows[1].value(QStringLiteral("Body")).toString().contains(U("Исправлено")));
 
     // The stored text is no unsaved change: its window closes without a question.
-    Frame().RouteCommand(57602);
+    Frame().RouteCommand(Cmd(CommandId::FileClose));
     EXPECT_TRUE(uitest::WaitUntil([&] { return Frame().ChildFrames().size() == windowsBefore; }));
     EXPECT_TRUE(messages.Texts().isEmpty()) << uitest::S(messages.Texts().join(QLatin1Char('\n')));
 }

@@ -20,6 +20,7 @@
 #include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
+#include "programa/ui/commandids_a.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -126,7 +127,7 @@ TEST_F(RegisterPagesTest, RegisterAndControlOpenFromTheMainWindow)
         EXPECT_TRUE(QFileInfo::exists(g_dataFolders.GetRegisterTemplatePath(U(name)))) << name;
     AddContractOnControl();
 
-    Frame().RouteCommand(132);
+    Frame().RouteCommand(Cmd(CommandIdA::Register));
     CTervikView* view = PageShowing(U("Договор поставки"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDocument()->documentKind, DocKindRegister);

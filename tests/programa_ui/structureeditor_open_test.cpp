@@ -20,6 +20,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewmodes.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "composer/composer.h"
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(StructureEditorOpenTest, TextStructureCommandEditsAClauseAndClosingAndSavingReachesThePage)
 {
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdTextStructure)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::TextStructure))); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreePunkt*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -93,11 +94,11 @@ TEST_F(StructureEditorOpenTest, TextStructureCommandEditsAClauseAndClosingAndSav
                   dialog->Tree()->SelectCode(StructureCode::Clause(0, 0));
                   QTest::keyClick(dialog->Tree(), Qt::Key_Return);
                   EXPECT_TRUE(dialog->isVisible());
-                  dialog->Command(182)->trigger();
+                  dialog->Command(Cmd(CommandId::StructureTextOrTree))->trigger();
                   CEditPunkt* edit = dialog->Editor();
                   edit->moveCursor(QTextCursor::End);
                   TypeKeys(edit, QStringLiteral(" Город Казань."));
-                  dialog->Command(181)->trigger();
+                  dialog->Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
               });
     EXPECT_EQ(services.codes, QList<int>{int(StructureCode::Part(0))});
     EXPECT_TRUE(BodyShows(QStringLiteral("Город Казань.")));
@@ -109,13 +110,13 @@ TEST_F(StructureEditorOpenTest, AChangedBodyIsKeptAndSavedWhateverWayTheEditorEn
 {
     // "Закрыть" after a new part: the part stays, and the page shows the body
     // that the document now holds.
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdTextStructure)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::TextStructure))); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreePunkt*>(modal);
                   ASSERT_NE(dialog, nullptr);
                   dialog->Tree()->SelectCode(StructureCode::Part(0));
-                  dialog->Command(183)->trigger();
-                  dialog->Command(196)->trigger();
+                  dialog->Command(Cmd(CommandId::StructureNewItem))->trigger();
+                  dialog->Command(Cmd(CommandId::StructureClose))->trigger();
               });
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_TRUE(AutosaveWritten());
@@ -123,7 +124,7 @@ TEST_F(StructureEditorOpenTest, AChangedBodyIsKeptAndSavedWhateverWayTheEditorEn
     // Nothing changed: nothing is composed, marked or saved.
     doc.m_bEditBufferChanged = 0;
     QFile::remove(doc.AutoSaveCopyPath());
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdTextStructure)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::TextStructure))); },
               [&](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     EXPECT_EQ(doc.m_bEditBufferChanged, 0);
     EXPECT_FALSE(AutosaveWritten());
@@ -141,7 +142,7 @@ TEST_F(StructureEditorOpenTest, APageClickOpensTheTextOfTheClause)
                   EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("Место заключения договора."));
                   dialog->Editor()->moveCursor(QTextCursor::Start);
                   TypeKeys(dialog->Editor(), QStringLiteral("Новое. "));
-                  dialog->Command(181)->trigger();
+                  dialog->Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
               });
     EXPECT_EQ(services.codes, QList<int>{int(StructureCode::Clause(0, 0))});
     EXPECT_TRUE(BodyShows(QStringLiteral("Новое. Место заключения")));
@@ -167,7 +168,7 @@ TEST_F(StructureEditorOpenTest, APageClickEditorBelongsToTheViewsWindowAndTheVar
                   ASSERT_NE(dialog, nullptr);
                   EXPECT_EQ(dialog->parentWidget(), &window);
                   dialog->SetServices(&dialogs);
-                  WithModal([&] { dialog->Command(187)->trigger(); },
+                  WithModal([&] { dialog->Command(Cmd(CommandId::StructureInsertVariable))->trigger(); },
                             [&](QWidget* list) {
                                 EXPECT_EQ(list->windowTitle(), QStringLiteral("Текущие переменные"));
                                 EXPECT_EQ(list->parentWidget(), dialog);

@@ -23,6 +23,7 @@
 #include "htmlview/viewmodes.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "composer/composer.h"
@@ -100,7 +101,7 @@ protected:
 TEST_F(StylesViewTest, ACreatedAndChangedStyleIsAppliedAndThePageComposedInIt)
 {
     ASSERT_FALSE(view->GetBodyHtml().contains(QStringLiteral("Liberation Mono")));
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdStyles)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::Styles))); },
               [&](QWidget* list) {
                   EXPECT_EQ(list->windowTitle(), QStringLiteral("Список стилей форматирования"));
                   WithModal([&] { Click(list, 1013); },
@@ -136,7 +137,7 @@ TEST_F(StylesViewTest, ACreatedAndChangedStyleIsAppliedAndThePageComposedInIt)
 
     // Cancel: nothing is applied or composed.
     doc.m_bEditBufferChanged = 0;
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdStyles)); }, [&](QWidget* list) { Click(list, 2); });
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::Styles))); }, [&](QWidget* list) { Click(list, 2); });
     EXPECT_EQ(doc.m_bEditBufferChanged, 0);
 }
 

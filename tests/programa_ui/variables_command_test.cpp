@@ -23,6 +23,8 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewmodes.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -70,7 +72,7 @@ protected:
         savedQuestionServices = SetQuestionServices({});
         doc.documentKind = DocKindTemplate;
         doc.body.InitNewTemplate(DocKindTemplate);
-        doc.body.settingsTree.header.val5 = ViewModeCompose;
+        SetStoredViewMode(doc.body, ViewModeCompose);
         CRaz& part = *doc.body.bodyTree.sections.Add();
         part.header.flag = 1;
         part.header.text2 = QStringLiteral("Место заключения: {город}.");
@@ -119,7 +121,7 @@ protected:
 
 TEST_F(VariablesCommandTest, CommandOpensTheVariablesListToBrowse)
 {
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdVariablesList)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::VariablesList))); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreeCheckChangeNew*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -147,7 +149,7 @@ TEST_F(VariablesCommandTest, AnEditedQuestionIsComposedMarkedAndSavedAlsoAfterCa
     };
     SetQuestionServices(std::move(editor));
 
-    WithModal([&] { EXPECT_TRUE(view->OnCommand(CmdVariablesList)); },
+    WithModal([&] { EXPECT_TRUE(view->OnCommand(Cmd(CommandId::VariablesList))); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreeCheckChangeNew*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -175,7 +177,7 @@ TEST_F(VariablesCommandTest, StructureEditorInsertsTheBuiltField)
     edit->moveCursor(QTextCursor::End);
     const QString text = edit->toPlainText();
 
-    WithModal([&] { editor.Command(187)->trigger(); },
+    WithModal([&] { editor.Command(Cmd(CommandId::StructureInsertVariable))->trigger(); },
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<CTreeCheckChangeNew*>(modal);
                   ASSERT_NE(dialog, nullptr);
@@ -194,7 +196,8 @@ TEST_F(VariablesCommandTest, StructureEditorInsertsTheBuiltField)
 
     // Cancel inserts nothing.
     const QString before = edit->toPlainText();
-    WithModal([&] { editor.Command(187)->trigger(); }, [&](QWidget* modal) { Click(modal, 2); });
+    WithModal([&] { editor.Command(Cmd(CommandId::StructureInsertVariable))->trigger(); },
+              [&](QWidget* modal) { Click(modal, 2); });
     EXPECT_EQ(edit->toPlainText(), before);
     editor.reject();
 }

@@ -22,8 +22,11 @@
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "programa/ui/commandids_a.h"
 #include "questions/dialogids.h"
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
@@ -143,7 +146,7 @@ protected:
     {
         doc.documentKind = DocKindTemplate;
         doc.body.InitNewTemplate(DocKindTemplate);
-        doc.body.settingsTree.header.val5 = ViewModeCompose;
+        SetStoredViewMode(doc.body, ViewModeCompose);
         CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
         ASSERT_NE(clauses, nullptr);
         CPar* group = clauses->paragraphs.Add();
@@ -233,7 +236,7 @@ TEST_F(ViewCommandsATest, QuestionsRunAtFirstDisplayAndOnF2AndTheAnswerIsCompose
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
 
     // Composing again does not run them again.
-    CommandAndWait(CmdModeCompose);
+    CommandAndWait(Cmd(CommandId::ModeCompose));
     EXPECT_EQ(runner.shown.size(), 1u);
 
     // F2 from page 0, answered and confirmed: the page shows the new answer.
@@ -243,7 +246,7 @@ TEST_F(ViewCommandsATest, QuestionsRunAtFirstDisplayAndOnF2AndTheAnswerIsCompose
         w.Type(dlgid::Value(0), QStringLiteral("Омск"));
         w.Click(dlgid::kOk);
     });
-    EXPECT_TRUE(view->OnCommand(CmdSetupData));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::SetupData)));
     EXPECT_EQ(runner.shown.size(), 2u);
     EXPECT_TRUE(BodyShows(QStringLiteral("Место заключения: Омск.")));
     EXPECT_TRUE(services.calls.isEmpty()) << qPrintable(services.calls.join(QLatin1Char('|')));
@@ -256,41 +259,41 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
 
     // The mode shown is loaded again, each time.
     QSignalSpy complete(view.get(), &CTervikView::documentComplete);
-    EXPECT_TRUE(view->OnCommand(CmdModeCompose));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ModeCompose)));
     ASSERT_TRUE(WaitUntil([&] { return complete.count() == 1; }));
-    EXPECT_TRUE(view->OnCommand(CmdModeCompose));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ModeCompose)));
     ASSERT_TRUE(WaitUntil([&] { return complete.count() == 2; }));
 
     // Changing the template: clickable page, developer switches on.
-    CommandAndWait(CmdModeChangeTemplate);
+    CommandAndWait(Cmd(CommandId::ModeChangeTemplate));
     EXPECT_EQ(g_appState.developMode, 1);
     EXPECT_EQ(g_appState.highlightText, 1);
-    EXPECT_EQ(doc.body.settingsTree.header.val5, ViewModeChangeTemplate);
+    EXPECT_EQ(StoredViewMode(doc.body), ViewModeChangeTemplate);
 
     // Editing the text; the second 32797 does nothing.
     doc.m_bEditBufferChanged = 0;
-    CommandAndWait(CmdModeEditText);
+    CommandAndWait(Cmd(CommandId::ModeEditText));
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
-    EXPECT_EQ(doc.body.settingsTree.header.val5, ViewModeEditText);
+    EXPECT_EQ(StoredViewMode(doc.body), ViewModeEditText);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_EQ(g_appState.developMode, 0);
     EXPECT_EQ(RunJs(*view, QStringLiteral("document.designMode")).toString(), QStringLiteral("on"));
     const QUrl editPage = view->page()->url();
     complete.clear();
-    EXPECT_TRUE(view->OnCommand(CmdModeEditText));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ModeEditText)));
     EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
     EXPECT_EQ(view->page()->url(), editPage);
 
     // Leaving without a change and without kept text drops the edited text.
     ASSERT_FALSE(doc.body.bodyTree.header.text4.isEmpty());
-    CommandAndWait(CmdModeCompose);
+    CommandAndWait(Cmd(CommandId::ModeCompose));
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
     EXPECT_EQ(g_appState.developMode, 0);
 
     // A change is kept when the mode is left, and stays over a later visit
     // without changes.
-    CommandAndWait(CmdModeEditText);
+    CommandAndWait(Cmd(CommandId::ModeEditText));
     ASSERT_TRUE(RunJs(*view, QStringLiteral("(function(){ var d = document.querySelectorAll('div');"
                                             " d = d[d.length-1]; d.focus(); var r = document.createRange();"
                                             " r.selectNodeContents(d); r.collapse(false); getSelection().removeAllRanges();"
@@ -298,26 +301,26 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
                                             " return document.execCommand('insertText', false, ' Правка.'); })()"))
                     .toBool());
     ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
-    CommandAndWait(CmdModeChangeTemplate);
+    CommandAndWait(Cmd(CommandId::ModeChangeTemplate));
     EXPECT_TRUE(doc.body.bodyTree.header.text4.contains(QStringLiteral("Правка.")));
     EXPECT_EQ(view->m_bTextKept, 1);
-    CommandAndWait(CmdModeEditText);
+    CommandAndWait(Cmd(CommandId::ModeEditText));
     EXPECT_TRUE(BodyShows(QStringLiteral("Правка.")));
-    CommandAndWait(CmdModeCompose);
+    CommandAndWait(Cmd(CommandId::ModeCompose));
     EXPECT_TRUE(doc.body.bodyTree.header.text4.contains(QStringLiteral("Правка.")));
 
     // 32825 outside the text edit only drops the text (and marks the change)…
     doc.m_bEditBufferChanged = 0;
     complete.clear();
-    EXPECT_TRUE(view->OnCommand(CmdClearEditBuffer));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ClearEditBuffer)));
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
     EXPECT_EQ(view->m_bTextKept, 0);
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
     // …inside it, it goes back to composing the document.
-    CommandAndWait(CmdModeEditText);
-    CommandAndWait(CmdUndoAllEdits);
+    CommandAndWait(Cmd(CommandId::ModeEditText));
+    CommandAndWait(Cmd(CommandId::UndoAllEdits));
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
     EXPECT_EQ(RunJs(*view, QStringLiteral("document.designMode")).toString(), QStringLiteral("off"));
@@ -330,11 +333,11 @@ TEST_F(ViewCommandsATest, ModeSwitchesInQuickSuccessionEndOnTheLastModesPage)
 {
     Open();
     for (int round = 0; round < 4; ++round) {
-        for (int last : {CmdModeEditText, CmdModeCompose}) {
+        for (int last : {Cmd(CommandId::ModeEditText), Cmd(CommandId::ModeCompose)}) {
             QSignalSpy complete(view.get(), &CTervikView::documentComplete);
-            EXPECT_TRUE(view->OnCommand(CmdModeChangeTemplate));
+            EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ModeChangeTemplate)));
             EXPECT_TRUE(view->OnCommand(last));
-            EXPECT_EQ(view->m_nViewMode, last == CmdModeCompose ? ViewModeCompose : ViewModeEditText);
+            EXPECT_EQ(view->m_nViewMode, last == Cmd(CommandId::ModeCompose) ? ViewModeCompose : ViewModeEditText);
             ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0 && view->HasPage(); }, 10000))
                 << "round " << round << " mode " << last;
             EXPECT_TRUE(view->GetBodyHtml().contains(QStringLiteral("Общие положения"))) << round;
@@ -352,34 +355,34 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
         const char* calls;    // the services asked, "|" between
         const char* captions; // the question pages shown, "|" between
     } cases[] = {
-        {CmdSetupData, DocKindTemplate, 3, "Договор", "", "Установочные данные"},
-        {CmdSetupData, DocKindTemplate, 0, "Договор", "DialogEditor", ""},
-        {CmdSetupData, DocKindComposed, 1, "Договор", "", "Установочные данные"},
-        {CmdSetupData, DocKindRegister, 0, "Реестр договоров", "Parameters 0", ""},
-        {CmdSetupData, DocKindRegister, 0, "Выписка из реестра", "Parameters 1", ""},
-        {CmdSetupData, DocKindControl, 0, "Контроль", "Parameters 2", ""},
-        {CmdSetupData, DocKindExtract, 3, "Выписка", "", ""},
-        {CmdParties, DocKindTemplate, 2, "Договор", "", "Стороны"},
-        {CmdParties, DocKindTemplate, 1, "Договор", "DialogEditor", ""},
-        {CmdParties, DocKindRegister, 0, "Реестр", "RegisterOwner", ""},
-        {CmdParties, DocKindControl, 0, "Контроль", "RegisterOwner", ""},
-        {CmdTerms, DocKindTemplate, 3, "Договор", "", "Условия"},
-        {CmdTerms, DocKindTemplate, 2, "Договор", "DialogEditor", ""},
-        {CmdTerms, DocKindRegister, 0, "Реестр", "ContractList", ""},
-        {CmdTerms, DocKindComposed, 3, "Договор", "", ""},
+        {Cmd(CommandId::SetupData), DocKindTemplate, 3, "Договор", "", "Установочные данные"},
+        {Cmd(CommandId::SetupData), DocKindTemplate, 0, "Договор", "DialogEditor", ""},
+        {Cmd(CommandId::SetupData), DocKindComposed, 1, "Договор", "", "Установочные данные"},
+        {Cmd(CommandId::SetupData), DocKindRegister, 0, "Реестр договоров", "Parameters 0", ""},
+        {Cmd(CommandId::SetupData), DocKindRegister, 0, "Выписка из реестра", "Parameters 1", ""},
+        {Cmd(CommandId::SetupData), DocKindControl, 0, "Контроль", "Parameters 2", ""},
+        {Cmd(CommandId::SetupData), DocKindExtract, 3, "Выписка", "", ""},
+        {Cmd(CommandId::Parties), DocKindTemplate, 2, "Договор", "", "Стороны"},
+        {Cmd(CommandId::Parties), DocKindTemplate, 1, "Договор", "DialogEditor", ""},
+        {Cmd(CommandId::Parties), DocKindRegister, 0, "Реестр", "RegisterOwner", ""},
+        {Cmd(CommandId::Parties), DocKindControl, 0, "Контроль", "RegisterOwner", ""},
+        {Cmd(CommandId::Terms), DocKindTemplate, 3, "Договор", "", "Условия"},
+        {Cmd(CommandId::Terms), DocKindTemplate, 2, "Договор", "DialogEditor", ""},
+        {Cmd(CommandId::Terms), DocKindRegister, 0, "Реестр", "ContractList", ""},
+        {Cmd(CommandId::Terms), DocKindComposed, 3, "Договор", "", ""},
         // Alt+1 and Alt+2 only for templates.
-        {CmdQuestionsAgain1, DocKindTemplate, 0, "Договор", "DialogEditor", ""},
-        {CmdQuestionsAgain2, DocKindTemplate, 2, "Договор", "", "Установочные данные"},
-        {CmdQuestionsAgain1, DocKindComposed, 2, "Договор", "", ""},
+        {Cmd(CommandId::QuestionsAgain1), DocKindTemplate, 0, "Договор", "DialogEditor", ""},
+        {Cmd(CommandId::QuestionsAgain2), DocKindTemplate, 2, "Договор", "", "Установочные данные"},
+        {Cmd(CommandId::QuestionsAgain1), DocKindComposed, 2, "Договор", "", ""},
         // The dialog editor works on templates only.
-        {CmdDialogEditor, DocKindComposed, 0, "Договор", "", ""},
+        {Cmd(CommandId::DialogEditor), DocKindComposed, 0, "Договор", "", ""},
     };
     Make();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << " kind " << c.kind << " pages " << c.pages << " "
                                         << c.title);
         doc.documentKind = DocumentKind(c.kind);
-        doc.body.settingsTree.header.kind = uint16_t(c.kind);
+        SetStoredKind(doc.body, uint16_t(c.kind));
         doc.SetTitle(QString::fromUtf8(c.title));
         SetPages(c.pages);
         services.calls.clear();
@@ -391,7 +394,7 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
     // 130 belongs to another part of the program (203 opens the structure
     // editor: structureeditor_open_test.cpp; 32786 the current variables:
     // variables_command_test.cpp).
-    EXPECT_FALSE(view->OnCommand(130));
+    EXPECT_FALSE(view->OnCommand(Cmd(CommandIdA::Find)));
 }
 
 TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
@@ -400,14 +403,14 @@ TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
     // Alt+1: Next to the second page, then Cancel there.
     runner.Then(TypeAnd(QStringLiteral("Тула"), dlgid::kNext));
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.PressEscape(); });
-    EXPECT_TRUE(view->OnCommand(CmdQuestionsAgain1));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::QuestionsAgain1)));
     EXPECT_EQ(view->m_nQuestionPage, 1);
     EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2, QStringLiteral("Тула"));
 
     // F3 and F4 run other pages without moving that place.
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kNext); });
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.PressEscape(); });
-    EXPECT_TRUE(view->OnCommand(CmdParties));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::Parties)));
     EXPECT_EQ(view->m_nQuestionPage, 1);
 
     // The context menu of a template starts there as well; OK composes the page.
@@ -423,7 +426,7 @@ TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
     // Pages deleted meanwhile: the questions start from the last one left.
     SetPages(1);
     runner.shown.clear();
-    EXPECT_TRUE(view->OnCommand(CmdQuestionsAgain2));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::QuestionsAgain2)));
     EXPECT_EQ(Captions(), QStringList{QStringLiteral("Установочные данные")});
     EXPECT_EQ(view->m_nQuestionPage, 0);
 
@@ -432,7 +435,7 @@ TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
     g_dataFolders.templatesFolder = g_dataFolders.templatesFolder + QStringLiteral("нет/");
     runner.shown.clear();
     services.calls.clear();
-    EXPECT_TRUE(view->OnCommand(CmdQuestionsAgain1));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::QuestionsAgain1)));
     EXPECT_TRUE(runner.shown.empty());
     EXPECT_EQ(services.calls,
               QStringList{QStringLiteral("AbsentData Некорректная настройка местоположения файлов данных")});
@@ -440,7 +443,7 @@ TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
     // Nothing in the text edit.
     services.calls.clear();
     view->m_nViewMode = ViewModeEditText;
-    EXPECT_TRUE(view->OnCommand(CmdQuestionsAgain1));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::QuestionsAgain1)));
     EXPECT_TRUE(services.calls.isEmpty());
 }
 
@@ -480,14 +483,14 @@ TEST_F(ViewCommandsATest, RegisteringTakesTheMainDocumentOrTheOutsideDialogs)
         later.header.text1 = QStringLiteral("главный документ");
         later.header.real1 = 33;
         services.calls.clear();
-        EXPECT_TRUE(view->OnCommand(CmdRegisterDocument));
+        EXPECT_TRUE(view->OnCommand(Cmd(CommandId::RegisterDocument)));
         EXPECT_EQ(services.calls.join(QLatin1Char('|')), QString::fromUtf8(c.calls));
     }
 
     // A document made outside the program goes through the outside-document dialogs.
     doc.documentKind = DocKindExtract;
     services.calls.clear();
-    EXPECT_TRUE(view->OnCommand(CmdRegisterDocument));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::RegisterDocument)));
     EXPECT_EQ(services.calls, QStringList{QStringLiteral("OuterDocument")});
 }
 
@@ -496,23 +499,23 @@ TEST_F(ViewCommandsATest, ArchivedRegisterDocumentGoesBackIntoTheRegister)
     Make();
     doc.documentKind = DocKindArchived;
     doc.m_nArchivedId = 41;
-    doc.body.settingsTree.header.val5 = ViewModeEditText;
+    SetStoredViewMode(doc.body, ViewModeEditText);
     view->m_nViewMode = ViewModeEditText;
     g_appState.developMode = 1;
 
     // Registering stores the shown page and composes the document.
-    EXPECT_TRUE(view->OnCommand(CmdRegisterDocument));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::RegisterDocument)));
     EXPECT_EQ(registerServices.calls, QStringList{QStringLiteral("Store 41 []")});
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
-    EXPECT_EQ(doc.body.settingsTree.header.val5, ViewModeCompose);
+    EXPECT_EQ(StoredViewMode(doc.body), ViewModeCompose);
     EXPECT_EQ(g_appState.developMode, 0);
 
     // Editing it takes the stored text; leaving with Cancel at the question drops it.
     registerServices.calls.clear();
-    EXPECT_TRUE(view->OnCommand(CmdModeEditText));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ModeEditText)));
     EXPECT_TRUE(doc.body.bodyTree.header.text4.contains(QStringLiteral("Архивный текст 41")));
     registerServices.saveAnswer = false;
-    EXPECT_TRUE(view->OnCommand(CmdModeCompose));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ModeCompose)));
     EXPECT_EQ(registerServices.calls, QStringList{QStringLiteral("AskSave")});
     EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty());
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
@@ -523,29 +526,29 @@ TEST_F(ViewCommandsATest, DialogsRefreshOnlyOutsideTheTextEdit)
     Make();
     services.dialogEditorOk = true;
     SetPages(0);
-    EXPECT_TRUE(view->OnCommand(CmdSetupData));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::SetupData)));
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
 
     doc.m_bEditBufferChanged = 0;
     view->m_nViewMode = ViewModeEditText;
-    EXPECT_TRUE(view->OnCommand(CmdDialogEditor));
-    EXPECT_TRUE(view->OnCommand(CmdStylesMenu));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::DialogEditor)));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::StylesMenu)));
     EXPECT_EQ(services.calls.join(QLatin1Char('|')), QStringLiteral("DialogEditor|DialogEditor|StyleList"));
     EXPECT_EQ(doc.m_bEditBufferChanged, 0);
 
     view->m_nViewMode = ViewModeCompose;
-    EXPECT_TRUE(view->OnCommand(CmdStyles));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::Styles)));
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     doc.documentKind = DocKindArchived;
     services.calls.clear();
-    EXPECT_TRUE(view->OnCommand(CmdStyles));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::Styles)));
     EXPECT_TRUE(services.calls.isEmpty());
 
     // 148 switches the developer mode and the highlight together.
-    EXPECT_TRUE(view->OnCommand(CmdToggleDevelopMode));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ToggleDevelopMode)));
     EXPECT_EQ(g_appState.developMode, 1);
     EXPECT_EQ(g_appState.highlightText, 1);
-    EXPECT_TRUE(view->OnCommand(CmdToggleDevelopMode));
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::ToggleDevelopMode)));
     EXPECT_EQ(g_appState.developMode + g_appState.highlightText, 0);
 }
 
@@ -577,11 +580,11 @@ TEST_F(ViewCommandsATest, UpdateHandlersAndStatusCodeByKind)
         doc.documentKind = DocumentKind(c.kind);
         view->m_nViewMode = c.mode;
         doc.body.bodyTree.header.text4 = QStringLiteral("<P>правка</P>");
-        view->UpdateCommand(CmdModeCompose, &compose);
-        view->UpdateCommand(CmdModeChangeTemplate, &change);
-        view->UpdateCommand(CmdModeEditText, &editText);
-        view->UpdateCommand(CmdClearEditBuffer, &clear);
-        view->UpdateCommand(CmdTerms, &terms);
+        view->UpdateCommand(Cmd(CommandId::ModeCompose), &compose);
+        view->UpdateCommand(Cmd(CommandId::ModeChangeTemplate), &change);
+        view->UpdateCommand(Cmd(CommandId::ModeEditText), &editText);
+        view->UpdateCommand(Cmd(CommandId::ClearEditBuffer), &clear);
+        view->UpdateCommand(Cmd(CommandId::Terms), &terms);
         EXPECT_EQ(compose.text(), QString::fromUtf8(c.compose));
         EXPECT_EQ(editText.text(), QString::fromUtf8(c.editText));
         EXPECT_EQ(clear.text(), QString::fromUtf8(c.clear));

@@ -14,6 +14,7 @@
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -44,7 +45,7 @@ QString FieldName(int k)
 void FillBinderDefinitions(CTervikDoc& doc, int count)
 {
     doc.documentKind = DocKindRegister;
-    doc.body.settingsTree.header.kind = DocKindRegister;
+    SetStoredKind(doc.body, DocKindRegister);
     doc.body.dialogTree.sections.RemoveAll();
     CRaz& page = *doc.body.dialogTree.sections.Add();
     for (int k = 0; k < count; ++k) {
@@ -379,7 +380,7 @@ TEST(BinderFieldsEditing, NamesPropertiesAndShortPages)
 {
     CTervikDoc doc;
     FillBinderDefinitions(doc, 30);
-    doc.body.settingsTree.header.text1 = U("Входящие");
+    SetLinkedBinder(doc.body, U("Входящие"));
     CBinderFieldsModel model(doc);
     EXPECT_EQ(model.Count(), 30);
     EXPECT_EQ(model.BinderLink(), U("Входящие"));

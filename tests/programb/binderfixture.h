@@ -17,6 +17,7 @@
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -69,7 +70,7 @@ public:
     {
         page.SetTitle(BinderName());
         page.documentKind = kind;
-        page.body.settingsTree.header.kind = uint16_t(kind);
+        SetStoredKind(page.body, uint16_t(kind));
         page.body.settingsTree.header.real1 = Day(2024, 3, 1);
         page.body.settingsTree.header.real2 = Day(2024, 3, 31);
 

@@ -9,6 +9,7 @@
 
 #include "binderfixture.h"
 #include "common/printqstring.h"
+#include "model/templateroot.h"
 #include "programb/binderpage.h"
 #include "programb/binderservices.h"
 #include "register/archivedtext.h"
@@ -54,7 +55,7 @@ public:
         linked->body.InitNewTemplate(DocKindTemplate);
         linked->documentKind = DocKindTemplate;
         linked->SetTitle(U("Договор поставки"));
-        linked->body.settingsTree.header.text1 = binder;
+        SetLinkedBinder(linked->body, binder);
         return linked;
     }
 };

@@ -11,6 +11,7 @@
 #include "fields/dateformats.h"
 #include "library/bindertables.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -88,7 +89,7 @@ protected:
                                    {number, text}));
     }
 
-    QString& Link() { return doc.body.settingsTree.header.text1; }
+    const QString& Link() const { return LinkedBinder(doc.body); }
 
     CTervikDoc doc;
     MessageRecorder messages;
@@ -97,7 +98,7 @@ protected:
 TEST_F(DateAndNumberTest, OpensWithTheDocumentsDateNumberAndBinder)
 {
     MakeBinder(U("Договоры"), false);
-    Link() = U("Договоры");
+    SetLinkedBinder(doc.body, U("Договоры"));
     g_preferLongDate = 0;
     CDateAndNumberModel shortForm(doc);
     EXPECT_EQ(shortForm.dateText, U("01.03.2024"));
@@ -114,7 +115,7 @@ TEST_F(DateAndNumberTest, ALinkToAVanishedBinderIsDroppedAtOnce)
     const char* stale[] = {"Удалённая", "../Договоры", ""};
     MakeBinder(U("Договоры"), false);
     for (const char* name : stale) {
-        Link() = U(name);
+        SetLinkedBinder(doc.body, U(name));
         CDateAndNumberModel model(doc);
         EXPECT_FALSE(model.binderLinked) << name;
         EXPECT_EQ(model.binderText, progb::kNoBinderText);
@@ -178,13 +179,13 @@ TEST_F(DateAndNumberTest, OkStoresTheDateAndTheNumber)
 TEST_F(DateAndNumberTest, AnUnreadableDateIsReportedAndNothingIsStored)
 {
     MakeBinder(U("Договоры"), false);
-    Link() = U("Договоры");
+    SetLinkedBinder(doc.body, U("Договоры"));
     const char* dates[] = {"32.01.2024", "первое марта", ""};
     for (const char* date : dates) {
         messages.Clear();
         CDateAndNumberModel model(doc);
         model.UnlinkBinder(); // changes the link at once, not through OK
-        Link() = U("Договоры");
+        SetLinkedBinder(doc.body, U("Договоры"));
         EXPECT_FALSE(model.Store(U(date), QStringLiteral("99")));
         EXPECT_EQ(messages.Messages().size(), 1u) << date;
         EXPECT_EQ(doc.creationTime, QDateTime(QDate(2024, 3, 1), QTime(10, 30)));

@@ -13,6 +13,7 @@
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -132,7 +133,7 @@ protected:
             column.header.text4 = U("text4 не читается");
         }
         binder.documentKind = DocKindRegister;
-        binder.body.settingsTree.header.kind = DocKindRegister;
+        SetStoredKind(binder.body, DocKindRegister);
         ASSERT_TRUE(binder.SaveFile(path));
     }
 
@@ -141,8 +142,8 @@ protected:
     {
         auto doc = std::make_unique<CTervikDoc>();
         doc->documentKind = DocKindTemplate;
-        doc->body.settingsTree.header.kind = DocKindTemplate;
-        doc->body.settingsTree.header.text1 = binder;
+        SetStoredKind(doc->body, DocKindTemplate);
+        SetLinkedBinder(doc->body, binder);
         doc->registrationNumber = U("15");
         doc->creationTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
         doc->documentDate = CDaty(doc->creationTime);
@@ -320,7 +321,7 @@ TEST_F(FilingTest, AnotherBinderChosenInTheCardFilesThere)
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].fields[1], U("Тверь"));
     // The document is linked to the binder it was filed in.
-    EXPECT_EQ(doc->body.settingsTree.header.text1, U("Письма"));
+    EXPECT_EQ(LinkedBinder(doc->body), U("Письма"));
 }
 
 TEST_F(FilingTest, AFailingWriteIsReportedAndLeavesNothing)
@@ -378,7 +379,7 @@ TEST_F(FilingTest, AMissingBinderIsChosenFirst)
     host.chooseName = U("Письма");
     host.actions = {CardAction::Ok};
     EXPECT_TRUE(SaveToBinder(*doc, host));
-    EXPECT_EQ(doc->body.settingsTree.header.text1, U("Письма"));
+    EXPECT_EQ(LinkedBinder(doc->body), U("Письма"));
     EXPECT_EQ(Records(U("Письма")).size(), 1);
 }
 

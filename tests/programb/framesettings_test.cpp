@@ -4,6 +4,7 @@
 
 #include "common/testenv.h"
 #include "platform/appcontext.h"
+#include "platform/commandids.h"
 #include "platform/settingsstore.h"
 #include "programb/fontlists.h"
 #include "programb/framesettings.h"
@@ -156,10 +157,10 @@ TEST(FontListsB, MonospaceFaceNeedsConsolasExactly)
 TEST(QuestionPagesB, StartPageAndStoredPageFollowTheCommand)
 {
     // 808 with a stored page beyond the count starts on the last page.
-    EXPECT_EQ(QuestionStartPage(kCmdLastDialog, 5, 3), 2);
-    EXPECT_EQ(QuestionStartPage(kCmdLastDialog, 3, 3), 2);
-    EXPECT_EQ(QuestionStartPage(kCmdLastDialog, 1, 3), 1);
-    EXPECT_EQ(QuestionStartPage(kCmdFirstDialog, 2, 3), 0);
+    EXPECT_EQ(QuestionStartPage(Cmd(CommandId::LastDialog), 5, 3), 2);
+    EXPECT_EQ(QuestionStartPage(Cmd(CommandId::LastDialog), 3, 3), 2);
+    EXPECT_EQ(QuestionStartPage(Cmd(CommandId::LastDialog), 1, 3), 1);
+    EXPECT_EQ(QuestionStartPage(Cmd(CommandId::FirstDialog), 2, 3), 0);
 
     struct Case {
         int command;
@@ -167,10 +168,10 @@ TEST(QuestionPagesB, StartPageAndStoredPageFollowTheCommand)
         uint16_t before;
         uint16_t after;
     } const cases[] = {
-        {kCmdFirstDialog, 0, 2, 2}, // 807 ending on page 0 keeps the stored page
-        {kCmdFirstDialog, 1, 2, 1},
-        {kCmdLastDialog, 0, 2, 0},  // 808 stores every page, 0 included
-        {kCmdLastDialog, 2, 0, 2},
+        {Cmd(CommandId::FirstDialog), 0, 2, 2}, // 807 ending on page 0 keeps the stored page
+        {Cmd(CommandId::FirstDialog), 1, 2, 1},
+        {Cmd(CommandId::LastDialog), 0, 2, 0},  // 808 stores every page, 0 included
+        {Cmd(CommandId::LastDialog), 2, 0, 2},
     };
     for (const Case& c : cases) {
         uint16_t stored = c.before;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/printqstring.h"
+#include "platform/commandids.h"
+#include "programb/commandids_b.h"
 #include "programb/ribbontables.h"
 
 namespace {
@@ -129,7 +131,7 @@ std::vector<ExpectedRibbonRow> SharedGroupsWithSplitPrint()
 {
     std::vector<ExpectedRibbonRow> rows;
     for (const ExpectedRibbonRow& row : kSharedGroups) {
-        if (row.id == 57607) {
+        if (row.id == Cmd(CommandId::FilePrint)) {
             rows.push_back({789, "&Печать", 57607, S, 0, "Печать", kPrintTip, false});
             rows.push_back({789, "&Печать", 57607, E, 57607, "Печать", kPrintTip, false});
             rows.push_back({789, "&Печать", 57606, E, 57607, "Настройка принтера", "Настройка параметров печать", false});
@@ -341,7 +343,9 @@ TEST(RibbonTables, ZoomButtonsOnlyWithBrowser7)
         if (row.group == 101)
             continue;
         ++others;
-        if (row.id == 802 || row.id == 1147 || row.id == 319 || row.id == 803 || row.id == 817) {
+        if (row.id == Cmd(CommandIdB::AppAbout) || row.id == Cmd(CommandIdB::ChangeStyle)
+            || row.id == Cmd(CommandIdB::QuickStyles) || row.id == Cmd(CommandId::TemplateStructure)
+            || row.id == Cmd(CommandIdB::Databases)) {
             EXPECT_TRUE(row.newColumn) << row.id;
         }
     }

@@ -19,7 +19,9 @@
 #include "common/uitest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "programb/binderfields.h"
@@ -54,7 +56,7 @@ void MakeBinderTemplate(CTervikDoc& doc, const QString& name)
 {
     ASSERT_TRUE(doc.CreateTemplateFile(DocKindRegister, BinderTemplatePath(name)));
     doc.documentKind = DocKindRegister;
-    doc.body.settingsTree.header.kind = DocKindRegister;
+    SetStoredKind(doc.body, DocKindRegister);
     doc.body.dialogTree.sections.RemoveAll();
     CRaz& page = *doc.body.dialogTree.sections.Add();
     for (int k = 0; k < 30; ++k) {
@@ -194,7 +196,7 @@ TEST_F(BinderDialogsTest, PropertiesAndADropChangeOnlyTheCopyUntilOk)
     CTervikDoc doc;
     MakeBinderTemplate(doc, U("Входящие"));
     doc.body.dialogTree.GetRaz(0)->GetPar(0)->header.text2 = U("{номер документа}");
-    doc.body.settingsTree.header.text1 = U("Входящие");
+    SetLinkedBinder(doc.body, U("Входящие"));
     const QByteArray before = testenv::ReadFileBytes(BinderTemplatePath(U("Входящие")));
     bool ok = true;
     WithModal([&] { ok = RunBinderFieldsEditor(doc, &host); },
@@ -335,7 +337,7 @@ TEST_F(BinderCommandsTest, TheViewsCommandsOpenTheBinderDialogs)
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
 
     // 804 on a template: the date and number.
-    WithModal([&] { View()->OnCommand(804); },
+    WithModal([&] { View()->OnCommand(Cmd(CommandId::DateAndNumber)); },
               [&](QWidget* dialog) {
                   EXPECT_NE(qobject_cast<progb::CDlgStand*>(dialog), nullptr);
                   Click(dialog, 2);
@@ -353,7 +355,7 @@ TEST_F(BinderCommandsTest, TheViewsCommandsOpenTheBinderDialogs)
                       Click(dialog, 2);
                   });
     }
-    WithModal([&] { View()->OnCommand(809); },
+    WithModal([&] { View()->OnCommand(Cmd(CommandId::DialogEditorB)); },
               [&](QWidget* dialog) {
                   auto* editor = qobject_cast<progb::CTreeArchiveFields*>(dialog);
                   ASSERT_NE(editor, nullptr);

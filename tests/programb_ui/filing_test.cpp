@@ -12,6 +12,8 @@
 #include "common/printqstring.h"
 #include "library/bindertables.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/database.h"
 #include "programb/cardmodel.h"
 #include "programb/ui/dynamicdlgreg.h"
@@ -69,7 +71,7 @@ protected:
         first.GetPar(2)->header.text1 = U("Тема");
         first.GetPar(2)->header.text2 = U("{город}");
         doc.documentKind = DocKindRegister;
-        doc.body.settingsTree.header.kind = DocKindRegister;
+        SetStoredKind(doc.body, DocKindRegister);
         ASSERT_TRUE(doc.SaveFile(path));
     }
 
@@ -79,7 +81,7 @@ protected:
         const QString path = MakeTemplate(U("Письмо.adf"));
         CTervikDoc doc;
         EXPECT_TRUE(doc.LoadFile(path));
-        doc.body.settingsTree.header.text1 = binder;
+        SetLinkedBinder(doc.body, binder);
         EXPECT_TRUE(doc.SaveFile(path));
         return path;
     }
@@ -125,20 +127,20 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     ASSERT_TRUE(progb::theApp.InitInstance({path}));
     ASSERT_TRUE(PageShows(U("Тверь")));
     progb::CMainFrame& frame = Frame();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.Action(790)->isEnabled(); }));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.Action(Cmd(CommandId::SaveToBinder))->isEnabled(); }));
 
     // Without the binders folder: the warning names it and nothing is filed.
     {
         AbsentDataRecorder absent;
         g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("нет/");
-        frame.Action(790)->trigger();
+        frame.Action(Cmd(CommandId::SaveToBinder))->trigger();
         EXPECT_EQ(absent.headings, QStringList{U("Указанная вами папка для размешения подшивок ") +
                                                g_dataFolders.registerFolder + U(" не доступна.")});
     }
     MakeBinder();
 
     // Escape: the card closes and nothing is filed.
-    WithModal([&] { frame.Action(790)->trigger(); },
+    WithModal([&] { frame.Action(Cmd(CommandId::SaveToBinder))->trigger(); },
               [&](QWidget* card) {
                   EXPECT_EQ(card->windowTitle(), U("   Сохранение в подшивке \"Входящие\""));
                   PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Escape);
@@ -146,7 +148,7 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     EXPECT_TRUE(StoredTopics().isEmpty());
 
     // The card of the new record: its rows, its buttons; a value typed and Enter.
-    WithModal([&] { frame.Action(790)->trigger(); },
+    WithModal([&] { frame.Action(Cmd(CommandId::SaveToBinder))->trigger(); },
               [&](QWidget* card) {
                   EXPECT_EQ(Control<QLabel>(card, 1073)->text(), U("Тема"));
                   QLineEdit* topic = Control<QLineEdit>(card, 1173);
@@ -179,7 +181,7 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     EXPECT_TRUE(messages.Texts().isEmpty()) << uitest::S(messages.Texts().join(U(" | ")));
 
     // 788 opens the binder page.
-    frame.Action(788)->trigger();
+    frame.Action(Cmd(CommandId::OpenActiveBinder))->trigger();
     ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
     CTervikDoc* page = View()->GetDocument();
     EXPECT_EQ(page->documentKind, DocKindRegister);

@@ -20,7 +20,10 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "model/body.h"
+#include "model/templateroot.h"
+#include "platform/commandids.h"
 #include "platform/settingsstore.h"
+#include "programb/commandids_b.h"
 #include "programb/ddecommand.h"
 #include "programb/framesettings.h"
 #include "programb/ui/childframe.h"
@@ -124,7 +127,7 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
     // "&Правка": the text-edit mode, through a blank page.
     ChooseTab(frame, 2);
     EXPECT_EQ(progb::g_programBState.ribbonTab, 2);
-    EXPECT_EQ(doc->body.settingsTree.header.val5, ViewModeEditText);
+    EXPECT_EQ(StoredViewMode(doc->body), ViewModeEditText);
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
     ASSERT_TRUE(WaitUntil([&] {
         return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() ==
@@ -145,7 +148,7 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
     // "&Документ": the edited text is kept in the document.
     ChooseTab(frame, 0);
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
-    EXPECT_EQ(doc->body.settingsTree.header.val5, ViewModeCompose);
+    EXPECT_EQ(StoredViewMode(doc->body), ViewModeCompose);
     EXPECT_TRUE(doc->body.bodyTree.header.text4.contains(QStringLiteral("Дополнение")));
     EXPECT_EQ(doc->m_bEditBufferChanged, 1);
     EXPECT_EQ(g_appState.developMode, 0);
@@ -204,7 +207,7 @@ TEST_F(ProgramBStart, LookChangeRecomposesTheActivePageAndIsStored)
     for (int look : {5840, 5841, 5842, 5843})
         EXPECT_FALSE(frame.Action(look)->isChecked()) << look;
 
-    frame.Action(5841)->trigger();
+    frame.Action(Cmd(CommandId::LookBlack))->trigger();
     EXPECT_EQ(g_appState.applicationLook, LookBlack);
     EXPECT_EQ(doc->m_nComposedLook, LookBlack);
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("ApplicationLook")), 5841u);
@@ -220,30 +223,30 @@ TEST_F(ProgramBStart, RibbonAndWorkspaceSwitches)
     progb::CMainFrame& frame = Frame();
     progb::CRibbonBar* ribbon = frame.RibbonBar();
     frame.UpdateCommandUI();
-    EXPECT_EQ(frame.Action(1)->text(), QStringLiteral("Скрыть"));
-    EXPECT_EQ(frame.Action(57876)->text(), QStringLiteral("Скрыть ленту"));
-    EXPECT_EQ(frame.Action(57877)->text(), QStringLiteral("Скрыть рабочую область"));
+    EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->text(), QStringLiteral("Скрыть"));
+    EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleRibbon))->text(), QStringLiteral("Скрыть ленту"));
+    EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleWorkspace))->text(), QStringLiteral("Скрыть рабочую область"));
 
     // 57877: the status bar hidden, and stored so.
-    frame.Action(57877)->trigger();
+    frame.Action(Cmd(CommandIdB::ToggleWorkspace))->trigger();
     EXPECT_FALSE(frame.statusBar()->isVisible());
-    EXPECT_EQ(frame.Action(57877)->text(), QStringLiteral("Показать рабочую область"));
+    EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleWorkspace))->text(), QStringLiteral("Показать рабочую область"));
     EXPECT_EQ(frame.m_switches.showStatusbar, 0);
 
     // 1: the ribbon minimised and the workspace shown; "Show_Statusbar" unchanged.
-    frame.Action(1)->trigger();
+    frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger();
     EXPECT_TRUE(ribbon->IsMinimized());
     EXPECT_TRUE(frame.statusBar()->isVisible());
     EXPECT_EQ(frame.m_switches.showStatusbar, 0);
-    EXPECT_EQ(frame.Action(1)->text(), QStringLiteral("Показать"));
-    frame.Action(1)->trigger();
+    EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->text(), QStringLiteral("Показать"));
+    frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger();
     EXPECT_FALSE(ribbon->IsMinimized());
     EXPECT_FALSE(frame.statusBar()->isVisible());
 
     // 57876: the ribbon alone.
-    frame.Action(57876)->trigger();
+    frame.Action(Cmd(CommandIdB::ToggleRibbon))->trigger();
     EXPECT_TRUE(ribbon->IsMinimized());
-    EXPECT_EQ(frame.Action(57876)->text(), QStringLiteral("Показать ленту"));
+    EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleRibbon))->text(), QStringLiteral("Показать ленту"));
     frame.close();
     CSettingsStore store;
     EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Toolbar")), 1u);
@@ -370,24 +373,24 @@ TEST_F(ProgramBStart, SwitchesOfTheViewToggleAndAreStored)
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     CSettingsStore store;
 
-    frame.Action(820)->trigger();
+    frame.Action(Cmd(CommandId::DeveloperModeB))->trigger();
     EXPECT_EQ(g_appState.developMode, 1);
     EXPECT_EQ(g_appState.highlightText, 1);
     EXPECT_EQ(store.GetNumber(QStringLiteral("AccessText")), 1u);
-    frame.Action(820)->trigger();
+    frame.Action(Cmd(CommandId::DeveloperModeB))->trigger();
     EXPECT_EQ(g_appState.developMode, 0);
     EXPECT_EQ(store.GetNumber(QStringLiteral("AccessText")), 0u);
 
-    frame.Action(810)->trigger();
+    frame.Action(Cmd(CommandId::RunDialogOnOpen))->trigger();
     EXPECT_EQ(g_appState.runDialog, 1);
     EXPECT_EQ(store.GetNumber(QStringLiteral("RunDialog")), 1u);
 
-    frame.Action(811)->trigger();
+    frame.Action(Cmd(CommandId::AutosaveTemplates))->trigger();
     EXPECT_EQ(g_appState.autosaveTemplate, 0);
     EXPECT_EQ(store.GetNumber(QStringLiteral("AutosaveTemplate")), 0u);
     frame.UpdateCommandUI();
-    EXPECT_FALSE(frame.Action(811)->isChecked());
-    EXPECT_TRUE(frame.Action(810)->isChecked());
+    EXPECT_FALSE(frame.Action(Cmd(CommandId::AutosaveTemplates))->isChecked());
+    EXPECT_TRUE(frame.Action(Cmd(CommandId::RunDialogOnOpen))->isChecked());
 }
 
 // The document commands follow the document when it opens, changes mode,
@@ -402,8 +405,8 @@ TEST_F(ProgramBStart, DocumentCommandsFollowTheDocumentWithoutTheIdleTimer)
     auto* idle = frame.findChild<QTimer*>(QStringLiteral("idleTimer"));
     ASSERT_NE(idle, nullptr);
     idle->stop();
-    QAction* lastDialog = frame.Action(808);
-    QAction* file = frame.Action(790);
+    QAction* lastDialog = frame.Action(Cmd(CommandId::LastDialog));
+    QAction* file = frame.Action(Cmd(CommandId::SaveToBinder));
     auto live = [&] { return lastDialog->isEnabled() && file->isEnabled(); };
 
     // Opened: live once the page shows.
@@ -422,7 +425,7 @@ TEST_F(ProgramBStart, DocumentCommandsFollowTheDocumentWithoutTheIdleTimer)
     }
 
     // Closed: off; another document opened: live again.
-    frame.Action(57602)->trigger();
+    frame.Action(Cmd(CommandId::FileClose))->trigger();
     ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().isEmpty(); }));
     EXPECT_TRUE(WaitUntil([&] { return !lastDialog->isEnabled() && !file->isEnabled(); }))
         << "the closed document's commands stay on";
@@ -439,26 +442,26 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     CTervikDoc* doc = frame.ActiveDocument();
-    ASSERT_TRUE(WaitUntil([&] { return frame.Action(808)->isEnabled(); }));
+    ASSERT_TRUE(WaitUntil([&] { return frame.Action(Cmd(CommandId::LastDialog))->isEnabled(); }));
 
     // A stored page beyond the one page: the wizard starts on the last page,
     // and 808 stores the page it ended on.
-    doc->body.settingsTree.header.val0 = 5;
+    SetLastQuestionPage(doc->body, 5);
     int dialogs = 0;
     CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
         ++dialogs;
         w.reject();
     });
-    frame.Action(808)->trigger();
+    frame.Action(Cmd(CommandId::LastDialog))->trigger();
     CQtDialogRunner::SetOpenedHook({});
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(doc->body.settingsTree.header.val0, 0);
+    EXPECT_EQ(LastQuestionPage(doc->body), 0);
     EXPECT_EQ(progb::g_programBState.callEditor, 0);
 
     // No question pages: the question, and No ends the command.
     doc->body.dialogTree.sections.RemoveAll();
     messages.QueueReply(MsgReply::No);
-    frame.Action(808)->trigger();
+    frame.Action(Cmd(CommandId::LastDialog))->trigger();
     ASSERT_FALSE(messages.Texts().isEmpty());
     EXPECT_EQ(messages.Texts().first(), QStringLiteral("Переменные не определены. Определить?"));
     EXPECT_EQ(progb::g_programBState.callEditor, 0);

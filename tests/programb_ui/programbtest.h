@@ -12,6 +12,7 @@
 #include "common/uitest.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/webengine.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
@@ -46,7 +47,7 @@ inline QString MakeQuestionTemplateB(const QString& name, const QString& clauseT
     var.header.text3 = QStringLiteral("Место");
     var.header.real1 = -1;
     doc.documentKind = DocKindTemplate;
-    doc.body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc.body, DocKindTemplate);
     EXPECT_TRUE(doc.SaveFile(path));
     return path;
 }

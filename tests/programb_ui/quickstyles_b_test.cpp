@@ -15,6 +15,7 @@
 #include "editor/styletable.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "programb/commandids_b.h"
 #include "programb/ui/quickstylehost.h"
 #include "programb/ui/ribbonbar.h"
 #include "programb_ui/pageroundtrip.h"
@@ -100,7 +101,7 @@ TEST_F(QuickStylesB, APickInTheGalleryRestylesTheTemplateAndRecomposesItsPage)
     // The gallery shows the pick checked from the next update on.
     frame.UpdateCommandUI();
     EXPECT_EQ(frame.RibbonBar()->CheckedQuickStyle(), 11);
-    EXPECT_TRUE(frame.Action(319)->isEnabled());
+    EXPECT_TRUE(frame.Action(Cmd(CommandIdB::QuickStyles))->isEnabled());
 
     // Another pick replaces the face again.
     ClickQuickStyle(4); // "Рубленый": Arial 11

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "platform/commandids.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/appmenu.h"
 #include "ribbonfixture.h"
@@ -110,12 +111,12 @@ TEST_F(RibbonAppMenuTest, PrintEntryRunsPrintAndTheOthersKeepTheirState)
 {
     BuildAndShow();
     // Entries that only open a page are not changed by their commands' state.
-    Action(790)->setEnabled(false);
-    Action(57607)->setEnabled(false);
+    Action(Cmd(CommandId::SaveToBinder))->setEnabled(false);
+    Action(Cmd(CommandId::FilePrint))->setEnabled(false);
     progb::CAppMenu* menu = OpenMenu();
     EXPECT_TRUE(Button(menu, 790)->isEnabled());
     EXPECT_FALSE(Button(menu, 57607)->isEnabled());
-    Action(57607)->setEnabled(true);
+    Action(Cmd(CommandId::FilePrint))->setEnabled(true);
     EXPECT_TRUE(Button(menu, 57607)->isEnabled());
     QTest::mouseClick(Button(menu, 57607), Qt::LeftButton);
     EXPECT_EQ(runs.value(57607), 1);
@@ -126,22 +127,23 @@ TEST_F(RibbonAppMenuTest, RecentDocumentsAreTheRecentFileEntriesWithAText)
 {
     BuildAndShow();
     for (int i = 0; i < progb::kRecentFileCount; ++i)
-        Action(progb::kRecentFileFirst + i);
-    Action(progb::kRecentFileFirst)->setText(QStringLiteral("&1 договор.adf"));
-    Action(progb::kRecentFileFirst + 2)->setText(QStringLiteral("&3 акт.adf"));
-    Action(progb::kRecentFileFirst + 14)->setText(QStringLiteral("&15 доверенность.adf"));
+        Action(Cmd(CommandId::FileMruFirst) + i);
+    Action(Cmd(CommandId::FileMruFirst))->setText(QStringLiteral("&1 договор.adf"));
+    Action(Cmd(CommandId::FileMruFirst) + 2)->setText(QStringLiteral("&3 акт.adf"));
+    Action(Cmd(CommandId::FileMruFirst) + 14)->setText(QStringLiteral("&15 доверенность.adf"));
     progb::CAppMenu* menu = OpenMenu();
     QWidget* recent = menu->findChild<QWidget*>(QStringLiteral("recentDocuments"));
     ASSERT_NE(recent, nullptr);
     QList<int> ids;
     for (QToolButton* button : recent->findChildren<QToolButton*>())
         ids.append(button->objectName().mid(2).toInt());
-    EXPECT_EQ(ids, (QList<int>{progb::kRecentFileFirst, progb::kRecentFileFirst + 2, progb::kRecentFileFirst + 14}));
+    const int first = Cmd(CommandId::FileMruFirst);
+    EXPECT_EQ(ids, (QList<int>{first, first + 2, first + 14}));
     auto* heading = menu->findChild<QLabel*>(QStringLiteral("id32876"));
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text(), QStringLiteral("Недавние документы"));
-    QTest::mouseClick(Button(recent, progb::kRecentFileFirst + 2), Qt::LeftButton);
-    EXPECT_EQ(runs.value(progb::kRecentFileFirst + 2), 1);
+    QTest::mouseClick(Button(recent, Cmd(CommandId::FileMruFirst) + 2), Qt::LeftButton);
+    EXPECT_EQ(runs.value(Cmd(CommandId::FileMruFirst) + 2), 1);
 }
 
 } // namespace

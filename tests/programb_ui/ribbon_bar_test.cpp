@@ -15,6 +15,8 @@
 #include <QToolButton>
 
 #include "common/printqstring.h"
+#include "platform/commandids.h"
+#include "programb/commandids_b.h"
 #include "programb/ribbontables.h"
 #include "ribbonfixture.h"
 #include "model/body.h"
@@ -94,7 +96,7 @@ TEST_F(RibbonBarTest, ButtonsFollowTheirActions)
 {
     // An action that already has a text keeps it; the button shows the
     // ribbon's caption until the action's text changes.
-    Action(784)->setText(QStringLiteral("&Библиотека шаблонов\tCtrl+O"));
+    Action(Cmd(CommandIdB::TemplateLibrary))->setText(QStringLiteral("&Библиотека шаблонов\tCtrl+O"));
     BuildAndShow();
     struct Case {
         int tab, id;
@@ -137,7 +139,7 @@ TEST_F(RibbonBarTest, ButtonsFollowTheirActions)
         EXPECT_TRUE(button->isVisible());
     }
     // A disabled action's button does not run it.
-    Action(785)->setEnabled(false);
+    Action(Cmd(CommandIdB::Binders))->setEnabled(false);
     ribbon->SetCurrentTab(0);
     QTest::mouseClick(OnPanel<QToolButton>(0, 785), Qt::LeftButton);
     EXPECT_EQ(runs.value(785), 0);
@@ -187,16 +189,16 @@ TEST_F(RibbonBarTest, SplitButtonsAndPopupsHoldTheirEntries)
 TEST_F(RibbonBarTest, RecentFilesInTheirPopupAreTheEntriesWithAText)
 {
     BuildAndShow();
-    Action(progb::kRecentFileFirst)->setText(QStringLiteral("&1 договор.adf"));
-    Action(progb::kRecentFileFirst + 1)->setText(QStringLiteral("&2 акт.adf"));
-    Action(progb::kRecentFileFirst + 1)->setVisible(false);
+    Action(Cmd(CommandId::FileMruFirst))->setText(QStringLiteral("&1 договор.adf"));
+    Action(Cmd(CommandId::FileMruFirst) + 1)->setText(QStringLiteral("&2 акт.adf"));
+    Action(Cmd(CommandId::FileMruFirst) + 1)->setVisible(false);
     QMenu* menu = OnPanel<QToolButton>(0, 786)->menu();
     Q_EMIT menu->aboutToShow();
     QList<int> ids;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             ids.append(action->data().toInt());
-    EXPECT_EQ(ids, (QList<int>{787, progb::kRecentFileFirst}));
+    EXPECT_EQ(ids, (QList<int>{Cmd(CommandIdB::ToggleLoadLastDocument), Cmd(CommandId::FileMruFirst)}));
     // Opened again with the list unchanged: no entry twice.
     Q_EMIT menu->aboutToShow();
     EXPECT_EQ(menu->actions().count(), 3);
@@ -304,9 +306,9 @@ TEST_F(RibbonBarTest, FontBoxesAreEditableBoxesOverTheirGalleries)
     EXPECT_EQ(face->currentText(), QStringLiteral("Zzz Face"));
     EXPECT_EQ(face->count(), count);
     // The boxes follow their actions.
-    Action(7619)->setEnabled(false);
+    Action(Cmd(CommandId::FontSize))->setEnabled(false);
     EXPECT_FALSE(size->isEnabled());
-    Action(7619)->setEnabled(true);
+    Action(Cmd(CommandId::FontSize))->setEnabled(true);
     EXPECT_TRUE(size->isEnabled());
 }
 

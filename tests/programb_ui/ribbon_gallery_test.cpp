@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include "programb/commandids_b.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/gallery.h"
 #include "programb/ui/ribbonicons.h"
@@ -62,7 +63,7 @@ TEST_F(RibbonGalleryTest, APickMakesTheItemCurrentAndRunsCommand319)
     QListView* gallery = ribbon->QuickStylesGallery();
     QSignalSpy picked(ribbon.get(), &progb::CRibbonBar::quickStylePicked);
     int pickedWhenRun = -2;
-    QObject::connect(Action(319), &QAction::triggered, owner.get(),
+    QObject::connect(Action(Cmd(CommandIdB::QuickStyles)), &QAction::triggered, owner.get(),
                      [this, &pickedWhenRun] { pickedWhenRun = ribbon->PickedQuickStyle(); });
     const QRect item = gallery->visualRect(gallery->model()->index(1, 0));
     ASSERT_TRUE(item.isValid());
@@ -155,9 +156,9 @@ TEST_F(RibbonGalleryTest, TheGalleryFollowsItsAction)
 {
     BuildAndShow();
     QWidget* box = ribbon->QuickStylesGallery()->parentWidget();
-    Action(319)->setEnabled(false);
+    Action(Cmd(CommandIdB::QuickStyles))->setEnabled(false);
     EXPECT_FALSE(box->isEnabled());
-    Action(319)->setEnabled(true);
+    Action(Cmd(CommandIdB::QuickStyles))->setEnabled(true);
     EXPECT_TRUE(box->isEnabled());
 }
 

@@ -25,6 +25,7 @@
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "programb/spellchecker.h"
@@ -88,7 +89,7 @@ TEST(SpellDialog, CorrectsTheBodyOfTheViewWithRealKeys)
 
     bool finished = false;
     QString finalHtml;
-    uitest::WithModal([&] { view->OnSpellCommand(112); },
+    uitest::WithModal([&] { view->OnSpellCommand(Cmd(CommandId::SpellingCheck)); },
                       [&](QWidget* modal) {
                           CDlgSpellingcheck* dialog = SpellDialog(modal);
                           if (!dialog) {

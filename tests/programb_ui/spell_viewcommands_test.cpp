@@ -15,6 +15,7 @@
 #include "htmlview/viewglobals.h"
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
+#include "platform/commandids.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "composer/composer.h"
@@ -162,7 +163,7 @@ TEST_F(ViewCommands, InsertsCheckTheirFolderAndPutPlainTextAtTheSelection)
     ASSERT_TRUE(viewtest::ShowFirstPage(*view));
 
     // The fragments folder is missing: the warning names it, nothing is chosen.
-    view->OnSpellCommand(114);
+    view->OnSpellCommand(Cmd(CommandId::InsertFromFragmentList));
     ASSERT_EQ(services.warnings.size(), 1);
     EXPECT_EQ(services.warnings.at(0), QStringLiteral("Указанная вами папка для размешения списков текстовых "
                                                       "фрагментов ") +
@@ -171,7 +172,7 @@ TEST_F(ViewCommands, InsertsCheckTheirFolderAndPutPlainTextAtTheSelection)
 
     // The database insert without the template's database: chosen, not inserted.
     ASSERT_FALSE(doc.m_pTemplateDb);
-    view->OnSpellCommand(113);
+    view->OnSpellCommand(Cmd(CommandId::InsertFromDatabase));
     EXPECT_EQ(services.chosen, QList<int>{113});
 
     // The clause insert: the text replaces the selection as plain text.
@@ -179,7 +180,7 @@ TEST_F(ViewCommands, InsertsCheckTheirFolderAndPutPlainTextAtTheSelection)
                                           " document, null, 9, null).singleNodeValue; var r = document.createRange();"
                                           " r.setStart(w, w.data.indexOf('Начало')); r.setEnd(w, w.data.indexOf('Начало') + 6);"
                                           " var s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()"));
-    view->OnSpellCommand(115);
+    view->OnSpellCommand(Cmd(CommandId::InsertFromClauses));
     EXPECT_EQ(services.chosen, (QList<int>{113, 115}));
     EXPECT_TRUE(WaitUntil([&] {
         return viewtest::RunJs(*view, QStringLiteral("document.body.textContent"))

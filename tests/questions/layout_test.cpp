@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "model/templateroot.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
 #include "questionstest.h"
@@ -104,7 +105,7 @@ TEST_F(LayoutTest, MinimumWidthsByButtons)
         CShell pages;
         for (int p = 0; p < c.pageCount; ++p)
             AddVar(AddPage(pages, QStringLiteral("Стр"), c.stored), VarTypeText, QStringLiteral("а"));
-        doc.body.settingsTree.header.val5 = c.change ? 1 : 0;
+        SetStoredViewMode(doc.body, c.change ? 1 : 0);
         DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
         auto window = Show(wizard);
         EXPECT_EQ(wizard.width, c.expected) << c.pageCount << " " << c.change << " " << c.stored;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "model/templateroot.h"
 #include "questions/dynamicdlgdata.h"
 #include "questionstest.h"
 
@@ -114,7 +115,7 @@ TEST_F(TemplateTest, StepTextNextBackAndChange)
     CShell pages;
     AddVar(AddPage(pages, QStringLiteral("Первая")), VarTypeText, QStringLiteral("а"));
     AddVar(AddPage(pages, QStringLiteral("Вторая")), VarTypeText, QStringLiteral("б"));
-    doc.body.settingsTree.header.val5 = 1; // changing the template
+    SetStoredViewMode(doc.body, 1); // changing the template
     DynamicDlgData wizard(&doc, QString(), pages, 1, nullptr);
     wizard.PrepareLayout();
     const DialogTemplate t = wizard.BuildTemplate();

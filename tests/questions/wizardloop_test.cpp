@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testenv.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
@@ -128,7 +129,7 @@ TEST_F(WizardLoopTest, OkWritesTheAutosaveCopy)
 
 TEST_F(WizardLoopTest, ChangingTheQuestions)
 {
-    doc.body.settingsTree.header.val5 = 1; // changing the template: "Изменить" is shown
+    SetStoredViewMode(doc.body, 1); // changing the template: "Изменить" is shown
     QString askedRow;
     int edits = 0;
     QuestionServices services;
@@ -166,7 +167,7 @@ TEST_F(WizardLoopTest, ChangingTheQuestions)
 
 TEST_F(WizardLoopTest, ChangeThatLeavesNoPageEndsAsOk)
 {
-    doc.body.settingsTree.header.val5 = 1;
+    SetStoredViewMode(doc.body, 1);
     QuestionServices services;
     services.editDialogs = [](DialogEditorRequest&) { return true; }; // everything deleted
     const QuestionServices previous = SetQuestionServices(services);
@@ -179,7 +180,7 @@ TEST_F(WizardLoopTest, ChangeThatLeavesNoPageEndsAsOk)
 
 TEST_F(WizardLoopTest, UnavailableEditorKeepsTheDialogOpen)
 {
-    doc.body.settingsTree.header.val5 = 1;
+    SetStoredViewMode(doc.body, 1);
     const QuestionServices previous = SetQuestionServices({});
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
         w.Click(DynamicDialog::ChangeButtonId());

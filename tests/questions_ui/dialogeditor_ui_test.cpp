@@ -19,6 +19,7 @@
 
 #include "common/printqstring.h"
 #include "common/uitest.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "questions/dynamicdialog.h"
@@ -340,7 +341,7 @@ TEST_F(DialogEditorUiTest, TheWizardsChangeButtonEditsAndGoesOn)
     doc.documentKind = DocKindTemplate;
     CopyDialogShell(doc.body.dialogTree, source);
 
-    doc.body.settingsTree.header.val5 = 1; // the mode in which the wizard offers "Изменить"
+    SetStoredViewMode(doc.body, 1); // the mode in which the wizard offers "Изменить"
 
     int shown = 0;
     CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {

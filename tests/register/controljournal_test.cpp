@@ -15,6 +15,7 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/settingsstore.h"
@@ -221,7 +222,7 @@ protected:
         path = regtest::MakeRegisterFile();
         ASSERT_FALSE(path.isEmpty());
         doc.documentKind = DocKindControl;
-        doc.body.settingsTree.header.kind = DocKindControl;
+        SetStoredKind(doc.body, DocKindControl);
         for (const char* text : {"КОНТРОЛЬ", "подзаголовок", "{ТАБЛИЦАКОНТРОЛЯ}"})
             doc.body.bodyTree.sections.Add()->header.text2 = U(text);
         CPun& table = doc.body.bodyTree.sections[2].header;

@@ -19,6 +19,7 @@
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "model/shelljson.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
@@ -412,7 +413,7 @@ protected:
         g_registerOwner = 100009;
         ASSERT_TRUE(EnsureRegisterTable());
         doc.documentKind = DocKindControl;
-        doc.body.settingsTree.header.kind = DocKindControl;
+        SetStoredKind(doc.body, DocKindControl);
         doc.body.settingsTree.header.val1 = 1;
         for (const char* text : {"КОНТРОЛЬ ИСПОЛНЕНИЯ", "на сегодня"})
             doc.body.bodyTree.sections.Add()->header.text2 = U(text);

@@ -24,6 +24,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -104,7 +105,7 @@ std::unique_ptr<CTervikDoc> MakeContract(const std::vector<Var>& changes = {}, i
         Override(pages, change);
     auto doc = std::make_unique<CTervikDoc>();
     doc->documentKind = DocKindTemplate;
-    doc->body.settingsTree.header.kind = DocKindTemplate;
+    SetStoredKind(doc->body, DocKindTemplate);
     for (int p = 0; p < pageCount && p < int(pages.size()); ++p) {
         CRaz* page = doc->body.dialogTree.sections.Add();
         for (const Var& var : pages[size_t(p)]) {

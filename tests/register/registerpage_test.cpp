@@ -18,6 +18,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -45,7 +46,7 @@ void MakeRegisterPage(CTervikDoc& doc, QDate from = QDate(2024, 1, 1), QDate to 
 {
     doc.documentKind = DocKindRegister;
     CPun& root = doc.body.settingsTree.header;
-    root.kind = DocKindRegister;
+    SetStoredKind(doc.body, DocKindRegister);
     root.real1 = OleDateFromDate(from).value_or(0);
     root.real2 = OleDateFromDate(to).value_or(0);
     root.val1 = 0; // all records

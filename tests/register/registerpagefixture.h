@@ -14,6 +14,7 @@
 
 #include "model/shell.h"
 #include "model/shelljson.h"
+#include "model/templateroot.h"
 #include "platform/oledate.h"
 #include "document/tervikdoc.h"
 
@@ -28,7 +29,7 @@ inline void FillRegisterPage(CTervikDoc& doc, const QString& prefix, DocumentKin
 {
     doc.documentKind = kind;
     CPun& root = doc.body.settingsTree.header;
-    root.kind = kind;
+    SetStoredKind(doc.body, kind);
     root.real1 = DayNumber(QDate(2024, 1, 1));
     root.real2 = DayNumber(QDate(2024, 12, 31), QTime(18, 30));
     root.val1 = 1;

@@ -18,6 +18,7 @@
 
 #include "common/printqstring.h"
 #include "htmlview/ui/tervikview.h"
+#include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/recordset.h"
@@ -320,7 +321,7 @@ protected:
         PageParametersUiTest::SetUp();
         ASSERT_TRUE(EnsureRegisterTable());
         doc.documentKind = DocKindControl;
-        doc.body.settingsTree.header.kind = DocKindControl;
+        SetStoredKind(doc.body, DocKindControl);
         for (const char* text : {"КОНТРОЛЬ ИСПОЛНЕНИЯ", "на сегодня"})
             doc.body.bodyTree.sections.Add()->header.text2 = U(text);
         doc.creationTime = QDateTime(QDate(2024, 6, 5), QTime(9, 0));

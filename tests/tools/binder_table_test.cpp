@@ -15,6 +15,7 @@
 #include "library/bindertables.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -36,7 +37,7 @@ QString WriteBinderPage(const QString& folder, const QString& name, int kind, bo
 {
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
-    body.settingsTree.header.kind = uint16_t(kind);
+    SetStoredKind(body, uint16_t(kind));
     body.settingsTree.header.real1 = Day(2024, 3, 1);
     body.settingsTree.header.real2 = Day(2024, 3, 31);
     CRaz* table = body.bodyTree.sections.Add();

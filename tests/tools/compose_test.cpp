@@ -4,6 +4,7 @@
 
 #include "common/testenv.h"
 #include "model/body.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "toolrun.h"
 
@@ -28,7 +29,7 @@ QString WriteTemplate(int storedMode, const QString& clause = QStringLiteral("П
 {
     CBody body;
     body.InitNewTemplate(3);
-    body.settingsTree.header.val5 = uint16_t(storedMode);
+    SetStoredViewMode(body, storedMode);
     body.bodyTree.sections[1].paragraphs[0].items[0].text2 = clause;
     CPar& variable = *body.dialogTree.sections[0].paragraphs.Add();
     variable.header.text1 = name;

@@ -7,6 +7,7 @@
 
 #include "common/testenv.h"
 #include "model/body.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "toolrun.h"
 
@@ -29,7 +30,7 @@ QString WriteConditionsTemplate(const std::vector<std::pair<QString, QString>>& 
 {
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
-    body.settingsTree.header.kind = 3;
+    SetStoredKind(body, 3);
     CRaz* page = body.dialogTree.sections.Add();
     for (const auto& [name, value] : variables) {
         CPar* variable = page->paragraphs.Add();

@@ -9,6 +9,7 @@
 
 #include "common/testenv.h"
 #include "model/body.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
 #include "toolrun.h"
 
@@ -31,7 +32,7 @@ QString WriteValuesTemplate(const QString& folder, const std::vector<std::pair<Q
 {
     CBody body;
     body.versionTag = QStringLiteral("ADF4.0");
-    body.settingsTree.header.kind = 3;
+    SetStoredKind(body, 3);
     CRaz* page = body.dialogTree.sections.Add();
     for (const auto& [name, value] : variables) {
         CPar* variable = page->paragraphs.Add();
