@@ -3,7 +3,7 @@
 // the composition's current style, which the field language reads for the tables
 // and cells it writes, so the renderers compute a style before they expand the
 // item's text.
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
 #include <cstring>
 #include "model/htmltext.h"
@@ -103,7 +103,7 @@ QString CPageComposer::FontOpenTag(int s, int g, int c)
     composition.currentFontWeight = r.val2 != 0 ? QStringLiteral("700") : QStringLiteral("400");
     composition.currentFontStyle = r.val1 != 0 ? QStringLiteral("italic") : QStringLiteral("normal");
 
-    if (CurrentProgram() == ProgramId::B) {
+    if (CurrentProfile().revisedPageMarkup) {
         QString tags = QStringLiteral("<font face='") + face + QStringLiteral("'><font style='font-size: ") + size +
                        QStringLiteral("pt;'>");
         if (r.val2 != 0)

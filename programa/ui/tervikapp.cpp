@@ -417,11 +417,13 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     SetViewServices(&g_viewServicesA);
     InstallRegisterFieldServices();
     SetArchivedTextOpener([](int recordId) {
-        // The new document of File New shows the pending record's text.
+        // The new document of File New shows the record's text.
         // File New is the application's command, not the main window's own.
-        g_pendingArchiveRecordId = recordId;
-        if (g_pMainFrame)
-            theApp.OnCmdMsg(57600);
+        if (g_pMainFrame) {
+            NewDocumentRequest request;
+            request.archivedRecordId = recordId;
+            theApp.OnFileNew(request);
+        }
     });
     SetRegisterWindowHooks(
         [](const QString& name, int action) {
@@ -530,7 +532,7 @@ bool CTervikApp::OnCmdMsg(int id)
     }
 }
 
-CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path)
+CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path, const NewDocumentRequest& request)
 {
     if (!m_pMainWnd)
         return nullptr;
@@ -546,7 +548,7 @@ CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path)
     }
     auto doc = std::make_unique<CTervikDoc>();
     try {
-        const bool opened = path.isEmpty() ? doc->OnNewDocument() : doc->OnOpenDocument(path);
+        const bool opened = path.isEmpty() ? doc->OnNewDocument(request) : doc->OnOpenDocument(path);
         if (!opened)
             return nullptr;
     } catch (...) {
@@ -562,18 +564,18 @@ CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path)
     return raw;
 }
 
-void CTervikApp::OnFileNew()
+void CTervikApp::OnFileNew(const NewDocumentRequest& request)
 {
     try {
         if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
             CDataFolders::FileExists(g_dataFolders.registerFolder))
-            OpenDocumentFile(QString());
+            OpenDocumentFile(QString(), request);
     } catch (...) {
         // File New opens nothing then.
     }
 }
 
-void CTervikApp::OpenRegisterPage(const QString& name, int* flag)
+void CTervikApp::OpenRegisterPage(const QString& name, NewDocumentRequest::Page page)
 {
     if (!m_pMainWnd)
         return;
@@ -583,17 +585,17 @@ void CTervikApp::OpenRegisterPage(const QString& name, int* flag)
     }
     if (m_pMainWnd->ActiveChildFrame() && m_pMainWnd->ActivateOrCloseOpenDocument(name, 0))
         return;
-    *flag = 1;
+    NewDocumentRequest request;
+    request.page = page;
     try {
-        OpenDocumentFile(QString());
+        OpenDocumentFile(QString(), request);
     } catch (...) {
     }
-    *flag = 0;
 }
 
-void CTervikApp::OnRegister() { OpenRegisterPage(QStringLiteral("Реестр"), &g_newRegisterPage); }
+void CTervikApp::OnRegister() { OpenRegisterPage(QStringLiteral("Реестр"), NewDocumentRequest::Page::Register); }
 
-void CTervikApp::OnControl() { OpenRegisterPage(QStringLiteral("Контроль"), &g_newControlPage); }
+void CTervikApp::OnControl() { OpenRegisterPage(QStringLiteral("Контроль"), NewDocumentRequest::Page::Control); }
 
 void CTervikApp::OnAppAbout()
 {

@@ -241,9 +241,10 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     InstallViewServicesB();
     InstallBinderServices();
     SetArchivedTextOpener([](int recordId) {
-        // The new document shows the pending record's text.
-        g_pendingArchiveRecordId = recordId;
-        theApp.OnFileNew();
+        // The new document shows the record's text.
+        NewDocumentRequest request;
+        request.archivedRecordId = recordId;
+        theApp.OnFileNew(request);
     });
     InstallDialogEditor([this](int value) {
         if (m_pMainWnd)
@@ -320,7 +321,7 @@ bool CHolderApp::OnCmdMsg(int id)
     }
 }
 
-CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path)
+CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path, const NewDocumentRequest& request)
 {
     if (!m_pMainWnd)
         return nullptr;
@@ -336,7 +337,7 @@ CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path)
     }
     auto document = std::make_unique<CTervikDoc>();
     try {
-        const bool opened = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
+        const bool opened = path.isEmpty() ? document->OnNewDocument(request) : document->OnOpenDocument(path);
         if (!opened)
             return nullptr;
     } catch (...) {
@@ -352,12 +353,12 @@ CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path)
     return raw;
 }
 
-void CHolderApp::OnFileNew()
+void CHolderApp::OnFileNew(const NewDocumentRequest& request)
 {
     try {
         if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
             CDataFolders::FileExists(g_dataFolders.registerFolder))
-            OpenDocumentFile(QString());
+            OpenDocumentFile(QString(), request);
     } catch (...) {
         // A new document opens nothing then.
     }
