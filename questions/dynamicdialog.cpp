@@ -614,7 +614,8 @@ void DynamicDialog::RunPicker(int i)
             window->SetControlText(edit, chosen);
         break;
     case VarTypeList:
-        if (CurrentProgram() == ProgramId::A && GetFieldName(i) == QStringLiteral("главный документ")) {
+        // The register's main document is chosen from the register's contracts.
+        if (CurrentProfile().keepsRegister && GetFieldName(i) == QStringLiteral("главный документ")) {
             ContractChoice contract;
             if (ChooseContract(GetContractId(i), owner, contract)) {
                 if (window)
