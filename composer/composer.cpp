@@ -9,12 +9,12 @@
 #include "model/htmltext.h"
 #include "model/templateroot.h"
 #include "platform/appcontext.h"
-#include "platform/program.h"
 #include "composer/pagedefaults.h"
 
 namespace {
 
-bool IsProgramB() { return CurrentProgram() == ProgramId::B; }
+// The composer writes the revised page markup (the profile says).
+bool RevisedMarkup() { return CurrentProfile().revisedPageMarkup; }
 
 const QString kDocType = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML><HEAD><META http-equiv=Content-Type "
@@ -50,7 +50,7 @@ struct FrameColours {
 
 FrameColours CurrentFrameColours()
 {
-    if (!IsProgramB())
+    if (!CurrentProfile().ribbonLooks)
         return {QStringLiteral("#ABABAB"), QStringLiteral("#83858B"), QStringLiteral("#A8AAB2")};
     switch (g_appState.applicationLook) {
     case LookBlack:
@@ -78,9 +78,9 @@ void ReplaceAll(QString& page, const char16_t* from, const char16_t* to)
     page.replace(QString::fromUtf16(from), QString::fromUtf16(to));
 }
 
-// The print colours (program B writes "color:aliceblue" without its ";" and
-// "lightsteelblue" without its "=").
-void ApplyColourReplacements(QString& page, bool programBEdit, bool programB)
+// The print colours (the revised markup writes "color:aliceblue" without its
+// ";" in an edited text and "lightsteelblue" without its "=").
+void ApplyColourReplacements(QString& page, bool revisedEdit, bool revised)
 {
     ReplaceAll(page, u"floralwhite", u"white");
     ReplaceAll(page, u"color:#0000BD", u"color:#000000");
@@ -88,11 +88,11 @@ void ApplyColourReplacements(QString& page, bool programBEdit, bool programB)
     ReplaceAll(page, u"cursor:hand;", u"cursor:default;");
     ReplaceAll(page, u"#9ACFBB", u"#FFFFFF");
     ReplaceAll(page, u"#EEEEEE", u"#FFFFFF");
-    if (programBEdit)
+    if (revisedEdit)
         ReplaceAll(page, u"color:aliceblue", u"color:white");
     else
         ReplaceAll(page, u"color:aliceblue;", u"color:white;");
-    if (programB && !programBEdit)
+    if (revised && !revisedEdit)
         ReplaceAll(page, u"lightsteelblue", u"white");
     else
         ReplaceAll(page, u"=lightsteelblue", u"=white");
@@ -237,7 +237,7 @@ QString CPageComposer::PrintTableStyle()
 QString CPageComposer::ScreenHead(const QString& frameColour) const
 {
     QString head;
-    if (IsProgramB()) {
+    if (RevisedMarkup()) {
         QString marker = LinkedBinder(m_doc.body);
         marker.replace(QLatin1Char('<'), QStringLiteral("&lt;")).replace(QLatin1Char('>'), QStringLiteral("&gt;"));
         head = QStringLiteral("<STYLE type=\"text/css\"> BODY { background-color: ") +
@@ -254,8 +254,8 @@ QString CPageComposer::ScreenHead(const QString& frameColour) const
 QString CPageComposer::PrintHead(const QString& tableStyle, bool styledCell) const
 {
     QString head =
-        IsProgramB() ? QStringLiteral("<STYLE type=\"text/css\">  TD { vertical-align:top; empty-cells:show;} </STYLE>")
-                     : QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>");
+        RevisedMarkup() ? QStringLiteral("<STYLE type=\"text/css\">  TD { vertical-align:top; empty-cells:show;} </STYLE>")
+                        : QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>");
     head += QStringLiteral("</HEAD>\r\n\r\n<BODY>");
     if (!tableStyle.isNull()) {
         head += QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") + tableStyle +
@@ -270,13 +270,13 @@ QString CPageComposer::PrintHead(const QString& tableStyle, bool styledCell) con
 QString CPageComposer::FramePageTop(const QString& colour) const
 {
     const QString c = colour.isEmpty() ? QStringLiteral("white") : colour;
-    const bool programB = IsProgramB();
+    const bool revised = RevisedMarkup();
     const FrameColours frame = CurrentFrameColours();
     QString html;
     html.reserve(1200);
     html += QStringLiteral("<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:") +
             composition.m_pageMarginTop +
-            (programB ? QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=")
+            (revised ? QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=")
                       : QStringLiteral(";'><td WIDTH=40%></td><td BGCOLOR=")) +
             c + QStringLiteral(" STYLE='text-indent:") + composition.m_pageMarginLeft +
             QStringLiteral(";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
@@ -285,7 +285,7 @@ QString CPageComposer::FramePageTop(const QString& colour) const
             QStringLiteral(" STYLE='text-indent:") + composition.m_pageMarginRight +
             QStringLiteral(";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>");
     if (g_browserIs7OrLater != 0) {
-        html += (programB ? QStringLiteral("<td style='") : QStringLiteral("<td STYLE='")) +
+        html += (revised ? QStringLiteral("<td style='") : QStringLiteral("<td STYLE='")) +
                 QStringLiteral("text-indent:-3px;border-top:4 solid ") + frame.background + QLatin1Char(';') +
                 Gradient(frame.start, frame.background, 1) + QStringLiteral("'>&#160;</td>");
     } else {
@@ -301,7 +301,7 @@ QString CPageComposer::FramePageTop(const QString& colour) const
 QString CPageComposer::FramePageBottom(const QString& colour) const
 {
     const QString c = colour.isEmpty() ? QStringLiteral("white") : colour;
-    const bool programB = IsProgramB();
+    const bool revised = RevisedMarkup();
     const bool gradients = g_browserIs7OrLater != 0;
     const FrameColours frame = CurrentFrameColours();
     QString html;
@@ -320,19 +320,19 @@ QString CPageComposer::FramePageBottom(const QString& colour) const
             QStringLiteral(" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td>") +
             QStringLiteral("<td STYLE='") +
             Gradient(frame.start, frame.background, 1) + QStringLiteral("'></td><td></td></tr>") +
-            (programB ? QStringLiteral("<tr STYLE='height:2px;'>") : QStringLiteral("<tr STYLE=\"height:2px;\">")) +
+            (revised ? QStringLiteral("<tr STYLE='height:2px;'>") : QStringLiteral("<tr STYLE=\"height:2px;\">")) +
             QStringLiteral("<td></td>");
     if (gradients) {
         const QString cell = QStringLiteral("<td STYLE='") + Gradient(frame.start, frame.background, 0) +
                              QStringLiteral("'></td>");
         html += cell + cell + cell;
         html += QStringLiteral("<td STYLE='text-indent:") +
-                (programB ? QStringLiteral("-2px;") : QStringLiteral("-3px;")) +
+                (revised ? QStringLiteral("-2px;") : QStringLiteral("-3px;")) +
                 Gradient(frame.lastStart, frame.background, 1) + QStringLiteral("'></td>");
     } else {
         html += QStringLiteral("<td></td><td></td><td></td><td></td>");
     }
-    html += programB ? QStringLiteral("<td></td></tr></tbody></table>") : QStringLiteral("<td></td></tr>");
+    html += revised ? QStringLiteral("<td></td></tr></tbody></table>") : QStringLiteral("<td></td></tr>");
     return html;
 }
 
@@ -349,7 +349,7 @@ QString CPageComposer::FramePageSeparator(const QString& colour) const
 QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
 {
     CTervikDoc& doc = m_doc;
-    const bool programB = IsProgramB();
+    const ProgramProfile& profile = CurrentProfile();
 
     composition.composeForPrint = printForm == 1;
     doc.body.calcVariables.items.RemoveAll();
@@ -357,19 +357,18 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     composition.openBlock = 0;
     composition.openTables.assign(1, CFieldTableState());
     doc.highlightFields = g_appState.highlightText;
-    if (programB)
+    if (profile.ribbonLooks)
         doc.m_nComposedLook = g_appState.applicationLook;
 
     doc.m_nComposeMode = StoredViewMode(doc.body);
-    g_appState.changeModePage = doc.m_nComposeMode == ViewModeChangeTemplate ? 1 : 0;
     int print = printForm;
     if (doc.m_nComposeMode == ViewModeEditText)
         print = 1;
 
     if (doc.m_nArchivedId != 0) {
         // The record the document shows; a new archived document (-1) takes
-        // the record asked for.
-        const int record = doc.m_nArchivedId != -1 ? doc.m_nArchivedId : g_pendingArchiveRecordId;
+        // the record File New asked for.
+        const int record = doc.m_nArchivedId != -1 ? doc.m_nArchivedId : doc.m_nRequestedArchivedId;
         return doc.LoadArchivedText(record, print);
     }
 
@@ -381,7 +380,6 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     composition.m_numUpper = composition.m_numLevel1 = composition.m_numLevel2 = 0;
     composition.m_numLevel3 = composition.m_numLower = composition.m_numSub = 0;
     ComputePageMetrics();
-    g_appState.handCursor = g_appState.developMode;
     const QString tableStyle = PrintTableStyle();
 
     // One buffer for the whole page, sized by the last composition, so that
@@ -390,7 +388,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     page.reserve(std::max<qsizetype>(64 * 1024, doc.m_lastPageLength + doc.m_lastPageLength / 8));
     page += kDocType;
     if (print == 1)
-        page += PrintHead(programB && noWrapTable ? QString() : tableStyle, true);
+        page += PrintHead(profile.revisedPageMarkup && noWrapTable ? QString() : tableStyle, true);
     else
         page += ScreenHead(QString());
 
@@ -399,7 +397,6 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     switch (doc.documentKind) {
     case DocKindTemplate:
     case DocKindComposed:
-        g_appState.handCursor = g_appState.developMode;
         for (int s = 0; s < sectionCount; ++s) {
             const CPun& header = tree.sections[s].header;
             if (header.kind == 1)
@@ -410,7 +407,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         break;
     case DocKindRegister:
     case DocKindExtract:
-        if (!programB) {
+        if (profile.keepsRegister) {
             if (doc.GetTitle() == QStringLiteral("Выписка из реестра")) {
                 composition.m_isRegisterExtract = 1;
                 composition.m_registerFilter = doc.BuildRegisterQuery();
@@ -425,7 +422,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         }
         break;
     case DocKindControl:
-        if (programB)
+        if (!profile.keepsRegister)
             break;
         for (int s = 0; s < sectionCount; ++s) {
             const CPun& header = tree.sections[s].header;
@@ -438,7 +435,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     }
 
     if (print == 1) {
-        if (!(programB && noWrapTable))
+        if (!(profile.revisedPageMarkup && noWrapTable))
             page += QStringLiteral("</TD></TR></TBODY></TABLE>");
     } else {
         page += FramePageBottom(QString());
@@ -451,15 +448,15 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
 QString CPageComposer::ComposePrintHtml(int pageBreaks)
 {
     CTervikDoc& doc = m_doc;
-    const bool programB = IsProgramB();
+    const bool revised = RevisedMarkup();
     QString& edited = doc.body.bodyTree.header.text4;
 
     if (StoredViewMode(doc.body) == ViewModeEditText) {
-        if (!edited.isEmpty() && (!programB || doc.documentKind != DocKindArchivedText))
+        if (!edited.isEmpty() && (!CurrentProfile().filesInBinders || doc.documentKind != DocKindArchivedText))
             return edited;
         QString page = ComposePageHtml(1);
-        ApplyColourReplacements(page, programB, programB);
-        if (!programB) {
+        ApplyColourReplacements(page, revised, revised);
+        if (!revised) {
             if (doc.documentKind == DocKindControl)
                 ApplyJournalReplacements(page);
             if (pageBreaks != 0)
@@ -470,14 +467,14 @@ QString CPageComposer::ComposePrintHtml(int pageBreaks)
         return page;
     }
 
-    QString page = programB ? ComposePageHtml(1, pageBreaks) : ComposePageHtml(1);
-    ApplyColourReplacements(page, false, programB);
-    if (programB)
+    QString page = revised ? ComposePageHtml(1, pageBreaks) : ComposePageHtml(1);
+    ApplyColourReplacements(page, false, revised);
+    if (revised)
         ReplaceAll(page, u"color:honeydew;", u"color:white;");
     ReplaceAll(page, u"<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>", u"");
     if (pageBreaks != 0)
         ApplyPageBreakReplacements(page);
-    if (programB)
+    if (revised)
         ReplaceAll(page, u"</TD></TR><TR>\r\n      </TD><TD  ", u"<TR><TD ");
     return StripLinks(page);
 }
@@ -517,14 +514,14 @@ QString CPageComposer::GetFinalHtml()
 
 QString CPageComposer::WrapTextForEditing(const QString& text, int printForm)
 {
-    const bool programB = IsProgramB();
+    const bool revised = RevisedMarkup();
     qsizetype at = text.indexOf(QStringLiteral("<DIV"));
     if (at >= 0) {
         m_doc.m_strPageHead = text.left(at);
         m_doc.m_strPageHead.replace(QLatin1Char('\n'), QLatin1Char(' '));
         m_doc.ReadHeaderFooterStyle();
         QString body = text.mid(at);
-        if (programB) {
+        if (revised) {
             body = TruncateAfterLastDiv(body);
             body.replace(QStringLiteral("in; WIDTH:"), QStringLiteral("in; WIDTH-OFF:"));
         } else {
@@ -541,7 +538,7 @@ QString CPageComposer::WrapTextForEditing(const QString& text, int printForm)
         m_doc.m_strPageHead = text.left(at);
         m_doc.ReadHeaderFooterStyle();
         QString body = text.mid(at);
-        if (programB)
+        if (revised)
             body = TruncateAfterLastDiv(body);
         return BuildEditPage(body, printForm);
     }

@@ -19,9 +19,9 @@
 // Call InstallComposer() once at start-up (programs, tools, tests); until then
 // the document's composer members answer with an empty text.
 //
-// Where the two programs differ (page colours of program B's looks, its font
-// tags, anchors and number cells), the current program (CurrentProgram())
-// decides.
+// Where the two programs differ (the page colours of the ribbon looks, the
+// revised markup's font tags and number cells, the register's pages), the
+// current profile's named rules decide (CurrentProfile()).
 //
 // Page markup is built from fixed literal texts and numbers written with "%f"
 // and "%d" in the C locale; the literals are a contract with the view, the

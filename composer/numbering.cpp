@@ -12,7 +12,7 @@
 
 #include "fields/parser.h"
 #include "model/htmltext.h"
-#include "platform/program.h"
+#include "platform/appcontext.h"
 #include "composer/composer.h"
 
 namespace {
@@ -252,8 +252,8 @@ QString CPageComposer::NumberColumnTable(int s, const QString& number, int g, in
     QString html = LayoutTableStart(r);
     if (r.val5 != 0)
         html += QString::asprintf("<TD STYLE='width:%fmm;'>&nbsp;</TD>", r.val5 * kTableScale);
-    html += CurrentProgram() == ProgramId::B ? QStringLiteral("<TD STYLE='vertical-align:top;width:")
-                                             : QStringLiteral("<TD STYLE='text-align:right;vertical-align:top;width:");
+    html += CurrentProfile().revisedPageMarkup ? QStringLiteral("<TD STYLE='vertical-align:top;width:")
+                                                 : QStringLiteral("<TD STYLE='text-align:right;vertical-align:top;width:");
     const double indent = IndentMm(r);
     html += indent != 0 ? QString::asprintf("%fmm;'>", indent * kTableScale) : QStringLiteral("3mm;'>");
     html += FontOpenTag(s, g, c) + number + FontCloseTags(s, g, c) + QStringLiteral("</TD>");

@@ -5,7 +5,6 @@
 #include "fields/parser.h"
 #include "model/templateroot.h"
 #include "platform/appcontext.h"
-#include "platform/program.h"
 #include "composer/composer.h"
 
 namespace {
@@ -129,11 +128,10 @@ QString CPageComposer::RenderSection(int s)
 void CPageComposer::RenderSectionInto(QString& out, int s)
 {
     CTervikDoc& doc = m_doc;
-    const bool programB = CurrentProgram() == ProgramId::B;
+    const bool registerPages = CurrentProfile().keepsRegister;
     composition.pageBreakRequested = 0;
     const int kind = doc.documentKind;
-    const bool rendered = programB ? (kind == DocKindTemplate || kind == DocKindRegister)
-                                   : (kind == DocKindTemplate || kind == DocKindRegister || kind == DocKindControl);
+    const bool rendered = kind == DocKindTemplate || kind == DocKindRegister || (registerPages && kind == DocKindControl);
     if (!rendered)
         return;
     const CRaz* section = doc.body.bodyTree.GetRaz(s);
@@ -145,7 +143,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
 
     QString text;
     const CRaz* second = doc.body.bodyTree.GetRaz(1);
-    if (!programB && s == 1 && kind == DocKindRegister && composition.m_isRegisterExtract != 0 && second != nullptr &&
+    if (registerPages && s == 1 && kind == DocKindRegister && composition.m_isRegisterExtract != 0 && second != nullptr &&
         second->header.number != 1) {
         text = doc.m_extractCaption;
     } else {
@@ -170,7 +168,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
         const int x = s + CurrentProfile().partIdOffset;
         anchor = QStringLiteral("<A onClick='window.external.Bing(") + QString::number(x) +
                  QStringLiteral(",2002,0)';>");
-    } else if (!programB && (kind == DocKindRegister || kind == DocKindControl)) {
+    } else if (registerPages && (kind == DocKindRegister || kind == DocKindControl)) {
         anchor = QStringLiteral("<A onClick='window.external.Stand(1)';>");
     }
     out += anchor;
@@ -191,8 +189,9 @@ bool CPageComposer::HasVisibleContent(const QString& fragment)
 {
     // Most fragments show a character outside the tags at once. The first
     // character outside a tag that is no blank decides without the copy below,
-    // unless it may begin "&nbsp;" (or program B's "<BR>" may be removed).
-    if (CurrentProgram() != ProgramId::B) {
+    // unless it may begin "&nbsp;" (or the revised markup's "<BR>" may be removed).
+    const bool revised = CurrentProfile().revisedPageMarkup;
+    if (!revised) {
         bool inTag = false;
         for (const QChar c : fragment) {
             if (c == QLatin1Char('<')) {
@@ -214,7 +213,7 @@ bool CPageComposer::HasVisibleContent(const QString& fragment)
     }
     copy = copy.toUpper();
     copy.remove(QStringLiteral("&NBSP;"));
-    if (CurrentProgram() == ProgramId::B)
+    if (revised)
         copy.remove(QStringLiteral("<BR>"));
     static const QString images[] = {QStringLiteral(".JPG"), QStringLiteral(".BMP"), QStringLiteral(".GIF"),
                                      QStringLiteral(".PNG")};

@@ -3,7 +3,7 @@
 // the composition's current style, which the field language reads for the tables
 // and cells it writes, so the renderers compute a style before they expand the
 // item's text.
-#include "platform/program.h"
+#include "platform/appcontext.h"
 
 #include <cstring>
 #include "model/htmltext.h"
@@ -122,7 +122,7 @@ QString CPageComposer::FontOpenTag(int s, int g, int c)
 
     QString tags;
     tags.reserve(128 + face.size());
-    if (CurrentProgram() == ProgramId::B) {
+    if (CurrentProfile().revisedPageMarkup) {
         tags += u"<font face='";
         tags += face;
         tags += u"'><font style='font-size: ";

@@ -7,10 +7,7 @@ CDocumentContext& Part() { return AppContext().Part<CDocumentContext>(); }
 } // namespace
 
 CAppState& g_appState = Part().appState;
-int& g_pendingArchiveRecordId = Part().pendingArchiveRecordId;
 QString& g_pendingArchiveTable = Part().pendingArchiveTable;
-int& g_newRegisterPage = Part().newRegisterPage;
-int& g_newControlPage = Part().newControlPage;
 int& g_browserIs7OrLater = Part().browserIs7OrLater;
 int& g_registerOwner = Part().registerOwner;
 QString& g_registerOwnerName = Part().registerOwnerName;

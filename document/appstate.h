@@ -32,12 +32,6 @@ struct CAppState {
     int developMode = 0;
     // Field values are highlighted in the composed page.
     int highlightText = 0;
-    // Table cells drawn by the field language get the hand cursor; the composer
-    // copies developMode into it before it renders a body.
-    int handCursor = 0;
-    // The page being composed is in the change-template mode (set by every
-    // composition from the document's view mode; the block field reads it).
-    int changeModePage = 0;
     // Program A: run the questions when a template is first shown ("runDialog";
     // the main window sets it from the setting, tools and tests leave it off).
     int runDialog = 0;
@@ -55,10 +49,7 @@ struct CAppState {
 // The document layer's part of the application context.
 struct CDocumentContext {
     CAppState appState;
-    int pendingArchiveRecordId = 0;
     QString pendingArchiveTable;
-    int newRegisterPage = 0;
-    int newControlPage = 0;
     int browserIs7OrLater = 0;
     int registerOwner = 100009;
     QString registerOwnerName;
@@ -69,14 +60,9 @@ struct CDocumentContext {
 // context (`AppContext().Reset()`) starts them all afresh.
 extern CAppState& g_appState;
 
-// BookID of the register record whose archived text the next new document shows
-// (0: none). Set by the archive commands and the register card.
-extern int& g_pendingArchiveRecordId;
-// Program B: the binder table of that record.
+// Program B: the binder table of the record whose archived text a new document
+// shows (the record itself is File New's request, NewDocumentRequest).
 extern QString& g_pendingArchiveTable;
-// The next File New builds the register page / the control page (program A).
-extern int& g_newRegisterPage;
-extern int& g_newControlPage;
 // The installed browser engine counts as version 7 or later (set at start).
 extern int& g_browserIs7OrLater;
 // The current register owner: its number selects the owner table "book%d"

@@ -19,8 +19,6 @@
 
 namespace {
 
-bool IsProgramB() { return CurrentProgram() == ProgramId::B; }
-
 // A file that its owner may not write is never written, not even by a user
 // whom the system would let write it.
 bool IsWriteProtected(const QString& path)
@@ -64,10 +62,17 @@ QString RegisterFolderFile(const QString& name)
     return folder.left(slash) + QLatin1Char('/') + name;
 }
 
+// The kind of a document that shows an archived text: a binder record's text
+// where the program files in binders, else a register record's.
+DocumentKind ArchivedTextKind()
+{
+    return CurrentProfile().filesInBinders ? DocKindArchivedText : DocKindArchived;
+}
+
 QString RecentFileListKey()
 {
-    if (IsProgramB())
-        return QStringLiteral("SOFTWARE\\Halvorn\\Tervik Document\\Recent File List");
+    if (!CurrentProfile().recentFileListKey.isEmpty())
+        return CurrentProfile().recentFileListKey;
     QString key = CSettingsStore::SettingsKeyPath();
     const QString settings = QStringLiteral("Settings");
     if (key.endsWith(settings))
@@ -153,7 +158,7 @@ CTervikDoc::CTervikDoc() : creationTime(QDateTime::currentDateTime())
         return;
     m_pTemplateDb = OpenDatabase(tables, m_bTemplateDbReadOnly, m_bTemplateDbMissing);
 
-    if (IsProgramB())
+    if (!CurrentProfile().keepsRegister)
         return;
     // Register probe: only its flags stay.
     const QString registry = g_dataFolders.GetRegisterDbPath();
@@ -191,7 +196,7 @@ void CTervikDoc::Serialize(CArchive& ar)
 {
     SetStoredKind(body, documentKind);
     body.Serialize(ar);
-    if (IsProgramB()) {
+    if (CurrentProfile().keepsStoredViewMode) {
         documentKind = DocumentKind(StoredKind(body));
         return;
     }
@@ -282,19 +287,18 @@ bool CTervikDoc::CreateTemplateFile(int kind, const QString& path)
 
 bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
 {
-    const bool programB = IsProgramB();
-    if (mode == 1 || programB)
+    const ProgramProfile& profile = CurrentProfile();
+    if (mode == 1 || profile.writableFilesOnly)
         g_dataFolders.RestoreFromBackup(path);
 
     if (mode == 1) {
-        if (programB && IsWriteProtected(path)) {
-            // Program B opens its files for writing only.
+        if (profile.writableFilesOnly && IsWriteProtected(path)) {
             ReportOpenFailure(path);
             return false;
         }
         if (!LoadFile(path))
             return false;
-        m_bReadOnly = programB ? 0 : (IsWriteProtected(path) ? 1 : 0);
+        m_bReadOnly = profile.writableFilesOnly ? 0 : (IsWriteProtected(path) ? 1 : 0);
     } else {
         if (mode == 0 && !QFileInfo(path).isFile()) {
             // Stores into an existing file only.
@@ -305,7 +309,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
             return false;
         m_bReadOnly = 0;
     }
-    SetPathName(path, programB ? addToRecent : (addToRecent && documentKind == DocKindTemplate));
+    SetPathName(path, addToRecent && (profile.recentListTakesEveryFile || documentKind == DocKindTemplate));
     return true;
 }
 
@@ -357,13 +361,14 @@ void RemoveFromRecentFileList(const QString& path)
                         i < files.size() ? files.at(i) : QString());
 }
 
-bool CTervikDoc::OnNewDocument()
+bool CTervikDoc::OnNewDocument(const NewDocumentRequest& request)
 {
     CSettingsStore store;
-    if (IsProgramB()) {
-        if (g_pendingArchiveRecordId != 0) {
-            documentKind = DocKindArchivedText;
+    if (CurrentProfile().newOpensLastDocumentAtOnce) {
+        if (request.archivedRecordId != 0) {
+            documentKind = ArchivedTextKind();
             m_nArchivedId = -1;
+            m_nRequestedArchivedId = request.archivedRecordId;
             return true;
         }
         if (store.GetNumber(QStringLiteral("LoadLastDocument")) == 0)
@@ -383,12 +388,11 @@ bool CTervikDoc::OnNewDocument()
     const uint32_t previous = store.GetNumber(QStringLiteral("normterm"));
     store.SetNumber(QStringLiteral("normterm"), 3);
 
-    if (g_newRegisterPage != 0) {
+    if (request.page == NewDocumentRequest::Page::Register) {
         if (m_bRegisterDbMissing != 0) {
             ShowMessage(QStringLiteral("Реестр недоступен."), MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
-        g_newRegisterPage = 0;
         documentKind = DocKindRegister;
         SetStoredKind(body, DocKindRegister);
         const QString path = RegisterFolderFile(QStringLiteral("Реестр.adf"));
@@ -397,7 +401,7 @@ bool CTervikDoc::OnNewDocument()
         // A page that cannot be read has been reported and does not open.
         return SerializeFile(path, 1, true);
     }
-    if (g_newControlPage != 0) {
+    if (request.page == NewDocumentRequest::Page::Control) {
         if (m_bRegisterDbMissing != 0) {
             ShowMessage(QStringLiteral("Контроль недоступен. Проверьте доступность файла реестра."), MsgButtons::Ok,
                         MsgIcon::Information);
@@ -415,9 +419,10 @@ bool CTervikDoc::OnNewDocument()
         SetStoredKind(body, DocKindControl);
         return true;
     }
-    if (g_pendingArchiveRecordId != 0) {
-        documentKind = DocKindArchived;
+    if (request.archivedRecordId != 0) {
+        documentKind = ArchivedTextKind();
         m_nArchivedId = -1;
+        m_nRequestedArchivedId = request.archivedRecordId;
         return true;
     }
 
@@ -457,7 +462,7 @@ bool CTervikDoc::OnNewDocument()
 bool CTervikDoc::OnOpenDocument(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        if (IsProgramB())
+        if (CurrentProfile().missingFileIsLibraryLink)
             ShowMessage(QStringLiteral("Недействительная ссылка на файл: \n\n") + ShownPath(path) +
                             QStringLiteral("\n\nПроверьте наличие файла или удалите ссылку и затем восстановите "
                                            "ее с помощью команды \"Добавить\" в окне библиотеки."),
@@ -475,7 +480,7 @@ bool CTervikDoc::SaveModified()
 {
     if (StoredViewMode(body) != ViewModeEditText || !IsModified())
         return true;
-    if (IsProgramB()) {
+    if (CurrentProfile().filesInBinders) {
         if (m_nArchivedId > 0) {
             const bool result = SaveArchivedTextIfModified();
             SetStoredViewMode(body, ViewModeCompose);
@@ -601,7 +606,7 @@ bool CTervikDoc::OnCloseDocument()
         return true;
     };
 
-    if (IsProgramB()) {
+    if (CurrentProfile().asksToSaveChangedTemplate) {
         if (IsModified() && !SaveModified())
             return false;
         if (documentKind != DocKindArchivedText) {
@@ -675,13 +680,13 @@ QString CTervikDoc::WrapTextForEditing(const QString& text, int printForm)
 
 QString CTervikDoc::LoadArchivedText(int recordId, int printForm)
 {
-    documentKind = IsProgramB() ? DocKindArchivedText : DocKindArchived;
+    documentKind = ArchivedTextKind();
     // A new archived text takes the binder table asked for with its record;
     // composed again later it keeps its own, whatever was asked for since.
     if (m_nArchivedId == -1 || m_strArchivedTable.isEmpty())
         m_strArchivedTable = g_pendingArchiveTable;
     m_nArchivedId = recordId;
-    g_pendingArchiveRecordId = 0;
+    m_nRequestedArchivedId = 0;
     return RegisterServices().ArchivedText(*this, recordId, printForm);
 }
 
@@ -698,7 +703,7 @@ void CTervikDoc::SetNextRegisterNumber()
     if (next > 0) {
         m_nRegNumber = next;
         registrationNumber = QString::number(next);
-    } else if (!IsProgramB()) {
+    } else if (CurrentProfile().keepsRegister) {
         m_nRegNumber = 1;
         registrationNumber = QStringLiteral("1");
     }

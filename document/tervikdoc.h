@@ -51,6 +51,7 @@
 #include "model/body.h"
 #include "document/appstate.h"
 #include "document/daty.h"
+#include "document/newdocumentrequest.h"
 #include "document/documentview.h"
 
 class CArchive;
@@ -168,10 +169,10 @@ public:
     // read or written gives false and leaves the document's path as it was.
     bool SerializeFile(const QString& path, int mode, bool addToRecent);
 
-    // File New: the register or control page, an archived register text, or the
+    // File New: the page or the archived text the request asks for, else the
     // start document that the "LoadLastDocument" setting names (once per run;
     // not after a run that did not end normally). False: no document window.
-    bool OnNewDocument();
+    bool OnNewDocument(const NewDocumentRequest& request = {});
     // Open: a missing file is reported ("Ссылка на несуществующий файл:…").
     bool OnOpenDocument(const QString& path);
 
@@ -289,6 +290,7 @@ public:
     int m_bFirstActivation = 1;      // the questions have not yet run automatically
     int m_nRegNumber = 0;            // the registration number offered (registrationNumber as text)
     int m_nArchivedId = 0;           // BookID of an archived register text; -1 while none is loaded
+    int m_nRequestedArchivedId = 0;  // the record a new archived document loads first (File New's request)
     QString m_strArchivedTable;      // program B: the binder table of that record
     int m_bEditBufferChanged = 0;    // changed since opened or last written
     int m_nComposedLook = 0;         // program B: the look the page was last composed under

@@ -1,4 +1,5 @@
 #include "editor/markupcolorizer.h"
+#include "platform/programprofile.h"
 
 #include <QStringList>
 #include <array>
@@ -282,9 +283,11 @@ bool CMarkupColorizer::IsBlockField(const QString& fieldText, ProgramId program)
         QStringLiteral("БЛОК:"),  QStringLiteral("ТАБЛИЦА:"), QStringLiteral("ЯЧЕЙКА:"),
         QStringLiteral("СТРОКА:"), QStringLiteral("ШРИФТ:"),   QStringLiteral("ФОН:"),
     };
-    const bool b = program == ProgramId::B;
-    const int equalCount = b ? 3 : 4;
-    const int containedCount = b ? 7 : 9;
+    // How many of each list the profile's resource set knows: the second knows
+    // neither "Ч:" nor the font and background fields.
+    static const int known[2][2] = {{4, 9}, {3, 7}};
+    const int equalCount = known[ProfileOf(program).resourceSet][0];
+    const int containedCount = known[ProfileOf(program).resourceSet][1];
     for (int i = 0; i < equalCount; ++i)
         if (text == equalA[i])
             return true;

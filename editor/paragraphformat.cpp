@@ -6,6 +6,7 @@
 #include "model/body.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
+#include "platform/programprofile.h"
 
 namespace {
 
@@ -86,9 +87,25 @@ QStringList FontStyleTexts()
             QStringLiteral("Жирный курсив")};
 }
 
+namespace {
+
+// What the style dialog offers in each resource set of the profile: all four
+// alignments and no text width, or left and justified only with the width.
+struct StyleDialogRules {
+    bool allAlignments;
+    bool storesTextWidth;
+};
+const StyleDialogRules& StyleRulesOf(ProgramId program)
+{
+    static const StyleDialogRules rules[2] = {{false, true}, {true, false}};
+    return rules[ProfileOf(program).resourceSet];
+}
+
+} // namespace
+
 QStringList StyleAlignmentTexts(ProgramId program)
 {
-    if (program == ProgramId::B)
+    if (StyleRulesOf(program).allAlignments)
         return AlignmentTexts();
     return {QStringLiteral("Влево"), QStringLiteral("По ширине")};
 }
@@ -109,7 +126,7 @@ CParagraphFormatModel::CParagraphFormatModel(CBody& body, int documentKind, Stru
             m_format = high == StructureCode::kNoIndex ? &group->header : group->items.GetAt(high);
     }
     m_showsValues = documentKind == DocKindTemplate || documentKind == DocKindRegister ||
-                    (program == ProgramId::A && documentKind == DocKindControl);
+                    (ProfileOf(program).keepsRegister && documentKind == DocKindControl);
     m_locked = m_part && documentKind == DocKindTemplate && m_format && m_format->kind == 1;
 }
 
@@ -176,7 +193,7 @@ ParagraphFormatValues StyleDialogValues(const CPar& style, ProgramId program)
     v.spaceBefore = r->val4;
     v.firstIndent = Whole(r->real2);
     v.lineHeight = r->number;
-    v.alignment = program == ProgramId::B ? r->val3 : (r->val3 == 3 ? 1 : 0);
+    v.alignment = StyleRulesOf(program).allAlignments ? r->val3 : (r->val3 == 3 ? 1 : 0);
     return v;
 }
 
@@ -189,10 +206,10 @@ void StoreStyleDialogValues(CPar& style, const ParagraphFormatValues& v, Program
     r.text3 = v.face;
     r.val0 = To16(v.size);
     r.val5 = To16(v.leftIndent);
-    if (program != ProgramId::B)
+    if (StyleRulesOf(program).storesTextWidth)
         r.real1 = std::max(v.textWidth, 0);
     r.val4 = To16(v.spaceBefore);
     r.real2 = std::max(v.firstIndent, 0);
-    r.val3 = program == ProgramId::B ? To16(v.alignment) : (v.alignment == 1 ? 3 : 0);
+    r.val3 = StyleRulesOf(program).allAlignments ? To16(v.alignment) : (v.alignment == 1 ? 3 : 0);
     r.number = To16(v.lineHeight);
 }

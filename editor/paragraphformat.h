@@ -64,7 +64,7 @@ struct ParagraphFormatValues {
 class CParagraphFormatModel {
 public:
     CParagraphFormatModel(CBody& body, int documentKind, StructureItemCode code,
-                          ProgramId program = CurrentProgram());
+                          ProgramId program = CurrentProfile().id);
 
     // Whether the code names an element of the body.
     bool Exists() const { return m_format != nullptr; }
@@ -89,6 +89,6 @@ private:
 
 // The style dialog's values of a style (its name and item 1); the alignment is
 // the list position of StyleAlignmentTexts.
-ParagraphFormatValues StyleDialogValues(const CPar& style, ProgramId program = CurrentProgram());
+ParagraphFormatValues StyleDialogValues(const CPar& style, ProgramId program = CurrentProfile().id);
 void StoreStyleDialogValues(CPar& style, const ParagraphFormatValues& values,
-                            ProgramId program = CurrentProgram());
+                            ProgramId program = CurrentProfile().id);

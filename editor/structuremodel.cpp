@@ -9,6 +9,7 @@
 #include "platform/settingsstore.h"
 #include "document/treeclipboard.h"
 #include "document/tervikdoc.h"
+#include "platform/programprofile.h"
 
 using namespace StructureCode;
 
@@ -28,6 +29,27 @@ const QString CStructureModel::kPictureOutsideFolders = QStringLiteral("Рису
 const QString CStructureModel::kNewPartName = QStringLiteral("[часть]");
 const QString CStructureModel::kNewGroupName = QStringLiteral("[заголовок группы пунктов]");
 const QString CStructureModel::kNewClauseName = QStringLiteral("[пункт]");
+
+namespace {
+
+// What the structure editor does differently in each resource set of the
+// profile (the program's own dialog).
+struct StructureEditorRules {
+    bool plainNamesOnDelete;   // "Удалить" leaves "Раздел" and "Пункт" in the place of what it takes
+    bool tellsMainPartStays;   // deleting the clause part says why nothing happens
+    bool refreshTitlesAtOpen;  // unnamed groups get their titles when the editor opens
+    bool longRefreshQuestion;  // "Обновить заголовки в соответствии …" (else the short question)
+    bool ownPlaceholderNames;  // the default names are "Новый пункт" …, not "[пункт]" …
+    int defaultWidth, defaultHeight;
+    bool closeStoresSize;      // "Закрыть" and the close box write the window size
+};
+const StructureEditorRules kEditorRules[2] = {
+    {true, true, true, true, true, 734, 602, true},
+    {false, false, false, false, false, 648, 539, false},
+};
+const StructureEditorRules& RulesOf(ProgramId program) { return kEditorRules[ProfileOf(program).resourceSet]; }
+
+} // namespace
 
 namespace {
 
@@ -431,15 +453,14 @@ StructureCommandResult CStructureModel::Delete(std::optional<StructureItemCode> 
     if (!selected || !ItemRecord(*selected))
         return result;
     const StructureItemCode code = *selected;
-    // "Удалить" of program A names its replacements differently.
-    const bool plainNames = ask && m_program == ProgramId::A;
+    const bool plainNames = ask && RulesOf(m_program).plainNamesOnDelete;
     const QString groupName = plainNames ? QStringLiteral("Раздел") : kNewGroupName;
     const QString clauseName = plainNames ? QStringLiteral("Пункт") : kNewClauseName;
 
     if (IsPart(code)) {
         const int index = High(code);
         if (index == FindClauseSection()) {
-            if (m_program == ProgramId::A)
+            if (RulesOf(m_program).tellsMainPartStays)
                 Notify(ask ? kCannotDeleteMainPart : kCannotDeleteMainPartEdit);
             return result;
         }
@@ -493,7 +514,7 @@ StructureCommandResult CStructureModel::Cut(std::optional<StructureItemCode> sel
     if (!selected || !ItemRecord(*selected))
         return result;
     if (IsPart(*selected) && High(*selected) == FindClauseSection()) {
-        if (m_program == ProgramId::A)
+        if (RulesOf(m_program).tellsMainPartStays)
             Notify(kCannotDeleteMainPartEdit);
         return result;
     }
@@ -811,7 +832,7 @@ void CStructureModel::RefreshSectionTitles(CRaz& section)
 
 bool CStructureModel::RefreshTitles()
 {
-    if (!Ask(m_program == ProgramId::A ? kAskRefreshTitles : kAskRefreshTitlesB))
+    if (!Ask(RulesOf(m_program).longRefreshQuestion ? kAskRefreshTitles : kAskRefreshTitlesB))
         return false;
     if (!IsTemplateKind())
         return false;
@@ -823,7 +844,7 @@ bool CStructureModel::RefreshTitles()
 
 bool CStructureModel::RefreshTitlesOnOpen()
 {
-    if (m_program != ProgramId::A)
+    if (!RulesOf(m_program).refreshTitlesAtOpen)
         return false;
     bool ran = false;
     for (const auto& section : Body().sections) {
@@ -854,7 +875,7 @@ bool CStructureModel::IsDefaultName(const QString& name, ProgramId program)
 {
     if (name.trimmed().isEmpty())
         return true;
-    const QStringList marks = program == ProgramId::A
+    const QStringList marks = RulesOf(program).ownPlaceholderNames
                                   ? QStringList{QStringLiteral("Новый пункт"), QStringLiteral("Новый раздел"),
                                                 QStringLiteral("Новая часть")}
                                   : QStringList{kNewClauseName, kNewGroupName, kNewPartName};
@@ -979,19 +1000,19 @@ void CStructureModel::StoreWindowSize(const QSize& size)
 
 QSize CStructureModel::WindowSize(int storedWidth, int storedHeight, ProgramId program)
 {
-    const bool b = program == ProgramId::B;
+    const StructureEditorRules& rules = RulesOf(program);
     int width = storedWidth;
     int height = storedHeight;
     if (width < 374)
-        width = width == 1 ? (b ? 648 : 734) : 374;
+        width = width == 1 ? rules.defaultWidth : 374;
     if (height < 145)
-        height = height == 1 ? (b ? 539 : 602) : 145;
+        height = height == 1 ? rules.defaultHeight : 145;
     return QSize(width, height);
 }
 
 StructureEditorEndingRule CStructureModel::EndingRule(StructureEditorEnding ending, ProgramId program)
 {
-    const bool a = program == ProgramId::A;
+    const bool a = RulesOf(program).closeStoresSize;
     switch (ending) {
     case StructureEditorEnding::CloseAndSave:
         return {true, true, true};
@@ -1007,7 +1028,7 @@ StructureEditorEndingRule CStructureModel::EndingRule(StructureEditorEnding endi
 
 uint32_t CStructureModel::BackgroundRgb(ProgramId program, int look)
 {
-    if (program == ProgramId::B) {
+    if (ProfileOf(program).ribbonLooks) {
         switch (look) {
         case Cmd(CommandId::LookBlack):
             return 0x535353;

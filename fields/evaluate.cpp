@@ -6,7 +6,7 @@
 #include "fields/valueformats.h"
 #include "model/numbertext.h"
 #include "model/shell.h"
-#include "platform/program.h"
+#include "platform/programprofile.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -46,7 +46,9 @@ qsizetype WrapCut(const QString& text, int m)
 
 QString CParser::EvaluateCommand(CMyCommand command)
 {
-    const bool programB = CurrentProgram() == ProgramId::B;
+    // The register table and control list fields show the binder where the
+    // program files in binders.
+    const bool binders = CurrentProfile().filesInBinders;
 
     // 1. Markup kinds.
     switch (command.kind) {
@@ -58,7 +60,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdRegisterTable:
         if (document == nullptr)
             return QString();
-        if (programB)
+        if (binders)
             return document->BuildBinderTable();
         return document->BuildRegisterTable(composition.m_isRegisterExtract != 0 ? &composition.m_registerFilter
                                                                                  : nullptr);
@@ -87,7 +89,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
     case kCmdControlTable:
         if (document == nullptr)
             return QString();
-        return programB ? document->BuildBinderTable() : document->BuildControlList();
+        return binders ? document->BuildBinderTable() : document->BuildControlList();
     case kCmdFontStart:
         return BuildFontStart(command);
     case kCmdFontEnd:

@@ -35,7 +35,7 @@ CRegionalFormatsModel::CRegionalFormatsModel(ProgramId program)
     : m_program(program)
 {
     const QString path = g_dataFolders.GetServDbPath();
-    if (program == ProgramId::B && !CDataFolders::FileExists(path)) {
+    if (ProfileOf(program).regionalFormatsNeedServiceDb && !CDataFolders::FileExists(path)) {
         m_disabled = true;
         return;
     }

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/program.h"
+#include "platform/programprofile.h"
 
 class CDaoDatabase;
 class CDaoRecordset;
@@ -32,7 +32,7 @@ public:
     // cannot be opened ("Can't open the database.") and works on without it; program
     // B first tests that the file exists and, when it does not, opens nothing, says
     // nothing and the dialog disables its controls (`Disabled`).
-    explicit CRegionalFormatsModel(ProgramId program = CurrentProgram());
+    explicit CRegionalFormatsModel(ProgramId program = CurrentProfile().id);
     ~CRegionalFormatsModel();
     CRegionalFormatsModel(const CRegionalFormatsModel&) = delete;
     CRegionalFormatsModel& operator=(const CRegionalFormatsModel&) = delete;

@@ -9,7 +9,7 @@
 #include "fields/markupcheck.h"
 #include "model/numbertext.h"
 #include "model/wordtext.h"
-#include "platform/program.h"
+#include "platform/programprofile.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 
@@ -205,7 +205,7 @@ QString CParser::BuildBlockCell(const QString& text)
     else if (holds(u"NORMAL", u"НОРМА"))
         italic = QStringLiteral("font-style:normal;");
     QString weight;
-    if (CurrentProgram() != ProgramId::B) {
+    if (CurrentProfile().blockFieldWeightWords) {
         if (holds(u"BOLD", u"ЖИР"))
             weight = QStringLiteral("font-weight:bold;");
         else if (holds(u"НОРМА", u"NORMAL"))

@@ -1,7 +1,7 @@
 #include "htmlview/editcommands.h"
 
 #include "platform/commandids.h"
-#include "platform/program.h"
+#include "platform/programprofile.h"
 
 const HtmlEditCommand g_htmlEditCommands[8] = {
     {32834, IdmPaste, 0},     // "Вставить\tCtrl+V"
@@ -23,7 +23,8 @@ const HtmlEditCommand g_htmlEditCommandsB[4] = {
 
 const HtmlEditCommand* HtmlEditCommands()
 {
-    return CurrentProgram() == ProgramId::B ? g_htmlEditCommandsB : g_htmlEditCommands;
+    static const HtmlEditCommand* const maps[2] = {g_htmlEditCommands, g_htmlEditCommandsB};
+    return maps[CurrentProfile().resourceSet];
 }
 
 QString ExecCommandName(int idm)

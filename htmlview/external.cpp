@@ -1,38 +1,55 @@
 #include "htmlview/external.h"
+#include "platform/programprofile.h"
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 struct NameRow {
     const char* name;
-    int dispidB; // 68: no match in program B
-    int dispidA; // 68: no match in program A
+    int dispid[2]; // by the profile's resource set; 68: no match
 };
 
-// The names of both programs with their identifiers. Program B gives 13 to no
-// name and knows "InitPreviewData" without ever matching it.
+// The names of both resource sets with their identifiers. The second gives 13
+// to no name and knows "InitPreviewData" without ever matching it.
 const NameRow kNames[] = {
-    {"Bing", 1, 1},
-    {"CardKontr", 2, 2},
-    {"Direc", 3, 3},
-    {"DirRekv", 4, kExternalDispidUnknown},
-    {"Stand", kExternalDispidUnknown, 4},
-    {"Stolbzy", 5, 5},
-    {"RunMasterOnLoad", 6, 6},
-    {"TextRefresh", 7, 7},
-    {"Address", 8, 8},
-    {"NewPageSetup", 9, 9},
-    {"NewPrintMy", 10, 10},
-    {"SetHeaderAndFooter", 11, 11},
-    {"CountNewPage", 12, kExternalDispidUnknown},
-    {"ReopenHTML", 14, 12},
-    {"PutZoomNumber", 15, 13},
-    {"GetMyHeader", 16, 14},
-    {"GetMyFooter", 17, 15},
-    {"GetPageParam", 18, 16},
+    {"Bing", {1, 1}},
+    {"CardKontr", {2, 2}},
+    {"Direc", {3, 3}},
+    {"DirRekv", {kExternalDispidUnknown, 4}},
+    {"Stand", {4, kExternalDispidUnknown}},
+    {"Stolbzy", {5, 5}},
+    {"RunMasterOnLoad", {6, 6}},
+    {"TextRefresh", {7, 7}},
+    {"Address", {8, 8}},
+    {"NewPageSetup", {9, 9}},
+    {"NewPrintMy", {10, 10}},
+    {"SetHeaderAndFooter", {11, 11}},
+    {"CountNewPage", {kExternalDispidUnknown, 12}},
+    {"ReopenHTML", {12, 14}},
+    {"PutZoomNumber", {13, 15}},
+    {"GetMyHeader", {14, 16}},
+    {"GetMyFooter", {15, 17}},
+    {"GetPageParam", {16, 18}},
 };
+
+// The operation behind each identifier 0 to 18, by resource set. In the first
+// Stolbzy, RunMasterOnLoad and TextRefresh (5, 6, 7) do nothing.
+using Op = ExternalOp;
+const ExternalOp kOperations[2][19] = {
+    {Op::None, Op::Bing, Op::CardKontr, Op::Direc, Op::Stand, Op::None, Op::None, Op::None, Op::None,
+     Op::NewPageSetup, Op::NewPrintMy, Op::SetHeaderAndFooter, Op::ReopenHTML, Op::PutZoomNumber,
+     Op::GetMyHeader, Op::GetMyFooter, Op::GetPageParam, Op::None, Op::None},
+    {Op::None, Op::Bing, Op::CardKontr, Op::Direc, Op::None, Op::Stolbzy, Op::RunMasterOnLoad, Op::TextRefresh,
+     Op::None, Op::NewPageSetup, Op::NewPrintMy, Op::SetHeaderAndFooter, Op::None, Op::None, Op::ReopenHTML,
+     Op::PutZoomNumber, Op::GetMyHeader, Op::GetMyFooter, Op::GetPageParam},
+};
+
+// CardKontr's numbers: two (the record and a second number) in the first set,
+// one record id in the second.
+const int kCardKontrArguments[2] = {2, 1};
 
 // Limits of the arguments the operations accept. Bing's x and y are small
 // indices (a part index plus its offset at most), CardKontr and Direc take
@@ -91,48 +108,17 @@ int CImpIDispatch::GetIDsOfNames(const QString& name, ProgramId program)
 {
     for (const NameRow& row : kNames) {
         if (name == QLatin1String(row.name))
-            return program == ProgramId::B ? row.dispidB : row.dispidA;
+            return row.dispid[ProfileOf(program).resourceSet];
     }
     return kExternalDispidUnknown;
 }
 
 ExternalOp CImpIDispatch::OperationOf(int dispid, ProgramId program)
 {
-    if (program == ProgramId::B) {
-        switch (dispid) {
-        case 1: return ExternalOp::Bing;
-        case 2: return ExternalOp::CardKontr;
-        case 3: return ExternalOp::Direc;
-        case 5: return ExternalOp::Stolbzy;
-        case 6: return ExternalOp::RunMasterOnLoad;
-        case 7: return ExternalOp::TextRefresh;
-        case 9: return ExternalOp::NewPageSetup;
-        case 10: return ExternalOp::NewPrintMy;
-        case 11: return ExternalOp::SetHeaderAndFooter;
-        case 14: return ExternalOp::ReopenHTML;
-        case 15: return ExternalOp::PutZoomNumber;
-        case 16: return ExternalOp::GetMyHeader;
-        case 17: return ExternalOp::GetMyFooter;
-        case 18: return ExternalOp::GetPageParam;
-        default: return ExternalOp::None;
-        }
-    }
-    // Program A: Stolbzy, RunMasterOnLoad and TextRefresh (5, 6, 7) do nothing.
-    switch (dispid) {
-    case 1: return ExternalOp::Bing;
-    case 2: return ExternalOp::CardKontr;
-    case 3: return ExternalOp::Direc;
-    case 4: return ExternalOp::Stand;
-    case 9: return ExternalOp::NewPageSetup;
-    case 10: return ExternalOp::NewPrintMy;
-    case 11: return ExternalOp::SetHeaderAndFooter;
-    case 12: return ExternalOp::ReopenHTML;
-    case 13: return ExternalOp::PutZoomNumber;
-    case 14: return ExternalOp::GetMyHeader;
-    case 15: return ExternalOp::GetMyFooter;
-    case 16: return ExternalOp::GetPageParam;
-    default: return ExternalOp::None;
-    }
+    const auto& operations = kOperations[ProfileOf(program).resourceSet];
+    if (dispid < 0 || dispid >= int(std::size(operations)))
+        return ExternalOp::None;
+    return operations[dispid];
 }
 
 QJsonValue CImpIDispatch::Invoke(IExternalTarget& target, const QString& name, const QJsonArray& args,
@@ -149,7 +135,7 @@ QJsonValue CImpIDispatch::Invoke(IExternalTarget& target, const QString& name, c
         target.Bing(a[0], a[1], a[2]);
         return QJsonValue(QJsonValue::Null);
     case ExternalOp::CardKontr:
-        if (m_program == ProgramId::A) {
+        if (kCardKontrArguments[ProfileOf(m_program).resourceSet] == 2) {
             if (!TakeArguments(args, 2, {{0, INT_MAX}, {0, INT_MAX}}, a, error))
                 return QJsonValue(QJsonValue::Null);
         } else if (!TakeArguments(args, 1, {{0, INT_MAX}}, a, error)) {

@@ -11,6 +11,7 @@
 #include "model/fileaccess.h"
 #include "platform/archive.h"
 #include "platform/notifier.h"
+#include "platform/programprofile.h"
 
 namespace liblist {
 
@@ -41,9 +42,10 @@ QString WithoutBlanksUpper(const QString& text)
 
 DialogLook LibraryListLook(ProgramId program)
 {
-    if (program == ProgramId::B)
-        return {QStringLiteral("id158"), QStringLiteral(" Библиотеки")};
-    return {QStringLiteral("id223"), QStringLiteral("Список библиотек")};
+    // By the profile's resource set.
+    static const DialogLook looks[2] = {{QStringLiteral("id223"), QStringLiteral("Список библиотек")},
+                                        {QStringLiteral("id158"), QStringLiteral(" Библиотеки")}};
+    return looks[ProfileOf(program).resourceSet];
 }
 
 void SortLibraryNames(QStringList& names)

@@ -16,7 +16,12 @@
 
 #include "platform/programprofile.h"
 
-// The dialog's object name and caption in each program.
+// The object name (control id) and caption of a dialog.
+struct DialogLook {
+    QString objectName;
+    QString title;
+};
+// The library list dialog's object name and caption in each program.
 DialogLook LibraryListLook(ProgramId program);
 
 // Scans the templates folder and its subfolders afresh and returns the names

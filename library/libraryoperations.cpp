@@ -251,7 +251,8 @@ LibraryTreeItem* LibraryOperations::InsertPlaced(Placement placement, bool openP
 
 void LibraryOperations::OnNewTemplate()
 {
-    if (m_program == ProgramId::B) {
+    // Without layout templates a new template (or binder) is only named.
+    if (!ProfileOf(m_program).layoutTemplates) {
         const bool binder = m_mode == LibraryModeBinders;
         const QString caption = binder ? QStringLiteral(" Новая подшивка") : QStringLiteral(" Новый шаблон");
         const QString label = binder ? QStringLiteral(" Название новой подшивки")
@@ -557,10 +558,10 @@ bool LibraryOperations::StartConverter(const QString& wordPath)
 void LibraryOperations::OnAddTemplates()
 {
     const QString libraryFolder = g_dataFolders.GetLibraryFolder(QString());
-    const bool programB = m_program == ProgramId::B;
-    const QString title = programB ? QStringLiteral("Добавление существующих шаблонов / Импорт текста DOCX файлов")
+    const bool wordImport = ProfileOf(m_program).importsWordFiles;
+    const QString title = wordImport ? QStringLiteral("Добавление существующих шаблонов / Импорт текста DOCX файлов")
                                    : QStringLiteral("Добавление файлов автоматизированных шаблонов");
-    const QString filter = programB
+    const QString filter = wordImport
         ? QStringLiteral("Шаблоны документов (*.adf);;Импорт файла MSWord (*.docx)")
         : QStringLiteral("Шаблоны документов (*.adf)");
     QString path;

@@ -10,6 +10,7 @@
 #include "library/librarytree.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
+#include "platform/programprofile.h"
 
 const QString kGuideLibraryName = QStringLiteral("Пошаговое руководство");
 
@@ -64,19 +65,15 @@ using namespace libwindow_detail;
 
 LibraryProgramIds LibraryControlIds(ProgramId program)
 {
-    LibraryProgramIds ids;
-    if (program == ProgramId::B) {
-        ids.copy = 1201;
-        ids.paste = 1008;
-        ids.searchCommand = 1133;
-    }
-    return ids;
+    // By the profile's resource set.
+    static const LibraryProgramIds ids[2] = {LibraryProgramIds(), LibraryProgramIds{1201, 1008, 1133}};
+    return ids[ProfileOf(program).resourceSet];
 }
 
 std::vector<LibraryControlDef> LibraryDialogControls(ProgramId program, LibraryWindowMode mode)
 {
     const LibraryProgramIds ids = LibraryControlIds(program);
-    const bool binderDialogB = program == ProgramId::B && mode == LibraryModeBinders;
+    const bool binderDialogB = ProfileOf(program).filesInBinders && mode == LibraryModeBinders;
     using K = LibraryControlKind;
     std::vector<LibraryControlDef> controls = {
         {LibraryIdLibraryName, K::Edit, QString()},
@@ -112,9 +109,10 @@ std::vector<LibraryControlDef> LibraryDialogControls(ProgramId program, LibraryW
 
 QString LibraryDialogCaption(ProgramId program, LibraryWindowMode mode)
 {
-    if (program == ProgramId::B)
-        return mode == LibraryModeBinders ? QStringLiteral(" Подшивки") : QStringLiteral(" Шаблоны");
-    return QStringLiteral("Библиотека шаблонов");
+    // By the profile's resource set: the caption of the templates and of the binders.
+    static const char16_t* const captions[2][2] = {{u"Библиотека шаблонов", u"Библиотека шаблонов"},
+                                                   {u" Шаблоны", u" Подшивки"}};
+    return QString::fromUtf16(captions[ProfileOf(program).resourceSet][mode == LibraryModeBinders ? 1 : 0]);
 }
 
 QString LibraryWindowCaption(LibraryWindowMode mode, bool pickForCopy)
@@ -131,7 +129,7 @@ LibraryControlStates LibraryInitialStates(ProgramId program, LibraryWindowMode m
 {
     const LibraryProgramIds ids = LibraryControlIds(program);
     LibraryControlStates states;
-    if (program == ProgramId::B && mode == LibraryModeBinders) {
+    if (ProfileOf(program).filesInBinders && mode == LibraryModeBinders) {
         for (int id : {int(LibraryIdChooseLibrary), int(LibraryIdLibraryName), int(LibraryIdImport),
                        int(LibraryIdAdd), ids.copy, ids.paste})
             Set(states, id, false, false);

@@ -8,6 +8,7 @@
 #include "model/variablenames.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "platform/programprofile.h"
 
 namespace organiser_detail {
 
@@ -37,23 +38,29 @@ using namespace organiser_detail;
 
 OrganiserLayout OrganiserLayoutFor(OrganiserMode mode, ProgramId program)
 {
+    // By the profile's resource set, then the databases list and the record chooser.
+    struct Row {
+        int dialogId;
+        const char16_t* templateCaption;
+        int counterFrameId;
+        int searchCommand;
+        const char16_t* newRecordText;
+        const char16_t* counterFormat;
+    };
+    static const Row rows[2][2] = {
+        {{211, u"", 1064, 1131, u"Новая", u" %1 из %2 "},
+         {210, u"", 1064, 1131, u"Новая запись", u" %1 из %2 "}},
+        {{146, u" Базы данных", 1064, 1133, u"Новая", u"%1 из %2 "},
+         {147, u" Список записей", 1083, 1133, u"Новая", u"%1 из %2 "}},
+    };
+    const Row& row = rows[ProfileOf(program).resourceSet][mode == OrganiserMode::RecordChooser ? 1 : 0];
     OrganiserLayout layout;
-    const bool chooser = mode == OrganiserMode::RecordChooser;
-    if (program == ProgramId::B) {
-        layout.dialogId = chooser ? 147 : 146;
-        layout.templateCaption = chooser ? QStringLiteral(" Список записей") : QStringLiteral(" Базы данных");
-        layout.counterFrameId = chooser ? 1083 : 1064;
-        layout.searchCommand = 1133;
-        layout.newRecordText = QStringLiteral("Новая");
-        layout.counterFormat = QStringLiteral("%1 из %2 ");
-    } else {
-        layout.dialogId = chooser ? 210 : 211;
-        layout.templateCaption = QString();
-        layout.counterFrameId = 1064;
-        layout.searchCommand = 1131;
-        layout.newRecordText = chooser ? QStringLiteral("Новая запись") : QStringLiteral("Новая");
-        layout.counterFormat = QStringLiteral(" %1 из %2 ");
-    }
+    layout.dialogId = row.dialogId;
+    layout.templateCaption = row.templateCaption[0] != 0 ? QString::fromUtf16(row.templateCaption) : QString();
+    layout.counterFrameId = row.counterFrameId;
+    layout.searchCommand = row.searchCommand;
+    layout.newRecordText = QString::fromUtf16(row.newRecordText);
+    layout.counterFormat = QString::fromUtf16(row.counterFormat);
     return layout;
 }
 

@@ -171,6 +171,6 @@ void WriteAdfAssociation(ProgramId program, const QString& programPath, bool ref
 
 void RegisterAdfFileType()
 {
-    const ProgramId program = CurrentProgram();
+    const ProgramId program = CurrentProfile().id;
     WriteAdfAssociation(program, AdfProgramPath(program), true);
 }

@@ -62,7 +62,7 @@ QString NormalizeFolderPath(QString text)
 
 void CNewDlgPathsModel::Open()
 {
-    program = CurrentProgram();
+    program = CurrentProfile().id;
     initialFolders.clear();
     for (int role = 0; role < kDataFolderRoleCount; ++role) {
         for (int set : {kLocalSet, kNetworkSet}) {

@@ -126,7 +126,7 @@ QString GetLocalAppDataFolder()
 
 void CDataFolders::Initialize()
 {
-    program = CurrentProgram();
+    program = CurrentProfile().id;
     const ProgramProfile& names = ProfileOf(program);
 
     const QString install = GetProgramFolder();
@@ -257,7 +257,7 @@ void CDataFolders::SetStyleGalleryReloadHook(std::function<void(const QString&)>
 
 void CDataFolders::ReloadStyleGalleries() const
 {
-    if (program != ProgramId::B || !m_styleGalleryReload)
+    if (!ProfileOf(program).styleGalleries || !m_styleGalleryReload)
         return;
     const QString styles = Inside(dbFolder, QStringLiteral("stylesgallery.dat"));
     if (!styles.isEmpty() && FileExists(styles))
@@ -410,7 +410,7 @@ QString CDataFolders::GetStylesFilePath() const { return Inside(dbFolder, Profil
 
 QString CDataFolders::GetLayoutTemplatePath(const QString& name) const
 {
-    if (program == ProgramId::B)
+    if (!ProfileOf(program).layoutTemplates)
         return QString();
     return Inside(privateDataFolder, name + QStringLiteral(".adf"));
 }
@@ -529,7 +529,7 @@ void CDataFolders::CopyInstallFile(const QString& installRelative, const QString
 
 void CDataFolders::PrepareFolder(QString valueName)
 {
-    const bool programB = program == ProgramId::B;
+    const ProgramProfile& profile = ProfileOf(program);
     if (valueName == Name(kLocalWorkspace)) {
         // The per-user data folder that holds the application data folder may be
         // missing in a new account (the documents folder is made when it is asked for).
@@ -541,7 +541,7 @@ void CDataFolders::PrepareFolder(QString valueName)
         MakeFolder(privateDataFolder);
         MakeFolder(dictFolder);
         MakeFolder(tempFolder);
-        if (programB)
+        if (profile.ownDictionaries)
             CopyFolderFiles(InstallPath(QStringLiteral("dict/")), dictFolder, QStringLiteral("*.*"));
         else
             CopyFolderFiles(InstallPath(QStringLiteral("private/")), privateDataFolder, QStringLiteral("*.adf"));
@@ -557,12 +557,10 @@ void CDataFolders::PrepareFolder(QString valueName)
         CopyFolderFiles(InstallPath(QStringLiteral("data/")), localDbFolder, QStringLiteral("*.dsc"));
     } else if (valueName == Name(kLocalRegister)) {
         MakeFolder(localRegisterFolder);
-        if (programB) {
-            CopyInstallFile(QStringLiteral("archives/archives.mdb"), Inside(localRegisterFolder, QStringLiteral("archives.mdb")));
+        CopyInstallFile(QStringLiteral("archives/") + profile.registerDbName,
+                        Inside(localRegisterFolder, profile.registerDbName));
+        if (profile.filesInBinders)
             CopyInstallFile(QStringLiteral("archives/archives.ltr"), Inside(localRegisterFolder, QStringLiteral("archives.ltr")));
-        } else {
-            CopyInstallFile(QStringLiteral("archives/registry.mdb"), Inside(localRegisterFolder, QStringLiteral("registry.mdb")));
-        }
         CopyFolderFiles(InstallPath(QStringLiteral("archives/")), localRegisterFolder, QStringLiteral("*.adf"));
     } else if (valueName == Name(kLocalFragments)) {
         MakeFolder(localFragmentsFolder);

@@ -14,7 +14,7 @@
 // A getter whose folder is empty (or not an absolute folder) gives an empty text,
 // never a bare file name, so a missing folder always reads as missing data.
 //
-// Both programs use this class; the program (CurrentProgram() at `Initialize`)
+// Both programs use this class; the program (the current profile's at `Initialize`)
 // decides the private folder, the register (binder) folder, the register database,
 // the style table and what first run copies.
 #include <QMap>

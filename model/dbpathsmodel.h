@@ -22,7 +22,7 @@ QString ProbeDatabaseAccess(const QString& path);
 
 class CDlgPathsModel {
 public:
-    explicit CDlgPathsModel(ProgramId program = CurrentProgram()) : program(program) {}
+    explicit CDlgPathsModel(ProgramId program = CurrentProfile().id) : program(program) {}
 
     // The paths the dialog opens with: `CDataFolders::GetTablesDbPath` and
     // `CDataFolders::GetRegisterDbPath` of `g_dataFolders`.
@@ -46,8 +46,8 @@ public:
     static QString DefaultRegisterPath();
     // Whether both texts already hold the defaults (letter case ignored).
     static bool HoldsDefaults(const QString& databasePath, const QString& registerPath);
-    // Program B's "По умолчанию" does nothing.
-    bool DefaultsOffered() const { return program == ProgramId::A; }
+    // "По умолчанию" sets the defaults only where the profile offers them.
+    bool DefaultsOffered() const { return ProfileOf(program).offersDefaultDataPaths; }
 
     // OK: each path whose file exists is written ("PathDb", "PathArchive"), even when
     // the other one is missing. Returns the message about the missing files, empty

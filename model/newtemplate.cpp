@@ -34,12 +34,9 @@ void FillPageSetup(CShell& settings, const ProgramProfile& profile)
 {
     CRaz& page = *settings.sections.Add();
     CPun& h = page.header;
-    if (profile.id == ProgramId::A) {
-        h.text1 = QStringLiteral("PageSetup");
-    } else {
-        h.text2 = QStringLiteral("Arial");
-        h.text3 = QStringLiteral("Arial");
-    }
+    h.text1 = profile.newPageSetupName;
+    h.text2 = profile.newPageSetupFace;
+    h.text3 = profile.newPageSetupFace;
     h.real1 = 210;
     h.val0 = 297;
     h.val2 = profile.newTemplateMargins[0];
@@ -73,7 +70,7 @@ void FillQuestionPage(CShell& dialog, const ProgramProfile& profile)
     CRaz& page = *dialog.sections.Add();
     page.header.text1 = QStringLiteral("Новый диалог");
     page.header.text3 = profile.newQuestionPageFace;
-    page.header.val0 = profile.id == ProgramId::A ? (g_screenScale > 1.0f ? 8 : 9) : 8;
+    page.header.val0 = profile.newQuestionSizeByScreen && g_screenScale <= 1.0f ? 9 : 8;
     page.header.real1 = 500;
     page.header.val5 = 150;
     CPun& variable = page.paragraphs.Add()->header;
@@ -107,7 +104,7 @@ void FillCardFields(CShell& dialog, const ProgramProfile& profile)
         h.kind = fields[i].kind;
         h.flag = 1;
         h.text1 = QString::fromUtf16(fields[i].name);
-        h.text2 = QString::fromUtf16(profile.id == ProgramId::A ? fields[i].textA : fields[i].textB);
+        h.text2 = QString::fromUtf16(profile.filesInBinders ? fields[i].textB : fields[i].textA);
     }
 }
 
@@ -177,8 +174,8 @@ void FillRegisterBody(CShell& body)
 void CBody::InitNewTemplate(int kind, const QDate& today)
 {
     const ProgramProfile& profile = CurrentProfile();
-    const bool programA = profile.id == ProgramId::A;
-    if (!programA && kind != 0 && kind != 2 && kind != 3)
+    // Without a register only templates, binder pages and archived texts are made.
+    if (!profile.keepsRegister && kind != 0 && kind != 2 && kind != 3)
         kind = 3;
 
     *this = CBody();
@@ -187,7 +184,7 @@ void CBody::InitNewTemplate(int kind, const QDate& today)
     CPun& root = settingsTree.header;
     root.kind = uint16_t(kind);
     root.number = 1;
-    root.val2 = programA ? 1 : 0;
+    root.val2 = profile.keepsRegister ? 1 : 0; // the register page lists supplementary records
     root.val5 = 1;
     root.real1 = DayNumber(QDate(today.year(), 1, 1));
     root.real2 = DayNumber(QDate(today.year(), 12, 31));

@@ -88,5 +88,3 @@ private:
 // The context of this process. It is never destroyed, so that objects that end
 // after it (the application object, static windows) may still read their parts.
 CAppContext& AppContext();
-// The current program's profile (AppContext().Profile()).
-const ProgramProfile& CurrentProfile();

@@ -1,21 +1,23 @@
 #pragma once
-// What differs between program A (tervik) and program B (tervikdoc) as data:
-// names, file names, captions, control ids, colours and measures. One table per
-// program (programprofile.cpp); code reads the current program's row instead of
-// asking which program runs. Differences in behaviour stay in the code that
-// behaves, asking the row's `id`.
+// What differs between program A (tervik) and program B (tervikdoc): names,
+// file names, colours and measures, and each difference in behaviour as a named
+// rule (`keepsRegister`, `revisedPageMarkup` …). One table per program, both
+// filled side by side in programprofile.cpp; code asks the current profile for
+// the rule instead of asking which program runs. Dialog ids and captions live
+// with the layer that shows the dialog, in tables of two rows chosen by
+// `resourceSet`; this file knows no dialogs (except the about box, until it
+// moves to the shared windows).
 #include <QString>
 
 enum class ProgramId { A, B };
 
-// The object name (control id) and caption of one dialog as the program shows it.
-struct DialogLook {
-    QString objectName;
-    QString title;
-};
-
 struct ProgramProfile {
     ProgramId id = ProgramId::A;
+    // The program's own set of resources (dialog ids and captions, menu and
+    // command ids, the page's script interface): 0 or 1. A layer that shows
+    // dialogs keeps its ids and captions in a table of two rows next to its
+    // code and takes this row (kLooks[CurrentProfile().resourceSet]).
+    int resourceSet = 0;
 
     // Names of the program.
     QString applicationTitle;   // message-box captions, the main window, "О программе"
@@ -32,6 +34,68 @@ struct ProgramProfile {
     QString stylesFileName;     // the style table in the database folder
     QString autosavePrefix;     // an autosave copy beside its file
     QString adfHandlerValue;    // the system variable ADFHANDLER
+
+    // ---- What the programs do differently ----
+    // The program keeps the register of the documents it makes: File New's
+    // register page and control journal, register extracts, registration
+    // numbers (1 when none can be known), and an archived text is a register
+    // record's (a document of its own kind that has no file).
+    bool keepsRegister = false;
+    // The program files documents in binders: an archived text is a binder
+    // record's, the binder page lists the binder, the library has a binders mode.
+    bool filesInBinders = false;
+    // The main window has ribbon looks ("ApplicationLook"): the sheet around
+    // the page, the structure editor and the page record the look.
+    bool ribbonLooks = false;
+    // The page composer writes the revised page markup (quoted widths, closed
+    // frame tables, font tags with separate bold and italic tags, no hanging
+    // number alignment, the look's colours replaced for print).
+    bool revisedPageMarkup = false;
+    // The recent-file list's settings key; empty: beside the settings key.
+    QString recentFileListKey;
+    // Files are opened for writing only (a write-protected file is reported and
+    // not opened) and each file is restored from its backup before it is written.
+    bool writableFilesOnly = false;
+    // File New opens the last document at once, without the guard against a run
+    // that did not end normally and without a workspace check.
+    bool newOpensLastDocumentAtOnce = false;
+    // The recent-file list takes every file opened, not only templates.
+    bool recentListTakesEveryFile = false;
+    // A loaded document keeps its stored view mode ("openMode" is not applied).
+    bool keepsStoredViewMode = false;
+    // A document file that is not there is a broken link of the library: the
+    // message tells how to restore it.
+    bool missingFileIsLibraryLink = false;
+    // Closing a document whose text was changed asks whether to save it (unless
+    // "autosaveTemplate" saves it without asking); an edited page text goes
+    // back to the change-template mode.
+    bool asksToSaveChangedTemplate = false;
+
+    // A block field's weight words (BOLD, ЖИР, НОРМА, NORMAL) add their declaration.
+    bool blockFieldWeightWords = false;
+    // The regional formats need the service database: without its file they
+    // open nothing, say nothing and their dialog shows its controls disabled.
+    bool regionalFormatsNeedServiceDb = false;
+
+    // The database folder holds the style galleries ("stylesgallery.dat"),
+    // reloaded when the folders change.
+    bool styleGalleries = false;
+    // The private data folder holds the layout templates of the program's own
+    // pages (copied there from the installation).
+    bool layoutTemplates = false;
+    // The program keeps its spelling dictionaries in its private data folder
+    // (copied there from the installation).
+    bool ownDictionaries = false;
+
+    // The database paths dialog's "По умолчанию" sets the default paths (else
+    // it does nothing).
+    bool offersDefaultDataPaths = false;
+
+    // The library's "Добавить" also imports the text of Word (".docx") files.
+    bool importsWordFiles = false;
+
+    // A changed page setup is saved to the autosave copy at once.
+    bool autoSavesPageSetup = false;
 
     // The offset of the identifiers that the page's clickable parts carry.
     int partIdOffset = 2000;
@@ -50,48 +114,21 @@ struct ProgramProfile {
     QString newQuestionPageFace;
     QString newClauseCaption;
     double newClauseIndent = 0;
+    // The page setup of a new template: its name and its header and footer face.
+    QString newPageSetupName, newPageSetupFace;
+    // The question page's font size follows the screen (8 on a large-font
+    // screen, else 9); otherwise it is 8.
+    bool newQuestionSizeByScreen = false;
 
-    // Dialogs.
+    // The about box (its ids stay with the profile until the about box moves to
+    // the shared windows).
     QString aboutDialogId;
     QString aboutMailLinkId;
-    DialogLook excludeDialog; // "Удалить или исключить шаблон …"
-    QString dataPathsDialogId;
-    DialogLook dataFoldersDialog;
-    QString dataFoldersGroupCaption;
-    QString dataFoldersLocalCaption, dataFoldersLocalId;
-    QString dataFoldersNetworkCaption, dataFoldersNetworkId;
-    QString dataFoldersRestCaption, dataFoldersRestId;
-    QString dataFoldersOkCaption;
-    DialogLook currencyDialog;
-    QString currencyListDialogId;
-    DialogLook regionalDialog;
-    QString regionalDatesCaption, regionalMoneyCaption, regionalFormsCaption, regionalFullNameLabel;
-    QString calculatorTitle, calculatorEditId;
-    QString fragmentTitle, fragmentGroupId;
-    DialogLook listManager;        // the fragment lists dialog
-    QString simplePromptDialogId;  // the one-line prompt CDlgSimple1
-    DialogLook variableDialog;      // the variable definition CDlgVvod
-    QString variableImageRadioId;   // its "Выбор файла изображения" radio button
-    QString variableGroupId;        // its input-type group box (empty: no id)
-    DialogLook variableTextDialog;  // the long-text editor CDlgOptions
-    QString calendarTitle;
-    QString pageSetupDialogId;
-    bool paperListEditable = false; // the page setup's paper list has an edit field
-    QString headerFooterDialogId;
-    // The header and footer dialog's "own text" check boxes of lines 2, 3, 5 and 6.
-    int headerFooterOwnTextIds[4] = {0, 0, 0, 0};
-    // The list dialog: the room below the list, the OK button's distance from
-    // the right edge and the least width, with the small dialog font [0] and the
-    // larger one [1].
-    int listRoomBelow[2] = {0, 0};
-    int listOkRight[2] = {0, 0};
-    int listMinimumWidth[2] = {0, 0};
-    // The question dialogs: the id of the change button, the tool-window frame
-    // and the command button height of a large dialog.
-    int questionChangeButtonId = 0;
-    bool questionToolWindow = false;
-    float largeCommandButtonHeight = 0.0f;
 };
 
 // The table of a program.
 const ProgramProfile& ProfileOf(ProgramId program);
+
+// The current program's profile (AppContext().Profile(): what the program's
+// start-up, a tool or a test that switches the program chose).
+const ProgramProfile& CurrentProfile();

@@ -23,7 +23,9 @@ void SetDialogMetrics(int largeDialog, float screenScale, ProgramId program)
         m.OptionHeight = 24.8f;
         m.SideButtonWidth = 27.28f;
         m.EdgeMargin = 23.0f;
-        m.CommandButtonHeight = ProfileOf(program).largeCommandButtonHeight;
+        // By the profile's resource set.
+        static const float commandButtonHeights[2] = {32.24f, 33.48f};
+        m.CommandButtonHeight = commandButtonHeights[ProfileOf(program).resourceSet];
         m.FontSize = 10.0f;
     }
     DialogMetrics = m;

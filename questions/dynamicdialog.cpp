@@ -11,6 +11,11 @@
 
 namespace {
 
+// By the profile's resource set: the id of the change button and whether the
+// dialog has the tool-window frame.
+const int kChangeButtonIds[2] = {32785, 2186};
+const bool kToolWindow[2] = {false, true};
+
 // The question engine's part of the application context: the dialog that runs
 // and the installed runner of dialog windows.
 struct DialogEngineContext {
@@ -101,7 +106,7 @@ DynamicDialog::~DynamicDialog()
 
 int DynamicDialog::ChangeButtonId()
 {
-    return CurrentProfile().questionChangeButtonId;
+    return kChangeButtonIds[CurrentProfile().resourceSet];
 }
 
 QString DynamicDialog::OddLengthCaption(const QString& text)
@@ -163,7 +168,7 @@ DialogTemplate DynamicDialog::BuildTemplate()
 {
     using namespace dlgstyle;
     DialogTemplate t;
-    t.exStyle = CurrentProfile().questionToolWindow ? WS_EX_TOOLWINDOW : 0;
+    t.exStyle = kToolWindow[CurrentProfile().resourceSet] ? WS_EX_TOOLWINDOW : 0;
     t.itemCount = itemCount;
     t.x = dialogX;
     t.y = dialogY;
@@ -609,7 +614,8 @@ void DynamicDialog::RunPicker(int i)
             window->SetControlText(edit, chosen);
         break;
     case VarTypeList:
-        if (CurrentProgram() == ProgramId::A && GetFieldName(i) == QStringLiteral("главный документ")) {
+        // The register's main document is chosen from the register's contracts.
+        if (CurrentProfile().keepsRegister && GetFieldName(i) == QStringLiteral("главный документ")) {
             ContractChoice contract;
             if (ChooseContract(GetContractId(i), owner, contract)) {
                 if (window)

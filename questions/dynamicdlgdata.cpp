@@ -426,7 +426,7 @@ void DynamicDlgData::OnValueLeft(int i, const QString& text)
     if (!row)
         return;
     // The main document's dbl2 holds the chosen contract's date, not a name code.
-    if (CurrentProgram() == ProgramId::A && GetFieldType(i) == VarTypeList
+    if (CurrentProfile().keepsRegister && GetFieldType(i) == VarTypeList
         && row->header.text1 == QStringLiteral("главный документ"))
         return;
     if (GetCapitalizationStyle(text) == 0) {

@@ -13,7 +13,7 @@ class CPar;
 class CShell;
 
 // The radio buttons of the input types, by control id (program A's ids; the
-// image radio is `ProgramProfile::variableImageRadioId` on screen).
+// image radio is the variable dialog's image radio id on screen).
 namespace vardef {
 constexpr int kNameEdit = 1177;
 constexpr int kPromptEdit = 1178;

@@ -635,7 +635,6 @@ bool CRegisterCard::OpenText(bool* closeCard)
     if (!rs.Open(CardRecordQuery(QStringLiteral("BookID")), {recordId}) || rs.IsEOF())
         return false;
     textRecordId = int(rs.GetFieldValue(0).toLongLong());
-    g_pendingArchiveRecordId = textRecordId;
     resultCode = kCardTextWanted;
     return true;
 }

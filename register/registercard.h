@@ -71,8 +71,8 @@ public:
     // 2188). A main record that has supplementary records is not deleted (a
     // message says so, nothing is asked).
     bool Delete();
-    // Text: true when the record was found (result code 2187, the text record
-    // id and g_pendingArchiveRecordId set); false with a message when the
+    // Text: true when the record was found (result code 2187 and the text
+    // record id set, which the caller opens); false with a message when the
     // register cannot be opened (the card stays open). When the record is gone
     // the card closes all the same: *closeCard tells.
     bool OpenText(bool* closeCard);

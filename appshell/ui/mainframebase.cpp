@@ -134,7 +134,8 @@ CChildFrame* CMainFrameBase::MakeChildFrame(std::unique_ptr<CTervikDoc> document
     return new CChildFrame(std::move(document));
 }
 
-CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::function<QString()>& newTitle)
+CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::function<QString()>& newTitle,
+                                               const NewDocumentRequest& request)
 {
     if (!path.isEmpty()) {
         const QString wanted = QFileInfo(path).absoluteFilePath();
@@ -148,7 +149,7 @@ CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::f
     }
     auto document = std::make_unique<CTervikDoc>();
     try {
-        const bool opened = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
+        const bool opened = path.isEmpty() ? document->OnNewDocument(request) : document->OnOpenDocument(path);
         if (!opened)
             return nullptr;
     } catch (...) {
@@ -164,12 +165,12 @@ CTervikDoc* CMainFrameBase::OpenDocumentWindow(const QString& path, const std::f
     return raw;
 }
 
-void CMainFrameBase::OpenNewDocumentWindow(const std::function<QString()>& newTitle)
+void CMainFrameBase::OpenNewDocumentWindow(const std::function<QString()>& newTitle, const NewDocumentRequest& request)
 {
     try {
         if (CDataFolders::FileExists(g_dataFolders.workspaceFolder) && CDataFolders::FileExists(g_dataFolders.dbFolder) &&
             CDataFolders::FileExists(g_dataFolders.registerFolder))
-            OpenDocumentWindow(QString(), newTitle);
+            OpenDocumentWindow(QString(), newTitle, request);
     } catch (...) {
         // No new document opens then.
     }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "appshell/mainframestate.h"
+#include "document/newdocumentrequest.h"
 
 class CChildFrame;
 class CTervikDoc;
@@ -70,10 +71,11 @@ public:
     // Opens the file in a new document window (an empty path: a new
     // document); a file already open has its window activated. A new document
     // without a title takes newTitle(). Null when nothing opened.
-    CTervikDoc* OpenDocumentWindow(const QString& path, const std::function<QString()>& newTitle);
+    CTervikDoc* OpenDocumentWindow(const QString& path, const std::function<QString()>& newTitle,
+                                   const NewDocumentRequest& request = {});
     // A new document window when the workspace, database and register folders
     // exist; nothing otherwise.
-    void OpenNewDocumentWindow(const std::function<QString()>& newTitle);
+    void OpenNewDocumentWindow(const std::function<QString()>& newTitle, const NewDocumentRequest& request = {});
     // Opens the file through the program's application (its document
     // template): what the commands of both programs open a template with.
     virtual CTervikDoc* OpenDocumentFile(const QString& path) = 0;

@@ -18,6 +18,11 @@
 
 namespace {
 
+// By the profile's resource set: the dialog's id and the "own text" check
+// boxes of lines 2, 3, 5 and 6.
+const char* const kHeaderFooterIds[2] = {"id253", "id231"};
+const int kOwnTextIds[2][4] = {{1321, 1322, 1323, 1324}, {1172, 1173, 1174, 1175}};
+
 QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 
 // An edit with its up-down arrows.
@@ -43,9 +48,9 @@ QLineEdit* NumberWithUpDown(QWidget* parent, QGridLayout* grid, int row, int edi
 
 DlgHeaderFooter::DlgHeaderFooter(CTervikDoc& document, QWidget* parent) : QDialog(parent), m_model(document)
 {
-    const ProgramProfile& profile = CurrentProfile();
+    const int set = CurrentProfile().resourceSet;
     setWindowTitle(QStringLiteral("Колонтитулы"));
-    setObjectName(profile.headerFooterDialogId);
+    setObjectName(QString::fromLatin1(kHeaderFooterIds[set]));
 
     auto makeParameters = [&](const QString& title, int fontId, int sizeId, int sizeUpDown, int offsetId,
                               int offsetUpDown, const QString& offsetLabel, int separatorId, CFontFaceCombo** font,
@@ -71,7 +76,7 @@ DlgHeaderFooter::DlgHeaderFooter(CTervikDoc& document, QWidget* parent) : QDialo
         1041, &m_footerFont, &m_footerSize, &m_footerOffset, &m_footerSeparator);
 
     static const int firstIds[6] = {1029, 1032, 1035, 1042, 1045, 1048};
-    const int* own = profile.headerFooterOwnTextIds;
+    const int* own = kOwnTextIds[set];
     const int ownIds[6] = {0, own[0], own[1], 0, own[2], own[3]};
     auto makeLines = [&](const QString& title, int first) {
         auto* group = new QGroupBox(title, this);

@@ -75,8 +75,9 @@ void CColourBand::paintEvent(QPaintEvent*)
 
 CDlgFormatEdit::CDlgFormatEdit(QWidget* parent) : QDialog(parent)
 {
-    const formatedit_ui::FormatEditLook& look =
-        CurrentProgram() == ProgramId::B ? formatedit_ui::kLookB : formatedit_ui::kLookA;
+    // By the profile's resource set.
+    const formatedit_ui::FormatEditLook* const looks[2] = {&formatedit_ui::kLookA, &formatedit_ui::kLookB};
+    const formatedit_ui::FormatEditLook& look = *looks[CurrentProfile().resourceSet];
     setObjectName(formatedit_ui::Id(look.dialogId));
     setWindowTitle(QString::fromUtf8(look.title));
 

@@ -41,7 +41,8 @@ QLineEdit* NumberRow(QWidget* parent, QGridLayout* grid, int row, const QString&
 
 CDlgInsertTable::CDlgInsertTable(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(inserttable_ui::Id(CurrentProgram() == ProgramId::B ? 224 : 262));
+    static const int dialogIds[2] = {262, 224}; // by the profile's resource set
+    setObjectName(inserttable_ui::Id(dialogIds[CurrentProfile().resourceSet]));
     setWindowTitle(QStringLiteral("Вставка таблицы"));
 
     auto* group = new QGroupBox(QStringLiteral(" Размер таблицы"), this);

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The dialog's id and caption by the profile's resource set.
+const char* const kListManagerIds[2] = {"id214", "id155"};
+const char16_t* const kListManagerTitles[2] = {u"Списки фрагментов", u" Все списки"};
+
 constexpr int kTextRole = Qt::UserRole;
 
 QPushButton* Button(const QString& caption, int id, QWidget* parent)
@@ -55,9 +59,9 @@ CListManager::CListManager(const QString& listName_, QWidget* parent)
       listName(listName_),
       m_insertMode(!listName_.isEmpty())
 {
-    const DialogLook& look = CurrentProfile().listManager;
-    setObjectName(look.objectName);
-    setWindowTitle(look.title);
+    const int set = CurrentProfile().resourceSet;
+    setObjectName(QString::fromLatin1(kListManagerIds[set]));
+    setWindowTitle(QString::fromUtf16(kListManagerTitles[set]));
 
     m_lists = new QListWidget(this);
     m_lists->setObjectName(QStringLiteral("id1164"));

@@ -19,6 +19,11 @@
 
 namespace {
 
+// By the profile's resource set: the dialog's id and whether the paper list
+// has an edit field.
+const char* const kPageSetupIds[2] = {"id254", "id229"};
+const bool kPaperListEditable[2] = {true, false};
+
 QLineEdit* NumberEdit(QWidget* parent, int id)
 {
     auto* edit = new QLineEdit(parent);
@@ -49,13 +54,13 @@ CNewPageSetup::CNewPageSetup(CTervikDoc& document, QWidget* parent)
     : QDialog(parent), m_doc(document), m_model(document)
 {
     setWindowTitle(QStringLiteral("Параметры страницы"));
-    setObjectName(CurrentProfile().pageSetupDialogId);
+    setObjectName(QString::fromLatin1(kPageSetupIds[CurrentProfile().resourceSet]));
 
     auto* sizeGroup = new QGroupBox(QStringLiteral("Размер страницы"), this);
     m_paper = new QComboBox(sizeGroup);
     m_paper->setObjectName(QStringLiteral("id1128"));
     // Program A's list has an edit field; what is typed into it does nothing.
-    m_paper->setEditable(CurrentProfile().paperListEditable);
+    m_paper->setEditable(kPaperListEditable[CurrentProfile().resourceSet]);
     m_paper->setInsertPolicy(QComboBox::NoInsert);
     for (const char* name : CNewPageSetupModel::kPaperNames)
         m_paper->addItem(QString::fromLatin1(name));

@@ -69,7 +69,8 @@ bool RunNewPageSetup(CTervikView& view)
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
         return false;
-    if (CurrentProgram() == ProgramId::A && doc->documentKind == DocKindArchived)
+    // A register record's archived text has no page of its own to set up.
+    if (CurrentProfile().keepsRegister && doc->documentKind == DocKindArchived)
         return false;
     CNewPageSetup dialog(*doc, &view);
     if (dialog.exec() != QDialog::Accepted)
@@ -81,7 +82,7 @@ bool RunNewPageSetup(CTervikView& view)
             view.OnRegenerate();
         else
             view.RefreshBody(0);
-        if (CurrentProgram() == ProgramId::A)
+        if (CurrentProfile().autoSavesPageSetup)
             doc->AutoSave();
         return true;
     }

@@ -15,8 +15,32 @@
 #include "editor/ui/updown.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
+#include "platform/programprofile.h"
 
 namespace {
+
+// The two dialogs as each resource set of the profile has them.
+struct PropUnitLook {
+    const char* objectName;
+    const char16_t* title;
+    int lineHeightId;
+    const char* restartId;
+    const char* outsideId;
+    bool indentLabelFollowsOutside; // "Отступ п.строки" becomes "Место для номера"
+};
+const PropUnitLook kPropUnitLooks[2] = {
+    {"id208", u"Форматирование абзаца", 1009, "id1321", "id1331", false},
+    {"id160", u" Свойства абзаца", 1218, "id1172", "id1173", true},
+};
+struct StyleLook {
+    const char* objectName;
+    const char16_t* title;
+    bool namesFixed; // the styles keep their names: the name box is hidden
+};
+const StyleLook kStyleLooks[2] = {
+    {"id237", u"Параметры стиля", false},
+    {"id167", u" Параметры стиля", true},
+};
 
 QLabel* FormatLabel(const QString& text, QWidget* parent, int id = 0)
 {
@@ -91,9 +115,9 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
     : QDialog(parent), m_doc(document), m_model(document.body, document.documentKind, code, program),
       m_program(program), m_name(m_model.Name())
 {
-    const bool programB = program == ProgramId::B;
-    setObjectName(programB ? QStringLiteral("id160") : QStringLiteral("id208"));
-    setWindowTitle(programB ? QStringLiteral(" Свойства абзаца") : QStringLiteral("Форматирование абзаца"));
+    const PropUnitLook& look = kPropUnitLooks[ProfileOf(program).resourceSet];
+    setObjectName(QString::fromLatin1(look.objectName));
+    setWindowTitle(QString::fromUtf16(look.title));
 
     auto* nameGroup = new QGroupBox(QStringLiteral("Описание"), this);
     m_nameEdit = new QLineEdit(nameGroup);
@@ -116,7 +140,7 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
     AddFormatNumberRow(grid, 2, QStringLiteral("Размер"), row, QStringLiteral("пт"));
     grid->addWidget(FormatLabel(QStringLiteral("Выравнивание"), format), 3, 0);
     grid->addWidget(m_alignment, 3, 1, 1, 2);
-    m_lineHeight = MakeNumberEdit(format, programB ? 1218 : 1009, &row);
+    m_lineHeight = MakeNumberEdit(format, look.lineHeightId, &row);
     AddFormatNumberRow(grid, 4, QStringLiteral("Высота строк"), row, QStringLiteral("мм"));
     m_spaceBefore = MakeNumberEdit(format, 1215, &row);
     AddFormatNumberRow(grid, 5, QStringLiteral("Отступ сверху"), row, QStringLiteral("мм"));
@@ -134,9 +158,9 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
     auto* numberingLabel = FormatLabel(QStringLiteral("Тип нумерации"), numberingGroup);
     m_numbering = FormatList(numberingGroup, 1167, NumberingTypeTexts());
     m_restart = new QCheckBox(QStringLiteral("Заново "), numberingGroup);
-    m_restart->setObjectName(programB ? QStringLiteral("id1172") : QStringLiteral("id1321"));
+    m_restart->setObjectName(QString::fromLatin1(look.restartId));
     m_outside = new QCheckBox(QStringLiteral("За пределами абзаца"), numberingGroup);
-    m_outside->setObjectName(programB ? QStringLiteral("id1173") : QStringLiteral("id1331"));
+    m_outside->setObjectName(QString::fromLatin1(look.outsideId));
     auto* numberingLayout = new QVBoxLayout(numberingGroup);
     numberingLayout->addWidget(numberingLabel);
     numberingLayout->addWidget(m_numbering);
@@ -175,7 +199,7 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
         if (m_model.FormatLocked())
             format->setEnabled(false);
     }
-    if (programB) {
+    if (look.indentLabelFollowsOutside) {
         auto label = [this] {
             m_firstIndentLabel->setText(m_outside->isChecked() ? QStringLiteral("Место для номера")
                                                                : QStringLiteral("Отступ п.строки"));
@@ -221,16 +245,15 @@ void CPropUnit::accept()
 CDlgStyle::CDlgStyle(CPar& style, QWidget* parent, ProgramId program)
     : QDialog(parent), m_style(style), m_program(program)
 {
-    const bool programB = program == ProgramId::B;
-    setObjectName(programB ? QStringLiteral("id167") : QStringLiteral("id237"));
-    setWindowTitle(programB ? QStringLiteral(" Параметры стиля") : QStringLiteral("Параметры стиля"));
+    const StyleLook& look = kStyleLooks[ProfileOf(program).resourceSet];
+    setObjectName(QString::fromLatin1(look.objectName));
+    setWindowTitle(QString::fromUtf16(look.title));
 
     auto* nameGroup = new QGroupBox(QStringLiteral("Название стиля"), this);
     m_nameEdit = new QLineEdit(nameGroup);
     m_nameEdit->setObjectName(QStringLiteral("id1177"));
     (new QVBoxLayout(nameGroup))->addWidget(m_nameEdit);
-    if (programB) {
-        // Program B's styles keep their names.
+    if (look.namesFixed) {
         m_nameEdit->setEnabled(false);
         nameGroup->hide();
     }

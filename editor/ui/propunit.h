@@ -23,7 +23,7 @@ class CPropUnit : public QDialog {
     Q_OBJECT
 public:
     CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* parent = nullptr,
-              ProgramId program = CurrentProgram());
+              ProgramId program = CurrentProfile().id);
 
     // The element's name as the dialog holds it.
     QString Name() const { return m_name; }
@@ -57,7 +57,7 @@ private:
 class CDlgStyle : public QDialog {
     Q_OBJECT
 public:
-    CDlgStyle(CPar& style, QWidget* parent = nullptr, ProgramId program = CurrentProgram());
+    CDlgStyle(CPar& style, QWidget* parent = nullptr, ProgramId program = CurrentProfile().id);
 
     void accept() override;
 

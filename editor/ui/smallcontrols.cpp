@@ -9,9 +9,14 @@
 #include <QVBoxLayout>
 
 #include "platform/notifier.h"
+#include "platform/programprofile.h"
+
+namespace {
+const int kChangeCommands[2] = {1131, 1133}; // by the profile's resource set
+} // namespace
 
 CMyEdit::CMyEdit(QWidget* parent, ProgramId program)
-    : QLineEdit(parent), m_commandId(program == ProgramId::B ? 1133 : 1131)
+    : QLineEdit(parent), m_commandId(kChangeCommands[ProfileOf(program).resourceSet])
 {
 }
 

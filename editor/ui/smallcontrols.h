@@ -13,7 +13,7 @@
 class CMyEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit CMyEdit(QWidget* parent = nullptr, ProgramId program = CurrentProgram());
+    explicit CMyEdit(QWidget* parent = nullptr, ProgramId program = CurrentProfile().id);
     // The command the dialogs map to their search (1131; program B 1133).
     int CommandId() const { return m_commandId; }
 

@@ -13,6 +13,7 @@
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
+#include "platform/programprofile.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ QPushButton* StyleListButton(QWidget* parent, int id, const QString& text)
 CStyles2::CStyles2(CTervikDoc& document, QWidget* parent) : QDialog(parent), m_doc(document)
 {
     m_table = StyleTableOf(document.body);
-    m_set.Load(g_dataFolders.GetStylesFilePath(), CurrentProgram() == ProgramId::A);
+    // By the profile's resource set: whether a missing style file is reported.
+    static const bool reportsMissingFile[2] = {true, false};
+    m_set.Load(g_dataFolders.GetStylesFilePath(), reportsMissingFile[CurrentProfile().resourceSet]);
 
     setObjectName(QStringLiteral("id283"));
     setWindowTitle(QStringLiteral("Список стилей форматирования"));
@@ -133,7 +136,9 @@ void CStyles2::ApplyToDocument()
     const CPun* format = style.items.GetAt(kStyleFormatItem);
     if (!format)
         return;
-    ApplyStyleToBody(m_doc.body, *format, m_table, CurrentProgram() == ProgramId::B);
+    // By the profile's resource set: the second set's rules (fewer block fields).
+    static const bool secondSetRules[2] = {false, true};
+    ApplyStyleToBody(m_doc.body, *format, m_table, secondSetRules[CurrentProfile().resourceSet]);
     StoreTables();
 }
 

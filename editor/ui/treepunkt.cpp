@@ -286,9 +286,10 @@ void CEditPunkt::mouseDoubleClickEvent(QMouseEvent* event)
 void CEditPunkt::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    const bool programB = m_owner.Model().Program() == ProgramId::B;
+    static const int bracesCommands[2] = {200, 32902}; // by the profile's resource set
+    const int bracesCommand = bracesCommands[ProfileOf(m_owner.Model().Program()).resourceSet];
     menu.addAction(QStringLiteral("Вставить фигурные скобки\tCtrl+W"), this, &CEditPunkt::InsertBraces)
-        ->setObjectName(QStringLiteral("cmd%1").arg(programB ? 32902 : 200));
+        ->setObjectName(QStringLiteral("cmd%1").arg(bracesCommand));
     menu.addSeparator();
     menu.addAction(QStringLiteral("&Отменить\tAlt+Backspace"), this, &QPlainTextEdit::undo)
         ->setObjectName(QStringLiteral("cmd57643"));
@@ -547,16 +548,21 @@ void CTreePunkt::BuildCommands()
 {
     QMenu* menus[2] = {m_menuBar->addMenu(QStringLiteral("Элемент")), m_menuBar->addMenu(QStringLiteral("Правка"))};
     std::vector<std::pair<int, QAction*>> buttons;
+    // By the profile's resource set: the caption of the titles command (null:
+    // the command's own) and which of the command's ids the action carries.
+    const int set = ProfileOf(m_program).resourceSet;
+    static const char16_t* const refreshCaptions[2] = {nullptr, u"Обновить заголовки"};
     for (const TreeCommand& command : kTreeCommands) {
         if (!command.text) {
             menus[command.menu]->addSeparator();
             continue;
         }
         QString text = QString::fromUtf8(command.text);
-        if (command.idA == Cmd(CommandId::StructureRefreshTitles) && m_program == ProgramId::B)
-            text = QStringLiteral("Обновить заголовки");
+        if (command.idA == Cmd(CommandId::StructureRefreshTitles) && refreshCaptions[set] != nullptr)
+            text = QString::fromUtf16(refreshCaptions[set]);
         auto* action = new QAction(text, this);
-        action->setObjectName(QStringLiteral("cmd%1").arg(m_program == ProgramId::B ? command.idB : command.idA));
+        const int ids[2] = {command.idA, command.idB};
+        action->setObjectName(QStringLiteral("cmd%1").arg(ids[set]));
         if (const QKeySequence key = MenuKey(command.idA); !key.isEmpty()) {
             action->setShortcut(key);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -607,8 +613,7 @@ void CTreePunkt::showEvent(QShowEvent* event)
     if (m_started)
         return;
     m_started = true;
-    if (m_program == ProgramId::A)
-        m_model.RefreshTitlesOnOpen();
+    m_model.RefreshTitlesOnOpen(); // where the profile's editor does it
     m_tree->Fill(std::nullopt);
     if (m_opensText)
         ShowText();

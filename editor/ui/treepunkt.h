@@ -128,7 +128,7 @@ class CTreePunkt : public QDialog {
     Q_OBJECT
 public:
     // The dialog over the document's body tree; `parent` may be null.
-    CTreePunkt(CTervikDoc& document, QWidget* parent = nullptr, ProgramId program = CurrentProgram());
+    CTreePunkt(CTervikDoc& document, QWidget* parent = nullptr, ProgramId program = CurrentProfile().id);
     ~CTreePunkt() override;
 
     // Where the dialog opens (a structure item code, 777 the structure view)

@@ -13,13 +13,21 @@
 
 namespace {
 QString CurrencyDialogId(int id) { return QStringLiteral("id%1").arg(id); }
+
+// The dialog's id and caption by the profile's resource set.
+struct CurrencyLook {
+    const char* objectName;
+    const char16_t* title;
+};
+const CurrencyLook kCurrencyLooks[2] = {{"id222", u"Денежный формат"}, {"id220", u" Параметры валюты"}};
 } // namespace
 
 CDlgCurrency::CDlgCurrency(const CurrencyValues& initial, char16_t thousands, char16_t decimal, QWidget* parent)
     : QDialog(parent), values(initial), m_model(thousands, decimal)
 {
-    setObjectName(CurrentProfile().currencyDialog.objectName);
-    setWindowTitle(CurrentProfile().currencyDialog.title);
+    const CurrencyLook& look = kCurrencyLooks[CurrentProfile().resourceSet];
+    setObjectName(QString::fromLatin1(look.objectName));
+    setWindowTitle(QString::fromUtf16(look.title));
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     for (int i = 0; i < 7; ++i) {

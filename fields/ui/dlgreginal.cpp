@@ -18,8 +18,29 @@
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/programprofile.h"
 
 namespace {
+
+// The dialog as each resource set of the profile has it.
+struct RegionalLook {
+    const char* objectName;
+    const char16_t* title;
+    const char16_t* datesCaption;
+    const char16_t* moneyCaption;
+    const char16_t* formsCaption;
+    const char16_t* fullNameLabel;
+    bool toolWindow;
+    bool hiddenPathsButton; // a "Пути" button that exists but is never shown
+    bool resultDialog;      // an abbreviation's result is shown in its own dialog
+};
+const RegionalLook kRegionalLooks[2] = {
+    {"id221", u"Локальные форматы данных", u" Дата ", u" Валюта ",
+     u" Аббревиатуры организационно-правовых форм юридических лиц", u" Полное название", false, false, false},
+    {"id141", u"Локальные настройки", u" Системные форматы календарных дат ", u" Формат записи денежных сумм",
+     u" Аббревиатуры организационно-правовых форм юридических лиц ", u" Название", true, true, true},
+};
+const RegionalLook& LookOf(ProgramId program) { return kRegionalLooks[ProfileOf(program).resourceSet]; }
 
 QString RegionalDialogId(int id) { return QStringLiteral("id%1").arg(id); }
 
@@ -68,16 +89,15 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     // The service database is opened before the window is built (a failure is
     // reported here, and the dialog opens without it).
     m_model = std::make_unique<CRegionalFormatsModel>();
-    const ProgramProfile& profile = ProfileOf(m_model->Program());
-    const bool programB = profile.id == ProgramId::B;
-    setObjectName(profile.regionalDialog.objectName);
-    setWindowTitle(profile.regionalDialog.title);
-    if (programB)
+    const RegionalLook& look = LookOf(m_model->Program());
+    setObjectName(QString::fromLatin1(look.objectName));
+    setWindowTitle(QString::fromUtf16(look.title));
+    if (look.toolWindow)
         setWindowFlag(Qt::Tool, true);
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     // Dates.
-    auto* dates = new QGroupBox(profile.regionalDatesCaption, this);
+    auto* dates = new QGroupBox(QString::fromUtf16(look.datesCaption), this);
     m_short = MakeCombo(dates, 1286);
     m_shortSample = MakeStatic(dates, 1284, QStringLiteral("Date Format"));
     m_long = MakeCombo(dates, 1283);
@@ -92,13 +112,13 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     datesGrid->setColumnStretch(2, 1);
 
     // Currency and separators.
-    auto* money = new QGroupBox(profile.regionalMoneyCaption, this);
+    auto* money = new QGroupBox(QString::fromUtf16(look.moneyCaption), this);
     m_currencyKind = new QLineEdit(money);
     m_currencyKind->setObjectName(RegionalDialogId(1313));
     m_chooseCurrency = new QPushButton(QStringLiteral("..."), money);
     m_chooseCurrency->setObjectName(RegionalDialogId(1278));
     m_chooseCurrency->setAutoDefault(false);
-    m_chooseCurrency->setFlat(profile.flatChooseButtons);
+    m_chooseCurrency->setFlat(ProfileOf(m_model->Program()).flatChooseButtons);
     m_chooseCurrency->setFixedWidth(32);
     m_thousandsCombo = MakeCombo(money, 1290);
     m_decimalCombo = MakeCombo(money, 1294);
@@ -122,7 +142,7 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     moneyGrid->setColumnStretch(2, 1);
 
     // Legal-form abbreviations.
-    auto* forms = new QGroupBox(profile.regionalFormsCaption, this);
+    auto* forms = new QGroupBox(QString::fromUtf16(look.formsCaption), this);
     m_fullName = new QLineEdit(forms);
     m_fullName->setObjectName(RegionalDialogId(1314));
     m_abbreviation = new QLineEdit(forms);
@@ -132,7 +152,7 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     m_addAbbreviation->setObjectName(RegionalDialogId(1315));
     m_addAbbreviation->setAutoDefault(false);
     auto* formsGrid = new QGridLayout(forms);
-    formsGrid->addWidget(new QLabel(profile.regionalFullNameLabel, forms), 0, 0);
+    formsGrid->addWidget(new QLabel(QString::fromUtf16(look.fullNameLabel), forms), 0, 0);
     formsGrid->addWidget(m_fullName, 0, 1, 1, 2);
     formsGrid->addWidget(new QLabel(QStringLiteral(" Аббревиатура"), forms), 1, 0);
     formsGrid->addWidget(m_abbreviation, 1, 1);
@@ -155,8 +175,7 @@ CDlgReginal::CDlgReginal(QWidget* parent)
     cancel->setObjectName(RegionalDialogId(2));
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    if (programB) {
-        // Program B's paths button exists but is never shown.
+    if (look.hiddenPathsButton) {
         auto* paths = new QPushButton(QStringLiteral("Пути"), this);
         paths->setObjectName(RegionalDialogId(1279));
         paths->setAutoDefault(false);
@@ -322,7 +341,7 @@ void CDlgReginal::OnAddAbbreviation()
         ShowMessage(error, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    if (m_model->Program() == ProgramId::B) {
+    if (LookOf(m_model->Program()).resultDialog) {
         CDlgAddName message(shown, result, m_fullName->text().left(255).trimmed());
         message.exec();
         return;

@@ -30,7 +30,8 @@ bool RunCurrencyEditor(QWidget* owner, CurrencyValues& values, char16_t thousand
 CListCurrency::CListCurrency(char16_t thousands, char16_t decimal, CDaoRecordset* recordset, QWidget* parent)
     : QDialog(parent), m_model(recordset, thousands, decimal)
 {
-    setObjectName(CurrentProfile().currencyListDialogId);
+    static const char* const dialogIds[2] = {"id223", "id158"}; // by the profile's resource set
+    setObjectName(QString::fromLatin1(dialogIds[CurrentProfile().resourceSet]));
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
     setSizeGripEnabled(true);
     m_editor = [this](QWidget* owner, CurrencyValues& values) {

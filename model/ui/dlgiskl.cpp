@@ -14,8 +14,11 @@
 CMyDlgIskl::CMyDlgIskl(const QString& prompt, QWidget* parent)
     : QDialog(parent), prompt(prompt)
 {
-    setObjectName(CurrentProfile().excludeDialog.objectName);
-    setWindowTitle(CurrentProfile().excludeDialog.title);
+    // By the profile's resource set.
+    static const char* const dialogIds[2] = {"id160", "id137"};
+    static const char16_t* const titles[2] = {u"ТЕРВИК Договор", u" Tervik Document"};
+    setObjectName(QString::fromLatin1(dialogIds[CurrentProfile().resourceSet]));
+    setWindowTitle(QString::fromUtf16(titles[CurrentProfile().resourceSet]));
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     auto* icon = new QLabel(this);
@@ -62,8 +65,8 @@ CMyDlgIskl::CMyDlgIskl(const QString& prompt, QWidget* parent)
 void CMyDlgIskl::OnInitDialog()
 {
     m_text->setText(prompt);
-    // Program A's owner question names the two kinds of owner.
-    if (CurrentProfile().id == ProgramId::A && prompt.contains(QStringLiteral("владельца реестра"))) {
+    // The register owner question names the two kinds of owner.
+    if (CurrentProfile().keepsRegister && prompt.contains(QStringLiteral("владельца реестра"))) {
         m_first->setText(QStringLiteral("Физ.лицо"));
         m_second->setText(QStringLiteral("Юр.лицо"));
     }

@@ -16,6 +16,8 @@
 
 namespace {
 
+const char* const kDataPathsIds[2] = {"id260", "id245"}; // by the profile's resource set
+
 QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 
 QString DefaultPicker(QWidget* owner, const QString& title, const QString& start, const QString& filter)
@@ -29,7 +31,7 @@ QString DefaultPicker(QWidget* owner, const QString& title, const QString& start
 CDlgPaths::CDlgPaths(QWidget* parent)
     : QDialog(parent), m_picker(&DefaultPicker)
 {
-    setObjectName(ProfileOf(m_model.program).dataPathsDialogId);
+    setObjectName(QString::fromLatin1(kDataPathsIds[ProfileOf(m_model.program).resourceSet]));
     setWindowTitle(QStringLiteral("Пути к реестру и базам данных"));
     setFont(DialogFace(QStringLiteral("MS Shell Dlg"), 8));
     const QFont accessFont = DialogFacePixels(QStringLiteral("Tahoma"), 11, 400);

@@ -18,6 +18,28 @@
 
 namespace {
 
+// The dialog as each resource set of the profile has it.
+struct DataFoldersLook {
+    const char* objectName;
+    const char16_t* title;
+    const char16_t* groupCaption;
+    const char16_t* localCaption;
+    const char* localId;
+    const char16_t* networkCaption;
+    const char* networkId;
+    const char16_t* restCaption;
+    const char* restId;
+    const char16_t* okCaption;
+};
+const DataFoldersLook kDataFoldersLooks[2] = {
+    {"id275", u"Расположение файлов данных", u"Текущие настройки расположения файлов данных",
+     u"Локальные настройки", "id1132", u"Настройки для сетевой работы", "id1133",
+     u"Изменять остальные пути относительно рабочей папки", "id1321", u"ОК"},
+    {"id277", u"Местоположение файлов данных", u"Выберите набор настроек расположения файлов данных",
+     u"Автономная работа", "id1166", u"Сетевая работа", "id1167",
+     u"Изменять пути к остальным папкам относительно рабочей папки", "id1172", u"OK"},
+};
+
 // Control ids of the rows: edit and "..." button per role.
 const int kEditIds[kDataFolderRoleCount] = {1038, 1041, 1044, 1047, 1050, 1053};
 const int kButtonIds[kDataFolderRoleCount] = {1039, 1042, 1045, 1048, 1051, 1054};
@@ -47,16 +69,17 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     : QDialog(parent), m_picker(&DefaultFolderPicker)
 {
     const ProgramProfile& profile = CurrentProfile();
-    setObjectName(profile.dataFoldersDialog.objectName);
-    setWindowTitle(profile.dataFoldersDialog.title);
+    const DataFoldersLook& look = kDataFoldersLooks[profile.resourceSet];
+    setObjectName(QString::fromLatin1(look.objectName));
+    setWindowTitle(QString::fromUtf16(look.title));
     setFont(DialogFace(QStringLiteral("Tahoma"), 8));
 
     // The choice of the set, with the picture of the shown set.
-    auto* group = new QGroupBox(profile.dataFoldersGroupCaption, this);
-    m_local = new QRadioButton(profile.dataFoldersLocalCaption, group);
-    m_local->setObjectName(profile.dataFoldersLocalId);
-    m_network = new QRadioButton(profile.dataFoldersNetworkCaption, group);
-    m_network->setObjectName(profile.dataFoldersNetworkId);
+    auto* group = new QGroupBox(QString::fromUtf16(look.groupCaption), this);
+    m_local = new QRadioButton(QString::fromUtf16(look.localCaption), group);
+    m_local->setObjectName(QString::fromLatin1(look.localId));
+    m_network = new QRadioButton(QString::fromUtf16(look.networkCaption), group);
+    m_network->setObjectName(QString::fromLatin1(look.networkId));
     m_networkIcon = new QLabel(this);
     m_networkIcon->setObjectName(NewPathsId(1057));
     m_networkIcon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
@@ -73,8 +96,8 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
 
     // The six rows; the check box lies between the working folder and the templates.
     auto* grid = new QGridLayout;
-    m_rest = new QCheckBox(profile.dataFoldersRestCaption, this);
-    m_rest->setObjectName(profile.dataFoldersRestId);
+    m_rest = new QCheckBox(QString::fromUtf16(look.restCaption), this);
+    m_rest->setObjectName(QString::fromLatin1(look.restId));
     int row = 0;
     for (int role = 0; role < kDataFolderRoleCount; ++role) {
         auto* label = new QLabel(RowLabel(role, profile), this);
@@ -101,7 +124,7 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
     // The working-folder edit reports every character typed or deleted.
     connect(m_edits[kFolderWorkspace], &QLineEdit::textEdited, this, [this] { OnWorkspaceTyped(); });
 
-    auto* ok = new QPushButton(profile.dataFoldersOkCaption, this);
+    auto* ok = new QPushButton(QString::fromUtf16(look.okCaption), this);
     ok->setObjectName(NewPathsId(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);

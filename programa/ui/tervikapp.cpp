@@ -309,11 +309,13 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
     SetViewServices(&g_viewServicesA);
     InstallRegisterFieldServices();
     SetArchivedTextOpener([](int recordId) {
-        // The new document of File New shows the pending record's text.
+        // The new document of File New shows the record's text.
         // File New is the application's command, not the main window's own.
-        g_pendingArchiveRecordId = recordId;
-        if (g_pMainFrame)
-            theApp.OnCmdMsg(Cmd(CommandId::FileNew));
+        if (g_pMainFrame) {
+            NewDocumentRequest request;
+            request.archivedRecordId = recordId;
+            theApp.OnFileNew(request);
+        }
     });
     SetRegisterWindowHooks(
         [](const QString& name, int action) {
@@ -422,20 +424,22 @@ bool CTervikApp::OnCmdMsg(int id)
     }
 }
 
-CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path)
+CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path, const NewDocumentRequest& request)
 {
     if (!m_pMainWnd)
         return nullptr;
-    return m_pMainWnd->OpenDocumentWindow(path, [this] { return QStringLiteral("Untitled%1").arg(++m_untitledCount); });
+    return m_pMainWnd->OpenDocumentWindow(path, [this] { return QStringLiteral("Untitled%1").arg(++m_untitledCount); },
+                                          request);
 }
 
-void CTervikApp::OnFileNew()
+void CTervikApp::OnFileNew(const NewDocumentRequest& request)
 {
     if (m_pMainWnd)
-        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Untitled%1").arg(++m_untitledCount); });
+        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Untitled%1").arg(++m_untitledCount); },
+                                          request);
 }
 
-void CTervikApp::OpenRegisterPage(const QString& name, int* flag)
+void CTervikApp::OpenRegisterPage(const QString& name, NewDocumentRequest::Page page)
 {
     if (!m_pMainWnd)
         return;
@@ -445,17 +449,17 @@ void CTervikApp::OpenRegisterPage(const QString& name, int* flag)
     }
     if (m_pMainWnd->ActiveChildFrame() && m_pMainWnd->ActivateOrCloseOpenDocument(name, 0))
         return;
-    *flag = 1;
+    NewDocumentRequest request;
+    request.page = page;
     try {
-        OpenDocumentFile(QString());
+        OpenDocumentFile(QString(), request);
     } catch (...) {
     }
-    *flag = 0;
 }
 
-void CTervikApp::OnRegister() { OpenRegisterPage(QStringLiteral("Реестр"), &g_newRegisterPage); }
+void CTervikApp::OnRegister() { OpenRegisterPage(QStringLiteral("Реестр"), NewDocumentRequest::Page::Register); }
 
-void CTervikApp::OnControl() { OpenRegisterPage(QStringLiteral("Контроль"), &g_newControlPage); }
+void CTervikApp::OnControl() { OpenRegisterPage(QStringLiteral("Контроль"), NewDocumentRequest::Page::Control); }
 
 void CTervikApp::OnAppAbout()
 {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/newdocumentrequest.h"
+
 class CMainFrame;
 class CTervikDoc;
 
@@ -25,20 +27,22 @@ public:
     // The application's commands: 57664 about box, 57600 File New, 57606 print
     // set-up, 132 register page, 133 control page. False for any other id.
     bool OnCmdMsg(int id);
-    void OnFileNew();
+    // File New; the request names the page or archived text it shows.
+    void OnFileNew(const NewDocumentRequest& request = {});
     void OnRegister();
     void OnControl();
     void OnAppAbout();
 
-    // Opens the file in a new document window (an empty path: File New). A
-    // file already open has its window activated. Null when nothing opened.
-    CTervikDoc* OpenDocumentFile(const QString& path);
+    // Opens the file in a new document window (an empty path: File New with
+    // the request). A file already open has its window activated. Null when
+    // nothing opened.
+    CTervikDoc* OpenDocumentFile(const QString& path, const NewDocumentRequest& request = {});
 
     // The main window (owned; null before InitInstance made it).
     CMainFrame* m_pMainWnd = nullptr;
 
 private:
-    void OpenRegisterPage(const QString& name, int* flag);
+    void OpenRegisterPage(const QString& name, NewDocumentRequest::Page page);
     bool ProcessShellCommand(const QStringList& arguments);
     int m_untitledCount = 0;
 };

@@ -192,8 +192,9 @@ void RunBinderCardOfRecord(CTervikView& view, int id)
         document->AutoSave();
     } else if (code == kCardTextWanted) {
         g_pendingArchiveTable = table;
-        g_pendingArchiveRecordId = card.m_nRecordId;
-        theApp.OnFileNew();
+        NewDocumentRequest request;
+        request.archivedRecordId = card.m_nRecordId;
+        theApp.OnFileNew(request);
     }
 }
 
@@ -210,9 +211,11 @@ void OpenFiledTextOfRecord(CTervikView& view, int id)
             ShowMessage(QStringLiteral("Database failed"), MsgButtons::Ok);
         return;
     }
-    g_pendingArchiveRecordId = values.bookId;
-    if (g_pendingArchiveRecordId != 0)
-        theApp.OnFileNew();
+    if (values.bookId != 0) {
+        NewDocumentRequest request;
+        request.archivedRecordId = values.bookId;
+        theApp.OnFileNew(request);
+    }
 }
 
 } // namespace progb

@@ -248,9 +248,10 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     CTervikView::InstallProgramBCommands();
     InstallBinderServices();
     SetArchivedTextOpener([](int recordId) {
-        // The new document shows the pending record's text.
-        g_pendingArchiveRecordId = recordId;
-        theApp.OnFileNew();
+        // The new document shows the record's text.
+        NewDocumentRequest request;
+        request.archivedRecordId = recordId;
+        theApp.OnFileNew(request);
     });
     InstallDialogEditor([this](int value) {
         if (m_pMainWnd)
@@ -327,18 +328,20 @@ bool CHolderApp::OnCmdMsg(int id)
     }
 }
 
-CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path)
+CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path, const NewDocumentRequest& request)
 {
     if (!m_pMainWnd)
         return nullptr;
     return m_pMainWnd->OpenDocumentWindow(path,
-                                          [this] { return QStringLiteral("Document %1").arg(++m_untitledCount); });
+                                          [this] { return QStringLiteral("Document %1").arg(++m_untitledCount); },
+                                          request);
 }
 
-void CHolderApp::OnFileNew()
+void CHolderApp::OnFileNew(const NewDocumentRequest& request)
 {
     if (m_pMainWnd)
-        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Document %1").arg(++m_untitledCount); });
+        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Document %1").arg(++m_untitledCount); },
+                                          request);
 }
 
 } // namespace progb

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/newdocumentrequest.h"
+
 class CTervikDoc;
 
 namespace progb {
@@ -30,11 +32,13 @@ public:
     // print set-up, 802 about box, 57616 to 57630 the recent files. False
     // for any other id.
     bool OnCmdMsg(int id);
-    // A new document when the workspace, database and binder folders exist.
-    void OnFileNew();
-    // The file in a new document window (an empty path: a new document); a
-    // file already open has its window activated. Null when nothing opened.
-    CTervikDoc* OpenDocumentFile(const QString& path);
+    // A new document when the workspace, database and binder folders exist;
+    // the request names the archived text it shows.
+    void OnFileNew(const NewDocumentRequest& request = {});
+    // The file in a new document window (an empty path: a new document with
+    // the request); a file already open has its window activated. Null when
+    // nothing opened.
+    CTervikDoc* OpenDocumentFile(const QString& path, const NewDocumentRequest& request = {});
 
     CMainFrame* m_pMainWnd = nullptr;
 

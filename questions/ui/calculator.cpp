@@ -15,6 +15,10 @@
 
 namespace {
 
+// By the profile's resource set: the caption and the edit field's id.
+const char16_t* const kCalculatorTitles[2] = {u"Ввод числа", u" Калькулятор"};
+const char* const kCalculatorEditIds[2] = {"id1179", "id1187"};
+
 struct Key {
     int id;
     const char* text;
@@ -38,7 +42,7 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
       m_model(model)
 {
     setObjectName(QStringLiteral("CCalculator"));
-    setWindowTitle(CurrentProfile().calculatorTitle);
+    setWindowTitle(QString::fromUtf16(kCalculatorTitles[CurrentProfile().resourceSet]));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     QFont keyFont(QStringLiteral("Tahoma"));
@@ -48,7 +52,7 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     m_edit = new QLineEdit(this);
-    m_edit->setObjectName(CurrentProfile().calculatorEditId);
+    m_edit->setObjectName(QString::fromLatin1(kCalculatorEditIds[CurrentProfile().resourceSet]));
     m_edit->installEventFilter(this);
     top->addWidget(m_edit, 1);
     auto* spin = new QWidget(this);

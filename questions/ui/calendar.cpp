@@ -15,7 +15,8 @@ CCalendar::CCalendar(const QString& text_, QWidget* parent)
       text(text_)
 {
     setObjectName(QStringLiteral("CCalendar"));
-    setWindowTitle(CurrentProfile().calendarTitle);
+    static const char16_t* const titles[2] = {u"Выбор даты", u" Календарь"}; // by the profile's resource set
+    setWindowTitle(QString::fromUtf16(titles[CurrentProfile().resourceSet]));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     const CalendarStart start = CalendarStartFor(text);

@@ -25,8 +25,11 @@ CDlgOptions::CDlgOptions(const QString& text_, int mode_, QWidget* parent)
       text(text_),
       mode(mode_)
 {
-    setObjectName(CurrentProfile().variableTextDialog.objectName);
-    setWindowTitle(CurrentProfile().variableTextDialog.title);
+    // By the profile's resource set.
+    static const char* const dialogIds[2] = {"id284", "id259"};
+    static const char16_t* const titles[2] = {u"  Опции переключателей", u"Опции переключателей"};
+    setObjectName(QString::fromLatin1(dialogIds[CurrentProfile().resourceSet]));
+    setWindowTitle(QString::fromUtf16(titles[CurrentProfile().resourceSet]));
 
     // The system font's text height decides between the small and the larger layout.
     smallFont = QFontMetrics(QApplication::font()).height() <= 16;

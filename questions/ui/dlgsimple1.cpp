@@ -15,7 +15,8 @@ CDlgSimple1::CDlgSimple1(const QString& caption_, const QString& label_, const Q
       label(label_),
       caption(caption_)
 {
-    setObjectName(CurrentProfile().simplePromptDialogId);
+    static const char* const dialogIds[2] = {"id159", "id157"}; // by the profile's resource set
+    setObjectName(QString::fromLatin1(dialogIds[CurrentProfile().resourceSet]));
     setWindowTitle(caption);
 
     m_group = new QGroupBox(label, this);

@@ -27,6 +27,18 @@
 
 namespace {
 
+// The dialog as each resource set of the profile has it.
+struct VariableDialogLook {
+    const char* objectName;
+    const char16_t* title;
+    const char* groupId; // the input-type group box (empty: no id)
+    const char* imageRadioId;
+};
+const VariableDialogLook kVariableLooks[2] = {
+    {"id166", u"Определение переменной", "", "id1237"},
+    {"id154", u" Переменная", "id1084", "id1231"},
+};
+
 // The up-down beside the lines edit steps the number within this range.
 constexpr int kVardefLinesLeast = 0;
 constexpr int kVardefLinesMost = 100;
@@ -67,9 +79,9 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
       pages(pages_),
       record(record_)
 {
-    const ProgramProfile& profile = CurrentProfile();
-    setObjectName(profile.variableDialog.objectName);
-    setWindowTitle(profile.variableDialog.title);
+    const VariableDialogLook& look = kVariableLooks[CurrentProfile().resourceSet];
+    setObjectName(QString::fromLatin1(look.objectName));
+    setWindowTitle(QString::fromUtf16(look.title));
 
     // The four texts, each with its "..." at the right.
     auto* frame = new QFrame(this);
@@ -102,8 +114,8 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
 
     // The input types: two columns of radio buttons, the lines beside "Текст из".
     auto* group = new QGroupBox(QStringLiteral("   Способ ввода данных в диалог"), this);
-    if (!profile.variableGroupId.isEmpty())
-        group->setObjectName(profile.variableGroupId);
+    if (look.groupId[0] != 0)
+        group->setObjectName(QString::fromLatin1(look.groupId));
     auto* grid = new QGridLayout(group);
     m_radios = new QButtonGroup(this);
     m_radios->setExclusive(true);
@@ -118,7 +130,7 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
     addRadio(vardef::kRadioDate, QStringLiteral("Календарная дата"), 1, 0, {});
     addRadio(vardef::kRadioNumber, QStringLiteral("Число"), 2, 0, {});
     addRadio(vardef::kRadioList, QStringLiteral("Список"), 3, 0, {});
-    addRadio(vardef::kRadioImage, QStringLiteral("Выбор файла изображения"), 4, 0, profile.variableImageRadioId);
+    addRadio(vardef::kRadioImage, QStringLiteral("Выбор файла изображения"), 4, 0, QString::fromLatin1(look.imageRadioId));
     addRadio(vardef::kRadioCheckbox, QStringLiteral("\"Флажок\""), 0, 2, {});
     addRadio(vardef::kRadioSwitch, QStringLiteral("Переключатель"), 1, 2, {});
     addRadio(vardef::kRadioSubDialog, QStringLiteral("Подчиненный диалог"), 2, 2, {});

@@ -15,12 +15,16 @@ CFragment::CFragment(const QString& text_, QWidget* parent)
       text(text_)
 {
     setObjectName(QStringLiteral("CFragment"));
-    setWindowTitle(CurrentProfile().fragmentTitle);
+    // By the profile's resource set: the caption and the group box's id.
+    static const char16_t* const titles[2] = {u"Фрагмент", u" Фрагмент текста"};
+    static const char* const groupIds[2] = {"id1065", "id1190"};
+    const int set = CurrentProfile().resourceSet;
+    setWindowTitle(QString::fromUtf16(titles[set]));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_smallFont = fontMetrics().height() <= 16;
 
     m_group = new QGroupBox(this);
-    m_group->setObjectName(CurrentProfile().fragmentGroupId);
+    m_group->setObjectName(QString::fromLatin1(groupIds[set]));
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("id1250"));
     m_edit->setTabChangesFocus(true);

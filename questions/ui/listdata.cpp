@@ -10,6 +10,18 @@
 #include "questions/dialogsizes.h"
 #include "questions/ui/fragment.h"
 
+namespace {
+// The list dialog by the profile's resource set: the room below the list, the
+// OK button's distance from the right edge and the least width, with the small
+// dialog font [0] and the larger one [1].
+struct ListLook {
+    int roomBelow[2];
+    int okRight[2];
+    int minimumWidth[2];
+};
+const ListLook kListLooks[2] = {{{51, 56}, {177, 185}, {478, 498}}, {{60, 65}, {175, 185}, {485, 508}}};
+} // namespace
+
 CListData::CListData(const QString& listName_, const QString& currentText, const QString& caption, QWidget* parent)
     : QDialog(parent),
       value(currentText),
@@ -55,7 +67,7 @@ CListData::CListData(const QString& listName_, const QString& currentText, const
         SelectExactly(currentText);
     }
 
-    setMinimumSize(CurrentProfile().listMinimumWidth[m_smallFont ? 0 : 1], m_smallFont ? 228 : 251);
+    setMinimumSize(kListLooks[CurrentProfile().resourceSet].minimumWidth[m_smallFont ? 0 : 1], m_smallFont ? 228 : 251);
     CSettingsStore settings;
     resize(ListDialogOpeningSize(int(settings.GetNumber(QStringLiteral("lstcx"))),
                                  int(settings.GetNumber(QStringLiteral("lstcy"))), m_smallFont));
@@ -145,13 +157,13 @@ void CListData::resizeEvent(QResizeEvent* event)
     const int r = width();
     const int b = height();
     const bool small = m_smallFont;
-    const ProgramProfile& profile = CurrentProfile();
+    const ListLook& look = kListLooks[CurrentProfile().resourceSet];
     const int font = small ? 0 : 1;
-    m_list->setGeometry(9, 9, r - 21, b - 9 - profile.listRoomBelow[font]);
+    m_list->setGeometry(9, 9, r - 21, b - 9 - look.roomBelow[font]);
     const int y = b - (small ? 40 : 45);
     const int h = small ? 30 : 34;
     m_cancel->setGeometry(r - (small ? 94 : 97), y, small ? 80 : 85, h);
-    m_ok->setGeometry(r - profile.listOkRight[font], y, small ? 80 : 85, h);
+    m_ok->setGeometry(r - look.okRight[font], y, small ? 80 : 85, h);
     m_delete->setGeometry(r - (small ? 285 : 295), y, small ? 85 : 90, h);
     m_change->setGeometry(r - (small ? 373 : 388), y, small ? 85 : 90, h);
     m_add->setGeometry(r - (small ? 461 : 481), y, small ? 85 : 90, h);

@@ -318,7 +318,6 @@ TEST_F(PageTest, EveryCompositionStartsClean)
     composer.ComposePageHtml(1);
     EXPECT_EQ(doc.body.calcVariables.GetCount(), 0);
     EXPECT_EQ(composer.composition.m_numLevel1, 1); // the one numbered clause
-    EXPECT_EQ(g_appState.handCursor, 1);
     EXPECT_EQ(doc.highlightFields, 1);
     // The same page every time.
     EXPECT_EQ(composer.ComposePageHtml(1), composer.ComposePageHtml(1));
@@ -329,17 +328,21 @@ TEST_F(PageTest, ArchivedTextIsTheRegisterRecordsText)
     RecordingRegister reg;
     RegisterInstalled installed(&reg);
     AddSimpleClauses();
+    // A new archived document as File New leaves it for record 42.
     doc.m_nArchivedId = -1;
-    g_pendingArchiveRecordId = 42;
+    doc.m_nRequestedArchivedId = 42;
     EXPECT_EQ(doc.ComposePageHtml(0), QStringLiteral("архив 42"));
     EXPECT_EQ(doc.documentKind, DocKindArchived);
-    EXPECT_EQ(g_pendingArchiveRecordId, 0);
+    EXPECT_EQ(doc.m_nRequestedArchivedId, 0);
     // Composed again (refresh, print): still the same record, in the form asked.
     EXPECT_EQ(doc.ComposePageHtml(1), QStringLiteral("архив 42"));
     EXPECT_EQ(reg.requests, QStringList({"42/0", "42/1"}));
-    // Another record asked for meanwhile (for the next new document) does not
-    // change what this document shows.
-    g_pendingArchiveRecordId = 57;
+    // Another document asking for another record meanwhile does not change
+    // what this document shows.
+    CTervikDoc other;
+    other.m_nArchivedId = -1;
+    other.m_nRequestedArchivedId = 57;
+    EXPECT_EQ(other.ComposePageHtml(0), QStringLiteral("архив 57"));
     EXPECT_EQ(doc.ComposePageHtml(0), QStringLiteral("архив 42"));
 }
 

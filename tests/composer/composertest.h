@@ -19,7 +19,6 @@ inline void ResetGlobals()
     SetCurrentProgram(ProgramId::A);
     g_appState = CAppState();
     g_browserIs7OrLater = 0;
-    g_pendingArchiveRecordId = 0;
 }
 
 class ComposerTest : public ::testing::Test {

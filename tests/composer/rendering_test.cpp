@@ -64,6 +64,25 @@ TEST_F(RenderTest, SwitchedOffGroupsAndInvisibleClausesTakeNoNumber)
     EXPECT_EQ(html.count(QStringLiteral("<DIV ")), 2);
 }
 
+// The block field takes its cursor from the mode the page is composed in (the
+// stored view mode), whatever mode the document was composed in before.
+TEST_F(RenderTest, BlockFieldsShowTheHandOnlyInTheChangeTemplateMode)
+{
+    AddTextSection(QStringLiteral("{БЛОК: 30}левая"));
+    const QString hand = QStringLiteral("<SPAN STYLE='cursor:hand;vertical-align:top;width:30%;'>");
+    const QString plain = QStringLiteral("<SPAN STYLE='cursor:default;vertical-align:top;width:30%;'>");
+    const struct {
+        int mode;
+        const QString& cell;
+    } cases[] = {{ViewModeChangeTemplate, hand}, {ViewModeCompose, plain}, {ViewModeChangeTemplate, hand}};
+    for (const auto& c : cases) {
+        doc.body.settingsTree.header.val5 = c.mode;
+        const QString page = doc.ComposePageHtml(0);
+        EXPECT_TRUE(page.contains(c.cell)) << c.mode << ": " << page.toStdString();
+        EXPECT_FALSE(page.contains(&c.cell == &hand ? plain : hand)) << c.mode;
+    }
+}
+
 TEST_F(RenderTest, AnchorsOnlyInTheChangeTemplateMode)
 {
     AddTextSection(QStringLiteral("Шапка"));
@@ -76,11 +95,9 @@ TEST_F(RenderTest, AnchorsOnlyInTheChangeTemplateMode)
     const QString compose = doc.ComposePageHtml(0);
     EXPECT_FALSE(compose.contains(QStringLiteral("<A ")));
     EXPECT_FALSE(compose.contains(QStringLiteral("cursor:hand")));
-    EXPECT_EQ(g_appState.changeModePage, 0);
 
     SetStoredViewMode(doc.body, ViewModeChangeTemplate);
     const QString change = doc.ComposePageHtml(0);
-    EXPECT_EQ(g_appState.changeModePage, 1);
     EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(3, 0, 0)';>группа 3</A>")));
     EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(3,0,1)';>пункт</A>")));
     EXPECT_TRUE(change.contains(QStringLiteral("<A onClick='window.external.Bing(2000,2002,0)';>Шапка</A>")));

@@ -25,7 +25,6 @@ protected:
         saved = g_dataFolders;
         g_dataFolders.program = ProgramId::A;
         g_appState = CAppState();
-        g_newRegisterPage = g_newControlPage = g_pendingArchiveRecordId = 0;
         CSettingsStore::SetSettingsFolder(testenv::MakeTempFolder(QStringLiteral("settings")));
         root = testenv::MakeTempFolder(QStringLiteral("data"));
         g_dataFolders.workspaceFolder = root + QStringLiteral("Work/");
@@ -42,7 +41,6 @@ protected:
         CSettingsStore::SetSettingsFolder(QString());
         SetCurrentProgram(ProgramId::A);
         g_appState = CAppState();
-        g_newRegisterPage = g_newControlPage = g_pendingArchiveRecordId = 0;
     }
 
     // A template file of the kind whose first section header carries a marker.
@@ -276,10 +274,12 @@ TEST_F(DocumentTest, RegisterControlAndArchivedPages)
     CSettingsStore store;
     store.SetNumber(QStringLiteral("normterm"), 3); // taken before the once-per-run test
 
-    g_newRegisterPage = 1;
+    NewDocumentRequest registerRequest;
+    registerRequest.page = NewDocumentRequest::Page::Register;
+    NewDocumentRequest controlRequest;
+    controlRequest.page = NewDocumentRequest::Page::Control;
     CTervikDoc registerPage;
-    ASSERT_TRUE(registerPage.OnNewDocument());
-    EXPECT_EQ(g_newRegisterPage, 0);
+    ASSERT_TRUE(registerPage.OnNewDocument(registerRequest));
     EXPECT_EQ(Marker(registerPage), QStringLiteral("register"));
     EXPECT_EQ(registerPage.documentKind, DocKindTemplate); // the file's own kind
 
@@ -289,18 +289,16 @@ TEST_F(DocumentTest, RegisterControlAndArchivedPages)
         QList<QDateTime> days;
     } reg;
     IRegisterServices* previous = CTervikDoc::SetRegisterServices(&reg);
-    g_newControlPage = 1;
     CTervikDoc control;
-    EXPECT_FALSE(control.OnNewDocument()); // no "Контроль.adf"
+    EXPECT_FALSE(control.OnNewDocument(controlRequest)); // no "Контроль.adf"
     MakeFile(root + QStringLiteral("Register/Контроль.adf"), DocKindTemplate, QStringLiteral("control"));
     CTervikDoc control2;
-    ASSERT_TRUE(control2.OnNewDocument());
+    ASSERT_TRUE(control2.OnNewDocument(controlRequest));
     EXPECT_EQ(control2.documentKind, DocKindControl);
     EXPECT_EQ(StoredKind(control2.body), DocKindControl);
     ASSERT_EQ(reg.days.size(), 2);
     EXPECT_EQ(reg.days.at(1), QDateTime(control2.creationTime.date(), QTime(0, 0)));
     CTervikDoc::SetRegisterServices(previous);
-    g_newControlPage = 0;
 
     // An unreadable register or control page is reported and does not open,
     // like any file that cannot be read.
@@ -308,22 +306,38 @@ TEST_F(DocumentTest, RegisterControlAndArchivedPages)
         SCOPED_TRACE(file);
         const bool registerFile = QString::fromUtf8(file) == QStringLiteral("Реестр.adf");
         testenv::WriteFileBytes(root + QStringLiteral("Register/") + QString::fromUtf8(file), "испорчен");
-        (registerFile ? g_newRegisterPage : g_newControlPage) = 1;
         IRegisterServices* before = CTervikDoc::SetRegisterServices(&reg);
         MessageRecorder messages;
         CTervikDoc broken;
-        EXPECT_FALSE(broken.OnNewDocument());
+        EXPECT_FALSE(broken.OnNewDocument(registerFile ? registerRequest : controlRequest));
         EXPECT_EQ(messages.Texts().size(), 1);
         EXPECT_TRUE(broken.filePath.isEmpty());
         CTervikDoc::SetRegisterServices(before);
-        g_newRegisterPage = g_newControlPage = 0;
     }
 
-    g_pendingArchiveRecordId = 17;
+    NewDocumentRequest archivedRequest;
+    archivedRequest.archivedRecordId = 17;
     CTervikDoc archived;
-    EXPECT_TRUE(archived.OnNewDocument());
+    EXPECT_TRUE(archived.OnNewDocument(archivedRequest));
     EXPECT_EQ(archived.documentKind, DocKindArchived);
     EXPECT_EQ(archived.m_nArchivedId, -1);
+    EXPECT_EQ(archived.m_nRequestedArchivedId, 17);
+
+    // A request is its own call's: the next File New without one builds the
+    // ordinary new document, whatever the request before it asked for, also
+    // when that document never opened (no "LoadLastDocument": no window).
+    const DocumentKind fresh = CTervikDoc().documentKind;
+    for (const NewDocumentRequest& asked : {registerRequest, controlRequest, archivedRequest}) {
+        MessageRecorder messages; // the broken pages above are reported
+        CTervikDoc before;
+        before.OnNewDocument(asked);
+        CTervikDoc next;
+        EXPECT_FALSE(next.OnNewDocument());
+        EXPECT_EQ(next.documentKind, fresh);
+        EXPECT_EQ(next.m_nArchivedId, 0);
+        EXPECT_EQ(next.m_nRequestedArchivedId, 0);
+        EXPECT_TRUE(next.filePath.isEmpty());
+    }
 }
 
 TEST_F(DocumentTest, UnavailableRegisterRefusesItsPages)
@@ -332,23 +346,23 @@ TEST_F(DocumentTest, UnavailableRegisterRefusesItsPages)
     ASSERT_TRUE(CDaoDatabase::CreateNew(root + QStringLiteral("Db/tables.mdb")));
     ASSERT_TRUE(testenv::WriteFileBytes(root + QStringLiteral("Register/registry.mdb"), "не база данных"));
     struct Case {
-        int* flag;
+        NewDocumentRequest::Page page;
         const char* message;
     };
     const Case cases[] = {
-        {&g_newRegisterPage, "Реестр недоступен."},
-        {&g_newControlPage, "Контроль недоступен. Проверьте доступность файла реестра."},
+        {NewDocumentRequest::Page::Register, "Реестр недоступен."},
+        {NewDocumentRequest::Page::Control, "Контроль недоступен. Проверьте доступность файла реестра."},
     };
     for (const Case& c : cases) {
         MessageRecorder messages;
         CTervikDoc doc;
         EXPECT_EQ(doc.m_bRegisterDbMissing, 1);
-        *c.flag = 1;
-        EXPECT_FALSE(doc.OnNewDocument());
+        NewDocumentRequest request;
+        request.page = c.page;
+        EXPECT_FALSE(doc.OnNewDocument(request));
         EXPECT_EQ(messages.Texts(), QStringList({QString::fromUtf8(c.message)}));
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
-        *c.flag = 0;
     }
 }
 
@@ -463,11 +477,11 @@ TEST_F(DocumentTest, EmptyRegisterAnswers)
     EXPECT_FALSE(doc.StoreArchivedText(5, QStringLiteral("текст")));
     EXPECT_TRUE(doc.SaveArchivedTextIfModified());
 
-    g_pendingArchiveRecordId = 9;
+    doc.m_nRequestedArchivedId = 9;
     EXPECT_TRUE(doc.LoadArchivedText(9, 0).isEmpty());
     EXPECT_EQ(doc.documentKind, DocKindArchived);
     EXPECT_EQ(doc.m_nArchivedId, 9);
-    EXPECT_EQ(g_pendingArchiveRecordId, 0);
+    EXPECT_EQ(doc.m_nRequestedArchivedId, 0);
 
     SetCurrentProgram(ProgramId::B);
     CTervikDoc b;

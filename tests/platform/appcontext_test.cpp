@@ -112,10 +112,6 @@ TEST(ProgramProfile, TheTwoProgramsKeepTheirFilesAndDialogsApart)
         {"autosave prefix", &ProgramProfile::autosavePrefix},
         {"ADFHANDLER", &ProgramProfile::adfHandlerValue},
         {"about dialog", &ProgramProfile::aboutDialogId},
-        {"data paths dialog", &ProgramProfile::dataPathsDialogId},
-        {"currency list", &ProgramProfile::currencyListDialogId},
-        {"page setup", &ProgramProfile::pageSetupDialogId},
-        {"header and footer", &ProgramProfile::headerFooterDialogId},
     };
     for (const Apart& row : apart) {
         SCOPED_TRACE(row.what);
@@ -130,5 +126,30 @@ TEST(ProgramProfile, TheTwoProgramsKeepTheirFilesAndDialogsApart)
         EXPECT_FALSE(p->privateFolderName.contains(QStringLiteral("..")));
     }
     EXPECT_NE(a.partIdOffset, b.partIdOffset);
-    EXPECT_NE(a.questionChangeButtonId, b.questionChangeButtonId);
+    // Each program takes its own row of the layers' dialog tables.
+    for (const ProgramProfile* p : {&a, &b})
+        EXPECT_TRUE(p->resourceSet == 0 || p->resourceSet == 1);
+    EXPECT_NE(a.resourceSet, b.resourceSet);
+}
+
+// The switch that tests and tools use to run as program B gives program B's
+// rules, and a reset gives program A's again.
+TEST(ProgramProfile, TheSwitchOfTheProgramSwitchesItsRules)
+{
+    const struct {
+        ProgramId program;
+        bool keepsRegister;
+        bool filesInBinders;
+        bool revisedPageMarkup;
+    } cases[] = {{ProgramId::B, false, true, true}, {ProgramId::A, true, false, false}};
+    for (const auto& c : cases) {
+        SetCurrentProgram(c.program);
+        EXPECT_EQ(&CurrentProfile(), &ProfileOf(c.program));
+        EXPECT_EQ(CurrentProfile().keepsRegister, c.keepsRegister);
+        EXPECT_EQ(CurrentProfile().filesInBinders, c.filesInBinders);
+        EXPECT_EQ(CurrentProfile().revisedPageMarkup, c.revisedPageMarkup);
+    }
+    SetCurrentProgram(ProgramId::B);
+    AppContext().Reset();
+    EXPECT_TRUE(CurrentProfile().keepsRegister);
 }

@@ -45,7 +45,6 @@ public:
     {
         RemoveBinderServices();
         g_pendingArchiveTable.clear();
-        g_pendingArchiveRecordId = 0;
     }
 
     // A template linked to the binder.
@@ -167,13 +166,14 @@ TEST_F(BinderServicesTest, AnArchivedTextIsReadFromItsBinderRecord)
                                {U("<DIV>Договор \u201Cпоставки\u201D</DIV>"), id}));
     }
     g_pendingArchiveTable = BinderName();
-    g_pendingArchiveRecordId = id;
 
     CTervikDoc archived;
+    archived.m_nArchivedId = -1;
+    archived.m_nRequestedArchivedId = id;
     const QString shown = archived.LoadArchivedText(id, 0);
     EXPECT_EQ(archived.documentKind, DocKindArchivedText);
     EXPECT_EQ(archived.m_nArchivedId, id);
-    EXPECT_EQ(g_pendingArchiveRecordId, 0);
+    EXPECT_EQ(archived.m_nRequestedArchivedId, 0);
     EXPECT_TRUE(shown.contains(U("<DIV>Договор \"поставки\"</DIV>"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QChar(0x201C)));
     EXPECT_EQ(archived.GetTitle(), U("Договоры: ОООРомашка"));

@@ -87,7 +87,6 @@ protected:
         path = regtest::MakeRegisterFile();
         ASSERT_FALSE(path.isEmpty());
         g_registerOwner = 100009;
-        g_pendingArchiveRecordId = 0;
         ASSERT_TRUE(EnsureRegisterTable());
         InstallRegisterFieldServices();
         previousComposer = CTervikDoc::SetPageComposer(&composer);
@@ -107,7 +106,6 @@ protected:
         RemoveRegisterFieldServices();
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         SetRegisterDbPath(QString());
-        g_pendingArchiveRecordId = 0;
     }
 
     QVariant Body(int id)
@@ -136,12 +134,12 @@ protected:
 TEST_F(ArchivedTextTest, LoadingReadsThePendingRecordOnceAndThenTheDocumentsOwn)
 {
     CTervikDoc doc;
-    g_pendingArchiveRecordId = 57;
+    doc.m_nRequestedArchivedId = 57;
     doc.m_nArchivedId = -1;
     const QString expected = QStringLiteral("[0|") + kStored + QStringLiteral("]");
-    EXPECT_EQ(doc.LoadArchivedText(g_pendingArchiveRecordId, 0), expected);
+    EXPECT_EQ(doc.LoadArchivedText(doc.m_nRequestedArchivedId, 0), expected);
     EXPECT_EQ(doc.m_nArchivedId, 57);
-    EXPECT_EQ(g_pendingArchiveRecordId, 0);
+    EXPECT_EQ(doc.m_nRequestedArchivedId, 0);
     EXPECT_EQ(doc.documentKind, DocKindArchived);
     EXPECT_EQ(doc.body.bodyTree.header.text4, expected); // the edit buffer
     EXPECT_EQ(doc.GetTitle(), U("Реестр: ОООРомашка"));   // the marker goes, no blank comes

@@ -923,23 +923,20 @@ TEST_F(RegisterCardTest, DeleteAsksAndKeepsMainRecordsWithSupplementaryOnes)
 TEST_F(RegisterCardTest, TextAsksForTheArchivedTextOfTheRecord)
 {
     const int id = Insert({{"NumberS", U("5")}, {"KontragentID", 0}, {"Body", U("текст")}});
-    g_pendingArchiveRecordId = 0;
     CRegisterCard card(nullptr, id, 0, kCardNormal);
     bool close = false;
     EXPECT_TRUE(card.OpenText(&close));
     EXPECT_TRUE(close);
     EXPECT_EQ(card.resultCode, kCardTextWanted);
     EXPECT_EQ(card.textRecordId, id);
-    EXPECT_EQ(g_pendingArchiveRecordId, id);
 
     // Gone since: the card closes, nothing is asked for.
-    g_pendingArchiveRecordId = 0;
     CRegisterCard gone(nullptr, id + 1, 0, kCardNormal);
     close = false;
     EXPECT_FALSE(gone.OpenText(&close));
     EXPECT_TRUE(close);
     EXPECT_EQ(gone.resultCode, kCardNothing);
-    EXPECT_EQ(g_pendingArchiveRecordId, 0);
+    EXPECT_EQ(gone.textRecordId, 0);
     EXPECT_TRUE(messages.Texts().isEmpty());
 
     // A read-only register still gives the text; a missing one says so and stays open.

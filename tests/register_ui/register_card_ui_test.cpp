@@ -477,7 +477,6 @@ TEST_F(RegisterCardUiTest, TextButtonAsksForTheRecordsTextAndClosesTheCard)
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(card->Card().resultCode, 2187);
     EXPECT_EQ(card->Card().textRecordId, id);
-    EXPECT_EQ(g_pendingArchiveRecordId, id);
 }
 
 TEST_F(RegisterCardUiTest, DeleteAsksAndKeepsAMainRecordThatHasSupplementaryRecords)
