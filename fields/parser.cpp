@@ -13,7 +13,6 @@
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
-const QChar kPilcrow = QChar(0x00B6);
 const QChar kDoubleDagger = QChar(0x2021);
 
 QString Quoted(const QString& value) { return kQuote + value + kQuote; }
@@ -91,7 +90,16 @@ QString CParser::ExpandFields(const QString& text)
             }
             if (++closeCount == openCount) {
                 const QString inner = text.mid(fieldStart, i - fieldStart);
-                result.append(FinishFieldValue(ExpandField(ExpandNestedFields(inner))));
+                // The finished value drops every double quote, so the quotes
+                // around a markup value need not be put on it here.
+                bool quoted = false;
+                QString value = FinishFieldValue(ExpandFieldValue(ExpandNestedFields(inner), quoted));
+                // A field that opens the text hands its value over whole (a
+                // table of a register page is many megabytes).
+                if (result.isEmpty())
+                    result = std::move(value);
+                else
+                    result.append(value);
                 openCount = 0;
                 closeCount = 0;
                 fieldStart = -1;
@@ -159,23 +167,36 @@ QString CParser::ExpandNestedFields(const QString& fieldText)
 
 QString CParser::ExpandField(const QString& fieldText)
 {
+    bool quoted = false;
+    const QString value = ExpandFieldValue(fieldText, quoted);
+    return quoted ? Quoted(value) : value;
+}
+
+QString CParser::ExpandFieldValue(const QString& fieldText, bool& quoted)
+{
+    quoted = false;
     if (m_depth == 0)
         m_fieldCount = 0; // called on its own, not inside a text
     if (++m_fieldCount > kMaxFieldsPerText)
         throw CExpansionLimitError("too many fields in one text");
 
     const QString t = fieldtext::TrimBlanks(fieldText);
-    if (t.isEmpty())
-        return Quoted(QStringLiteral("&nbsp;"));
+    if (t.isEmpty()) {
+        quoted = true;
+        return QStringLiteral("&nbsp;");
+    }
     if (t.size() == 1) {
         switch (t.at(0).unicode()) {
         case u'/':
         case u'\\':
-            return Quoted(QStringLiteral("<br />"));
+            quoted = true;
+            return QStringLiteral("<br />");
         case u'.':
-            return Quoted(QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
+            quoted = true;
+            return QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
         case u'-':
-            return Quoted(QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;"));
+            quoted = true;
+            return QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;");
         case u'|':
             return QStringLiteral("&#8204;");
         case u'%':
@@ -196,7 +217,8 @@ QString CParser::ExpandField(const QString& fieldText)
     case kCmdRow:
     case kCmdTableStart:
     case kCmdTableEnd:
-        return Quoted(EvaluateCommand(command));
+        quoted = true;
+        return EvaluateCommand(command);
     case kCmdImageFile:
     case kCmdImagePrefix:
     case kCmdRecordCount:
@@ -299,13 +321,37 @@ CDaty CParser::DateOfText(const QString& text)
 // The post-processing of a finished top-level field value.
 QString CParser::FinishFieldValue(QString value) const
 {
-    if (value.contains(kQuote))
-        value.remove(kQuote);
-    if (value.contains(kPilcrow))
-        value.remove(kPilcrow);
-    if (value.contains(kDoubleDagger))
+    // Double quotes and pilcrows are taken out in one pass over the value, in
+    // place, noting on the way whether it holds double daggers and ampersands
+    // (a register page's table is many megabytes: one pass, no copy).
+    bool dagger = false;
+    bool ampersand = false;
+    const qsizetype n = value.size();
+    const QChar* const read = value.constData();
+    qsizetype first = 0;
+    for (; first < n; ++first) {
+        const char16_t c = read[first].unicode();
+        if (c == u'"' || c == u'\u00B6')
+            break;
+        dagger |= c == u'\u2021';
+        ampersand |= c == u'&';
+    }
+    if (first < n) {
+        QChar* const chars = value.data(); // the value is normally its own: no copy
+        qsizetype kept = first;
+        for (qsizetype i = first + 1; i < n; ++i) {
+            const QChar c = chars[i];
+            const char16_t u = c.unicode();
+            dagger |= u == u'\u2021';
+            ampersand |= u == u'&';
+            chars[kept] = c;
+            kept += u != u'"' && u != u'\u00B6' ? 1 : 0;
+        }
+        value.truncate(kept);
+    }
+    if (dagger)
         value.replace(kDoubleDagger, QStringLiteral("&quot;"));
-    if (value.contains(QLatin1Char('&')))
+    if (ampersand || dagger)
         value.remove(QStringLiteral("&ASSIGN;"));
     if (document != nullptr && document->highlightFields == 1) {
         value = fieldtext::TrimLeadingBlanks(value);

@@ -258,6 +258,10 @@ private:
     void AssignCalcVariable(const QString& name, const QString& value);
 
     friend class CExpansionGuard;
+    // ExpandField without the double quotes that it puts around a markup
+    // value (quoted tells whether it would), so that a large value is not
+    // copied to be quoted where the quotes are dropped again.
+    QString ExpandFieldValue(const QString& fieldText, bool& quoted);
     QString FinishFieldValue(QString value) const;
     QString OptionListValue(const CMyCommand& command, const QString& value) const;
 

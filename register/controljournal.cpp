@@ -1,5 +1,6 @@
 #include "register/controljournal.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -34,12 +35,44 @@ QString L(const char* text) { return QString::fromUtf8(text); }
 const char* const kJournalColumns[] = {"BookID", "KontragentID", "Name", "NumberS", "Date", "Temp_contr", "m_Order"};
 constexpr int kJournalColumnCount = int(sizeof(kJournalColumns) / sizeof(kJournalColumns[0]));
 
-const char* const kCellStyleA =
-    " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
-    "border-width:3px;border-color:white;\">";
-const char* const kCellStyleB =
-    " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:3px;"
-    "border-color:white;\">";
+// The rows' and cells' styles stand once, as classes, in a STYLE element
+// before the first group: a row class for each colour of the groups
+// ("cj-" and the colour's digits) and the two cell styles.
+const char* const kCellStyleA = " CLASS=\"cj-a\">";
+const char* const kCellStyleB = " CLASS=\"cj-b\">";
+const char* const kCellRules =
+    "TD.cj-a{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+    "border-width:3px;border-color:white;}"
+    "TD.cj-b{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:3px;"
+    "border-color:white;}";
+
+// The opening of a row in a colour ("#CC8CCC"): its class.
+void AppendRowOpening(QString& out, const char* colour)
+{
+    out += QLatin1StringView("<TR CLASS=\"cj-");
+    out += QLatin1StringView(colour + 1);
+    out += QLatin1StringView("\">");
+}
+
+// The style sheet of the journal's rows and cells.
+QString JournalStyleSheet()
+{
+    QString sheet = QStringLiteral("<STYLE>");
+    QStringList written;
+    for (const ControlGroup& g : kControlGroups) {
+        for (const char* colour : {g.titleColour, g.oddColour, g.evenColour}) {
+            const QString name = QString::fromLatin1(colour + 1);
+            if (written.contains(name))
+                continue;
+            written << name;
+            sheet += QStringLiteral("TR.cj-") + name + QStringLiteral("{background-color:") +
+                     QString::fromLatin1(colour) + QStringLiteral(";vertical-align:top;}");
+        }
+    }
+    sheet += QLatin1StringView(kCellRules);
+    sheet += QLatin1StringView("</STYLE>");
+    return sheet;
+}
 
 // Weekdays as the journal counts them: 1 Sunday, 2 Monday ... 7 Saturday.
 int JournalWeekday(const QDate& day) { return day.dayOfWeek() % 7 + 1; }
@@ -172,10 +205,13 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
     }
 
     const ControlGroup& g = kControlGroups[group + 1];
-    QString rows = QStringLiteral("<TR STYLE=\"background-color:") + L(g.titleColour) +
-                   QStringLiteral(";;vertical-align:top;\">") +
-                   QStringLiteral("<TD ALIGN=\"left\" COLSPAN=3 onclick='window.external.Direc(0);event.stopPropagation()'") + L(kCellStyleA) +
-                   L(g.title) + QStringLiteral("</TD></TR>");
+    QString rows;
+    AppendRowOpening(rows, g.titleColour);
+    rows += QLatin1StringView(
+        "<TD ALIGN=\"left\" COLSPAN=3 onclick='window.external.Direc(0);event.stopPropagation()'");
+    rows += QLatin1StringView(kCellStyleA);
+    rows += L(g.title);
+    rows += QLatin1StringView("</TD></TR>");
 
     const int id = rs.GetFieldIndex(QStringLiteral("BookID"));
     const int kid = rs.GetFieldIndex(QStringLiteral("KontragentID"));
@@ -184,16 +220,19 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
     const int date = rs.GetFieldIndex(QStringLiteral("Date"));
     const int next = rs.GetFieldIndex(QStringLiteral("Temp_contr"));
     const int task = rs.GetFieldIndex(QStringLiteral("m_Order"));
+    // A date that is zero (or none) is left out.
+    auto dateText = [](const QVariant& value, bool trailingBlank) {
+        return value.toDouble() == 0 ? QString() : RegisterPageDate(value, trailingBlank);
+    };
     for (long i = 0; !rs.IsEOF(); ++i, rs.MoveNext()) {
-        rows += QStringLiteral("<TR STYLE=\"background-color:") + L(i % 2 == 0 ? g.oddColour : g.evenColour) +
-                QStringLiteral(";vertical-align:top;\">");
+        AppendRowOpening(rows, i % 2 == 0 ? g.oddColour : g.evenColour);
         // A record that cannot be read ends its row there.
         QVariant bookId, kontragentId, nameValue, numberValue, dateValue, nextValue, taskValue;
         if (!rs.GetFieldValue(id, bookId) || !rs.GetFieldValue(kid, kontragentId) ||
             !rs.GetFieldValue(name, nameValue) || !rs.GetFieldValue(number, numberValue) ||
             !rs.GetFieldValue(date, dateValue) || !rs.GetFieldValue(next, nextValue) ||
             !rs.GetFieldValue(task, taskValue)) {
-            rows += QStringLiteral("</TR>");
+            rows += QLatin1StringView("</TR>");
             continue;
         }
         const qint64 record = bookId.toLongLong();
@@ -201,24 +240,29 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
             QStringLiteral(" onclick='window.external.CardKontr(%1,%2);event.stopPropagation()'")
                 .arg(record)
                 .arg(kontragentId.toLongLong());
-        // A date that is zero (or none) is left out.
-        auto dateText = [](const QVariant& value, bool trailingBlank) {
-            return value.toDouble() == 0 ? QString() : RegisterPageDate(value, trailingBlank);
-        };
-        const QString description = RegisterCellText(nameValue.isNull() ? QString() : nameValue.toString()) +
-                                    QStringLiteral("&nbsp;№") +
-                                    RegisterCellText(numberValue.isNull() ? QString() : numberValue.toString()) +
-                                    QStringLiteral(" от ") + dateText(dateValue, false) + QStringLiteral("&nbsp;г. ");
         QString order = RegisterCellText(taskValue.isNull() ? QString() : taskValue.toString());
         if (order.isEmpty())
             order = QStringLiteral("&nbsp;");
-        rows += QStringLiteral("<TD ALIGN=\"right\" WIDTH=7%") +
-                QStringLiteral(" onclick='window.external.Direc(%1);event.stopPropagation()'").arg(record) + L(kCellStyleA) +
-                dateText(nextValue, true) + QStringLiteral("</TD>");
-        rows += QStringLiteral("<TD WIDTH=15%") + card + L(kCellStyleB) + description + QStringLiteral("</TD>");
-        rows += QStringLiteral("<TD WIDTH=35%") + card + L(kCellStyleB) +
-                QStringLiteral("<B><FONT COLOR=\"#2C2C2C\">") + order + QStringLiteral("</FONT></B></TD>");
-        rows += QStringLiteral("</TR>");
+        rows += QLatin1StringView("<TD ALIGN=\"right\" WIDTH=7% onclick='window.external.Direc(");
+        rows += QString::number(record);
+        rows += QLatin1StringView(");event.stopPropagation()'");
+        rows += QLatin1StringView(kCellStyleA);
+        rows += dateText(nextValue, true);
+        rows += QLatin1StringView("</TD><TD WIDTH=15%");
+        rows += card;
+        rows += QLatin1StringView(kCellStyleB);
+        rows += RegisterCellText(nameValue.isNull() ? QString() : nameValue.toString());
+        rows += QStringLiteral("&nbsp;№");
+        rows += RegisterCellText(numberValue.isNull() ? QString() : numberValue.toString());
+        rows += QStringLiteral(" от ");
+        rows += dateText(dateValue, false);
+        rows += QStringLiteral("&nbsp;г. ");
+        rows += QLatin1StringView("</TD><TD WIDTH=35%");
+        rows += card;
+        rows += QLatin1StringView(kCellStyleB);
+        rows += QLatin1StringView("<B><FONT COLOR=\"#2C2C2C\">");
+        rows += order;
+        rows += QLatin1StringView("</FONT></B></TD></TR>");
     }
     count = int(rs.GetRecordCount());
     return rows;
@@ -250,13 +294,19 @@ QString BuildControlList(const CTervikDoc& doc)
     const QDate today = doc.creationTime.date();
     const int last = LastControlGroupOf(ControlListPeriod(doc));
     int total = 0;
+    bool styled = false;
     for (int group = kFirstControlGroup; group <= last; ++group) {
         int count = 0;
         const QString rows = BuildControlGroup(db, today, group, count);
         if (rows.isEmpty())
             continue;
+        if (!styled) {
+            html += control_journal_detail::JournalStyleSheet();
+            styled = true;
+        }
         total += count;
-        html += rows + QStringLiteral("<TR><TD COLSPAN=3><SPAN STYLE=\"font-size=5;\">&nbsp;</SPAN></TD></TR>");
+        html += rows;
+        html += QLatin1StringView("<TR><TD COLSPAN=3><SPAN STYLE=\"font-size=5;\">&nbsp;</SPAN></TD></TR>");
     }
     if (total > 0)
         html += QStringLiteral("</TABLE><DIV CLASS = \"tab\"><A onClick='window.external.DirRekv(9)'>"

@@ -435,7 +435,7 @@ CardSaveOutcome CRegisterCard::Save()
             throw CardSaveFailure{db.LastError()};
         // The register ships empty: the owner's table is made on first use,
         // inside the transaction so that two first savings cannot collide.
-        if (!db.HasTable(table) && !db.CreateTable(table, RegisterRecord()))
+        if (!db.HasTable(table) && !db.CreateTable(table, RegisterTableFields()))
             throw CardSaveFailure{db.LastError()};
 
         CardStoredRecord stored;

@@ -156,6 +156,18 @@ QList<CDaoFieldInfo> RegisterRecord()
     return f;
 }
 
+QList<CDaoFieldInfo> RegisterTableFields()
+{
+    QList<CDaoFieldInfo> fields = RegisterRecord();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields.at(i).name == QLatin1String("Body")) {
+            fields.move(i, fields.size() - 1);
+            break;
+        }
+    }
+    return fields;
+}
+
 bool EnsureRegisterTable()
 {
     CDaoDatabase db;
@@ -182,5 +194,5 @@ bool CreateRegisterTable()
     }
     if (!db.CanUpdate())
         return false;
-    return db.CreateTable(RegisterTableName(g_registerOwner), RegisterRecord());
+    return db.CreateTable(RegisterTableName(g_registerOwner), RegisterTableFields());
 }

@@ -62,11 +62,21 @@ void CreateTextField(QList<CDaoFieldInfo>& tableDef, const QString& name, long s
 // (CURRENCY); tables made earlier declare it INTEGER and are read as they are.
 QList<CDaoFieldInfo> RegisterRecord();
 
+// The fields of `RegisterRecord` in the order in which a new owner table
+// stores them: Body, the document's text (kilobytes, in the file's overflow
+// pages), last, so that the engine reads a record's other columns without
+// stepping through its text. The fields keep their positions up to Otv (16);
+// NF to vtorNum stand one place earlier (17 to 23) and Body at 24. Tables made
+// with Body at 17 are read as they are: every reader finds the fields after
+// Otv by name, and the positional readers read BookID, Number, NumberS and
+// Kontragent only.
+QList<CDaoFieldInfo> RegisterTableFields();
+
 // Makes sure that the current owner's table exists in the register file:
 // true when it exists or was created; false when the file does not open, when
 // it opened read-only and the table is missing, or when creating it failed.
 bool EnsureRegisterTable();
-// Creates the current owner's table with the fields of `RegisterRecord`; a
+// Creates the current owner's table with `RegisterTableFields`; a
 // register file that does not open is reported with the database's text.
 // False when no table was made.
 bool CreateRegisterTable();

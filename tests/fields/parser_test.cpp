@@ -156,6 +156,40 @@ TEST_F(ExpanderTest, FinishedValuesArePostProcessed)
     EXPECT_EQ(Expand(QStringLiteral("{\"по факту\"}")), QStringLiteral("по факту"));
 }
 
+// A markup value (the register's table) goes into the text as it is, less its
+// double quotes and pilcrows, its double daggers as "&quot;" and "&ASSIGN;"
+// taken out: where its field opens the text, stands after text or after
+// another field, inside quotes of a field around it, and highlighted.
+TEST_F(ExpanderTest, MarkupValuesArePostProcessedWhereverTheyStand)
+{
+    fieldtest::ScriptedRegister services;
+    const QString table = QStringLiteral("<TD ALIGN=\"right\">\u00B6 1 \u2021x\u2021 &ASSIGN;&amp; \"2\"</TD>");
+    services.registerTable = [&table](const CTervikDoc&) { return table; };
+    const QString finished = QStringLiteral("<TD ALIGN=right> 1 &quot;x&quot; &amp; 2</TD>");
+    struct Case {
+        const char* text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"{ТАБЛИЦАЖУРНАЛА}", finished},
+        {"До {ТАБЛИЦАЖУРНАЛА} после", "До " + finished + " после"},
+        {"{Срок}{ТАБЛИЦАЖУРНАЛА}{Срок}", "10" + finished + "10"},
+        {"{ТАБЛИЦАЖУРНАЛА}{ТАБЛИЦАЖУРНАЛА}", finished + finished},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Expand(QString::fromUtf8(c.text)), c.expected) << c.text;
+
+    // Nested, the value stands quoted (and twice quoted inside quotes).
+    CParser parser(&doc, &composition);
+    EXPECT_EQ(parser.ExpandNestedFields(QStringLiteral("x {ТАБЛИЦАЖУРНАЛА} y")),
+              QStringLiteral("x \"") + table + QStringLiteral("\" y"));
+    EXPECT_EQ(parser.ExpandField(QStringLiteral("ТАБЛИЦАЖУРНАЛА")), QStringLiteral("\"") + table + QStringLiteral("\""));
+
+    // Highlighting leaves markup unwrapped.
+    doc.highlightFields = 1;
+    EXPECT_EQ(Expand(QStringLiteral("{ТАБЛИЦАЖУРНАЛА}")), finished);
+}
+
 TEST_F(ExpanderTest, HighlightingWrapsPlainValuesOnly)
 {
     doc.highlightFields = 1;

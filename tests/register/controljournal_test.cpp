@@ -186,27 +186,63 @@ struct Group {
     QStringList clicks;
 };
 
+// The colour of each row class and the declarations of each cell class, as
+// the journal's one style sheet gives them; empty when the journal has no
+// style sheet or more than one.
+struct JournalStyles {
+    std::map<QString, QString> rowColours;
+    std::map<QString, QString> cells;
+};
+
+JournalStyles ReadStyles(const QString& html)
+{
+    JournalStyles styles;
+    static const QRegularExpression sheetPattern(QStringLiteral("<STYLE>(.*?)</STYLE>"));
+    static const QRegularExpression rowRule(
+        QStringLiteral("TR\\.([a-z0-9A-F-]+)\\{background-color:(#[0-9A-F]+);vertical-align:top;\\}"));
+    static const QRegularExpression cellRule(QStringLiteral("TD\\.([a-z-]+)\\{([^}]*)\\}"));
+    if (html.count(QStringLiteral("<STYLE>")) != 1)
+        return styles;
+    const QString sheet = sheetPattern.match(html).captured(1);
+    for (auto r = rowRule.globalMatch(sheet); r.hasNext();) {
+        const auto rule = r.next();
+        styles.rowColours[rule.captured(1)] = rule.captured(2);
+    }
+    for (auto c = cellRule.globalMatch(sheet); c.hasNext();) {
+        const auto rule = c.next();
+        styles.cells[rule.captured(1)] = rule.captured(2);
+    }
+    return styles;
+}
+
+// The groups, each row's colour read through its class; a row of a class the
+// style sheet does not give has no colour. A title row is the one whose only
+// cell spans the three columns.
 std::vector<Group> ReadGroups(const QString& html)
 {
     std::vector<Group> groups;
-    static const QRegularExpression rowPattern(
-        QStringLiteral("<TR STYLE=\"background-color:(#[0-9A-F]+)(;?);vertical-align:top;\">(.*?)</TR>"));
+    const JournalStyles styles = ReadStyles(html);
+    static const QRegularExpression rowPattern(QStringLiteral("<TR CLASS=\"([a-z0-9A-F-]+)\">(.*?)</TR>"));
     static const QRegularExpression cellPattern(QStringLiteral("<TD([^>]*)>(.*?)</TD>"));
     static const QRegularExpression clickPattern(
         QStringLiteral("onclick='window\\.external\\.([A-Za-z]+\\([0-9,]*\\));event\\.stopPropagation\\(\\)'"));
     for (auto r = rowPattern.globalMatch(html); r.hasNext();) {
         const auto row = r.next();
+        const auto colour = styles.rowColours.find(row.captured(1));
+        const QString rowColour = colour != styles.rowColours.end() ? colour->second : QString();
         QStringList cells, clicks;
-        for (auto c = cellPattern.globalMatch(row.captured(3)); c.hasNext();) {
+        bool title = false;
+        for (auto c = cellPattern.globalMatch(row.captured(2)); c.hasNext();) {
             const auto cell = c.next();
             cells << cell.captured(2);
             clicks << clickPattern.match(cell.captured(1)).captured(1);
+            title = title || cell.captured(1).contains(QStringLiteral("COLSPAN=3"));
         }
-        if (!row.captured(2).isEmpty()) { // the title row has ";;"
-            groups.push_back(Group{cells.value(0), row.captured(1), {}, {}, clicks});
+        if (title) {
+            groups.push_back(Group{cells.value(0), rowColour, {}, {}, clicks});
         } else if (!groups.empty()) {
             groups.back().rows.push_back(cells);
-            groups.back().colours << row.captured(1);
+            groups.back().colours << rowColour;
             groups.back().clicks << clicks;
         }
     }
@@ -302,6 +338,18 @@ TEST_F(ControlJournalTest, MainRecordsOnControlByGroup)
         << html.toStdString();
     EXPECT_FALSE(html.contains(U("Соглашение")));
     EXPECT_FALSE(html.contains(U("Снятый")));
+    // The cells' styles stand once, in the style sheet, not in every cell.
+    const JournalStyles styles = ReadStyles(html);
+    EXPECT_EQ(styles.cells.size(), 2u) << html.toStdString();
+    EXPECT_EQ(styles.cells.at(QStringLiteral("cj-a")),
+              U("cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+                "border-width:3px;border-color:white;"));
+    EXPECT_EQ(styles.cells.at(QStringLiteral("cj-b")),
+              U("cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:3px;"
+                "border-color:white;"));
+    EXPECT_EQ(html.count(U(" CLASS=\"cj-a\">")), 4 + 5) << "the titles' cells and the date cells";
+    EXPECT_EQ(html.count(U(" CLASS=\"cj-b\">")), 2 * 5);
+    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("<T[RD][^>]*STYLE="))));
 
     // Up to the end of next week: next month's group and its count are left out.
     doc.body.settingsTree.header.val1 = 1;
@@ -318,6 +366,27 @@ TEST_F(ControlJournalTest, MainRecordsOnControlByGroup)
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].rows.size(), 3u); // the two of yesterday are overdue now
     EXPECT_EQ(groups[1].title, U("<b>&nbsp;&nbsp;&nbsp;Сегодня</b>"));
+}
+
+// Registers made before the document's text moved last store it before the
+// control fields: they give the same journal.
+TEST_F(ControlJournalTest, TableWithTheTextBeforeTheControlFieldsGivesTheSameJournal)
+{
+    auto addRecords = [this] {
+        Add("Договор аренды", "7", Day(2024, 1, 15), Day(2024, 6, 5), 1, "Оплатить аренду");
+        Add("Договор подряда", "9", Day(2024, 2, 1), Day(2024, 6, 10), 3, "Сдать работы");
+        Add("Договор поставки", "11", Day(2024, 3, 2), Day(2024, 7, 15), 5);
+        ASSERT_TRUE(regtest::GiveEveryRecordALongText(path));
+    };
+    addRecords();
+    const QString journal = BuildControlList(doc);
+    ASSERT_EQ(ReadGroups(journal).size(), 3u) << journal.toStdString();
+
+    path = regtest::MakeRegisterFile();
+    ASSERT_TRUE(regtest::MakeOwnerTableOfTheEarlierLayout(path));
+    addRecords();
+    EXPECT_EQ(BuildControlList(doc), journal);
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(ControlJournalTest, NothingOnControlSaysSoInsideTheTable)

@@ -329,6 +329,29 @@ TEST_F(RegisterPageTest, PageOfASmallRegisterIsExactlyThisText)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// Registers made before the document's text moved last store it between Otv
+// and NF: they give the same page, supplementary rows and notes (read after
+// the text) included.
+TEST_F(RegisterPageTest, TableWithTheTextBeforeTheLaterColumnsGivesTheSamePage)
+{
+    AddFixture();
+    ASSERT_TRUE(regtest::GiveEveryRecordALongText(path));
+    const QString page = BuildRegisterTable(doc, nullptr);
+    ASSERT_EQ(ReadRows(page).size(), 4u) << page.toStdString();
+
+    path = regtest::MakeRegisterFile();
+    ASSERT_TRUE(regtest::MakeOwnerTableOfTheEarlierLayout(path));
+    AddFixture();
+    ASSERT_TRUE(regtest::GiveEveryRecordALongText(path));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        EXPECT_EQ(db.GetFieldNames(QStringLiteral("book100009")).indexOf(QStringLiteral("Body")), 17);
+    }
+    EXPECT_EQ(BuildRegisterTable(doc, nullptr), page);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 TEST_F(RegisterPageTest, SupplementaryRowsSpanTheHiddenColumns)
 {
     AddFixture();

@@ -138,14 +138,24 @@ protected:
     MessageRecorder messages;
 };
 
-TEST_F(RegisterTableTest, EnsureCreatesTheOwnerTableWithTheRecordFieldsInOrder)
+TEST_F(RegisterTableTest, EnsureCreatesTheOwnerTableWithTheRecordFieldsInOrderTheTextLast)
 {
     EXPECT_TRUE(EnsureRegisterTable());
     EXPECT_EQ(Tables(), QStringList{QStringLiteral("book100009")});
+    // The record's fields as the record lists them; the table stores the
+    // document's text last, so that reading the other columns never steps
+    // through it.
+    QStringList record;
+    for (const CDaoFieldInfo& field : RegisterRecord())
+        record << field.name;
+    EXPECT_EQ(record, (QStringList{"BookID", "Number", "NumberS", "Date", "KontragentID", "Kontragent", "Name",
+                                   "Status", "Predmet", "Price", "Deb", "Cred", "Srok_isp", "Srok_opl",
+                                   "Date_contr", "Form_rasch", "Otv", "Body", "NF", "Temp_contr", "Set_contr",
+                                   "Choice", "m_Order", "vtorDate", "vtorNum"}));
     const QStringList expected = {
         "BookID", "Number", "NumberS", "Date", "KontragentID", "Kontragent", "Name", "Status", "Predmet",
-        "Price", "Deb", "Cred", "Srok_isp", "Srok_opl", "Date_contr", "Form_rasch", "Otv", "Body", "NF",
-        "Temp_contr", "Set_contr", "Choice", "m_Order", "vtorDate", "vtorNum"};
+        "Price", "Deb", "Cred", "Srok_isp", "Srok_opl", "Date_contr", "Form_rasch", "Otv", "NF",
+        "Temp_contr", "Set_contr", "Choice", "m_Order", "vtorDate", "vtorNum", "Body"};
     EXPECT_EQ(TableInfo(QStringLiteral("book100009")), expected);
 
     // The key numbers the rows; text fields take empty texts.
