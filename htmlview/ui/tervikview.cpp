@@ -223,6 +223,7 @@ void CTervikView::StreamDeferredPage(DeferredPage page)
 {
     DropStreamedPage();
     const int generation = m_generation + 1;
+    const int serial = ++m_streamSerial;
     auto handover = std::make_shared<CTableHandover>(this);
     const QString first = page.texts.first();
     QStringList after = page.texts.mid(1);
@@ -230,9 +231,9 @@ void CTervikView::StreamDeferredPage(DeferredPage page)
     try {
         StartDeferredTables(
             *m_pDocument, std::move(page), handover,
-            [this, generation](int, QByteArray bytes) { OnTablePart(generation, std::move(bytes)); },
-            [this, generation](int index) { OnTableDone(generation, index); },
-            [this, generation](const DeferredTablesResult& result) { OnTablesDone(generation, result); });
+            [this, serial](int, QByteArray bytes) { OnTablePart(serial, std::move(bytes)); },
+            [this, serial](int index) { OnTableDone(serial, index); },
+            [this, serial](const DeferredTablesResult& result) { OnTablesDone(serial, result); });
     } catch (...) {
         // What the tables are built from could not be copied: the page is
         // composed here, tables and all.
@@ -263,21 +264,21 @@ void CTervikView::StreamDeferredPage(DeferredPage page)
     m_page->load(url);
 }
 
-void CTervikView::OnTablePart(int generation, QByteArray bytes)
+void CTervikView::OnTablePart(int serial, QByteArray bytes)
 {
-    if (generation == m_generation && m_stream)
+    if (serial == m_streamSerial && m_stream)
         m_stream->Append(std::move(bytes));
 }
 
-void CTervikView::OnTableDone(int generation, int index)
+void CTervikView::OnTableDone(int serial, int index)
 {
-    if (generation == m_generation && m_stream && index >= 0 && index < m_streamTexts.size())
+    if (serial == m_streamSerial && m_stream && index >= 0 && index < m_streamTexts.size())
         m_stream->Append(m_streamTexts.at(index).toUtf8());
 }
 
-void CTervikView::OnTablesDone(int generation, const DeferredTablesResult& result)
+void CTervikView::OnTablesDone(int serial, const DeferredTablesResult& result)
 {
-    if (generation != m_generation || !m_stream)
+    if (serial != m_streamSerial || !m_stream)
         return;
     m_stream->Finish();
     m_stream.reset();

@@ -344,9 +344,10 @@ private:
     void OnDocumentComplete();
     // Publishes and loads a page whose tables a worker builds.
     void StreamDeferredPage(DeferredPage page);
-    void OnTablePart(int generation, QByteArray bytes);
-    void OnTableDone(int generation, int index);
-    void OnTablesDone(int generation, const DeferredTablesResult& result);
+    // What the worker of the streamed page `serial` hands over.
+    void OnTablePart(int serial, QByteArray bytes);
+    void OnTableDone(int serial, int index);
+    void OnTablesDone(int serial, const DeferredTablesResult& result);
     // The worker of the page shown is no longer heard, its stream ends.
     void DropStreamedPage();
     void OnBodyPushed(int generation, const QString& html, bool dirty);
@@ -410,6 +411,7 @@ private:
     std::shared_ptr<CPageStream> m_stream;       // the page being handed over, while it is
     std::shared_ptr<CTableHandover> m_handover;  // to the worker that builds its tables
     QStringList m_streamTexts;                   // the page's texts after each table
+    int m_streamSerial = 0;                      // of the last streamed page
     bool m_editable = false;  // pages load editable (text-edit mode)
     bool m_onBlank = false;   // the last load was the blank page
     QString m_bodyMirror;

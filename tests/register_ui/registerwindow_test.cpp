@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QMetaObject>
 #include <QSignalSpy>
 #include <QVariantList>
@@ -192,8 +193,9 @@ TEST_F(RegisterWindowTest, HandsOverThePageComposingGives)
         SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.records) + (c.fileGone ? " gone" : ""));
         registerPath = reguitest::PrepareRegister();
         ASSERT_TRUE(WriteRecords(c.records));
-        if (c.fileGone)
+        if (c.fileGone) {
             ASSERT_TRUE(QFile::remove(registerPath));
+        }
         doc.body = CBody();
         LoadPage(c.page, c.kind);
         MessageRecorder messages;
