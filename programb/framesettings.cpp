@@ -57,8 +57,6 @@ void CMainFrameSettingsB::Save(const WindowPlacement& placement) const
     store.SetNumber(QStringLiteral("LoadLastDocument"), uint32_t(loadLastDocument));
 }
 
-float ScreenFactorFromDpi(int dotsPerInch) { return float(dotsPerInch + 4) / 100.0f; }
-
 WindowPlacement LoadMainWindowPlacementB(float screenFactor, bool* firstRun)
 {
     CSettingsStore store;

@@ -59,9 +59,6 @@ struct CMainFrameSettingsB {
     void Save(const WindowPlacement& placement) const;
 };
 
-// The screen factor: (dots per inch + 4) / 100, 1.0 at 96.
-float ScreenFactorFromDpi(int dotsPerInch);
-
 // The main window's placement: "show", "csx", "csy", "cscx", "cscy". When
 // csy + cscy is below 3 (never saved) it is a first run: maximised with the
 // normal rectangle (3, 4, 811, 698), or (3, 4, 899, 698) when the factor is

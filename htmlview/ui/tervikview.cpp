@@ -200,15 +200,27 @@ void CTervikView::LoadPage(int mode)
 bool CTervikView::StreamHtml(const QString& html)
 {
     DropStreamedPage();
+    NextPagePath();
+    CTervikSchemeHandler::PublishPage(m_pagePath, html.toUtf8(), m_pDocument ? m_pDocument->filePath : QString());
+    LoadPublishedPage(html);
+    return true;
+}
+
+void CTervikView::NextPagePath()
+{
     if (!m_pagePath.isEmpty())
         CTervikSchemeHandler::WithdrawPage(m_pagePath);
     EnsureExternalObject();
     ++m_generation;
     m_pagePath = PagePath(m_viewId, m_generation, m_editable);
-    CTervikSchemeHandler::PublishPage(m_pagePath, html.toUtf8(), m_pDocument ? m_pDocument->filePath : QString());
+}
+
+void CTervikView::LoadPublishedPage(const QString& composed)
+{
     m_onBlank = false;
-    // Until the page pushes its own, the mirror holds the body as composed.
-    m_bodyMirror = ExtractBodyHtml(html);
+    // Until the page pushes its own, the mirror holds the body as composed
+    // (a streamed page's without the tables that are still being built).
+    m_bodyMirror = ExtractBodyHtml(composed);
     m_bPageDirty = false;
 
     QUrl url;
@@ -216,13 +228,11 @@ bool CTervikView::StreamHtml(const QString& html)
     url.setPath(m_pagePath);
     m_page->ExpectNavigation(url);
     m_page->load(url);
-    return true;
 }
 
 void CTervikView::StreamDeferredPage(DeferredPage page)
 {
     DropStreamedPage();
-    const int generation = m_generation + 1;
     const int serial = ++m_streamSerial;
     auto handover = std::make_shared<CTableHandover>(this);
     const QString first = page.texts.first();
@@ -241,27 +251,13 @@ void CTervikView::StreamDeferredPage(DeferredPage page)
         return;
     }
 
-    if (!m_pagePath.isEmpty())
-        CTervikSchemeHandler::WithdrawPage(m_pagePath);
-    EnsureExternalObject();
-    m_generation = generation;
-    m_pagePath = PagePath(m_viewId, m_generation, m_editable);
+    NextPagePath();
     m_handover = std::move(handover);
     m_stream = std::make_shared<CPageStream>();
     m_streamTexts = std::move(after);
     CTervikSchemeHandler::PublishStream(m_pagePath, m_stream, m_pDocument->filePath);
     m_stream->Append(first.toUtf8());
-    m_onBlank = false;
-    // Until the page pushes its own, the mirror holds the body as composed,
-    // without the tables that are still being built.
-    m_bodyMirror = ExtractBodyHtml(withoutTables);
-    m_bPageDirty = false;
-
-    QUrl url;
-    url.setScheme(g_tervikScheme);
-    url.setPath(m_pagePath);
-    m_page->ExpectNavigation(url);
-    m_page->load(url);
+    LoadPublishedPage(withoutTables);
 }
 
 void CTervikView::OnTablePart(int serial, QByteArray bytes)

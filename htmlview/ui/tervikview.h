@@ -350,6 +350,11 @@ private:
     void OnTablesDone(int serial, const DeferredTablesResult& result);
     // The worker of the page shown is no longer heard, its stream ends.
     void DropStreamedPage();
+    // Withdraws the page shown and takes the address of the next one.
+    void NextPagePath();
+    // Loads the page just published at that address; composed is its text
+    // as composed, for the body's mirror.
+    void LoadPublishedPage(const QString& composed);
     void OnBodyPushed(int generation, const QString& html, bool dirty);
     QString CallExternal(const QString& name, const QJsonArray& args, QVariant* result);
     // A window.external call of the page shown now: it runs from the event

@@ -175,7 +175,7 @@ bool CMainFrame::CreateWindowParts()
     CreateStatusBar();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        m_screenScale = ScreenFactorFromDpi(qRound(screen->logicalDotsPerInchY()));
+        m_screenScale = ScreenScaleFromDpi(qRound(screen->logicalDotsPerInchY()));
     g_screenScale = m_screenScale;
     ApplyLargeDialogSetting(-1);
 

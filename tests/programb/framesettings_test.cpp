@@ -132,8 +132,8 @@ TEST_F(FrameSettingsB, StoredSpellingCodesAreRead)
 
 TEST(ScreenFactorB, NinetySixDotsIsOne)
 {
-    EXPECT_FLOAT_EQ(ScreenFactorFromDpi(96), 1.0f);
-    EXPECT_FLOAT_EQ(ScreenFactorFromDpi(120), 1.24f);
+    EXPECT_FLOAT_EQ(ScreenScaleFromDpi(96), 1.0f);
+    EXPECT_FLOAT_EQ(ScreenScaleFromDpi(120), 1.24f);
 }
 
 TEST(FontListsB, MonospaceFaceNeedsConsolasExactly)
