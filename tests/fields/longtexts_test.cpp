@@ -51,8 +51,9 @@ protected:
             const QString html = Expand(c.text);
             const qint64 elapsed = timer.elapsed();
             EXPECT_EQ(html, c.expected) << c.name;
-            if (!testenv::kSanitized)
+            if (!testenv::kSanitized) {
                 EXPECT_LT(elapsed, kLimitMs) << c.name;
+            }
         }
         if (testenv::kSanitized)
             GTEST_SKIP() << testenv::kSanitizedSkip;
