@@ -309,4 +309,27 @@ TEST_F(DialogsBTest, VariablesListChangesTheProgramVariablesOfATemplate)
     EXPECT_TRUE(opened);
 }
 
+TEST_F(DialogsBTest, VariablesListOpensTheStructureEditorAtATemporaryVariable)
+{
+    // "Изменить" on a temporary variable opens the structure editor at the
+    // text that assigns it, with its own insert-variable command off.
+    Start(MakeQuestionTemplateB(QStringLiteral("Пеня.adf"), QStringLiteral("Тверь. {пеня = 5}Пеня {пеня}.")));
+    QAction* variables = Frame().Action(Cmd(CommandId::VariablesB));
+    ASSERT_NE(variables, nullptr);
+    WithModal([&] { variables->trigger(); }, [&](QWidget* list) {
+        ClickTreeRow(Control<QTreeWidget>(list, 1003), U("пеня"));
+        WithModal([&] { Click(list, 3); }, [&](QWidget* modal) {
+            auto* editor = qobject_cast<CTreePunkt*>(modal);
+            ASSERT_NE(editor, nullptr) << S(modal->objectName());
+            auto* text = editor->findChild<CEditPunkt*>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->isVisible());
+            EXPECT_TRUE(text->toPlainText().contains(U("{пеня = 5}"))) << S(text->toPlainText());
+            EXPECT_FALSE(EditorCommand(*editor, 1343)->isEnabled());
+            editor->reject();
+        });
+        Click(list, 2);
+    });
+}
+
 } // namespace dialogs_b_test
