@@ -19,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -189,8 +190,9 @@ TEST_F(DialogsBTest, StructureEditorCommandsOpenProgramBsDialogs)
     EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QLatin1Char('|')));
 }
 
-// A template whose one question is bound to a record of "физлицо".
-QString MakeRecordQuestionTemplate()
+// A template whose second question, with the hint, is bound to a record of
+// "физлицо".
+QString MakeRecordQuestionTemplate(const QString& hint)
 {
     const QString path = MakeQuestionTemplateB(QStringLiteral("Покупатель.adf"), QStringLiteral("Тверь: {физлицо}."));
     CTervikDoc doc;
@@ -199,7 +201,7 @@ QString MakeRecordQuestionTemplate()
     CPar& person = *page.paragraphs.Add();
     person.header.kind = VarTypeRecord;
     person.header.text1 = QStringLiteral("физлицо");
-    person.header.text3 = QStringLiteral("Покупатель");
+    person.header.text3 = hint;
     person.header.real1 = -1;
     CRaz& nested = *person.shell.sections.Add();
     nested.header.text1 = QStringLiteral("Лицо");
@@ -210,17 +212,20 @@ QString MakeRecordQuestionTemplate()
     return path;
 }
 
-TEST_F(DialogsBTest, RecordBoundQuestionOpensTheRecordList)
+class RecordQuestionB : public DialogsBTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(RecordQuestionB, OpensTheRecordListAndTheDoubleClickedRecordIsTheAnswer)
 {
-    Start(MakeRecordQuestionTemplate());
+    // The record question's "..." opens the record list (dialog 147), whose
+    // caption is the question's hint, or its own " Список записей" when the
+    // question has none.
+    Start(MakeRecordQuestionTemplate(U(GetParam().first)));
     QAction* questions = Frame().Action(Cmd(CommandId::LastDialog));
     ASSERT_NE(questions, nullptr);
     WithModal([&] { questions->trigger(); }, [&](QWidget* wizard) {
-        // The record question's "..." opens the record list (dialog 147);
-        // its caption is the question's hint.
         WithModal([&] { Click(wizard, 1272); }, [&](QWidget* chooser) {
             EXPECT_EQ(chooser->objectName(), QStringLiteral("id147"));
-            EXPECT_EQ(chooser->windowTitle(), U("Покупатель"));
+            EXPECT_EQ(chooser->windowTitle(), U(GetParam().second));
             EXPECT_NE(chooser->findChild<QGroupBox*>(QStringLiteral("id1083")), nullptr);
             EXPECT_EQ(Control<QPushButton>(chooser, 1004)->text(), U("Новая"));
             auto* list = Control<QListWidget>(chooser, 1171);
@@ -236,6 +241,10 @@ TEST_F(DialogsBTest, RecordBoundQuestionOpensTheRecordList)
         Click(wizard, 2);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Hints, RecordQuestionB,
+                         ::testing::Values(std::make_pair("Покупатель", "Покупатель"),
+                                           std::make_pair("", " Список записей")));
 
 TEST_F(DialogsBTest, VariableDefinitionChoosersPutTheChoiceIntoTheName)
 {
