@@ -4,7 +4,6 @@
 
 #include "model/datafolders.h"
 #include "platform/appcontext.h"
-#include "platform/notifier.h"
 
 namespace {
 // The installed pickers and services, a part of the application context.
@@ -37,88 +36,59 @@ QuestionServices SetQuestionServices(QuestionServices services)
     return previous;
 }
 
-QString UnavailableDialogMessage(const QString& dialogName)
-{
-    return QStringLiteral("%1 пока недоступен.").arg(dialogName);
-}
-
 bool ChooseContract(int preselectId, QObject* owner, ContractChoice& choice)
 {
-    if (!g_services.chooseContract) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Список договоров")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.chooseContract)
         return false;
-    }
     return g_services.chooseContract(preselectId, owner, choice);
 }
 
 bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& choice)
 {
-    if (!g_services.chooseRecord) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор записи базы данных")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.chooseRecord)
         return false;
-    }
     return g_services.chooseRecord(request, choice);
 }
 
 bool EditDialogPages(DialogEditorRequest& request)
 {
-    if (!g_services.editDialogs || !request.editedPages) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Редактор диалогов")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.editDialogs || !request.editedPages)
         return false;
-    }
     return g_services.editDialogs(request);
 }
 
 bool EditPageParameters(CTervikDoc& document, int which, QObject* owner)
 {
-    if (!g_services.editPageParameters) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Диалог параметров")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.editPageParameters)
         return false;
-    }
     return g_services.editPageParameters(document, which, owner);
 }
 
 bool EditTemplateStructure(CTervikDoc& document, int itemCode, QObject* owner)
 {
-    if (!g_services.editStructure) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Редактор структуры")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.editStructure)
         return false;
-    }
     return g_services.editStructure(document, itemCode, owner);
 }
 
 bool ChooseListName(const QString& listName, QObject* owner, QString& chosenList)
 {
-    if (!g_services.chooseListName) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Диалог «Списки фрагментов»")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.chooseListName)
         return false;
-    }
     return g_services.chooseListName(listName, owner, chosenList);
 }
 
 bool ChooseDatabaseTable(const QString& table, QObject* owner, QString& chosen)
 {
-    if (!g_services.chooseDatabaseTable) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор таблицы базы данных")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.chooseDatabaseTable)
         return false;
-    }
     return g_services.chooseDatabaseTable(table, owner, chosen);
 }
 
 bool ChooseTableColumn(const QString& table, QObject* owner, QString& chosen)
 {
-    if (!g_services.chooseTableColumn) {
-        ShowMessage(UnavailableDialogMessage(QStringLiteral("Выбор поля таблицы")), MsgButtons::Ok,
-                    MsgIcon::Information);
+    if (!g_services.chooseTableColumn)
         return false;
-    }
     return g_services.chooseTableColumn(table, owner, chosen);
 }
 

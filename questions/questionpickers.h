@@ -5,8 +5,9 @@
 //   dialog, installed by the interface library (questions/ui);
 // - QuestionServices: the contract list (the register), the record chooser
 //   (the database organiser) and the dialog editor, installed by the parts
-//   that build them. Until one is installed its operation shows a message
-//   that it is not available and answers as if cancelled.
+//   that build them. Until one is installed its operation opens nothing and
+//   answers as if cancelled (a program without a contract register has no
+//   contract list).
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -100,7 +101,7 @@ struct QuestionServices {
 // Replaces the installed services; returns the previous ones.
 QuestionServices SetQuestionServices(QuestionServices services);
 
-// The operations, through the installed services or the placeholder.
+// The operations, through the installed services; cancelled without them.
 bool ChooseContract(int preselectId, QObject* owner, ContractChoice& choice);
 bool ChooseDatabaseRecord(const RecordChooserRequest& request, RecordChoice& choice);
 bool EditDialogPages(DialogEditorRequest& request);
@@ -118,6 +119,3 @@ const QuestionServices& GetQuestionServices();
 // folder (the folders the field language looks in), as "{path}"; a file in
 // neither folder keeps its full path.
 QString ImageFieldText(const QString& path);
-
-// The text of the placeholder message of a dialog that is not available yet.
-QString UnavailableDialogMessage(const QString& dialogName);

@@ -17,6 +17,7 @@
 #include "editor/treedrag.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
+#include "platform/programprofile.h"
 
 namespace {
 
@@ -267,13 +268,22 @@ void CDragDropTreeCtrl3::dropEvent(QDropEvent* event)
 
 CClauses::CClauses(int mode, QWidget* parent) : QDialog(parent), m_mode(mode)
 {
-    setObjectName(QStringLiteral("CClauses"));
-    setWindowTitle(QStringLiteral("Сборник фрагментов"));
+    // The dialog's id, caption and the id of the tree's group box by the
+    // profile's resource set.
+    struct Look {
+        int dialogId;
+        const char16_t* caption;
+        int treeBox;
+    };
+    static const Look looks[2] = {{224, u"Сборник фрагментов", 1007}, {149, u" Пункты", 1011}};
+    const Look& look = looks[CurrentProfile().resourceSet];
+    setObjectName(QStringLiteral("id%1").arg(look.dialogId));
+    setWindowTitle(QString::fromUtf16(look.caption));
     setSizeGripEnabled(true);
 
     const bool largeFont = QFontMetrics(font()).height() > 16;
     auto* box = new QGroupBox(this);
-    box->setObjectName(QStringLiteral("id1007"));
+    box->setObjectName(QStringLiteral("id%1").arg(look.treeBox));
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("id1250"));
     m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -30,11 +30,6 @@
 
 namespace {
 
-void NotYetAvailable()
-{
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-}
-
 // The services installed for every editor opened from now on, a part of the
 // application context.
 struct InstalledEditorServices {
@@ -140,35 +135,19 @@ private:
 
 // ---- the services of other dialogs ---------------------------------------------------------
 
-std::optional<QString> IStructureEditorServices::ChooseVariable(CTreePunkt&)
-{
-    NotYetAvailable();
-    return std::nullopt;
-}
+// Without installed dialogs a command opens nothing and counts as cancelled.
+std::optional<QString> IStructureEditorServices::ChooseVariable(CTreePunkt&) { return std::nullopt; }
 
 std::optional<IStructureEditorServices::ChosenClause> IStructureEditorServices::ChooseClause(CTreePunkt&)
 {
-    NotYetAvailable();
     return std::nullopt;
 }
 
-std::optional<QString> IStructureEditorServices::EditFormat(CTreePunkt&, StructureItemCode)
-{
-    NotYetAvailable();
-    return std::nullopt;
-}
+std::optional<QString> IStructureEditorServices::EditFormat(CTreePunkt&, StructureItemCode) { return std::nullopt; }
 
-std::optional<QString> IStructureEditorServices::ChooseTable(CTreePunkt&)
-{
-    NotYetAvailable();
-    return std::nullopt;
-}
+std::optional<QString> IStructureEditorServices::ChooseTable(CTreePunkt&) { return std::nullopt; }
 
-bool IStructureEditorServices::EditFonts(CTreePunkt&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IStructureEditorServices::EditFonts(CTreePunkt&) { return false; }
 
 IStructureEditorServices* SetStructureEditorServices(IStructureEditorServices* services)
 {

@@ -22,7 +22,7 @@ class CTervikView;
 class CTreePunkt;
 
 // The dialogs that the editor's commands open and that live elsewhere. The
-// defaults show "Эта функция пока недоступна." and count as cancelled.
+// defaults open nothing and count as cancelled.
 class IStructureEditorServices {
 public:
     virtual ~IStructureEditorServices() = default;

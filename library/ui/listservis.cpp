@@ -152,6 +152,10 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const QString& 
         QString caption = VariableHint(m_pages, m_pageIndex, m_variableIndex);
         if (!m_pages)
             caption = QStringLiteral("Выбор владельца реестра");
+        // A question without a hint keeps the dialog's own caption (program
+        // B's " Список записей"), not an empty title bar.
+        if (caption.trimmed().isEmpty())
+            caption = m_organiser.Layout().templateCaption;
         if (m_organiser.HasDatabase() && m_organiser.OpenRecordChooser())
             setWindowTitle(caption);
         ShowRecords();

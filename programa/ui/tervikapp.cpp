@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "editor/ui/clausesdialog.h"
-#include "editor/ui/editordialogs.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/listmanager.h"
 #include "editor/ui/printcommands.h"
@@ -45,6 +44,7 @@
 #include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
 #include "appshell/ui/programservices.h"
+#include "appshell/ui/shareddialogs.h"
 
 CTervikApp theApp;
 
@@ -110,22 +110,15 @@ public:
 
 CProgramAViewServices g_viewServicesA;
 
-// The editors that the current-variables list opens from its "Изменить" and
-// that live above the question dialogs: the register page's or extract's
-// parameters (through the view that shows the document) and the structure
-// editor opened from the variables.
+// The editor that the current-variables list opens from its "Изменить" on the
+// program variables and that lives above the question dialogs: the register
+// page's or extract's parameters (through the view that shows the document).
 void InstallVariablesListEditors()
 {
     QuestionServices services = SetQuestionServices({});
     services.editPageParameters = [](CTervikDoc& document, int which, QObject*) {
         auto* view = dynamic_cast<CTervikView*>(document.GetFirstView());
         return view && ViewServices().RunPageParameters(*view, which);
-    };
-    services.editStructure = [](CTervikDoc& document, int itemCode, QObject* owner) {
-        CTreePunkt editor(document, qobject_cast<QWidget*>(owner));
-        editor.Init(StructureItemCode(itemCode), 1);
-        editor.exec();
-        return editor.Model().IsBodyChanged();
     };
     SetQuestionServices(std::move(services));
 }
@@ -139,36 +132,14 @@ QWidget* OrganiserParent(QObject* owner)
     return g_pMainFrame;
 }
 
-// The record, table and column choosers of the questions are the database
-// organiser (unless a test installed its own answer before start-up).
-void InstallDatabaseChoosers()
+// The contract question's chooser is the register's contract list (unless a
+// test installed its own answer before start-up).
+void InstallContractChooser()
 {
     QuestionServices services = SetQuestionServices({});
-    if (!services.chooseRecord) {
-        services.chooseRecord = [](const RecordChooserRequest& request, RecordChoice& choice) {
-            int key = -1;
-            QString text;
-            if (!RunRecordChooserDialog(request.table, request.currentRecordId, request.pages, request.pageIndex,
-                                        request.rowIndex, OrganiserParent(request.owner), &key, &text))
-                return false;
-            choice.id = key;
-            choice.title = text;
-            return true;
-        };
-    }
-    if (!services.chooseDatabaseTable) {
-        services.chooseDatabaseTable = [](const QString& table, QObject* owner, QString& chosen) {
-            return RunTableChooserDialog(table, OrganiserParent(owner), &chosen);
-        };
-    }
     if (!services.chooseContract) {
         services.chooseContract = [](int preselectId, QObject* owner, ContractChoice& choice) {
             return RunContractListDialog(nullptr, preselectId, qobject_cast<QWidget*>(owner), &choice);
-        };
-    }
-    if (!services.chooseTableColumn) {
-        services.chooseTableColumn = [](const QString& table, QObject* owner, QString& chosen) {
-            return RunFieldChooserDialog(table, OrganiserParent(owner), &chosen);
         };
     }
     SetQuestionServices(std::move(services));
@@ -256,7 +227,6 @@ public:
 };
 
 CProgramADocuments g_libraryDocumentsA;
-CEditorDialogs g_editorDialogsA;
 
 // Installs the program's own services unless others were installed before
 // start-up (a test's recorders), which stay.
@@ -276,20 +246,6 @@ void RemoveIfOwn(Services* (*install)(Services*), Services* own)
         install(current);
 }
 
-// The variable definition's "..." of a list variable opens the fragment lists
-// (unless a test installed its own answer before start-up).
-void InstallVariableListChooser()
-{
-    QuestionServices services = SetQuestionServices({});
-    if (!services.chooseListName) {
-        services.chooseListName = [](const QString& listName, QObject* owner, QString& chosenList) {
-            QString element;
-            return RunListManager(listName, qobject_cast<QWidget*>(owner), &chosenList, &element);
-        };
-    }
-    SetQuestionServices(std::move(services));
-}
-
 } // namespace
 
 bool CTervikApp::InitInstance(const QStringList& arguments)
@@ -303,8 +259,8 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
 
     InstallComposer();
     InstallQuestionDialogs();
-    InstallVariableListChooser();
-    InstallDatabaseChoosers();
+    InstallSharedDialogs([]() -> QWidget* { return g_pMainFrame; });
+    InstallContractChooser();
     LoadInstalledFonts();
     SetViewServices(&g_viewServicesA);
     InstallRegisterFieldServices();
@@ -323,7 +279,6 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
         },
         []() -> CTervikView* { return g_pMainFrame ? g_pMainFrame->ActiveView() : nullptr; });
     InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
-    InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
     InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
     CTervikView::InstallProgramACommands();
     InstallVariablesListEditors();
@@ -407,7 +362,7 @@ int CTervikApp::ExitInstance()
     SetViewServices(nullptr);
     RemoveRegisterFieldServices();
     RemoveIfOwn<IProgramServices>(&SetProgramServices, &g_programServicesA);
-    RemoveIfOwn<IStructureEditorServices>(&SetStructureEditorServices, &g_editorDialogsA);
+    RemoveSharedDialogs();
     RemoveIfOwn<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "appshell/ui/aboutdlg.h"
 #include "appshell/ui/programservices.h"
+#include "appshell/ui/shareddialogs.h"
 #include "appshell/ui/startup.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/printing.h"
@@ -193,13 +194,18 @@ public:
 };
 
 // The variables list's "Программные переменные" of a binder page open its
-// period (unless a test installed its own answer before start-up).
+// period, of a template its date and number (unless a test installed its own
+// answer before start-up).
 void InstallBinderPeriodForVariables()
 {
     QuestionServices services = SetQuestionServices({});
     if (!services.editPageParameters) {
         services.editPageParameters = [](CTervikDoc& document, int, QObject* owner) {
-            return RunBinderPeriodDialog(document, qobject_cast<QWidget*>(owner));
+            if (document.documentKind == DocKindComposed || document.documentKind == DocKindTemplate)
+                return RunDateAndNumberDialog(document, qobject_cast<QWidget*>(owner));
+            if (document.documentKind == DocKindRegister || document.documentKind == DocKindExtract)
+                return RunBinderPeriodDialog(document, qobject_cast<QWidget*>(owner));
+            return false;
         };
     }
     SetQuestionServices(std::move(services));
@@ -242,6 +248,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     ReadBrowserVersion();
     InstallComposer();
     InstallQuestionDialogs();
+    InstallSharedDialogs([]() -> QWidget* { return g_pMainFrame; });
     LoadInstalledFonts();
     SetFontFamilies(QFontDatabase::families(QFontDatabase::Latin));
     InstallViewServicesB();
@@ -296,6 +303,7 @@ int CHolderApp::ExitInstance()
     m_pMainWnd = nullptr;
     RemoveViewServicesB();
     RemoveBinderServices();
+    RemoveSharedDialogs();
     return 0;
 }
 

@@ -20,6 +20,7 @@
 
 #include "fields/regionalformats.h"
 #include "model/shell.h"
+#include "platform/programprofile.h"
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
 #include "document/tervikdoc.h"
@@ -27,6 +28,27 @@
 namespace {
 
 constexpr int kTreeCheckItemRole = Qt::UserRole + 1;
+
+// The dialog's looks by the profile's resource set: its id and caption, the
+// ids of its group boxes, and whether "Изменить" opens the program variables
+// of every document (program B: the date and number of a template, the
+// period of a binder page) or only of the register's pages (program A).
+struct TreeCheckLook {
+    int dialogId;
+    const char16_t* caption;
+    int treeFrame;
+    int fieldFrame;
+    int modificationFrame;
+    int caseFrame;
+    int valueFrame;
+    int promptFrame;
+    bool programVariablesOfEveryDocument;
+};
+const TreeCheckLook kTreeCheckLooks[2] = {
+    {215, u"Текущие переменные", 1007, 1062, 1061, 1060, 1059, 1063, false},
+    {165, u" Текущие переменные", 1011, 1078, 1079, 1080, 1082, 1081, true},
+};
+const TreeCheckLook& Look() { return kTreeCheckLooks[CurrentProfile().resourceSet]; }
 
 QIcon TreeCheckIcon(vartree::ItemImage image)
 {
@@ -138,12 +160,13 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
       document(document_),
       mode(mode_)
 {
-    setObjectName(QStringLiteral("id215"));
-    setWindowTitle(QStringLiteral("Текущие переменные"));
+    const TreeCheckLook& look = Look();
+    setObjectName(QStringLiteral("id%1").arg(look.dialogId));
+    setWindowTitle(QString::fromUtf16(look.caption));
     setSizeGripEnabled(true);
     smallFonts = QFontMetrics(font()).height() < 17;
 
-    QGroupBox* treeFrame = TreeCheckGroup(QString(), 1007, this);
+    QGroupBox* treeFrame = TreeCheckGroup(QString(), look.treeFrame, this);
     m_tree = new CTreeCtrlCheckChange(treeFrame);
     QFont treeFont(QStringLiteral("Tahoma"));
     treeFont.setPixelSize(smallFonts ? 13 : 15);
@@ -151,25 +174,25 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
     auto* treeLayout = new QVBoxLayout(treeFrame);
     treeLayout->addWidget(m_tree);
 
-    QGroupBox* fieldFrame = TreeCheckGroup(QStringLiteral(" Переменная "), 1062, this);
+    QGroupBox* fieldFrame = TreeCheckGroup(QStringLiteral(" Переменная "), look.fieldFrame, this);
     m_field = TreeCheckPlainLabel(QStringLiteral("id1264"), fieldFrame);
     (new QVBoxLayout(fieldFrame))->addWidget(m_field);
 
-    QGroupBox* modificationFrame = TreeCheckGroup(QStringLiteral(" Модификация"), 1061, this);
+    QGroupBox* modificationFrame = TreeCheckGroup(QStringLiteral(" Модификация"), look.modificationFrame, this);
     m_modificationList = new QListWidget(modificationFrame);
     m_modificationList->setObjectName(QStringLiteral("id1313"));
     (new QVBoxLayout(modificationFrame))->addWidget(m_modificationList);
 
-    QGroupBox* caseFrame = TreeCheckGroup(QStringLiteral(" Регистр"), 1060, this);
+    QGroupBox* caseFrame = TreeCheckGroup(QStringLiteral(" Регистр"), look.caseFrame, this);
     m_caseList = new QListWidget(caseFrame);
     m_caseList->setObjectName(QStringLiteral("id1311"));
     (new QVBoxLayout(caseFrame))->addWidget(m_caseList);
 
-    QGroupBox* valueFrame = TreeCheckGroup(QStringLiteral(" Значение переменной "), 1059, this);
+    QGroupBox* valueFrame = TreeCheckGroup(QStringLiteral(" Значение переменной "), look.valueFrame, this);
     m_value = TreeCheckPlainLabel(QStringLiteral("id1267"), valueFrame);
     (new QVBoxLayout(valueFrame))->addWidget(m_value);
 
-    QGroupBox* promptFrame = TreeCheckGroup(QStringLiteral(" Подсказка в диалоге "), 1063, this);
+    QGroupBox* promptFrame = TreeCheckGroup(QStringLiteral(" Подсказка в диалоге "), look.promptFrame, this);
     m_prompt = TreeCheckPlainLabel(QStringLiteral("id1269"), promptFrame);
     (new QVBoxLayout(promptFrame))->addWidget(m_prompt);
 
@@ -316,7 +339,8 @@ void CTreeCheckChangeNew::OnSelectionChanged()
         return;
     QTreeWidgetItem* entry = selected.first();
     if (entry->parent()) {
-        m_change->setEnabled(entry->parent()->text(0) != vartree::kProgramGroup);
+        m_change->setEnabled(Look().programVariablesOfEveryDocument ||
+                             entry->parent()->text(0) != vartree::kProgramGroup);
         if (mode == 1)
             m_insert->setEnabled(true);
     } else {
@@ -423,7 +447,8 @@ void CTreeCheckChangeNew::EditTemporaryVariable(const QString& name, bool group)
 
 void CTreeCheckChangeNew::EditProgramVariables()
 {
-    if (document->documentKind != DocKindRegister && document->documentKind != DocKindExtract)
+    if (!Look().programVariablesOfEveryDocument && document->documentKind != DocKindRegister &&
+        document->documentKind != DocKindExtract)
         return;
     if (EditPageParameters(*document, vartree::PageParametersFor(*document), this))
         AfterChange();

@@ -286,6 +286,27 @@ TEST_F(TreePunktTest, DoubleClickOpensAClauseAndTypingColoursWithoutLosingUndo)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(TreePunktTest, CommandsWhoseDialogsAreNotInstalledChangeAndSayNothing)
+{
+    // Without the dialogs of the other layers (none installed here) the
+    // commands that open them neither open nor say anything, and the text
+    // and the template stay as they were.
+    auto dialog = Open(StructureCode::Clause(1, 0));
+    ASSERT_TRUE(dialog->IsTextView());
+    CEditPunkt* edit = dialog->Editor();
+    const QString before = edit->toPlainText();
+    QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+    for (int id : {187, 188, 195, 2084, 32791}) {
+        auto* action = dialog->findChild<QAction*>(QStringLiteral("cmd%1").arg(id));
+        ASSERT_NE(action, nullptr) << id;
+        action->trigger();
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(edit->toPlainText(), before);
+    EXPECT_EQ(doc.m_bEditBufferChanged, 0);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(TreePunktTest, EachEndingStoresWhatItShould)
 {
     struct Case {

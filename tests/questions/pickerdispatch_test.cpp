@@ -126,13 +126,14 @@ TEST_F(PickerDispatchTest, TheMainDocumentOpensTheContractList)
     EXPECT_EQ(doc.GetRegistration(id, date), QStringLiteral("15/2024"));
     EXPECT_EQ(id, 31);
 
-    // Without a contract list: a message, nothing changes.
+    // Without a contract list (program B keeps no register): nothing is said
+    // and nothing changes.
     const QuestionServices none = SetQuestionServices({});
     DynamicDlgData again(&doc, QString(), pages, 0, nullptr);
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::Picker(0)); });
     again.DoModal();
     SetQuestionServices(none);
-    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Var(again.pages, 0, 0).header.text2, QString());
 }
 

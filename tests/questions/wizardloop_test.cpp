@@ -178,7 +178,7 @@ TEST_F(WizardLoopTest, ChangeThatLeavesNoPageEndsAsOk)
     EXPECT_EQ(host.refreshes, 1);
 }
 
-TEST_F(WizardLoopTest, UnavailableEditorKeepsTheDialogOpen)
+TEST_F(WizardLoopTest, WithoutAnEditorChangeKeepsTheDialogOpenAndSaysNothing)
 {
     SetStoredViewMode(doc.body, 1);
     const QuestionServices previous = SetQuestionServices({});
@@ -189,8 +189,7 @@ TEST_F(WizardLoopTest, UnavailableEditorKeepsTheDialogOpen)
     });
     EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 2);
     SetQuestionServices(previous);
-    ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Редактор диалогов")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(WizardLoopTest, NoRunnerEndsAsCancel)

@@ -388,18 +388,18 @@ TEST_F(VardefUiTest, NameButtonChoosesATableAListOrAColumn)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(VardefUiTest, UninstalledChoosersShowTheirPlaceholder)
+TEST_F(VardefUiTest, UninstalledChoosersOpenNothingAndKeepTheName)
 {
+    // Without installed choosers (a program that has none) the "..." neither
+    // opens a dialog nor says anything, and the name stays as typed.
     auto dialog = NewVariable(nullptr, 2);
     TypeInto(dialog.get(), vardef::kNameEdit, QStringLiteral("город"));
     Click(dialog.get(), vardef::kNameMore);
-    ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts().first().endsWith(QStringLiteral("пока недоступен."))) << S(messages.Texts().first());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QLatin1Char('|')));
     EXPECT_EQ(Control<QLineEdit>(dialog.get(), vardef::kNameEdit)->text(), QStringLiteral("город"));
-    messages.Clear();
     ClickRadio(dialog.get(), vardef::kRadioSubDialog);
     Click(dialog.get(), vardef::kNameMore);
-    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QLatin1Char('|')));
     EXPECT_EQ(Control<QLineEdit>(dialog.get(), vardef::kNameEdit)->text(), QStringLiteral("город"));
     EXPECT_TRUE(dialog->isVisible());
 }
