@@ -31,8 +31,10 @@ const char* const kSelectedOrFromTheTop =
     " var r = document.createRange(); r.setStart(document.body, 0); r.collapse(true);"
     " s.removeAllRanges(); s.addRange(r); return false; })()";
 
-// Distance of the bar from the page's top and right edges.
+// Distance of the bar from the page's top and right edges; on the right it
+// leaves the page's scroll bar free.
 constexpr int kFindBarMargin = 4;
+constexpr int kFindBarScrollBarRoom = 18;
 
 } // namespace
 
@@ -193,8 +195,9 @@ void CFindBar::Place()
     if (!m_view)
         return;
     const QSize wanted = sizeHint();
-    const int width = qMin(wanted.width(), qMax(0, m_view->width() - 2 * kFindBarMargin));
-    setGeometry(m_view->width() - kFindBarMargin - width, kFindBarMargin, width, wanted.height());
+    const int right = kFindBarMargin + kFindBarScrollBarRoom;
+    const int width = qMin(wanted.width(), qMax(0, m_view->width() - kFindBarMargin - right));
+    setGeometry(m_view->width() - right - width, kFindBarMargin, width, wanted.height());
 }
 
 void CFindBar::Close()
