@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/notifier.h"
+#include "platform/program.h"
 
 CBody::CBody() = default;
 CBody::~CBody() = default;
@@ -33,7 +34,9 @@ void CBody::Serialize(CArchive& ar)
     if (versionTag == QLatin1String("ADF3.0"))
         ShowMessage(QStringLiteral("Outdated format"), MsgButtons::Ok);
     else if (versionTag == QLatin1String("ADF5.0"))
-        ShowMessage(QStringLiteral("Для работы с этим шаблоном нужно установить последнюю версию программы."),
+        ShowMessage(QStringLiteral("Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+                                   "Обновление доступно на сайте ") +
+                        MakerWebSite(),
                     MsgButtons::Ok);
     else
         ShowMessage(QStringLiteral("Unknown format"), MsgButtons::Ok);

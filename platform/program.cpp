@@ -10,3 +10,5 @@ QString ApplicationTitle(ProgramId program) { return ProfileOf(program).applicat
 QString ApplicationTitle() { return CurrentProfile().applicationTitle; }
 
 QString ProgramSettingsKey(ProgramId program) { return ProfileOf(program).settingsKey; }
+
+QString MakerWebSite() { return QStringLiteral("https://tervik.example/"); }

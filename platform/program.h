@@ -15,3 +15,7 @@ QString ApplicationTitle();
 
 // The program's key below the maker's key ("ТЕРВИК Договор", "Tervik Document Rus").
 QString ProgramSettingsKey(ProgramId program);
+
+// The maker's web site: its home page and the address given where an update is
+// to be had.
+QString MakerWebSite();

@@ -1,5 +1,6 @@
 #include "appshell/ui/programservices.h"
 
+#include "appshell/ui/insertchoosers.h"
 #include "platform/appcontext.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
@@ -55,24 +56,6 @@ void IProgramServices::RunClauseCollection(QWidget*) { ServiceNotYetAvailable();
 
 void IProgramServices::RunFragmentLists(QWidget*) { ServiceNotYetAvailable(); }
 
-bool IProgramServices::ChooseDatabaseText(QWidget*, QString*)
-{
-    ServiceNotYetAvailable();
-    return false;
-}
-
-bool IProgramServices::ChooseFragmentText(QWidget*, QString*)
-{
-    ServiceNotYetAvailable();
-    return false;
-}
-
-bool IProgramServices::ChooseClauseText(QWidget*, QString*)
-{
-    ServiceNotYetAvailable();
-    return false;
-}
-
 bool IProgramServices::RunRegisterFilter(CTervikDoc&, QWidget*)
 {
     ServiceNotYetAvailable();
@@ -103,9 +86,9 @@ IProgramServices* SetProgramServices(IProgramServices* services)
 bool ChooseInsertTextByCommand(int command, QWidget* parent, QString* text)
 {
     switch (command) {
-    case Cmd(CommandId::InsertFromDatabase): return ProgramServices().ChooseDatabaseText(parent, text);
-    case Cmd(CommandId::InsertFromFragmentList): return ProgramServices().ChooseFragmentText(parent, text);
-    case Cmd(CommandId::InsertFromClauses): return ProgramServices().ChooseClauseText(parent, text);
+    case Cmd(CommandId::InsertFromDatabase): return ChooseDatabaseText(parent, text);
+    case Cmd(CommandId::InsertFromFragmentList): return ChooseFragmentText(parent, text);
+    case Cmd(CommandId::InsertFromClauses): return ChooseClauseText(parent, text);
     default: return false;
     }
 }

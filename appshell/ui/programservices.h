@@ -46,13 +46,6 @@ public:
     virtual void RunClauseCollection(QWidget* parent);
     // The fragment lists.
     virtual void RunFragmentLists(QWidget* parent);
-    // Texts chosen to be put in at the selection (program B's view inserts):
-    // a value of the reference database (the database tree and its records,
-    // nothing preselected), an element of a fragment list, a clause of the
-    // clause collection. True on OK; *text then holds the chosen text.
-    virtual bool ChooseDatabaseText(QWidget* parent, QString* text);
-    virtual bool ChooseFragmentText(QWidget* parent, QString* text);
-    virtual bool ChooseClauseText(QWidget* parent, QString* text);
     // The register filter on the register extract; true on OK.
     virtual bool RunRegisterFilter(CTervikDoc& extract, QWidget* parent);
 
@@ -65,9 +58,9 @@ public:
 };
 
 // The text of a view insert by its command (113 the database, 114 a fragment
-// list, 115 the clause collection) through the installed services; false for
-// any other command or when nothing was chosen. A program's view services
-// answer IViewServices::ChooseInsertText with it.
+// list, 115 the clause collection) through its chooser (appshell/ui/insertchoosers.h);
+// false for any other command or when nothing was chosen. A program's view
+// services answer IViewServices::ChooseInsertText with it.
 bool ChooseInsertTextByCommand(int command, QWidget* parent, QString* text);
 
 // The installed services (the defaults when none is installed).

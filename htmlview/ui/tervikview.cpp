@@ -18,6 +18,7 @@
 #include "htmlview/pagetext.h"
 #include "htmlview/ui/deferredtables.h"
 #include "htmlview/ui/externalobject.h"
+#include "htmlview/ui/findbar.h"
 #include "htmlview/ui/pagestream.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
@@ -94,6 +95,7 @@ CTervikView::~CTervikView()
     // now, while the view is whole. (Left to QWidget's destructor, the page
     // would answer its pending scripts from a view that is half destroyed.)
     m_scriptGate.reset();
+    delete m_findBar; // its searches' answers are dropped with it
     DropStreamedPage();
     disconnect(m_page, nullptr, this, nullptr);
     m_page->setWebChannel(nullptr);

@@ -52,6 +52,7 @@ class CTervikDoc;
 class QComboBox;
 class QWebChannel;
 class CTervikExternal;
+class CFindBar;
 class CTervikPage;
 class CPageStream;
 class CTableHandover;
@@ -166,6 +167,11 @@ public:
     void OnEditPaste();
     void OnEditSelectAll();
 
+    // Program B's 799 and program A's 130 (both Ctrl+F): the find bar over
+    // the page (htmlview/ui/findbar.h), made on first use; null until then.
+    void OnFind();
+    CFindBar* FindBar() const;
+
     // Zoom of the view (only with a browser that can zoom, as the start-up
     // reading of the browser version tells).
     static void SetZoom(int percentage, CTervikView* view);
@@ -253,6 +259,13 @@ public:
     void OnInsertFromDatabase();
     void OnInsertFromFragmentList();
     void OnInsertFromClauses();
+    // Program A's inserts: 32855 (the database), 32856 (a fragment list) and
+    // 32857 (the clause collection) choose in the same dialogs without the
+    // folder check and paste the text at the selection.
+    void OnInsertTextA(int command);
+    // Whether the page can take an insert (the text is being edited by hand);
+    // when it cannot, the user is told why.
+    bool PageTakesInsert();
     // 32945 to 32976: the first or the second spelling dictionary.
     void OnDictionary(int id);
     void OnUpdateDictionary(int id, QAction* action);
@@ -292,8 +305,6 @@ public:
     void OnVariablesB();
     // 803: the template structure editor.
     void OnTemplateStructure();
-    // 799: searches the page for a text.
-    void OnFind();
     // 820, 810, 811: developer mode, questions on opening, autosave of templates.
     void OnDeveloperModeB();
     void OnRunDialogOnOpen();
@@ -424,6 +435,7 @@ private:
     QString m_lastExportPath;
     CExportFiles m_exports;
     int m_lastAppliedFontSize = 0;
+    QPointer<CFindBar> m_findBar;
     // Held by the view alone; the answers of the page's scripts hold it weakly
     // and are dropped once the view let it go (first thing when it is destroyed).
     std::shared_ptr<int> m_scriptGate = std::make_shared<int>(0);

@@ -509,6 +509,12 @@ void CTervikView::ShowEditContextMenu(const QPoint& globalPos)
         {0, nullptr, 0},
         {32849, "Отменить  \tAlt+Backspace", IdmUndo},
     };
+    // Program A's inserts, in a submenu after the editing commands.
+    static const Item insertsA[] = {
+        {32855, "Из базы данных", 0},
+        {32856, "Из списка фрагментов", 0},
+        {32857, "Из сборника пунктов", 0},
+    };
     QMenu menu(this);
     const bool programB = IsProgramB();
     const Item* begin = programB ? itemsB : itemsA;
@@ -523,6 +529,12 @@ void CTervikView::ShowEditContextMenu(const QPoint& globalPos)
         // Program A greys the rows of its command map by the engine's status.
         if (!programB && item->idm != 0 && item->idm != IdmUndo)
             action->setEnabled(IsEditCommandEnabled(item->idm));
+    }
+    if (!programB) {
+        menu.addSeparator();
+        QMenu* inserts = menu.addMenu(QStringLiteral("Специальная вставка"));
+        for (const Item& item : insertsA)
+            inserts->addAction(QString::fromUtf8(item.text))->setData(item.id);
     }
     QAction* chosen = menu.exec(globalPos);
     if (chosen)

@@ -39,6 +39,7 @@ const DictionaryRow kDictionaryRows[] = {
 
 const char* const kTextObtainingFailed = "Text obtaining failed";
 const char* const kTextChangingFailed = "Text changing failed";
+const char* const kInsertNeedsEditing = "Вставить текст можно только в режиме правки текста документа.";
 
 // The warning texts of an insert whose folder is missing.
 void AbsentFolderTexts(int command, const QString& folder, QString* heading, QString* advice)
@@ -176,13 +177,27 @@ void CTervikView::InsertChosenText(int command)
         ViewServices().ShowAbsentData(heading, advice);
         return;
     }
+    if (!PageTakesInsert())
+        return;
     QString text;
-    if (!ViewServices().ChooseInsertText(*this, command, &text))
+    // Nothing chosen: nothing changes.
+    if (!ViewServices().ChooseInsertText(*this, command, &text) || text.isEmpty())
         return;
     // A value of the database goes in only while the template's database is open.
     if (command == Cmd(CommandId::InsertFromDatabase) && !(m_pDocument && m_pDocument->m_pTemplateDb))
         return;
     m_domDocument.ReplaceSelectionText(text);
+}
+
+bool CTervikView::PageTakesInsert()
+{
+    // A page shown to be read (composing, changing the template) would show
+    // the text until it is composed again and then lose it: the text goes
+    // only into a page whose text is edited by hand.
+    if (HasPage() && m_editable)
+        return true;
+    ShowMessage(QString::fromUtf8(view_spell_commands::kInsertNeedsEditing), MsgButtons::Ok, MsgIcon::Information);
+    return false;
 }
 
 // ---- the dictionaries -------------------------------------------------------------------

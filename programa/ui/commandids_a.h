@@ -50,6 +50,13 @@ enum class CommandIdA : int {
     HomePage = 151,                   // "Домашняя страница программы"
     AppAbout = 57664,                 // "&О программе"
 
+    // The view's inserts at the selection ("Специальная вставка" of the
+    // text-edit mode's context menu): a value of the reference database, an
+    // element of a fragment list, a clause of the clause collection.
+    InsertFromDatabase = 32855,       // "Из базы данных"
+    InsertFromFragmentList = 32856,   // "Из списка фрагментов"
+    InsertFromClauses = 32857,        // "Из сборника пунктов"
+
     // Keys: paste (Ctrl+V, Shift+Insert).
     EditPaste = 57637,
 

@@ -21,6 +21,7 @@
 #include "model/ui/desktopopener.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
+#include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -32,9 +33,6 @@
 #include "programa/ui/tervikapp.h"
 
 namespace {
-
-// The maker's home page (command 151).
-const char* const kHomePage = "https://tervik.example/";
 
 // Commands that only a document window's view or document can carry out:
 // without a document window they are greyed.
@@ -97,11 +95,6 @@ QIcon ToolIcon(QStyle::StandardPixmap kind)
     return QIcon(image);
 }
 
-void NotYetAvailable()
-{
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-}
-
 } // namespace
 
 // ---- actions and menus ------------------------------------------------------------------------
@@ -111,9 +104,9 @@ QAction* CMainFrame::MakeAction(int id, const QString& text)
     auto* action = new QAction(text, this);
     action->setData(id);
     action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    // A command that nobody handles does nothing.
     connect(action, &QAction::triggered, this, [this, id] {
-        if (!RouteCommand(id))
-            NotYetAvailable();
+        RouteCommand(id);
         UpdateCommandUI();
     });
     if (!m_actions.contains(id))
@@ -482,7 +475,7 @@ bool CMainFrame::OnCmdMsg(int id)
     switch (id) {
     case Cmd(CommandIdA::TemplateLibrary): RunSharedTemplateLibrary(shared, 0); return true;
     case Cmd(CommandId::Help): RunSharedTemplateLibrary(shared, 1); return true;
-    case Cmd(CommandIdA::HomePage): OpenPageInUserProgram(QUrl(QString::fromLatin1(kHomePage))); return true;
+    case Cmd(CommandIdA::HomePage): OpenPageInUserProgram(QUrl(MakerWebSite())); return true;
     case Cmd(CommandIdA::RegisterOwner): OnRegisterOwner(); return true;
     // The register (132) and control (133) pages go on to the application.
     case Cmd(CommandIdA::RegisterFilter): OnRegisterFilter(); return true;

@@ -63,6 +63,10 @@ public:
         return RunStructureEditorDialog(view, itemCode, withParent);
     }
     bool RunStyleList(CTervikView& view) override { return RunStyleListDialog(view); }
+    bool ChooseInsertText(CTervikView& view, int command, QString* text) override
+    {
+        return ChooseInsertTextByCommand(command, view.window(), text);
+    }
     bool RunVariablesList(CTervikView& view, bool& changed) override
     {
         return RunTreeCheckChange(view.GetDocument(), 0, &view, &changed, nullptr);

@@ -1,13 +1,15 @@
 // Program A's own view commands: registering the document, the style list,
 // the question commands F2, F3, F4 (which serve the register pages as well),
 // Alt+1 and Alt+2, the "Режим" menu with the clearing of the edit buffer, the
-// dialog editor and window.external's Stand, with their update handlers.
+// dialog editor, the search, the inserts and window.external's Stand, with
+// their update handlers.
 #include <QAction>
 #include <cmath>
 #include <limits>
 
 #include "editor/structurecode.h"
 #include "htmlview/editcommands.h"
+#include "htmlview/pagescripts.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewglobals.h"
@@ -104,6 +106,10 @@ bool CTervikView::OnCommandA(int id)
     case Cmd(CommandIdA::PageAndFooters):
     case Cmd(CommandIdA::PageSetup): NewPageSetup(); return true;
     case Cmd(CommandIdA::HeaderAndFooter): SetHeaderAndFooter(); return true;
+    case Cmd(CommandIdA::Find): OnFind(); return true;
+    case Cmd(CommandIdA::InsertFromDatabase):
+    case Cmd(CommandIdA::InsertFromFragmentList):
+    case Cmd(CommandIdA::InsertFromClauses): OnInsertTextA(id); return true;
     default: return false;
     }
 }
@@ -389,4 +395,32 @@ void CTervikView::OnQuestionsAgain()
         return;
     }
     RunQuestions(start, true);
+}
+
+// ---- inserts ---------------------------------------------------------------------------------
+
+void CTervikView::OnInsertTextA(int command)
+{
+    // The same three choosers as program B's 113, 114 and 115, without their folder check.
+    int chooser = 0;
+    switch (command) {
+    case Cmd(CommandIdA::InsertFromDatabase): chooser = Cmd(CommandId::InsertFromDatabase); break;
+    case Cmd(CommandIdA::InsertFromFragmentList): chooser = Cmd(CommandId::InsertFromFragmentList); break;
+    case Cmd(CommandIdA::InsertFromClauses): chooser = Cmd(CommandId::InsertFromClauses); break;
+    default: return;
+    }
+    g_pActiveDoc = m_pDocument;
+    if (!PageTakesInsert())
+        return;
+    QString text;
+    // Nothing chosen: nothing changes.
+    if (!ViewServices().ChooseInsertText(*this, chooser, &text) || text.isEmpty())
+        return;
+    // Pasted as plain text at the selection, when the page's editor takes it
+    // (the page may have gone out of the text-edit mode while the dialog ran).
+    RunScript(QStringLiteral("(function (t) { var s = window.getSelection();"
+                             " if (!s || !s.rangeCount || !document.queryCommandSupported('insertText')"
+                             " || !document.queryCommandEnabled('insertText')) return false;"
+                             " return document.execCommand('insertText', false, t); })(%1)")
+                  .arg(ScriptString(text)));
 }

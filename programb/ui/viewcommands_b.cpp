@@ -1,17 +1,14 @@
 // Program B's document commands of the view: the date and number or the
 // period, the question wizard from the first or the last page, the dialog
-// editor, the current variables, the search, the structure editor and the
+// editor, the current variables, the search (the find bar both programs
+// share, htmlview/ui/findbar.h), the structure editor and the
 // three switches (developer mode, questions on opening, autosave), filing into
 // the binder and opening the active document's binder, with their update
 // handlers. Most of them are disabled while the text is edited by hand.
 #include <QAction>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QWebEnginePage>
 
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
-#include "htmlview/ui/webengine.h"
 #include "htmlview/viewglobals.h"
 #include "model/templateroot.h"
 #include "platform/commandids.h"
@@ -186,18 +183,6 @@ void CTervikView::OnTemplateStructure()
         m_pDocument->m_bEditBufferChanged = 1;
         m_pDocument->AutoSave();
     }
-}
-
-void CTervikView::OnFind()
-{
-    // The page engine searches without a dialog of its own: the text is asked for here.
-    if (!m_page || !HasPage())
-        return;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, QStringLiteral("Найти"), QStringLiteral("Найти:"), QLineEdit::Normal, QString(), &ok);
-    if (ok && !text.isEmpty())
-        m_page->findText(text);
 }
 
 void CTervikView::OnDeveloperModeB()

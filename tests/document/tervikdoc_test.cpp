@@ -123,7 +123,8 @@ TEST(TervikDoc, UnreadableFilesFailTheLoadAndLeaveTheDocument)
     const Case cases[] = {
         {"outdated", TemplateBytes(QStringLiteral("ADF3.0"), QStringLiteral("файл")), false, "Outdated format"},
         {"newer", TemplateBytes(QStringLiteral("ADF5.0"), QStringLiteral("файл")), false,
-         "Для работы с этим шаблоном нужно установить последнюю версию программы."},
+         "Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+         "Обновление доступно на сайте https://tervik.example/"},
         {"unknown", TemplateBytes(QStringLiteral("ADF9"), QStringLiteral("файл")), false, "Unknown format"},
         {"truncated", good.left(good.size() - 3), false, nullptr},
         {"cut in the tag", good.left(5), false, nullptr},

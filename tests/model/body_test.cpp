@@ -80,7 +80,8 @@ TEST(Body, VersionTags)
         {"ADF4.0", nullptr},
         {"ADF4.5", nullptr},
         {"ADF3.0", "Outdated format"},
-        {"ADF5.0", "Для работы с этим шаблоном нужно установить последнюю версию программы."},
+        {"ADF5.0", "Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+         "Обновление доступно на сайте https://tervik.example/"},
         {"adf4.0", "Unknown format"},
         {"ADF4.0 ", "Unknown format"},
         {"", "Unknown format"},

@@ -391,10 +391,10 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
         EXPECT_EQ(services.calls.join(QLatin1Char('|')), QString::fromUtf8(c.calls));
         EXPECT_EQ(Captions().join(QLatin1Char('|')), QString::fromUtf8(c.captions));
     }
-    // 130 belongs to another part of the program (203 opens the structure
-    // editor: structureeditor_open_test.cpp; 32786 the current variables:
-    // variables_command_test.cpp).
-    EXPECT_FALSE(view->OnCommand(Cmd(CommandIdA::Find)));
+    // 130 opens the find bar (find_insert_a_test.cpp), 203 the structure
+    // editor (structureeditor_open_test.cpp), 32786 the current variables
+    // (variables_command_test.cpp).
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandIdA::Find)));
 }
 
 TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)

@@ -306,10 +306,19 @@ TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     // (112, the spell check, is built: it opens its dialog.)
     // (788 and 790, the binders, are built: tests/programb_ui/filing_test.cpp.)
-    for (int id : {785, 113, 114, 115}) {
+    for (int id : {785}) {
         messages.Clear();
         frame.Action(id)->trigger();
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << id;
+    }
+    // The inserts (113 to 115) are built: in a page shown to be read they say why
+    // nothing goes in (tests/programb_ui/spell_viewcommands_test.cpp has the rest).
+    for (int id : {113, 114, 115}) {
+        messages.Clear();
+        frame.Action(id)->trigger();
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("Вставить текст можно только в режиме правки текста документа.")})
+            << id;
     }
 }
 

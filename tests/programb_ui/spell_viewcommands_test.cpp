@@ -10,12 +10,15 @@
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "htmlview/ui/findbar.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewglobals.h"
+#include "htmlview/viewmodes.h"
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "platform/commandids.h"
+#include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "composer/composer.h"
@@ -80,6 +83,7 @@ public:
     QString first = QStringLiteral("ru_RU"), second = QStringLiteral("en_US");
     int codeChanges = 0;
     QList<int> chosen;
+    bool choose = true; // false: the dialog cancelled
     QString text = QStringLiteral("вставка <b>&");
     QStringList warnings;
 
@@ -97,6 +101,8 @@ public:
     bool ChooseInsertText(CTervikView&, int command, QString* out) override
     {
         chosen << command;
+        if (!choose)
+            return false;
         *out = text;
         return true;
     }
@@ -159,6 +165,7 @@ TEST_F(ViewCommands, InsertsCheckTheirFolderAndPutPlainTextAtTheSelection)
     g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
     g_dataFolders.fragmentsFolder = g_dataFolders.dbFolder + QStringLiteral("missing/");
     ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Начало конец.")), nullptr);
+    g_appState.viewMode = ViewModeEditText; // the "&Правка" tab: the text edited by hand
     view = std::make_unique<CTervikView>(&doc);
     ASSERT_TRUE(viewtest::ShowFirstPage(*view));
 
@@ -190,6 +197,91 @@ TEST_F(ViewCommands, InsertsCheckTheirFolderAndPutPlainTextAtTheSelection)
     EXPECT_FALSE(viewtest::RunJs(*view, QStringLiteral("document.body.textContent"))
                      .toString()
                      .contains(QStringLiteral("Начало")));
+}
+
+// What the page holds as text.
+QString PageText(CTervikView& view)
+{
+    return viewtest::RunJs(view, QStringLiteral("document.body.textContent")).toString();
+}
+
+// The caret right after the word "Начало".
+bool CaretAfterStart(CTervikView& view)
+{
+    return viewtest::RunJs(view, QStringLiteral("(function(){ var w = document.evaluate(\"//text()[contains(.,'Начало')]\","
+                                                " document, null, 9, null).singleNodeValue; if (!w) return false;"
+                                                " var r = document.createRange(); r.setStart(w, w.data.indexOf('Начало') + 6);"
+                                                " r.collapse(true); var s = getSelection(); s.removeAllRanges(); s.addRange(r);"
+                                                " return true; })()"))
+        .toBool();
+}
+
+TEST_F(ViewCommands, InsertsPutTheChosenTextAtTheCaretAndNothingWhenNothingIsChosen)
+{
+    g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
+    g_dataFolders.fragmentsFolder = g_dataFolders.dbFolder;
+    ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Начало конец.")), nullptr);
+    g_appState.viewMode = ViewModeEditText;
+    view = std::make_unique<CTervikView>(&doc);
+    ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+    const QString before = PageText(*view);
+
+    // Cancelled, and OK with nothing chosen: nothing goes in.
+    for (bool choose : {false, true}) {
+        services.choose = choose;
+        services.text.clear();
+        ASSERT_TRUE(CaretAfterStart(*view));
+        view->OnSpellCommand(Cmd(CommandId::InsertFromFragmentList));
+    }
+    EXPECT_EQ(services.chosen, (QList<int>{114, 114}));
+    // Then a text chosen: the page's scripts run in order, so it alone stands
+    // at the caret once it shows.
+    services.choose = true;
+    services.text = QStringLiteral(" из списка");
+    ASSERT_TRUE(CaretAfterStart(*view));
+    view->OnSpellCommand(Cmd(CommandId::InsertFromFragmentList));
+    services.text = QStringLiteral(" из сборника");
+    ASSERT_TRUE(CaretAfterStart(*view));
+    view->OnSpellCommand(Cmd(CommandId::InsertFromClauses));
+    ASSERT_TRUE(WaitUntil([&] { return PageText(*view).contains(QStringLiteral("из сборника из списка")); }))
+        << PageText(*view).toStdString();
+    QString expected = before;
+    expected.replace(QStringLiteral("Начало конец"), QStringLiteral("Начало из сборника из списка конец"));
+    EXPECT_EQ(PageText(*view), expected);
+    EXPECT_TRUE(services.warnings.isEmpty());
+}
+
+TEST_F(ViewCommands, InsertIntoAPageThatIsNotEditedSaysWhy)
+{
+    g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
+    g_dataFolders.fragmentsFolder = g_dataFolders.dbFolder;
+    ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Начало конец.")), nullptr);
+    view = std::make_unique<CTervikView>(&doc); // the compose mode
+    ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+    const QString before = PageText(*view);
+    MessageRecorder messages;
+    for (int command : {113, 114, 115}) {
+        messages.Clear();
+        view->OnSpellCommand(command);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("Вставить текст можно только в режиме правки текста документа.")})
+            << command;
+    }
+    EXPECT_TRUE(services.chosen.isEmpty());
+    EXPECT_EQ(PageText(*view), before);
+}
+
+// Program B's 799 opens the find bar both programs share.
+TEST_F(ViewCommands, FindOpensTheFindBar)
+{
+    ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Начало конец.")), nullptr);
+    CTervikView::InstallProgramBCommands();
+    view = std::make_unique<CTervikView>(&doc);
+    ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+    EXPECT_EQ(view->FindBar(), nullptr);
+    ASSERT_TRUE(view->OnCommand(Cmd(CommandId::Find)));
+    ASSERT_NE(view->FindBar(), nullptr);
+    EXPECT_TRUE(view->FindBar()->isVisible());
 }
 
 } // namespace spell_view_commands_test

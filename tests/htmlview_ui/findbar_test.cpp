@@ -1,0 +1,159 @@
+// The find bar over the view's page: typing finds the text and selects it in
+// the page, Enter and "Найти далее" go on to the next occurrence and from the
+// top after the last, "С учетом регистра" passes over other letter cases, a
+// text the page does not hold is reported as not found, Escape hides the bar.
+// Every check of the page reads its selection through the page's own script.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "common/printqstring.h"
+#include "common/uitest.h"
+#include "htmlview/ui/findbar.h"
+#include "htmlview/ui/tervikview.h"
+#include "htmlview/viewglobals.h"
+#include "htmlview_ui/viewtest.h"
+#include "platform/program.h"
+#include "composer/composer.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+
+namespace findbar_test {
+
+using uitest::TypeKeys;
+using uitest::WaitUntil;
+using viewtest::RunJs;
+
+// The page's selection and where it begins in the page's text ("text@offset").
+const char* const kSelectionScript =
+    "(function () { var s = window.getSelection(); if (!s || !s.rangeCount) return '@-1';"
+    " var r = s.getRangeAt(0); var before = document.createRange();"
+    " before.setStart(document.body, 0); before.setEnd(r.startContainer, r.startOffset);"
+    " return s.toString() + '@' + before.toString().length; })()";
+
+struct Selection {
+    QString text;
+    int offset = -1;
+};
+
+class FindBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentProgram(ProgramId::A);
+        g_appState = CAppState();
+        g_browserIs7OrLater = 1;
+        InstallComposer();
+        ASSERT_NE(viewtest::MakeOneClauseTemplate(
+                      doc, QStringLiteral("Первый договор, второй ДОГОВОР и третий Договор; конец.")),
+                  nullptr);
+        view = std::make_unique<CTervikView>(&doc);
+        ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+        view->OnFind();
+        bar = view->FindBar();
+        ASSERT_NE(bar, nullptr);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        g_appState = CAppState();
+    }
+
+    Selection PageSelection()
+    {
+        const QStringList parts = RunJs(*view, QString::fromLatin1(kSelectionScript)).toString().split(QLatin1Char('@'));
+        return {parts.value(0), parts.value(1).toInt()};
+    }
+    // Waits for the bar's search to end in `state` with the page's selection
+    // `selected` (the bar ends a search by selecting its match).
+    bool Ends(CFindBar::State state, const QString& selected)
+    {
+        return WaitUntil([&] { return bar->GetState() == state && PageSelection().text == selected; });
+    }
+
+    CTervikDoc doc;
+    std::unique_ptr<CTervikView> view;
+    CFindBar* bar = nullptr;
+};
+
+TEST_F(FindBarTest, TypingFindsAndFindNextMovesOnToTheTopAgain)
+{
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->GetState(), CFindBar::State::Empty);
+    TypeKeys(bar->TextEdit(), QStringLiteral("договор"));
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("договор")));
+    EXPECT_EQ(bar->Matches(), 3);
+    EXPECT_EQ(bar->StateLabel()->text(), QStringLiteral("Найдено: 3"));
+    const int first = PageSelection().offset;
+
+    // Enter, then the button: each goes on to the next occurrence, whatever its case.
+    QTest::keyClick(bar->TextEdit(), Qt::Key_Return);
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("ДОГОВОР")));
+    const int second = PageSelection().offset;
+    QTest::mouseClick(bar->NextButton(), Qt::LeftButton);
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("Договор")));
+    const int third = PageSelection().offset;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_EQ(bar->StateLabel()->text(), QStringLiteral("Найдено: 3"));
+
+    // After the last one, the first again.
+    QTest::mouseClick(bar->NextButton(), Qt::LeftButton);
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("договор")));
+    EXPECT_EQ(PageSelection().offset, first);
+
+    // Escape hides the bar; the match stays selected.
+    QTest::keyClick(bar->TextEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(PageSelection().text, QStringLiteral("договор"));
+    // Opened again, the bar has the text, all of it selected to be typed over.
+    view->OnFind();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->TextEdit()->selectedText(), QStringLiteral("договор"));
+}
+
+TEST_F(FindBarTest, MatchCasePassesOverOtherLetterCases)
+{
+    QTest::mouseClick(bar->MatchCase(), Qt::LeftButton);
+    ASSERT_TRUE(bar->MatchCase()->isChecked());
+    TypeKeys(bar->TextEdit(), QStringLiteral("Договор"));
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("Договор")));
+    EXPECT_EQ(bar->Matches(), 1);
+    // The only one: find next stays on it.
+    QTest::keyClick(bar->TextEdit(), Qt::Key_Return);
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("Договор")));
+    EXPECT_EQ(bar->Matches(), 1);
+
+    // Without match case, the same text finds all three again.
+    QTest::mouseClick(bar->MatchCase(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found && bar->Matches() == 3; }));
+}
+
+TEST_F(FindBarTest, TextThatThePageDoesNotHoldIsNotFound)
+{
+    TypeKeys(bar->TextEdit(), QStringLiteral("второй"));
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("второй")));
+    // Another letter, and the page holds no such text: nothing stays selected.
+    TypeKeys(bar->TextEdit(), QStringLiteral("ж"));
+    ASSERT_TRUE(Ends(CFindBar::State::NotFound, QString()));
+    EXPECT_EQ(bar->Matches(), 0);
+    EXPECT_EQ(bar->StateLabel()->text(), QStringLiteral("Текст не найден"));
+    // Find next does not find it either.
+    QTest::mouseClick(bar->NextButton(), Qt::LeftButton);
+    ASSERT_TRUE(Ends(CFindBar::State::NotFound, QString()));
+    // The letter taken back: found again, the state cleared.
+    QTest::keyClick(bar->TextEdit(), Qt::Key_Backspace);
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("второй")));
+    EXPECT_EQ(bar->StateLabel()->text(), QStringLiteral("Найдено: 1"));
+    // An empty text searches nothing.
+    bar->TextEdit()->clear();
+    EXPECT_EQ(bar->GetState(), CFindBar::State::Empty);
+    EXPECT_EQ(bar->StateLabel()->text(), QString());
+}
+
+} // namespace findbar_test
