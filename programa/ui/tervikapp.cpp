@@ -23,6 +23,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
+#include "model/ui/filedialogfit.h"
 #include "model/usersettings.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
@@ -295,6 +296,7 @@ void InstallVariableListChooser()
 bool CTervikApp::InitInstance(const QStringList& arguments)
 {
     InstallQtTranslations();
+    InstallFileDialogFit();
     if (!CheckRussianLocale())
         return false;
 
