@@ -1,5 +1,7 @@
 #include "htmlview/pagetext.h"
 
+#include <cmath>
+
 #include "fields/parser.h"
 #include "model/htmltext.h"
 #include "model/shell.h"
@@ -158,6 +160,27 @@ QString BuildStandalonePage(const QString& bodyHtml, const CPun& setup)
                           "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") +
            QString::asprintf("'width:%fmm;'", double(width)) + QStringLiteral("><TBODY><TR><TD>") + body +
            QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
+}
+
+QString FramedEditPage(const QString& page, const CPun& setup)
+{
+    if (!std::isfinite(setup.real1) || setup.real1 < 1)
+        return page;
+    const int top = setup.val4, right = setup.val3, bottom = setup.val2, left = setup.val5;
+    const int height = qMax(0, int(setup.val0) - top - bottom);
+    // The desk keeps 12 pixels around the sheet, also when the window is
+    // narrower than the sheet (auto margins are 0 then).
+    const QString style = QStringLiteral("<STYLE id=\"tervik-sheet\">HTML {background-color: #ABABAB; "
+                                         "padding: 0 12px;} ") +
+                          QString::asprintf("BODY {background-color: #FFFFFF; width: fit-content; min-height: %dmm; "
+                                            "margin: 12px auto; padding: %dmm %dmm %dmm %dmm; "
+                                            "border: 1px solid #646464; box-shadow: 3px 3px 4px #646464;}",
+                                            height, top, right, bottom, left) +
+                          QStringLiteral("</STYLE>");
+    const qsizetype headEnd = page.indexOf(QLatin1String("</HEAD>"), 0, Qt::CaseInsensitive);
+    if (headEnd < 0)
+        return style + page;
+    return page.left(headEnd) + style + page.mid(headEnd);
 }
 
 QString ExtractBodyHtml(const QString& pageHtml)

@@ -32,6 +32,13 @@ const CPun& HeaderFooterDefinition(const CTervikDoc& doc, int index);
 QString FormatPageParam(const CPun& setup, int n);
 
 
+// The edit mode's page (its print form) shown on the sheet of the compose
+// mode: the grey desk, the white sheet with its frame and the page set-up's
+// margins around the text. Only a style before the head's end is added: the
+// body, which is what the edited text keeps, stays as it is. A record without
+// a usable width leaves the page as it is.
+QString FramedEditPage(const QString& page, const CPun& setup);
+
 // The absolutely positioned DIV of a printed page's header (footer = false)
 // or footer, before its fields are expanded.
 QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer);

@@ -190,8 +190,9 @@ QList<RibbonControl> MakeRibbonControls()
             "Переписать текущий текст текстом, который генерируется текущим шаблоном", "synchronise", Img(325, 11),
             Img(302, 15));
     w.Group(kTabEdit, kGroupClipboard, "Буфер обмена");
-    w.Large(57637, RibbonKind::Button, "Paste", "Insert Clipboard contents", "paste", Img(301, 0), Img(106, 0));
-    w.Small(57635, "Cut", "", "cut", {}, Img(106, 1));
+    w.Large(57637, RibbonKind::Button, "Paste", "Insert Clipboard contents", "paste", Img(301, 0), Img(106, 0)).keyTip =
+        QStringLiteral("V");
+    w.Small(57635, "Cut", "", "cut", {}, Img(106, 1)).keyTip = QStringLiteral("X");
     w.Small(57634, "Copy", "", "copy", {}, Img(106, 2));
     w.Small(57643, "Undo", "", "undo", {}, Img(300, 6));
     w.Group(kTabEdit, kGroupFormatting, "Форматирование");
@@ -338,6 +339,60 @@ RibbonGroupLayout GroupLayout(int groupId)
     case kGroupFormatting: return RibbonGroupLayout::Rows;
     default: return RibbonGroupLayout::Columns;
     }
+}
+
+QChar MnemonicOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).isLetterOrNumber() ? caption.at(i + 1).toUpper() : QChar();
+    }
+    return QChar();
+}
+
+QStringList AssignKeyTips(const QStringList& captions, const QStringList& fixed)
+{
+    QStringList tips(captions.size());
+    QStringList taken;
+    // The table's own tips first, then the mnemonics, then the letters.
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const QString own = i < fixed.size() ? fixed.at(i).toUpper() : QString();
+        if (!own.isEmpty() && !taken.contains(own)) {
+            tips[i] = own;
+            taken.append(own);
+        }
+    }
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const QChar mnemonic = MnemonicOf(captions.at(i));
+        if (tips.at(i).isEmpty() && !mnemonic.isNull() && !taken.contains(QString(mnemonic))) {
+            tips[i] = QString(mnemonic);
+            taken.append(tips.at(i));
+        }
+    }
+    int digit = 1;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        if (!tips.at(i).isEmpty())
+            continue;
+        for (const QChar c : ShownCaption(captions.at(i))) {
+            const QString letter = QString(c.toUpper());
+            if (c.isLetter() && !taken.contains(letter)) {
+                tips[i] = letter;
+                break;
+            }
+        }
+        while (tips.at(i).isEmpty()) {
+            const QString number = QString::number(digit++);
+            if (!taken.contains(number))
+                tips[i] = number;
+        }
+        taken.append(tips.at(i));
+    }
+    return tips;
 }
 
 QString ShownCaption(const QString& caption)

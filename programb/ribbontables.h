@@ -45,6 +45,8 @@ struct RibbonControl {
     RibbonImage smallImage;
     // Shown only when the browser engine counts as version 7 or later.
     bool needsBrowser7 = false;
+    // The key tip the table gives the control ("" none: one is chosen).
+    QString keyTip;
 };
 
 // Every control of the three tabs, tab by tab, group by group, in order.
@@ -72,6 +74,15 @@ RibbonGroupLayout GroupLayout(int groupId);
 // A caption as shown: "&" marks the next letter as the mnemonic and is not
 // shown ("&&" shows one "&").
 QString ShownCaption(const QString& caption);
+
+// The letter that "&" marks in a caption, in upper case; null when none.
+QChar MnemonicOf(const QString& caption);
+
+// The key tips of the controls of one level (the tab row, or one tab's
+// controls), one per caption, all different: the tip the table gives, else
+// the caption's mnemonic, else the first letter of the caption not taken yet,
+// else a digit; in upper case. `fixed[i]` is control i's own tip ("" none).
+QStringList AssignKeyTips(const QStringList& captions, const QStringList& fixed);
 
 // The application button at the left of the tab row and the help button at
 // its right end.

@@ -241,6 +241,7 @@ void CSpellLanguages::Load(const QString& code1, const QString& code2, const Spe
                            EngineFactory factory)
 {
     const QString codes[2] = {code1, code2};
+    m_shippedWords.clear();
     for (int i = 0; i < 2; ++i) {
         m_engines[i].reset();
         if (!IsSafeLanguageCode(codes[i]))
@@ -250,8 +251,22 @@ void CSpellLanguages::Load(const QString& code1, const QString& code2, const Spe
         if (dic.isEmpty() || aff.isEmpty())
             continue;
         std::unique_ptr<ISpellEngine> engine = factory();
-        if (engine && engine->Open(aff, dic))
+        if (engine && engine->Open(aff, dic)) {
             m_engines[i] = std::move(engine);
+            ReadShippedWords(SpellDictionaryPath(folders, codes[i], QStringLiteral(".words")));
+        }
+    }
+}
+
+void CSpellLanguages::ReadShippedWords(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString word = line.trimmed();
+        if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')))
+            m_shippedWords.insert(word.toLower());
     }
 }
 
@@ -266,7 +281,7 @@ bool CSpellLanguages::Spell(const QString& word) const
     for (const auto& engine : m_engines)
         if (engine && engine->Spell(word))
             return true;
-    return false;
+    return !m_shippedWords.isEmpty() && m_shippedWords.contains(word.toLower());
 }
 
 QStringList CSpellLanguages::Suggest(const QString& word) const

@@ -9,6 +9,7 @@
 // "SET" line: UTF-8, KOI8-R, CP1251, ISO8859-x …) and its suggestions come
 // back from that encoding, both through iconv. A word that the encoding
 // cannot hold is not in that dictionary.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -50,7 +51,11 @@ SpellDictionaryFolders DefaultSpellDictionaryFolders();
 QString SpellDictionaryPath(const SpellDictionaryFolders& folders, const QString& code, const QString& extension);
 
 // The two chosen languages: up to two open dictionaries. A language whose
-// dictionary does not open is left out of the check.
+// dictionary does not open is left out of the check. Beside each dictionary
+// the program ships the words of legal Russian and the contract abbreviations
+// that the distribution's dictionary lacks ("<code>.words" in the same
+// folders: UTF-8, one word a line, "#" starts a comment line); a word there is
+// correct in any letter case. The user's own words stay in custom.dic.
 class CSpellLanguages {
 public:
     using EngineFactory = std::unique_ptr<ISpellEngine> (*)();
@@ -71,4 +76,6 @@ public:
 
 private:
     std::unique_ptr<ISpellEngine> m_engines[2];
+    void ReadShippedWords(const QString& path);
+    QSet<QString> m_shippedWords; // in lower case
 };

@@ -28,8 +28,11 @@ QString PreparePreviewLead(QString s)
         ReplaceFirst(s, QStringLiteral("VERTICAL-ALIGN:"), margins);
     ReplaceFirst(s, QStringLiteral("LINE-HEIGHT:"), QStringLiteral("LINE-NOHEIGHT:"));
     ReplaceFirst(s, QStringLiteral("FONT-SIZE:"), QStringLiteral("FONT-SIZE: 10pt; "));
-    ReplaceFirst(s, QStringLiteral("FONT-FAMILY:"), QStringLiteral("FONT-FAMILY: Tahoma; "));
-    ReplaceFirst(s, QStringLiteral("FONT face="), QStringLiteral("FONT face=Tahoma, "));
+    // Tahoma, with its stand-ins where it is not installed: a face list that
+    // runs out falls back to the engine's serif face.
+    ReplaceFirst(s, QStringLiteral("FONT-FAMILY:"), QStringLiteral("FONT-FAMILY: ") + kPreviewFaces + QStringLiteral("; "));
+    ReplaceFirst(s, QStringLiteral("FONT face="),
+                 QStringLiteral("FONT face=\"") + kPreviewFaces + QStringLiteral("\" data-face="));
     ReplaceFirst(s, QStringLiteral("<TD "), QStringLiteral("<DIV "));
     ReplaceFirst(s, QStringLiteral("justify;"), QStringLiteral("left;"));
     ReplaceFirst(s, QStringLiteral("=justify"), QStringLiteral("=left"));

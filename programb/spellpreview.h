@@ -7,6 +7,9 @@
 // page.
 #include <QString>
 
+// The faces of the preview: Tahoma, then its metric stand-ins.
+inline const QString kPreviewFaces = QStringLiteral("Tahoma, 'Liberation Sans', 'DejaVu Sans', sans-serif");
+
 // The text before the word from its paragraph's or cell's opening tag on,
 // its look changed for the preview, trimmed (TrimPreviewLead).
 QString PreparePreviewLead(QString lead);

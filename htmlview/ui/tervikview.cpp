@@ -188,7 +188,9 @@ void CTervikView::LoadPage(int mode)
         return;
     m_editable = mode == ViewModeEditText;
     if (m_editable) {
-        StreamHtml(m_pDocument->ComposePrintHtml(0));
+        // Program B keeps the sheet of its «Документ» mode while the text is edited.
+        const QString page = m_pDocument->ComposePrintHtml(0);
+        StreamHtml(IsProgramB() ? FramedEditPage(page, PageSetupRecord(*m_pDocument)) : page);
         return;
     }
     DeferredPage deferred;

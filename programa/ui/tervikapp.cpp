@@ -22,6 +22,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
+#include "model/ui/filedialogfit.h"
 #include "model/usersettings.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
@@ -255,6 +256,7 @@ void RemoveIfOwn(Services* (*install)(Services*), Services* own)
 bool CTervikApp::InitInstance(const QStringList& arguments)
 {
     InstallQtTranslations();
+    InstallFileDialogFit();
     if (!CheckRussianLocale())
         return false;
 

@@ -18,6 +18,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
+#include "model/ui/filedialogfit.h"
 #include "model/templateroot.h"
 #include "model/usersettings.h"
 #include "platform/commandids.h"
@@ -228,6 +229,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
 {
     m_bHandedOver = false;
     InstallQtTranslations();
+    InstallFileDialogFit();
     if (!CheckRussianLocale())
         return false;
 

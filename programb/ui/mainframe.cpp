@@ -569,7 +569,7 @@ void CMainFrame::UpdateAction(QAction* action)
         action->setChecked(m_nLoadLastDocument == 1);
         return;
     case Cmd(CommandIdB::QuickStyles): m_quickStyleHost->OnUpdateQuickStyles(m_ribbon, action); return;
-    case Cmd(CommandIdB::ChangeStyle): return; // the button keeps the state of a handled command
+    case Cmd(CommandIdB::ChangeStyle): m_quickStyleHost->OnUpdateChangeStyle(m_ribbon, action); return;
     default: action->setEnabled(true); return;
     }
 }

@@ -6,6 +6,7 @@
 #include "htmlview/ui/tervikview.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "programb/commandids_b.h"
 #include "programb/ui/mainframe.h"
 #include "programb/ui/ribbonbar.h"
 #include "document/tervikdoc.h"
@@ -41,6 +42,16 @@ void CQuickStyleTableHost::OnUpdateQuickStyles(CRibbonBar* ribbon, QAction* acti
         ribbon->SetCheckedQuickStyle(update.checkedItem);
     if (action)
         action->setEnabled(update.enabled);
+}
+
+void CQuickStyleTableHost::OnUpdateChangeStyle(CRibbonBar* ribbon, QAction* action)
+{
+    if (!StylesFileExists() || !m_frame.ActiveDocument())
+        return;
+    if (action)
+        action->setText(QStringLiteral("Изменить стиль"));
+    if (ribbon)
+        ribbon->SetGroupCaptionOf(Cmd(CommandIdB::ChangeStyle), QStringLiteral("Стили"));
 }
 
 bool CQuickStyleTableHost::StylesFileExists() const

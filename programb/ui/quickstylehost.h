@@ -30,6 +30,10 @@ public:
     void OnUpdateQuickStyles(CRibbonBar* ribbon, QAction* action);
     // Command 1147.
     void OnChangeStyle() { m_quickStyles.OnChangeStyle(); }
+    // The update of 1147: with the styles file and an active document, the
+    // button reads "Изменить стиль" and its group "Стили". The button's
+    // enabled state stays as it is.
+    void OnUpdateChangeStyle(CRibbonBar* ribbon, QAction* action);
 
     const CQuickStyles& QuickStyles() const { return m_quickStyles; }
     StyleTableSet& StyleTables() { return m_styleTable; }

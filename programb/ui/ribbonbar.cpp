@@ -1,16 +1,19 @@
 #include "programb/ui/ribbonbar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
-#include <algorithm>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -18,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "model/body.h"
 #include "platform/commandids.h"
@@ -93,6 +97,43 @@ struct CRibbonBar::Private {
     QList<QAction*> ownActions; // stand-ins when the lookup has no action
     bool minimized = false;
 
+    // A group of a panel and how far it has shrunk: 0 as built, 1 large
+    // buttons small and without captions, 2 one button that drops the
+    // group's controls down.
+    struct Group {
+        int id = 0;
+        QFrame* frame = nullptr;
+        QWidget* body = nullptr;          // the controls
+        QLabel* caption = nullptr;
+        QToolButton* collapsed = nullptr; // the group as one button
+        QFrame* dropDown = nullptr;       // holds the body while collapsed
+        QList<QToolButton*> large;        // large buttons (caption under a 32-pixel icon)
+        QList<QToolButton*> beside;       // small buttons with their caption beside
+        int level = 0;
+    };
+    QList<QList<Group>> groups; // per panel
+    int fittedWidth = -1;
+    int fittedPanel = -1;
+    void SetLevel(Group& group, int level);
+    int NeededWidth(int panel);
+    void Fit(bool force = false);
+    Group* GroupOf(int controlId);
+
+    // Key tips.
+    struct KeyTip {
+        QString tip;
+        QPointer<QWidget> target;
+        std::function<void()> run;
+    };
+    QHash<QWidget*, QPair<QString, QString>> tipSources; // control: caption, the table's tip
+    QList<KeyTip> keyTips;
+    QList<QLabel*> tipLabels;
+    int tipLevel = 0; // 0 none, 1 the tab row, 2 a tab's controls
+    bool altAlone = false;
+    void ShowTips(int level);
+    void HideTips();
+    bool OnTipKey(QKeyEvent* event);
+
     QAction* Action(int id)
     {
         QAction* action = actions ? actions(id) : nullptr;
@@ -109,7 +150,7 @@ struct CRibbonBar::Private {
     QWidget* MakeControl(const QList<RibbonControl>& rows, qsizetype at, QWidget* parent);
     QMenu* MakeEntryMenu(const QList<RibbonControl>& rows, qsizetype at, QWidget* parent);
     QWidget* MakeQuickStyles(const RibbonControl& row, QWidget* parent);
-    QWidget* MakeGroup(const QList<RibbonControl>& rows, qsizetype from, qsizetype to, QWidget* parent);
+    QWidget* MakeGroup(const QList<RibbonControl>& rows, qsizetype from, qsizetype to, QWidget* parent, Group& group);
     void Pick(int item);
 };
 
@@ -186,7 +227,10 @@ QWidget* CRibbonBar::Private::MakeQuickStyles(const RibbonControl& row, QWidget*
     list->setObjectName(RibbonObjectName(row.id));
     list->setModel(quickStylesModel);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A one-pixel border: with the two of a sunken box, the viewport held
+    // two of the 72-pixel styles and an empty slot.
     list->setFrameShape(QFrame::Box);
+    list->setFrameShadow(QFrame::Plain);
     list->setToolTip(ShownCaption(row.caption));
     layout->addWidget(list, 1);
     if (!quickStyles)
@@ -204,8 +248,10 @@ QWidget* CRibbonBar::Private::MakeQuickStyles(const RibbonControl& row, QWidget*
     more->setObjectName(QStringLiteral("quickStylesMore"));
     more->setArrowType(Qt::DownArrow);
     more->setPopupMode(QToolButton::InstantPopup);
+    // The list keeps a pixel beyond its whole items: the list view wraps an
+    // item that would end on the viewport's last pixel.
     for (QToolButton* button : {up, down, more}) {
-        button->setFixedSize(16, kQuickStylesInRibbon.height() / 3);
+        button->setFixedSize(15, kQuickStylesInRibbon.height() / 3);
         button->setAutoRaise(true);
         buttons->addWidget(button);
     }
@@ -267,7 +313,11 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
 {
     const RibbonControl& row = rows.at(at);
     switch (row.kind) {
-    case RibbonKind::Gallery: return MakeQuickStyles(row, parent);
+    case RibbonKind::Gallery: {
+        QWidget* gallery = MakeQuickStyles(row, parent);
+        tipSources.insert(gallery, {row.caption, row.keyTip});
+        return gallery;
+    }
     case RibbonKind::ComboBox: {
         const bool face = row.id == Cmd(CommandId::FontFace);
         auto* box = new CGalleryComboBox(face ? kFontFaceDropDown : kFontSizeDropDown,
@@ -286,6 +336,7 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
         }
         FollowActionState(box, Action(row.id));
         FollowActionState(box->view(), Action(face ? 2773 : 2716));
+        tipSources.insert(box, {row.caption, row.keyTip});
         return box;
     }
     case RibbonKind::Entry:
@@ -296,6 +347,7 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
     }
     auto* button = new CRibbonButton(Action(row.id), row.caption, parent);
     button->setObjectName(RibbonObjectName(row.id));
+    tipSources.insert(button, {row.caption, row.keyTip});
     button->setToolTip(RibbonTooltip(row));
     button->setIcon(RibbonIcon(row.image));
     if (row.large) {
@@ -314,9 +366,10 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
     return button;
 }
 
-// A group: its controls in columns (or rows) over its caption.
+// A group: its controls in columns (or rows) over its caption; collapsed, one
+// button under its caption that drops the controls down.
 QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizetype from, qsizetype to,
-                                        QWidget* parent)
+                                        QWidget* parent, Group& group)
 {
     const RibbonControl& first = rows.at(from);
     const RibbonGroupLayout kind = GroupLayout(first.group);
@@ -326,9 +379,12 @@ QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizet
     auto* outer = new QVBoxLayout(frame);
     outer->setContentsMargins(3, 3, 3, 1);
     outer->setSpacing(1);
-    auto* body = new QHBoxLayout;
+    auto* content = new QWidget(frame);
+    content->setObjectName(QStringLiteral("groupBody"));
+    auto* body = new QHBoxLayout(content);
+    body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(2);
-    outer->addLayout(body, 1);
+    outer->addWidget(content, 1);
 
     const Qt::Alignment columnAlignment = kind == RibbonGroupLayout::Centred ? Qt::AlignVCenter : Qt::AlignTop;
     if (kind == RibbonGroupLayout::Rows) {
@@ -344,7 +400,7 @@ QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizet
         body->addLayout(grid);
         bool firstButton = true;
         for (qsizetype i = from; i < to; ++i) {
-            QWidget* control = MakeControl(rows, i, frame);
+            QWidget* control = MakeControl(rows, i, content);
             if (!control)
                 continue;
             if (rows.at(i).kind == RibbonKind::ComboBox) {
@@ -363,12 +419,18 @@ QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizet
         int smallInColumn = 0;
         for (qsizetype i = from; i < to; ++i) {
             const RibbonControl& row = rows.at(i);
-            QWidget* control = MakeControl(rows, i, frame);
+            QWidget* control = MakeControl(rows, i, content);
             if (!control)
                 continue;
             const bool small = !row.large && row.kind != RibbonKind::Gallery;
+            if (auto* button = qobject_cast<QToolButton*>(control)) {
+                if (row.large)
+                    group.large.append(button);
+                else if (button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                    group.beside.append(button);
+            }
             if (row.newColumn && body->count() > 0) {
-                auto* line = new QFrame(frame);
+                auto* line = new QFrame(content);
                 line->setFrameShape(QFrame::VLine);
                 line->setFrameShadow(QFrame::Sunken);
                 body->addWidget(line);
@@ -399,7 +461,156 @@ QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizet
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText).darker(130));
     caption->setPalette(palette);
     outer->addWidget(caption);
+
+    // The group as one button (shown once the group has collapsed): the icon
+    // of its first control over its caption; it drops the controls down.
+    auto* collapsed = new QToolButton(frame);
+    collapsed->setObjectName(RibbonObjectName(first.group) + QStringLiteral("collapsed"));
+    collapsed->setText(ShownCaption(first.groupCaption));
+    collapsed->setToolTip(ShownCaption(first.groupCaption));
+    for (qsizetype i = from; i < to; ++i)
+        if (HasRibbonPicture(rows.at(i).image)) {
+            collapsed->setIcon(RibbonIcon(rows.at(i).image));
+            break;
+        }
+    collapsed->setIconSize(QSize(32, 32));
+    collapsed->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    collapsed->setAutoRaise(true);
+    collapsed->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    collapsed->hide();
+    outer->insertWidget(0, collapsed, 1);
+    auto* dropDown = new QFrame(frame, Qt::Popup);
+    dropDown->setObjectName(RibbonObjectName(first.group) + QStringLiteral("dropDown"));
+    dropDown->setFrameShape(QFrame::StyledPanel);
+    auto* dropLayout = new QVBoxLayout(dropDown);
+    dropLayout->setContentsMargins(3, 3, 3, 3);
+    QObject::connect(collapsed, &QToolButton::clicked, dropDown, [collapsed, dropDown] {
+        dropDown->adjustSize();
+        dropDown->move(collapsed->mapToGlobal(QPoint(0, collapsed->height())));
+        dropDown->show();
+    });
+    // A command run from the drop-down closes it first.
+    for (CRibbonButton* button : content->findChildren<CRibbonButton*>())
+        button->SetClosesPopup(dropDown);
+
+    group.id = first.group;
+    group.frame = frame;
+    group.body = content;
+    group.caption = caption;
+    group.collapsed = collapsed;
+    group.dropDown = dropDown;
     return frame;
+}
+
+namespace {
+
+// Every layout below `layout` measures its items again, at once: a widget's
+// size hint is kept by its layout item until the widget asks for a new one.
+void InvalidateLayouts(QLayout* layout)
+{
+    if (!layout)
+        return;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (!item)
+            continue;
+        if (QLayout* inner = item->layout()) {
+            InvalidateLayouts(inner);
+        } else if (QWidget* widget = item->widget()) {
+            if (widget->layout())
+                InvalidateLayouts(widget->layout());
+            widget->updateGeometry();
+        }
+        item->invalidate();
+    }
+    layout->invalidate();
+}
+
+} // namespace
+
+void CRibbonBar::Private::SetLevel(Group& group, int level)
+{
+    if (group.level == level)
+        return;
+    const bool small = level >= 1;
+    for (QToolButton* button : group.large) {
+        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(small ? QSize(16, 16) : QSize(32, 32));
+        button->setSizePolicy(QSizePolicy::Preferred, small ? QSizePolicy::Preferred : QSizePolicy::Expanding);
+    }
+    for (QToolButton* button : group.beside)
+        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    const bool collapse = level >= 2;
+    if (collapse != (group.level >= 2)) {
+        auto* outer = static_cast<QVBoxLayout*>(group.frame->layout());
+        if (collapse) {
+            outer->removeWidget(group.body);
+            group.dropDown->layout()->addWidget(group.body);
+            group.body->show();
+        } else {
+            group.dropDown->hide();
+            group.dropDown->layout()->removeWidget(group.body);
+            group.body->setParent(group.frame);
+            outer->insertWidget(1, group.body, 1);
+            group.body->show();
+        }
+        group.collapsed->setVisible(collapse);
+        group.caption->setVisible(!collapse);
+    }
+    group.level = level;
+    InvalidateLayouts(group.frame->layout());
+    group.frame->updateGeometry();
+}
+
+int CRibbonBar::Private::NeededWidth(int panel)
+{
+    QWidget* page = panels->widget(panel);
+    if (!page || panel >= groups.size())
+        return 0;
+    const QMargins margins = page->layout()->contentsMargins();
+    int width = margins.left() + margins.right();
+    const QList<Group>& list = groups.at(panel);
+    for (const Group& group : list) {
+        InvalidateLayouts(group.frame->layout());
+        width += group.frame->sizeHint().width();
+    }
+    if (!list.isEmpty())
+        width += page->layout()->spacing() * int(list.size() - 1);
+    return width;
+}
+
+void CRibbonBar::Private::Fit(bool force)
+{
+    if (!panels)
+        return;
+    const int panel = panels->currentIndex();
+    if (panel < 0 || panel >= groups.size())
+        return;
+    const int available = q->width();
+    if (!force && available == fittedWidth && panel == fittedPanel)
+        return;
+    fittedWidth = available;
+    fittedPanel = panel;
+    QList<Group>& list = groups[panel];
+    for (Group& group : list)
+        SetLevel(group, 0);
+    // From the right: every group small first, then collapsed.
+    for (int level = 1; level <= 2 && NeededWidth(panel) > available; ++level)
+        for (qsizetype k = list.size() - 1; k >= 0 && NeededWidth(panel) > available; --k)
+            SetLevel(list[k], level);
+    panels->setMinimumWidth(NeededWidth(panel));
+    InvalidateLayouts(panels->widget(panel)->layout());
+    panels->widget(panel)->updateGeometry();
+}
+
+CRibbonBar::Private::Group* CRibbonBar::Private::GroupOf(int controlId)
+{
+    const QString name = RibbonObjectName(controlId);
+    for (QList<Group>& list : groups)
+        for (Group& group : list)
+            if (group.body->findChild<QWidget*>(name))
+                return &group;
+    return nullptr;
 }
 
 CRibbonBar::CRibbonBar(ActionLookup actions, QWidget* parent) : QWidget(parent), d(new Private)
@@ -408,7 +619,12 @@ CRibbonBar::CRibbonBar(ActionLookup actions, QWidget* parent) : QWidget(parent),
     d->q = this;
 }
 
-CRibbonBar::~CRibbonBar() { delete d; }
+CRibbonBar::~CRibbonBar()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    delete d;
+}
 
 bool CRibbonBar::Build()
 {
@@ -440,6 +656,7 @@ bool CRibbonBar::Build()
     d->appButton->setPopupMode(QToolButton::InstantPopup);
     d->appMenu = new CAppMenu([this](int id) { return d->Action(id); }, d->appButton);
     d->appButton->setMenu(d->appMenu);
+    d->tipSources.insert(d->appButton, {app.caption, QString()});
     rowLayout->addWidget(d->appButton);
 
     d->tabs = new QTabBar(row);
@@ -456,6 +673,7 @@ bool CRibbonBar::Build()
     helpButton->setObjectName(RibbonObjectName(help.id));
     helpButton->setIcon(RibbonIcon(help.image));
     helpButton->setIconSize(QSize(16, 16));
+    d->tipSources.insert(helpButton, {QString(), QString()});
     helpButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     rowLayout->addWidget(helpButton);
     layout->addWidget(row);
@@ -465,6 +683,7 @@ bool CRibbonBar::Build()
     d->panels->setObjectName(QStringLiteral("ribbonPanels"));
     const QList<RibbonControl> rows = RibbonControlsFor(g_browserIs7OrLater != 0);
     for (const RibbonTab& tab : RibbonTabs()) {
+        QList<Private::Group>& groups = d->groups.emplace_back();
         auto* panel = new QWidget(d->panels);
         panel->setObjectName(RibbonObjectName(tab.id));
         auto* panelLayout = new QHBoxLayout(panel);
@@ -479,7 +698,9 @@ bool CRibbonBar::Build()
             qsizetype end = i + 1;
             while (end < rows.size() && rows.at(end).tab == tab.id && rows.at(end).group == rows.at(i).group)
                 ++end;
-            panelLayout->addWidget(d->MakeGroup(rows, i, end, panel));
+            Private::Group group;
+            panelLayout->addWidget(d->MakeGroup(rows, i, end, panel, group));
+            groups.append(group);
             i = end;
         }
         panelLayout->addStretch(1);
@@ -504,19 +725,17 @@ bool CRibbonBar::Build()
     d->panelScroller->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(d->panelScroller);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    const auto fitPanel = [this](int index) {
-        if (QWidget* panel = d->panels->widget(index))
-            d->panels->setMinimumWidth(panel->sizeHint().width());
-    };
-    fitPanel(0);
+    d->Fit(true);
 
-    connect(d->tabs, &QTabBar::currentChanged, this, [this, fitPanel](int index) {
+    connect(d->tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index < d->panels->count()) {
             d->panels->setCurrentIndex(index);
-            fitPanel(index);
+            d->Fit(true);
         }
         Q_EMIT tabChanged(index);
     });
+    // Alt alone shows the key tips of the window that holds the ribbon.
+    qApp->installEventFilter(this);
     d->panels->setVisible(!d->minimized);
     d->panelScroller->setVisible(!d->minimized);
     return true;
@@ -581,6 +800,221 @@ void CRibbonBar::SetCheckedQuickStyle(int item)
     for (QListView* list : {static_cast<QListView*>(d->quickStyles), static_cast<QListView*>(d->quickStylesDropDown)})
         if (list)
             list->scrollTo(index);
+}
+
+bool CRibbonBar::SetGroupCaptionOf(int controlId, const QString& caption)
+{
+    Private::Group* group = d->GroupOf(controlId);
+    if (!group)
+        return false;
+    const QString shown = ShownCaption(caption);
+    if (group->caption->text() != shown) {
+        group->caption->setText(shown);
+        group->collapsed->setText(shown);
+        group->collapsed->setToolTip(shown);
+        d->Fit(true);
+    }
+    return true;
+}
+
+QString CRibbonBar::GroupCaptionOf(int controlId) const
+{
+    Private::Group* group = d->GroupOf(controlId);
+    return group ? group->caption->text() : QString();
+}
+
+void CRibbonBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    d->HideTips();
+    d->Fit();
+}
+
+// ---- key tips ------------------------------------------------------------------------
+
+void CRibbonBar::Private::HideTips()
+{
+    for (QLabel* label : tipLabels)
+        label->deleteLater();
+    tipLabels.clear();
+    keyTips.clear();
+    tipLevel = 0;
+}
+
+void CRibbonBar::Private::ShowTips(int level)
+{
+    HideTips();
+    if (!tabs)
+        return;
+    QList<QWidget*> targets;
+    QList<std::function<void()>> runs;
+    QStringList captions, fixed;
+    QList<QPoint> places; // the tip's centre, in the ribbon
+    auto add = [&](QWidget* target, const QString& caption, const QString& own, QPoint centre,
+                   std::function<void()> run) {
+        targets.append(target);
+        captions.append(caption);
+        fixed.append(own);
+        places.append(centre);
+        runs.append(std::move(run));
+    };
+    auto below = [this](QWidget* widget) {
+        return widget->mapTo(q, QPoint(widget->width() / 2, widget->height() - 4));
+    };
+    if (level == 1) {
+        add(appButton, tipSources.value(appButton).first, QString(), below(appButton),
+            [this] {
+                HideTips();
+                appButton->showMenu();
+            });
+        const QList<RibbonTab>& tabList = RibbonTabs();
+        for (int i = 0; i < tabs->count() && i < tabList.size(); ++i) {
+            const QRect rect = tabs->tabRect(i);
+            add(tabs, tabList.at(i).caption, QString(), tabs->mapTo(q, QPoint(rect.center().x(), rect.bottom() - 4)),
+                [this, i] {
+                    q->SetCurrentTab(i);
+                    if (minimized)
+                        HideTips();
+                    else
+                        ShowTips(2);
+                });
+        }
+        for (auto it = tipSources.cbegin(); it != tipSources.cend(); ++it)
+            if (it.key()->parentWidget() == appButton->parentWidget() && it.key() != appButton)
+                add(it.key(), it.value().first, it.value().second, below(it.key()), [target = it.key()] {
+                    if (auto* button = qobject_cast<QToolButton*>(target))
+                        button->click();
+                });
+    } else {
+        const int panel = panels->currentIndex();
+        if (panel < 0 || panel >= groups.size())
+            return;
+        for (const Group& group : groups.at(panel)) {
+            if (group.level >= 2) {
+                add(group.collapsed, group.caption->text(), QString(), below(group.collapsed),
+                    [this, button = group.collapsed] {
+                        HideTips();
+                        button->click();
+                    });
+                continue;
+            }
+            // The group's controls in their order on screen.
+            QList<QWidget*> controls;
+            for (auto it = tipSources.cbegin(); it != tipSources.cend(); ++it)
+                if (group.body->isAncestorOf(it.key()) && it.key()->isVisible())
+                    controls.append(it.key());
+            std::sort(controls.begin(), controls.end(), [this](QWidget* a, QWidget* b) {
+                const QPoint pa = a->mapTo(q, QPoint()), pb = b->mapTo(q, QPoint());
+                return pa.x() != pb.x() ? pa.x() < pb.x() : pa.y() < pb.y();
+            });
+            for (QWidget* control : controls) {
+                const auto& source = tipSources.value(control);
+                add(control, source.first, source.second, below(control), [this, control] {
+                    HideTips();
+                    if (auto* button = qobject_cast<QToolButton*>(control)) {
+                        if (button->popupMode() == QToolButton::InstantPopup && button->menu())
+                            button->showMenu();
+                        else
+                            button->click();
+                    } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+                        box->setFocus(Qt::ShortcutFocusReason);
+                    } else if (QListView* list = control->findChild<QListView*>()) {
+                        list->setFocus(Qt::ShortcutFocusReason);
+                    }
+                });
+            }
+        }
+    }
+    const QStringList tips = AssignKeyTips(captions, fixed);
+    for (qsizetype i = 0; i < tips.size(); ++i) {
+        auto* label = new QLabel(tips.at(i), q);
+        label->setObjectName(QStringLiteral("keyTip"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("QLabel{background:#FFFFE1;color:black;border:1px solid #767676;"
+                                            "padding:0px 3px;}"));
+        label->adjustSize();
+        QPoint at = places.at(i) - QPoint(label->width() / 2, label->height() / 2);
+        at.setX(qBound(0, at.x(), qMax(0, q->width() - label->width())));
+        at.setY(qBound(0, at.y(), qMax(0, q->height() - label->height())));
+        label->move(at);
+        label->show();
+        label->raise();
+        tipLabels.append(label);
+        keyTips.append({tips.at(i), targets.at(i), runs.at(i)});
+    }
+    tipLevel = level;
+}
+
+// A key while the tips show: a tip's letter runs it, Esc goes back a level;
+// every key is taken.
+bool CRibbonBar::Private::OnTipKey(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (tipLevel == 2)
+            ShowTips(1);
+        else
+            HideTips();
+        return true;
+    }
+    const QString typed = event->text().toUpper();
+    for (const KeyTip& tip : keyTips) {
+        const bool latin = tip.tip.size() == 1 && tip.tip.at(0).unicode() < 0x80;
+        if (typed == tip.tip || (latin && event->key() == tip.tip.at(0).unicode())) {
+            const std::function<void()> run = tip.run;
+            run();
+            return true;
+        }
+    }
+    return true;
+}
+
+bool CRibbonBar::KeyTipsShown() const { return d->tipLevel != 0; }
+
+QList<QPair<QString, QWidget*>> CRibbonBar::ShownKeyTips() const
+{
+    QList<QPair<QString, QWidget*>> shown;
+    for (const Private::KeyTip& tip : d->keyTips)
+        shown.append({tip.tip, tip.target.data()});
+    return shown;
+}
+
+bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
+        type != QEvent::WindowDeactivate)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !isVisible() || widget->window() != window())
+        return false;
+    if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate) {
+        d->altAlone = false;
+        d->HideTips();
+        return false;
+    }
+    // A key that nobody takes travels up the parents and comes here again:
+    // what is done with it here is the same every time.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress) {
+        if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+            d->altAlone = (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+            return d->tipLevel != 0;
+        }
+        d->altAlone = false;
+        if (d->tipLevel != 0)
+            return d->OnTipKey(key);
+        return false;
+    }
+    // Release: Alt alone shows the tips, or hides them.
+    if (key->key() == Qt::Key_Alt && d->altAlone) {
+        d->altAlone = false;
+        if (d->tipLevel != 0)
+            d->HideTips();
+        else
+            d->ShowTips(1);
+        return true;
+    }
+    return d->tipLevel != 0;
 }
 
 int CRibbonBar::CheckedQuickStyle() const

@@ -7,7 +7,14 @@
 // action); the ribbon makes no commands of its own. A pick in the quick-styles
 // gallery makes the item the gallery's current one and runs action 319; the
 // font boxes run no action: the view reads and fills them in its updates.
+//
+// A tab too wide for the window shrinks before it scrolls: from the right,
+// its groups first show their large buttons as small ones without captions,
+// then a group becomes one button that drops its controls down.
 #include <QWidget>
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <functional>
 
 class QAction;
@@ -65,6 +72,24 @@ public:
     void SetCheckedQuickStyle(int item);
     // The checked quick-styles item; -1 none.
     int CheckedQuickStyle() const;
+
+    // Gives the group that holds the control a new caption (the update of
+    // "Изменить стиль" names its group "Стили"). False when no group holds it.
+    bool SetGroupCaptionOf(int controlId, const QString& caption);
+    // The caption the group of the control shows; empty when none holds it.
+    QString GroupCaptionOf(int controlId) const;
+
+    // Key tips: Alt pressed and released alone shows a letter on the
+    // application button, each tab and help; a tab's letter selects the tab
+    // and shows the letters of its controls; a control's letter runs it. Esc
+    // goes back a level, a click or another window hides them.
+    bool KeyTipsShown() const;
+    // The shown tips and the controls they run (empty while none shows).
+    QList<QPair<QString, QWidget*>> ShownKeyTips() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // The user (or SetCurrentTab) selected another tab; -1: none.

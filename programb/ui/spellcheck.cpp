@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include "platform/notifier.h"
 #include "programb/spellchecker.h"
@@ -113,6 +115,14 @@ CDlgSpellingcheck::CDlgSpellingcheck(const QString& html, QString& lang1, QStrin
             m_preview = nullptr;
         } else {
             m_preview->SetHTML(QString());
+            // The word in question is scrolled into view whenever a passage shows.
+            connect(m_preview, &QWebEngineView::loadFinished, this, [this](bool ok) {
+                if (ok && m_preview)
+                    m_preview->page()->runJavaScript(
+                        QStringLiteral("(function(){var w=document.querySelector('font[color=red],font[color=blue]');"
+                                       "if(w)w.scrollIntoView({block:'center',inline:'nearest'});return !!w;})()"),
+                        QWebEngineScript::ApplicationWorld);
+            });
         }
         QString names = QStringLiteral(" ") + LanguageDisplayName(m_lang1);
         const QString second = LanguageDisplayName(m_lang2);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -34,6 +35,21 @@ const Key kKeys[][5] = {
     {{1185, "0", 19, true}, {1186, ",", 20, true}, {1189, ".", 17, true}, {1196, "+", 10, true}, {1224, "=", 18, true}},
 };
 const Key kBrackets[] = {{1192, "(", 14, false}, {1194, ")", 15, false}};
+
+// The key code of a typed character: the keypad's own characters; 0 for none.
+int CodeOfCharacter(QChar c)
+{
+    for (const auto& row : kKeys)
+        for (const Key& key : row)
+            if (c == QLatin1Char(key.text[0]) && key.text[1] == 0)
+                return key.code;
+    for (const Key& key : kBrackets)
+        if (c == QLatin1Char(key.text[0]))
+            return key.code;
+    if (c == QChar(0x2212)) // the minus sign
+        return 11;
+    return 0;
+}
 
 } // namespace
 
@@ -82,6 +98,7 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
             auto* button = new QPushButton(QString::fromLatin1(key.text), this);
             button->setObjectName(QStringLiteral("id%1").arg(key.id));
             button->setAutoDefault(false);
+            button->installEventFilter(this);
             if (key.keyFont)
                 button->setFont(keyFont);
             const int code = key.code;
@@ -94,6 +111,7 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
         auto* button = new QPushButton(QString::fromLatin1(key.text), this);
         button->setObjectName(QStringLiteral("id%1").arg(key.id));
         button->setAutoDefault(false);
+        button->installEventFilter(this);
         const int code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { OnCalculatorKey(code); });
         grid->addWidget(button, 4, 3 + b);
@@ -110,6 +128,9 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
 
     OkCancelButtons buttons;
     layout->addLayout(MakeOkCancelRow(this, &buttons));
+    // Typed keys reach the dialog whichever button holds the focus.
+    buttons.ok->installEventFilter(this);
+    buttons.cancel->installEventFilter(this);
 
     ShowExpression();
     buttons.ok->setFocus();
@@ -127,8 +148,49 @@ void CCalculator::ShowExpression()
     m_count->setText(QString::number(m_model.DigitCount()));
 }
 
+bool CCalculator::OnTypedKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        OnCalculatorKey(21);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QString before = m_model.expression;
+        OnCalculatorKey(18);
+        if (m_model.expression == before)
+            accept();
+        return true;
+    }
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const int code = CodeOfCharacter(text.at(0));
+    if (code == 0)
+        return false;
+    OnCalculatorKey(code);
+    return true;
+}
+
+void CCalculator::keyPressEvent(QKeyEvent* event)
+{
+    if (OnTypedKey(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
 bool CCalculator::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched != m_edit
+        && OnTypedKey(static_cast<QKeyEvent*>(event)))
+        return true;
     // The expression is changed only with the keys and the spin control.
     if (watched == m_edit && event->type() == QEvent::FocusIn) {
         if (QWidget* ok = findChild<QWidget*>(QStringLiteral("id1")))

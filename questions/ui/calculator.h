@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CCalculatorModel;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -18,9 +19,14 @@ public:
     QLabel* DigitCountLabel() const { return m_count; }
     // One key of the keypad by its code.
     void OnCalculatorKey(int code);
+    // A key typed on the keyboard: the keypad's characters and Backspace run
+    // their keys; Enter runs "=" while that changes the expression, then takes
+    // the expression as OK does. False for any other key.
+    bool OnTypedKey(const QKeyEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

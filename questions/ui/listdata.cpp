@@ -28,7 +28,8 @@ CListData::CListData(const QString& listName_, const QString& currentText, const
       listName(ListNameOf(listName_))
 {
     setObjectName(QStringLiteral("CListData"));
-    setWindowTitle(caption);
+    // A field without a label still names the list the dialog shows.
+    setWindowTitle(caption.trimmed().isEmpty() ? QStringLiteral("Список: ") + listName : caption);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_smallFont = fontMetrics().height() <= 16;
 

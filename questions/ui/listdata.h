@@ -1,5 +1,6 @@
 #pragma once
-// "Список" (program B " Список"): the values of a list file, to choose one,
+// The list dialog (captioned with the field's label, or "Список: <list name>"
+// for a field without one): the values of a list file, to choose one,
 // add, change or delete values (questions/listfile.h). The list file is
 // written after every change, so Cancel does not undo them. Opening the list
 // of a field whose text is not yet in the list adds the text at once. The

@@ -88,7 +88,8 @@ void BuildParamsDialog(QDialog* dialog, PageParameterControls& controls, ParamsL
     QLineEdit* typedSubtitle = MakeParamsEdit(names, controls, 1031);
     QLineEdit* sectionName = MakeParamsEdit(names, controls, 1032);
     QLineEdit* keptSubtitle = MakeParamsEdit(names, controls, 1033);
-    QCheckBox* subtitleCheck = MakeParamsCheck(names, controls, 1142, QStringLiteral("Check11"));
+    // Ticked: the subtitle is the user's own text; cleared: the program writes it.
+    QCheckBox* subtitleCheck = MakeParamsCheck(names, controls, 1142, QStringLiteral("Задать вручную"));
     HideParamsControl(sectionName);
     if (extract) {
         namesGrid->addWidget(MakeParamsLabel(names, QStringLiteral("Подзаголовок"), keptSubtitle), 1, 0);

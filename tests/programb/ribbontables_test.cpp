@@ -474,3 +474,41 @@ TEST(RibbonTables, FontSizeGalleryHoldsSixteenSizes)
 }
 
 } // namespace
+
+// Key tips: one per control of a level, all different, the table's own first.
+TEST(RibbonKeyTips, EveryControlOfALevelGetsItsOwnTip)
+{
+    struct Case {
+        const char* what;
+        QStringList captions;
+        QStringList fixed;
+        QStringList tips;
+    } const cases[] = {
+        {"the tabs by their mnemonics",
+         {QStringLiteral("&Документ"), QStringLiteral("&Настройка"), QStringLiteral("&Правка")},
+         {},
+         {QStringLiteral("Д"), QStringLiteral("Н"), QStringLiteral("П")}},
+        {"the table's tips before letters; a clash takes the next letter",
+         {QStringLiteral("Paste"), QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Undo")},
+         {QStringLiteral("V"), QStringLiteral("X"), QString(), QString()},
+         {QStringLiteral("V"), QStringLiteral("X"), QStringLiteral("C"), QStringLiteral("U")}},
+        {"same first letters",
+         {QStringLiteral("Печать"), QStringLiteral("Просмотр"), QStringLiteral("Пункты")},
+         {},
+         {QStringLiteral("П"), QStringLiteral("Р"), QStringLiteral("У")}},
+        {"a mnemonic wins over an earlier first letter",
+         {QStringLiteral("Найти"), QStringLiteral("&Настройка")},
+         {},
+         {QStringLiteral("А"), QStringLiteral("Н")}},
+        {"no letter left: a digit; no caption: a digit",
+         {QStringLiteral("А"), QStringLiteral("А"), QString()},
+         {},
+         {QStringLiteral("А"), QStringLiteral("1"), QStringLiteral("2")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(progb::AssignKeyTips(c.captions, c.fixed), c.tips);
+    }
+    EXPECT_EQ(progb::MnemonicOf(QStringLiteral("Ди&алоги")), QChar(u'А'));
+    EXPECT_EQ(progb::MnemonicOf(QStringLiteral("A&&B")), QChar());
+}

@@ -32,8 +32,9 @@ TEST(SpellPreview, LeadTakesThePreviewLook)
                   "<DIV style=\"MARGIN-TOP: 6pt; LINE-HEIGHT: 150%; FONT-SIZE: 12pt; FONT-FAMILY: Arial; "
                   "TEXT-ALIGN: justify; MARGIN-TOP: 1pt\"><FONT face=Arial>текст")),
               QStringLiteral("<DIV style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px; 6pt; LINE-NOHEIGHT: 150%; "
-                             "FONT-SIZE: 10pt;  12pt; FONT-FAMILY: Tahoma;  Arial; TEXT-ALIGN: left; MARGIN-TOP: "
-                             "1pt\"><FONT face=Tahoma, Arial>текст"));
+                             "FONT-SIZE: 10pt;  12pt; FONT-FAMILY: Tahoma, 'Liberation Sans', 'DejaVu Sans', "
+                             "sans-serif;  Arial; TEXT-ALIGN: left; MARGIN-TOP: 1pt\">"
+                             "<FONT face=\"Tahoma, 'Liberation Sans', 'DejaVu Sans', sans-serif\" data-face=Arial>текст"));
     // VERTICAL-ALIGN stands in for a missing top margin.
     EXPECT_EQ(PreparePreviewLead(QStringLiteral("<DIV style=\"VERTICAL-ALIGN: top\" align=justify>x")),
               QStringLiteral("<DIV style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px; top\" align=left>x"));

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QVariant>
 #include <QTimer>
 #include <thread>
 
@@ -134,6 +135,18 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
                                       QStringLiteral("on");
     }));
     EXPECT_EQ(frame.StatusPane()->text(), QStringLiteral("Обычный (нешаблонный) текст"));
+    // The sheet of «Документ» stays: framed, off the window's left edge, the
+    // text inside the page's margins.
+    const QVariantList sheet =
+        RunPageScript(*view, QStringLiteral("(function(){var b=document.body.getBoundingClientRect();"
+                                            "var t=document.body.firstElementChild.getBoundingClientRect();"
+                                            "return [b.left, t.left - b.left, "
+                                            "getComputedStyle(document.body).borderLeftStyle];})()"))
+            .toList();
+    ASSERT_EQ(sheet.size(), 3);
+    EXPECT_GE(sheet.at(0).toDouble(), 10.0);
+    EXPECT_GE(sheet.at(1).toDouble(), 30.0); // the left margin: millimetres, not the window's edge
+    EXPECT_EQ(sheet.at(2).toString(), QStringLiteral("solid"));
 
     // Cyrillic typed one key event at a time at the end of the text.
     RunPageScript(*view, QStringLiteral("(function(){var r=document.createRange();r.selectNodeContents(document.body);"
@@ -150,6 +163,7 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
     EXPECT_EQ(view->m_nViewMode, ViewModeCompose);
     EXPECT_EQ(StoredViewMode(doc->body), ViewModeCompose);
     EXPECT_TRUE(doc->body.bodyTree.header.text4.contains(QStringLiteral("Дополнение")));
+    EXPECT_FALSE(doc->body.bodyTree.header.text4.contains(QStringLiteral("tervik-sheet")));
     EXPECT_EQ(doc->m_bEditBufferChanged, 1);
     EXPECT_EQ(g_appState.developMode, 0);
 

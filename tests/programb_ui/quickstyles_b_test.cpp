@@ -110,6 +110,19 @@ TEST_F(QuickStylesB, APickInTheGalleryRestylesTheTemplateAndRecomposesItsPage)
     EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QLatin1Char('\n')));
 }
 
+// The update of "Изменить стиль" with a document open names the button and
+// its group.
+TEST_F(QuickStylesB, TheChangeStyleUpdateNamesItsGroup)
+{
+    ASSERT_TRUE(StartOnTemplate());
+    progb::CRibbonBar* ribbon = Frame().RibbonBar();
+    ASSERT_TRUE(ribbon->SetGroupCaptionOf(1147, QStringLiteral("&Оформление")));
+    EXPECT_EQ(ribbon->GroupCaptionOf(1147), QStringLiteral("Оформление"));
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(ribbon->GroupCaptionOf(1147), QStringLiteral("Стили"));
+    EXPECT_EQ(ChangeStyleButton()->text(), QStringLiteral("Изменить стиль"));
+}
+
 TEST_F(QuickStylesB, ChangeStyleOpensTheEditorOnTheStyleAppliedLastAndKeepsAnEdit)
 {
     ASSERT_TRUE(StartOnTemplate());

@@ -98,6 +98,8 @@ TEST_F(RibbonBarTest, ButtonsFollowTheirActions)
     // ribbon's caption until the action's text changes.
     Action(Cmd(CommandIdB::TemplateLibrary))->setText(QStringLiteral("&Библиотека шаблонов\tCtrl+O"));
     BuildAndShow();
+    // Wide enough for every tab as built (a narrower one shrinks its groups).
+    ribbon->resize(3000, ribbon->height());
     struct Case {
         int tab, id;
         bool large;

@@ -57,6 +57,24 @@ TEST_F(RibbonGalleryTest, QuickStylesGalleryIsAnIconListOfSixteen)
     EXPECT_EQ(ribbon->CheckedQuickStyle(), -1);
 }
 
+// The gallery shows as many whole styles as its width holds: a full first row.
+TEST_F(RibbonGalleryTest, TheGalleryShowsAFullRowOfWholeStyles)
+{
+    BuildAndShow();
+    QListView* gallery = ribbon->QuickStylesGallery();
+    ASSERT_NE(gallery, nullptr);
+    const QRect viewport = gallery->viewport()->rect();
+    const int whole = viewport.width() / progb::kQuickStyleItemWidth;
+    EXPECT_GE(whole, 3) << viewport.width();
+    const int top = gallery->visualRect(gallery->model()->index(0, 0)).top();
+    for (int i = 0; i < whole; ++i) {
+        const QRect item = gallery->visualRect(gallery->model()->index(i, 0));
+        EXPECT_EQ(item.top(), top) << i;
+        EXPECT_TRUE(viewport.contains(item)) << i;
+    }
+    EXPECT_GT(gallery->visualRect(gallery->model()->index(whole, 0)).top(), top);
+}
+
 TEST_F(RibbonGalleryTest, APickMakesTheItemCurrentAndRunsCommand319)
 {
     BuildAndShow();

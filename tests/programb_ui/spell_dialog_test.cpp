@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <memory>
 
 #include "common/eventorder.h"
@@ -297,6 +300,67 @@ TEST(SpellDialog, AddedWordsAreSavedAndAFailedSaveIsReported)
             EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось записать пользовательский словарь")));
         }
     }
+}
+
+// The passage around the wrong word: drawn in Tahoma's stand-in at 10 pt (a
+// sans face, never the engine's serif default), and scrolled so that the red
+// word is in view, also at the end of a long paragraph in a serif face.
+TEST(SpellDialog, ThePreviewShowsTheWordInTheDialogFace)
+{
+    QWidget owner;
+    owner.show();
+    QString lead;
+    // Line breaks are markup: the passage keeps them all, and the word comes
+    // well below the preview's height.
+    for (int i = 0; i < 12; ++i)
+        lead += QStringLiteral("Стороны договорились.<BR>");
+    QString html = QStringLiteral("<DIV style=\"MARGIN-TOP: 6pt; FONT-SIZE: 14pt; FONT-FAMILY: Times New Roman; "
+                                  "TEXT-ALIGN: justify\"><FONT face=\"Times New Roman\">") +
+                   lead + QStringLiteral("малако</FONT></DIV>");
+    QString first = QStringLiteral("ru_RU"), second;
+    uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          UI::CHtmlCtrl* preview = dialog->Preview();
+                          ASSERT_NE(preview, nullptr);
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          auto script = [&](const QString& code) {
+                              auto state = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+                              preview->page()->runJavaScript(code, QWebEngineScript::ApplicationWorld,
+                                                             [state](const QVariant& result) {
+                                                                 state->first = true;
+                                                                 state->second = result;
+                                                             });
+                              WaitUntil([&] { return state->first; });
+                              return state->second;
+                          };
+                          const QString inView = QStringLiteral(
+                              "(function(){var w=document.querySelector('font[color=red]');if(!w)return false;"
+                              "var r=w.getBoundingClientRect();return r.top>=0&&r.bottom<=innerHeight&&r.height>0;})()");
+                          EXPECT_TRUE(WaitUntil([&] {
+                              return preview->IsShown() && script(inView).toBool();
+                          }));
+                          // The red word's width in its face against the same text in each face.
+                          const QVariantList widths =
+                              script(QStringLiteral(
+                                         "(function(){var w=document.querySelector('font[color=red]');"
+                                         "function width(f){var s=document.createElement('span');"
+                                         "s.style.fontFamily=f;s.style.fontSize='10pt';s.style.whiteSpace='nowrap';"
+                                         "s.textContent=w.textContent;document.body.appendChild(s);"
+                                         "var x=s.getBoundingClientRect().width;s.remove();return x;}"
+                                         "return [w.getBoundingClientRect().width,"
+                                         "width(\"'Liberation Sans'\"),width(\"'DejaVu Sans'\"),"
+                                         "width(\"'Liberation Serif'\")];})()"))
+                                  .toList();
+                          ASSERT_EQ(widths.size(), 4);
+                          const double shown = widths.at(0).toDouble();
+                          const bool sans = qAbs(shown - widths.at(1).toDouble()) < 0.5 ||
+                                            qAbs(shown - widths.at(2).toDouble()) < 0.5;
+                          EXPECT_TRUE(sans) << shown << " " << widths.at(1).toDouble() << " "
+                                            << widths.at(2).toDouble() << " serif " << widths.at(3).toDouble();
+                          Click(dialog, 2);
+                      });
 }
 
 } // namespace spell_dialog_test

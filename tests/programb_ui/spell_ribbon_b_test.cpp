@@ -81,6 +81,10 @@ TEST_F(SpellFromTheRibbonB, CorrectsTheEditedPageWithTheDebianDictionaries)
     auto* spelling = panel->findChild<QToolButton*>(QStringLiteral("id112"));
     ASSERT_NE(spelling, nullptr);
     frame.UpdateCommandUI();
+    // On a narrow window the group "Текст" is one button that drops it down.
+    auto* group = panel->findChild<QToolButton*>(QStringLiteral("id104collapsed"));
+    if (group && group->isVisible())
+        QTest::mouseClick(group, Qt::LeftButton);
     ASSERT_TRUE(spelling->isVisible());
     ASSERT_TRUE(spelling->isEnabled());
     EXPECT_EQ(spelling->text(), QStringLiteral("Проверка орфографии"));

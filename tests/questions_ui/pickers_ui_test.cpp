@@ -53,6 +53,10 @@ TEST_F(PickersUiTest, ListDialogAddsTheFieldTextAndChoosesAValue)
 
     CListData list(QStringLiteral("город1"), QStringLiteral("Тула"), QStringLiteral("Город"));
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Город"));
+    // A field without a label: the caption names the list.
+    for (const QString& blank : {QString(), QStringLiteral("  ")})
+        EXPECT_EQ(CListData(QStringLiteral("оргформа2"), QString(), blank).windowTitle(),
+                  QStringLiteral("Список: оргформа"));
     QListWidget* box = list.List();
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->item(0)->text(), QStringLiteral("Астрахань")); // sorted
@@ -120,4 +124,57 @@ TEST_F(PickersUiTest, CalculatorKeys)
     EXPECT_EQ(calculator.ExpressionField()->text(), QStringLiteral("2,5"));
     EXPECT_EQ(calculator.DigitCountLabel()->text(), QStringLiteral("2"));
     EXPECT_EQ(model.expression, QStringLiteral("2,5"));
+}
+
+// Keys typed on the keyboard act as the keypad's buttons, wherever the focus is.
+TEST_F(PickersUiTest, CalculatorTypedKeys)
+{
+    struct Case {
+        const char* typed; // '<' is Backspace
+        const char* expression;
+    } const cases[] = {
+        {"12+3", "12+3"},
+        {"7*6=", "42"},
+        {"1,5+1,5=", "3"},
+        {"10/4=", "2,5"},
+        {"123<<9", "19"},
+        {"(2+3)*2=", "10"},
+        {"5-7", "5-7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CCalculatorModel model;
+        model.SetInitialText(QString());
+        CCalculator calculator(model);
+        calculator.show();
+        QApplication::setActiveWindow(&calculator);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+        for (const char* p = c.typed; *p; ++p) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (*p == '<')
+                QTest::keyClick(focus, Qt::Key_Backspace);
+            else
+                QTest::keyClick(focus, *p);
+        }
+        EXPECT_EQ(calculator.ExpressionField()->text(), QString::fromUtf8(c.expression));
+        EXPECT_TRUE(calculator.isVisible());
+    }
+
+    // Enter evaluates first; a second Enter takes the result as OK does.
+    CCalculatorModel model;
+    model.SetInitialText(QStringLiteral("1500"));
+    CCalculator calculator(model);
+    calculator.show();
+    QApplication::setActiveWindow(&calculator);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+    QTest::keyClick(QApplication::focusWidget(), '*');
+    QTest::keyClick(QApplication::focusWidget(), '2');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(model.expression, QStringLiteral("3000"));
+    EXPECT_TRUE(calculator.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_EQ(calculator.result(), QDialog::Accepted);
+    EXPECT_EQ(model.expression, QStringLiteral("3000"));
 }

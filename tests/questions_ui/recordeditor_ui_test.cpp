@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "questions/dialogids.h"
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
 #include "questions/ui/dynamicdialogwindow.h"
@@ -150,4 +152,37 @@ TEST_F(RecordEditorUiTest, TheLabelColumnHandleWidthIsKeptAfterOk)
     ASSERT_EQ(layout.GetCount(), 1);
     EXPECT_NEAR(layout.GetRaz(0)->header.val5, 150 + 40, 1); // the column grew by the drag
     EXPECT_GT(layout.GetRaz(0)->header.real1, 500);
+}
+
+// Long field names break at their spaces only: the label column holds the
+// longest word of every label, and the value column keeps its width.
+TEST_F(RecordEditorUiTest, LabelsBreakAtSpacesOnly)
+{
+    ASSERT_TRUE(db.Execute(QStringLiteral(
+        "CREATE TABLE \"банки\" (uuid INTEGER PRIMARY KEY AUTOINCREMENT, \"корреспондентский счет\" VARCHAR(255), "
+        "\"наименование банка получателя платежа\" VARCHAR(255), \"БИК\" VARCHAR(255))")));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO \"банки\" VALUES (1, '30101810400000000225', 'ПАО Банк', '044525225')")));
+    int valueWidth = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            auto* label = uitest::Control<QLabel>(&w, dlgid::Label(i));
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->text().contains(QChar(0x200B))) << label->text().toStdString();
+            const QFontMetrics metrics = label->fontMetrics();
+            for (const QString& word : label->text().split(QLatin1Char(' ')))
+                EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << word.toStdString();
+        }
+        valueWidth = uitest::Control<QLineEdit>(&w, dlgid::Value(0))->width();
+        uitest::Click(&w, 2);
+    });
+    RunRecordEditor(db, QStringLiteral("банки"), 1, nullptr);
+    int shortValueWidth = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+        shortValueWidth = uitest::Control<QLineEdit>(&w, dlgid::Value(0))->width();
+        uitest::Click(&w, 2);
+    });
+    RunRecordEditor(db, QStringLiteral("поставщики"), 3, nullptr);
+    EXPECT_GT(valueWidth, 0);
+    EXPECT_EQ(valueWidth, shortValueWidth);
 }

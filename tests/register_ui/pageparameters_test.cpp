@@ -277,6 +277,8 @@ TEST_F(PageParametersUiTest, ExtractSubtitleSwitchKeepsTheTypedText)
     const bool ok = RunParameters(1, "CParVurnal2", [&](QDialog* dialog) {
         auto* subtitle = Control<QLineEdit>(dialog, 1033);
         auto* check = Control<QCheckBox>(dialog, 1142);
+        // The box says what it switches.
+        EXPECT_EQ(check->text(), U("Задать вручную"));
         EXPECT_FALSE(check->isChecked());
         EXPECT_FALSE(subtitle->isEnabled());
         EXPECT_EQ(subtitle->text(), U("формируется программой"));

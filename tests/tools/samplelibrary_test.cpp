@@ -20,6 +20,7 @@
 #include "model/abbreviation.h"
 #include "model/body.h"
 #include "model/datafolders.h"
+#include "model/shell.h"
 #include "platform/archive.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -158,6 +159,7 @@ QStringList ShippedBuiltFiles()
         files.append(file.relative);
     files.append(kLibraryFolder + kLibraryName + QStringLiteral(".ltr"));
     files.append(QStringLiteral("archives/archives.ltr"));
+    files.append(QStringLiteral("snippets/оргформа.lst"));
     return files;
 }
 
@@ -395,4 +397,19 @@ TEST_F(SampleLibraryFirstRun, ProgramBGetsTheEmptyBinderLibrary)
     const QString library = folders.FindRegisterLibraryFile();
     EXPECT_EQ(library, folders.registerFolder + QStringLiteral("archives.ltr"));
     EXPECT_EQ(testenv::ReadFileBytes(library), QByteArray(8, '\0'));
+}
+
+// A first run offers the legal forms in the list of the reference tables' "оргформа".
+TEST_F(SampleLibraryFirstRun, TheLegalFormListHoldsItsValues)
+{
+    for (ProgramId program : {ProgramId::A, ProgramId::B}) {
+        CDataFolders& folders = FirstRun(program);
+        CShell list;
+        ASSERT_TRUE(list.SerializeFile(folders.fragmentsFolder + QStringLiteral("оргформа.lst"), 1));
+        QStringList values;
+        for (int i = 0; i < list.GetCount(); ++i)
+            values.append(list.GetRaz(i)->header.text1);
+        for (const char* form : {"ООО", "АО", "ПАО", "НАО", "ИП"})
+            EXPECT_TRUE(values.contains(QString::fromUtf8(form))) << form;
+    }
 }

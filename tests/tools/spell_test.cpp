@@ -3,11 +3,19 @@
 // dictionary (without regard to case), and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "tervik_buildpaths.h"
 #include "toolrun.h"
 
 namespace spell_tool_test {
@@ -99,4 +107,98 @@ TEST(SpellTool, ExitStatuses)
     EXPECT_TRUE(run.Err().contains(QStringLiteral("ru_RU"))) << run.Err().toStdString();
 }
 
+// The words of a text: its runs of letters, each once.
+QStringList WordsOf(const QString& text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if (c.isLetter()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            if (!words.contains(word))
+                words.append(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Every text of a JSON value.
+void CollectTexts(const QJsonValue& value, QString& out)
+{
+    if (value.isString()) {
+        out += value.toString() + QLatin1Char(' ');
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            CollectTexts(item, out);
+    } else if (value.isObject()) {
+        for (const QJsonValue& item : value.toObject())
+            CollectTexts(item, out);
+    }
+}
+
+// The shipped templates raise no false alarm: every word that a template's
+// composed text takes from the template itself is in the distribution's
+// dictionary or in the words the program ships beside it (legal Russian,
+// contract abbreviations, initials). The shipped answers (names, places, a
+// car's number) and their case forms are the user's data and are not judged.
+TEST(SpellTool, TheShippedTemplatesHaveNoMisspelling)
+{
+    const QString tree = QStringLiteral(TERVIK_DATA_DIR "/");
+    const QString sources = QStringLiteral(TERVIK_SOURCE_DIR "/resources/install/");
+    QStringList templates;
+    for (const QString& folder : {QStringLiteral("templates"), QStringLiteral("private")}) {
+        QDirIterator it(tree + folder, {QStringLiteral("*.adf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            templates.append(it.next());
+    }
+    templates.sort();
+    ASSERT_GE(templates.size(), 6);
+    static const QRegularExpression blocks(QStringLiteral("<(script|style)[^>]*>.*?</\\1>"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|&[A-Za-z]+;|&#[0-9]+;"));
+    int checked = 0;
+    for (const QString& path : templates) {
+        SCOPED_TRACE(path.toStdString());
+        // The answers the template ships: the variables' trees of its source.
+        const QString source = sources + path.mid(tree.size()) + QStringLiteral(".json");
+        const QJsonArray trees =
+            QJsonDocument::fromJson(testenv::ReadFileBytes(source)).object().value(QStringLiteral("trees")).toArray();
+        ASSERT_GE(trees.size(), 3) << source.toStdString();
+        QString answerText;
+        for (qsizetype t = 2; t < trees.size(); ++t)
+            CollectTexts(trees.at(t), answerText);
+        const QStringList answers = WordsOf(answerText);
+        auto fromAnswers = [&](const QString& word) {
+            if (answers.contains(word))
+                return true;
+            // A name in another case: the same capitalised beginning.
+            if (!word.at(0).isUpper() || word.size() < 4)
+                return false;
+            for (const QString& answer : answers)
+                if (answer.size() >= 4 && answer.at(0).isUpper() && answer.left(4) == word.left(4))
+                    return true;
+            return false;
+        };
+
+        const auto composed = RunTool({QStringLiteral("compose"), path, QStringLiteral("--print-form")});
+        ASSERT_EQ(composed.code, 0) << composed.Err().toStdString();
+        QString text = composed.Out();
+        text.remove(blocks);
+        text.replace(markup, QStringLiteral(" "));
+        QStringList words;
+        for (const QString& word : WordsOf(text))
+            if (!fromAnswers(word))
+                words.append(word);
+        checked += int(words.size());
+        if (words.isEmpty())
+            continue;
+        const auto run = RunTool({QStringLiteral("spell")}, words.join(QLatin1Char('\n')).toUtf8());
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_TRUE(run.Out().isEmpty()) << "misspelt:\n" << run.Out().toStdString();
+    }
+    EXPECT_GT(checked, 300);
+}
 } // namespace spell_tool_test

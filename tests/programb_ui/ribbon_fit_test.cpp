@@ -1,0 +1,209 @@
+// Program B's ribbon on narrow windows and from the keyboard: every command of
+// every tab stays reachable without scrolling (groups shrink, then collapse
+// into one drop-down button), and the key tips that Alt shows run commands.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "common/printqstring.h"
+#include "model/body.h"
+#include "document/appstate.h"
+#include "programb/commandids_b.h"
+#include "programb/ribbontables.h"
+#include "ribbonfixture.h"
+
+namespace {
+
+using ribbontest::RibbonFixture;
+
+class RibbonFitTest : public RibbonFixture {
+protected:
+    void SetUp() override
+    {
+        RibbonFixture::SetUp();
+        BuildAndShow();
+    }
+    void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+    void Show(int width, int tab)
+    {
+        ribbon->resize(width, ribbon->height());
+        ribbon->SetCurrentTab(tab);
+        Settle();
+    }
+    // The group's one button, when it shows.
+    QToolButton* CollapsedGroup(QWidget* panel, int group) const
+    {
+        auto* button = panel->findChild<QToolButton*>(QStringLiteral("id%1collapsed").arg(group));
+        return button && button->isVisible() ? button : nullptr;
+    }
+    // Whether the widget stands whole inside the ribbon.
+    bool Inside(QWidget* widget) const
+    {
+        if (!widget->isVisible())
+            return false;
+        const QPoint at = widget->mapTo(ribbon.get(), QPoint(0, 0));
+        return at.x() >= 0 && at.x() + widget->width() <= ribbon->width();
+    }
+    // Sends a typed character as the keyboard does.
+    void Type(QWidget* to, QChar c)
+    {
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(to, &release);
+    }
+    void PressAlt()
+    {
+        QTest::keyPress(ribbon.get(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(ribbon.get(), Qt::Key_Alt);
+    }
+    QWidget* TipTarget(const QString& tip) const
+    {
+        for (const auto& [text, target] : ribbon->ShownKeyTips())
+            if (text == tip)
+                return target;
+        return nullptr;
+    }
+    QString TipOf(QWidget* target) const
+    {
+        for (const auto& [text, shown] : ribbon->ShownKeyTips())
+            if (shown == target)
+                return text;
+        return QString();
+    }
+};
+
+TEST_F(RibbonFitTest, EveryCommandIsReachableWithoutScrolling)
+{
+    auto* scroller = ribbon->findChild<QScrollArea*>(QStringLiteral("ribbonPanelScroller"));
+    ASSERT_NE(scroller, nullptr);
+    const QList<progb::RibbonControl> rows = progb::RibbonControlsFor(g_browserIs7OrLater != 0);
+    const QList<progb::RibbonTab>& tabs = progb::RibbonTabs();
+    for (int width : {1600, 1366, 1280}) {
+        for (int tab = 0; tab < tabs.size(); ++tab) {
+            SCOPED_TRACE(testing::Message() << width << " px, tab " << tab);
+            Show(width, tab);
+            QWidget* panel = ribbon->Panel(tab);
+            EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+            bool anyCollapsed = false;
+            for (const progb::RibbonControl& row : rows) {
+                if (row.tab != tabs.at(tab).id || row.kind == progb::RibbonKind::Entry ||
+                    row.kind == progb::RibbonKind::RecentFileList)
+                    continue;
+                if (QToolButton* group = CollapsedGroup(panel, row.group)) {
+                    anyCollapsed = true;
+                    EXPECT_TRUE(Inside(group)) << row.group;
+                    continue;
+                }
+                QWidget* control = OnPanel<QWidget>(tab, row.id);
+                ASSERT_NE(control, nullptr) << row.id;
+                EXPECT_TRUE(Inside(control)) << row.id;
+            }
+            // Groups give up their large captions before any group collapses.
+            if (anyCollapsed) {
+                for (QToolButton* button : panel->findChildren<QToolButton*>()) {
+                    if (button->isVisible() && !button->objectName().endsWith(QStringLiteral("collapsed"))) {
+                        EXPECT_NE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon)
+                            << button->objectName().toStdString();
+                    }
+                }
+            }
+        }
+    }
+    // A wide window shows every group as built.
+    Show(3000, 2);
+    for (QToolButton* button : ribbon->Panel(2)->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->objectName().endsWith(QStringLiteral("collapsed")) && button->isVisible());
+    EXPECT_EQ(OnPanel<QToolButton>(2, 57637)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+TEST_F(RibbonFitTest, ACollapsedGroupDropsItsControlsDown)
+{
+    Show(420, 1);
+    QWidget* panel = ribbon->Panel(1);
+    QToolButton* group = CollapsedGroup(panel, 813); // "Общие данные"
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(), QStringLiteral("Общие данные"));
+    QTest::mouseClick(group, Qt::LeftButton);
+    auto* dropDown = panel->findChild<QFrame*>(QStringLiteral("id813dropDown"));
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_TRUE(dropDown->isVisible());
+    auto* databases = dropDown->findChild<QToolButton*>(QStringLiteral("id817"));
+    ASSERT_NE(databases, nullptr);
+    ASSERT_TRUE(databases->isVisible());
+    QTest::mouseClick(databases, Qt::LeftButton);
+    EXPECT_EQ(runs.value(817), 1);
+    EXPECT_FALSE(dropDown->isVisible());
+    // Wide again: the controls are back in their group.
+    Show(3000, 1);
+    EXPECT_EQ(CollapsedGroup(panel, 813), nullptr);
+    EXPECT_TRUE(Inside(OnPanel<QWidget>(1, 817)));
+}
+
+TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
+{
+    Show(1600, 0);
+    PressAlt();
+    ASSERT_TRUE(ribbon->KeyTipsShown());
+    EXPECT_EQ(TipTarget(QStringLiteral("Д")), ribbon->TabBar());
+    EXPECT_EQ(TipTarget(QStringLiteral("Н")), ribbon->TabBar());
+    EXPECT_EQ(TipTarget(QStringLiteral("П")), ribbon->TabBar());
+    EXPECT_EQ(ribbon->findChildren<QLabel*>(QStringLiteral("keyTip")).size(), ribbon->ShownKeyTips().size());
+
+    // "Н" selects «Настройка» and shows the letters of its controls.
+    Type(ribbon.get(), QChar(u'н'));
+    EXPECT_EQ(ribbon->CurrentTab(), 1);
+    ASSERT_TRUE(ribbon->KeyTipsShown());
+    QWidget* dataSources = OnPanel<QWidget>(1, 2806);
+    const QString tip = TipOf(dataSources);
+    ASSERT_FALSE(tip.isEmpty());
+    // Every tip of the level is different.
+    QStringList seen;
+    for (const auto& [text, target] : ribbon->ShownKeyTips()) {
+        EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+        seen.append(text);
+    }
+    ASSERT_EQ(tip.size(), 1);
+    Type(ribbon.get(), tip.at(0).toLower());
+    EXPECT_EQ(runs.value(2806), 1);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+
+    // The clipboard keeps the table's letters.
+    PressAlt();
+    Type(ribbon.get(), QChar(u'п'));
+    EXPECT_EQ(ribbon->CurrentTab(), 2);
+    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57637)), QStringLiteral("V"));
+    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57635)), QStringLiteral("X"));
+    // Esc goes back to the tabs, then hides the tips; a key then is the page's.
+    QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+    EXPECT_EQ(TipTarget(QStringLiteral("Д")), ribbon->TabBar());
+    QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+    Type(ribbon.get(), QChar(u'д'));
+    EXPECT_EQ(ribbon->CurrentTab(), 2);
+    // Alt with another key shows nothing.
+    QTest::keyPress(ribbon.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(ribbon.get(), Qt::Key_F4, Qt::AltModifier);
+    QTest::keyRelease(ribbon.get(), Qt::Key_Alt);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+}
+
+TEST_F(RibbonFitTest, TheChangeStyleGroupTakesANewCaption)
+{
+    EXPECT_EQ(ribbon->GroupCaptionOf(1147), QStringLiteral("Стили"));
+    EXPECT_TRUE(ribbon->SetGroupCaptionOf(1147, QStringLiteral("Оформление")));
+    EXPECT_EQ(ribbon->GroupCaptionOf(1147), QStringLiteral("Оформление"));
+    EXPECT_EQ(ribbon->GroupCaptionOf(319), QStringLiteral("Оформление"));
+    EXPECT_FALSE(ribbon->SetGroupCaptionOf(99999, QStringLiteral("Стили")));
+}
+
+} // namespace
