@@ -2,6 +2,10 @@
 // clauses, each expanded, numbered, styled and, in the change-template mode,
 // wrapped in an anchor that calls window.external.Bing; every other section
 // becomes one block of expanded text.
+#include <QString>
+#include <algorithm>
+#include <cstring>
+
 #include "fields/parser.h"
 #include "model/templateroot.h"
 #include "platform/appcontext.h"
@@ -13,6 +17,10 @@ const QString kTableOpening = QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELL
 const QString kTableClosing = QStringLiteral("</TD></TR></TABLE>");
 
 // Removes the blanks, tabs and line ends at the start of an expanded text.
+// Room left after a section's text for what follows it on the page (its
+// closing tags, the page's end).
+constexpr qsizetype kPageTailChars = 16 * 1024;
+
 QString TrimLeading(const QString& text)
 {
     qsizetype i = 0;
@@ -171,8 +179,28 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
     } else if (registerPages && (kind == DocKindRegister || kind == DocKindControl)) {
         anchor = QStringLiteral("<A onClick='window.external.Stand(1)';>");
     }
-    out += anchor;
-    out += text;
+    const qsizetype needed = out.size() + anchor.size() + text.size() + kPageTailChars;
+    if (text.size() > out.size() && text.isDetached()) {
+        // A text longer than the page so far (a register page's table is
+        // nearly all of its page) is not copied after the page: the page so
+        // far goes in front of it, in its own buffer, which grows in place.
+        out += anchor;
+        const qsizetype shift = out.size();
+        const qsizetype length = text.size();
+        text.reserve(needed); // grows the text's own buffer at its end
+        text.resize(length + shift);
+        QChar* const chars = text.data();
+        std::memmove(chars + shift, chars, size_t(length) * sizeof(QChar));
+        std::copy(out.constBegin(), out.constEnd(), chars);
+        out = std::move(text);
+    } else {
+        // The page is sized for the text once rather than grown past it; a
+        // page of many small sections still grows by half again each time.
+        if (needed > out.capacity())
+            out.reserve(std::max(needed, out.capacity() + out.capacity() / 2));
+        out += anchor;
+        out += text;
+    }
     if (composition.openBlock != 0) {
         out += QStringLiteral("</SPAN>");
         composition.openBlock = 0;

@@ -222,11 +222,11 @@ QString CParser::SubstituteNames(const QString& input)
         const QString trimmed = fieldtext::TrimLeadingBlanks(name);
         if (trimmed.isEmpty())
             return;
-        const CMyCommand command = ParsedCommand(trimmed);
-        if (command.kind == kCmdNumber || command.kind == kCmdQuotedText)
-            result.append(command.literal); // ".5": a number, not a name
+        const CMyCommand& parsed = CachedCommand(trimmed);
+        if (parsed.kind == kCmdNumber || parsed.kind == kCmdQuotedText)
+            result.append(parsed.literal); // ".5": a number, not a name
         else
-            result.append(EvaluateCommand(command));
+            result.append(EvaluateCommand(CommandToEvaluate(parsed)));
     };
 
     CNumberRuns numbers(text);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "fields/mycommand.h"
@@ -101,6 +102,22 @@ public:
         size_t operator()(const QString& text) const noexcept { return size_t(qHash(text)); }
     };
     std::unordered_map<QString, CMyCommand, TextHash> parsedCommands;
+    // The entry of parsedCommands looked up last (a name field is looked up
+    // once as a field and once more as the name its calculation reads), so
+    // that asking again for the same text compares it instead of hashing it;
+    // null whenever the map is emptied. A copy of the composition starts
+    // without it (it would point into the other's map).
+    struct LastParsed {
+        const std::pair<const QString, CMyCommand>* entry = nullptr;
+        LastParsed() = default;
+        LastParsed(const LastParsed&) {}
+        LastParsed& operator=(const LastParsed&)
+        {
+            entry = nullptr;
+            return *this;
+        }
+    };
+    LastParsed lastParsedCommand;
     // Whether a value reads as a date (the date reader is not cheap, and the
     // same values come back field after field); emptied like parsedCommands.
     std::unordered_map<QString, bool, TextHash> dateTexts;

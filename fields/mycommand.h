@@ -90,6 +90,8 @@ public:
     explicit CMyCommand(CTervikDoc* document);
     CMyCommand(const CMyCommand&) = default;
     CMyCommand& operator=(const CMyCommand&) = default;
+    CMyCommand(CMyCommand&&) = default;
+    CMyCommand& operator=(CMyCommand&&) = default;
     virtual ~CMyCommand();
 
     // Sets kind, nameStyle, format, fieldCase, animacy, partSelector,

@@ -209,8 +209,10 @@ QString CParser::ExpandFieldValue(const QString& fieldText, bool& quoted)
     if (t.at(0) == QLatin1Char('!'))
         return QString();
 
-    CMyCommand command = ParsedCommand(t);
-    switch (command.kind) {
+    // Most fields are names and go to the calculation, which reads the
+    // command itself: the command is copied only for the kinds evaluated here.
+    const CMyCommand& parsed = CachedCommand(t);
+    switch (parsed.kind) {
     case kCmdBlock:
     case kCmdRegisterTable:
     case kCmdCell:
@@ -218,7 +220,7 @@ QString CParser::ExpandFieldValue(const QString& fieldText, bool& quoted)
     case kCmdTableStart:
     case kCmdTableEnd:
         quoted = true;
-        return EvaluateCommand(command);
+        return EvaluateCommand(CommandToEvaluate(parsed));
     case kCmdImageFile:
     case kCmdImagePrefix:
     case kCmdRecordCount:
@@ -228,32 +230,50 @@ QString CParser::ExpandFieldValue(const QString& fieldText, bool& quoted)
     case kCmdFontEnd:
     case kCmdBackgroundStart:
     case kCmdBackgroundEnd:
-        return EvaluateCommand(command);
+        return EvaluateCommand(CommandToEvaluate(parsed));
     case kCmdLiteralMarkup:
-        return command.literal;
+        return parsed.literal;
     default:
         return Calculate(t);
     }
 }
 
-CMyCommand CParser::ParsedCommand(const QString& fieldText)
+const CMyCommand& CParser::CachedCommand(const QString& fieldText)
 {
+    const auto* last = composition.lastParsedCommand.entry;
+    if (last != nullptr && last->first == fieldText)
+        return last->second;
     auto& cache = composition.parsedCommands;
     auto found = cache.find(fieldText);
     if (found == cache.end()) {
-        if (cache.size() >= CComposition::kMaxParsedCommands)
+        if (cache.size() >= CComposition::kMaxParsedCommands) {
+            composition.lastParsedCommand.entry = nullptr;
             cache.clear();
+        }
         CMyCommand parsed(nullptr);
         parsed.Parse(fieldText);
         found = cache.emplace(fieldText, std::move(parsed)).first;
     }
-    CMyCommand command = found->second;
+    // Entries stay where they are until the map is emptied.
+    composition.lastParsedCommand.entry = &*found;
+    return found->second;
+}
+
+CMyCommand CParser::CommandToEvaluate(const CMyCommand& parsed) const
+{
+    CMyCommand command = parsed;
     command.document = document;
     return command;
 }
 
+CMyCommand CParser::ParsedCommand(const QString& fieldText) { return CommandToEvaluate(CachedCommand(fieldText)); }
+
 bool CParser::IsDateValue(const QString& value)
 {
+    // A text of fewer than six characters is no date (the date reader only
+    // takes characters out before it measures): not looked up.
+    if (value.size() < 6)
+        return false;
     auto& cache = composition.dateTexts;
     const auto found = cache.find(value);
     if (found != cache.end())
@@ -297,9 +317,22 @@ QString CParser::AmountInWords(const QString& value, int russianWords, int field
     // The amount names its currency in the settings' forms.
     const CUserSettings& s = g_userSettings;
     const QChar separator(0x1F);
-    const QString key = QStringLiteral("1|") + s.unitForm1 + separator + s.unitForm2 + separator + s.unitForm5 +
-                        separator + s.subunitForm1 + separator + s.subunitForm2 + separator + s.subunitForm5 +
-                        separator + QString::number(fieldCase) + separator + value;
+    const QString* const parts[] = {&s.unitForm1,    &s.unitForm2,    &s.unitForm5,
+                                    &s.subunitForm1, &s.subunitForm2, &s.subunitForm5};
+    // The key in one buffer, not a chain of temporary texts.
+    QString key;
+    qsizetype length = 8 + value.size();
+    for (const QString* part : parts)
+        length += part->size() + 1;
+    key.reserve(length);
+    key += QLatin1StringView("1|");
+    for (const QString* part : parts) {
+        key += *part;
+        key += separator;
+    }
+    key += QString::number(fieldCase);
+    key += separator;
+    key += value;
     return Remembered(composition.numberWords, key,
                       [&] { return CParserNumbers::SumToRussianWordsInCase(value, fieldCase); });
 }

@@ -96,13 +96,13 @@ public:
     // The value of a variable of the shell; a dotted name goes down into the
     // sub-dialog of the variable named before the first dot.
     QString LookUpVariable(const CShell& shell, const QString& name);
-    bool IsDialogVariable(CMyCommand command);
+    bool IsDialogVariable(const CMyCommand& command);
     QString GetCalcVariableValue(const QString& name);
 
     // ---- system variables -----------------------------------------------------
 
     // The value of the system variable that the command's name names, or "".
-    QString GetSystemVariable(CMyCommand command);
+    QString GetSystemVariable(const CMyCommand& command);
 
     // ---- command evaluation -----------------------------------------------------
 
@@ -214,6 +214,12 @@ private:
     // the expander
     // One text level: each outermost field replaced by its finished value.
     QString ExpandFields(const QString& text);
+    // The parsed command of a field text as the composition keeps it (its
+    // document not set). Valid only until the next command is parsed: a
+    // caller that expands anything copies it first.
+    const CMyCommand& CachedCommand(const QString& fieldText);
+    // A copy of a cached command to evaluate, its document set.
+    CMyCommand CommandToEvaluate(const CMyCommand& parsed) const;
     // IsDateText of a value, remembered for the composition.
     bool IsDateValue(const QString& value);
     // NumberToWords, and the amount in words (NumberToRussianWords mode 1, or
@@ -225,7 +231,7 @@ private:
     CDaty DateOfText(const QString& text);
 
     // variable lookup
-    QString GetDialogVariableValue(CMyCommand command);
+    QString GetDialogVariableValue(const CMyCommand& command);
 
     // text styles (fields/textstyles.cpp)
     // The block field's cell markup (width, alignment, italic, weight,

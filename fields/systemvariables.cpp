@@ -70,7 +70,7 @@ QString PeriodBound(double dateNumber, bool longPicture)
 
 } // namespace
 
-QString CParser::GetSystemVariable(CMyCommand command)
+QString CParser::GetSystemVariable(const CMyCommand& command)
 {
     const QString name = fieldtext::TrimLeadingBlanks(command.name);
     if (name.isEmpty() || document == nullptr)

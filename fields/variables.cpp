@@ -49,7 +49,7 @@ QString CParser::GetFieldValue(CMyCommand& command)
     return fieldtext::TrimTrailingBlanks(value);
 }
 
-QString CParser::GetDialogVariableValue(CMyCommand command)
+QString CParser::GetDialogVariableValue(const CMyCommand& command)
 {
     if (document == nullptr)
         return QString();
@@ -123,7 +123,7 @@ QString CParser::LookUpVariable(const CShell& shell, const QString& name)
     return ExpandFields(fieldtext::EscapeAnswerText(value));
 }
 
-bool CParser::IsDialogVariable(CMyCommand command)
+bool CParser::IsDialogVariable(const CMyCommand& command)
 {
     if (command.name.contains(QLatin1Char('.')))
         return true;

@@ -18,6 +18,7 @@
 #include "platform/oledate.h"
 #include "platform/recordset.h"
 #include "programb/bindernames.h"
+#include "document/tablerows.h"
 #include "document/tervikdoc.h"
 
 namespace binder_page_detail {
@@ -307,6 +308,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
             ++n;
         }
         t += QLatin1StringView("</TR>");
+        FlushTableRows(t);
     }
 
     // 12.

@@ -20,6 +20,7 @@
 #include "register/registermoney.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "document/tablerows.h"
 #include "document/tervikdoc.h"
 
 namespace register_page_detail {
@@ -565,6 +566,7 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     RegisterRowWriter rows(rs, columns, table);
     while (opened && !rs.IsEOF()) {
         rows.WriteRow();
+        FlushTableRows(table);
         if (!rs.MoveNext())
             ShowMessage(rs.LastError(), MsgButtons::Ok, MsgIcon::Warning);
     }

@@ -3,9 +3,12 @@
 // over to that program, which lies beside it.
 #include "tools/toolcommand.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringView>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,12 +67,30 @@ ToolCommandOfUiTool::ToolCommandOfUiTool(const char* name, const char* usage)
     Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), nullptr, nullptr, true};
 }
 
-void ToolOut(const QString& text)
+namespace {
+
+// Writes the text as UTF-8 a part at a time: a page of a hundred thousand
+// register records is hundreds of megabytes, and converting it whole would
+// hold a second copy of it (and room for three bytes a character) at once.
+void WriteUtf8(const QString& text, FILE* out)
 {
-    const QByteArray bytes = text.toUtf8();
-    fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    fflush(stdout);
+    constexpr qsizetype kPartChars = 256 * 1024;
+    QByteArray bytes;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(text.size(), start + kPartChars);
+        // A surrogate pair stays in one part.
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            --end;
+        bytes = QStringView(text).mid(start, end - start).toUtf8();
+        fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+        start = end;
+    }
+    fflush(out);
 }
+
+} // namespace
+
+void ToolOut(const QString& text) { WriteUtf8(text, stdout); }
 
 void ToolErr(const QString& text)
 {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "document/tablerows.h"
 #include "fields/fieldtext.h"
 #include "platform/archive.h"
 #include "document/tervikdoc.h"
@@ -204,24 +205,46 @@ void StartDeferredTables(const CTervikDoc& doc, DeferredPage page, std::shared_p
             return DefaultReply(request.buttons);
         });
         for (int i = 0; i < int(tables->size()) && !handover->IsCut(); ++i) {
-            QString table;
-            try {
-                table = (*tables)[size_t(i)].build(*services, *copy);
-            } catch (...) {
-                table.clear();
+            // The table's text as the page has it goes to the receiver in
+            // parts: those the builder hands on as it writes its rows, then
+            // the rest it returns.
+            bool first = true;
+            qsizetype written = 0;
+            auto send = [&](QString&& text) {
+                // Every part but the first starts with a row and holds none
+                // of what the field language takes out across a row's end;
+                // the first holds the table's opening tag, so the whole table
+                // is no value that highlighting would wrap.
+                QString part = std::move(text);
+                FieldValueAsComposed(part, first ? copy->highlightFields : 0);
+                qsizetype start = 0;
+                qsizetype length = first ? kFirstPartChars : kPartChars;
+                first = false;
+                written += part.size();
+                while (start < part.size() && !handover->IsCut()) {
+                    const qsizetype end = PartEnd(part, start, length);
+                    QByteArray bytes = QStringView(part).mid(start, end - start).toUtf8();
+                    handover->Post([onPart, i, bytes = std::move(bytes)]() mutable { onPart(i, std::move(bytes)); });
+                    start = end;
+                    length = kPartChars;
+                }
+            };
+            QString rest;
+            bool failed = false;
+            {
+                CTableRowsScope rows(send, kFirstPartChars, kPartChars);
+                try {
+                    rest = (*tables)[size_t(i)].build(*services, *copy);
+                } catch (...) {
+                    rest.clear();
+                    failed = true;
+                }
             }
-            FieldValueAsComposed(table, copy->highlightFields);
-            result.anyEmpty = result.anyEmpty || table.isEmpty();
-            qsizetype start = 0;
-            qsizetype length = kFirstPartChars;
-            while (start < table.size() && !handover->IsCut()) {
-                const qsizetype end = PartEnd(table, start, length);
-                QByteArray bytes = QStringView(table).mid(start, end - start).toUtf8();
-                handover->Post([onPart, i, bytes = std::move(bytes)]() mutable { onPart(i, std::move(bytes)); });
-                start = end;
-                length = kPartChars;
-            }
-            table = QString();
+            if (first || !rest.isEmpty())
+                send(std::move(rest));
+            // A table that failed half-way is composed again by the view, as an
+            // empty one is.
+            result.anyEmpty = result.anyEmpty || written == 0 || failed;
             handover->Post([onTableDone, i]() { onTableDone(i); });
         }
         result.registerDbReadOnly = copy->m_bRegisterDbReadOnly;

@@ -97,8 +97,9 @@ struct DeferredTablesResult {
 // Copies what the tables are built from out of the document (its trees,
 // kind, title, path, date and flags) and starts a worker that builds the
 // tables in order. Each table's text, as the page has it, arrives as UTF-8
-// parts through onPart(index, bytes) (the first part small, so that the
-// engine soon has a screenful); onTableDone(index) follows each table, and
+// parts through onPart(index, bytes) while the builder writes its rows
+// (document/tablerows.h; the first part small, so that the engine soon has a
+// screenful); onTableDone(index) follows each table, and
 // onDone(result) comes last. All three run on the receiver's thread.
 void StartDeferredTables(const CTervikDoc& doc, DeferredPage page, std::shared_ptr<CTableHandover> handover,
                          std::function<void(int, QByteArray)> onPart, std::function<void(int)> onTableDone,

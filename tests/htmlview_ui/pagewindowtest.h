@@ -35,7 +35,9 @@ namespace pagewindowtest {
 
 // Stands in front of the register services while it lives. Asked for a
 // table off the interface thread, it waits until Release (at most 60 s),
-// reports `report` when it is set, and then asks the services behind it.
+// reports `report` when it is set, and then asks the services behind it
+// (with `holdWhenBuilt`, it asks them first and holds the built table: the
+// rows the builder handed on while it wrote them are out, the rest is not).
 // Asked on the interface thread it never waits (the test would hang): it
 // notes that and builds at once.
 class CTableGate : public CChainedRegisterServices {
@@ -49,18 +51,15 @@ public:
 
     QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter) override
     {
-        Hold();
-        return Base().BuildRegisterTable(doc, extractFilter);
+        return Held([&] { return Base().BuildRegisterTable(doc, extractFilter); });
     }
     QString BuildControlList(const CTervikDoc& doc) override
     {
-        Hold();
-        return Base().BuildControlList(doc);
+        return Held([&] { return Base().BuildControlList(doc); });
     }
     QString BuildBinderTable(const CTervikDoc& doc) override
     {
-        Hold();
-        return Base().BuildBinderTable(doc);
+        return Held([&] { return Base().BuildBinderTable(doc); });
     }
 
     void Release()
@@ -77,9 +76,21 @@ public:
     int Asked() const { return m_asked; }
     bool AskedOnInterfaceThread() const { return m_onInterfaceThread; }
 
-    QString report; // set before the table is asked for
+    QString report;             // set before the table is asked for
+    bool holdWhenBuilt = false; // likewise
 
 private:
+    QString Held(const std::function<QString()>& build)
+    {
+        if (!holdWhenBuilt) {
+            Hold();
+            return build();
+        }
+        QString table = build();
+        Hold();
+        return table;
+    }
+
     void Hold()
     {
         if (QThread::currentThread() == QCoreApplication::instance()->thread()) {

@@ -124,6 +124,33 @@ TEST_F(BinderWindowB, AnswersWhileTheTableIsBuiltAndShowsTheComposedPage)
     EXPECT_TRUE(messages.Texts().isEmpty()) << uitest::S(messages.Texts().join(U(" | ")));
 }
 
+// The rows go to the engine as the builder writes them: the first screen of
+// rows is shown while the built table is still held, and the page complete in
+// the end is the composed one.
+TEST_F(BinderWindowB, ShowsTheFirstRowsBeforeTheTableIsBuilt)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    MakeBinder(kRecords);
+    CTableGate gate;
+    gate.holdWhenBuilt = true;
+
+    ASSERT_TRUE(progb::theApp.OpenDocumentFile(pagePath));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
+    CTervikView* view = View();
+    QSignalSpy complete(view, &CTervikView::documentComplete);
+    ASSERT_TRUE(uitest::WaitUntil([&] { return gate.Asked() > 0; }));
+    EXPECT_TRUE(uitest::WaitUntil(
+        [&] { return viewtest::RunJs(*view, QStringLiteral("document.querySelectorAll('td[onclick]').length")).toInt() >= 100; }));
+    EXPECT_FALSE(gate.IsReleased());
+    EXPECT_TRUE(view->IsPageStreaming());
+    EXPECT_EQ(complete.count(), 0);
+
+    gate.Release();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return complete.count() > 0; }, 120000));
+    const QByteArray composed = view->GetDocument()->ComposePageHtml(0).toUtf8();
+    EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
+}
+
 // Prints the figures of opening the binder page of the folder
 // TERVIK_MEASURE_BINDER (as `bench_binderpage --make-binder FOLDER N` writes
 // it: "archives.mdb" with the binder "Договоры" and its page) the way

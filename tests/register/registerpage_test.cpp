@@ -27,6 +27,7 @@
 #include "register/registerpage.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "document/tablerows.h"
 #include "document/tervikdoc.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
@@ -350,6 +351,30 @@ TEST_F(RegisterPageTest, TableWithTheTextBeforeTheLaterColumnsGivesTheSamePage)
     }
     EXPECT_EQ(BuildRegisterTable(doc, nullptr), page);
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// With a row sink on the thread (a window streaming the page), the rows go to
+// it as they are written: each part after the first starts with a row, and
+// the parts and the rest put together are the table built without a sink.
+TEST_F(RegisterPageTest, RowsHandedOnAsWrittenMakeTheSameTable)
+{
+    AddFixture();
+    const QString whole = BuildRegisterTable(doc, nullptr);
+    QStringList parts;
+    QString rest;
+    {
+        CTableRowsScope rows([&parts](QString&& part) { parts << part; }, 1, 1);
+        rest = BuildRegisterTable(doc, nullptr);
+        EXPECT_EQ(rows.Parts(), 4);
+    }
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_TRUE(parts.first().startsWith(QStringLiteral("<TABLE ")));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        EXPECT_TRUE(parts.at(i).startsWith(QStringLiteral("<TR CLASS="))) << parts.at(i).toStdString();
+    EXPECT_TRUE(rest.startsWith(U("<TR><TD COLSPAN=3>Всего документов: 4")));
+    EXPECT_EQ(parts.join(QString()) + rest, whole);
+    // Without the sink nothing is held back.
+    EXPECT_EQ(BuildRegisterTable(doc, nullptr), whole);
 }
 
 TEST_F(RegisterPageTest, SupplementaryRowsSpanTheHiddenColumns)

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/printqstring.h"
+#include "common/testenv.h"
 #include "composer/composer.h"
 #include "htmlview/viewmodes.h"
 #include "platform/database.h"
@@ -171,6 +172,57 @@ TEST_F(RegisterWindowTest, AnswersWhileTheTableIsBuiltAndShowsTheComposedPage)
     EXPECT_EQ(pagewindowtest::ClicksOnCells(*view, {0, 3}), QStringLiteral("Direc(1) CardKontr(1,0)"));
     // The mirror of the body holds the table once the page pushed it.
     EXPECT_TRUE(uitest::WaitUntil([&] { return view->GetBodyHtml().contains(U("Поставка труб, партия %1").arg(kRecords)); }));
+}
+
+// The rows go to the engine as the builder writes them: the window shows its
+// first screen of rows while the table is still held, and the page that is
+// complete in the end is still the composed one.
+TEST_F(RegisterWindowTest, ShowsTheFirstRowsBeforeTheTableIsBuilt)
+{
+    ASSERT_TRUE(WriteRecords(kRecords));
+    LoadPage("Реестр.adf", DocKindRegister);
+    const QByteArray composed = doc.ComposePageHtml(0).toUtf8();
+
+    CTableGate gate;
+    gate.holdWhenBuilt = true;
+    Open();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return gate.Asked() > 0; }));
+    EXPECT_TRUE(uitest::WaitUntil(
+        [&] { return viewtest::RunJs(*view, QStringLiteral("document.querySelectorAll('td[onclick]').length")).toInt() >= 100; }));
+    EXPECT_FALSE(gate.IsReleased());
+    EXPECT_TRUE(view->IsPageStreaming());
+    EXPECT_EQ(complete->count(), 0);
+
+    gate.Release();
+    ASSERT_TRUE(WaitForPage());
+    EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
+}
+
+// Save as while the table is still coming writes the page with the whole
+// table: it composes its own page, tables and all, and does not read the
+// page that is still arriving in the engine.
+TEST_F(RegisterWindowTest, SaveAsDuringTheStreamWritesTheWholeTable)
+{
+    ASSERT_TRUE(WriteRecords(kRecords));
+    LoadPage("Реестр.adf", DocKindRegister);
+    const QByteArray printed = doc.ComposePrintHtml(0).toUtf8();
+    const QString last = U("Поставка труб, партия %1").arg(kRecords);
+    ASSERT_TRUE(QString::fromUtf8(printed).contains(last));
+
+    CTableGate gate;
+    Open();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return gate.Asked() > 0; }));
+    ASSERT_TRUE(view->IsPageStreaming());
+    const QString path = testenv::MakeTempFolder(QStringLiteral("saveas")) + U("Реестр.htm");
+    ASSERT_TRUE(view->SaveAs(path));
+    EXPECT_FALSE(gate.IsReleased());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved == printed) << "saved " << saved.size() << " bytes, composed " << printed.size();
+    gate.Release();
+    EXPECT_TRUE(WaitForPage());
 }
 
 // The page the window hands over is the page composing gives, whatever the
