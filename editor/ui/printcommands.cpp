@@ -24,8 +24,8 @@ const QString kNotMade = QStringLiteral("Не удалось подготови�
 // page of the text-edit mode is left as it is.
 class HighlightScope {
 public:
-    explicit HighlightScope(CTervikView& view)
-        : m_view(view), m_on(g_appState.highlightText != 0 && view.GetViewMode() != ViewModeEditText)
+    explicit HighlightScope(CTervikView& view, bool switchOff = true)
+        : m_view(view), m_on(switchOff && g_appState.highlightText != 0 && view.GetViewMode() != ViewModeEditText)
     {
         if (m_on) {
             g_appState.highlightText = 0;
@@ -107,7 +107,10 @@ QString PrintedPage(CTervikView& view)
 bool PrintFromView(CTervikView& view)
 {
     CTervikDoc* doc = view.GetDocument();
-    if (!doc || !WritePrintTemplate(doc))
+    if (!doc)
+        return false;
+    view.SyncPageSettings();
+    if (!WritePrintTemplate(doc))
         return false;
     HighlightScope highlight(view);
     const CPrintMaker::Result made = CPrintMaker::MakePdf(*doc, PrintedPage(view));
@@ -118,14 +121,15 @@ bool PrintFromView(CTervikView& view)
     return PrintWithDialog(view.window(), made.pdf, 1);
 }
 
-void PreviewFromView(CTervikView& view)
+void PreviewFromView(CTervikView& view, PreviewHighlight highlightMode)
 {
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
         return;
+    view.SyncPageSettings();
     if (!WritePrintTemplate(doc))
         return;
-    HighlightScope highlight(view);
+    HighlightScope highlight(view, highlightMode == PreviewHighlight::Off);
     CPrintPreview::Hooks hooks;
     hooks.page = [&view] { return PrintedPage(view); };
     hooks.pageSetup = [&view] { return RunNewPageSetup(view); };
@@ -137,19 +141,53 @@ void PreviewFromView(CTervikView& view)
     preview.exec();
 }
 
-bool PrintDocumentDirect(CTervikDoc& doc, QPrinter& printer)
+namespace {
+
+// The made pages given whole to the printer; the reason shown when nothing was made.
+bool PrintMadePages(const CPrintMaker::Result& made, QPrinter& printer)
 {
-    if (!PrinterAvailable(printer)) {
-        ShowMessage(g_noPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
-        return false;
-    }
-    const int saved = g_appState.highlightText;
-    g_appState.highlightText = 0;
-    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
-    g_appState.highlightText = saved;
     if (!made.ok) {
         ShowMessage(kNotMade, MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return PrintPdfPages(printer, made.pdf, PrintRangeChoice());
 }
+
+bool CheckPrinter(const QPrinter& printer)
+{
+    if (PrinterAvailable(printer))
+        return true;
+    ShowMessage(g_noPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
+    return false;
+}
+
+} // namespace
+
+bool PrintDocumentDirect(CTervikDoc& doc, QPrinter& printer)
+{
+    if (!CheckPrinter(printer))
+        return false;
+    const int saved = g_appState.highlightText;
+    g_appState.highlightText = 0;
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
+    g_appState.highlightText = saved;
+    return PrintMadePages(made, printer);
+}
+
+bool PrintViewDirect(CTervikView& view, QPrinter& printer)
+{
+    CTervikDoc* doc = view.GetDocument();
+    if (!doc || !CheckPrinter(printer))
+        return false;
+    view.SyncPageSettings();
+    HighlightScope highlight(view);
+    return PrintMadePages(CPrintMaker::MakePdf(*doc, PrintedPage(view)), printer);
+}
+
+bool CPrintViewServices::NewPageSetup(CTervikView& view) { return RunNewPageSetup(view); }
+
+void CPrintViewServices::RunHeaderFooter(CTervikView& view) { RunHeaderFooterDialog(view); }
+
+void CPrintViewServices::NewPrintMy(CTervikView& view) { PrintFromView(view); }
+
+void CPrintViewServices::PrintPreview(CTervikView& view) { PreviewFromView(view, m_previewHighlight); }
