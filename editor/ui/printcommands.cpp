@@ -64,7 +64,7 @@ bool WritePrintTemplate(CTervikDoc* doc)
 
 } // namespace
 
-bool RunNewPageSetup(CTervikView& view)
+bool RunNewPageSetup(CTervikView& view, QWidget* parent)
 {
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
@@ -72,7 +72,7 @@ bool RunNewPageSetup(CTervikView& view)
     // A register record's archived text has no page of its own to set up.
     if (CurrentProfile().keepsRegister && doc->documentKind == DocKindArchived)
         return false;
-    CNewPageSetup dialog(*doc, &view);
+    CNewPageSetup dialog(*doc, parent ? parent : &view);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const bool editing = view.GetViewMode() == ViewModeEditText;
@@ -91,10 +91,10 @@ bool RunNewPageSetup(CTervikView& view)
     return false;
 }
 
-void RunHeaderFooterDialog(CTervikView& view)
+void RunHeaderFooterDialog(CTervikView& view, QWidget* parent)
 {
     if (CTervikDoc* doc = view.GetDocument()) {
-        DlgHeaderFooter dialog(*doc, &view);
+        DlgHeaderFooter dialog(*doc, parent ? parent : &view);
         dialog.exec();
     }
 }
@@ -132,9 +132,11 @@ void PreviewFromView(CTervikView& view, PreviewHighlight highlightMode)
     HighlightScope highlight(view, highlightMode == PreviewHighlight::Off);
     CPrintPreview::Hooks hooks;
     hooks.page = [&view] { return PrintedPage(view); };
-    hooks.pageSetup = [&view] { return RunNewPageSetup(view); };
-    hooks.headerFooter = [&view] { RunHeaderFooterDialog(view); };
+    // The dialogs of the preview's buttons stand over the preview, not over
+    // the view behind it.
     CPrintPreview* shown = nullptr;
+    hooks.pageSetup = [&view, &shown] { return RunNewPageSetup(view, shown); };
+    hooks.headerFooter = [&view, &shown] { RunHeaderFooterDialog(view, shown); };
     hooks.print = [&shown](const QByteArray& pdf, int currentPage) { PrintWithDialog(shown, pdf, currentPage); };
     CPrintPreview preview(*doc, hooks, view.window());
     shown = &preview;

@@ -15,12 +15,15 @@ class CTervikView;
 class CTervikDoc;
 class QPrinter;
 class QString;
+class QWidget;
 
 // The page set-up dialog on the view's document; true when OK changed the
 // page (the document is then marked changed and the page shown again).
-bool RunNewPageSetup(CTervikView& view);
+// parent: the window the dialog stands over (null: the view); the preview
+// opens it over itself.
+bool RunNewPageSetup(CTervikView& view, QWidget* parent = nullptr);
 // The header and footer dialog on the view's document.
-void RunHeaderFooterDialog(CTervikView& view);
+void RunHeaderFooterDialog(CTervikView& view, QWidget* parent = nullptr);
 // The page the view prints: its edited page in the text-edit mode, else an
 // empty text (the print form of the document).
 QString PrintedPage(CTervikView& view);

@@ -155,6 +155,8 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         QSignalSpy ready(preview, &CPrintPreview::pagesReady);
         auto* pageButton = preview->findChild<QPushButton*>(QStringLiteral("pageSetup"));
         uitest::WithModal([&] { QTest::keyClick(pageButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            // Over the preview, not over the view that the preview blocks.
+            EXPECT_EQ(dialog->parentWidget(), preview);
             auto* width = uitest::Control<QLineEdit>(dialog, 1020);
             auto* height = uitest::Control<QLineEdit>(dialog, 1019);
             width->setFocus();
@@ -176,6 +178,7 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         ready.clear();
         auto* headersButton = preview->findChild<QPushButton*>(QStringLiteral("headerFooter"));
         uitest::WithModal([&] { QTest::keyClick(headersButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            EXPECT_EQ(dialog->parentWidget(), preview);
             auto* left = uitest::Control<QLineEdit>(dialog, 1029);
             left->setFocus();
             uitest::TypeKeys(left, QStringLiteral("Сверху"));
