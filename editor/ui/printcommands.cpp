@@ -24,8 +24,8 @@ const QString kNotMade = QStringLiteral("Не удалось подготови�
 // page of the text-edit mode is left as it is.
 class HighlightScope {
 public:
-    explicit HighlightScope(CTervikView& view)
-        : m_view(view), m_on(g_appState.highlightText != 0 && view.GetViewMode() != ViewModeEditText)
+    explicit HighlightScope(CTervikView& view, bool switchOff = true)
+        : m_view(view), m_on(switchOff && g_appState.highlightText != 0 && view.GetViewMode() != ViewModeEditText)
     {
         if (m_on) {
             g_appState.highlightText = 0;
@@ -64,7 +64,7 @@ bool WritePrintTemplate(CTervikDoc* doc)
 
 } // namespace
 
-bool RunNewPageSetup(CTervikView& view)
+bool RunNewPageSetup(CTervikView& view, QWidget* parent)
 {
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
@@ -72,7 +72,7 @@ bool RunNewPageSetup(CTervikView& view)
     // A register record's archived text has no page of its own to set up.
     if (CurrentProfile().keepsRegister && doc->documentKind == DocKindArchived)
         return false;
-    CNewPageSetup dialog(*doc, &view);
+    CNewPageSetup dialog(*doc, parent ? parent : &view);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const bool editing = view.GetViewMode() == ViewModeEditText;
@@ -91,10 +91,10 @@ bool RunNewPageSetup(CTervikView& view)
     return false;
 }
 
-void RunHeaderFooterDialog(CTervikView& view)
+void RunHeaderFooterDialog(CTervikView& view, QWidget* parent)
 {
     if (CTervikDoc* doc = view.GetDocument()) {
-        DlgHeaderFooter dialog(*doc, &view);
+        DlgHeaderFooter dialog(*doc, parent ? parent : &view);
         dialog.exec();
     }
 }
@@ -107,7 +107,10 @@ QString PrintedPage(CTervikView& view)
 bool PrintFromView(CTervikView& view)
 {
     CTervikDoc* doc = view.GetDocument();
-    if (!doc || !WritePrintTemplate(doc))
+    if (!doc)
+        return false;
+    view.SyncPageSettings();
+    if (!WritePrintTemplate(doc))
         return false;
     HighlightScope highlight(view);
     const CPrintMaker::Result made = CPrintMaker::MakePdf(*doc, PrintedPage(view));
@@ -118,38 +121,75 @@ bool PrintFromView(CTervikView& view)
     return PrintWithDialog(view.window(), made.pdf, 1);
 }
 
-void PreviewFromView(CTervikView& view)
+void PreviewFromView(CTervikView& view, PreviewHighlight highlightMode)
 {
     CTervikDoc* doc = view.GetDocument();
     if (!doc)
         return;
+    view.SyncPageSettings();
     if (!WritePrintTemplate(doc))
         return;
-    HighlightScope highlight(view);
+    HighlightScope highlight(view, highlightMode == PreviewHighlight::Off);
     CPrintPreview::Hooks hooks;
     hooks.page = [&view] { return PrintedPage(view); };
-    hooks.pageSetup = [&view] { return RunNewPageSetup(view); };
-    hooks.headerFooter = [&view] { RunHeaderFooterDialog(view); };
+    // The dialogs of the preview's buttons stand over the preview, not over
+    // the view behind it.
     CPrintPreview* shown = nullptr;
+    hooks.pageSetup = [&view, &shown] { return RunNewPageSetup(view, shown); };
+    hooks.headerFooter = [&view, &shown] { RunHeaderFooterDialog(view, shown); };
     hooks.print = [&shown](const QByteArray& pdf, int currentPage) { PrintWithDialog(shown, pdf, currentPage); };
     CPrintPreview preview(*doc, hooks, view.window());
     shown = &preview;
     preview.exec();
 }
 
-bool PrintDocumentDirect(CTervikDoc& doc, QPrinter& printer)
+namespace {
+
+// The made pages given whole to the printer; the reason shown when nothing was made.
+bool PrintMadePages(const CPrintMaker::Result& made, QPrinter& printer)
 {
-    if (!PrinterAvailable(printer)) {
-        ShowMessage(g_noPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
-        return false;
-    }
-    const int saved = g_appState.highlightText;
-    g_appState.highlightText = 0;
-    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
-    g_appState.highlightText = saved;
     if (!made.ok) {
         ShowMessage(kNotMade, MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return PrintPdfPages(printer, made.pdf, PrintRangeChoice());
 }
+
+bool CheckPrinter(const QPrinter& printer)
+{
+    if (PrinterAvailable(printer))
+        return true;
+    ShowMessage(g_noPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
+    return false;
+}
+
+} // namespace
+
+bool PrintDocumentDirect(CTervikDoc& doc, QPrinter& printer)
+{
+    if (!CheckPrinter(printer))
+        return false;
+    const int saved = g_appState.highlightText;
+    g_appState.highlightText = 0;
+    const CPrintMaker::Result made = CPrintMaker::MakePdf(doc);
+    g_appState.highlightText = saved;
+    return PrintMadePages(made, printer);
+}
+
+bool PrintViewDirect(CTervikView& view, QPrinter& printer)
+{
+    CTervikDoc* doc = view.GetDocument();
+    if (!doc || !CheckPrinter(printer))
+        return false;
+    view.SyncPageSettings();
+    HighlightScope highlight(view);
+    return PrintMadePages(CPrintMaker::MakePdf(*doc, PrintedPage(view)), printer);
+}
+
+bool CPrintViewServices::NewPageSetup(CTervikView& view) { return RunNewPageSetup(view); }
+
+void CPrintViewServices::RunHeaderFooter(CTervikView& view) { RunHeaderFooterDialog(view); }
+
+void CPrintViewServices::NewPrintMy(CTervikView& view) { PrintFromView(view); }
+
+void CPrintViewServices::PrintPreview(CTervikView& view) { PreviewFromView(view, m_previewHighlight); }

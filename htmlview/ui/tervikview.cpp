@@ -639,6 +639,21 @@ void CTervikView::NewPrintMy() { ViewServices().NewPrintMy(*this); }
 
 void CTervikView::SetHeaderAndFooter() { ViewServices().RunHeaderFooter(*this); }
 
+void CTervikView::SyncPageSettings()
+{
+    if (!m_pDocument)
+        return;
+    CTervikDoc& doc = *m_pDocument;
+    g_pActiveDoc = &doc;
+    // An archived text that was not opened for editing has its page settings
+    // only in the head of its stored text: they are read from there, so that
+    // it prints on its own page and not on the default one.
+    const bool archived = IsProgramB() ? doc.documentKind == DocKindArchivedText : doc.documentKind == DocKindArchived;
+    if (archived && doc.m_strPageHead.isEmpty() && doc.m_nArchivedId > 0)
+        doc.WrapTextForEditing(doc.LoadArchivedText(doc.m_nArchivedId, 1), 1);
+    doc.ReadHeaderFooterStyle();
+}
+
 QString CTervikView::ReopenHTML()
 {
     if (!m_pDocument)

@@ -327,6 +327,10 @@ public:
     QString GetMyHeader(int page, int total) override;
     QString GetMyFooter(int page, int total) override;
     QString GetPageParam(int n) override;
+    // Before a print or preview: the view's document becomes the active one
+    // and its page and header/footer settings are read back from the page
+    // text it keeps (an archived text's from its stored text).
+    void SyncPageSettings();
 
     // ---- state ----------------------------------------------------------------
 

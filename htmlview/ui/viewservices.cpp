@@ -17,60 +17,39 @@ struct InstalledViewServices {
 };
 IViewServices*& g_services = AppContext().Part<InstalledViewServices>().services;
 
-void NotYetAvailable()
-{
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-}
-
 } // namespace
 
-bool IViewServices::RunStructureEditor(CTervikView&, int, bool)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunStructureEditor(CTervikView&, int, bool) { return false; }
 
-void IViewServices::RunHeaderFooter(CTervikView&) { NotYetAvailable(); }
+void IViewServices::RunHeaderFooter(CTervikView&) {}
 
-bool IViewServices::RunRegionalSettings(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunRegionalSettings(CTervikView&) { return false; }
 
-void IViewServices::RunFirstQuestions(CTervikView&) { NotYetAvailable(); }
+void IViewServices::RunFirstQuestions(CTervikView&) {}
 
-void IViewServices::RunLastQuestions(CTervikView&) { NotYetAvailable(); }
+void IViewServices::RunLastQuestions(CTervikView&) {}
 
 bool IViewServices::QuestionsOnLoad() { return false; }
 
-bool IViewServices::NewPageSetup(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::NewPageSetup(CTervikView&) { return false; }
 
-void IViewServices::NewPrintMy(CTervikView&) { NotYetAvailable(); }
+void IViewServices::NewPrintMy(CTervikView&) {}
 
-void IViewServices::PrintPreview(CTervikView&) { NotYetAvailable(); }
+void IViewServices::PrintPreview(CTervikView&) {}
 
-void IViewServices::CardKontr(CTervikView&, int, int) { NotYetAvailable(); }
+void IViewServices::CardKontr(CTervikView&, int, int) {}
 
-void IViewServices::Direc(CTervikView&, int) { NotYetAvailable(); }
+void IViewServices::Direc(CTervikView&, int) {}
 
-void IViewServices::SaveToBinder(CTervikView&) { NotYetAvailable(); }
+void IViewServices::SaveToBinder(CTervikView&) {}
 
-void IViewServices::OpenActiveBinder(CTervikView&) { NotYetAvailable(); }
+void IViewServices::OpenActiveBinder(CTervikView&) {}
 
-void IViewServices::Stand(CTervikView&, int) { NotYetAvailable(); }
+void IViewServices::Stand(CTervikView&, int) {}
 
-void IViewServices::Stolbzy(CTervikView&) { NotYetAvailable(); }
+void IViewServices::Stolbzy(CTervikView&) {}
 
-int IViewServices::RunSpellCheck(CTervikView&, QString&)
-{
-    NotYetAvailable();
-    return 0;
-}
+int IViewServices::RunSpellCheck(CTervikView&, QString&) { return 0; }
 
 void IViewServices::GetSpellingCodes(QString& first, QString& second)
 {
@@ -83,62 +62,29 @@ void IViewServices::GetSpellingCodes(QString& first, QString& second)
 
 void IViewServices::SetSpellingCodes(const QString&, const QString&) {}
 
-bool IViewServices::ChooseInsertText(CTervikView&, int, QString*)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::ChooseInsertText(CTervikView&, int, QString*) { return false; }
 
-bool IViewServices::RunDateAndNumber(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunDateAndNumber(CTervikView&) { return false; }
 
-bool IViewServices::RunPeriod(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunPeriod(CTervikView&) { return false; }
 
-bool IViewServices::RunDialogEditor(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunDialogEditor(CTervikView&) { return false; }
 
 bool IViewServices::RunVariablesList(CTervikView&, bool& changed)
 {
     changed = false;
-    NotYetAvailable();
     return false;
 }
 
-bool IViewServices::RunStyleList(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunStyleList(CTervikView&) { return false; }
 
-bool IViewServices::RunOuterDocumentRegistration(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunOuterDocumentRegistration(CTervikView&) { return false; }
 
-bool IViewServices::RunPageParameters(CTervikView&, int)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunPageParameters(CTervikView&, int) { return false; }
 
-bool IViewServices::RunContractList(CTervikView&)
-{
-    NotYetAvailable();
-    return false;
-}
+bool IViewServices::RunContractList(CTervikView&) { return false; }
 
-void IViewServices::ChooseRegisterOwner(CTervikView&) { NotYetAvailable(); }
+void IViewServices::ChooseRegisterOwner(CTervikView&) {}
 
 void IViewServices::RefreshRegisterAndControlPages() {}
 

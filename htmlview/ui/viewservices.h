@@ -3,8 +3,8 @@
 // template editor and the question wizard, the register and binder commands,
 // the main window's status text, the save dialog and the program that opens
 // exported files. The program installs its own services once at start-up;
-// until a dialog is built, the default services show a short message in its
-// place (and the dialog counts as cancelled). Tests install recorders.
+// the default services do nothing (a dialog counts as cancelled), except where
+// said below. Tests install recorders.
 #include <QString>
 
 class CTervikView;

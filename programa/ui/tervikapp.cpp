@@ -52,13 +52,13 @@ CTervikApp theApp;
 namespace {
 
 // What program A's view asks of the program: its main window's status
-// messages and commands, the regional settings, the data-folder warning.
-class CProgramAViewServices : public IViewServices {
+// messages and commands, the regional settings, the data-folder warning
+// (printing as program B's, CPrintViewServices).
+class CProgramAViewServices : public CPrintViewServices {
 public:
+    CProgramAViewServices() : CPrintViewServices(PreviewHighlight::Off) {}
     bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
     bool QuestionsOnLoad() override { return g_appState.runDialog != 0; }
-    bool NewPageSetup(CTervikView& view) override { return RunNewPageSetup(view); }
-    void RunHeaderFooter(CTervikView& view) override { RunHeaderFooterDialog(view); }
     bool RunStructureEditor(CTervikView& view, int itemCode, bool withParent) override
     {
         return RunStructureEditorDialog(view, itemCode, withParent);
@@ -79,8 +79,6 @@ public:
         CTervikDoc* document = view.GetDocument();
         return document && RunDialogEditorOnDocument(*document, view.GetViewMode() != ViewModeEditText, view.window());
     }
-    void NewPrintMy(CTervikView& view) override { PrintFromView(view); }
-    void PrintPreview(CTervikView& view) override { PreviewFromView(view); }
     void CardKontr(CTervikView& view, int id, int second) override { RegisterCardKontr(view, id, second); }
     void Direc(CTervikView& view, int id) override { RegisterDirec(view, id); }
     bool RunOuterDocumentRegistration(CTervikView& view) override { return RegisterOuterDocument(view); }

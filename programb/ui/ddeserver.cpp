@@ -2,9 +2,13 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPrinter>
 #include <QVariant>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "editor/ui/printcommands.h"
+#include "editor/ui/printing.h"
 
 namespace progb {
 
@@ -110,6 +114,15 @@ bool SendDdeCommand(const QString& name, const QString& command, int timeoutMs)
     while (!answer.contains('\n') && socket.waitForReadyRead(timeoutMs))
         answer += socket.readAll();
     return answer.startsWith("ACK");
+}
+
+bool PrintForShell(CTervikView& view, const QString& printerName)
+{
+    if (printerName.isEmpty())
+        return PrintViewDirect(view, ApplicationPrinter());
+    QPrinter named(QPrinter::HighResolution);
+    named.setPrinterName(printerName);
+    return PrintViewDirect(view, named);
 }
 
 } // namespace progb

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+class CTervikView;
 class QLocalServer;
 class QLocalSocket;
 
@@ -37,6 +38,12 @@ private:
     Handler m_handler;
     QLocalServer* m_server = nullptr;
 };
+
+// The shell's print commands on the view of the document they opened:
+// printed without a dialog, on the application's printer ("[print(…)]",
+// an empty name) or on the printer named ("[printto(…)]"); false with the
+// reason shown when nothing was printed.
+bool PrintForShell(CTervikView& view, const QString& printerName);
 
 // Hands a command to the program listening on the name; true only when it
 // answered "ACK" within the time (no answer: the command was not taken).

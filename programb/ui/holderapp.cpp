@@ -11,6 +11,7 @@
 #include "appshell/ui/shareddialogs.h"
 #include "appshell/ui/startup.h"
 #include "editor/ui/fontfacecombo.h"
+#include "editor/ui/printcommands.h"
 #include "editor/ui/printing.h"
 #include "editor/ui/treepunkt.h"
 #include "fields/regionalformats.h"
@@ -113,9 +114,11 @@ void RunHolderQuestions(CTervikView& view, int command)
         g_programBState.callEditor = 0;
 }
 
-// What program B's view asks of the program.
-class CProgramBViewServices : public IViewServices {
+// What program B's view asks of the program (printing as program A's,
+// CPrintViewServices, but its preview leaves the highlight mode as it is).
+class CProgramBViewServices : public CPrintViewServices {
 public:
+    CProgramBViewServices() : CPrintViewServices(PreviewHighlight::Keep) {}
     bool RunStructureEditor(CTervikView& view, int itemCode, bool withParent) override
     {
         return RunStructureEditorDialog(view, itemCode, withParent);

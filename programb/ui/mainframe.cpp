@@ -398,14 +398,17 @@ bool CMainFrame::OnDDEExecute(const QString& command)
         return true;
     // Run after the answer has gone back.
     QTimer::singleShot(0, this, [this, dde] {
-        if (!theApp.OpenDocumentFile(dde.file))
+        CTervikDoc* document = theApp.OpenDocumentFile(dde.file);
+        if (!document)
             return;
         if (isMinimized())
             showNormal();
         raise();
         activateWindow();
-        if (dde.verb != DdeVerb::Open)
-            RouteCommand(Cmd(CommandId::FilePrint));
+        // The print commands print without a dialog.
+        auto* view = dynamic_cast<CTervikView*>(document->GetFirstView());
+        if (dde.verb != DdeVerb::Open && view)
+            PrintForShell(*view, dde.verb == DdeVerb::PrintTo ? dde.printer : QString());
     });
     return true;
 }

@@ -24,6 +24,7 @@
 #include "htmlview_ui/viewtest.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
+#include "platform/program.h"
 #include "platform/settingsstore.h"
 
 namespace {
@@ -154,6 +155,8 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         QSignalSpy ready(preview, &CPrintPreview::pagesReady);
         auto* pageButton = preview->findChild<QPushButton*>(QStringLiteral("pageSetup"));
         uitest::WithModal([&] { QTest::keyClick(pageButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            // Over the preview, not over the view that the preview blocks.
+            EXPECT_EQ(dialog->parentWidget(), preview);
             auto* width = uitest::Control<QLineEdit>(dialog, 1020);
             auto* height = uitest::Control<QLineEdit>(dialog, 1019);
             width->setFocus();
@@ -175,6 +178,7 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
         ready.clear();
         auto* headersButton = preview->findChild<QPushButton*>(QStringLiteral("headerFooter"));
         uitest::WithModal([&] { QTest::keyClick(headersButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            EXPECT_EQ(dialog->parentWidget(), preview);
             auto* left = uitest::Control<QLineEdit>(dialog, 1029);
             left->setFocus();
             uitest::TypeKeys(left, QStringLiteral("Сверху"));
@@ -402,6 +406,76 @@ TEST_F(PrintUiTest, APrinterGetsThePdfThroughThePrintSystem)
     ASSERT_EQ(jobs.size(), 2);
     EXPECT_EQ(PdfPageCount(jobs[1].pdf), 3);
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Документ не напечатан: ") + refusal});
+}
+
+// An archived text keeps its page and header settings in the head of its
+// stored text. Printed before it was ever opened for editing, it prints on
+// the page that head names (148 × 210 mm here, with its header), not on the
+// default A4 page, in both programs.
+TEST(ArchivedTextPrint, PrintsOnThePageItsStoredTextNames)
+{
+    struct StoredText : IRegisterServices {
+        QString ArchivedText(CTervikDoc&, int recordId, int) override
+        {
+            ++reads;
+            return recordId == 7 ? text : QString();
+        }
+        QString text;
+        int reads = 0;
+    };
+    const struct {
+        ProgramId program;
+        DocumentKind kind;
+    } cases[] = {{ProgramId::B, DocKindArchivedText}, {ProgramId::A, DocKindArchived}};
+    for (const auto& c : cases) {
+        SetCurrentProgram(c.program);
+        g_appState = CAppState();
+        InstallComposer();
+        const QString savedTemp = g_dataFolders.tempFolder;
+        g_dataFolders.tempFolder = testenv::MakeTempFolder(QStringLiteral("temp"));
+
+        CTervikDoc writer;
+        writer.body.InitNewTemplate(3);
+        CRaz& setup = writer.body.settingsTree.sections[0];
+        setup.header.real1 = 148;
+        setup.header.val0 = 210;
+        setup.paragraphs[0].header.text1 = QStringLiteral("Шапка из подшивки");
+        StoredText stored;
+        stored.text = writer.FormatHeaderFooterStyle() + QStringLiteral("\r\n<DIV>Текст из подшивки</DIV>");
+        IRegisterServices* previousRegister = CTervikDoc::SetRegisterServices(&stored);
+
+        CTervikDoc doc;
+        doc.documentKind = c.kind;
+        doc.m_nArchivedId = 7;
+        auto view = std::make_unique<CTervikView>(&doc);
+        view->resize(800, 600);
+        view->show();
+        QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+        view->OnInitialUpdate();
+        ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; })) << int(c.program);
+        ASSERT_TRUE(doc.m_strPageHead.isEmpty()) << "the text was read for editing before the print";
+
+        const QString file = testenv::MakeTempFolder(QStringLiteral("printer")) + QStringLiteral("archived.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        MessageRecorder messages;
+        EXPECT_TRUE(PrintViewDirect(*view, printer)) << int(c.program);
+        QPdfDocument pdf;
+        pdf.load(file);
+        ASSERT_EQ(pdf.pageCount(), 1) << int(c.program);
+        EXPECT_NEAR(pdf.pagePointSize(0).width(), 148 * 72 / 25.4, 1.0) << int(c.program);
+        EXPECT_NEAR(pdf.pagePointSize(0).height(), 210 * 72 / 25.4, 1.0) << int(c.program);
+        const QString text = PageText(pdf, 0);
+        EXPECT_TRUE(text.contains(QStringLiteral("Текстизподшивки"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("Шапкаизподшивки"))) << qPrintable(text);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+
+        view.reset();
+        CTervikDoc::SetRegisterServices(previousRegister);
+        g_dataFolders.tempFolder = savedTemp;
+        g_appState = CAppState();
+    }
 }
 
 } // namespace
