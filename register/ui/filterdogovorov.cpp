@@ -174,6 +174,7 @@ void CFilterDogovorov::BuildControls()
             connect(row.pick, &QToolButton::clicked, this, [this] { OnPickDate(false); });
             connect(row.pick2, &QToolButton::clicked, this, [this] { OnPickDate(true); });
             break;
+        case FilterPickKind::Clear: break; // no criterion picks by clearing
         }
     }
 

@@ -556,8 +556,9 @@ TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
     }
     EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Clause(99, 9));
     RecordProperty("fill_ms", QString::number(fill, 'f', 2).toStdString());
-    if (!testenv::kSanitized)
+    if (!testenv::kSanitized) {
         EXPECT_LT(fill, 100.0);
+    }
 
     // A key typed into a text of 100,000 characters: the whole text is scanned
     // and painted again (the counters run across lines).
@@ -575,8 +576,9 @@ TEST_F(TreePunktTest, AThousandClausesFillTheTreeAndALongTextTakesKeys)
     std::printf("fill of 1000 clauses %s ms, one key in 100000 characters %s ms\n",
                 qPrintable(QString::number(fill, 'f', 2)), qPrintable(QString::number(key, 'f', 2)));
     // Far from a scan per line: a second of typing holds many keys.
-    if (!testenv::kSanitized)
+    if (!testenv::kSanitized) {
         EXPECT_LT(key, 100.0);
+    }
     // An opening brace at the start turns the rest of the text into one field.
     EXPECT_TRUE(PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(0, 0, 255))
                 || PaintedAt(edit, int(edit->toPlainText().size()) - 2, QColor(122, 122, 122)));

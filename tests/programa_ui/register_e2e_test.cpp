@@ -204,10 +204,12 @@ protected:
             if (!widget->isVisible() || widget->parentWidget() != card)
                 continue;
             shown << widget;
-            if (auto* label = qobject_cast<QLabel*>(widget))
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << uitest::S(label->text());
-            if (auto* button = qobject_cast<QPushButton*>(widget))
+            }
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 EXPECT_GE(button->width(), button->sizeHint().width()) << uitest::S(button->text());
+            }
         }
         for (int i = 0; i < shown.size(); ++i)
             for (int j = i + 1; j < shown.size(); ++j)
