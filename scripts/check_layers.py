@@ -60,7 +60,7 @@ LAYERS = [
     ("library_ui", ["library/ui/"], ["library", "editor_ui"]),
     ("register_ui", ["register/ui/"], ["register", "questions_ui", "htmlview_ui"]),
     # the windows both programs share, above the windows of the subsystems
-    ("appshell_ui", ["appshell/ui/"], ["appshell", "library", "editor_ui", "register_ui"]),
+    ("appshell_ui", ["appshell/ui/"], ["appshell", "library", "library_ui", "editor_ui", "register_ui"]),
     ("programa_ui", ["programa/ui/"], ["appshell_ui", "library_ui"]),
     # the tool's commands that run the programs' own parts: the print maker,
     # program B's binder page and speller (tervik-tool-ui)

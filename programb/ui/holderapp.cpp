@@ -8,6 +8,7 @@
 
 #include "appshell/ui/aboutdlg.h"
 #include "appshell/ui/programservices.h"
+#include "appshell/ui/sharedservices.h"
 #include "appshell/ui/startup.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/printing.h"
@@ -247,6 +248,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     InstallViewServicesB();
     CTervikView::InstallProgramBCommands();
     InstallBinderServices();
+    InstallSharedServices([]() -> CMainFrameBase* { return g_pMainFrame; });
     SetArchivedTextOpener([](int recordId) {
         // The new document shows the record's text.
         NewDocumentRequest request;
@@ -296,6 +298,7 @@ int CHolderApp::ExitInstance()
     m_pMainWnd = nullptr;
     RemoveViewServicesB();
     RemoveBinderServices();
+    RemoveSharedServices();
     return 0;
 }
 

@@ -180,11 +180,12 @@ TEST_F(ProgramBStart, ShortcutsZoomOpenANewDocumentAndReachTheLibrary)
     PressShortcut(frame, Qt::Key_N);
     EXPECT_EQ(frame.ChildFrames().size(), windows + 1);
 
-    // Ctrl+O: the template library, which says it is still to come.
-    messages.Clear();
-    PressShortcut(frame, Qt::Key_O);
-    EXPECT_TRUE(messages.Texts().contains(QStringLiteral("Эта функция пока недоступна.")))
-        << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    // Ctrl+O: the template library (tests/programb_ui/services_b_test.cpp opens a template from it).
+    uitest::WithModal([&] { PressShortcut(frame, Qt::Key_O); },
+                      [](QWidget* library) {
+                          EXPECT_EQ(library->objectName(), QStringLiteral("CTreeScenaries"));
+                          library->close();
+                      });
 
     // Keys whose command nobody handles do nothing.
     messages.Clear();
@@ -306,7 +307,7 @@ TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     // (112, the spell check, is built: it opens its dialog.)
     // (788 and 790, the binders, are built: tests/programb_ui/filing_test.cpp.)
-    for (int id : {785, 113, 114, 115}) {
+    for (int id : {113, 114, 115}) {
         messages.Clear();
         frame.Action(id)->trigger();
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << id;
