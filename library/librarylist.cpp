@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -166,6 +167,15 @@ QString ChooseLibrary(const QString& name)
         g_dataFolders.SaveValue(QStringLiteral("name_local_library"), name);
     }
     return g_dataFolders.GetLibraryFilePath(QString());
+}
+
+QString GoneLibraryMessage(const QString& name)
+{
+    const QString path = g_dataFolders.GetLibraryFilePath(name);
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        return QString();
+    return QStringLiteral("Библиотека «%1» не найдена: файла %2 больше нет.\n\nВыберите другую библиотеку.")
+        .arg(name, path.isEmpty() ? QStringLiteral("библиотеки") : QStringLiteral("«%1»").arg(path));
 }
 
 bool LibraryChangeButtonsEnabled(const QString& selectedText, const QString& currentLibrary)

@@ -70,6 +70,10 @@ LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName)
 // value of the current data source ("name_network_library" for the network
 // source, else "name_local_library"). Returns the file of the library.
 QString ChooseLibrary(const QString& name);
+// The library of the list whose file is no longer there (its folder removed or
+// moved since the list was read): the message that says so; empty while the
+// file is there. Such a library is never made the current one.
+QString GoneLibraryMessage(const QString& name);
 
 // Delete and Change are disabled while the selected entry (empty text when
 // nothing is selected) is the current library, compared by exact text.

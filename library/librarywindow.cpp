@@ -233,13 +233,15 @@ QSize LibraryRestoredSize(LibraryWindowMode mode, bool smallFont, int storedWidt
     return QSize(width, height);
 }
 
-std::map<int, QRect> LibraryLayout(int W, int H, bool smallFont, bool binders, ProgramId program)
+std::map<int, QRect> LibraryLayout(int W, int H, bool smallFont, bool binders, ProgramId program, int buttonWidth)
 {
     const LibraryProgramIds ids = LibraryControlIds(program);
     std::map<int, QRect> rects;
-    const int bw = smallFont ? 87 : 90;
+    const int standardWidth = smallFont ? 87 : 90;
+    const int bw = std::max(standardWidth, buttonWidth);
+    const int wider = bw - standardWidth; // taken from the left
     const int bh = smallFont ? 30 : 34;
-    const int x = W - 102;
+    const int x = W - 102 - wider;
     struct Row {
         int id, small, normal, smallBinders, normalBinders;
     };
@@ -263,14 +265,14 @@ std::map<int, QRect> LibraryLayout(int W, int H, bool smallFont, bool binders, P
             rects[row.id] = QRect(x, y, bw, bh);
     }
     if (!binders) {
-        rects[LibraryIdChooseLibrary] = QRect(W - 139, smallFont ? 10 : 9, 24, smallFont ? 23 : 25);
-        rects[LibraryIdLibraryName] = QRect(9, smallFont ? 10 : 9, W - 149, smallFont ? 23 : 25);
-        rects[LibraryIdCount] = QRect(W - 184, smallFont ? 12 : 13, 66, 16);
-        rects[LibraryIdCountFrame] = QRect(W - 192, smallFont ? 3 : 2, 76, smallFont ? 30 : 32);
-        rects[LibraryIdSearchEdit] = QRect(9, smallFont ? 10 : 9, W - 202, smallFont ? 23 : 25);
+        rects[LibraryIdChooseLibrary] = QRect(W - 139 - wider, smallFont ? 10 : 9, 24, smallFont ? 23 : 25);
+        rects[LibraryIdLibraryName] = QRect(9, smallFont ? 10 : 9, W - 149 - wider, smallFont ? 23 : 25);
+        rects[LibraryIdCount] = QRect(W - 184 - wider, smallFont ? 12 : 13, 66, 16);
+        rects[LibraryIdCountFrame] = QRect(W - 192 - wider, smallFont ? 3 : 2, 76, smallFont ? 30 : 32);
+        rects[LibraryIdSearchEdit] = QRect(9, smallFont ? 10 : 9, W - 202 - wider, smallFont ? 23 : 25);
     }
     const int frameTop = binders ? 5 : 29;
-    const QRect frame(9, frameTop, W - 124, H - 11 - frameTop);
+    const QRect frame(9, frameTop, W - 124 - wider, H - 11 - frameTop);
     rects[LibraryIdFrame] = frame;
     const int top = frame.top() + (smallFont ? 8 : 10);
     const QRect inside(frame.left() + 2, top, frame.width() - 4, frame.bottom() + 1 - 2 - top);
@@ -387,6 +389,17 @@ QString FindSearchFolder(const LibrarySearchList& list, const QString& label)
 
 // ---------------------------------------------------------------------------
 // The library file
+
+QString GoneBinderMessage(const LibraryWindowResult& result, LibraryWindowMode mode)
+{
+    if (mode != LibraryModeBinders || result.kind != 2)
+        return QString();
+    const QString path = g_dataFolders.GetTemplatePath(result.label, result.folder, result.kind);
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        return QString();
+    return QStringLiteral("Подшивка «%1» не найдена: файла %2 больше нет.\n\nВыберите другую подшивку.")
+        .arg(result.label, path.isEmpty() ? QStringLiteral("подшивки") : QStringLiteral("«%1»").arg(path));
+}
 
 QString LibraryWindowFilePath(LibraryWindowMode mode)
 {

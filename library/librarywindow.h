@@ -128,8 +128,11 @@ QSize LibraryRestoredSize(LibraryWindowMode mode, bool smallFont, int storedWidt
 
 // The place of every control for the client size W x H. In the binder mode
 // only OK, Cancel, New, New folder, Rename, Delete, the frame and the tree
-// are placed.
-std::map<int, QRect> LibraryLayout(int width, int height, bool smallFont, bool binders, ProgramId program);
+// are placed. The buttons are at least `buttonWidth` wide (what their widest
+// caption needs); a wider button column takes its room from the frame and
+// the controls above it.
+std::map<int, QRect> LibraryLayout(int width, int height, bool smallFont, bool binders, ProgramId program,
+                                   int buttonWidth = 0);
 
 // ---------------------------------------------------------------------------
 // OK
@@ -137,6 +140,9 @@ std::map<int, QRect> LibraryLayout(int width, int height, bool smallFont, bool b
 // The result of OK in the tree view on the selected item (none: null).
 LibraryWindowResult LibraryOkResult(const LibraryTreeModel& tree, const LibraryTreeItem* selected,
                                     LibraryWindowMode mode);
+// A binder chosen in the binder mode whose file is no longer there: the
+// message that says so; empty for any other result and while the file is there.
+QString GoneBinderMessage(const LibraryWindowResult& result, LibraryWindowMode mode);
 // A folder string without its leading backslashes.
 QString LibraryResultFolder(const QString& folder);
 

@@ -3,7 +3,6 @@
 #include "appshell/ui/insertchoosers.h"
 #include "platform/appcontext.h"
 #include "platform/commandids.h"
-#include "platform/notifier.h"
 #include "document/appstate.h"
 
 namespace {
@@ -14,53 +13,24 @@ struct InstalledProgramServices {
 };
 IProgramServices*& g_programServices = AppContext().Part<InstalledProgramServices>().services;
 
-void ServiceNotYetAvailable()
-{
-    ShowMessage(QStringLiteral("Эта функция пока недоступна."), MsgButtons::Ok, MsgIcon::Information);
-}
-
 } // namespace
 
-bool IProgramServices::RunAbsentData(const QString& heading, const QString& advice, QWidget*, bool* restoreDefaults)
-{
-    // Until the warning dialog is built: the same texts in a message, whose Yes
-    // restores the default folders and No opens the data-source settings.
-    const MsgReply reply =
-        ShowMessage(heading + QStringLiteral("\n\nЧто сделать?\n\n") + advice +
-                        QStringLiteral("\n«Да» — восстановить настройки по умолчанию, «Нет» — изменить настройки."),
-                    MsgButtons::YesNoCancel, MsgIcon::Warning);
-    if (reply == MsgReply::Cancel)
-        return false;
-    if (restoreDefaults)
-        *restoreDefaults = reply == MsgReply::Yes;
-    return true;
-}
+// The defaults open nothing and count as cancelled.
+bool IProgramServices::RunAbsentData(const QString&, const QString&, QWidget*, bool*) { return false; }
 
-bool IProgramServices::RunLibraryWindow(int, int, QWidget*, LibraryChoice*)
-{
-    ServiceNotYetAvailable();
-    return false;
-}
+bool IProgramServices::RunLibraryWindow(int, int, QWidget*, LibraryChoice*) { return false; }
 
-void IProgramServices::RunLibraryList(const QString&, QWidget*) { ServiceNotYetAvailable(); }
+void IProgramServices::RunLibraryList(const QString&, QWidget*) {}
 
-void IProgramServices::RunDatabaseOrganiser(QWidget*) { ServiceNotYetAvailable(); }
+void IProgramServices::RunDatabaseOrganiser(QWidget*) {}
 
-bool IProgramServices::ChooseRecord(const QString&, int, QWidget*, int*)
-{
-    ServiceNotYetAvailable();
-    return false;
-}
+bool IProgramServices::ChooseRecord(const QString&, int, QWidget*, int*) { return false; }
 
-void IProgramServices::RunClauseCollection(QWidget*) { ServiceNotYetAvailable(); }
+void IProgramServices::RunClauseCollection(QWidget*) {}
 
-void IProgramServices::RunFragmentLists(QWidget*) { ServiceNotYetAvailable(); }
+void IProgramServices::RunFragmentLists(QWidget*) {}
 
-bool IProgramServices::RunRegisterFilter(CTervikDoc&, QWidget*)
-{
-    ServiceNotYetAvailable();
-    return false;
-}
+bool IProgramServices::RunRegisterFilter(CTervikDoc&, QWidget*) { return false; }
 
 int IProgramServices::LoadRegisterOwner() { return 0; }
 

@@ -4,9 +4,8 @@
 // of libraries, the database organiser and the record chooser, the clause
 // collection, the fragment lists, the register filter and the register owner,
 // and the warning about an unreachable data folder. A program installs its
-// services once at start-up; until a dialog is built, the default shows a
-// short message in its place and the dialog counts as cancelled. Tests install
-// recorders.
+// services once at start-up (appshell/ui/sharedservices.h); the defaults open
+// nothing and count as cancelled. Tests install recorders.
 #include <QString>
 
 class CTervikDoc;

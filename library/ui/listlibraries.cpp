@@ -172,6 +172,14 @@ void CListLibraries::accept()
         QDialog::reject();
         return;
     }
+    // A library whose file has gone is reported and the list read again; the
+    // current library stays.
+    if (const QString gone = GoneLibraryMessage(m_list->item(row)->text()); !gone.isEmpty()) {
+        ShowMessage(gone, MsgButtons::Ok, MsgIcon::Warning);
+        FillList();
+        DisableChangeDeleteButtons(true);
+        return;
+    }
     chosenName = m_list->item(row)->text();
     chosenPath = ChooseLibrary(chosenName);
     SaveSize();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "editor/ui/smallcontrols.h"
 #include "library/libraryfile.h"
@@ -333,6 +334,12 @@ void CTreeScenaries::OnOkButton()
     }
     m_result = m_model ? LibraryOkResult(*m_model, m_model->selected, m_mode) : LibraryWindowResult();
     m_result.library = g_dataFolders.libraryName;
+    // A binder whose file has gone is reported; the window stays open for another choice.
+    if (const QString gone = GoneBinderMessage(m_result, m_mode); !gone.isEmpty()) {
+        m_result = LibraryWindowResult();
+        ShowMessage(gone, MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
     Finish(QDialog::Accepted);
 }
 
@@ -425,7 +432,13 @@ void CTreeScenaries::resizeEvent(QResizeEvent* event)
 {
     if (event)
         QDialog::resizeEvent(event);
-    const auto rects = LibraryLayout(width(), height(), m_smallFont, m_mode == LibraryModeBinders, m_program);
+    // The button column is as wide as its widest caption needs ("Нов.подшивка").
+    int buttonWidth = 0;
+    for (const auto& [id, control] : m_controls)
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            buttonWidth = std::max(buttonWidth, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    const auto rects =
+        LibraryLayout(width(), height(), m_smallFont, m_mode == LibraryModeBinders, m_program, buttonWidth);
     for (const auto& [id, rect] : rects) {
         const auto it = m_controls.find(id);
         if (it != m_controls.end() && it->second)

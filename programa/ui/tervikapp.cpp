@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <memory>
 
-#include "editor/ui/clausesdialog.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/listmanager.h"
 #include "editor/ui/printcommands.h"
@@ -14,11 +13,7 @@
 #include "editor/ui/treepunkt.h"
 #include "fields/regionalformats.h"
 #include "htmlview/ui/tervikview.h"
-#include "library/libraryhost.h"
-#include "library/ui/absentdata.h"
-#include "library/ui/listlibraries.h"
 #include "library/ui/listservis.h"
-#include "library/ui/treescenaries.h"
 #include "htmlview/ui/viewservices.h"
 #include "model/association.h"
 #include "model/datafolders.h"
@@ -46,6 +41,7 @@
 #include "programa/ui/mainframe.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/shareddialogs.h"
+#include "appshell/ui/sharedservices.h"
 
 CTervikApp theApp;
 
@@ -148,38 +144,10 @@ void InstallContractChooser()
     SetQuestionServices(std::move(services));
 }
 
-// What program A's main window opens of the dialogs that live elsewhere.
-class CProgramAServices : public IProgramServices {
+// What program A's main window opens beside the services both programs
+// share: its register parts.
+class CProgramAServices : public CSharedProgramServices {
 public:
-    bool RunAbsentData(const QString& heading, const QString& advice, QWidget* parent,
-                       bool* restoreDefaults) override
-    {
-        return RunAbsentDataDialog(heading, advice, parent, restoreDefaults);
-    }
-    bool RunLibraryWindow(int mode, int help, QWidget* parent, LibraryChoice* choice) override
-    {
-        LibraryWindowResult result;
-        if (!RunLibraryWindowDialog(LibraryWindowMode(mode), help != 0, parent, &result))
-            return false;
-        if (choice) {
-            choice->kind = result.kind;
-            choice->name = result.label;
-            choice->folder = result.folder;
-            choice->library = result.library;
-        }
-        return true;
-    }
-    void RunLibraryList(const QString& currentLibrary, QWidget* parent) override
-    {
-        RunListLibrariesDialog(currentLibrary, parent);
-    }
-    void RunClauseCollection(QWidget* parent) override { RunClauseCollectionDialog(parent); }
-    void RunFragmentLists(QWidget* parent) override { RunFragmentListsDialog(parent); }
-    void RunDatabaseOrganiser(QWidget* parent) override { RunDatabaseOrganiserDialog(OrganiserParent(parent)); }
-    bool ChooseRecord(const QString& table, int recordId, QWidget* parent, int* chosenId) override
-    {
-        return RunRecordChooserDialog(table, recordId, nullptr, 0, 0, OrganiserParent(parent), chosenId, nullptr);
-    }
     int LoadRegisterOwner() override { return ::LoadRegisterOwner(); }
     QString GetRegisterOwnerName() override { return ::GetRegisterOwnerName(); }
     void SaveRegisterOwner(int number) override { ::SaveRegisterOwner(number); }
@@ -191,63 +159,6 @@ public:
 };
 
 CProgramAServices g_programServicesA;
-
-// The open documents as the library window finds them: the main window's
-// document windows.
-class CProgramADocuments : public ILibraryOpenDocuments {
-public:
-    bool HasOpenDocuments() override { return g_pMainFrame && !g_pMainFrame->ChildFrames().isEmpty(); }
-    bool ActivateOpenDocument(const QString& name) override
-    {
-        return g_pMainFrame && g_pMainFrame->ActivateOrCloseOpenDocument(name, 0);
-    }
-    bool CloseActiveDocument() override
-    {
-        CChildFrame* frame = g_pMainFrame ? g_pMainFrame->ActiveChildFrame() : nullptr;
-        return frame && frame->DestroyWindow();
-    }
-    void RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy) override
-    {
-        CChildFrame* frame = g_pMainFrame ? g_pMainFrame->ActiveChildFrame() : nullptr;
-        CTervikDoc* document = frame ? frame->GetDocument() : nullptr;
-        if (!document)
-            return;
-        if (moveAutosaveCopy)
-            document->RenameAutoSaveCopy(title);
-        document->SetPathName(newPath, true);
-        document->SetTitle(title);
-        frame->setWindowTitle(title);
-    }
-    void ActivateMainWindow() override
-    {
-        if (!g_pMainFrame)
-            return;
-        if (g_pMainFrame->isMinimized())
-            g_pMainFrame->showNormal();
-        g_pMainFrame->raise();
-        g_pMainFrame->activateWindow();
-    }
-};
-
-CProgramADocuments g_libraryDocumentsA;
-
-// Installs the program's own services unless others were installed before
-// start-up (a test's recorders), which stay.
-template <typename Services>
-void InstallUnlessInstalled(Services* (*install)(Services*), Services* own)
-{
-    if (Services* previous = install(own))
-        install(previous);
-}
-
-// Removes the program's own services, leaving others in place.
-template <typename Services>
-void RemoveIfOwn(Services* (*install)(Services*), Services* own)
-{
-    Services* current = install(nullptr);
-    if (current != own)
-        install(current);
-}
 
 } // namespace
 
@@ -282,8 +193,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
             return g_pMainFrame && g_pMainFrame->ActivateOrCloseOpenDocument(name, action);
         },
         []() -> CTervikView* { return g_pMainFrame ? g_pMainFrame->ActiveView() : nullptr; });
-    InstallUnlessInstalled<IProgramServices>(&SetProgramServices, &g_programServicesA);
-    InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
+    InstallSharedServices([]() -> CMainFrameBase* { return g_pMainFrame; }, &g_programServicesA);
     CTervikView::InstallProgramACommands();
     InstallVariablesListEditors();
     InstallDialogEditor([this](int value) {
@@ -365,9 +275,8 @@ int CTervikApp::ExitInstance()
     m_pMainWnd = nullptr;
     SetViewServices(nullptr);
     RemoveRegisterFieldServices();
-    RemoveIfOwn<IProgramServices>(&SetProgramServices, &g_programServicesA);
     RemoveSharedDialogs();
-    RemoveIfOwn<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &g_libraryDocumentsA);
+    RemoveSharedServices();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "appshell/ui/aboutdlg.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/shareddialogs.h"
+#include "appshell/ui/sharedservices.h"
 #include "appshell/ui/startup.h"
 #include "editor/ui/fontfacecombo.h"
 #include "editor/ui/printcommands.h"
@@ -259,6 +260,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     InstallViewServicesB();
     CTervikView::InstallProgramBCommands();
     InstallBinderServices();
+    InstallSharedServices([]() -> CMainFrameBase* { return g_pMainFrame; });
     SetArchivedTextOpener([](int recordId) {
         // The new document shows the record's text.
         NewDocumentRequest request;
@@ -309,6 +311,7 @@ int CHolderApp::ExitInstance()
     RemoveViewServicesB();
     RemoveBinderServices();
     RemoveSharedDialogs();
+    RemoveSharedServices();
     return 0;
 }
 

@@ -226,6 +226,31 @@ TEST_F(ListLibrariesUiTest, DoubleClickChoosesTheLibrary)
     EXPECT_EQ(CSettingsStore().GetString(QStringLiteral("name_local_library")), U("Аренда"));
 }
 
+TEST_F(ListLibrariesUiTest, ALibraryWhoseFolderHasGoneIsReportedAndNotChosen)
+{
+    PutLibrary(U("Договоры"), U("Договоры"));
+    PutLibrary(U("Аренда"), U("Аренда"));
+    g_dataFolders.libraryName = U("Договоры");
+    const bool chosen = Run(U("Договоры"), [&](CListLibraries* dialog) {
+        // The folder goes while the list shows it.
+        ASSERT_TRUE(QDir(templates + U("Аренда")).removeRecursively());
+        ClickRow(dialog->List(), U("Аренда"), false);
+        Click(dialog, 1);
+        ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages.Texts().first().startsWith(U("Библиотека «Аренда» не найдена")))
+            << messages.Texts().first().toStdString();
+        // The list stays open, read again without it.
+        EXPECT_TRUE(dialog->isVisible());
+        QStringList shown;
+        for (int row = 0; row < dialog->List()->count(); ++row)
+            shown << dialog->List()->item(row)->text();
+        EXPECT_EQ(shown, QStringList{U("Договоры")});
+    });
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(g_dataFolders.libraryName, U("Договоры"));
+    EXPECT_EQ(CSettingsStore().GetString(QStringLiteral("name_local_library")), QString());
+}
+
 TEST_F(ListLibrariesUiTest, OkWithoutSelectionCancels)
 {
     PutLibrary(U("Договоры"), U("Договоры"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -407,12 +408,25 @@ TEST_F(LibraryWindowUiTest, ProgramBBinderWindow)
     g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("binders"));
     const QString binders = g_dataFolders.registerFolder + QStringLiteral("ARCHIVES.LTR");
     ASSERT_TRUE(WriteLibraryFile(binders, FromJson(R"({"items":[{"image":10,"label":"Приказы","folder":"\\Кадры"}]})")));
+    // The binder's file, which the window finds before it answers with the binder.
+    const QString binderFile = g_dataFolders.GetTemplatePath(QStringLiteral("Приказы"), QStringLiteral("Кадры"), 2);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(binderFile).path()));
+    ASSERT_TRUE(testenv::WriteFileBytes(binderFile, "x"));
     CSettingsStore().SetNumber(QStringLiteral("bincx"), 1);
     CSettingsStore().SetNumber(QStringLiteral("bincy"), 1);
     auto window = Open(LibraryModeBinders);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Подшивки"));
     EXPECT_EQ(window->size(), QSize(534, 450));
     EXPECT_EQ(Control<QPushButton>(window.get(), 1002)->text(), QStringLiteral("Нов.подшивка"));
+    // Every caption fits its button; the column keeps its buttons lined up right of the tree.
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
+        EXPECT_EQ(button->width(), Control<QPushButton>(window.get(), 1)->width());
+        EXPECT_GT(button->x(), window->Tree()->geometry().right());
+    }
     EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("id1202")), nullptr);
     EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("id1207")), nullptr);
     for (int id : {1009, 1250, 1015, 1021, 1201, 1008})
@@ -425,6 +439,33 @@ TEST_F(LibraryWindowUiTest, ProgramBBinderWindow)
     ASSERT_TRUE(ReadLibraryFile(binders, stored));
     EXPECT_EQ(Outline(stored.items), QStringLiteral("Приказы:9"));
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("bincy")), 450u);
+}
+
+TEST_F(LibraryWindowUiTest, ProgramBBinderWhoseFileHasGoneIsReportedAndNotChosen)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("binders"));
+    const QString binders = g_dataFolders.registerFolder + QStringLiteral("archives.ltr");
+    ASSERT_TRUE(WriteLibraryFile(
+        binders, FromJson(R"({"items":[{"image":9,"label":"Приказы"},{"image":9,"label":"Письма"}]})")));
+    // "Письма" has its file; the file of "Приказы" is gone.
+    ASSERT_TRUE(testenv::WriteFileBytes(g_dataFolders.registerFolder + QStringLiteral("Письма.adf"), "x"));
+    auto window = Open(LibraryModeBinders);
+    Select(*window, QStringLiteral("Приказы"));
+    Click(window.get(), 1);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Подшивка «Приказы» не найдена")))
+        << messages.Texts().first().toStdString();
+    EXPECT_TRUE(messages.Texts().first().contains(g_dataFolders.registerFolder + QStringLiteral("Приказы.adf")));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Result().kind, -1);
+
+    Select(*window, QStringLiteral("Письма"));
+    Click(window.get(), 1);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(window->Result().kind, 2);
+    EXPECT_EQ(window->Result().label, QStringLiteral("Письма"));
+    EXPECT_EQ(messages.Texts().size(), 1);
 }
 
 } // namespace treescenaries_test

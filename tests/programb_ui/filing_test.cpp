@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,6 +20,8 @@
 #include "programb/ui/dynamicdlgreg.h"
 #include "programbtest.h"
 #include "appshell/ui/programservices.h"
+#include "library/libraryfile.h"
+#include "libraryclicks.h"
 
 namespace filing_ui_test {
 
@@ -55,8 +58,13 @@ protected:
         g_dataFolders.registerFolder = bindersFolder;
         dbPath = g_dataFolders.GetRegisterDbPath();
         ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
-        ASSERT_TRUE(CreateBinderTable(binder));
-        const QString path = g_dataFolders.GetRegisterTemplatePath(binder);
+        MakeBinderNamed(binder);
+    }
+    // Another binder of the same layout in the binders folder.
+    void MakeBinderNamed(const QString& name)
+    {
+        ASSERT_TRUE(CreateBinderTable(name));
+        const QString path = g_dataFolders.GetRegisterTemplatePath(name);
         CTervikDoc doc;
         ASSERT_TRUE(doc.CreateTemplateFile(DocKindRegister, path));
         doc.body.dialogTree.sections.RemoveAll();
@@ -86,13 +94,14 @@ protected:
         return path;
     }
 
-    QStringList StoredTopics()
+    QStringList StoredTopics() { return StoredTopicsOf(binder); }
+    QStringList StoredTopicsOf(const QString& table)
     {
         QStringList topics;
         CDaoDatabase db;
         EXPECT_TRUE(db.Open(dbPath));
         CDaoRecordset rs(&db);
-        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM ") + db.QuotedTable(binder) + QStringLiteral(" ORDER BY BookID")));
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM ") + db.QuotedTable(table) + QStringLiteral(" ORDER BY BookID")));
         for (; rs.IsOpen() && !rs.IsEOF(); rs.MoveNext())
             topics << rs.GetFieldText(QStringLiteral("f1"));
         return topics;
@@ -194,6 +203,56 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     EXPECT_EQ(g_pendingArchiveTable, binder);
     ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->documentKind == DocKindArchivedText; }));
     EXPECT_TRUE(View()->GetDocument()->GetTitle().startsWith(binder + U(":")));
+}
+
+TEST_F(BinderFilingB, TheCardsBinderButtonFilesIntoTheBinderChosenInTheLibrary)
+{
+    const QString path = MakeLinkedTemplate();
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(U("Тверь")));
+    progb::CMainFrame& frame = Frame();
+    MakeBinder();
+    const QString other = U("Исходящие");
+    MakeBinderNamed(other);
+    ASSERT_TRUE(WriteLibraryFile(bindersFolder + QStringLiteral("archives.ltr"),
+                                 LibraryFile{{LibraryFileItem{1, LibraryImageBinder, binder, QString(), QString(), {}},
+                                              LibraryFileItem{2, LibraryImageBinder, other, QString(), QString(), {}}},
+                                             1}));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.Action(Cmd(CommandId::SaveToBinder))->isEnabled(); }));
+
+    // "Подшивка" on the card of the template's binder: the binder library,
+    // "Исходящие" chosen with a double click; the card comes back for it and
+    // Enter files the record there.
+    QStringList captions;
+    QPointer<QWidget> handled; // the card answered last (the next one may take its place in memory)
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* card = QApplication::activeModalWidget();
+        if (!card || card == handled)
+            return;
+        handled = card;
+        captions << card->windowTitle();
+        if (captions.size() == 1) {
+            WithModal([&] { uitest::Click(card, 2187); },
+                      [&](QWidget* library) {
+                          captions << library->windowTitle();
+                          auto* window = qobject_cast<CTreeScenaries*>(library);
+                          ASSERT_NE(window, nullptr);
+                          EXPECT_EQ(libraryclicks::TopLabels(*window), (QStringList{binder, other}));
+                          libraryclicks::DoubleClickItem(*window, other);
+                      });
+        } else {
+            PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Return);
+        }
+    });
+    answer.start();
+    frame.Action(Cmd(CommandId::SaveToBinder))->trigger();
+    answer.stop();
+    EXPECT_EQ(captions, (QStringList{U("   Сохранение в подшивке \"Входящие\""), U("Подшивки"),
+                                     U("   Сохранение в подшивке \"Исходящие\"")}));
+    EXPECT_EQ(StoredTopicsOf(other), QStringList{U("Тверь")});
+    EXPECT_TRUE(StoredTopics().isEmpty());
 }
 
 TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)

@@ -194,11 +194,12 @@ TEST_F(ProgramBStart, ShortcutsZoomOpenANewDocumentAndReachTheLibrary)
     PressShortcut(frame, Qt::Key_N);
     EXPECT_EQ(frame.ChildFrames().size(), windows + 1);
 
-    // Ctrl+O: the template library, which says it is still to come.
-    messages.Clear();
-    PressShortcut(frame, Qt::Key_O);
-    EXPECT_TRUE(messages.Texts().contains(QStringLiteral("Эта функция пока недоступна.")))
-        << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    // Ctrl+O: the template library (tests/programb_ui/services_b_test.cpp opens a template from it).
+    uitest::WithModal([&] { PressShortcut(frame, Qt::Key_O); },
+                      [](QWidget* library) {
+                          EXPECT_EQ(library->objectName(), QStringLiteral("CTreeScenaries"));
+                          library->close();
+                      });
 
     // Keys whose command nobody handles do nothing.
     messages.Clear();
@@ -312,19 +313,12 @@ TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
     EXPECT_EQ(Frame().ActiveDocument()->GetPathName(), after);
 }
 
-TEST_F(ProgramBStart, LaterCommandsSayTheyAreNotAvailable)
+TEST_F(ProgramBStart, InsertsInAPageShownToBeReadSayWhy)
 {
     const QString path = MakeTemplate(QStringLiteral("Позже.adf"));
     ASSERT_TRUE(progb::theApp.InitInstance({path}));
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
-    // (112, the spell check, is built: it opens its dialog.)
-    // (788 and 790, the binders, are built: tests/programb_ui/filing_test.cpp.)
-    for (int id : {785}) {
-        messages.Clear();
-        frame.Action(id)->trigger();
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Эта функция пока недоступна.")}) << id;
-    }
     // The inserts (113 to 115) are built: in a page shown to be read they say why
     // nothing goes in (tests/programb_ui/spell_viewcommands_test.cpp has the rest).
     for (int id : {113, 114, 115}) {

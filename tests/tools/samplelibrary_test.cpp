@@ -227,10 +227,15 @@ TEST(SampleLibrary, EveryBuiltFileDumpsBackToItsSource)
     }
 }
 
-TEST(SampleLibrary, ProgramBsBinderLibraryIsEmpty)
+TEST(SampleLibrary, ProgramBsBinderLibraryListsTheSampleBinder)
 {
-    // An empty library: root count 0 and selected item 0.
-    EXPECT_EQ(testenv::ReadFileBytes(kInstallBuilt + QStringLiteral("archives/archives.ltr")), QByteArray(8, '\0'));
+    // The binder library lists the binder "Договоры", whose layout ships beside it.
+    const QString folder = kInstallBuilt + QStringLiteral("archives/");
+    const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("library"), folder + QStringLiteral("archives.ltr")});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    const QString binder = QDir(folder).absolutePath() + QStringLiteral("/Договоры.adf");
+    EXPECT_EQ(run.Out().toStdString(), (QStringLiteral("binder\tДоговоры\t") + binder + QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(QFileInfo(binder).isFile());
 }
 
 TEST(SampleLibrary, EveryTemplateAndLayoutComposesWithItsShippedAnswers)
@@ -391,12 +396,26 @@ TEST_F(SampleLibraryFirstRun, ProgramAOpensTheSampleLibraryAndItsTemplates)
     }
 }
 
-TEST_F(SampleLibraryFirstRun, ProgramBGetsTheEmptyBinderLibrary)
+TEST_F(SampleLibraryFirstRun, ProgramBGetsTheSampleBinderAndProgramANoBinderLibrary)
 {
-    CDataFolders& folders = FirstRun(ProgramId::B);
-    const QString library = folders.FindRegisterLibraryFile();
-    EXPECT_EQ(library, folders.registerFolder + QStringLiteral("archives.ltr"));
-    EXPECT_EQ(testenv::ReadFileBytes(library), QByteArray(8, '\0'));
+    // Program B: the binder library with "Договоры", its layout and its table.
+    {
+        CDataFolders& folders = FirstRun(ProgramId::B);
+        const QString library = folders.FindRegisterLibraryFile();
+        EXPECT_EQ(library, folders.registerFolder + QStringLiteral("archives.ltr"));
+        const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("library"), library});
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        const QString path = folders.GetTemplatePath(QStringLiteral("Договоры"), QString(), 2);
+        EXPECT_EQ(path, folders.registerFolder + QStringLiteral("Договоры.adf"));
+        EXPECT_TRUE(CDataFolders::FileExists(path)) << path.toStdString();
+        EXPECT_EQ(run.Out().toStdString(), (QStringLiteral("binder\tДоговоры\t") + path + QLatin1Char('\n')).toStdString());
+    }
+    // Program A's register folder holds its register templates and no binder library.
+    {
+        CDataFolders& folders = FirstRun(ProgramId::A);
+        EXPECT_EQ(folders.FindRegisterLibraryFile(), QString());
+        EXPECT_TRUE(CDataFolders::FileExists(folders.GetRegisterTemplatePath(QStringLiteral("Реестр"))));
+    }
 }
 
 // A first run offers the legal forms in the list of the reference tables' "оргформа".

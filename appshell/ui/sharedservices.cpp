@@ -1,0 +1,159 @@
+#include "appshell/ui/sharedservices.h"
+
+#include "appshell/ui/childframe.h"
+#include "appshell/ui/mainframebase.h"
+#include "document/tervikdoc.h"
+#include "editor/ui/clausesdialog.h"
+#include "editor/ui/listmanager.h"
+#include "library/librarywindow.h"
+#include "library/ui/absentdata.h"
+#include "library/ui/listlibraries.h"
+#include "library/ui/listservis.h"
+#include "library/ui/treescenaries.h"
+#include "platform/appcontext.h"
+
+namespace {
+
+// What InstallSharedServices installed, a part of the application context.
+struct InstalledSharedServices {
+    IProgramServices* services = nullptr;
+    ILibraryOpenDocuments* documents = nullptr;
+    CSharedProgramServices shared;
+    CMainFrameDocuments openDocuments;
+};
+
+InstalledSharedServices& Installed() { return AppContext().Part<InstalledSharedServices>(); }
+
+} // namespace
+
+QWidget* CSharedProgramServices::DialogParent(QWidget* parent) const
+{
+    if (parent)
+        return parent;
+    return m_mainFrame ? m_mainFrame() : nullptr;
+}
+
+bool CSharedProgramServices::RunAbsentData(const QString& heading, const QString& advice, QWidget* parent,
+                                           bool* restoreDefaults)
+{
+    return RunAbsentDataDialog(heading, advice, DialogParent(parent), restoreDefaults);
+}
+
+bool CSharedProgramServices::RunLibraryWindow(int mode, int help, QWidget* parent, LibraryChoice* choice)
+{
+    LibraryWindowResult result;
+    if (!RunLibraryWindowDialog(LibraryWindowMode(mode), help != 0, DialogParent(parent), &result))
+        return false;
+    if (choice) {
+        choice->kind = result.kind;
+        choice->name = result.label;
+        choice->folder = result.folder;
+        choice->library = result.library;
+    }
+    return true;
+}
+
+void CSharedProgramServices::RunLibraryList(const QString& currentLibrary, QWidget* parent)
+{
+    RunListLibrariesDialog(currentLibrary, DialogParent(parent));
+}
+
+void CSharedProgramServices::RunDatabaseOrganiser(QWidget* parent)
+{
+    RunDatabaseOrganiserDialog(DialogParent(parent));
+}
+
+bool CSharedProgramServices::ChooseRecord(const QString& table, int recordId, QWidget* parent, int* chosenId)
+{
+    return RunRecordChooserDialog(table, recordId, nullptr, 0, 0, DialogParent(parent), chosenId, nullptr);
+}
+
+void CSharedProgramServices::RunClauseCollection(QWidget* parent) { RunClauseCollectionDialog(DialogParent(parent)); }
+
+void CSharedProgramServices::RunFragmentLists(QWidget* parent) { RunFragmentListsDialog(DialogParent(parent)); }
+
+bool CMainFrameDocuments::HasOpenDocuments()
+{
+    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    return frame && !frame->ChildFrames().isEmpty();
+}
+
+bool CMainFrameDocuments::ActivateOpenDocument(const QString& name)
+{
+    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    return frame && frame->ActivateOrCloseOpenDocument(name, 0);
+}
+
+bool CMainFrameDocuments::CloseActiveDocument()
+{
+    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    CChildFrame* child = frame ? frame->ActiveChildFrame() : nullptr;
+    return child && child->DestroyWindow();
+}
+
+void CMainFrameDocuments::RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy)
+{
+    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    CChildFrame* child = frame ? frame->ActiveChildFrame() : nullptr;
+    CTervikDoc* document = child ? child->GetDocument() : nullptr;
+    if (!document)
+        return;
+    if (moveAutosaveCopy)
+        document->RenameAutoSaveCopy(title);
+    document->SetPathName(newPath, true);
+    document->SetTitle(title);
+    child->setWindowTitle(title);
+}
+
+void CMainFrameDocuments::ActivateMainWindow()
+{
+    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->raise();
+    frame->activateWindow();
+}
+
+void InstallSharedServices(MainFrameLookup mainFrame, CSharedProgramServices* own)
+{
+    InstalledSharedServices& installed = Installed();
+    IProgramServices* services = own ? own : &installed.shared;
+    if (own)
+        own->SetMainFrameLookup(mainFrame);
+    else
+        installed.shared.SetMainFrameLookup(mainFrame);
+    installed.openDocuments.SetMainFrameLookup(std::move(mainFrame));
+
+    // Services that a test installed before start-up stay.
+    if (IProgramServices* previous = SetProgramServices(services)) {
+        SetProgramServices(previous);
+        installed.services = nullptr;
+    } else {
+        installed.services = services;
+    }
+    if (ILibraryOpenDocuments* previous = SetLibraryOpenDocuments(&installed.openDocuments)) {
+        SetLibraryOpenDocuments(previous);
+        installed.documents = nullptr;
+    } else {
+        installed.documents = &installed.openDocuments;
+    }
+}
+
+void RemoveSharedServices()
+{
+    InstalledSharedServices& installed = Installed();
+    if (installed.services) {
+        IProgramServices* current = SetProgramServices(nullptr);
+        if (current != installed.services)
+            SetProgramServices(current);
+        installed.services = nullptr;
+    }
+    if (installed.documents) {
+        ILibraryOpenDocuments* current = SetLibraryOpenDocuments(nullptr);
+        if (current != installed.documents)
+            SetLibraryOpenDocuments(current);
+        installed.documents = nullptr;
+    }
+}
