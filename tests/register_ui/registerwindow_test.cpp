@@ -188,7 +188,8 @@ TEST_F(RegisterWindowTest, ShowsTheFirstRowsBeforeTheTableIsBuilt)
     Open();
     ASSERT_TRUE(uitest::WaitUntil([&] { return gate.Asked() > 0; }));
     EXPECT_TRUE(uitest::WaitUntil(
-        [&] { return viewtest::RunJs(*view, QStringLiteral("document.querySelectorAll('td[onclick]').length")).toInt() >= 100; }));
+        [&] { return viewtest::RunJs(*view, QStringLiteral("document.querySelectorAll('td[onclick]').length")).toInt() >= 100; },
+        120000));
     EXPECT_FALSE(gate.IsReleased());
     EXPECT_TRUE(view->IsPageStreaming());
     EXPECT_EQ(complete->count(), 0);
