@@ -28,6 +28,7 @@
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "platform/program.h"
+#include "benchmain.h"
 #include "programb/binderpage.h"
 #include "document/tervikdoc.h"
 
@@ -164,18 +165,5 @@ bool WriteBinderFiles(const QString& folder, int count)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--make-binder") == 0) {
-        SetCurrentProgram(ProgramId::B);
-        const bool made = WriteBinderFiles(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])),
-                                           QString::fromLatin1(argv[3]).toInt());
-        if (!made)
-            std::fprintf(stderr, "bench_binderpage: the binder could not be made\n");
-        return made ? 0 : 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchdata::BenchmarkMain(argc, argv, "--make-binder", ProgramId::B, &WriteBinderFiles);
 }

@@ -18,6 +18,7 @@
 
 #include "model/templateroot.h"
 #include "platform/program.h"
+#include "benchmain.h"
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
 
@@ -176,21 +177,8 @@ BENCHMARK(ComposeScaling)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--make-template") == 0) {
-        SetCurrentProgram(ProgramId::A);
-        const QString path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
-        const int clauses = QString::fromLatin1(argv[3]).toInt();
+    return benchdata::BenchmarkMain(argc, argv, "--make-template", ProgramId::A, [](const QString& path, int clauses) {
         // Groups of 20 clauses, as the scaling run makes them; fewer clauses are one group.
-        const auto doc = MakeDocument(clauses, clauses >= 20 ? clauses / 20 : 1);
-        const bool made = doc->SaveFile(path);
-        if (!made)
-            std::fprintf(stderr, "bench_compose: the template could not be written\n");
-        return made ? 0 : 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        return MakeDocument(clauses, clauses >= 20 ? clauses / 20 : 1)->SaveFile(path);
+    });
 }

@@ -27,6 +27,7 @@
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "platform/program.h"
+#include "benchmain.h"
 #include "register/controljournal.h"
 #include "register/registerfilter.h"
 #include "register/registerpage.h"
@@ -176,19 +177,9 @@ BENCHMARK(ControlJournal)->Arg(10000)->Arg(100000)->ArgName("records")->Unit(ben
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--make-register") == 0) {
-        SetCurrentProgram(ProgramId::A);
-        const QString path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
-        const bool made = MakeRegister(path, QString::fromLatin1(argv[3]).toInt());
+    return benchdata::BenchmarkMain(argc, argv, "--make-register", ProgramId::A, [](const QString& path, int records) {
+        const bool made = MakeRegister(path, records);
         SetRegisterDbPath(QString());
-        if (!made)
-            std::fprintf(stderr, "bench_registerpage: the register could not be made\n");
-        return made ? 0 : 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        return made;
+    });
 }

@@ -103,6 +103,8 @@ if(TERVIK_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+include("${CMAKE_CURRENT_LIST_DIR}/TervikLinkTable.cmake") # tervik_target_links
+
 # Whether a target links Qt WebEngine, directly or through the libraries it links.
 function(tervik_links_webengine target out)
   set(seen "")
@@ -120,18 +122,7 @@ function(tervik_links_webengine target out)
       continue()
     endif()
     list(APPEND seen ${item})
-    get_target_property(type ${item} TYPE)
-    set(links "")
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct ${item} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND links ${direct})
-      endif()
-    endif()
-    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
-    if(interface)
-      list(APPEND links ${interface})
-    endif()
+    tervik_target_links(${item} links)
     # A program the tests run (tervik-tool) counts as linked.
     get_target_property(manual ${item} MANUALLY_ADDED_DEPENDENCIES)
     if(manual)

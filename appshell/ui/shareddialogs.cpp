@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "appshell/ui/installedservice.h"
 #include "document/tervikdoc.h"
 #include "editor/ui/editordialogs.h"
 #include "editor/ui/listmanager.h"
@@ -81,15 +82,12 @@ void InstallSharedDialogs(std::function<QWidget*()> mainWindow)
     InstalledSharedDialogs& part = Part();
     part.mainWindow = std::move(mainWindow);
     InstallQuestionChoosers();
-    if (IStructureEditorServices* previous = SetStructureEditorServices(&part.editorDialogs))
-        SetStructureEditorServices(previous);
+    InstallUnlessInstalled<IStructureEditorServices>(&SetStructureEditorServices, &part.editorDialogs);
 }
 
 void RemoveSharedDialogs()
 {
     InstalledSharedDialogs& part = Part();
-    IStructureEditorServices* current = SetStructureEditorServices(nullptr);
-    if (current != &part.editorDialogs)
-        SetStructureEditorServices(current);
+    RemoveIfOwn<IStructureEditorServices>(&SetStructureEditorServices, &part.editorDialogs);
     part.mainWindow = nullptr;
 }

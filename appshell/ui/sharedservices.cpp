@@ -1,6 +1,7 @@
 #include "appshell/ui/sharedservices.h"
 
 #include "appshell/ui/childframe.h"
+#include "appshell/ui/installedservice.h"
 #include "appshell/ui/mainframebase.h"
 #include "document/tervikdoc.h"
 #include "editor/ui/clausesdialog.h"
@@ -16,8 +17,7 @@ namespace {
 
 // What InstallSharedServices installed, a part of the application context.
 struct InstalledSharedServices {
-    IProgramServices* services = nullptr;
-    ILibraryOpenDocuments* documents = nullptr;
+    CSharedProgramServices* services = nullptr; // the shared ones or the program's own
     CSharedProgramServices shared;
     CMainFrameDocuments openDocuments;
 };
@@ -72,29 +72,33 @@ void CSharedProgramServices::RunClauseCollection(QWidget* parent) { RunClauseCol
 
 void CSharedProgramServices::RunFragmentLists(QWidget* parent) { RunFragmentListsDialog(DialogParent(parent)); }
 
+CChildFrame* CMainFrameDocuments::ActiveChild() const
+{
+    CMainFrameBase* frame = Frame();
+    return frame ? frame->ActiveChildFrame() : nullptr;
+}
+
 bool CMainFrameDocuments::HasOpenDocuments()
 {
-    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    CMainFrameBase* frame = Frame();
     return frame && !frame->ChildFrames().isEmpty();
 }
 
 bool CMainFrameDocuments::ActivateOpenDocument(const QString& name)
 {
-    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    CMainFrameBase* frame = Frame();
     return frame && frame->ActivateOrCloseOpenDocument(name, 0);
 }
 
 bool CMainFrameDocuments::CloseActiveDocument()
 {
-    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
-    CChildFrame* child = frame ? frame->ActiveChildFrame() : nullptr;
+    CChildFrame* child = ActiveChild();
     return child && child->DestroyWindow();
 }
 
 void CMainFrameDocuments::RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy)
 {
-    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
-    CChildFrame* child = frame ? frame->ActiveChildFrame() : nullptr;
+    CChildFrame* child = ActiveChild();
     CTervikDoc* document = child ? child->GetDocument() : nullptr;
     if (!document)
         return;
@@ -107,7 +111,7 @@ void CMainFrameDocuments::RenameActiveDocument(const QString& newPath, const QSt
 
 void CMainFrameDocuments::ActivateMainWindow()
 {
-    CMainFrameBase* frame = m_mainFrame ? m_mainFrame() : nullptr;
+    CMainFrameBase* frame = Frame();
     if (!frame)
         return;
     if (frame->isMinimized())
@@ -119,41 +123,17 @@ void CMainFrameDocuments::ActivateMainWindow()
 void InstallSharedServices(MainFrameLookup mainFrame, CSharedProgramServices* own)
 {
     InstalledSharedServices& installed = Installed();
-    IProgramServices* services = own ? own : &installed.shared;
-    if (own)
-        own->SetMainFrameLookup(mainFrame);
-    else
-        installed.shared.SetMainFrameLookup(mainFrame);
+    installed.services = own ? own : &installed.shared;
+    installed.services->SetMainFrameLookup(mainFrame);
     installed.openDocuments.SetMainFrameLookup(std::move(mainFrame));
-
-    // Services that a test installed before start-up stay.
-    if (IProgramServices* previous = SetProgramServices(services)) {
-        SetProgramServices(previous);
-        installed.services = nullptr;
-    } else {
-        installed.services = services;
-    }
-    if (ILibraryOpenDocuments* previous = SetLibraryOpenDocuments(&installed.openDocuments)) {
-        SetLibraryOpenDocuments(previous);
-        installed.documents = nullptr;
-    } else {
-        installed.documents = &installed.openDocuments;
-    }
+    InstallUnlessInstalled<IProgramServices>(&SetProgramServices, installed.services);
+    InstallUnlessInstalled<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &installed.openDocuments);
 }
 
 void RemoveSharedServices()
 {
     InstalledSharedServices& installed = Installed();
-    if (installed.services) {
-        IProgramServices* current = SetProgramServices(nullptr);
-        if (current != installed.services)
-            SetProgramServices(current);
-        installed.services = nullptr;
-    }
-    if (installed.documents) {
-        ILibraryOpenDocuments* current = SetLibraryOpenDocuments(nullptr);
-        if (current != installed.documents)
-            SetLibraryOpenDocuments(current);
-        installed.documents = nullptr;
-    }
+    RemoveIfOwn<IProgramServices>(&SetProgramServices, installed.services);
+    RemoveIfOwn<ILibraryOpenDocuments>(&SetLibraryOpenDocuments, &installed.openDocuments);
+    installed.services = nullptr;
 }

@@ -6,10 +6,12 @@
 // operations find them. Program A adds its register parts by deriving from
 // CSharedProgramServices; program B installs the shared services as they are.
 #include <functional>
+#include <utility>
 
 #include "appshell/ui/programservices.h"
 #include "library/libraryhost.h"
 
+class CChildFrame;
 class CMainFrameBase;
 class QWidget;
 
@@ -19,7 +21,6 @@ using MainFrameLookup = std::function<CMainFrameBase*()>;
 
 class CSharedProgramServices : public IProgramServices {
 public:
-    explicit CSharedProgramServices(MainFrameLookup mainFrame = {}) : m_mainFrame(std::move(mainFrame)) {}
     void SetMainFrameLookup(MainFrameLookup mainFrame) { m_mainFrame = std::move(mainFrame); }
 
     bool RunAbsentData(const QString& heading, const QString& advice, QWidget* parent,
@@ -43,7 +44,6 @@ private:
 // document's file name.
 class CMainFrameDocuments : public ILibraryOpenDocuments {
 public:
-    explicit CMainFrameDocuments(MainFrameLookup mainFrame = {}) : m_mainFrame(std::move(mainFrame)) {}
     void SetMainFrameLookup(MainFrameLookup mainFrame) { m_mainFrame = std::move(mainFrame); }
 
     bool HasOpenDocuments() override;
@@ -53,6 +53,9 @@ public:
     void ActivateMainWindow() override;
 
 private:
+    CMainFrameBase* Frame() const { return m_mainFrame ? m_mainFrame() : nullptr; }
+    CChildFrame* ActiveChild() const;
+
     MainFrameLookup m_mainFrame;
 };
 

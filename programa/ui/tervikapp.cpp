@@ -122,15 +122,6 @@ void InstallVariablesListEditors()
     SetQuestionServices(std::move(services));
 }
 
-// The database organiser's dialogs are modal on the main window unless the
-// caller names another window.
-QWidget* OrganiserParent(QObject* owner)
-{
-    if (auto* widget = qobject_cast<QWidget*>(owner))
-        return widget;
-    return g_pMainFrame;
-}
-
 // The contract question's chooser is the register's contract list (unless a
 // test installed its own answer before start-up).
 void InstallContractChooser()

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "appshell/ui/aboutdlg.h"
+#include "appshell/ui/installedservice.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/shareddialogs.h"
 #include "appshell/ui/sharedservices.h"
@@ -222,12 +223,7 @@ CProgramBViewServices g_viewServicesHolder;
 
 void InstallViewServicesB() { SetViewServices(&g_viewServicesHolder); }
 
-void RemoveViewServicesB()
-{
-    IViewServices* current = SetViewServices(nullptr);
-    if (current != &g_viewServicesHolder)
-        SetViewServices(current);
-}
+void RemoveViewServicesB() { RemoveIfOwn<IViewServices>(&SetViewServices, &g_viewServicesHolder); }
 
 bool CHolderApp::InitInstance(const QStringList& arguments)
 {
