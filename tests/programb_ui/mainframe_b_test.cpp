@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVariant>
 #include <QTimer>
+#include <atomic>
 #include <thread>
 
 #include "common/eventorder.h"
@@ -277,13 +278,16 @@ TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
     const QString server = progb::DdeServerName();
 
     // A second start, as another process would: its command goes over the socket.
-    bool answered = false;
-    bool finished = false;
+    // The sends are bounded by their own timeouts (the third thread's two refused
+    // commands wait 11.5 s for an answer that never comes), so the waits below
+    // have a ceiling well above their sum.
+    std::atomic<bool> answered = false;
+    std::atomic<bool> finished = false;
     std::thread second([&] {
         answered = progb::SendDdeCommand(server, progb::MakeOpenCommand(path), 10000);
         finished = true;
     });
-    EXPECT_TRUE(WaitUntil([&] { return finished; }));
+    EXPECT_TRUE(WaitUntil([&] { return finished.load(); }, 60000));
     second.join();
     EXPECT_TRUE(answered);
     ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
@@ -293,9 +297,9 @@ TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
     // not run; the commands are taken in order, so when a good one sent after
     // them has opened its window, they would have opened theirs before it.
     const QString after = MakeTemplate(QStringLiteral("Потом \"в кавычках\".adf"));
-    bool longAnswered = true;
-    bool refusedAnswered = true;
-    bool afterAnswered = false;
+    std::atomic<bool> longAnswered = true;
+    std::atomic<bool> refusedAnswered = true;
+    std::atomic<bool> afterAnswered = false;
     finished = false;
     std::thread third([&] {
         longAnswered = progb::SendDdeCommand(server, QString(520, QLatin1Char('x')), 1500);
@@ -303,7 +307,7 @@ TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
         afterAnswered = progb::SendDdeCommand(server, progb::MakeOpenCommand(after), 10000);
         finished = true;
     });
-    EXPECT_TRUE(WaitUntil([&] { return finished; }));
+    EXPECT_TRUE(WaitUntil([&] { return finished.load(); }, 60000));
     third.join();
     EXPECT_FALSE(longAnswered);
     EXPECT_FALSE(refusedAnswered);
