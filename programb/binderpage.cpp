@@ -266,10 +266,12 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const QString plainRow = QStringLiteral("<TR CLASS=\"bd-") + plain + QStringLiteral("\">");
     const QLatin1StringView firstCellStyle(" CLASS=\"bd-f\">");
     const QLatin1StringView otherCellStyle(" CLASS=\"bd-c\">");
-    // The number cell (column 0, always a row's first when shown) also carries
-    // "bd-n": a number such as "17/11-У" never breaks at its hyphen or slash,
-    // however narrow its column is.
-    const QLatin1StringView numberCellStyle(" CLASS=\"bd-f bd-n\">");
+    // The number cell (column 0, always a row's first when shown) is "bd-n":
+    // "bd-f" that never breaks, so that a number such as "17/11-У" stays whole
+    // however narrow its column is. One class name: the field language drops
+    // the double quotes of the page's field values, so a class list with a
+    // blank would fall apart.
+    const QLatin1StringView numberCellStyle(" CLASS=\"bd-n\">");
     auto rowRule = [&alignment](const QString& colour) {
         return QStringLiteral("TR.bd-") + colour + QStringLiteral("{background-color:") + colour +
                QStringLiteral("; text-align:") + alignment + QStringLiteral(" vertical-align:top;}");
@@ -278,7 +280,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
         if (row == 0) {
             t += QStringLiteral("<STYLE>") + rowRule(tint) + rowRule(plain) +
-                 QStringLiteral("TD.bd-f{cursor:hand;border-left-style:solid;border-bottom-style:solid;"
+                 QStringLiteral("TD.bd-f,TD.bd-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;"
                                 "border-right-style:solid;border-width:1px;border-color:black;font-size:") +
                  pointSize +
                  QStringLiteral(";}TD.bd-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;"

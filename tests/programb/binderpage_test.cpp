@@ -25,12 +25,12 @@ const QString kOtherTh = QStringLiteral(
     "border-width:1px;border-color:black;font-size:9.0pt;\">");
 const QString kFirstTdStyle = QStringLiteral(" CLASS=\"bd-f\">");
 const QString kOtherTdStyle = QStringLiteral(" CLASS=\"bd-c\">");
-const QString kNumberTdStyle = QStringLiteral(" CLASS=\"bd-f bd-n\">");
+const QString kNumberTdStyle = QStringLiteral(" CLASS=\"bd-n\">");
 // The styles of the rows and cells, once before the first row.
 const QString kRowStyles = QStringLiteral(
     "<STYLE>TR.bd-aliceblue{background-color:aliceblue; text-align:left; vertical-align:top;}"
     "TR.bd-white{background-color:white; text-align:left; vertical-align:top;}"
-    "TD.bd-f{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+    "TD.bd-f,TD.bd-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
     "border-width:1px;border-color:black;font-size:9.0pt;}"
     "TD.bd-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;border-color:black;"
     "font-size:9.0pt;}TD.bd-n{white-space:nowrap;}</STYLE>");
@@ -218,7 +218,7 @@ TEST_F(BinderPageTest, NumberCellsNeverBreak)
         EXPECT_TRUE(html.contains(QStringLiteral("window.external.Direc(") + QString::number(id) + QStringLiteral(")'")
                                   + kNumberTdStyle + number + QStringLiteral("</TD>")))
             << number.toStdString();
-    EXPECT_EQ(html.count(QStringLiteral("bd-n")), 3); // the rule and the two number cells
+    EXPECT_EQ(html.count(QStringLiteral("bd-n")), 4); // the two rules and the two number cells
 }
 
 TEST_F(BinderPageTest, ColumnFlagsDecideHeaderCellsAndRowCells)
