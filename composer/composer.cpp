@@ -568,3 +568,5 @@ QString CPageComposer::BuildEditPage(const QString& bodyHtml, int printForm)
     page += QStringLiteral("</BODY></HTML>");
     return page;
 }
+
+QString SheetDeskColour() { return CurrentFrameColours().background; }

@@ -144,3 +144,7 @@ void InstallComposer();
 // Program B: the text with everything from its last "</DI" on replaced by
 // "</DIV>"; a text without "</DI" is returned unchanged.
 QString TruncateAfterLastDiv(const QString& text);
+
+// The colour of the desk around the sheet of the compose mode's page (program
+// B: by the ribbon look); the edit mode lays its sheet on the same desk.
+QString SheetDeskColour();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "composer/composer.h"
 #include "fields/parser.h"
 #include "model/htmltext.h"
 #include "model/shell.h"
@@ -170,8 +171,9 @@ QString FramedEditPage(const QString& page, const CPun& setup)
     const int height = qMax(0, int(setup.val0) - top - bottom);
     // The desk keeps 12 pixels around the sheet, also when the window is
     // narrower than the sheet (auto margins are 0 then).
-    const QString style = QStringLiteral("<STYLE id=\"tervik-sheet\">HTML {background-color: #ABABAB; "
-                                         "padding: 0 12px;} ") +
+    // The desk has the compose mode's colour, which follows the ribbon look.
+    const QString style = QStringLiteral("<STYLE id=\"tervik-sheet\">HTML {background-color: ") + SheetDeskColour() +
+                          QStringLiteral("; padding: 0 12px;} ") +
                           QString::asprintf("BODY {background-color: #FFFFFF; width: fit-content; min-height: %dmm; "
                                             "margin: 12px auto; padding: %dmm %dmm %dmm %dmm; "
                                             "border: 1px solid #646464; box-shadow: 3px 3px 4px #646464;}",

@@ -33,7 +33,8 @@ QString FormatPageParam(const CPun& setup, int n);
 
 
 // The edit mode's page (its print form) shown on the sheet of the compose
-// mode: the grey desk, the white sheet with its frame and the page set-up's
+// mode: the desk in the compose mode's colour (SheetDeskColour of
+// composer/composer.h, by the ribbon look), the white sheet with its frame and the page set-up's
 // margins around the text. Only a style before the head's end is added: the
 // body, which is what the edited text keeps, stays as it is. A record without
 // a usable width leaves the page as it is.

@@ -24,9 +24,11 @@ public:
     virtual bool NewTemplateDialog(QString* name, int* layoutButton) = 0;
     // "Исключить" / "Удалить" / "Отмена": 0 cancelled, 1 exclude, 2 delete.
     virtual int AskExcludeOrDelete(const QString& question) = 0;
-    // The file-open dialog of "Добавить" (title, filter in Qt's form); false
-    // when cancelled, else *path is the chosen file (it need not exist).
-    virtual bool ChooseFileToAdd(const QString& title, const QString& filter, QString* path) = 0;
+    // The file-open dialog of "Добавить" (title, filter in Qt's form), opened
+    // in startFolder; false when cancelled, else *path is the chosen file (it
+    // need not exist).
+    virtual bool ChooseFileToAdd(const QString& title, const QString& filter, const QString& startFolder,
+                                 QString* path) = 0;
     // Starts a program without waiting for it; false when it could not start.
     virtual bool StartDetached(const QString& program, const QStringList& arguments) = 0;
 };

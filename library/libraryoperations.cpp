@@ -564,8 +564,11 @@ void LibraryOperations::OnAddTemplates()
     const QString filter = wordImport
         ? QStringLiteral("Шаблоны документов (*.adf);;Импорт файла MSWord (*.docx)")
         : QStringLiteral("Шаблоны документов (*.adf)");
+    // The dialog opens in the library's own folder (the templates folder
+    // when the library has none), not in the process's working folder.
+    const QString startFolder = libraryFolder.isEmpty() ? g_dataFolders.templatesFolder : libraryFolder;
     QString path;
-    if (!m_prompts.ChooseFileToAdd(title, filter, &path) || path.isEmpty())
+    if (!m_prompts.ChooseFileToAdd(title, filter, startFolder, &path) || path.isEmpty())
         return;
     if (IsLibraryWordFile(path) && !StartConverter(path))
         return;

@@ -266,6 +266,12 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const QString plainRow = QStringLiteral("<TR CLASS=\"bd-") + plain + QStringLiteral("\">");
     const QLatin1StringView firstCellStyle(" CLASS=\"bd-f\">");
     const QLatin1StringView otherCellStyle(" CLASS=\"bd-c\">");
+    // The number cell (column 0, always a row's first when shown) is "bd-n":
+    // "bd-f" that never breaks, so that a number such as "17/11-У" stays whole
+    // however narrow its column is. One class name: the field language drops
+    // the double quotes of the page's field values, so a class list with a
+    // blank would fall apart.
+    const QLatin1StringView numberCellStyle(" CLASS=\"bd-n\">");
     auto rowRule = [&alignment](const QString& colour) {
         return QStringLiteral("TR.bd-") + colour + QStringLiteral("{background-color:") + colour +
                QStringLiteral("; text-align:") + alignment + QStringLiteral(" vertical-align:top;}");
@@ -274,12 +280,12 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
         if (row == 0) {
             t += QStringLiteral("<STYLE>") + rowRule(tint) + rowRule(plain) +
-                 QStringLiteral("TD.bd-f{cursor:hand;border-left-style:solid;border-bottom-style:solid;"
+                 QStringLiteral("TD.bd-f,TD.bd-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;"
                                 "border-right-style:solid;border-width:1px;border-color:black;font-size:") +
                  pointSize +
                  QStringLiteral(";}TD.bd-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;"
                                 "border-width:1px;border-color:black;font-size:") +
-                 pointSize + QStringLiteral(";}</STYLE>");
+                 pointSize + QStringLiteral(";}TD.bd-n{white-space:nowrap;}</STYLE>");
         }
         const QString id = QString::number(rs.GetFieldValue(kBookIdField).toLongLong());
         t += row % 2 == 0 ? tintRow : plainRow;
@@ -297,7 +303,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
                         : QLatin1StringView(" onClick='window.external.CardKontr(");
             t += id;
             t += QLatin1StringView(")'");
-            t += n == 0 ? firstCellStyle : otherCellStyle;
+            t += k == 0 ? numberCellStyle : n == 0 ? firstCellStyle : otherCellStyle;
             if (k == 0)
                 t += NumberCellHtml(rs.GetFieldText(kNumberTextField));
             else if (k == 1)

@@ -113,7 +113,7 @@ const char* const kStyleSheet =
     "<STYLE>TR.rg-white{background-color:white;vertical-align:top;}"
     "TR.rg-aliceblue{background-color:aliceblue;vertical-align:top;}"
     "TD.rg-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
-    "border-width:1px;border-color:black;}"
+    "border-width:1px;border-color:black;white-space:nowrap;}"
     "TD.rg-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;"
     "border-color:black;}</STYLE>";
 const char* const kWhiteRow = "<TR CLASS=\"rg-white\">";

@@ -65,9 +65,10 @@ public:
         const int answer = AskTwoChoices(question, m_window);
         return answer == 1 ? 1 : answer == -1 ? 2 : 0;
     }
-    bool ChooseFileToAdd(const QString& title, const QString& filter, QString* path) override
+    bool ChooseFileToAdd(const QString& title, const QString& filter, const QString& startFolder,
+                         QString* path) override
     {
-        const QString chosen = QFileDialog::getOpenFileName(m_window, title, QString(), filter);
+        const QString chosen = QFileDialog::getOpenFileName(m_window, title, startFolder, filter);
         if (chosen.isEmpty())
             return false;
         if (path)

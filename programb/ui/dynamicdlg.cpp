@@ -129,11 +129,15 @@ void DynamicDlg::BuildControls()
             row.value->setCursorPosition(0);
             row.value->hide();
             row.label->setBuddy(row.value);
+            // The small buttons are reached by Tab like every other control;
+            // Space (or Enter) on one runs it.
             const auto makeButton = [this](int id, bool clear, int rowType) {
                 auto* button = new QPushButton(this);
                 button->setObjectName(DynamicDlgId(id));
-                button->setAutoDefault(false);
-                button->setFocusPolicy(Qt::NoFocus);
+                button->setAutoDefault(true);
+                button->setFocusPolicy(Qt::StrongFocus);
+                if (clear)
+                    button->setToolTip(QStringLiteral("Очистить"));
                 const QIcon icon = DynamicDlgButtonIcon(style(), clear, rowType);
                 if (icon.isNull())
                     button->setText(QStringLiteral("..."));
@@ -197,9 +201,15 @@ void DynamicDlg::LayOutControls()
             row.second->setGeometry(rects.button2);
             row.second->show();
         }
-        if (previous)
-            setTabOrder(previous, row.value);
-        previous = row.value;
+        // Tab goes in reading order: the value, then its buttons.
+        for (QWidget* control : {static_cast<QWidget*>(row.value), static_cast<QWidget*>(row.first),
+                                 static_cast<QWidget*>(row.second)}) {
+            if (!control)
+                continue;
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
     }
     // The command buttons follow the values in the tab order.
     for (QPushButton* button : m_buttons) {

@@ -1,15 +1,42 @@
 #include "programb/ui/dynamicdlgreg.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "programb/ui/binderdialogs.h"
 #include "document/tervikdoc.h"
+
+namespace {
+
+// Room kept for the window's frame on each side when the card grows to the
+// screen's width.
+constexpr int kCardFrameAllowance = 8;
+
+// The width a line edit needs to show the text whole: the text, the edit's
+// text margins and inner margins, and its frame.
+int LineEditWidthFor(const QLineEdit& edit, const QString& text)
+{
+    const QMargins margins = edit.textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    // 2 pixels inside the frame on each side, and room for the caret.
+    const int inner = edit.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4 + 2;
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit.fontMetrics().height()), &edit)
+        .width();
+}
+
+} // namespace
 
 // The strip between the label column and the value column: dragging it
 // resizes the label column (the window system does not tell which edge of
@@ -61,12 +88,36 @@ DynamicDlgReg::~DynamicDlgReg() = default;
 void DynamicDlgReg::OnInitDialog()
 {
     PrepareLayout();
+    WidenForValues();
     LayOutControls();
     m_handle = new CardColumnHandle(*this);
     m_handle->setGeometry(m_LW - 5, 10, 4, qMax(1, m_H - 20));
     m_handle->show();
     m_handle->raise();
     KeepValueColumnWidth();
+}
+
+void DynamicDlgReg::WidenForValues()
+{
+    // A value field holds its whole text when the card opens: the card grows
+    // by what the widest value lacks, as far as the screen's width allows (the
+    // window's frame included). The template keeps its stored width; only a
+    // width the user sets is stored.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const int widest = screen->availableGeometry().width() - 2 * kCardFrameAllowance - 72;
+    const double s = ScreenFactor();
+    int lacking = 0;
+    for (int i = 0; i < m_rowControls.size(); ++i) {
+        const QLineEdit* value = m_rowControls.at(i).value;
+        if (value == nullptr || value->text().isEmpty())
+            continue;
+        const int shown = CardRowPlaces(GetFieldType(i), GetRowTop(i), m_W, m_LW, s).value.width();
+        lacking = qMax(lacking, LineEditWidthFor(*value, value->text()) - shown);
+    }
+    if (lacking > 0)
+        m_W = qMax(m_W, qMin(m_W + lacking, widest));
 }
 
 void DynamicDlgReg::KeepValueColumnWidth()
@@ -169,6 +220,10 @@ void DynamicDlgReg::DragLabelColumn(int dx)
 void DynamicDlgReg::OnSize(int a)
 {
     if (m_bInLayout)
+        return;
+    // The card shown at the width it was laid out for (its first resize
+    // event): nothing moves, and nothing is stored.
+    if (m_sizeMode == CardSizeNone && a == m_W + 72)
         return;
     // The window's own edge resizes the value column.
     const int mode = m_sizeMode == CardSizeNone ? CardSizeValueColumn : m_sizeMode;

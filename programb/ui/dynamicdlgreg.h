@@ -9,7 +9,8 @@
 // fails, or a date that does not read ("Введите дату документа"), keeps the
 // card open with the input.
 //
-// The card's width follows the user: the window's edge resizes the value
+// The card opens wide enough for every value field to show its whole text
+// (as wide as the screen allows). Its width then follows the user: the window's edge resizes the value
 // column, the handle between the label and the value column (objectName
 // "labelColumnHandle") the label column; the card's height is fixed. Both
 // widths are kept in the binder template's first page.
@@ -59,6 +60,9 @@ public:
 
 private:
     void PlaceRowsAgain(int a);
+    // Widens the card (W) so that every value field shows its whole text,
+    // within the screen's width.
+    void WidenForValues();
     void KeepValueColumnWidth();
 
     CTervikDoc& m_document;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QSet>
+
+#include "composer/composer.h"
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
 #include "platform/program.h"
@@ -163,6 +167,37 @@ TEST_F(PageText, HeaderExpansionTurnsHighlightOffAndBack)
     EXPECT_EQ(g_appState.highlightText, 1);
     EXPECT_EQ(doc.highlightFields, 1);
     g_appState.highlightText = 0;
+}
+
+// The edit mode's sheet lies on the desk of the compose mode: in each program
+// and each of program B's looks the two desks have the same colour.
+TEST_F(PageText, EditModeDeskHasTheComposeModesColour)
+{
+    InstallComposer();
+    const QRegularExpression composeDesk(QStringLiteral("BODY \\{ ?background-color: ?([^;]+);"));
+    const QRegularExpression editDesk(QStringLiteral("HTML \\{background-color: ([^;]+);"));
+    const QString editPage = QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY><P>Текст</P></BODY></HTML>");
+    const struct {
+        ProgramId program;
+        int look;
+    } cases[] = {
+        {ProgramId::A, LookBlue},   {ProgramId::B, LookBlue},   {ProgramId::B, LookBlack},
+        {ProgramId::B, LookSilver}, {ProgramId::B, LookAqua},
+    };
+    QSet<QString> desks;
+    for (const auto& c : cases) {
+        SetCurrentProgram(c.program);
+        g_appState.applicationLook = c.look;
+        const QRegularExpressionMatch composed = composeDesk.match(doc.ComposePageHtml(0));
+        const QRegularExpressionMatch edited = editDesk.match(FramedEditPage(editPage, PageSetupRecord(doc)));
+        ASSERT_TRUE(composed.hasMatch()) << c.look;
+        ASSERT_TRUE(edited.hasMatch()) << c.look;
+        EXPECT_EQ(edited.captured(1), composed.captured(1)) << int(c.program) << " " << c.look;
+        desks.insert(edited.captured(1));
+    }
+    // Program A's grey and the four looks' colours.
+    EXPECT_EQ(desks.size(), 5);
+    SetCurrentProgram(ProgramId::A);
 }
 
 TEST(PageTextStandalone, BodyFromTheFirstDivWithoutTheTableTail)

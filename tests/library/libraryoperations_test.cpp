@@ -56,9 +56,11 @@ public:
         questions << question;
         return excludeChoice;
     }
-    bool ChooseFileToAdd(const QString& title, const QString& filter, QString* path) override
+    bool ChooseFileToAdd(const QString& title, const QString& filter, const QString& startFolder,
+                         QString* path) override
     {
         fileDialog = title + QLatin1Char('|') + filter;
+        fileDialogFolder = startFolder;
         *path = chosenFile;
         return promptOk;
     }
@@ -69,7 +71,7 @@ public:
     }
 
     QStringList messages, questions, prompts, started;
-    QString typed, chosenFile, fileDialog;
+    QString typed, chosenFile, fileDialog, fileDialogFolder;
     bool promptOk = true, answerYes = true, startOk = true;
     int layout = 1035, excludeChoice = 0, newDialogs = 0;
 };
@@ -808,6 +810,30 @@ TEST_F(LibraryOpsTest, AddPointsTheItemAtTheChosenFile)
     EXPECT_EQ(Outline(tree.Root()), U("А:6 Б:6 В:6"));
     EXPECT_EQ(prompts.fileDialog, U("Добавление файлов автоматизированных шаблонов|Шаблоны документов (*.adf)"));
     EXPECT_TRUE(prompts.started.isEmpty());
+}
+
+// The file dialog of "Добавить" opens in the current library's own folder,
+// whichever folder the process runs in, for both programs; a library that has
+// no folder opens it in the templates folder.
+TEST_F(LibraryOpsTest, AddFileDialogStartsInTheLibraryFolder)
+{
+    const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("cwd"));
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    prompts.promptOk = false;
+    Ops().OnAddTemplates();
+    EXPECT_EQ(prompts.fileDialogFolder, library);
+    UseProgramB();
+    prompts.fileDialogFolder.clear();
+    Ops().OnAddTemplates();
+    EXPECT_EQ(prompts.fileDialogFolder, library);
+
+    g_dataFolders.libraryName = U("Нет такой");
+    prompts.fileDialogFolder.clear();
+    Ops().OnAddTemplates();
+    EXPECT_EQ(prompts.fileDialogFolder, g_dataFolders.templatesFolder);
+    QDir::setCurrent(saved);
+    EXPECT_EQ(Outline(tree.Root()), QString());
 }
 
 TEST_F(LibraryOpsTest, AddingALabelAlreadyInTheTreeOffersACopy)

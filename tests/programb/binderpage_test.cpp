@@ -25,14 +25,15 @@ const QString kOtherTh = QStringLiteral(
     "border-width:1px;border-color:black;font-size:9.0pt;\">");
 const QString kFirstTdStyle = QStringLiteral(" CLASS=\"bd-f\">");
 const QString kOtherTdStyle = QStringLiteral(" CLASS=\"bd-c\">");
+const QString kNumberTdStyle = QStringLiteral(" CLASS=\"bd-n\">");
 // The styles of the rows and cells, once before the first row.
 const QString kRowStyles = QStringLiteral(
     "<STYLE>TR.bd-aliceblue{background-color:aliceblue; text-align:left; vertical-align:top;}"
     "TR.bd-white{background-color:white; text-align:left; vertical-align:top;}"
-    "TD.bd-f{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
+    "TD.bd-f,TD.bd-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
     "border-width:1px;border-color:black;font-size:9.0pt;}"
     "TD.bd-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;border-color:black;"
-    "font-size:9.0pt;}</STYLE>");
+    "font-size:9.0pt;}TD.bd-n{white-space:nowrap;}</STYLE>");
 const QString kTableStart = QStringLiteral(
     "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE='font-family:Tahoma;font-size:9.0pt;"
     "font-weight:400;font-style:normal; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
@@ -73,7 +74,7 @@ TEST_F(BinderPageTest, OneRecordGivesTheExactTable)
     const QString expected =
         kTableStart + Header("lightsteelblue") + kRowStyles + QStringLiteral("<TR CLASS=\"bd-aliceblue\">")
         + QStringLiteral("<TD ALIGN=\"right\" WIDTH=\"2%\" onClick='window.external.Direc(") + ids
-        + QStringLiteral(")'") + kFirstTdStyle + QStringLiteral("12</TD>")
+        + QStringLiteral(")'") + kNumberTdStyle + QStringLiteral("12</TD>")
         + QStringLiteral("<TD ALIGN=\"center\" WIDTH=\"5%\" onClick='window.external.CardKontr(") + ids
         + QStringLiteral(")'") + kOtherTdStyle + QStringLiteral("05.03.2024</TD>")
         + QStringLiteral("<TD onClick='window.external.CardKontr(") + ids + QStringLiteral(")'") + kOtherTdStyle
@@ -126,7 +127,7 @@ TEST_F(BinderPageTest, TheTableStyleFollowsTheTableSection)
         // header cells' own styles and the rows' two cell classes.
         EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;\"").arg(c.size)), 3) << c.style;
         EXPECT_EQ(html.count(QStringLiteral("font-size:%1.0pt;}").arg(c.size)), 2) << c.style;
-        EXPECT_EQ(html.count(QStringLiteral(" CLASS=\"bd-f\">")), 1) << c.style;
+        EXPECT_EQ(html.count(kNumberTdStyle), 1) << c.style;
         EXPECT_EQ(html.count(QStringLiteral(" CLASS=\"bd-c\">")), 3) << c.style;
     }
     // The field language drops every double quote of a field's value: the
@@ -203,6 +204,21 @@ TEST_F(BinderPageTest, WithColumnZeroHiddenTheDateCellOpensTheText)
                               + ids + QStringLiteral(")'") + kOtherTdStyle + U("Акт</TD>")))
         << html.toStdString();
     EXPECT_EQ(RowIds(html), QList<int>{id});
+}
+
+// A number such as "17/11-У" stays on one line in its narrow column: every
+// row's number cell, and only it, is in the class whose rule forbids breaks.
+TEST_F(BinderPageTest, NumberCellsNeverBreak)
+{
+    const int first = Add({17, U("17/11-У"), Day(2024, 3, 2), {U("Договор возмездного оказания услуг")}});
+    const int second = Add({18, U("18/11-АБВ"), Day(2024, 3, 3), {U("Акт")}});
+    const QString html = Table();
+    EXPECT_TRUE(html.contains(QStringLiteral("TD.bd-n{white-space:nowrap;}")));
+    for (const auto& [id, number] : {std::pair{first, U("17/11-У")}, std::pair{second, U("18/11-АБВ")}})
+        EXPECT_TRUE(html.contains(QStringLiteral("window.external.Direc(") + QString::number(id) + QStringLiteral(")'")
+                                  + kNumberTdStyle + number + QStringLiteral("</TD>")))
+            << number.toStdString();
+    EXPECT_EQ(html.count(QStringLiteral("bd-n")), 4); // the two rules and the two number cells
 }
 
 TEST_F(BinderPageTest, ColumnFlagsDecideHeaderCellsAndRowCells)

@@ -322,4 +322,18 @@ TEST_F(BinderServicesTest, TheDocumentsTableAndPeriodComeFromTheBinderDatabase)
     EXPECT_EQ(doc->BuildBinderTable(), BinderNameMissingText());
 }
 
+// The binder page as composed (the field language drops the double quotes of
+// the table's text): the number cell still names the class whose rule keeps
+// "17/11-У" on one line.
+TEST_F(BinderServicesTest, TheComposedPagesNumberCellsNeverBreak)
+{
+    InstallComposer();
+    const int id = Add({17, U("17/11-У"), Day(2024, 3, 10), {U("Договор возмездного оказания услуг")}});
+    const QString page = doc->ComposePageHtml(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("TD.bd-n{white-space:nowrap;}"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("window.external.Direc(") + QString::number(id)
+                              + QStringLiteral(")' CLASS=bd-n>") + U("17/11-У</TD>")))
+        << page.toStdString();
+}
+
 } // namespace binder_services_test

@@ -285,7 +285,7 @@ TEST_F(RegisterPageTest, PageOfASmallRegisterIsExactlyThisText)
           "<STYLE>TR.rg-white{background-color:white;vertical-align:top;}"
           "TR.rg-aliceblue{background-color:aliceblue;vertical-align:top;}"
           "TD.rg-n{cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-style:solid;"
-          "border-width:1px;border-color:black;}"
+          "border-width:1px;border-color:black;white-space:nowrap;}"
           "TD.rg-c{cursor:hand;border-bottom-style:solid;border-right-style:solid;border-width:1px;"
           "border-color:black;}</STYLE>"
           "<THEAD ALIGN=\"center\" BGCOLOR=\"lightsteelblue\">") +
