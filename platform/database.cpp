@@ -639,8 +639,6 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
         return Fail(why);
     if (fields.isEmpty())
         return Fail(QStringLiteral("The table \"%1\" has no fields.").arg(name));
-    if (m_server)
-        return CreateServerTable(name, fields, &why) || Fail(why);
     QSet<QString> seen;
     QStringList columns;
     int autoFields = 0;
@@ -657,6 +655,8 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
             return Fail(why);
         columns.append(QuoteIdentifier(f.name) + u' ' + decl);
     }
+    if (m_server)
+        return CreateServerTable(name, fields, &why) || Fail(why);
     if (!Run(QStringLiteral("CREATE TABLE %1 (%2)")
                  .arg(QuoteIdentifier(name), columns.join(QStringLiteral(", "))),
              &why))

@@ -290,7 +290,9 @@ QString ServerQueryText(const QString& sql, const DbSchemaNames& names, int* par
             break;
         }
         case SqlToken::Word: {
-            if (IsPunct(sql, next, u'(') || IsKeyword(sql, t) || sql[t.start].isDigit())
+            // A function's name before its "(", but not the table of INSERT INTO t (...).
+            const bool intoTable = prev && IsWord(sql, *prev, QLatin1StringView("INTO"));
+            if ((IsPunct(sql, next, u'(') && !intoTable) || IsKeyword(sql, t) || sql[t.start].isDigit())
                 break;
             if (prev && IsWord(sql, *prev, QLatin1StringView("AS"))) {
                 const int open = OpeningParen(sql, tokens, k);

@@ -31,10 +31,9 @@ public:
         url.setScheme(QStringLiteral("postgresql"));
         url.setUserName(QString::fromLatin1(kServerUser));
         url.setPath(u'/' + database);
-        return url.toString(QUrl::FullyEncoded) +
-               QStringLiteral("?host=%1&port=%2")
-                   .arg(QString::fromUtf8(QUrl::toPercentEncoding(m_folder.chopped(1))))
-                   .arg(kPort);
+        // The socket folder is a path of our own (letters, digits, "-", "/").
+        return url.toString(QUrl::FullyEncoded) + QStringLiteral("?host=") + m_folder.chopped(1) +
+               QStringLiteral("&port=") + QString::number(kPort);
     }
     void Stop();
 

@@ -16,7 +16,21 @@
 // failure instead (CI must run the server tests).
 #include <QString>
 
+#include <string>
+
 namespace pgserver {
+
+// The two kinds of database a test of the database layer runs on: a local
+// file, or a database on the test server. BackendName names the instances
+// of a parameterised test ("File", "Server").
+enum class Backend { File, Server };
+struct BackendName {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param == Backend::File ? "File" : "Server";
+    }
+};
 
 // A new empty database on the test server (started at first use), as a name
 // for CDaoDatabase::Open; empty with *why set when there is no server.
