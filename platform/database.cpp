@@ -631,7 +631,7 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
     if (!IsOpen())
         return Fail(kNotOpen);
     QString why;
-    if (!IsValidName(name, &why))
+    if (!IsValidName(name, &why) || (m_server && !PgConnection::NameFits(name, &why)))
         return Fail(why);
     if (!StoredTable(name, &why).isEmpty())
         return Fail(QStringLiteral("The table \"%1\" exists already.").arg(name));
@@ -643,7 +643,7 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
     QStringList columns;
     int autoFields = 0;
     for (const CDaoFieldInfo& f : fields) {
-        if (!IsValidName(f.name, &why))
+        if (!IsValidName(f.name, &why) || (m_server && !PgConnection::NameFits(f.name, &why)))
             return Fail(why);
         if (seen.contains(FoldName(f.name)))
             return Fail(QStringLiteral("The field \"%1\" is given twice.").arg(f.name));
@@ -683,7 +683,7 @@ bool CDaoDatabase::RenameTable(const QString& name, const QString& newName)
     QString error;
     if (!ResolveTable(name, &stored, &error))
         return Fail(error);
-    if (!IsValidName(newName, &error))
+    if (!IsValidName(newName, &error) || (m_server && !PgConnection::NameFits(newName, &error)))
         return Fail(error);
     if (newName == stored)
         return true;
@@ -720,7 +720,7 @@ bool CDaoDatabase::CreateField(const QString& table, const CDaoFieldInfo& field)
     QString error;
     if (!ResolveTable(table, &stored, &error))
         return Fail(error);
-    if (!IsValidName(field.name, &error))
+    if (!IsValidName(field.name, &error) || (m_server && !PgConnection::NameFits(field.name, &error)))
         return Fail(error);
     if (!StoredField(stored, field.name).isEmpty())
         return Fail(QStringLiteral("The table \"%1\" has a field \"%2\" already.").arg(stored, field.name));
@@ -729,8 +729,6 @@ bool CDaoDatabase::CreateField(const QString& table, const CDaoFieldInfo& field)
     if (m_server) {
         QString decl;
         QString comment;
-        if (field.name == QLatin1String("_rowid_"))
-            return Fail(QStringLiteral("The name \"_rowid_\" is reserved."));
         if (!PgConnection::DeclaredType(field, &decl, &comment, &error) ||
             !Run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QuoteIdentifier(stored), QuoteIdentifier(field.name), decl),
                  &error) ||
@@ -756,7 +754,7 @@ bool CDaoDatabase::RenameField(const QString& table, const QString& field, const
     QString error;
     if (!ResolveField(table, field, &storedTable, &storedField, &error))
         return Fail(error);
-    if (!IsValidName(newName, &error))
+    if (!IsValidName(newName, &error) || (m_server && !PgConnection::NameFits(newName, &error)))
         return Fail(error);
     if (newName == storedField)
         return true;
@@ -801,10 +799,6 @@ bool CDaoDatabase::CreateServerTable(const QString& name, const QList<CDaoFieldI
     QStringList comments;
     bool autoIncrement = false;
     for (const CDaoFieldInfo& f : fields) {
-        if (f.name == QLatin1String("_rowid_")) {
-            *error = QStringLiteral("The name \"_rowid_\" is reserved.");
-            return false;
-        }
         QString decl;
         QString comment;
         if (!PgConnection::DeclaredType(f, &decl, &comment, error))

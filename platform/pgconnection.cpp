@@ -251,6 +251,20 @@ bool PgConnection::IsServerName(const QString& name)
     return true;
 }
 
+bool PgConnection::NameFits(const QString& name, QString* why)
+{
+    if (name.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0) {
+        *why = QStringLiteral("The name \"%1\" is reserved.").arg(name);
+        return false;
+    }
+    if (name.toUtf8().size() <= 63)
+        return true;
+    *why = QStringLiteral("The name \"%1\" is longer than a server database allows (63 bytes of UTF-8, "
+                          "about 31 Cyrillic letters).")
+               .arg(name);
+    return false;
+}
+
 bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
 {
     const QByteArray utf8 = name.trimmed().toUtf8();

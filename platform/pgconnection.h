@@ -109,6 +109,10 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     static bool IsServerName(const QString& name);
+    // Whether a new table or field name fits the server's names: at most 63
+    // bytes of UTF-8 (a longer one would be cut short without a word), and not
+    // the hidden key's "_rowid_".
+    static bool NameFits(const QString& name, QString* why);
     // Connects; false with a description when the name holds a password or the
     // server cannot be reached.
     bool Connect(const QString& name, bool readOnly, QString* error);
