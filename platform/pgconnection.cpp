@@ -316,6 +316,8 @@ bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
         m_conn = nullptr;
         return false;
     }
+    // The server's notices ("already exists, skipping") are no errors and go nowhere.
+    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
     m_readOnly = readOnly;
     m_lost = false;
     m_inTransaction = false;

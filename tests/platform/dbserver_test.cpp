@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <vector>
 
 #include "common/pgserver.h"
@@ -78,6 +79,29 @@ TEST(DbServerNames, APasswordInTheNameIsRefused)
         EXPECT_TRUE(db.LastError().contains(QStringLiteral(".pgpass"))) << db.LastError().toStdString();
         EXPECT_FALSE(db.LastError().contains(QStringLiteral("secret"))) << db.LastError().toStdString();
     }
+}
+
+// What the layer needs on the server is made at the first writable open; making
+// it again, from two workstations at once, changes nothing.
+TEST_F(DbServerTest, MakingTheServerReadyCanBeRepeated)
+{
+    auto prepare = [this] {
+        CDaoDatabase other;
+        return other.Open(name) && other.PrepareServer() ? QString() : other.LastError();
+    };
+    auto first = std::async(std::launch::async, prepare);
+    auto second = std::async(std::launch::async, prepare);
+    EXPECT_EQ(first.get(), QString());
+    EXPECT_EQ(second.get(), QString());
+    ASSERT_TRUE(db.PrepareServer()) << db.LastError().toStdString();
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT ? LIKE ?"), {QStringLiteral("Ёж"), QStringLiteral("ё?")}));
+    EXPECT_EQ(rs.GetFieldValue(0).toInt(), 1);
+    // A read-only connection cannot make it.
+    CDaoDatabase reader;
+    ASSERT_TRUE(reader.Open(name, false, true));
+    EXPECT_FALSE(reader.PrepareServer());
+    EXPECT_FALSE(reader.LastError().isEmpty());
 }
 
 // Tables without an auto-increment field have the layer's hidden key: never
