@@ -24,14 +24,17 @@
 // cancels a pending AddNew/Edit. After Delete the deleted record stays current
 // (its fields cannot be read) until the next move. After AddNew+Update the new
 // record is the last one and the current record is the one before AddNew.
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 struct sqlite3_stmt;
 class CDaoDatabase;
+class PgResult;
 
 class CDaoRecordset {
 public:
@@ -125,6 +128,19 @@ private:
     bool StoreNew(QString* error);
     qint64 PredictNextKey() const;
     void Detach() { m_db = nullptr; m_open = false; }
+    // The same on a server database (platform/pgrecordset.cpp).
+    bool RunServerQuery(QString* error);
+    bool StartServerForward(QString* error);
+    bool StepServerForward(QString* error);
+    bool FetchServerBatch(QString* error);
+    void CloseServerCursor();
+    bool LoadServerRow(qint64 key, bool fromTable, QString* error) const;
+    bool StoreServerEdit(const QStringList& sets, QVariantList values, qint64 key, QString* error, int* changed);
+    bool StoreServerNew(const QStringList& columns, const QVariantList& values, qint64* key, QString* error);
+    bool DeleteServerRow(qint64 key, QString* error, int* changed);
+    qint64 PredictServerKey() const;
+    // The result columns that are shown (not a hidden row key), set from a result.
+    void ServerColumns(const PgResult& result, int columns);
     void Reset();
     void FinalizeFetch();
     void CancelEdit();
@@ -163,4 +179,15 @@ private:
     mutable qint64 m_cachedKey = -1;
     mutable bool m_cacheValid = false;
     mutable QVariantList m_cachedRow;
+    // Server databases: the row key column, the shown result columns, the
+    // forward-only cursor and its current batch of rows.
+    QString m_keyColumn;
+    QList<int> m_shown;
+    QString m_cursor;
+    std::shared_ptr<PgResult> m_batch;
+    int m_batchRow = 0;
+    // Records read from the table a window at a time (by key), good while
+    // nothing else ran on the connection.
+    mutable QHash<qint64, QVariantList> m_window;
+    mutable qint64 m_windowGeneration = -1;
 };
