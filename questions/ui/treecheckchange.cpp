@@ -10,11 +10,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 #include <QVariant>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -127,6 +131,20 @@ vartree::Item* CTreeCtrlCheckChange::ItemOf(const QTreeWidgetItem* entry) const
     if (!entry)
         return nullptr;
     return reinterpret_cast<vartree::Item*>(entry->data(0, kTreeCheckItemRole).value<quintptr>());
+}
+
+int CTreeCtrlCheckChange::TopLevelWidth() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QModelIndex index = indexFromItem(topLevelItem(i));
+        if (const QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
+            widest = std::max(widest, delegate->sizeHint(option, index).width());
+    }
+    const int indent = rootIsDecorated() ? indentation() : 0;
+    return indent + widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void CTreeCtrlCheckChange::SaveState(CTervikDoc& doc, std::vector<vartree::Item>& items)
@@ -246,8 +264,10 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
     CSettingsStore store;
     const QSize size = vartree::DialogSize(store.GetNumber(QStringLiteral("varcx")),
                                            store.GetNumber(QStringLiteral("varcy")), smallFonts);
-    setMinimumSize(vartree::MinimumDialogSize(smallFonts));
-    resize(size);
+    // The layout's least size holds the tree's group names and the captions
+    // of the lists and buttons, which are wider than the stored sizes allow for.
+    setMinimumSize(vartree::MinimumDialogSize(smallFonts).expandedTo(layout()->totalMinimumSize()));
+    resize(size.expandedTo(minimumSize()));
     if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
         move(owner->geometry().center() - rect().center());
     else if (const QScreen* screen = this->screen())
@@ -273,6 +293,8 @@ void CTreeCheckChangeNew::FillTree()
         entry->setData(0, kTreeCheckItemRole, QVariant::fromValue(quintptr(&top)));
         TreeCheckAddEntries(entry, top.children);
     }
+    // The pane shows every group's name whole.
+    m_tree->setMinimumWidth(m_tree->TopLevelWidth());
 
     // Expansion first, then the selection and the scrolling in the stored order:
     // top-level item 0's children, everything below item 1 (children before
