@@ -85,6 +85,18 @@ QGroupBox* TreeCheckGroup(const QString& title, int id, QWidget* parent)
     return group;
 }
 
+// A list is wide enough for the widest of the entries it may show (and a
+// vertical scroll bar), so that no entry is cut.
+void HoldWidestEntry(QListWidget* list, const QStringList& entries)
+{
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    list->setMinimumWidth(widest + 2 * margin + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+}
+
 // The entries in the order the tree shows them (expanded branches only).
 void TreeCheckShownOrder(QTreeWidgetItem* entry, std::vector<QTreeWidgetItem*>& order)
 {
@@ -249,6 +261,9 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
 
     m_caseList->addItems(vartree::CaseEntries());
     m_modificationList->addItems(vartree::ModificationEntries(0));
+    HoldWidestEntry(m_caseList, vartree::CaseEntries());
+    HoldWidestEntry(m_modificationList, vartree::ModificationEntries(0) + vartree::ModificationEntries(4)
+                                            + vartree::ModificationEntries(5));
 
     connect(m_insert, &QPushButton::clicked, this, &CTreeCheckChangeNew::accept);
     connect(cancel, &QPushButton::clicked, this, &CTreeCheckChangeNew::reject);

@@ -142,8 +142,9 @@ TEST_F(InsertVarUiTest, InsertModeBuildsTheFieldFromTheLists)
 
 // The tree pane shows every group's name whole, with its branch mark and icon,
 // at the size the dialog opens with and at the least size it can be given,
-// with the groups open (a vertical scroll bar then takes its room).
-TEST_F(InsertVarUiTest, TreePaneShowsEveryGroupNameWhole)
+// with the groups open (a vertical scroll bar then takes its room); the two
+// lists beside it show their entries whole too.
+TEST_F(InsertVarUiTest, TreePaneAndListsShowTheirEntriesWhole)
 {
     for (ProgramId program : {ProgramId::A, ProgramId::B}) {
         SCOPED_TRACE(int(program));
@@ -170,6 +171,13 @@ TEST_F(InsertVarUiTest, TreePaneShowsEveryGroupNameWhole)
                                   + metrics.horizontalAdvance(top->text(0));
                 EXPECT_LE(right, tree->viewport()->width()) << top->text(0).toStdString() << " at " << size.width();
             }
+            for (int id : {1311, 1313}) {
+                auto* list = Control<QListWidget>(&dialog, id);
+                for (int row = 0; row < list->count(); ++row)
+                    EXPECT_LE(2 * margin + list->fontMetrics().horizontalAdvance(list->item(row)->text()),
+                              list->viewport()->width())
+                        << list->item(row)->text().toStdString() << " at " << size.width();
+            }
         }
         dialog.reject();
     }
@@ -178,16 +186,18 @@ TEST_F(InsertVarUiTest, TreePaneShowsEveryGroupNameWhole)
 
 TEST_F(InsertVarUiTest, TreeStateAndSizeKeptAcrossRuns)
 {
+    QSize kept;
     {
         CTreeCheckChangeNew dialog(&doc, 0);
         dialog.show();
         // First run: the stored size is missing; the width grows to what the
-        // tree's group names and the lists' captions need.
+        // tree's group names and the lists' entries need.
         EXPECT_EQ(dialog.size(), QSize(std::max(603, dialog.minimumWidth()), dialog.smallFonts ? 390 : 470));
         EXPECT_EQ(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("OK"));
         dialog.Tree()->topLevelItem(1)->setExpanded(true);
         dialog.Tree()->setCurrentItem(Entry(dialog, QStringLiteral("Диалоговые переменные"), QStringLiteral("город")));
-        dialog.resize(640, 520);
+        kept = QSize(dialog.minimumWidth() + 40, 520);
+        dialog.resize(kept);
         Click(&dialog, 2);
     }
     // The state lives in page 2 of the settings tree, the variable's own
@@ -203,7 +213,7 @@ TEST_F(InsertVarUiTest, TreeStateAndSizeKeptAcrossRuns)
     ASSERT_NE(again.Tree()->currentItem(), nullptr);
     EXPECT_EQ(again.Tree()->currentItem()->text(0), QStringLiteral("город"));
     EXPECT_EQ(LabelText(&again, 1267), QStringLiteral("Тверь"));
-    EXPECT_EQ(again.size(), QSize(640, 520));
+    EXPECT_EQ(again.size(), kept);
     Click(&again, 1);
 }
 
