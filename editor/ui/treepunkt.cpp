@@ -11,12 +11,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStyledItemDelegate>
-#include <QTextBlock>
+#include <QScreen>
 #include <QScrollBar>
-#include <QToolBar>
+#include <QTextBlock>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "editor/treedrag.h"
+#include "editor/ui/wraptoolbar.h"
 #include "htmlview/ui/tervikview.h"
 #include "model/choosefile.h"
 #include "model/datafolders.h"
@@ -100,6 +102,22 @@ QKeySequence MenuKey(int idA)
     case Cmd(CommandId::StructureSelectAll): return QKeySequence(Qt::CTRL | Qt::Key_A);
     default: return QKeySequence();
     }
+}
+
+// A toolbar button's caption: the command's text without its key (after the
+// tab), its mnemonic marks and its dots; the key goes into the tooltip.
+QString ButtonCaption(const QString& text)
+{
+    QString caption = text.section(QLatin1Char('\t'), 0, 0);
+    caption.remove(QStringLiteral("..."));
+    caption.remove(QLatin1Char('&'));
+    return caption.trimmed();
+}
+
+QString ButtonTooltip(const QString& text)
+{
+    const QString key = text.section(QLatin1Char('\t'), 1).trimmed();
+    return key.isEmpty() ? ButtonCaption(text) : ButtonCaption(text) + QStringLiteral(" (") + key + QLatin1Char(')');
 }
 
 QColor ColorOf(uint32_t rgb) { return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)); }
@@ -495,7 +513,7 @@ CTreePunkt::CTreePunkt(CTervikDoc& document, QWidget* parent, ProgramId program)
     setAutoFillBackground(true);
 
     m_menuBar = new QMenuBar(this);
-    m_toolBar = new QToolBar(QStringLiteral("Item Tree"), this);
+    m_toolBar = new CWrapToolBar(QStringLiteral("Item Tree"), this);
     m_tree = new CDragDropCtrlPunkt(m_model);
     m_edit = new CEditPunkt(*this);
     m_highlighter = new CMarkupHighlighter(m_edit->document(), program);
@@ -518,7 +536,12 @@ CTreePunkt::CTreePunkt(CTervikDoc& document, QWidget* parent, ProgramId program)
     connect(m_edit, &CEditPunkt::insertVariableRequested, this, [this] { OnInsertVariable(); });
 
     setMinimumSize(CStructureModel::kMinTrackWidth, CStructureModel::kMinTrackHeight);
-    resize(CStructureModel::ReadWindowSize(program));
+    // A size stored on a larger screen is no larger than this one; the
+    // toolbar wraps to the width the window has.
+    QSize size = CStructureModel::ReadWindowSize(program);
+    if (const QScreen* screen = parent ? parent->screen() : this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 CTreePunkt::~CTreePunkt() = default;
@@ -552,8 +575,11 @@ void CTreePunkt::BuildCommands()
             menus[command.menu]->addAction(action);
         else
             addAction(action);
-        if (command.button)
+        if (command.button) {
+            action->setIconText(ButtonCaption(text));
+            action->setToolTip(ButtonTooltip(text));
             buttons.emplace_back(command.button, action);
+        }
         m_commands.emplace_back(idA, action);
     }
     std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

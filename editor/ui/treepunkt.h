@@ -16,8 +16,8 @@
 
 class QAction;
 class QMenuBar;
-class QToolBar;
 class CTervikDoc;
+class CWrapToolBar;
 class CTervikView;
 class CTreePunkt;
 
@@ -141,6 +141,7 @@ public:
     CTervikDoc& Document() const { return m_doc; }
     CDragDropCtrlPunkt* Tree() const { return m_tree; }
     CEditPunkt* Editor() const { return m_edit; }
+    CWrapToolBar* ToolBar() const { return m_toolBar; }
     bool IsTextView() const { return m_textView; }
     StructureItemCode CurrentCode() const { return m_current; }
     // The command's action (object name "cmd<id>" with the program's id).
@@ -189,7 +190,7 @@ private:
     CStructureModel m_model;
     IStructureEditorServices* m_services;
     QMenuBar* m_menuBar;
-    QToolBar* m_toolBar;
+    CWrapToolBar* m_toolBar;
     CDragDropCtrlPunkt* m_tree;
     CEditPunkt* m_edit;
     CMarkupHighlighter* m_highlighter;

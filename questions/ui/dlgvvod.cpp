@@ -45,6 +45,23 @@ constexpr int kVardefLinesMost = 100;
 
 QString VardefId(int id) { return QStringLiteral("id%1").arg(id); }
 
+// A group of radio buttons takes Tab as one control: only its checked button
+// (the first while none is checked) is in the Tab order; the arrows move
+// within the group, and a click still focuses any of them.
+void TabToCheckedRadio(QButtonGroup* group)
+{
+    auto follow = [group] {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* takesTab = group->checkedButton();
+        if (!takesTab && !buttons.isEmpty())
+            takesTab = buttons.first();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == takesTab ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, follow);
+    follow();
+}
+
 void VardefApply(QWidget* widget, VardefEnable state)
 {
     if (state != VardefEnable::Unchanged)
@@ -126,7 +143,7 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
         grid->addWidget(radio, row, column);
         return radio;
     };
-    auto* textRadio = addRadio(vardef::kRadioText, QStringLiteral("Текст из"), 0, 0, {});
+    addRadio(vardef::kRadioText, QStringLiteral("Текст из"), 0, 0, {});
     addRadio(vardef::kRadioDate, QStringLiteral("Календарная дата"), 1, 0, {});
     addRadio(vardef::kRadioNumber, QStringLiteral("Число"), 2, 0, {});
     addRadio(vardef::kRadioList, QStringLiteral("Список"), 3, 0, {});
@@ -166,7 +183,9 @@ CDlgVvod::CDlgVvod(const QString& name_, const QString& prompt_, const QString& 
     linesRow->addStretch(1);
     grid->addLayout(linesRow, 0, 1);
     grid->setColumnStretch(1, 1);
-    setTabOrder(textRadio, m_lines);
+    // Tab goes from the group's checked button to the lines.
+    TabToCheckedRadio(m_radios);
+    setTabOrder(m_radios->button(vardef::kRadioSeparator), m_lines);
 
     QHBoxLayout* buttons = MakeOkCancelRow(this);
 

@@ -10,11 +10,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 #include <QVariant>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -81,6 +85,18 @@ QGroupBox* TreeCheckGroup(const QString& title, int id, QWidget* parent)
     return group;
 }
 
+// A list is wide enough for the widest of the entries it may show (and a
+// vertical scroll bar), so that no entry is cut.
+void HoldWidestEntry(QListWidget* list, const QStringList& entries)
+{
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    list->setMinimumWidth(widest + 2 * margin + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+}
+
 // The entries in the order the tree shows them (expanded branches only).
 void TreeCheckShownOrder(QTreeWidgetItem* entry, std::vector<QTreeWidgetItem*>& order)
 {
@@ -127,6 +143,20 @@ vartree::Item* CTreeCtrlCheckChange::ItemOf(const QTreeWidgetItem* entry) const
     if (!entry)
         return nullptr;
     return reinterpret_cast<vartree::Item*>(entry->data(0, kTreeCheckItemRole).value<quintptr>());
+}
+
+int CTreeCtrlCheckChange::TopLevelWidth() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QModelIndex index = indexFromItem(topLevelItem(i));
+        if (const QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
+            widest = std::max(widest, delegate->sizeHint(option, index).width());
+    }
+    const int indent = rootIsDecorated() ? indentation() : 0;
+    return indent + widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void CTreeCtrlCheckChange::SaveState(CTervikDoc& doc, std::vector<vartree::Item>& items)
@@ -231,6 +261,9 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
 
     m_caseList->addItems(vartree::CaseEntries());
     m_modificationList->addItems(vartree::ModificationEntries(0));
+    HoldWidestEntry(m_caseList, vartree::CaseEntries());
+    HoldWidestEntry(m_modificationList, vartree::ModificationEntries(0) + vartree::ModificationEntries(4)
+                                            + vartree::ModificationEntries(5));
 
     connect(m_insert, &QPushButton::clicked, this, &CTreeCheckChangeNew::accept);
     connect(cancel, &QPushButton::clicked, this, &CTreeCheckChangeNew::reject);
@@ -246,8 +279,10 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
     CSettingsStore store;
     const QSize size = vartree::DialogSize(store.GetNumber(QStringLiteral("varcx")),
                                            store.GetNumber(QStringLiteral("varcy")), smallFonts);
-    setMinimumSize(vartree::MinimumDialogSize(smallFonts));
-    resize(size);
+    // The layout's least size holds the tree's group names and the captions
+    // of the lists and buttons, which are wider than the stored sizes allow for.
+    setMinimumSize(vartree::MinimumDialogSize(smallFonts).expandedTo(layout()->totalMinimumSize()));
+    resize(size.expandedTo(minimumSize()));
     if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
         move(owner->geometry().center() - rect().center());
     else if (const QScreen* screen = this->screen())
@@ -273,6 +308,8 @@ void CTreeCheckChangeNew::FillTree()
         entry->setData(0, kTreeCheckItemRole, QVariant::fromValue(quintptr(&top)));
         TreeCheckAddEntries(entry, top.children);
     }
+    // The pane shows every group's name whole.
+    m_tree->setMinimumWidth(m_tree->TopLevelWidth());
 
     // Expansion first, then the selection and the scrolling in the stored order:
     // top-level item 0's children, everything below item 1 (children before

@@ -30,6 +30,9 @@ public:
     // Writes what the tree shows (expanded, selected, visible) into the items
     // and the items into the document.
     void SaveState(CTervikDoc& doc, std::vector<vartree::Item>& items);
+    // The width that shows the longest top-level entry whole: its indentation,
+    // icon and text, the frame and a vertical scroll bar.
+    int TopLevelWidth() const;
 };
 
 class CTreeCheckChangeNew : public QDialog {

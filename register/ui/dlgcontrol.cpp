@@ -222,7 +222,7 @@ void CDlgControl::OnBnClickedPickDate()
 void CDlgControl::OnBnClickedPickTask()
 {
     QString value;
-    if (RunListFromBaseDialog(QStringLiteral("m_Order"), 0, this, &value))
+    if (RunListFromBaseDialog(QStringLiteral("m_Order"), 0, this, &value, QStringLiteral("Задание для контроля")))
         m_task->setPlainText(value);
 }
 

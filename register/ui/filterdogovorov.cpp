@@ -304,7 +304,10 @@ void CFilterDogovorov::OnPickValue(int criterion)
 {
     const FilterRowSpec* spec = FilterRowOf(criterion);
     QString value;
-    if (!spec || !RunListFromBaseDialog(QString::fromUtf8(spec->column), 0, this, &value))
+    if (!spec)
+        return;
+    const QLabel* label = m_labels.value(spec->labelId);
+    if (!RunListFromBaseDialog(QString::fromUtf8(spec->column), 0, this, &value, label ? label->text() : QString()))
         return;
     Row& row = m_rows[criterion];
     row.edit->setEnabled(true);

@@ -9,11 +9,28 @@
 
 #include "register/columnvalues.h"
 
-CListFromBase::CListFromBase(const QString& column, int mode, QWidget* parent)
+namespace {
+
+// The name the caption gives the list: the field's caption as its label shows
+// it (without the mnemonic mark and the colon), else the column's.
+QString ColumnListName(const QString& column, const QString& listName)
+{
+    QString name = listName;
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    name = name.simplified();
+    return name.isEmpty() ? column : name;
+}
+
+} // namespace
+
+CListFromBase::CListFromBase(const QString& column, int mode, QWidget* parent, const QString& listName)
     : QDialog(parent ? parent : QApplication::activeWindow())
 {
     setObjectName(QStringLiteral("CListFromBase"));
-    setWindowTitle(QStringLiteral("Список"));
+    setWindowTitle(QStringLiteral("Список: ") + ColumnListName(column, listName));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     m_list = new QListWidget(this);

@@ -412,8 +412,14 @@ void CRegister::PickDate(int editId, QDateTime* member)
 
 void CRegister::PickColumnValue(int editId, const QString& column, int mode)
 {
+    // The list is named by the caption the card shows for the field.
+    QString caption;
+    if (const QLineEdit* edit = m_edits.value(editId))
+        for (const QLabel* label : findChildren<QLabel*>())
+            if (label->buddy() == edit)
+                caption = label->text();
     QString value;
-    if (RunListFromBaseDialog(column, mode, this, &value))
+    if (RunListFromBaseDialog(column, mode, this, &value, caption))
         SetEditText(editId, value);
 }
 

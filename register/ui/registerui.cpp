@@ -53,9 +53,10 @@ bool RunContractListDialog(CTervikDoc* document, int preselectedId, QWidget* par
     return true;
 }
 
-bool RunListFromBaseDialog(const QString& column, int mode, QWidget* parent, QString* value)
+bool RunListFromBaseDialog(const QString& column, int mode, QWidget* parent, QString* value,
+                           const QString& listName)
 {
-    CListFromBase list(column, mode, parent);
+    CListFromBase list(column, mode, parent, listName);
     if (list.exec() != QDialog::Accepted)
         return false;
     if (value)

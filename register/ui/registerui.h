@@ -28,8 +28,10 @@ RegisterCardOutcome RunRegisterCard(CTervikDoc* document, int recordId, int main
 bool RunContractListDialog(CTervikDoc* document, int preselectedId, QWidget* parent, ContractChoice* choice);
 
 // The list of the values of one register column among main records (mode 0)
-// or supplementary records (any other); true with *value on OK.
-bool RunListFromBaseDialog(const QString& column, int mode, QWidget* parent, QString* value);
+// or supplementary records (any other), captioned with `listName` (the
+// caption of the field it fills); true with *value on OK.
+bool RunListFromBaseDialog(const QString& column, int mode, QWidget* parent, QString* value,
+                           const QString& listName = QString());
 
 // The outside-document dialog; true with the document text to register when
 // the user goes on ("Продолжить >>").

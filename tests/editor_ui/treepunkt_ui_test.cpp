@@ -14,8 +14,11 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTextBlock>
+#include <QScreen>
 #include <QTextLayout>
-#include <QToolBar>
+#include <QToolButton>
+#include <map>
+#include <vector>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -23,10 +26,12 @@
 #include "common/uitest.h"
 #include "editor/treedrag.h"
 #include "editor/ui/treepunkt.h"
+#include "editor/ui/wraptoolbar.h"
 #include "model/shell.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 
@@ -189,12 +194,90 @@ TEST_F(TreePunktTest, CommandBarsCarryTheIdsTextsAndOrderOfEachProgram)
         EXPECT_EQ(menus[1]->title(), QStringLiteral("Правка"));
         EXPECT_EQ(ids(menus[0]->actions()), QString::fromUtf8(c.elementMenu));
         EXPECT_EQ(ids(menus[1]->actions()), QString::fromUtf8(c.editMenu));
-        EXPECT_EQ(ids(dialog->findChild<QToolBar*>()->actions()), QString::fromUtf8(c.toolbar));
+        EXPECT_EQ(ids(dialog->ToolBar()->actions()), QString::fromUtf8(c.toolbar));
         EXPECT_EQ(dialog->palette().color(QPalette::Window), c.background);
         EXPECT_EQ(dialog->Command(Cmd(CommandId::StructureRefreshTitles))->text(),
                   c.program == ProgramId::A ? QStringLiteral("Обновить") : QStringLiteral("Обновить заголовки"));
         EXPECT_EQ(dialog->Command(Cmd(CommandId::StructureEditDelete))->text(), QStringLiteral("Удалить\tDel"));
     }
+}
+
+// Every toolbar command shows as a whole button inside the window, at the
+// size the window opens with, at a size stored on a larger screen and at the
+// narrowest size: the buttons wrap onto more rows, none hides. A button shows
+// its command without the key; the key is in its tooltip.
+TEST_F(TreePunktTest, EveryToolbarCommandShowsWithoutItsKeyAtEveryWidth)
+{
+    struct Case {
+        ProgramId program;
+        uint32_t storedWidth; // 1: never stored
+        uint32_t storedHeight;
+    };
+    const Case cases[] = {
+        {ProgramId::A, 1, 1}, {ProgramId::B, 1, 1}, {ProgramId::A, 5000, 4000}, {ProgramId::B, 374, 300},
+    };
+    // The keys that the commands' texts name, by program A's id.
+    const std::map<int, QString> keys = {
+        {Cmd(CommandId::StructureClose), QStringLiteral("Esc")},
+        {Cmd(CommandId::StructureInsertBraces), QStringLiteral("Ctrl+W")},
+        {Cmd(CommandId::StructureInsertGuillemets), QStringLiteral("Ctrl+Q")},
+        {Cmd(CommandId::StructureUndo), QStringLiteral("Alt+Backspace")},
+        {Cmd(CommandId::StructureCut), QStringLiteral("Shift+Del")},
+        {Cmd(CommandId::StructureCopy), QStringLiteral("Ctrl+Ins")},
+        {Cmd(CommandId::StructurePaste), QStringLiteral("Shift+Ins")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.program) << " " << c.storedWidth << "x" << c.storedHeight);
+        {
+            CSettingsStore store;
+            store.SetNumber(QStringLiteral("edcx"), c.storedWidth);
+            store.SetNumber(QStringLiteral("edcy"), c.storedHeight);
+        }
+        auto dialog = Open(StructureCode::Part(0), c.program);
+        const QRect available = dialog->screen()->availableGeometry();
+        EXPECT_LE(dialog->width(), available.width());
+        EXPECT_LE(dialog->height(), available.height());
+        CWrapToolBar* toolBar = dialog->ToolBar();
+        ASSERT_NE(toolBar, nullptr);
+        EXPECT_TRUE(dialog->rect().contains(toolBar->geometry())) << toolBar->geometry().width();
+        EXPECT_GE(dialog->Tree()->geometry().top(), toolBar->geometry().bottom());
+        const QList<QAction*> actions = toolBar->actions();
+        EXPECT_EQ(actions.size(), 18);
+        std::vector<QRect> placed;
+        for (QAction* action : actions) {
+            QToolButton* button = toolBar->ButtonOf(action);
+            ASSERT_NE(button, nullptr) << action->text().toStdString();
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(toolBar->rect().contains(button->geometry()));
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()));
+            for (const QRect& other : placed)
+                EXPECT_FALSE(other.intersects(button->geometry()));
+            placed.push_back(button->geometry());
+            EXPECT_FALSE(button->text().contains(QLatin1Char('\t')));
+            EXPECT_FALSE(button->text().contains(QLatin1Char('&')));
+            QString key;
+            for (const auto& [id, text] : keys)
+                if (dialog->Command(id) == action)
+                    key = text;
+            if (!key.isEmpty()) {
+                EXPECT_FALSE(button->text().contains(key));
+                EXPECT_EQ(button->toolTip(), button->text() + QStringLiteral(" (") + key + QLatin1Char(')'));
+            } else {
+                EXPECT_EQ(button->toolTip(), button->text());
+            }
+        }
+        EXPECT_EQ(toolBar->ButtonOf(dialog->Command(Cmd(CommandId::StructureInsertBraces)))->text(),
+                  QStringLiteral("Вставить фигурные скобки"));
+        EXPECT_EQ(toolBar->ButtonOf(dialog->Command(Cmd(CommandId::StructureUndo)))->text(),
+                  QStringLiteral("Отменить"));
+        // The menus keep the keys.
+        EXPECT_EQ(dialog->Command(Cmd(CommandId::StructureInsertBraces))->text(),
+                  QStringLiteral("Вставить фигурные скобки\tCtrl+W"));
+    }
+    CSettingsStore store;
+    store.SetNumber(QStringLiteral("edcx"), 1);
+    store.SetNumber(QStringLiteral("edcy"), 1);
 }
 
 TEST_F(TreePunktTest, OpensInTheViewItsOpenerNames)

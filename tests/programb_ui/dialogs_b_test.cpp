@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolBar>
 #include <QTreeWidget>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
@@ -27,6 +27,7 @@
 #include "editor/clausecollection.h"
 #include "editor/listmanager.h"
 #include "editor/ui/treepunkt.h"
+#include "editor/ui/wraptoolbar.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/commandids.h"
@@ -146,9 +147,8 @@ TEST_F(DialogsBTest, StructureEditorInsertsAVariableAndAClauseThroughProgramBsDi
         // The toolbar's "Вставить текст пункта...": the clause collection as
         // " Пункты" in insert mode; the chosen clause's text lands at the caret.
         QAction* clauseCommand = EditorCommand(editor, 1334);
-        auto* toolBar = editor.findChild<QToolBar*>();
-        ASSERT_NE(toolBar, nullptr);
-        QWidget* button = toolBar->widgetForAction(clauseCommand);
+        ASSERT_NE(editor.ToolBar(), nullptr);
+        QWidget* button = editor.ToolBar()->ButtonOf(clauseCommand);
         ASSERT_NE(button, nullptr);
         WithModal([&] { QTest::mouseClick(button, Qt::LeftButton); }, [&](QWidget* clauses) {
             EXPECT_EQ(clauses->objectName(), QStringLiteral("id149"));

@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "platform/notifier.h"
+#include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
 #include "questions/ui/treecheckchange.h"
@@ -135,17 +140,64 @@ TEST_F(InsertVarUiTest, InsertModeBuildsTheFieldFromTheLists)
     EXPECT_EQ(doc.m_bEditBufferChanged, 0);
 }
 
+// The tree pane shows every group's name whole, with its branch mark and icon,
+// at the size the dialog opens with and at the least size it can be given,
+// with the groups open (a vertical scroll bar then takes its room); the two
+// lists beside it show their entries whole too.
+TEST_F(InsertVarUiTest, TreePaneAndListsShowTheirEntriesWhole)
+{
+    for (ProgramId program : {ProgramId::A, ProgramId::B}) {
+        SCOPED_TRACE(int(program));
+        SetCurrentProgram(program);
+        for (int i = 0; i < 30; ++i)
+            AddVariable(doc.body.dialogTree.sections[0], QStringLiteral("переменная%1").arg(i), {}, {});
+        CTreeCheckChangeNew dialog(&doc, 1);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget* tree = dialog.Tree();
+        ASSERT_GE(tree->topLevelItemCount(), 3);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setExpanded(true);
+        const QFontMetrics metrics(tree->font());
+        const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+        const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+        for (const QSize size : {dialog.size(), dialog.minimumSize()}) {
+            dialog.resize(size);
+            ASSERT_TRUE(uitest::WaitUntil([&] { return tree->verticalScrollBar()->isVisible(); }));
+            EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* top = tree->topLevelItem(i);
+                const int right = tree->visualItemRect(top).left() + icon + 2 * margin
+                                  + metrics.horizontalAdvance(top->text(0));
+                EXPECT_LE(right, tree->viewport()->width()) << top->text(0).toStdString() << " at " << size.width();
+            }
+            for (int id : {1311, 1313}) {
+                auto* list = Control<QListWidget>(&dialog, id);
+                for (int row = 0; row < list->count(); ++row)
+                    EXPECT_LE(2 * margin + list->fontMetrics().horizontalAdvance(list->item(row)->text()),
+                              list->viewport()->width())
+                        << list->item(row)->text().toStdString() << " at " << size.width();
+            }
+        }
+        dialog.reject();
+    }
+    SetCurrentProgram(ProgramId::A);
+}
+
 TEST_F(InsertVarUiTest, TreeStateAndSizeKeptAcrossRuns)
 {
+    QSize kept;
     {
         CTreeCheckChangeNew dialog(&doc, 0);
         dialog.show();
-        // First run: the stored size is missing.
-        EXPECT_EQ(dialog.size(), dialog.smallFonts ? QSize(603, 390) : QSize(603, 470));
+        // First run: the stored size is missing; the width grows to what the
+        // tree's group names and the lists' entries need.
+        EXPECT_EQ(dialog.size(), QSize(std::max(603, dialog.minimumWidth()), dialog.smallFonts ? 390 : 470));
         EXPECT_EQ(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("OK"));
         dialog.Tree()->topLevelItem(1)->setExpanded(true);
         dialog.Tree()->setCurrentItem(Entry(dialog, QStringLiteral("Диалоговые переменные"), QStringLiteral("город")));
-        dialog.resize(640, 520);
+        kept = QSize(dialog.minimumWidth() + 40, 520);
+        dialog.resize(kept);
         Click(&dialog, 2);
     }
     // The state lives in page 2 of the settings tree, the variable's own
@@ -161,7 +213,7 @@ TEST_F(InsertVarUiTest, TreeStateAndSizeKeptAcrossRuns)
     ASSERT_NE(again.Tree()->currentItem(), nullptr);
     EXPECT_EQ(again.Tree()->currentItem()->text(0), QStringLiteral("город"));
     EXPECT_EQ(LabelText(&again, 1267), QStringLiteral("Тверь"));
-    EXPECT_EQ(again.size(), QSize(640, 520));
+    EXPECT_EQ(again.size(), kept);
     Click(&again, 1);
 }
 

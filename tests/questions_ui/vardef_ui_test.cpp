@@ -421,3 +421,58 @@ TEST_F(VardefUiTest, ProgramBIdsAndCaptions)
     EXPECT_EQ(options.size(), QSize(300, 300));
     EXPECT_EQ(options.minimumSize(), QSize(300, 150));
 }
+
+// The input types take Tab as one group: Tab and Shift+Tab land on the checked
+// button, whichever it is, and go on to the lines after it; the arrows move
+// the check within the group, and Tab then finds the new one.
+TEST_F(VardefUiTest, TabLandsOnTheCheckedInputTypeAndArrowsMoveWithinTheGroup)
+{
+    const struct {
+        ProgramId program;
+        int type;
+        int checked;
+        int afterDown; // the button Down moves to
+    } cases[] = {
+        {ProgramId::A, 3, vardef::kRadioNumber, vardef::kRadioList},
+        {ProgramId::A, 0, vardef::kRadioText, vardef::kRadioDate},
+        {ProgramId::B, 7, vardef::kRadioSwitch, vardef::kRadioSubDialog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " program " << int(c.program));
+        SetCurrentProgram(c.program);
+        auto dialog = NewVariable(nullptr, c.type);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto* checked = Control<QRadioButton>(dialog.get(), c.checked);
+        auto* conditionMore = Control<QPushButton>(dialog.get(), vardef::kConditionMore);
+        auto* lines = Control<QLineEdit>(dialog.get(), vardef::kLinesEdit);
+        ASSERT_TRUE(checked && conditionMore && lines);
+        ASSERT_TRUE(checked->isChecked());
+        auto key = [](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
+        };
+
+        conditionMore->setFocus(Qt::OtherFocusReason);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), checked);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), lines);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), checked);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), conditionMore);
+
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        auto* moved = Control<QRadioButton>(dialog.get(), c.afterDown);
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), moved);
+        EXPECT_TRUE(moved->isChecked());
+        EXPECT_EQ(dialog->type, VardefRadioControls(c.afterDown, false).type);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), lines);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), moved);
+        dialog->reject();
+    }
+}

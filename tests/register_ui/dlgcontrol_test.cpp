@@ -298,6 +298,7 @@ TEST_F(DlgControlUiTest, TheTaskIsPickedFromTheTasksUsedBefore)
               [&](QWidget* modal) {
                   auto* list = qobject_cast<CListFromBase*>(modal);
                   ASSERT_NE(list, nullptr);
+                  EXPECT_EQ(list->windowTitle(), U("Список: Задание для контроля"));
                   EXPECT_TRUE(reguitest::ClickRow(list->List(), U("Позвонить")));
                   Click(list, 1);
               });

@@ -235,6 +235,7 @@ TEST_F(FilterDialogTest, PickersFillTheirRowAndSwitchItOn)
                   auto* list = qobject_cast<CListFromBase*>(modal);
                   ASSERT_NE(list, nullptr);
                   EXPECT_EQ(list->parentWidget(), dialog.get());
+                  EXPECT_EQ(list->windowTitle(), U("Список: Контрагент"));
                   EXPECT_EQ(reguitest::ListTexts(list->List()), (QStringList{U("ИП Петров"), U("ООО «Ромашка»")}));
                   ASSERT_TRUE(reguitest::ClickRow(list->List(), U("ИП Петров")));
                   Click(list, 1);

@@ -197,8 +197,9 @@ TEST_F(ContractListUiTest, ValueListPicksByOkOrDoubleClickAndOkWithoutSelectionC
     regrows::AddRecord({{"Otv", U("  Иванов")}, {"KontragentID", 0}});
     regrows::AddRecord({{"Otv", U("&nbsp;")}, {"KontragentID", 0}});
     {
+        // Without a field's caption the list is named by its column.
         CListFromBase list(U("Otv"), 0, nullptr);
-        EXPECT_EQ(list.windowTitle(), U("Список"));
+        EXPECT_EQ(list.windowTitle(), U("Список: Otv"));
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
         EXPECT_EQ(ListTexts(list.List()), (QStringList{U("Иванов"), U("Петров")}));
@@ -217,10 +218,11 @@ TEST_F(ContractListUiTest, ValueListPicksByOkOrDoubleClickAndOkWithoutSelectionC
         EXPECT_EQ(list.value, U("Петров"));
     }
     QString value = U("before");
-    WithModal([&] { EXPECT_FALSE(RunListFromBaseDialog(U("Otv"), 1, nullptr, &value)); },
+    WithModal([&] { EXPECT_FALSE(RunListFromBaseDialog(U("Otv"), 1, nullptr, &value, U(" &Ответственный: "))); },
               [&](QWidget* modal) {
                   auto* list = qobject_cast<CListFromBase*>(modal);
                   ASSERT_NE(list, nullptr);
+                  EXPECT_EQ(list->windowTitle(), U("Список: Ответственный"));
                   EXPECT_EQ(list->List()->count(), 0);
                   Click(list, 1);
               });

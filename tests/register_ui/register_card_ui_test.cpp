@@ -282,11 +282,12 @@ TEST_F(RegisterCardUiTest, ValueListsOfferTheValuesOfTheCardsKindOfRecord)
         int main, picker, edit;
         QStringList offered;
         const char* pick;
+        const char* caption; // the list's: the card's caption of the field
     } cases[] = {
-        {0, 1183, 1079, {U("Аренда"), U("Заём")}, "Заём"},
-        {0, 1187, 1083, {U("Помещение")}, "Помещение"},
-        {main, 1183, 1079, {U("Соглашение")}, "Соглашение"},
-        {main, 1187, 1083, {U("Цена")}, "Цена"},
+        {0, 1183, 1079, {U("Аренда"), U("Заём")}, "Заём", "Список: Название документа"},
+        {0, 1187, 1083, {U("Помещение")}, "Помещение", "Список: Предмет договора"},
+        {main, 1183, 1079, {U("Соглашение")}, "Соглашение", "Список: Название"},
+        {main, 1187, 1083, {U("Цена")}, "Цена", "Список: Содержание"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pick);
@@ -295,6 +296,7 @@ TEST_F(RegisterCardUiTest, ValueListsOfferTheValuesOfTheCardsKindOfRecord)
                   [&](QWidget* modal) {
                       auto* list = qobject_cast<CListFromBase*>(modal);
                       ASSERT_NE(list, nullptr);
+                      EXPECT_EQ(list->windowTitle(), U(c.caption));
                       EXPECT_EQ(reguitest::ListTexts(list->List()), c.offered);
                       ASSERT_TRUE(reguitest::ClickRow(list->List(), U(c.pick)));
                       Click(list, 1);
