@@ -1,8 +1,8 @@
 #pragma once
 // A page table's rows handed on while the table is still being written.
 //
-// The register page, the extract and the binder page write one HTML table of
-// every record of the period. A window that streams such a page to the page
+// The register page, the extract, the control journal and the binder page
+// write one HTML table of every record of the period. A window that streams such a page to the page
 // engine wants the first rows at once, not the whole table at its end: while
 // a CTableRowsScope is installed on a thread, a table builder on that thread
 // that calls FlushTableRows after each whole row gives the text it has

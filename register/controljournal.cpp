@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/recordset.h"
+#include "document/tablerows.h"
 #include "register/controlschedule.h"
 #include "register/registerpage.h"
 #include "register/registertable.h"
@@ -186,32 +187,35 @@ ControlGroupFilter BuildControlGroupFilter(const QDate& today, int group)
     return filter;
 }
 
-QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& count)
+int AppendControlGroup(CDaoDatabase& db, const QDate& today, int group, QString& journal, bool& styled)
 {
     using namespace control_journal_detail;
     const ControlGroupFilter filter = BuildControlGroupFilter(today, group);
     if (filter.where.isEmpty())
-        return QString();
+        return -1;
     // The records are read one at a time as their rows are written.
     CDaoRecordset rs(&db);
     if (!rs.OpenForwardOnly(QStringLiteral("SELECT ") + RegisterSelectList(db, kJournalColumns, kJournalColumnCount) +
                                 QStringLiteral(" FROM ") + QuotedRegisterTable() + filter.where +
                                 QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR"),
                             filter.values))
-        return QString();
-    if (rs.IsEOF()) {
-        count = 0;
-        return QString();
-    }
+        return -1;
+    if (rs.IsEOF())
+        return -1;
 
+    if (!styled) {
+        journal += JournalStyleSheet();
+        styled = true;
+    }
     const ControlGroup& g = kControlGroups[group + 1];
-    QString rows;
+    QString& rows = journal;
     AppendRowOpening(rows, g.titleColour);
     rows += QLatin1StringView(
         "<TD ALIGN=\"left\" COLSPAN=3 onclick='window.external.Direc(0);event.stopPropagation()'");
     rows += QLatin1StringView(kCellStyleA);
     rows += L(g.title);
     rows += QLatin1StringView("</TD></TR>");
+    FlushTableRows(rows);
 
     const int id = rs.GetFieldIndex(QStringLiteral("BookID"));
     const int kid = rs.GetFieldIndex(QStringLiteral("KontragentID"));
@@ -233,6 +237,7 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
             !rs.GetFieldValue(date, dateValue) || !rs.GetFieldValue(next, nextValue) ||
             !rs.GetFieldValue(task, taskValue)) {
             rows += QLatin1StringView("</TR>");
+            FlushTableRows(rows);
             continue;
         }
         const qint64 record = bookId.toLongLong();
@@ -263,9 +268,9 @@ QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& 
         rows += QLatin1StringView("<B><FONT COLOR=\"#2C2C2C\">");
         rows += order;
         rows += QLatin1StringView("</FONT></B></TD></TR>");
+        FlushTableRows(rows);
     }
-    count = int(rs.GetRecordCount());
-    return rows;
+    return int(rs.GetRecordCount());
 }
 
 QString BuildControlList(const CTervikDoc& doc)
@@ -296,16 +301,10 @@ QString BuildControlList(const CTervikDoc& doc)
     int total = 0;
     bool styled = false;
     for (int group = kFirstControlGroup; group <= last; ++group) {
-        int count = 0;
-        const QString rows = BuildControlGroup(db, today, group, count);
-        if (rows.isEmpty())
+        const int count = AppendControlGroup(db, today, group, html, styled);
+        if (count < 0)
             continue;
-        if (!styled) {
-            html += control_journal_detail::JournalStyleSheet();
-            styled = true;
-        }
         total += count;
-        html += rows;
         html += QLatin1StringView("<TR><TD COLSPAN=3><SPAN STYLE=\"font-size=5;\">&nbsp;</SPAN></TD></TR>");
     }
     if (total > 0)

@@ -59,13 +59,18 @@ struct ControlGroupFilter {
 };
 ControlGroupFilter BuildControlGroupFilter(const QDate& today, int group);
 
-// The rows of one group, from the register file open in db: the title row and
-// a row per main record on control in the group, by Temp_contr; count is set
-// to the number of records listed. Empty when the group has no days or its
-// query fails (count left as it was), or when it has no records (count 0).
-QString BuildControlGroup(CDaoDatabase& db, const QDate& today, int group, int& count);
+// Appends the rows of one group, from the register file open in db, to the
+// journal's text: the title row and a row per main record on control in the
+// group, by Temp_contr, each row handed on as it is written
+// (document/tablerows.h; the journal's text holds the table's opening tag).
+// Ahead of the first group that has records (styled false, then set) the
+// journal's style sheet is written. Returns the number of records listed, or
+// -1 (nothing written) when the group has no days, its query fails or it has
+// no records.
+int AppendControlGroup(CDaoDatabase& db, const QDate& today, int group, QString& journal, bool& styled);
 
-// The control journal's table and the line under it. Empty when the body has
+// The control journal's table and the line under it; its rows are handed on
+// as they are written (document/tablerows.h). Empty when the body has
 // no section of kind 1 or the register file is missing; a register file that
 // opens neither read-write nor read-only is reported and gives an empty text.
 // Sets the document's m_bRegisterDbReadOnly.

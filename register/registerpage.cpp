@@ -131,15 +131,22 @@ int Short(uint16_t value) { return int(int16_t(value)); }
 // The cells' links: the number cell opens the record's archived text, every
 // other cell of the row its registration card. The click goes no further: the
 // page wraps the whole table in the section's own link to the parameters.
+// (Written by appending: they are made for every row of the page.)
 QString DirecClick(qint64 bookId)
 {
-    return QStringLiteral(" onclick='window.external.Direc(%1);event.stopPropagation()'").arg(bookId);
+    QString click = QStringLiteral(" onclick='window.external.Direc(");
+    click += QString::number(bookId);
+    click += QLatin1StringView(");event.stopPropagation()'");
+    return click;
 }
 QString CardClick(qint64 bookId, qint64 kontragentId)
 {
-    return QStringLiteral(" onclick='window.external.CardKontr(%1,%2);event.stopPropagation()'")
-        .arg(bookId)
-        .arg(kontragentId);
+    QString click = QStringLiteral(" onclick='window.external.CardKontr(");
+    click += QString::number(bookId);
+    click += QLatin1Char(',');
+    click += QString::number(kontragentId);
+    click += QLatin1StringView(");event.stopPropagation()'");
+    return click;
 }
 
 // The fields of the current record of the page's recordset, found by name
@@ -506,8 +513,23 @@ QString RegisterPageDate(const QVariant& value, bool trailingBlank)
     const std::optional<QDate> day = DateFromOleDate(number);
     if (!day)
         return QString();
-    return QString::asprintf(trailingBlank ? " %02d.%02d.%02d " : " %02d.%02d.%02d", day->day(), day->month(),
-                             day->year() % 100);
+    if (day->year() < 0)
+        return QString::asprintf(trailingBlank ? " %02d.%02d.%02d " : " %02d.%02d.%02d", day->day(), day->month(),
+                                 day->year() % 100);
+    // Written digit by digit: a page writes two dates a row.
+    const int parts[3] = {day->day(), day->month(), day->year() % 100};
+    char text[11];
+    int n = 0;
+    text[n++] = ' ';
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            text[n++] = '.';
+        text[n++] = char('0' + parts[i] / 10);
+        text[n++] = char('0' + parts[i] % 10);
+    }
+    if (trailingBlank)
+        text[n++] = ' ';
+    return QString::fromLatin1(text, n);
 }
 
 QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFilter)

@@ -1,8 +1,9 @@
 // tervik-tool register page / control: the register page, the extract and the
 // control journal composed from their templates, as UTF-8 HTML on standard
-// output. The templates are read as the document reads them and nothing is
-// written to them; by default they are those of the installation tree's
-// "archives" folder. "control" first brings the control dates of the
+// output, written as the table's rows are built (the page of a register of
+// years is never held whole). The templates are read as the document reads
+// them and nothing is written to them; by default they are those of the
+// installation tree's "archives" folder. "control" first brings the control dates of the
 // register up to date for its day (the once-a-day mark neither read nor
 // written).
 #include <QDate>
@@ -17,6 +18,7 @@
 #include "platform/russiandate.h"
 #include "register/controlschedule.h"
 #include "composer/composer.h"
+#include "composer/deferredpage.h"
 #include "document/appstate.h"
 #include "document/daty.h"
 #include "document/tervikdoc.h"
@@ -123,7 +125,7 @@ int Page(const QStringList& args)
         root.val1 = uint16_t(selection);
     if (supplements >= 0)
         root.val2 = uint16_t(supplements);
-    ToolOut(document.ComposePageHtml(0));
+    WritePageInParts(document, ToolOut);
     return 0;
 }
 
@@ -168,7 +170,7 @@ int Control(const QStringList& args)
     document.documentDate = CDaty(document.creationTime);
     if (period >= 0)
         document.body.settingsTree.header.val1 = uint16_t(period);
-    ToolOut(document.ComposePageHtml(0));
+    WritePageInParts(document, ToolOut);
     return 0;
 }
 

@@ -3,18 +3,13 @@
 #include <QMetaObject>
 #include <QThreadPool>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "document/tablerows.h"
-#include "fields/fieldtext.h"
 #include "platform/archive.h"
 #include "document/tervikdoc.h"
 
 namespace {
-
-const QChar kMarkerOpen = QChar(0xE000);
-const QChar kMarkerClose = QChar(0xE001);
 
 // The first part of a table is small, so that the engine has the first rows
 // at once; the rest goes in larger parts.
@@ -56,117 +51,6 @@ std::unique_ptr<CTervikDoc> TableCopyOf(const CTervikDoc& doc)
 }
 
 } // namespace
-
-// ---- the tables left out ------------------------------------------------------------
-
-QString CDeferredTables::Marker(int index)
-{
-    // A comment, so that the field language takes it for markup (it does not
-    // highlight it), with characters no page text holds.
-    return QStringLiteral("<!--") + kMarkerOpen + QStringLiteral("table %1").arg(index) + kMarkerClose +
-           QStringLiteral("-->");
-}
-
-QString CDeferredTables::Defer(DeferredTable table)
-{
-    m_tables.push_back(std::move(table));
-    return Marker(int(m_tables.size()) - 1);
-}
-
-QString CDeferredTables::BuildRegisterTable(const CTervikDoc&, const RegisterQuery* extractFilter)
-{
-    std::optional<RegisterQuery> filter;
-    if (extractFilter)
-        filter = *extractFilter;
-    return Defer({[filter](IRegisterServices& services, const CTervikDoc& doc) {
-        return services.BuildRegisterTable(doc, filter ? &*filter : nullptr);
-    }});
-}
-
-QString CDeferredTables::BuildControlList(const CTervikDoc&)
-{
-    return Defer({[](IRegisterServices& services, const CTervikDoc& doc) { return services.BuildControlList(doc); }});
-}
-
-QString CDeferredTables::BuildBinderTable(const CTervikDoc&)
-{
-    return Defer({[](IRegisterServices& services, const CTervikDoc& doc) { return services.BuildBinderTable(doc); }});
-}
-
-bool ComposeWithDeferredTables(CTervikDoc& doc, DeferredPage* page, QString* whole)
-{
-    CDeferredTables deferred;
-    InstallInFront(deferred);
-    IRegisterServices* const services = deferred.Next();
-    if (services == nullptr) {
-        // No register services: nothing to build.
-        RemoveFromFront(deferred);
-        *whole = doc.ComposePageHtml(0);
-        return false;
-    }
-    QString composed;
-    try {
-        composed = doc.ComposePageHtml(0);
-    } catch (...) {
-        RemoveFromFront(deferred);
-        throw;
-    }
-    RemoveFromFront(deferred);
-    const int count = int(deferred.Tables().size());
-    if (count == 0) {
-        *whole = std::move(composed);
-        return false;
-    }
-
-    // Each marker once, in order; the texts around them.
-    QStringList texts;
-    qsizetype from = 0;
-    bool placed = true;
-    for (int i = 0; i < count && placed; ++i) {
-        const QString marker = CDeferredTables::Marker(i);
-        const qsizetype at = composed.indexOf(marker, from);
-        if (at < 0 || composed.indexOf(marker, at + marker.size()) >= 0) {
-            placed = false;
-            break;
-        }
-        texts << composed.mid(from, at - from);
-        from = at + marker.size();
-    }
-    if (placed) {
-        texts << composed.mid(from);
-        placed = !texts.last().contains(kMarkerOpen);
-    }
-    if (!placed) {
-        // Composed the ordinary way, the tables built here.
-        *whole = doc.ComposePageHtml(0);
-        return false;
-    }
-    page->texts = std::move(texts);
-    page->tables = deferred.Tables();
-    page->services = services;
-    return true;
-}
-
-void FieldValueAsComposed(QString& value, int highlightFields)
-{
-    // As the field language finishes every field value …
-    if (value.contains(QLatin1Char('"')))
-        value.remove(QLatin1Char('"'));
-    if (value.contains(QChar(0x00B6)))
-        value.remove(QChar(0x00B6));
-    if (value.contains(QChar(0x2021)))
-        value.replace(QChar(0x2021), QStringLiteral("&quot;"));
-    if (value.contains(QLatin1Char('&')))
-        value.remove(QStringLiteral("&ASSIGN;"));
-    if (highlightFields == 1) {
-        value = fieldtext::TrimLeadingBlanks(value);
-        if (!value.isEmpty() && value != QLatin1String("&nbsp;") && !value.contains(QLatin1Char('<')))
-            value = QStringLiteral("<SPAN STYLE='color:#00007D'>") + value + QStringLiteral("</SPAN>");
-    }
-    // … and as the section's text is cleaned after its fields.
-    value.remove(QStringLiteral("<SPAN STYLE=color:#0000BD></SPAN>"));
-    value.remove(QStringLiteral("<SPAN STYLE=color:#00007D></SPAN>"));
-}
 
 // ---- the handover ---------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include "register/controljournal.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "document/tablerows.h"
 #include "document/tervikdoc.h"
 #include "tests/register/registerrows.h"
 #include "tests/register/registertestutil.h"
@@ -386,6 +387,37 @@ TEST_F(ControlJournalTest, TableWithTheTextBeforeTheControlFieldsGivesTheSameJou
     ASSERT_TRUE(regtest::MakeOwnerTableOfTheEarlierLayout(path));
     addRecords();
     EXPECT_EQ(BuildControlList(doc), journal);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// With a row sink on the thread (a window streaming the page), the rows go to
+// it as they are written: the first part holds the table's opening and the
+// style sheet, each later one starts with a row (a group's title, a record or
+// the blank row between groups), and the parts and the rest put together are
+// the journal built without a sink.
+TEST_F(ControlJournalTest, RowsHandedOnAsWrittenMakeTheSameJournal)
+{
+    Add("Договор аренды", "7", Day(2024, 1, 15), Day(2024, 6, 5), 1, "Оплатить аренду");
+    Add("Договор подряда", "9", Day(2024, 2, 1), Day(2024, 6, 10), 3, "Сдать работы");
+    Add("Договор займа", "8", QVariant(), Day(2024, 6, 10) + 0.6, 2);
+    Add("Договор поставки", "11", Day(2024, 3, 2), Day(2024, 7, 15), 5);
+    const QString whole = BuildControlList(doc);
+    ASSERT_EQ(ReadGroups(whole).size(), 3u) << whole.toStdString();
+    QStringList parts;
+    QString rest;
+    {
+        CTableRowsScope rows([&parts](QString&& part) { parts << part; }, 1, 1);
+        rest = BuildControlList(doc);
+        // Three titles and four records, a part each.
+        EXPECT_EQ(rows.Parts(), 7);
+    }
+    ASSERT_EQ(parts.size(), 7);
+    EXPECT_TRUE(parts.first().startsWith(QStringLiteral("<TABLE ")));
+    EXPECT_TRUE(parts.first().contains(QStringLiteral("<STYLE>")));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        EXPECT_TRUE(parts.at(i).startsWith(QStringLiteral("<TR"))) << parts.at(i).toStdString();
+    EXPECT_TRUE(rest.endsWith(U("Количество заданий: 4</A></DIV>"))) << rest.toStdString();
+    EXPECT_EQ(parts.join(QString()) + rest, whole);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 

@@ -21,6 +21,7 @@
 #include "htmlview/viewmodes.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
+#include "register/controlschedule.h"
 #include "register/registerservices.h"
 #include "htmlview_ui/pagewindowtest.h"
 #include "tests/register_ui/registeruitest.h"
@@ -176,27 +177,46 @@ TEST_F(RegisterWindowTest, AnswersWhileTheTableIsBuiltAndShowsTheComposedPage)
 
 // The rows go to the engine as the builder writes them: the window shows its
 // first screen of rows while the table is still held, and the page that is
-// complete in the end is still the composed one.
+// complete in the end is still the composed one; the register page's table
+// and the control journal's alike.
 TEST_F(RegisterWindowTest, ShowsTheFirstRowsBeforeTheTableIsBuilt)
 {
+    struct Case {
+        const char* page;
+        DocumentKind kind;
+    };
+    const Case cases[] = {
+        {"Реестр.adf", DocKindRegister},
+        {"Контроль.adf", DocKindControl},
+    };
     ASSERT_TRUE(WriteRecords(kRecords));
-    LoadPage("Реестр.adf", DocKindRegister);
-    const QByteArray composed = doc.ComposePageHtml(0).toUtf8();
+    // The journal lists the records whose next control date is set.
+    ASSERT_TRUE(RefreshControlDates(QDate(2024, 6, 1), ControlMark::Ignore));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        doc.body = CBody();
+        LoadPage(c.page, c.kind);
+        const QByteArray composed = doc.ComposePageHtml(0).toUtf8();
 
-    CTableGate gate;
-    gate.holdWhenBuilt = true;
-    Open();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return gate.Asked() > 0; }));
-    EXPECT_TRUE(uitest::WaitUntil(
-        [&] { return viewtest::RunJs(*view, QStringLiteral("document.querySelectorAll('td[onclick]').length")).toInt() >= 100; },
-        120000));
-    EXPECT_FALSE(gate.IsReleased());
-    EXPECT_TRUE(view->IsPageStreaming());
-    EXPECT_EQ(complete->count(), 0);
+        CTableGate gate;
+        gate.holdWhenBuilt = true;
+        Open();
+        ASSERT_TRUE(uitest::WaitUntil([&] { return gate.Asked() > 0; }));
+        EXPECT_TRUE(uitest::WaitUntil(
+            [&] {
+                return viewtest::RunJs(*view, QStringLiteral("document.querySelectorAll('td[onclick]').length"))
+                           .toInt() >= 100;
+            },
+            120000));
+        EXPECT_FALSE(gate.IsReleased());
+        EXPECT_TRUE(view->IsPageStreaming());
+        EXPECT_EQ(complete->count(), 0);
 
-    gate.Release();
-    ASSERT_TRUE(WaitForPage());
-    EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
+        gate.Release();
+        ASSERT_TRUE(WaitForPage());
+        EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
+        view.reset();
+    }
 }
 
 // Save as while the table is still coming writes the page with the whole

@@ -15,6 +15,7 @@
 #include "platform/program.h"
 #include "programb/binderpage.h"
 #include "programb/binderservices.h"
+#include "document/tablerows.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
 #include "tools/uicommands.h"
@@ -72,8 +73,11 @@ int BinderTable(const QStringList& args)
         if (!db->Open(dbPath, false, true))
             db.reset();
     }
+    // The rows go out as they are written (document/tablerows.h).
+    bool written = false;
+    CTableRowsScope rows([&written](QString&& part) { written = true; ToolOut(part); }, 256 * 1024, 256 * 1024);
     const QString text = BuildBinderTable(document, db.get());
-    if (!text.isEmpty())
+    if (written || !text.isEmpty())
         ToolOut(text + QLatin1Char('\n'));
     return 0;
 }
