@@ -207,7 +207,9 @@ public:
 
     // The window size from the stored "edcx" and "edcy" values.
     static QSize WindowSize(int storedWidth, int storedHeight, ProgramId program);
-    // The same from the settings ("edcx", "edcy"), and the outer size stored back.
+    // The same from the settings ("edcx", "edcy"), and the size stored back: the
+    // window's own size without its frame, the size the next opening gives it
+    // (storing the frame too grew the window by the frame at every opening).
     static QSize ReadWindowSize(ProgramId program);
     static void StoreWindowSize(const QSize& size);
     static constexpr int kMinTrackWidth = 374;

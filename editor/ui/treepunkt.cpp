@@ -717,7 +717,7 @@ void CTreePunkt::End(StructureEditorEnding ending)
     if (rule.storeText && m_textView)
         StoreItemText();
     if (rule.storeSize)
-        CStructureModel::StoreWindowSize(frameGeometry().size());
+        CStructureModel::StoreWindowSize(size());
     m_ending = ending;
     done(rule.accepted ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -743,7 +743,7 @@ void CTreePunkt::closeEvent(QCloseEvent* event)
     if (!m_ending) {
         const StructureEditorEndingRule rule = CStructureModel::EndingRule(StructureEditorEnding::CloseBox, m_program);
         if (rule.storeSize)
-            CStructureModel::StoreWindowSize(frameGeometry().size());
+            CStructureModel::StoreWindowSize(size());
         m_ending = StructureEditorEnding::CloseBox;
     }
     QDialog::closeEvent(event);
