@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "platform/dbvalues.h"
+#include "platform/pgconnection.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ const QString kNotOpen = QStringLiteral("The database is not open.");
 } // namespace
 
 CDaoDatabase::CDaoDatabase() = default;
+
+bool CDaoDatabase::IsServerName(const QString& path) { return PgConnection::IsServerName(path); }
 
 CDaoDatabase::~CDaoDatabase()
 {
@@ -72,6 +75,10 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
     };
     if (path.isEmpty())
         return fail(QStringLiteral("No database file name."));
+    if (IsServerName(path))
+        return fail(QStringLiteral("\"%1\" names a database on a server: it is made by the server's "
+                                   "administrator, and its tables by \"tervik-tool db init\".")
+                        .arg(path));
     const QFileInfo fi(path);
     if (fi.exists() || fi.isSymLink())
         return fail(QStringLiteral("The file \"%1\" exists already.").arg(path));
@@ -102,6 +109,8 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
     ClearError();
     if (path.isEmpty())
         return Fail(QStringLiteral("No database file name."));
+    if (IsServerName(path))
+        return OpenServer(path, readOnly);
     const QFileInfo fi(path);
     if (!fi.exists())
         return Fail(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
@@ -142,10 +151,51 @@ void CDaoDatabase::Close()
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+    delete m_server; // an open transaction ends with the connection, rolled back
+    m_server = nullptr;
     m_path.clear();
     m_readOnly = false;
     m_rowsAffected = 0;
     m_schema = Schema();
+}
+
+bool CDaoDatabase::OpenServer(const QString& name, bool readOnly)
+{
+    auto* server = new PgConnection;
+    QString error;
+    if (!server->Connect(name, readOnly, &error)) {
+        delete server;
+        return Fail(error);
+    }
+    m_server = server;
+    m_path = name;
+    m_readOnly = readOnly;
+    if (!readOnly) {
+        const bool prepared = server->IsPrepared(&error);
+        if (!error.isEmpty() || (!prepared && !server->Prepare(&error))) {
+            Close();
+            return Fail(error);
+        }
+    }
+    if (!LoadSchema(&error)) {
+        Close();
+        return Fail(error);
+    }
+    return true;
+}
+
+bool CDaoDatabase::PrepareServer()
+{
+    ClearError();
+    if (!IsOpen())
+        return Fail(kNotOpen);
+    if (!m_server)
+        return true;
+    QString error;
+    if (!m_server->Prepare(&error))
+        return Fail(error);
+    m_schema.version = -1;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -208,6 +258,24 @@ bool CDaoDatabase::Prepare(const QString& sql, const QVariantList& params, sqlit
 
 bool CDaoDatabase::Run(const QString& sql, const QVariantList& params, QString* error)
 {
+    if (m_server) {
+        if (m_readOnly && StatementKind(sql) != SqlStatementKind::Read) {
+            *error = QStringLiteral("The database is open read-only.");
+            return false;
+        }
+        const SqlStatementKind kind = StatementKind(sql);
+        if (kind == SqlStatementKind::Schema || kind == SqlStatementKind::Other)
+            m_schema.version = -1; // read the schema again when next needed
+        PgResult result;
+        if (!m_server->Run(sql, params,
+                           kind == SqlStatementKind::Write    ? PgConnection::Kind::Write
+                           : kind == SqlStatementKind::Schema ? PgConnection::Kind::Schema
+                                                              : PgConnection::Kind::Read,
+                           &result, error))
+            return false;
+        m_rowsAffected = int(result.RowsAffected());
+        return true;
+    }
     sqlite3_stmt* stmt = nullptr;
     if (!Prepare(sql, params, &stmt, error))
         return false;
@@ -228,6 +296,13 @@ QString CDaoDatabase::QueryText(const QString& sql, QString* error)
     const Schema* schema = LoadSchema(error);
     if (!schema)
         return QString();
+    if (m_server) {
+        int parameters = 0;
+        const QString text = ServerQueryText(sql, schema->names, &parameters, error);
+        if (error->isEmpty() && text.isEmpty())
+            *error = QStringLiteral("The query is empty.");
+        return text;
+    }
     return NameTextCollation(ResolveBracketNames(sql, schema->names), schema->names);
 }
 
@@ -249,10 +324,12 @@ bool CDaoDatabase::BeginImmediate()
 {
     ClearError();
     QString error;
-    if (!m_db)
+    if (!IsOpen())
         return Fail(kNotOpen);
     if (m_readOnly)
         return Fail(QStringLiteral("The database is open read-only."));
+    if (m_server)
+        return m_server->Begin(&error) || Fail(error);
     if (!sqlite3_get_autocommit(m_db))
         return Fail(QStringLiteral("A transaction is open already."));
     if (!Run(QStringLiteral("BEGIN IMMEDIATE"), &error))
@@ -264,6 +341,8 @@ bool CDaoDatabase::Commit()
 {
     ClearError();
     QString error;
+    if (m_server)
+        return m_server->Commit(&error) || Fail(error);
     if (!m_db)
         return Fail(kNotOpen);
     if (sqlite3_get_autocommit(m_db))
@@ -277,6 +356,10 @@ bool CDaoDatabase::Rollback()
 {
     ClearError();
     QString error;
+    if (m_server) {
+        m_schema.version = -1; // a schema change may have been dropped
+        return m_server->Rollback(&error) || Fail(error);
+    }
     if (!m_db || sqlite3_get_autocommit(m_db))
         return true;
     if (!Run(QStringLiteral("ROLLBACK"), &error))
@@ -284,10 +367,17 @@ bool CDaoDatabase::Rollback()
     return true;
 }
 
-bool CDaoDatabase::InTransaction() const { return m_db != nullptr && !sqlite3_get_autocommit(m_db); }
+bool CDaoDatabase::InTransaction() const
+{
+    if (m_server)
+        return m_server->InTransaction();
+    return m_db != nullptr && !sqlite3_get_autocommit(m_db);
+}
 
 void CDaoDatabase::SetBusyTimeout(int milliseconds)
 {
+    if (m_server)
+        m_server->SetLockTimeout(milliseconds);
     if (m_db)
         sqlite3_busy_timeout(m_db, milliseconds < 0 ? 0 : milliseconds);
 }
@@ -297,6 +387,8 @@ void CDaoDatabase::SetBusyTimeout(int milliseconds)
 
 const CDaoDatabase::Schema* CDaoDatabase::LoadSchema(QString* error)
 {
+    if (m_server)
+        return m_schema.version >= 0 ? &m_schema : LoadServerSchema(error);
     if (!m_db) {
         *error = kNotOpen;
         return nullptr;
@@ -369,19 +461,51 @@ const CDaoDatabase::Schema* CDaoDatabase::LoadSchema(QString* error)
     return &m_schema;
 }
 
+const CDaoDatabase::Schema* CDaoDatabase::LoadServerSchema(QString* error)
+{
+    PgSchema read;
+    if (!m_server->LoadSchema(&read, error))
+        return nullptr;
+    Schema schema;
+    for (const PgSchema::Table& t : std::as_const(read.tables)) {
+        schema.tables.append(t.name);
+        schema.fields.insert(t.name, t.fields);
+        if (!t.rowKey.isEmpty())
+            schema.rowKey.insert(t.name, t.rowKey);
+        schema.tableId.insert(t.name, t.id);
+        if (t.hiddenKeyNumber > 0)
+            schema.hiddenKey.insert(t.id, t.hiddenKeyNumber);
+        schema.columns.insert(t.id, t.columnByNumber);
+        schema.names.AddName(t.name);
+    }
+    for (const PgSchema::Table& t : std::as_const(read.tables)) {
+        for (const CDaoFieldInfo& f : t.fields)
+            schema.names.AddName(f.name);
+    }
+    schema.version = 0;
+    m_schema = std::move(schema);
+    return &m_schema;
+}
+
 QString CDaoDatabase::StoredTable(const QString& name, QString* error)
 {
-    const Schema* schema = LoadSchema(error);
-    if (!schema || name.isEmpty())
-        return QString();
-    for (const QString& n : schema->tables) {
-        if (n == name)
-            return n;
-    }
-    const QString folded = FoldName(name);
-    for (const QString& n : schema->tables) {
-        if (FoldName(n) == folded)
-            return n;
+    // A server's schema is read again once when a name is missing: another
+    // workstation may have made it since.
+    for (int pass = 0; pass < (m_server ? 2 : 1); ++pass) {
+        if (pass == 1 && m_server)
+            m_schema.version = -1;
+        const Schema* schema = LoadSchema(error);
+        if (!schema || name.isEmpty())
+            return QString();
+        for (const QString& n : schema->tables) {
+            if (n == name)
+                return n;
+        }
+        const QString folded = FoldName(name);
+        for (const QString& n : schema->tables) {
+            if (FoldName(n) == folded)
+                return n;
+        }
     }
     return QString();
 }
@@ -422,6 +546,12 @@ bool CDaoDatabase::ResolveField(const QString& table, const QString& field, QStr
     if (!ResolveTable(table, storedTable, error))
         return false;
     *storedField = StoredField(*storedTable, field);
+    if (storedField->isEmpty() && m_server) {
+        m_schema.version = -1;
+        if (!ResolveTable(table, storedTable, error))
+            return false;
+        *storedField = StoredField(*storedTable, field);
+    }
     if (storedField->isEmpty()) {
         *error = QStringLiteral("The table \"%1\" has no field \"%2\".").arg(*storedTable, field);
         return false;
@@ -498,10 +628,10 @@ QString CDaoDatabase::QuotedTable(const QString& name)
 bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& fields)
 {
     ClearError();
-    if (!m_db)
+    if (!IsOpen())
         return Fail(kNotOpen);
     QString why;
-    if (!IsValidName(name, &why))
+    if (!IsValidName(name, &why) || (m_server && !PgConnection::NameFits(name, &why)))
         return Fail(why);
     if (!StoredTable(name, &why).isEmpty())
         return Fail(QStringLiteral("The table \"%1\" exists already.").arg(name));
@@ -513,7 +643,7 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
     QStringList columns;
     int autoFields = 0;
     for (const CDaoFieldInfo& f : fields) {
-        if (!IsValidName(f.name, &why))
+        if (!IsValidName(f.name, &why) || (m_server && !PgConnection::NameFits(f.name, &why)))
             return Fail(why);
         if (seen.contains(FoldName(f.name)))
             return Fail(QStringLiteral("The field \"%1\" is given twice.").arg(f.name));
@@ -525,6 +655,8 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
             return Fail(why);
         columns.append(QuoteIdentifier(f.name) + u' ' + decl);
     }
+    if (m_server)
+        return CreateServerTable(name, fields, &why) || Fail(why);
     if (!Run(QStringLiteral("CREATE TABLE %1 (%2)")
                  .arg(QuoteIdentifier(name), columns.join(QStringLiteral(", "))),
              &why))
@@ -551,7 +683,7 @@ bool CDaoDatabase::RenameTable(const QString& name, const QString& newName)
     QString error;
     if (!ResolveTable(name, &stored, &error))
         return Fail(error);
-    if (!IsValidName(newName, &error))
+    if (!IsValidName(newName, &error) || (m_server && !PgConnection::NameFits(newName, &error)))
         return Fail(error);
     if (newName == stored)
         return true;
@@ -560,7 +692,7 @@ bool CDaoDatabase::RenameTable(const QString& name, const QString& newName)
         return Fail(QStringLiteral("The table \"%1\" exists already.").arg(newName));
     const QString sql = QStringLiteral("ALTER TABLE %1 RENAME TO %2");
     bool ok;
-    if (!sameName) {
+    if (!sameName || m_server) { // a server tells names apart by case
         ok = Run(sql.arg(QuoteIdentifier(stored), QuoteIdentifier(newName)), &error);
     } else {
         const QString temp = QStringLiteral("tervik_rename_%1").arg(qHash(stored));
@@ -588,12 +720,23 @@ bool CDaoDatabase::CreateField(const QString& table, const CDaoFieldInfo& field)
     QString error;
     if (!ResolveTable(table, &stored, &error))
         return Fail(error);
-    if (!IsValidName(field.name, &error))
+    if (!IsValidName(field.name, &error) || (m_server && !PgConnection::NameFits(field.name, &error)))
         return Fail(error);
     if (!StoredField(stored, field.name).isEmpty())
         return Fail(QStringLiteral("The table \"%1\" has a field \"%2\" already.").arg(stored, field.name));
     if (field.attributes & dbAutoIncrField)
         return Fail(QStringLiteral("An auto-increment field can only be made with its table."));
+    if (m_server) {
+        QString decl;
+        QString comment;
+        if (!PgConnection::DeclaredType(field, &decl, &comment, &error) ||
+            !Run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QuoteIdentifier(stored), QuoteIdentifier(field.name), decl),
+                 &error) ||
+            !Run(QStringLiteral("COMMENT ON COLUMN %1.%2 IS '%3'").arg(QuoteIdentifier(stored), QuoteIdentifier(field.name), comment),
+                 &error))
+            return Fail(error);
+        return true;
+    }
     QString decl;
     if (!DeclaredType(field, &decl, &error) ||
         !Run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
@@ -611,7 +754,7 @@ bool CDaoDatabase::RenameField(const QString& table, const QString& field, const
     QString error;
     if (!ResolveField(table, field, &storedTable, &storedField, &error))
         return Fail(error);
-    if (!IsValidName(newName, &error))
+    if (!IsValidName(newName, &error) || (m_server && !PgConnection::NameFits(newName, &error)))
         return Fail(error);
     if (newName == storedField)
         return true;
@@ -623,7 +766,7 @@ bool CDaoDatabase::RenameField(const QString& table, const QString& field, const
             .arg(QuoteIdentifier(storedTable), QuoteIdentifier(from), QuoteIdentifier(to));
     };
     bool ok;
-    if (!sameName) {
+    if (!sameName || m_server) {
         ok = Run(rename(storedField, newName), &error);
     } else {
         const QString temp = QStringLiteral("tervik_rename_%1").arg(qHash(storedField));
@@ -638,10 +781,42 @@ bool CDaoDatabase::DeleteField(const QString& table, const QString& field)
     QString storedTable;
     QString storedField;
     QString error;
-    if (!ResolveField(table, field, &storedTable, &storedField, &error) ||
-        !Run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+    if (!ResolveField(table, field, &storedTable, &storedField, &error))
+        return Fail(error);
+    if (m_server && m_schema.rowKey.value(storedTable) == storedField)
+        return Fail(QStringLiteral("The field \"%1\" is the row key of the table \"%2\" and cannot be dropped.")
+                        .arg(storedField, storedTable));
+    if (!Run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
                  .arg(QuoteIdentifier(storedTable), QuoteIdentifier(storedField)),
              &error))
         return Fail(error);
     return true;
+}
+
+bool CDaoDatabase::CreateServerTable(const QString& name, const QList<CDaoFieldInfo>& fields, QString* error)
+{
+    QStringList columns;
+    QStringList comments;
+    bool autoIncrement = false;
+    for (const CDaoFieldInfo& f : fields) {
+        QString decl;
+        QString comment;
+        if (!PgConnection::DeclaredType(f, &decl, &comment, error))
+            return false;
+        autoIncrement = autoIncrement || (f.attributes & dbAutoIncrField);
+        columns.append(QuoteIdentifier(f.name) + u' ' + decl);
+        comments.append(QStringLiteral("COMMENT ON COLUMN %1.%2 IS '%3';\n")
+                            .arg(QuoteIdentifier(name), QuoteIdentifier(f.name), comment));
+    }
+    // A table without an auto-increment field gets the layer's hidden key.
+    if (!autoIncrement)
+        columns.prepend(QStringLiteral("\"_rowid_\" bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
+    QString script = QStringLiteral("CREATE TABLE %1 (%2);\n").arg(QuoteIdentifier(name), columns.join(QStringLiteral(", ")));
+    script += comments.join(QString());
+    if (autoIncrement)
+        script += QStringLiteral("CREATE TRIGGER tervik_key_follows AFTER INSERT ON %1 "
+                                 "FOR EACH STATEMENT EXECUTE FUNCTION tervik_key_follows();\n")
+                      .arg(QuoteIdentifier(name));
+    m_schema.version = -1;
+    return m_server->RunScript(script, error);
 }

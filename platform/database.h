@@ -1,6 +1,13 @@
 #pragma once
 // Desktop databases ("serv.mdb", "tables.mdb", "registry.mdb", "archives.mdb"): a
-// small DAO-style layer over SQLite files.
+// small DAO-style layer over SQLite files (the local set) and databases on a
+// PostgreSQL server (the network set, shared by several workstations).
+//
+// Where a database is: a name that IsServerName() accepts names a server
+// database (a libpq URI or connection string), anything else a local file. Both
+// kinds are the same CDaoDatabase and CDaoRecordset, with the same results and
+// the same error habits; platform/pgconnection.h says how the server keeps
+// each promise below.
 //
 // What it keeps of the desktop engine the programs were written for:
 // - A database is opened, never created, by Open; a file that cannot be written is
@@ -45,6 +52,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class CDaoRecordset;
+class PgConnection;
 
 class CDaoDatabase {
 public:
@@ -53,8 +61,17 @@ public:
     CDaoDatabase(const CDaoDatabase&) = delete;
     CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
+    // Whether a database name names a database on a PostgreSQL server: a libpq
+    // URI ("postgresql://host/db", "postgres://...") or a connection string of
+    // keyword=value pairs ("service=office", "host=srv dbname=register"), i.e. a
+    // text whose first "=" comes after a keyword of letters and "_" alone (no
+    // path separator, point or blank before it). Everything else is a file.
+    static bool IsServerName(const QString& path);
+
     // Makes a new, empty database file. Fails when a file or folder of that name
-    // exists already (nothing is overwritten) or the file cannot be made.
+    // exists already (nothing is overwritten) or the file cannot be made. A server
+    // name fails: a server database is made by the server's administrator, and
+    // its tables by "tervik-tool db init".
     static bool CreateNew(const QString& path, QString* error = nullptr);
 
     // Opens an existing database file; a missing file is never created. The file is
@@ -62,10 +79,20 @@ public:
     // permission for its owner, or the engine cannot write it): then it is opened
     // read-only and CanUpdate() is false. exclusive locks the file for this
     // connection. A file that is not a database fails to open.
+    // A server name connects to the server (TLS when the server offers it, unless
+    // the name asks otherwise). A name that holds a password is refused: the
+    // program never stores one; libpq's password file (~/.pgpass), a service file
+    // or the server's own authentication supplies it. exclusive means nothing on
+    // a server (other workstations share the database); readOnly makes every
+    // transaction of the connection read-only. A writable connection makes the
+    // server ready (PrepareServer) the first time it opens a database.
     bool Open(const QString& path, bool exclusive = false, bool readOnly = false);
     void Close();
-    bool IsOpen() const { return m_db != nullptr; }
-    bool CanUpdate() const { return m_db != nullptr && !m_readOnly; }
+    bool IsOpen() const { return m_db != nullptr || m_server != nullptr; }
+    bool CanUpdate() const { return IsOpen() && !m_readOnly; }
+    // Whether the open database is on a server.
+    bool IsServer() const { return m_server != nullptr; }
+    // The name as given to Open (a server name never holds a password).
     QString GetName() const { return m_path; }
     QString LastError() const { return m_lastError; }
 
@@ -90,6 +117,16 @@ public:
     bool InTransaction() const;
     // How long a statement waits for a lock that another connection holds.
     void SetBusyTimeout(int milliseconds);
+
+    // Makes what the layer needs on a server database exist: the citext
+    // extension (case-blind text columns) and the layer's LIKE functions. Open
+    // calls it when they are missing and the connection may write; "tervik-tool
+    // db init" calls it too. Safe to call again and from several workstations at
+    // once. On a local file it does nothing and succeeds. Fails (LastError) when
+    // the connection may not create them, or when the database's character type
+    // does not fold the case of Cyrillic letters (its LC_CTYPE must be a UTF-8
+    // locale such as C.UTF-8 or ru_RU.UTF-8).
+    bool PrepareServer();
 
     // Schema: tables in creation order (the engine's own tables left out).
     QStringList GetTableNames();
@@ -126,18 +163,26 @@ public:
     // not starting with the engine's reserved "sqlite_".
     static bool IsValidName(const QString& name, QString* why = nullptr);
 
-    // For this layer's own use.
+    // For this layer's own use (a local file's connection; null on a server).
     sqlite3* Handle() const { return m_db; }
+    PgConnection* Server() const { return m_server; }
 
 private:
     friend class CDaoRecordset;
 
-    // The schema as last read, kept until the file's schema version changes.
+    // The schema as last read, kept until the file's schema version changes (on
+    // a server: until this connection changes the schema or misses a name).
     struct Schema {
         int version = -1;
         QStringList tables;                          // creation order
         QHash<QString, QList<CDaoFieldInfo>> fields; // by stored table name
         DbSchemaNames names;
+        // Server databases: each table's row key column and server id, and the
+        // hidden key column of each table that has one (server id -> column number).
+        QHash<QString, QString> rowKey;
+        QHash<QString, unsigned> tableId;
+        QHash<unsigned, int> hiddenKey;
+        QHash<unsigned, QHash<int, QString>> columns; // server id -> number -> column
     };
 
     // The operations below report a failure through `error` and leave LastError()
@@ -145,6 +190,10 @@ private:
     bool Fail(const QString& text);
     void ClearError() { m_lastError.clear(); }
     const Schema* LoadSchema(QString* error);
+    // Server databases: the schema read again from the catalog.
+    const Schema* LoadServerSchema(QString* error);
+    bool OpenServer(const QString& name, bool readOnly);
+    bool CreateServerTable(const QString& name, const QList<CDaoFieldInfo>& fields, QString* error);
     QString StoredTable(const QString& name, QString* error);
     // A field of a table read by LoadSchema (the stored table name).
     QString StoredField(const QString& storedTable, const QString& field) const;
@@ -164,6 +213,7 @@ private:
     void Unregister(CDaoRecordset* rs) { m_recordsets.removeAll(rs); }
 
     sqlite3* m_db = nullptr;
+    PgConnection* m_server = nullptr; // owned; set instead of m_db on a server
     QString m_path;
     bool m_readOnly = false;
     QString m_lastError;

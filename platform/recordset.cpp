@@ -7,6 +7,7 @@
 
 #include "platform/database.h"
 #include "platform/dbvalues.h"
+#include "platform/pgconnection.h"
 #include "platform/sqltokenizer.h"
 
 namespace {
@@ -79,6 +80,7 @@ bool CDaoRecordset::Fail(const QString& text) const
 
 void CDaoRecordset::FinalizeFetch()
 {
+    CloseServerCursor();
     if (m_fetch)
         sqlite3_finalize(m_fetch);
     m_fetch = nullptr;
@@ -113,6 +115,10 @@ void CDaoRecordset::Reset()
     m_forwardCount = 0;
     m_pos = -1;
     m_onDeleted = false;
+    m_keyColumn.clear();
+    m_shown.clear();
+    m_batch.reset();
+    m_batchRow = 0;
 }
 
 void CDaoRecordset::Close()
@@ -156,6 +162,8 @@ bool CDaoRecordset::OpenForwardOnly(const QString& sql, const QVariantList& para
 
 bool CDaoRecordset::StartForward(QString* error)
 {
+    if (m_db->IsServer())
+        return StartServerForward(error);
     Reset();
     if (!m_db->Prepare(m_sql, m_params, &m_forward, error))
         return false;
@@ -173,6 +181,8 @@ bool CDaoRecordset::StartForward(QString* error)
 
 bool CDaoRecordset::StepForward(QString* error)
 {
+    if (m_db->IsServer())
+        return StepServerForward(error);
     m_cacheValid = false;
     const int rc = m_forward ? sqlite3_step(m_forward) : SQLITE_DONE;
     if (rc == SQLITE_ROW) {
@@ -225,6 +235,8 @@ bool CDaoRecordset::Requery()
 
 bool CDaoRecordset::RunQuery(QString* error)
 {
+    if (m_db->IsServer())
+        return RunServerQuery(error);
     Reset();
     sqlite3_stmt* stmt = nullptr;
     if (!m_db->Prepare(m_sql, m_params, &stmt, error))
@@ -446,6 +458,14 @@ bool CDaoRecordset::KeptValuesHold() const
 {
     if (!m_keptValid)
         return false;
+    if (m_db && m_db->IsServer()) {
+        // Nothing ran on the connection since the query.
+        if (m_db->Server() && m_db->Server()->Generation() == m_keptChanges)
+            return true;
+        m_keptValid = false;
+        m_rows.clear();
+        return false;
+    }
     sqlite3* handle = m_db && m_db->IsOpen() ? m_db->Handle() : nullptr;
     if (handle == nullptr || sqlite3_total_changes64(handle) != m_keptChanges || DataVersion(handle) != m_keptVersion) {
         // The database changed: from now on every record is read from the table.
@@ -475,6 +495,8 @@ bool CDaoRecordset::LoadCurrent(QString* error, bool fromTable) const
         *error = QStringLiteral("The database is not open.");
         return false;
     }
+    if (m_db->IsServer())
+        return LoadServerRow(key, error);
     if (!m_fetch) {
         QStringList cols;
         for (const QString& c : m_originColumns)
@@ -590,6 +612,8 @@ bool CDaoRecordset::CheckWritable(QString* error) const
 
 qint64 CDaoRecordset::PredictNextKey() const
 {
+    if (m_db->IsServer())
+        return PredictServerKey();
     qint64 next = 0;
     sqlite3_stmt* stmt = nullptr;
     QString error;
@@ -700,18 +724,24 @@ bool CDaoRecordset::StoreEdit(QString* error)
         m_lastModifiedKey = key;
         return true;
     }
-    values.append(QVariant(key));
-    sqlite3_stmt* stmt = nullptr;
-    if (!m_db->Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?")
-                           .arg(CDaoDatabase::QuoteIdentifier(m_table), sets.join(QStringLiteral(", "))),
-                       values, &stmt, error))
-        return false;
-    const int rc = sqlite3_step(stmt);
-    const int changed = sqlite3_changes(m_db->Handle());
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        *error = EngineError(m_db->Handle());
-        return false;
+    int changed = 0;
+    if (m_db->IsServer()) {
+        if (!StoreServerEdit(sets, values, key, error, &changed))
+            return false;
+    } else {
+        values.append(QVariant(key));
+        sqlite3_stmt* stmt = nullptr;
+        if (!m_db->Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?")
+                               .arg(CDaoDatabase::QuoteIdentifier(m_table), sets.join(QStringLiteral(", "))),
+                           values, &stmt, error))
+            return false;
+        const int rc = sqlite3_step(stmt);
+        changed = sqlite3_changes(m_db->Handle());
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            *error = EngineError(m_db->Handle());
+            return false;
+        }
     }
     if (changed == 0) {
         *error = kDeleted;
@@ -736,6 +766,14 @@ bool CDaoRecordset::StoreNew(QString* error)
             marks.append(QStringLiteral("?"));
             values.append(m_buffer[i]);
         }
+    }
+    if (m_db->IsServer()) {
+        qint64 key = -1;
+        if (!StoreServerNew(columns, values, &key, error))
+            return false;
+        m_keys.append(key);
+        m_lastModifiedKey = key;
+        return true;
     }
     const QString table = CDaoDatabase::QuoteIdentifier(m_table);
     const QString sql = columns.isEmpty()
@@ -771,16 +809,22 @@ bool CDaoRecordset::Delete()
     CancelEdit();
     if (!HasCurrent(&error))
         return Fail(error);
-    sqlite3_stmt* stmt = nullptr;
-    if (!m_db->Prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_=?")
-                           .arg(CDaoDatabase::QuoteIdentifier(m_table)),
-                       {QVariant(m_keys[m_pos])}, &stmt, &error))
-        return Fail(error);
-    const int rc = sqlite3_step(stmt);
-    const int changed = sqlite3_changes(m_db->Handle());
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        return Fail(EngineError(m_db->Handle()));
+    int changed = 0;
+    if (m_db->IsServer()) {
+        if (!DeleteServerRow(m_keys[m_pos], &error, &changed))
+            return Fail(error);
+    } else {
+        sqlite3_stmt* stmt = nullptr;
+        if (!m_db->Prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_=?")
+                               .arg(CDaoDatabase::QuoteIdentifier(m_table)),
+                           {QVariant(m_keys[m_pos])}, &stmt, &error))
+            return Fail(error);
+        const int rc = sqlite3_step(stmt);
+        changed = sqlite3_changes(m_db->Handle());
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            return Fail(EngineError(m_db->Handle()));
+    }
     m_keys.removeAt(m_pos);
     if (m_pos < m_rows.size())
         m_rows.removeAt(m_pos);

@@ -26,12 +26,14 @@
 // record is the last one and the current record is the one before AddNew.
 #include <QList>
 #include <QString>
+#include <memory>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 struct sqlite3_stmt;
 class CDaoDatabase;
+class PgResult;
 
 class CDaoRecordset {
 public:
@@ -125,6 +127,19 @@ private:
     bool StoreNew(QString* error);
     qint64 PredictNextKey() const;
     void Detach() { m_db = nullptr; m_open = false; }
+    // The same on a server database (platform/pgrecordset.cpp).
+    bool RunServerQuery(QString* error);
+    bool StartServerForward(QString* error);
+    bool StepServerForward(QString* error);
+    bool FetchServerBatch(QString* error);
+    void CloseServerCursor();
+    bool LoadServerRow(qint64 key, QString* error) const;
+    bool StoreServerEdit(const QStringList& sets, QVariantList values, qint64 key, QString* error, int* changed);
+    bool StoreServerNew(const QStringList& columns, const QVariantList& values, qint64* key, QString* error);
+    bool DeleteServerRow(qint64 key, QString* error, int* changed);
+    qint64 PredictServerKey() const;
+    // The result columns that are shown (not a hidden row key), set from a result.
+    void ServerColumns(const PgResult& result, int columns);
     void Reset();
     void FinalizeFetch();
     void CancelEdit();
@@ -163,4 +178,11 @@ private:
     mutable qint64 m_cachedKey = -1;
     mutable bool m_cacheValid = false;
     mutable QVariantList m_cachedRow;
+    // Server databases: the row key column, the shown result columns, the
+    // forward-only cursor and its current batch of rows.
+    QString m_keyColumn;
+    QList<int> m_shown;
+    QString m_cursor;
+    std::shared_ptr<PgResult> m_batch;
+    int m_batchRow = 0;
 };

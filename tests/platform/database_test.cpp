@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/pgserver.h"
 #include "common/testenv.h"
 
 namespace {
@@ -27,16 +28,27 @@ QList<CDaoFieldInfo> PeopleFields()
     };
 }
 
-class DatabaseTest : public ::testing::Test {
+// A fresh database of either kind: a new local file, or a new database on the
+// test program's PostgreSQL server.
+using pgserver::Backend;
+
+class DatabaseFixture {
 protected:
-    void SetUp() override
+    // Makes and opens the fresh database; the caller checks for failures.
+    void MakeDatabase(Backend backend)
     {
         folder = testenv::MakeTempFolder(QStringLiteral("db"));
-        path = folder + QStringLiteral("registry.mdb");
-        QString error;
-        ASSERT_TRUE(CDaoDatabase::CreateNew(path, &error)) << error.toStdString();
+        if (backend == Backend::Server) {
+            TERVIK_PG_DATABASE(path);
+        } else {
+            path = folder + QStringLiteral("registry.mdb");
+            QString error;
+            ASSERT_TRUE(CDaoDatabase::CreateNew(path, &error)) << error.toStdString();
+        }
         ASSERT_TRUE(db.Open(path)) << db.LastError().toStdString();
     }
+
+    bool IsServer() const { return db.IsServer(); }
 
     // A table "people" with the given names in rows numbered 1, 2, 3 ...
     void MakePeople(const QStringList& names)
@@ -64,9 +76,24 @@ protected:
     }
 
     QString folder;
-    QString path;
+    QString path; // the file, or the server database's name
     CDaoDatabase db;
 };
+
+// Tests of what only local files have.
+class DatabaseTest : public ::testing::Test, protected DatabaseFixture {
+protected:
+    void SetUp() override { MakeDatabase(Backend::File); }
+};
+
+// Tests that both kinds pass alike.
+class DbBackendTest : public ::testing::TestWithParam<Backend>, protected DatabaseFixture {
+protected:
+    void SetUp() override { MakeDatabase(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, DbBackendTest, ::testing::Values(Backend::File, Backend::Server),
+                         pgserver::BackendName());
 
 // ---------------------------------------------------------------------------
 // Opening
@@ -139,7 +166,7 @@ TEST_F(DatabaseTest, ReadOnlyFileOpensReadOnly)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-TEST_F(DatabaseTest, ReadOnlyOnRequest)
+TEST_P(DbBackendTest, ReadOnlyOnRequest)
 {
     MakePeople({QStringLiteral("Иванов")});
     db.Close();
@@ -155,7 +182,7 @@ TEST_F(DatabaseTest, ReadOnlyOnRequest)
 // ---------------------------------------------------------------------------
 // Values and query text
 
-TEST_F(DatabaseTest, HostileTextTravelsAsBoundValues)
+TEST_P(DbBackendTest, HostileTextTravelsAsBoundValues)
 {
     MakePeople({});
     const QStringList hostile = {
@@ -186,7 +213,7 @@ TEST_F(DatabaseTest, HostileTextTravelsAsBoundValues)
     EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")).size(), hostile.size() * 2);
 }
 
-TEST_F(DatabaseTest, QueryTextMustBeOneStatement)
+TEST_P(DbBackendTest, QueryTextMustBeOneStatement)
 {
     MakePeople({QStringLiteral("Иванов")});
     CDaoRecordset rs(&db);
@@ -215,7 +242,7 @@ TEST_F(DatabaseTest, QueryTextMustBeOneStatement)
     EXPECT_TRUE(rs.Open(QStringLiteral("SELECT * FROM people; -- all\n")));
 }
 
-TEST_F(DatabaseTest, ValuesKeepTheirKind)
+TEST_P(DbBackendTest, ValuesKeepTheirKind)
 {
     ASSERT_TRUE(db.CreateTable(QStringLiteral("v"),
                                {{QStringLiteral("id"), dbLong, 0, dbAutoIncrField},
@@ -275,7 +302,7 @@ TEST_F(DatabaseTest, ValuesKeepTheirKind)
 // ---------------------------------------------------------------------------
 // Names
 
-TEST_F(DatabaseTest, BadNamesAreRefused)
+TEST_P(DbBackendTest, BadNamesAreRefused)
 {
     MakePeople({QStringLiteral("Иванов")});
     const QStringList tablesBefore = db.GetTableNames();
@@ -328,7 +355,7 @@ TEST_F(DatabaseTest, BadNamesAreRefused)
     EXPECT_EQ(db.QuotedTable(injected), QString());
 }
 
-TEST_F(DatabaseTest, NamesWithQuotesAreQuotedNotPasted)
+TEST_P(DbBackendTest, NamesWithQuotesAreQuotedNotPasted)
 {
     const QString name = QStringLiteral("долг \"Ромашки\"");
     ASSERT_TRUE(db.CreateTable(name, {{QStringLiteral("поле \"1\""), dbText, 255, 0}}))
@@ -343,7 +370,7 @@ TEST_F(DatabaseTest, NamesWithQuotesAreQuotedNotPasted)
     EXPECT_EQ(rs.GetFieldText(0), QStringLiteral("значение"));
 }
 
-TEST_F(DatabaseTest, NamesAreFoundWithoutRegardToCase)
+TEST_P(DbBackendTest, NamesAreFoundWithoutRegardToCase)
 {
     ASSERT_TRUE(db.CreateTable(QStringLiteral("Физлицо"),
                                {{QStringLiteral("uuid"), dbLong, 0, dbAutoIncrField},
@@ -371,7 +398,7 @@ TEST_F(DatabaseTest, NamesAreFoundWithoutRegardToCase)
 // ---------------------------------------------------------------------------
 // Text without regard to case
 
-TEST_F(DatabaseTest, CyrillicComparesAndSortsWithoutRegardToCase)
+TEST_P(DbBackendTest, CyrillicComparesAndSortsWithoutRegardToCase)
 {
     MakePeople({QStringLiteral("петров"), QStringLiteral("Иванов"), QStringLiteral("ёлкин"),
                 QStringLiteral("ИВАНОВА"), QStringLiteral("Smith"), QStringLiteral("ПЕТРОВ"),
@@ -402,7 +429,7 @@ TEST_F(DatabaseTest, CyrillicComparesAndSortsWithoutRegardToCase)
               QStringList({QStringLiteral("Борисов"), QStringLiteral("Иванов")}));
 }
 
-TEST_F(DatabaseTest, EveryKindOfQueryComparesWithoutRegardToCase)
+TEST_P(DbBackendTest, EveryKindOfQueryComparesWithoutRegardToCase)
 {
     MakePeople({QStringLiteral("петров"), QStringLiteral("Иванов"), QStringLiteral("ёлкин"),
                 QStringLiteral("ИВАНОВА"), QStringLiteral("ПЕТРОВ"), QStringLiteral("Ёлкин")});
@@ -413,7 +440,7 @@ TEST_F(DatabaseTest, EveryKindOfQueryComparesWithoutRegardToCase)
     ASSERT_TRUE(db.CreateTable(QStringLiteral("Title"), {{QStringLiteral("Number"), dbLong, 4, 0}}));
     ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO other (Title, Text) VALUES (?, ?)"),
                            {QStringLiteral("ПЕТРОВ"), QStringLiteral("ёлкин")}));
-    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Title (Number) VALUES (1)")));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Title (Number) VALUES (1)"))) << db.LastError().toStdString();
     struct Case { const char* what; QString sql; QVariantList params; QStringList expected; };
     const std::vector<Case> cases = {
         {"a subquery", QStringLiteral("SELECT Name FROM people WHERE Number IN (SELECT Number FROM people WHERE Name=?) ORDER BY Number"),
@@ -510,7 +537,7 @@ TEST_F(DatabaseTest, FilesWithTheCollationInTheirSchemaKeepWorking)
               QStringList({QStringLiteral("Ёлкин"), QStringLiteral("ёлкина")}));
 }
 
-TEST_F(DatabaseTest, LikeFollowsTheDesktopEnginePatterns)
+TEST_P(DbBackendTest, LikeFollowsTheDesktopEnginePatterns)
 {
     struct Case { QString text; QString pattern; bool match; };
     const std::vector<Case> cases = {
@@ -554,7 +581,7 @@ TEST_F(DatabaseTest, LikeFollowsTheDesktopEnginePatterns)
 // ---------------------------------------------------------------------------
 // Recordsets
 
-TEST_F(DatabaseTest, NavigationAndRecordCount)
+TEST_P(DbBackendTest, NavigationAndRecordCount)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     CDaoRecordset rs(&db);
@@ -592,7 +619,7 @@ TEST_F(DatabaseTest, NavigationAndRecordCount)
     EXPECT_FALSE(empty.LastError().isEmpty());
 }
 
-TEST_F(DatabaseTest, EditingATableThroughAQuery)
+TEST_P(DbBackendTest, EditingATableThroughAQuery)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
     CDaoRecordset rs(&db);
@@ -630,7 +657,7 @@ TEST_F(DatabaseTest, EditingATableThroughAQuery)
     EXPECT_EQ(rs.GetFieldText(1), QStringLiteral("changed"));
 }
 
-TEST_F(DatabaseTest, AddNewNumbersTheRecordAtOnce)
+TEST_P(DbBackendTest, AddNewNumbersTheRecordAtOnce)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM people WHERE Number=3")));
@@ -665,7 +692,7 @@ TEST_F(DatabaseTest, AddNewNumbersTheRecordAtOnce)
     EXPECT_EQ(empty.GetFieldValue(0).toLongLong(), 1);
 }
 
-TEST_F(DatabaseTest, DeleteKeepsThePositionsInStep)
+TEST_P(DbBackendTest, DeleteKeepsThePositionsInStep)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
     CDaoRecordset rs(&db);
@@ -693,7 +720,7 @@ TEST_F(DatabaseTest, DeleteKeepsThePositionsInStep)
     EXPECT_EQ(rs.GetRecordCount(), 1);
 }
 
-TEST_F(DatabaseTest, RegisterStyleQueriesWork)
+TEST_P(DbBackendTest, RegisterStyleQueriesWork)
 {
     ASSERT_TRUE(db.CreateTable(QStringLiteral("book100009"),
                                {{QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
@@ -739,11 +766,17 @@ TEST_F(DatabaseTest, RegisterStyleQueriesWork)
 // connection while it lives.
 class StatementCounter {
 public:
+    // A server database has no engine handle: nothing is counted.
     explicit StatementCounter(sqlite3* db) : m_db(db)
     {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCounter::Count, this);
+        if (m_db)
+            sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCounter::Count, this);
     }
-    ~StatementCounter() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    ~StatementCounter()
+    {
+        if (m_db)
+            sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+    }
     int count = 0;
 
 private:
@@ -759,7 +792,7 @@ private:
 // An updatable query runs once: walking and reading every record runs no
 // further statement, while a record still shows what is stored after any
 // change, however it was made.
-TEST_F(DatabaseTest, AnUpdatableQueryRunsOnceAndStillSeesTheStoredValues)
+TEST_P(DbBackendTest, AnUpdatableQueryRunsOnceAndStillSeesTheStoredValues)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     {
@@ -774,7 +807,9 @@ TEST_F(DatabaseTest, AnUpdatableQueryRunsOnceAndStillSeesTheStoredValues)
         names << rs.GetFieldText(QStringLiteral("name"));
         EXPECT_EQ(names, QStringList({QStringLiteral("a1"), QStringLiteral("b2"), QStringLiteral("c3"),
                                       QStringLiteral("c")}));
-        EXPECT_EQ(statements.count, 1);
+        if (!IsServer()) {
+            EXPECT_EQ(statements.count, 1);
+        }
     }
 
     const QString longText(3000, QChar(0x0436)); // 6,000 bytes: read from the table when needed
@@ -835,7 +870,7 @@ TEST_F(DatabaseTest, AnUpdatableQueryRunsOnceAndStillSeesTheStoredValues)
 
 // A forward-only recordset reads the rows one at a time: every row once, in
 // the query's order; it moves only forward and changes nothing.
-TEST_F(DatabaseTest, AForwardOnlyRecordsetReadsEveryRowOnce)
+TEST_P(DbBackendTest, AForwardOnlyRecordsetReadsEveryRowOnce)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
     struct Case {
@@ -862,7 +897,9 @@ TEST_F(DatabaseTest, AForwardOnlyRecordsetReadsEveryRowOnce)
         }
         EXPECT_EQ(names, c.names) << c.sql;
         EXPECT_EQ(rs.GetRecordCount(), c.names.size()) << c.sql;
-        EXPECT_EQ(statements.count, 1) << c.sql;
+        if (!IsServer()) {
+            EXPECT_EQ(statements.count, 1) << c.sql;
+        }
         QVariant v;
         EXPECT_FALSE(rs.GetFieldValue(0, v)) << c.sql;
         EXPECT_FALSE(rs.MoveNext()) << c.sql;
@@ -889,7 +926,7 @@ TEST_F(DatabaseTest, AForwardOnlyRecordsetReadsEveryRowOnce)
     EXPECT_FALSE(rs.MoveNext());
 }
 
-TEST_F(DatabaseTest, QueriesOverSeveralRowsAreReadOnly)
+TEST_P(DbBackendTest, QueriesOverSeveralRowsAreReadOnly)
 {
     MakePeople({QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")});
     ASSERT_TRUE(db.CreateTable(QStringLiteral("other"), {{QStringLiteral("Number"), dbLong, 4, 0}}));
@@ -918,7 +955,7 @@ TEST_F(DatabaseTest, QueriesOverSeveralRowsAreReadOnly)
     EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")).size(), 3);
 }
 
-TEST_F(DatabaseTest, ClosingTheDatabaseClosesItsRecordsets)
+TEST_P(DbBackendTest, ClosingTheDatabaseClosesItsRecordsets)
 {
     MakePeople({QStringLiteral("a")});
     CDaoRecordset rs(&db);
@@ -941,7 +978,7 @@ TEST_F(DatabaseTest, ClosingTheDatabaseClosesItsRecordsets)
 // ---------------------------------------------------------------------------
 // Schema
 
-TEST_F(DatabaseTest, TablesAndFieldsAreMadeAsAsked)
+TEST_P(DbBackendTest, TablesAndFieldsAreMadeAsAsked)
 {
     const QList<CDaoFieldInfo> fields = {
         {QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
@@ -974,7 +1011,7 @@ TEST_F(DatabaseTest, TablesAndFieldsAreMadeAsAsked)
     EXPECT_TRUE(read.isEmpty());
 }
 
-TEST_F(DatabaseTest, FieldsAndTablesChangeAndKeepTheirData)
+TEST_P(DbBackendTest, FieldsAndTablesChangeAndKeepTheirData)
 {
     MakePeople({QStringLiteral("Иванов")});
     ASSERT_TRUE(db.CreateField(QStringLiteral("PEOPLE"), {QStringLiteral("Отметки"), dbText, 255, 0x22}));

@@ -2,6 +2,7 @@
 // when it is committed, and a second connection that wants to write waits for
 // the first one's transaction instead of failing at once.
 #include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -11,7 +12,9 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 
+#include "common/pgserver.h"
 #include "common/testenv.h"
 #include "platform/database.h"
 
@@ -64,13 +67,21 @@ private:
     bool m_slept = false;
 };
 
-class DbTransactionTest : public ::testing::Test {
+// A fresh database of either kind: a new local file, or a new database on the
+// test program's PostgreSQL server.
+using pgserver::Backend;
+
+class DbTransactionTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override
     {
-        path = testenv::MakeTempFolder(QStringLiteral("dbtx")) + QStringLiteral("registry.mdb");
-        QString error;
-        ASSERT_TRUE(CDaoDatabase::CreateNew(path, &error)) << error.toStdString();
+        if (GetParam() == Backend::Server) {
+            TERVIK_PG_DATABASE(path);
+        } else {
+            path = testenv::MakeTempFolder(QStringLiteral("dbtx")) + QStringLiteral("registry.mdb");
+            QString error;
+            ASSERT_TRUE(CDaoDatabase::CreateNew(path, &error)) << error.toStdString();
+        }
         ASSERT_TRUE(db.Open(path)) << db.LastError().toStdString();
         ASSERT_TRUE(db.CreateTable(QStringLiteral("book1"),
                                    {{QStringLiteral("BookID"), dbLong, 0, dbAutoIncrField},
@@ -93,11 +104,30 @@ protected:
         return on.Execute(QStringLiteral("INSERT INTO book1 (NumberS) VALUES (?)"), {number});
     }
 
+    // Waits until a connection waits for the writers' lock on the server, up
+    // to the deadline; true once one does.
+    bool WaitForServerLockWait(std::chrono::seconds deadline)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < std::chrono::milliseconds(deadline).count()) {
+            CDaoRecordset rs(&db);
+            if (rs.Open(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")) &&
+                rs.GetFieldValue(0).toLongLong() > 0)
+                return true;
+            QThread::msleep(5); // between looks at the server's lock table
+        }
+        return false;
+    }
+
     QString path;
     CDaoDatabase db;
 };
 
-TEST_F(DbTransactionTest, CommitKeepsAndRollbackDropsWhatTheTransactionWrote)
+INSTANTIATE_TEST_SUITE_P(Backends, DbTransactionTest, ::testing::Values(Backend::File, Backend::Server),
+                         pgserver::BackendName());
+
+TEST_P(DbTransactionTest, CommitKeepsAndRollbackDropsWhatTheTransactionWrote)
 {
     struct Case {
         const char* name;
@@ -126,7 +156,7 @@ TEST_F(DbTransactionTest, CommitKeepsAndRollbackDropsWhatTheTransactionWrote)
     }
 }
 
-TEST_F(DbTransactionTest, MisuseIsRefusedAndClosingRollsBack)
+TEST_P(DbTransactionTest, MisuseIsRefusedAndClosingRollsBack)
 {
     // Commit without a transaction fails; Rollback without one does nothing.
     EXPECT_FALSE(db.Commit());
@@ -154,13 +184,16 @@ TEST_F(DbTransactionTest, MisuseIsRefusedAndClosingRollsBack)
 
 // The second writer waits while the first holds its transaction, and then sees
 // what the first one stored.
-TEST_F(DbTransactionTest, ASecondWriterWaitsForTheFirst)
+TEST_P(DbTransactionTest, ASecondWriterWaitsForTheFirst)
 {
     ASSERT_TRUE(db.BeginImmediate());
     ASSERT_TRUE(Insert(db, QStringLiteral("first")));
 
     // The second connection is opened on the watched file system.
-    LockWaitWatch watch;
+    const bool server = db.IsServer();
+    std::optional<LockWaitWatch> watch;
+    if (!server)
+        watch.emplace();
     std::atomic<bool> began{false};
     auto second = std::async(std::launch::async, [this, &began]() {
         CDaoDatabase other;
@@ -176,7 +209,8 @@ TEST_F(DbTransactionTest, ASecondWriterWaitsForTheFirst)
     });
     // The second writer has met the first one's lock and waits for it: its
     // transaction has not begun.
-    ASSERT_TRUE(watch.WaitForSleep(std::chrono::seconds(20))) << "the second writer never waited";
+    ASSERT_TRUE(server ? WaitForServerLockWait(std::chrono::seconds(20)) : watch->WaitForSleep(std::chrono::seconds(20)))
+        << "the second writer never waited";
     EXPECT_FALSE(began.load());
     ASSERT_TRUE(db.Commit()) << db.LastError().toStdString();
     EXPECT_EQ(second.get(), QStringLiteral("first"));
@@ -185,7 +219,7 @@ TEST_F(DbTransactionTest, ASecondWriterWaitsForTheFirst)
 
 // A writer whose wait runs out gets the engine's "locked" text, and nothing
 // of it was stored.
-TEST_F(DbTransactionTest, AWaitThatRunsOutFails)
+TEST_P(DbTransactionTest, AWaitThatRunsOutFails)
 {
     ASSERT_TRUE(db.BeginImmediate());
     CDaoDatabase other;

@@ -1,0 +1,764 @@
+#include "platform/pgconnection.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <libpq-fe.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/dbvalues.h"
+
+namespace {
+
+// The advisory lock that writers take in turn; its space is per database.
+constexpr const char* kBeginWrite = "BEGIN; SELECT pg_advisory_xact_lock(7310034317406089547)";
+
+// The layer's server functions; the comment on tervik_like names their version.
+constexpr const char* kLayerVersion = "tervik layer 1";
+
+// Server type ids (pg_type.oid) the layer reads.
+enum : unsigned {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kNumeric = 1700,
+};
+
+QString FromServer(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+const char* const kPrepareScript = R"SQL(
+SELECT pg_advisory_xact_lock(7310034317406089548);
+CREATE EXTENSION IF NOT EXISTS citext;
+CREATE OR REPLACE FUNCTION tervik_regex_char(c text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$f$ SELECT '\U' || lpad(to_hex(ascii(c)), 8, '0') $f$;
+CREATE OR REPLACE FUNCTION tervik_like_regex(pattern text, esc text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $f$
+DECLARE
+  p text[] := regexp_split_to_array(pattern, '');
+  n int := coalesce(array_length(p, 1), 0);
+  i int := 1;
+  k int;
+  close int;
+  c text;
+  lo text;
+  hi text;
+  t text;
+  r text := '^';
+  lastAny boolean := false;
+BEGIN
+  IF esc IS NOT NULL AND length(esc) <> 1 THEN
+    RAISE EXCEPTION 'ESCAPE expression must be a single character';
+  END IF;
+  IF pattern = '' THEN
+    RETURN '^$';
+  END IF;
+  WHILE i <= n LOOP
+    c := p[i];
+    IF esc IS NOT NULL AND c = esc AND i < n THEN
+      i := i + 1;
+      r := r || tervik_regex_char(p[i]);
+      lastAny := false;
+    ELSIF c = '*' OR c = '%' THEN
+      IF NOT lastAny THEN
+        r := r || '.*';
+      END IF;
+      lastAny := true;
+    ELSIF c = '?' OR c = '_' THEN
+      r := r || '.';
+      lastAny := false;
+    ELSIF c = '#' THEN
+      r := r || '[0-9]';
+      lastAny := false;
+    ELSIF c = '[' THEN
+      close := i + 1;
+      IF close <= n AND p[close] = '!' THEN close := close + 1; END IF;
+      IF close <= n AND p[close] = ']' THEN close := close + 1; END IF;
+      WHILE close <= n AND p[close] <> ']' LOOP close := close + 1; END LOOP;
+      IF close > n THEN
+        r := r || tervik_regex_char(c);
+      ELSE
+        k := i + 1;
+        t := '[';
+        IF p[k] = '!' THEN
+          t := '[^';
+          k := k + 1;
+        END IF;
+        WHILE k < close LOOP
+          lo := p[k];
+          hi := lo;
+          IF k + 2 < close AND p[k + 1] = '-' THEN
+            hi := p[k + 2];
+            k := k + 3;
+          ELSE
+            k := k + 1;
+          END IF;
+          IF ascii(hi) < ascii(lo) THEN
+            c := lo; lo := hi; hi := c;
+          END IF;
+          t := t || tervik_regex_char(lo) || '-' || tervik_regex_char(hi);
+        END LOOP;
+        r := r || t || ']';
+        i := close;
+      END IF;
+      lastAny := false;
+    ELSE
+      r := r || tervik_regex_char(c);
+      lastAny := false;
+    END IF;
+    i := i + 1;
+  END LOOP;
+  RETURN r || '$';
+END
+$f$;
+CREATE OR REPLACE FUNCTION tervik_like(t text, pattern text) RETURNS boolean
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$f$ SELECT lower(t COLLATE "default") ~ tervik_like_regex(lower(pattern COLLATE "default"), NULL) $f$;
+CREATE OR REPLACE FUNCTION tervik_like(t text, pattern text, esc text) RETURNS boolean
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$f$ SELECT lower(t COLLATE "default") ~ tervik_like_regex(lower(pattern COLLATE "default"), lower(esc COLLATE "default")) $f$;
+CREATE OR REPLACE FUNCTION tervik_key_follows() RETURNS trigger
+LANGUAGE plpgsql AS $f$
+DECLARE
+  key name;
+  seq text;
+  top bigint;
+BEGIN
+  SELECT attname INTO key FROM pg_attribute
+   WHERE attrelid = TG_RELID AND attidentity = 'd' AND attnum > 0 AND NOT attisdropped;
+  IF key IS NULL THEN
+    RETURN NULL;
+  END IF;
+  seq := pg_get_serial_sequence(TG_RELID::regclass::text, key);
+  EXECUTE format('SELECT max(%I) FROM %s', key, TG_RELID::regclass) INTO top;
+  IF seq IS NOT NULL AND top IS NOT NULL AND top > coalesce(pg_sequence_last_value(seq::regclass), 0) THEN
+    PERFORM setval(seq::regclass, top);
+  END IF;
+  RETURN NULL;
+END
+$f$;
+)SQL";
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Results
+
+PgResult::~PgResult()
+{
+    if (m_r)
+        PQclear(m_r);
+}
+
+PgResult& PgResult::operator=(PgResult&& other) noexcept
+{
+    if (this != &other) {
+        if (m_r)
+            PQclear(m_r);
+        m_r = other.m_r;
+        other.m_r = nullptr;
+    }
+    return *this;
+}
+
+int PgResult::Rows() const { return m_r ? PQntuples(m_r) : 0; }
+int PgResult::Columns() const { return m_r ? PQnfields(m_r) : 0; }
+QString PgResult::ColumnName(int column) const { return FromServer(PQfname(m_r, column)); }
+unsigned PgResult::ColumnTable(int column) const { return m_r ? PQftable(m_r, column) : 0; }
+int PgResult::ColumnNumber(int column) const { return m_r ? PQftablecol(m_r, column) : 0; }
+qint64 PgResult::Bytes(int row, int column) const { return PQgetlength(m_r, row, column); }
+
+qint64 PgResult::RowsAffected() const
+{
+    const char* n = m_r ? PQcmdTuples(m_r) : nullptr;
+    return n && *n ? QByteArray(n).toLongLong() : 0;
+}
+
+QVariant PgResult::Value(int row, int column) const
+{
+    if (!m_r || PQgetisnull(m_r, row, column))
+        return QVariant();
+    const char* text = PQgetvalue(m_r, row, column);
+    const int length = PQgetlength(m_r, row, column);
+    const QByteArray bytes = QByteArray::fromRawData(text, length);
+    switch (PQftype(m_r, column)) {
+    case kBool:
+        return QVariant(qlonglong(text[0] == 't' ? 1 : 0));
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+        return QVariant(bytes.toLongLong());
+    case kNumeric: {
+        bool whole = false;
+        const qlonglong n = bytes.toLongLong(&whole);
+        if (whole)
+            return QVariant(n);
+        [[fallthrough]];
+    }
+    case kFloat4:
+    case kFloat8: {
+        if (bytes == "NaN")
+            return QVariant(std::numeric_limits<double>::quiet_NaN());
+        if (bytes == "Infinity")
+            return QVariant(std::numeric_limits<double>::infinity());
+        if (bytes == "-Infinity")
+            return QVariant(-std::numeric_limits<double>::infinity());
+        return QVariant(bytes.toDouble());
+    }
+    case kBytea:
+        if (bytes.startsWith("\\x"))
+            return QVariant(QByteArray::fromHex(bytes.mid(2)));
+        {
+            size_t size = 0;
+            unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+            const QByteArray out(reinterpret_cast<const char*>(raw), qsizetype(size));
+            PQfreemem(raw);
+            return QVariant(out);
+        }
+    default:
+        return QVariant(QString::fromUtf8(text, length));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Connecting
+
+PgConnection::~PgConnection()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+}
+
+bool PgConnection::IsServerName(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+        n.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return true;
+    const int eq = int(n.indexOf(u'='));
+    if (eq <= 0)
+        return false;
+    // The last keyword=value pair's keyword before the first "=": letters and "_".
+    const QString key = n.left(eq).trimmed();
+    if (key.isEmpty())
+        return false;
+    for (QChar c : key) {
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'))
+            return false;
+    }
+    return true;
+}
+
+bool PgConnection::NameFits(const QString& name, QString* why)
+{
+    if (name.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0) {
+        *why = QStringLiteral("The name \"%1\" is reserved.").arg(name);
+        return false;
+    }
+    if (name.toUtf8().size() <= 63)
+        return true;
+    *why = QStringLiteral("The name \"%1\" is longer than a server database allows (63 bytes of UTF-8, "
+                          "about 31 Cyrillic letters).")
+               .arg(name);
+    return false;
+}
+
+bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
+{
+    const QByteArray utf8 = name.trimmed().toUtf8();
+    char* parseError = nullptr;
+    PQconninfoOption* options = PQconninfoParse(utf8.constData(), &parseError);
+    if (!options) {
+        *error = QStringLiteral("The server connection name \"%1\" cannot be read: %2")
+                     .arg(name, parseError ? FromServer(parseError).trimmed() : QStringLiteral("out of memory"));
+        PQfreemem(parseError);
+        return false;
+    }
+    bool hasPassword = false;
+    bool hasTimeout = false;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val || !*o->val)
+            continue;
+        if (qstrcmp(o->keyword, "password") == 0)
+            hasPassword = true;
+        if (qstrcmp(o->keyword, "connect_timeout") == 0)
+            hasTimeout = true;
+    }
+    PQconninfoFree(options);
+    if (hasPassword) {
+        *error = QStringLiteral("The server connection name holds a password. The program never stores "
+                                "a password: put it in the password file (~/.pgpass) or a service file "
+                                "(~/.pg_service.conf), or let the server authenticate the user, and give "
+                                "the name without it.");
+        return false;
+    }
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    if (!hasTimeout) {
+        keys.push_back("connect_timeout");
+        values.push_back("10");
+    }
+    keys.push_back("fallback_application_name");
+    values.push_back("tervik");
+    keys.push_back("dbname");
+    values.push_back(utf8.constData());
+    keys.push_back("client_encoding");
+    values.push_back("UTF8");
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        *error = QStringLiteral("Cannot connect to the database server \"%1\": %2")
+                     .arg(name, FromServer(PQerrorMessage(m_conn)).trimmed());
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        return false;
+    }
+    // The server's notices ("already exists, skipping") are no errors and go nowhere.
+    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
+    m_readOnly = readOnly;
+    m_lost = false;
+    m_inTransaction = false;
+    QString setup = QStringLiteral("SET lock_timeout = %1").arg(m_lockTimeout);
+    if (readOnly)
+        setup += QStringLiteral("; SET default_transaction_read_only = on");
+    if (!Simple(setup.toUtf8().constData(), error)) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        return false;
+    }
+    return true;
+}
+
+QString PgConnection::ServerError(pg_result* r) const
+{
+    QString text = r ? FromServer(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)) : QString();
+    if (text.isEmpty())
+        text = FromServer(PQerrorMessage(m_conn));
+    text = text.trimmed();
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && qstrcmp(state, "55P03") == 0)
+        text = QStringLiteral("The database is locked: another workstation is writing to it (%1).").arg(text);
+    if (text.isEmpty())
+        text = QStringLiteral("The database server failed without a message.");
+    return text;
+}
+
+bool PgConnection::CheckLost(QString* error)
+{
+    if (m_conn && PQstatus(m_conn) == CONNECTION_OK)
+        return false;
+    m_lost = true;
+    QString why = m_conn ? FromServer(PQerrorMessage(m_conn)).trimmed() : QString();
+    *error = QStringLiteral("The connection to the database server was lost%1%2")
+                 .arg(why.isEmpty() ? QString() : QStringLiteral(": "), why);
+    if (m_inTransaction)
+        *error += QStringLiteral(" Nothing the open transaction wrote was stored.");
+    return true;
+}
+
+bool PgConnection::EnsureConnected(QString* error)
+{
+    if (!m_conn) {
+        *error = QStringLiteral("The database is not open.");
+        return false;
+    }
+    if (!m_lost && PQstatus(m_conn) == CONNECTION_OK)
+        return true;
+    if (m_inTransaction) {
+        *error = QStringLiteral("The connection to the database server was lost during a transaction; "
+                                "nothing it wrote was stored. Roll the transaction back.");
+        return false;
+    }
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        *error = QStringLiteral("The connection to the database server was lost and cannot be made again: %1")
+                     .arg(FromServer(PQerrorMessage(m_conn)).trimmed());
+        return false;
+    }
+    m_lost = false;
+    QString setup = QStringLiteral("SET lock_timeout = %1").arg(m_lockTimeout);
+    if (m_readOnly)
+        setup += QStringLiteral("; SET default_transaction_read_only = on");
+    return Simple(setup.toUtf8().constData(), error);
+}
+
+bool PgConnection::Simple(const char* sql, QString* error)
+{
+    PgResult r(PQexec(m_conn, sql));
+    const ExecStatusType status = PQresultStatus(r.Raw());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return true;
+    if (!CheckLost(error))
+        *error = ServerError(r.Raw());
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+
+bool PgConnection::Run(const QString& sql, const QVariantList& params, Kind kind, PgResult* result,
+                       QString* error)
+{
+    if (!EnsureConnected(error))
+        return false;
+    // Values: unspecified type as text (the server infers it from where the
+    // value is used), blobs as binary bytea.
+    const int n = int(params.size());
+    std::vector<QByteArray> buffers(static_cast<size_t>(n));
+    std::vector<const char*> values(static_cast<size_t>(n), nullptr);
+    std::vector<int> lengths(static_cast<size_t>(n), 0);
+    std::vector<int> formats(static_cast<size_t>(n), 0);
+    std::vector<unsigned> types(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        QVariant v;
+        if (!NormalizeValue(params[i], &v, error))
+            return false;
+        if (!v.isValid())
+            continue;
+        QByteArray& b = buffers[size_t(i)];
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+            b = QByteArray::number(v.toLongLong());
+            break;
+        case QMetaType::Double: {
+            const double d = v.toDouble();
+            if (std::isnan(d))
+                b = "NaN";
+            else if (std::isinf(d))
+                b = d > 0 ? "Infinity" : "-Infinity";
+            else
+                b = QByteArray::number(d, 'g', 17);
+            break;
+        }
+        case QMetaType::QByteArray:
+            b = v.toByteArray();
+            formats[size_t(i)] = 1;
+            types[size_t(i)] = kBytea;
+            break;
+        default: {
+            const QString text = v.toString();
+            if (text.contains(QChar(0))) {
+                *error = QStringLiteral("A text with a NUL character cannot be stored on the database server.");
+                return false;
+            }
+            b = text.toUtf8();
+            break;
+        }
+        }
+        if (b.isNull())
+            b = QByteArray("");
+        values[size_t(i)] = b.constData();
+        lengths[size_t(i)] = int(b.size());
+    }
+
+    // A write outside a transaction takes the writers' lock for its own
+    // transaction; inside one, a savepoint keeps a failed statement from
+    // ending the transaction.
+    const bool inTransaction = m_inTransaction;
+    const bool ownTransaction = !inTransaction && kind == Kind::Write;
+    if (inTransaction && !Simple("SAVEPOINT tervik_statement", error))
+        return false;
+    if (ownTransaction && !Simple(kBeginWrite, error)) {
+        QString ignored;
+        if (!m_lost)
+            Simple("ROLLBACK", &ignored);
+        return false;
+    }
+    if (kind != Kind::Fetch)
+        ++m_generation;
+    const QByteArray text = sql.toUtf8();
+    PgResult r(PQexecParams(m_conn, text.constData(), n, n ? types.data() : nullptr,
+                            n ? values.data() : nullptr, n ? lengths.data() : nullptr,
+                            n ? formats.data() : nullptr, 0));
+    pg_result* raw = r.Raw();
+    const ExecStatusType status = PQresultStatus(raw);
+    bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (!ok && !CheckLost(error))
+        *error = ServerError(raw);
+    if (m_lost)
+        return false;
+    QString ignored;
+    if (inTransaction) {
+        if (ok) {
+            ok = Simple("RELEASE SAVEPOINT tervik_statement", error);
+        } else if (!Simple("ROLLBACK TO SAVEPOINT tervik_statement; RELEASE SAVEPOINT tervik_statement", &ignored)) {
+            return false;
+        }
+    } else if (ownTransaction) {
+        if (ok) {
+            ok = Simple("COMMIT", error);
+            if (!ok && !m_lost)
+                Simple("ROLLBACK", &ignored);
+        } else if (!m_lost) {
+            Simple("ROLLBACK", &ignored);
+        }
+    }
+    if (ok && result)
+        *result = std::move(r);
+    return ok;
+}
+
+bool PgConnection::RunScript(const QString& sql, QString* error)
+{
+    if (!EnsureConnected(error))
+        return false;
+    ++m_generation;
+    const bool inTransaction = m_inTransaction;
+    if (inTransaction && !Simple("SAVEPOINT tervik_statement", error))
+        return false;
+    const bool ok = Simple(sql.toUtf8().constData(), error);
+    if (m_lost)
+        return false;
+    QString ignored;
+    if (inTransaction) {
+        if (ok)
+            return Simple("RELEASE SAVEPOINT tervik_statement", error);
+        Simple("ROLLBACK TO SAVEPOINT tervik_statement; RELEASE SAVEPOINT tervik_statement", &ignored);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Transactions
+
+bool PgConnection::Begin(QString* error)
+{
+    if (!EnsureConnected(error))
+        return false;
+    if (m_inTransaction) {
+        *error = QStringLiteral("A transaction is open already.");
+        return false;
+    }
+    ++m_generation;
+    if (!Simple(kBeginWrite, error)) {
+        QString ignored;
+        if (!m_lost)
+            Simple("ROLLBACK", &ignored);
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
+}
+
+bool PgConnection::Commit(QString* error)
+{
+    if (!m_inTransaction) {
+        *error = QStringLiteral("No transaction is open.");
+        return false;
+    }
+    if (m_lost || !m_conn) {
+        *error = QStringLiteral("The connection to the database server was lost during the transaction; "
+                                "nothing it wrote was stored.");
+        return false;
+    }
+    ++m_generation;
+    PgResult r(PQexec(m_conn, "COMMIT"));
+    pg_result* raw = r.Raw();
+    if (PQresultStatus(raw) != PGRES_COMMAND_OK) {
+        if (!CheckLost(error))
+            *error = ServerError(raw);
+        if (PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+            m_inTransaction = false;
+        return false;
+    }
+    m_inTransaction = false;
+    // A transaction that the server had ended in failure answers COMMIT with a rollback.
+    if (qstrcmp(PQcmdStatus(raw), "ROLLBACK") == 0) {
+        *error = QStringLiteral("The transaction failed on the server and was rolled back.");
+        return false;
+    }
+    return true;
+}
+
+bool PgConnection::Rollback(QString* error)
+{
+    if (!m_inTransaction)
+        return true;
+    m_inTransaction = false;
+    if (m_lost || !m_conn)
+        return true; // the server dropped it with the connection
+    ++m_generation;
+    return Simple("ROLLBACK", error);
+}
+
+void PgConnection::SetLockTimeout(int milliseconds)
+{
+    m_lockTimeout = milliseconds < 0 ? 0 : milliseconds;
+    if (!m_conn || m_lost)
+        return;
+    QString ignored;
+    // In a transaction the setting must outlive it: SET, not SET LOCAL.
+    Simple(QStringLiteral("SET lock_timeout = %1").arg(m_lockTimeout).toUtf8().constData(), &ignored);
+}
+
+// ---------------------------------------------------------------------------
+// The server made ready
+
+bool PgConnection::IsPrepared(QString* error)
+{
+    PgResult r;
+    if (!Run(QStringLiteral("SELECT obj_description(to_regprocedure('tervik_like(text,text,text)'), 'pg_proc'), "
+                            "to_regtype('citext') IS NOT NULL"),
+             {}, Kind::Read, &r, error))
+        return false;
+    error->clear();
+    return r.Rows() == 1 && r.Value(0, 0).toString() == QLatin1String(kLayerVersion) &&
+           r.Value(0, 1).toLongLong() == 1;
+}
+
+bool PgConnection::Prepare(QString* error)
+{
+    if (!EnsureConnected(error))
+        return false;
+    if (m_readOnly) {
+        *error = QStringLiteral("The database is open read-only.");
+        return false;
+    }
+    const QString script = QString::fromUtf8(kPrepareScript) +
+                           QStringLiteral("COMMENT ON FUNCTION tervik_like(text, text, text) IS '%1';\n")
+                               .arg(QLatin1String(kLayerVersion));
+    // One transaction (the script's statements in one message are one), or a
+    // savepoint inside the caller's.
+    if (!RunScript(script, error)) {
+        *error = QStringLiteral("Cannot make the database ready for the program: %1").arg(*error);
+        return false;
+    }
+    PgResult r;
+    if (!Run(QStringLiteral("SELECT lower('ЁЖZ' COLLATE \"default\") = 'ёжz', 'ЁЖ'::citext = 'ёж'::citext"), {},
+             Kind::Read, &r, error))
+        return false;
+    if (r.Value(0, 0).toLongLong() != 1 || r.Value(0, 1).toLongLong() != 1) {
+        *error = QStringLiteral("The database's character type does not fold the case of Cyrillic letters; "
+                                "make the database with a UTF-8 locale (LC_CTYPE C.UTF-8 or ru_RU.UTF-8).");
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Schema
+
+bool PgConnection::DeclaredType(const CDaoFieldInfo& f, QString* declared, QString* comment, QString* error)
+{
+    const long size = f.size > 0 ? f.size : 255;
+    if (f.attributes & dbAutoIncrField) {
+        if (f.type != dbLong && f.type != dbInteger && f.type != dbByte) {
+            *error = QStringLiteral("Only a whole-number field can be auto-increment: %1").arg(f.name);
+            return false;
+        }
+        *declared = QStringLiteral("bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+        *comment = QStringLiteral("tervik:%1:4").arg(f.type);
+        return true;
+    }
+    long stored = f.size;
+    switch (f.type) {
+    case dbBoolean: *declared = QStringLiteral("bigint"); stored = 1; break;
+    case dbByte: *declared = QStringLiteral("bigint"); stored = 1; break;
+    case dbInteger: *declared = QStringLiteral("bigint"); stored = 2; break;
+    case dbLong: *declared = QStringLiteral("bigint"); stored = 4; break;
+    case dbCurrency: *declared = QStringLiteral("double precision"); stored = 8; break;
+    case dbSingle: *declared = QStringLiteral("double precision"); stored = 4; break;
+    case dbDouble: *declared = QStringLiteral("double precision"); stored = 8; break;
+    case dbDate: *declared = QStringLiteral("double precision"); stored = 8; break;
+    case dbBinary: *declared = QStringLiteral("bytea"); stored = size; break;
+    case dbLongBinary: *declared = QStringLiteral("bytea"); stored = 0; break;
+    case dbText: *declared = QStringLiteral("citext COLLATE \"C\""); stored = size; break;
+    case dbMemo: *declared = QStringLiteral("citext COLLATE \"C\""); stored = 0; break;
+    default:
+        *error = QStringLiteral("Unknown field type %1 of field %2").arg(f.type).arg(f.name);
+        return false;
+    }
+    *comment = QStringLiteral("tervik:%1:%2").arg(f.type).arg(stored);
+    return true;
+}
+
+namespace {
+
+// The type code of a column that the layer did not make.
+void TypeFromServer(const QString& type, CDaoFieldInfo* f)
+{
+    const QString t = type.toLower();
+    struct Known { const char* name; int type; long size; };
+    static const Known known[] = {
+        {"bigint", dbLong, 4},  {"integer", dbLong, 4},        {"smallint", dbInteger, 2},
+        {"boolean", dbBoolean, 1}, {"real", dbSingle, 4},      {"double precision", dbDouble, 8},
+        {"numeric", dbDouble, 8},  {"bytea", dbLongBinary, 0}, {"text", dbMemo, 0},
+        {"citext", dbMemo, 0},     {"date", dbDate, 8},
+    };
+    for (const Known& k : known) {
+        if (t == QLatin1String(k.name)) {
+            f->type = k.type;
+            f->size = k.size;
+            return;
+        }
+    }
+    static const QRegularExpression sized(QStringLiteral("^(character varying|character|varchar)\\((\\d+)\\)$"));
+    const auto m = sized.match(t);
+    if (m.hasMatch()) {
+        f->type = dbText;
+        f->size = m.captured(2).toLong();
+        return;
+    }
+    f->type = t.startsWith(QLatin1String("timestamp")) ? dbDate : dbMemo;
+    f->size = t.startsWith(QLatin1String("timestamp")) ? 8 : 0;
+}
+
+} // namespace
+
+bool PgConnection::LoadSchema(PgSchema* schema, QString* error)
+{
+    PgResult r;
+    if (!Run(QStringLiteral(
+                 "SELECT c.oid, c.relname, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), "
+                 "a.attidentity, col_description(c.oid, a.attnum) "
+                 "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                 "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                 "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() "
+                 "ORDER BY c.oid, a.attnum"),
+             {}, Kind::Read, &r, error))
+        return false;
+    schema->tables.clear();
+    for (int row = 0; row < r.Rows(); ++row) {
+        const unsigned id = unsigned(r.Value(row, 0).toLongLong());
+        if (schema->tables.isEmpty() || schema->tables.last().id != id) {
+            PgSchema::Table t;
+            t.id = id;
+            t.name = r.Value(row, 1).toString();
+            schema->tables.append(t);
+        }
+        PgSchema::Table& t = schema->tables.last();
+        const int number = int(r.Value(row, 2).toLongLong());
+        const QString column = r.Value(row, 3).toString();
+        const QString identity = r.Value(row, 5).toString();
+        t.columnByNumber.insert(number, column);
+        if (column == QLatin1String("_rowid_") && !identity.isEmpty()) {
+            t.hiddenKeyNumber = number;
+            if (t.rowKey.isEmpty())
+                t.rowKey = column;
+            continue;
+        }
+        CDaoFieldInfo f;
+        f.name = column;
+        f.ordinal = int(t.fields.size());
+        const QString comment = r.Value(row, 6).toString();
+        const QStringList parts = comment.split(u':');
+        if (parts.size() == 3 && parts[0] == QLatin1String("tervik")) {
+            f.type = parts[1].toInt();
+            f.size = parts[2].toLong();
+        } else {
+            TypeFromServer(r.Value(row, 4).toString(), &f);
+        }
+        f.attributes = 0;
+        if (f.type == dbText || f.type == dbMemo)
+            f.attributes |= dbUpdatableField;
+        if (!identity.isEmpty()) {
+            f.attributes |= dbAutoIncrField;
+            t.rowKey = column; // the auto-increment field is the key
+        }
+        t.fields.append(f);
+    }
+    return true;
+}

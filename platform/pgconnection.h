@@ -1,0 +1,160 @@
+#pragma once
+// The database layer's second backend: a database on a PostgreSQL server,
+// through libpq. For this layer's own use (platform/database.h is what callers
+// use); this file says how the server keeps the layer's promises.
+//
+// - Names: a connection name is a libpq URI or connection string. A name that
+//   holds a password is refused. The connection sets client_encoding UTF8 and
+//   (unless the name names one) application_name "tervik" and a connect timeout
+//   of 10 seconds; sslmode stays libpq's "prefer" (TLS when the server offers
+//   it) unless the name sets another.
+// - Schema: the tables of the connection's current schema (normally "public")
+//   in the order of their server ids (creation order); fields from the catalog.
+//   Each column made by the layer carries a comment "tervik:<type>:<size>" with
+//   the engine's type code and size, so that the codes read back exactly. Types:
+//   whole numbers (boolean, byte, integer, long) are bigint, currency, single,
+//   double and date are double precision (dates stay date numbers), binary and
+//   long binary bytea, text and memo citext with the "C" collation.
+// - Row keys: an auto-increment field is a bigint identity column (BY DEFAULT,
+//   so that copies keep their keys) and the table's primary key; a statement
+//   trigger moves its sequence past keys inserted explicitly, so that a key is
+//   never given twice. A table without one gets a hidden identity column
+//   "_rowid_" that the layer never shows (not in GetFields, not among a
+//   recordset's fields, "SELECT *" included). Row identity never uses ctid.
+// - Text: citext columns compare, group and sort without regard to case (both
+//   sides lower-cased by the database's character type), and the "C" collation
+//   orders the folded text by code point: the order of the local files'
+//   collation ("ё" after "я"). LIKE becomes the layer's function
+//   tervik_like(text, pattern [, escape]), which turns the desktop engine's
+//   pattern into a regular expression (made by PrepareServer).
+// - Query text: callers' "?" become $1, $2 ...; names in brackets, and words and
+//   quoted names that name a table or field in another case, become the stored
+//   name, quoted (the server folds unquoted names to lower case); one statement
+//   only. Values travel as bound parameters of unspecified type (the server
+//   takes the type from where the value is used), blobs as bytea.
+// - Transactions: BeginImmediate is BEGIN plus a transaction-level advisory
+//   lock of the database, so writers take turns as on a local file; a write
+//   statement outside a transaction takes the same lock for its own
+//   transaction. lock_timeout is the busy timeout: a second writer waits that
+//   long, then fails with "database is locked". Inside a transaction each
+//   statement runs in a savepoint, so that a failed statement leaves the
+//   transaction open with what it wrote before, as on a local file.
+// - A lost connection: the operation fails with a readable message. A
+//   transaction that was open is gone (the server rolled it back): everything
+//   fails until the caller rolls it back. Outside a transaction the next
+//   operation connects again.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include "platform/dbtypes.h"
+
+struct pg_conn;
+struct pg_result;
+
+// A server's result, owned.
+class PgResult {
+public:
+    PgResult() = default;
+    explicit PgResult(pg_result* r) : m_r(r) {}
+    ~PgResult();
+    PgResult(PgResult&& other) noexcept : m_r(other.m_r) { other.m_r = nullptr; }
+    PgResult& operator=(PgResult&& other) noexcept;
+    PgResult(const PgResult&) = delete;
+    PgResult& operator=(const PgResult&) = delete;
+
+    bool IsNull() const { return m_r == nullptr; }
+    pg_result* Raw() const { return m_r; }
+    int Rows() const;
+    int Columns() const;
+    QString ColumnName(int column) const;
+    // The table (server id) and column number a result column comes from; 0 when
+    // it is computed.
+    unsigned ColumnTable(int column) const;
+    int ColumnNumber(int column) const;
+    // A value in its stored form: null, qlonglong, double, QString or QByteArray.
+    QVariant Value(int row, int column) const;
+    qint64 Bytes(int row, int column) const;
+    qint64 RowsAffected() const;
+
+private:
+    pg_result* m_r = nullptr;
+};
+
+// The schema as the server's catalog holds it.
+struct PgSchema {
+    struct Table {
+        QString name;
+        unsigned id = 0;
+        QList<CDaoFieldInfo> fields;     // without the hidden row key
+        QString rowKey;                  // the row key column; empty when none
+        QHash<int, QString> columnByNumber; // every column, the hidden one included
+        int hiddenKeyNumber = -1;        // the hidden key column's number
+    };
+    QList<Table> tables; // in creation order
+};
+
+class PgConnection {
+public:
+    // What a statement does, for the write lock it needs. Fetch: a read of the
+    // layer's own (a record by its key, a cursor's next rows) that does not
+    // count as a statement run (Generation).
+    enum class Kind { Read, Write, Schema, Fetch };
+
+    PgConnection() = default;
+    ~PgConnection();
+    PgConnection(const PgConnection&) = delete;
+    PgConnection& operator=(const PgConnection&) = delete;
+
+    static bool IsServerName(const QString& name);
+    // Whether a new table or field name fits the server's names: at most 63
+    // bytes of UTF-8 (a longer one would be cut short without a word), and not
+    // the hidden key's "_rowid_".
+    static bool NameFits(const QString& name, QString* why);
+    // Connects; false with a description when the name holds a password or the
+    // server cannot be reached.
+    bool Connect(const QString& name, bool readOnly, QString* error);
+
+    // Runs one statement of server text with $n parameters. Rows go to *result
+    // when given.
+    bool Run(const QString& sql, const QVariantList& params, Kind kind, PgResult* result, QString* error);
+    // Runs statements of the layer's own text (no values) as they stand.
+    bool RunScript(const QString& sql, QString* error);
+
+    bool Begin(QString* error);
+    bool Commit(QString* error);
+    bool Rollback(QString* error);
+    bool InTransaction() const { return m_inTransaction; }
+    void SetLockTimeout(int milliseconds);
+
+    // Makes the extension and functions the layer needs (idempotent).
+    bool Prepare(QString* error);
+    // Whether they are there and the database folds Cyrillic case.
+    bool IsPrepared(QString* error);
+
+    bool LoadSchema(PgSchema* schema, QString* error);
+    // The declared type of a new column and the comment that keeps its type code.
+    static bool DeclaredType(const CDaoFieldInfo& field, QString* declared, QString* comment, QString* error);
+
+    // Counts the statements run, so that a recordset knows whether anything may
+    // have changed since its query (the server cannot tell cheaply whether
+    // another workstation committed).
+    qint64 Generation() const { return m_generation; }
+    QString NewCursorName() { return QStringLiteral("tervik_cursor_%1").arg(++m_cursors); }
+
+private:
+    bool EnsureConnected(QString* error);
+    bool Simple(const char* sql, QString* error);
+    QString ServerError(pg_result* r) const;
+    bool CheckLost(QString* error);
+
+    pg_conn* m_conn = nullptr;
+    bool m_readOnly = false;
+    bool m_inTransaction = false;
+    bool m_lost = false;
+    int m_lockTimeout = 5000;
+    qint64 m_generation = 0;
+    int m_cursors = 0;
+};
