@@ -72,7 +72,7 @@ void CNewDlgPathsModel::Open()
         }
     }
     networkConnection = g_dataFolders.networkDbConnection;
-    initialFolders.append(networkConnection);
+    initialConnection = networkConnection;
     CSettingsStore store;
     changeRestFolders = store.GetNumber(kChangeRestFolders) == 1;
     ShowSet(g_dataFolders.sourceType == kNetworkSet ? kNetworkSet : kLocalSet);
@@ -177,7 +177,7 @@ void CNewDlgPathsModel::Accept(const QString& workspaceEditText)
         ShowSet(kLocalSet);
     }
     SaveSettings();
-    if (networkConnection.trimmed() != initialFolders.value(2 * kDataFolderRoleCount)) {
+    if (networkConnection.trimmed() != initialConnection.trimmed()) {
         changed = 1;
         return;
     }

@@ -83,6 +83,8 @@ public:
     // The network set's database server as the dialog holds it (a PostgreSQL
     // connection; empty: the set keeps its databases as files in its folders).
     QString networkConnection;
+    // The server as it was at opening.
+    QString initialConnection;
     // Why OK cannot store the connection (not a server name, a password in it),
     // or empty; OK is refused while this is not empty.
     QString ConnectionProblem() const;

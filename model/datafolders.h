@@ -65,7 +65,8 @@ public:
 
     // The server database of one of the program's database files on a connection:
     // the connection with the search path set to the file's schema (its name
-    // without ".mdb", lower case). Empty when the connection is empty.
+    // without ".mdb", lower case), then "public" (where the layer keeps its own
+    // functions). Empty when the connection is empty.
     static QString ServerDatabaseName(const QString& connection, const QString& fileName);
     // The schema that holds a database file's tables on the server ("tables" for
     // "tables.mdb"); empty for a name that is not a database file of the program.

@@ -81,10 +81,31 @@ QString WithSchemaOf(const QString& server, const QString& otherSide)
     return named.isEmpty() ? server : named;
 }
 
+// The server database as named without a search path of ours.
+QString WithoutSearchPath(const QString& name)
+{
+    QString plain = name;
+    for (const char* suffix : {"?options=-csearch_path%3D", "&options=-csearch_path%3D", " options='-csearch_path="}) {
+        const qsizetype at = plain.indexOf(QLatin1String(suffix));
+        if (at >= 0)
+            plain.truncate(at);
+    }
+    return plain;
+}
+
 // Makes the schema that a server name's search path names, so that the tables
-// made through it have their place.
+// made through it have their place; the layer's own functions are made first in
+// the server database's "public" schema, which every search path of ours ends
+// with.
 bool MakeSchema(const QString& name, QString* error)
 {
+    {
+        CDaoDatabase plain;
+        if (!plain.Open(WithoutSearchPath(name)) || !plain.PrepareServer()) {
+            *error = plain.LastError();
+            return false;
+        }
+    }
     const qsizetype at = name.indexOf(QLatin1String("search_path"), 0, Qt::CaseInsensitive);
     if (at < 0)
         return true;
@@ -147,12 +168,10 @@ bool CopyTable(CDaoDatabase& from, CDaoDatabase& to, const QString& table, QStri
         return false;
     }
     QStringList columns;
-    QString counter;
-    for (const CDaoFieldInfo& field : fields) {
+    // Keys are copied as they are; the counter of an auto-increment field goes on
+    // after the highest key on either backend.
+    for (const CDaoFieldInfo& field : fields)
         columns << CDaoDatabase::QuoteIdentifier(field.name);
-        if (field.attributes & dbAutoIncrField)
-            counter = field.name;
-    }
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(to.QuotedTable(table), columns.join(QLatin1Char(',')),
                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
@@ -181,19 +200,6 @@ bool CopyTable(CDaoDatabase& from, CDaoDatabase& to, const QString& table, QStri
     if (!rows.LastError().isEmpty()) {
         *error = QStringLiteral("%1: %2").arg(table, rows.LastError());
         return false;
-    }
-    // The server's counter does not move for keys given with the rows: it goes on
-    // after the highest key copied. (A file's counter follows the keys by itself.)
-    if (to.IsServer() && !counter.isEmpty()) {
-        const QString quoted = to.QuotedTable(table);
-        const QString column = CDaoDatabase::QuoteIdentifier(counter);
-        if (!to.Execute(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), "
-                                       "COALESCE((SELECT max(%1) FROM %2), 0) + 1, false)")
-                            .arg(column, quoted),
-                        {quoted, counter})) {
-            *error = QStringLiteral("%1: %2").arg(table, to.LastError());
-            return false;
-        }
     }
     return true;
 }
