@@ -385,12 +385,16 @@ int Register(const QStringList& args)
     if (!handler)
         return Usage();
 
+    // A server database is taken as named; whether it opens, the command finds.
     const QFileInfo file(db);
-    if (!file.isFile() || !file.isReadable()) {
+    if (CDaoDatabase::IsServerName(db)) {
+        SetRegisterDbPath(db);
+    } else if (!file.isFile() || !file.isReadable()) {
         ToolErr(QStringLiteral("tervik-tool: cannot read the register file \"%1\"\n").arg(db));
         return 1;
+    } else {
+        SetRegisterDbPath(file.absoluteFilePath());
     }
-    SetRegisterDbPath(file.absoluteFilePath());
     g_registerOwner = owner;
     PrintMessages();
     return handler(args.mid(i + 1));

@@ -63,7 +63,10 @@ QString Dump(const QString& name)
             out += QStringLiteral(" %1/%2/%3").arg(f.name).arg(f.type).arg(f.attributes & dbAutoIncrField);
         out += QLatin1Char('\n');
         CDaoRecordset rs(&db);
-        if (!rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(db.QuotedTable(table))))
+        QStringList order;
+        for (const CDaoFieldInfo& f : fields)
+            order << CDaoDatabase::QuoteIdentifier(f.name);
+        if (!rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(db.QuotedTable(table), order.join(u','))))
             return out + rs.LastError();
         for (; !rs.IsEOF(); rs.MoveNext()) {
             for (int i = 0; i < rs.GetFieldCount(); ++i) {
