@@ -274,6 +274,12 @@ bool CDaoDatabase::Run(const QString& sql, const QVariantList& params, QString* 
                            &result, error))
             return false;
         m_rowsAffected = int(result.RowsAffected());
+        // Rows inserted with keys of their own move the numbering on.
+        QStringList columns;
+        const QString table = InsertedTable(sql, &columns);
+        const QString key = m_schema.rowKey.value(table);
+        if (!key.isEmpty() && key != QLatin1String("_rowid_") && columns.contains(key))
+            return m_server->FollowKey(table, key, error);
         return true;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -813,10 +819,6 @@ bool CDaoDatabase::CreateServerTable(const QString& name, const QList<CDaoFieldI
         columns.prepend(QStringLiteral("\"_rowid_\" bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
     QString script = QStringLiteral("CREATE TABLE %1 (%2);\n").arg(QuoteIdentifier(name), columns.join(QStringLiteral(", ")));
     script += comments.join(QString());
-    if (autoIncrement)
-        script += QStringLiteral("CREATE TRIGGER tervik_key_follows AFTER INSERT ON %1 "
-                                 "FOR EACH STATEMENT EXECUTE FUNCTION tervik_key_follows();\n")
-                      .arg(QuoteIdentifier(name));
     m_schema.version = -1;
     return m_server->RunScript(script, error);
 }

@@ -494,3 +494,19 @@ SqlStatementKind StatementKind(const QString& sql)
     }
     return SqlStatementKind::Other;
 }
+
+QString InsertedTable(const QString& sql, QStringList* columns)
+{
+    columns->clear();
+    const auto tokens = TokenizeSql(sql);
+    if (tokens.size() < 4 || !IsWord(sql, tokens[0], QLatin1StringView("INSERT")) ||
+        !IsWord(sql, tokens[1], QLatin1StringView("INTO")) || !IsNameToken(tokens[2]))
+        return QString();
+    if (IsPunct(sql, &tokens[3], u'(')) {
+        for (size_t k = 4; k < tokens.size() && !IsPunct(sql, &tokens[k], u')'); ++k) {
+            if (IsNameToken(tokens[k]))
+                columns->append(TokenName(sql, tokens[k]));
+        }
+    }
+    return TokenName(sql, tokens[2]);
+}

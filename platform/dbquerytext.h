@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // What the rewriting needs to know of a database's schema.
 struct DbSchemaNames {
@@ -48,6 +49,10 @@ QString ServerQueryText(const QString& sql, const DbSchemaNames& names, int* par
 // Whether the result columns of a SELECT call an aggregate function (count,
 // max, ...): its rows are no table's rows.
 bool HasAggregate(const QString& sql);
+
+// The table of "INSERT INTO table (columns) ..." and the columns it names;
+// empty for any other statement.
+QString InsertedTable(const QString& sql, QStringList* columns);
 
 // What a statement does, from its first words: reads rows only (a SELECT, WITH
 // or VALUES that names no INSERT, UPDATE, DELETE, INTO or a schema change),

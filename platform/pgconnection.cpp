@@ -9,12 +9,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/database.h"
 #include "platform/dbvalues.h"
 
 namespace {
 
 // The advisory lock that writers take in turn; its space is per database.
-constexpr const char* kBeginWrite = "BEGIN; SELECT pg_advisory_xact_lock(7310034317406089547)";
+#define TERVIK_WRITE_LOCK "SELECT pg_advisory_xact_lock(7310034317406089547)"
+constexpr const char* kWriteLock = TERVIK_WRITE_LOCK;
+constexpr const char* kBeginWrite = "BEGIN; " TERVIK_WRITE_LOCK;
 
 // The layer's server functions; the comment on tervik_like names their version.
 constexpr const char* kLayerVersion = "tervik layer 1";
@@ -118,26 +121,6 @@ $f$ SELECT lower(t COLLATE "default") ~ tervik_like_regex(lower(pattern COLLATE 
 CREATE OR REPLACE FUNCTION tervik_like(t text, pattern text, esc text) RETURNS boolean
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $f$ SELECT lower(t COLLATE "default") ~ tervik_like_regex(lower(pattern COLLATE "default"), lower(esc COLLATE "default")) $f$;
-CREATE OR REPLACE FUNCTION tervik_key_follows() RETURNS trigger
-LANGUAGE plpgsql AS $f$
-DECLARE
-  key name;
-  seq text;
-  top bigint;
-BEGIN
-  SELECT attname INTO key FROM pg_attribute
-   WHERE attrelid = TG_RELID AND attidentity = 'd' AND attnum > 0 AND NOT attisdropped;
-  IF key IS NULL THEN
-    RETURN NULL;
-  END IF;
-  seq := pg_get_serial_sequence(TG_RELID::regclass::text, key);
-  EXECUTE format('SELECT max(%I) FROM %s', key, TG_RELID::regclass) INTO top;
-  IF seq IS NOT NULL AND top IS NOT NULL AND top > coalesce(pg_sequence_last_value(seq::regclass), 0) THEN
-    PERFORM setval(seq::regclass, top);
-  END IF;
-  RETURN NULL;
-END
-$f$;
 )SQL";
 
 } // namespace
@@ -400,7 +383,7 @@ bool PgConnection::Simple(const char* sql, QString* error)
 // Statements
 
 bool PgConnection::Run(const QString& sql, const QVariantList& params, Kind kind, PgResult* result,
-                       QString* error)
+                       QString* error, const RowSink* rows)
 {
     if (!EnsureConnected(error))
         return false;
@@ -459,6 +442,13 @@ bool PgConnection::Run(const QString& sql, const QVariantList& params, Kind kind
     // ending the transaction.
     const bool inTransaction = m_inTransaction;
     const bool ownTransaction = !inTransaction && kind == Kind::Write;
+    if ((inTransaction || ownTransaction) && !rows) {
+        // The statement and what surrounds it in one message to the server.
+        if (kind != Kind::Fetch)
+            ++m_generation;
+        return RunWrapped(sql.toUtf8(), n, types.data(), values.data(), lengths.data(), formats.data(),
+                          ownTransaction, result, error);
+    }
     if (inTransaction && !Simple("SAVEPOINT tervik_statement", error))
         return false;
     if (ownTransaction && !Simple(kBeginWrite, error)) {
@@ -470,9 +460,25 @@ bool PgConnection::Run(const QString& sql, const QVariantList& params, Kind kind
     if (kind != Kind::Fetch)
         ++m_generation;
     const QByteArray text = sql.toUtf8();
-    PgResult r(PQexecParams(m_conn, text.constData(), n, n ? types.data() : nullptr,
-                            n ? values.data() : nullptr, n ? lengths.data() : nullptr,
-                            n ? formats.data() : nullptr, 0));
+    PgResult r;
+    if (!rows) {
+        r = PgResult(PQexecParams(m_conn, text.constData(), n, n ? types.data() : nullptr,
+                                  n ? values.data() : nullptr, n ? lengths.data() : nullptr,
+                                  n ? formats.data() : nullptr, 0));
+    } else if (PQsendQueryParams(m_conn, text.constData(), n, n ? types.data() : nullptr,
+                                 n ? values.data() : nullptr, n ? lengths.data() : nullptr,
+                                 n ? formats.data() : nullptr, 0) == 1) {
+        // Row by row: the rows go to the caller as they come, and only the
+        // last, empty result (which still describes the columns) is kept.
+        PQsetSingleRowMode(m_conn);
+        while (pg_result* next = PQgetResult(m_conn)) {
+            PgResult part(next);
+            if (PQresultStatus(next) == PGRES_SINGLE_TUPLE)
+                (*rows)(part);
+            else if (r.IsNull() || PQresultStatus(next) != PGRES_TUPLES_OK)
+                r = std::move(part);
+        }
+    }
     pg_result* raw = r.Raw();
     const ExecStatusType status = PQresultStatus(raw);
     bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
@@ -499,6 +505,83 @@ bool PgConnection::Run(const QString& sql, const QVariantList& params, Kind kind
     if (ok && result)
         *result = std::move(r);
     return ok;
+}
+
+bool PgConnection::RunWrapped(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
+                              const int* lengths, const int* formats, bool ownTransaction, PgResult* result,
+                              QString* error)
+{
+    // Inside the caller's transaction: SAVEPOINT, the statement, RELEASE. A
+    // write on its own: BEGIN, the writers' lock, the statement, COMMIT.
+    std::vector<QByteArray> steps;
+    if (ownTransaction)
+        steps = {"BEGIN", kWriteLock, sql, "COMMIT"};
+    else
+        steps = {"SAVEPOINT tervik_statement", sql, "RELEASE SAVEPOINT tervik_statement"};
+    const size_t statement = ownTransaction ? 2 : 1;
+    bool sent = PQenterPipelineMode(m_conn) == 1;
+    for (size_t i = 0; sent && i < steps.size(); ++i) {
+        if (i == statement)
+            sent = PQsendQueryParams(m_conn, sql.constData(), n, n ? types : nullptr, n ? values : nullptr,
+                                     n ? lengths : nullptr, n ? formats : nullptr, 0) == 1;
+        else
+            sent = PQsendQueryParams(m_conn, steps[i].constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    }
+    sent = sent && PQpipelineSync(m_conn) == 1;
+    std::vector<PgResult> results;
+    if (sent) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            PgResult first;
+            while (pg_result* r = PQgetResult(m_conn)) {
+                if (first.IsNull())
+                    first = PgResult(r);
+                else
+                    PQclear(r);
+            }
+            results.push_back(std::move(first));
+        }
+        PgResult sync(PQgetResult(m_conn)); // the end of the message
+    }
+    PQexitPipelineMode(m_conn);
+    // The first step that failed, if any.
+    size_t failed = steps.size();
+    for (size_t i = 0; i < results.size() && failed == steps.size(); ++i) {
+        const ExecStatusType status = PQresultStatus(results[i].Raw());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failed = i;
+    }
+    if (!sent || results.size() != steps.size()) {
+        if (!CheckLost(error))
+            *error = ServerError(nullptr);
+        return false;
+    }
+    if (failed == steps.size()) {
+        if (result)
+            *result = std::move(results[statement]);
+        return true;
+    }
+    if (!CheckLost(error))
+        *error = ServerError(results[failed].Raw());
+    if (m_lost)
+        return false;
+    QString ignored;
+    if (ownTransaction)
+        Simple("ROLLBACK", &ignored);
+    else if (failed > 0)
+        Simple("ROLLBACK TO SAVEPOINT tervik_statement; RELEASE SAVEPOINT tervik_statement", &ignored);
+    return false;
+}
+
+bool PgConnection::FollowKey(const QString& table, const QString& key, QString* error)
+{
+    const QString quotedTable = CDaoDatabase::QuoteIdentifier(table);
+    const QString quotedKey = CDaoDatabase::QuoteIdentifier(key);
+    return Run(QStringLiteral("SELECT setval(s.seq, m.top) FROM "
+                              "(SELECT pg_get_serial_sequence($1, $2)::regclass AS seq) s, "
+                              "(SELECT max(%1) AS top FROM %2) m "
+                              "WHERE m.top > coalesce(pg_sequence_last_value(s.seq), 0)")
+                   .arg(quotedKey, quotedTable),
+               {quotedTable, key}, Kind::Fetch, nullptr, error);
 }
 
 bool PgConnection::RunScript(const QString& sql, QString* error)

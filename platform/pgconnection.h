@@ -16,9 +16,10 @@
 //   double and date are double precision (dates stay date numbers), binary and
 //   long binary bytea, text and memo citext with the "C" collation.
 // - Row keys: an auto-increment field is a bigint identity column (BY DEFAULT,
-//   so that copies keep their keys) and the table's primary key; a statement
-//   trigger moves its sequence past keys inserted explicitly, so that a key is
-//   never given twice. A table without one gets a hidden identity column
+//   so that copies keep their keys) and the table's primary key; after an
+//   INSERT through the layer that names the key, its sequence moves past the
+//   highest key, so that a key is never given twice (rows inserted past the
+//   layer, by psql say, must do the same: SELECT setval(...)). A table without one gets a hidden identity column
 //   "_rowid_" that the layer never shows (not in GetFields, not among a
 //   recordset's fields, "SELECT *" included). Row identity never uses ctid.
 // - Text: citext columns compare, group and sort without regard to case (both
@@ -48,6 +49,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+
+#include <functional>
 
 #include "platform/dbtypes.h"
 
@@ -118,10 +121,18 @@ public:
     bool Connect(const QString& name, bool readOnly, QString* error);
 
     // Runs one statement of server text with $n parameters. Rows go to *result
-    // when given.
-    bool Run(const QString& sql, const QVariantList& params, Kind kind, PgResult* result, QString* error);
+    // when given; with rows given, each row goes to it as a result of one row
+    // as it comes (memory for one row at a time), and *result gets the empty
+    // last one, which describes the columns.
+    using RowSink = std::function<void(const PgResult& row)>;
+    bool Run(const QString& sql, const QVariantList& params, Kind kind, PgResult* result, QString* error,
+             const RowSink* rows = nullptr);
     // Runs statements of the layer's own text (no values) as they stand.
     bool RunScript(const QString& sql, QString* error);
+
+    // After rows were inserted with keys of their own: the auto-increment key's
+    // sequence moves past the highest key, so that it never gives one twice.
+    bool FollowKey(const QString& table, const QString& key, QString* error);
 
     bool Begin(QString* error);
     bool Commit(QString* error);
@@ -149,6 +160,9 @@ private:
     bool Simple(const char* sql, QString* error);
     QString ServerError(pg_result* r) const;
     bool CheckLost(QString* error);
+    bool RunWrapped(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
+                    const int* lengths, const int* formats, bool ownTransaction, PgResult* result,
+                    QString* error);
 
     pg_conn* m_conn = nullptr;
     bool m_readOnly = false;

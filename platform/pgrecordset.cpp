@@ -2,6 +2,8 @@
 // (platform/recordset.h), its statements run through the server connection.
 #include "platform/recordset.h"
 
+#include <algorithm>
+
 #include "platform/database.h"
 #include "platform/dbquerytext.h"
 #include "platform/pgconnection.h"
@@ -11,9 +13,11 @@ namespace {
 
 // Rows a forward-only recordset asks the server for at a time.
 constexpr int kServerBatchRows = 500;
-// Values kept by an updatable recordset's query, as on a local file.
-constexpr int kServerKeptValueBytes = 4096;
+// Values kept by an updatable recordset's query: up to this bound in all (no
+// bound for one value: the server has sent it already).
 constexpr qint64 kServerKeptTotalBytes = 64 * 1024 * 1024;
+// Records read from the table at a time when they were not kept.
+constexpr int kServerWindowRows = 100;
 
 const QString kServerNotSelect = QStringLiteral("Only a SELECT query can open a recordset.");
 
@@ -92,57 +96,68 @@ bool CDaoRecordset::RunServerQuery(QString* error)
         if (!key.isEmpty())
             sql.insert(insertAt, QStringLiteral(", ") + CDaoDatabase::QuoteIdentifier(key));
     }
+    // The rows stream in one at a time: the keys and, up to a bound of memory,
+    // the values of an updatable recordset; every value of a read-only one.
+    const int keyColumns = key.isEmpty() ? 0 : 1;
+    const unsigned tableId = schema->tableId.value(table);
+    const QHash<int, QString> tableColumns = schema->columns.value(tableId);
+    bool described = false;
+    bool updatable = false;
+    int columns = 0;
+    QStringList origins;
+    auto describe = [&](const PgResult& r) {
+        described = true;
+        columns = r.Columns() - keyColumns;
+        if (columns <= 0)
+            return;
+        ServerColumns(r, columns);
+        // Updatable when every shown column comes straight from that table.
+        updatable = keyColumns > 0;
+        for (int i : std::as_const(m_shown)) {
+            if (r.ColumnTable(i) != tableId || !tableColumns.contains(r.ColumnNumber(i))) {
+                updatable = false;
+                break;
+            }
+            origins.append(tableColumns.value(r.ColumnNumber(i)));
+        }
+    };
+    qint64 kept = 0;
+    const PgConnection::RowSink sink = [&](const PgResult& row) {
+        if (!described)
+            describe(row);
+        if (columns <= 0)
+            return;
+        QVariantList values;
+        const bool keep = !updatable || kept <= kServerKeptTotalBytes;
+        if (keep) {
+            values.reserve(m_shown.size());
+            kept += qint64(m_shown.size()) * qint64(sizeof(QVariant));
+            for (int i : std::as_const(m_shown)) {
+                kept += 2 * row.Bytes(0, i);
+                values.append(row.Value(0, i));
+            }
+        }
+        if (updatable)
+            m_keys.append(row.Value(0, columns).toLongLong());
+        m_rows.append(values);
+    };
     PgResult result;
-    if (!server->Run(sql, m_params, PgConnection::Kind::Read, &result, error))
+    if (!server->Run(sql, m_params, PgConnection::Kind::Read, &result, error, &sink)) {
+        m_rows.clear();
+        m_keys.clear();
         return false;
-    const int columns = result.Columns() - (key.isEmpty() ? 0 : 1);
+    }
+    if (!described)
+        describe(result);
     if (columns <= 0) {
         *error = kServerNotSelect;
         return false;
     }
-    ServerColumns(result, columns);
-
-    // Updatable when every shown column comes straight from that table.
-    bool updatable = !key.isEmpty();
-    QStringList origins;
-    const unsigned tableId = schema->tableId.value(table);
-    const QHash<int, QString> tableColumns = schema->columns.value(tableId);
-    for (int i : std::as_const(m_shown)) {
-        if (!updatable)
-            break;
-        if (result.ColumnTable(i) != tableId || !tableColumns.contains(result.ColumnNumber(i)))
-            updatable = false;
-        else
-            origins.append(tableColumns.value(result.ColumnNumber(i)));
-    }
-    const int rows = result.Rows();
     if (updatable) {
-        const int keyColumn = columns;
-        m_keys.reserve(rows);
-        qint64 kept = 0;
-        bool keeping = true;
-        for (int row = 0; row < rows; ++row) {
-            m_keys.append(result.Value(row, keyColumn).toLongLong());
-            if (!keeping)
-                continue;
-            QVariantList values;
-            values.reserve(m_shown.size());
-            qint64 bytes = qint64(m_shown.size()) * qint64(sizeof(QVariant));
-            for (int i : std::as_const(m_shown)) {
-                const qint64 size = result.Bytes(row, i);
-                if (size > kServerKeptValueBytes) {
-                    values.clear();
-                    break;
-                }
-                bytes += 2 * size;
-                values.append(result.Value(row, i));
-            }
-            m_rows.append(values);
-            kept += bytes;
-            keeping = kept <= kServerKeptTotalBytes;
-        }
         m_updatable = true;
         m_keptValid = !server->InTransaction();
+        if (!m_keptValid)
+            m_rows.clear();
         m_keptChanges = server->Generation();
         m_table = table;
         m_keyColumn = key;
@@ -152,15 +167,6 @@ bool CDaoRecordset::RunServerQuery(QString* error)
                 m_keyField = int(m_originColumns.indexOf(f.name));
                 break;
             }
-        }
-    } else {
-        m_rows.reserve(rows);
-        for (int row = 0; row < rows; ++row) {
-            QVariantList values;
-            values.reserve(m_shown.size());
-            for (int i : std::as_const(m_shown))
-                values.append(result.Value(row, i));
-            m_rows.append(values);
         }
     }
     m_open = true;
@@ -249,24 +255,46 @@ void CDaoRecordset::CloseServerCursor()
 // ---------------------------------------------------------------------------
 // Records by their key
 
-bool CDaoRecordset::LoadServerRow(qint64 key, QString* error) const
+bool CDaoRecordset::LoadServerRow(qint64 key, bool fromTable, QString* error) const
 {
-    QStringList cols;
-    for (const QString& c : m_originColumns)
-        cols.append(CDaoDatabase::QuoteIdentifier(c));
-    PgResult result;
-    if (!m_db->Server()->Run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1")
-                                 .arg(cols.join(QStringLiteral(", ")), CDaoDatabase::QuoteIdentifier(m_table),
-                                      CDaoDatabase::QuoteIdentifier(m_keyColumn)),
-                             {QVariant(key)}, PgConnection::Kind::Fetch, &result, error))
-        return false;
-    if (result.Rows() == 0) {
+    PgConnection* server = m_db->Server();
+    if (fromTable || m_windowGeneration != server->Generation() || !m_window.contains(key)) {
+        // The record, and when walking the next ones too, from the table.
+        QStringList keys;
+        if (fromTable) {
+            keys.append(QString::number(key));
+        } else {
+            for (long p = std::max(0L, m_pos); p < m_keys.size() && keys.size() < kServerWindowRows; ++p)
+                keys.append(QString::number(m_keys[p]));
+            if (!keys.contains(QString::number(key)))
+                keys.prepend(QString::number(key));
+        }
+        QStringList cols;
+        for (const QString& c : m_originColumns)
+            cols.append(CDaoDatabase::QuoteIdentifier(c));
+        const QString quotedKey = CDaoDatabase::QuoteIdentifier(m_keyColumn);
+        PgResult result;
+        if (!server->Run(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 = ANY($1)")
+                             .arg(cols.join(QStringLiteral(", ")), quotedKey, CDaoDatabase::QuoteIdentifier(m_table)),
+                         {QVariant(u'{' + keys.join(u',') + u'}')}, PgConnection::Kind::Fetch, &result, error))
+            return false;
+        m_window.clear();
+        const int columns = int(m_originColumns.size());
+        for (int row = 0; row < result.Rows(); ++row) {
+            QVariantList values;
+            values.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                values.append(result.Value(row, i));
+            m_window.insert(result.Value(row, columns).toLongLong(), values);
+        }
+        m_windowGeneration = server->Generation();
+    }
+    const auto found = m_window.constFind(key);
+    if (found == m_window.constEnd()) {
         *error = QStringLiteral("Record is deleted.");
         return false;
     }
-    m_cachedRow.clear();
-    for (int i = 0; i < m_originColumns.size(); ++i)
-        m_cachedRow.append(result.Value(0, i));
+    m_cachedRow = found.value();
     m_cachedKey = key;
     m_cacheValid = true;
     return true;
@@ -311,6 +339,9 @@ bool CDaoRecordset::StoreServerNew(const QStringList& columns, const QVariantLis
     if (!m_db->Server()->Run(sql, values, PgConnection::Kind::Write, &result, error))
         return false;
     *key = result.Rows() == 1 ? result.Value(0, 0).toLongLong() : -1;
+    // A key of its own moves the numbering on.
+    if (columns.contains(CDaoDatabase::QuoteIdentifier(m_keyColumn)))
+        return m_db->Server()->FollowKey(m_table, m_keyColumn, error);
     return true;
 }
 

@@ -119,6 +119,8 @@ void CDaoRecordset::Reset()
     m_shown.clear();
     m_batch.reset();
     m_batchRow = 0;
+    m_window.clear();
+    m_windowGeneration = -1;
 }
 
 void CDaoRecordset::Close()
@@ -496,7 +498,7 @@ bool CDaoRecordset::LoadCurrent(QString* error, bool fromTable) const
         return false;
     }
     if (m_db->IsServer())
-        return LoadServerRow(key, error);
+        return LoadServerRow(key, fromTable, error);
     if (!m_fetch) {
         QStringList cols;
         for (const QString& c : m_originColumns)

@@ -24,6 +24,7 @@
 // cancels a pending AddNew/Edit. After Delete the deleted record stays current
 // (its fields cannot be read) until the next move. After AddNew+Update the new
 // record is the last one and the current record is the one before AddNew.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -133,7 +134,7 @@ private:
     bool StepServerForward(QString* error);
     bool FetchServerBatch(QString* error);
     void CloseServerCursor();
-    bool LoadServerRow(qint64 key, QString* error) const;
+    bool LoadServerRow(qint64 key, bool fromTable, QString* error) const;
     bool StoreServerEdit(const QStringList& sets, QVariantList values, qint64 key, QString* error, int* changed);
     bool StoreServerNew(const QStringList& columns, const QVariantList& values, qint64* key, QString* error);
     bool DeleteServerRow(qint64 key, QString* error, int* changed);
@@ -185,4 +186,8 @@ private:
     QString m_cursor;
     std::shared_ptr<PgResult> m_batch;
     int m_batchRow = 0;
+    // Records read from the table a window at a time (by key), good while
+    // nothing else ran on the connection.
+    mutable QHash<qint64, QVariantList> m_window;
+    mutable qint64 m_windowGeneration = -1;
 };
