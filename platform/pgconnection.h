@@ -43,7 +43,28 @@
 // - A lost connection: the operation fails with a readable message. A
 //   transaction that was open is gone (the server rolled it back): everything
 //   fails until the caller rolls it back. Outside a transaction the next
-//   operation connects again.
+//   operation connects again (so the first operation after a server restart
+//   fails once; nothing is retried behind the caller's back).
+// - Recordsets: a query's rows stream in one at a time; an updatable recordset
+//   keeps its keys and, up to 64 MB, the values; a record not kept is read from
+//   the table with the next ones (a window of 100 by key). Kept values hold
+//   while nothing else ran on the connection since the query (the server
+//   cannot tell cheaply whether another workstation committed). A forward-only
+//   recordset reads a cursor 500 rows at a time.
+//
+// Where the server still differs from a local file:
+// - DISTINCT on a text column is without regard to case on the server (the
+//   column's type compares so), by case on a local file.
+// - A result column that is an expression is named by the server ("count",
+//   "?column?"), not by its text ("count(*)"); callers use AS or positions.
+// - Whole numbers are 64-bit and a fraction stored into one fails; a whole
+//   value in a date or currency column reads back as a double, where a local
+//   file gives a qlonglong (the same number and text).
+// - Names are at most 63 bytes of UTF-8 (about 31 Cyrillic letters); longer
+//   ones are refused rather than cut short.
+// - Case is folded by the database's character type (glibc), the local files'
+//   collation by Qt's simple case folding: the same for Cyrillic and Latin,
+//   different only for a few letters (final sigma, dotted capital I).
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -138,6 +159,8 @@ public:
     bool Commit(QString* error);
     bool Rollback(QString* error);
     bool InTransaction() const { return m_inTransaction; }
+    // Whether the connection was lost (and not made again yet).
+    bool IsLost() const { return m_lost; }
     void SetLockTimeout(int milliseconds);
 
     // Makes the extension and functions the layer needs (idempotent).

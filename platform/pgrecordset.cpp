@@ -244,7 +244,8 @@ void CDaoRecordset::CloseServerCursor()
 {
     if (m_cursor.isEmpty())
         return;
-    if (m_db && m_db->Server()) {
+    // A lost connection took its cursors with it.
+    if (m_db && m_db->Server() && !m_db->Server()->IsLost()) {
         QString ignored;
         m_db->Server()->Run(QStringLiteral("CLOSE %1").arg(m_cursor), {}, PgConnection::Kind::Fetch, nullptr,
                             &ignored);

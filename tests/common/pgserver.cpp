@@ -1,6 +1,7 @@
 #include "common/pgserver.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -8,6 +9,7 @@
 #include <QUrl>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <pwd.h>
@@ -143,7 +145,7 @@ bool Server::Prepare(QString* why)
                                                               .arg(version, AsRoot() ? QStringLiteral("root") : QStringLiteral("user")));
     QDir().mkpath(QFileInfo(templ).absolutePath());
     QLockFile lock(templ + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
+    lock.setStaleLockTime(10 * 60 * 1000); // initdb takes far less; a dead holder frees it at once
     if (!lock.lock()) {
         *why = QStringLiteral("cannot lock %1").arg(templ);
         return false;
