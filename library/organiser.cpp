@@ -146,8 +146,9 @@ bool COrganiser::OpenDatabase(const QString& path, bool readOnly)
     m_rs->Close();
     m_db.Close();
     m_openError.clear();
+    // A server database (the network set's server) is opened as it is named.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isFile()) {
+    if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && (!info.exists() || !info.isFile()))) {
         m_openError = QStringLiteral("Не найден файл базы данных \"%1\".").arg(path);
     } else if (!m_db.Open(path, false, readOnly)) {
         m_openError = QStringLiteral("Can't open the database. \"%1\": %2").arg(path, m_db.LastError());

@@ -1,6 +1,7 @@
 #include "model/datafolderdialogmodel.h"
 
 #include "model/datafolders.h"
+#include "platform/database.h"
 #include "platform/settingsstore.h"
 
 namespace {
@@ -70,6 +71,8 @@ void CNewDlgPathsModel::Open()
             initialFolders.append(m_folders[SetIndex(set)][role].toUpper());
         }
     }
+    networkConnection = g_dataFolders.networkDbConnection;
+    initialConnection = networkConnection;
     CSettingsStore store;
     changeRestFolders = store.GetNumber(kChangeRestFolders) == 1;
     ShowSet(g_dataFolders.sourceType == kNetworkSet ? kNetworkSet : kLocalSet);
@@ -149,6 +152,7 @@ void CNewDlgPathsModel::RestoreDefaults()
     }
     for (int role = 0; role < kDataFolderRoleCount; ++role)
         SetFolder(kNetworkSet, role, QString());
+    networkConnection.clear();
     ShowSet(kLocalSet);
 }
 
@@ -169,9 +173,14 @@ void CNewDlgPathsModel::Accept(const QString& workspaceEditText)
     if (text.isEmpty() || text == QLatin1String("\\") || text == QLatin1String("/")) {
         for (int role = 0; role < kDataFolderRoleCount; ++role)
             SetFolder(kNetworkSet, role, QString());
+        networkConnection.clear();
         ShowSet(kLocalSet);
     }
     SaveSettings();
+    if (networkConnection.trimmed() != initialConnection.trimmed()) {
+        changed = 1;
+        return;
+    }
 
     // What was written is compared with what the dialog opened with, so a folder that
     // differs only by its final separator counts as unchanged.
@@ -202,6 +211,11 @@ void CNewDlgPathsModel::SaveSettings()
         }
     }
 
+    // A connection with a password is never written (OK refuses it first).
+    const QString connection = networkConnection.trimmed();
+    g_dataFolders.networkDbConnection = CDataFolders::ConnectionProblem(connection).isEmpty() ? connection : QString();
+    g_dataFolders.SaveValue(QStringLiteral("connection_network_db"), g_dataFolders.networkDbConnection);
+
     if (shownSet == kNetworkSet) {
         g_dataFolders.SaveValue(QStringLiteral("type_of_source"), QStringLiteral("network"));
         g_dataFolders.sourceType = kNetworkSet;
@@ -211,4 +225,39 @@ void CNewDlgPathsModel::SaveSettings()
     }
     // A network choice without a network working folder falls back to the local set.
     g_dataFolders.SelectSource(g_dataFolders.sourceType);
+}
+
+QString CNewDlgPathsModel::ConnectionProblem() const
+{
+    return CDataFolders::ConnectionProblem(networkConnection.trimmed());
+}
+
+bool CNewDlgPathsModel::CheckConnection(QString* text) const
+{
+    const QString connection = networkConnection.trimmed();
+    if (connection.isEmpty()) {
+        *text = QStringLiteral("Сервер баз данных не указан: базы данных сетевого набора хранятся в его папках.");
+        return false;
+    }
+    *text = CDataFolders::ConnectionProblem(connection);
+    if (!text->isEmpty())
+        return false;
+    const QString name = CDataFolders::ServerDatabaseName(connection, ProfileOf(program).registerDbName);
+    CDaoDatabase db;
+    if (!db.Open(name)) {
+        *text = QStringLiteral("Не удалось подключиться к серверу баз данных:\n%1").arg(db.LastError());
+        return false;
+    }
+    const bool writable = db.CanUpdate();
+    db.Close();
+    // The reference tables are there once the server database was made ready.
+    const QString tables = CDataFolders::ServerDatabaseName(connection, QStringLiteral("tables.mdb"));
+    if (!db.Open(tables, false, true) || db.GetTableNames().isEmpty()) {
+        *text = QStringLiteral("Подключение к серверу установлено, но база данных на нём не подготовлена: "
+                               "выполните \"tervik-tool db init\" для этого сервера.");
+        return false;
+    }
+    *text = writable ? QStringLiteral("Подключение к серверу установлено.")
+                     : QStringLiteral("Подключение к серверу установлено. Разрешения на доступ: только просмотр");
+    return true;
 }

@@ -65,17 +65,33 @@ public:
     bool ApplyPickedFolder(int role, const QString& picked);
 
     // "По умолчанию": the local set takes the default folders while it is shown; while
-    // the network set is shown, that set is emptied and the local set is shown unchanged.
+    // the network set is shown, that set (its server included) is emptied and the
+    // local set is shown unchanged.
     void RestoreDefaults();
 
     // OK: `workspaceEditText` is the text of the working-folder edit. An empty text (or
-    // a lone separator) empties the network set and chooses the local set. Then the
-    // settings are written (`SaveSettings`) and `changed` is computed.
+    // a lone separator) empties the network set (its server included) and chooses the
+    // local set. Then the settings are written (`SaveSettings`) and `changed` is
+    // computed (a changed server counts).
     void Accept(const QString& workspaceEditText);
     // Writes "changeRestFolders", the twelve folder values (normalised) into the
-    // settings and into `g_dataFolders`, "type_of_source", and makes the chosen set
+    // settings and into `g_dataFolders`, the network set's database server
+    // ("connection_network_db"), "type_of_source", and makes the chosen set
     // current (`CDataFolders::SelectSource`).
     void SaveSettings();
+
+    // The network set's database server as the dialog holds it (a PostgreSQL
+    // connection; empty: the set keeps its databases as files in its folders).
+    QString networkConnection;
+    // The server as it was at opening.
+    QString initialConnection;
+    // Why OK cannot store the connection (not a server name, a password in it),
+    // or empty; OK is refused while this is not empty.
+    QString ConnectionProblem() const;
+    // The "Проверить" button: opens the server databases with the connection; true
+    // when they open and were made ready ("tervik-tool db init"). `text` says what
+    // was found (a failure with the server's reason).
+    bool CheckConnection(QString* text) const;
 
     // The settings value of a folder ("folder_local_workspace" …).
     static QString SettingsValueName(int set, int role);

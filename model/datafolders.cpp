@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <stdexcept>
 
 #include "model/abbreviation.h"
 #include "platform/appcontext.h"
+#include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "platform/specialfolders.h"
@@ -194,6 +196,12 @@ void CDataFolders::LoadFromRegistry()
         *role.networkMember = FolderText(ReadValue(role.network));
     }
 
+    // A connection holding a password is never used (nor kept in the settings by
+    // the dialog); the set then names no server.
+    networkDbConnection = ReadValue("connection_network_db").trimmed();
+    if (!ConnectionProblem(networkDbConnection).isEmpty())
+        networkDbConnection.clear();
+
     localLibraryName = ReadValue("name_local_library");
     if (localLibraryName.isEmpty()) {
         localLibraryName = QStringLiteral("Примерная библиотека");
@@ -220,6 +228,7 @@ void CDataFolders::SelectSource(int type)
     fragmentsFolder = network ? networkFragmentsFolder : localFragmentsFolder;
     picturesFolder = network ? networkPicturesFolder : localPicturesFolder;
     libraryName = network ? networkLibraryName : localLibraryName;
+    dbConnection = network ? networkDbConnection : QString();
     ScanLibraries(QString());
     ReloadStyleGalleries();
 }
@@ -237,7 +246,7 @@ void CDataFolders::RestoreDefaults()
         "folder_local_reestr", "folder_local_templates", "folder_local_workspace",
         "name_local_library", "folder_network_db", "folder_network_fragments",
         "folder_network_pictures", "folder_network_reestr", "folder_network_templates",
-        "folder_network_workspace", "name_network_library",
+        "folder_network_workspace", "name_network_library", "connection_network_db",
     };
     for (const char* value : kValues)
         DeleteValue(Name(value));
@@ -378,14 +387,80 @@ QString CDataFolders::GetLibraryTemplatePath(const QString& libraryName, const Q
 
 bool CDataFolders::FileExists(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    if (path.isEmpty())
+        return false;
+    if (CDaoDatabase::IsServerName(path)) {
+        CDaoDatabase db;
+        return db.Open(path, false, true);
+    }
+    return QFileInfo::exists(path);
 }
 
-QString CDataFolders::GetTablesDbPath() const { return Inside(dbFolder, QStringLiteral("tables.mdb")); }
-QString CDataFolders::GetServDbPath() const { return Inside(dbFolder, QStringLiteral("serv.mdb")); }
+QString CDataFolders::ServerSchemaName(const QString& fileName)
+{
+    static const QStringList kFiles = {QStringLiteral("tables.mdb"), QStringLiteral("serv.mdb"),
+                                       QStringLiteral("registry.mdb"), QStringLiteral("archives.mdb")};
+    const QString name = fileName.section(QLatin1Char('/'), -1).toLower();
+    if (!kFiles.contains(name))
+        return QString();
+    return name.left(name.size() - 4);
+}
+
+QString CDataFolders::ServerDatabaseName(const QString& connection, const QString& fileName)
+{
+    const QString schema = ServerSchemaName(fileName);
+    if (connection.isEmpty() || schema.isEmpty())
+        return QString();
+    // libpq's "options" passes the search path to the server; a URI takes it as
+    // a query parameter ("=" and "," written as %3D and %2C), a keyword string as
+    // a keyword. "public" stays on the path after the file's schema: the layer's
+    // own functions and types live there, for every schema.
+    const QString lower = connection.toLower();
+    if (lower.startsWith(QLatin1String("postgresql://")) || lower.startsWith(QLatin1String("postgres://"))) {
+        const QChar separator = connection.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+        return connection + separator + QStringLiteral("options=-csearch_path%3D") + schema
+             + QStringLiteral("%2Cpublic");
+    }
+    return connection + QStringLiteral(" options='-csearch_path=") + schema + QStringLiteral(",public'");
+}
+
+QString CDataFolders::ConnectionProblem(const QString& connection)
+{
+    if (connection.isEmpty())
+        return QString();
+    if (!CDaoDatabase::IsServerName(connection))
+        return QStringLiteral("\"%1\" не является адресом сервера PostgreSQL (postgresql://… или service=…).")
+            .arg(connection);
+    // A password in a URI's user part ("user:secret@") or its parameters, or a
+    // password keyword.
+    static const QRegularExpression kUriPassword(QStringLiteral("^postgres(ql)?://[^/?#@]*:[^/?#@]*@"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kParameterPassword(QStringLiteral("(^|[\\s?&])password\\s*="),
+                                                       QRegularExpression::CaseInsensitiveOption);
+    if (kUriPassword.match(connection).hasMatch() || kParameterPassword.match(connection).hasMatch())
+        return QStringLiteral("Пароль не хранится в настройках программы: уберите его из адреса сервера и "
+                              "укажите в файле паролей (~/.pgpass) или в файле служб (~/.pg_service.conf).");
+    return QString();
+}
+
+QString CDataFolders::GetTablesDbPath() const
+{
+    if (!dbConnection.isEmpty())
+        return ServerDatabaseName(dbConnection, QStringLiteral("tables.mdb"));
+    return Inside(dbFolder, QStringLiteral("tables.mdb"));
+}
+
+QString CDataFolders::GetServDbPath() const
+{
+    if (!dbConnection.isEmpty())
+        return ServerDatabaseName(dbConnection, QStringLiteral("serv.mdb"));
+    return Inside(dbFolder, QStringLiteral("serv.mdb"));
+}
 
 QString CDataFolders::GetRegisterDbPath() const
 {
+    if (!dbConnection.isEmpty())
+        return ServerDatabaseName(dbConnection, ProfileOf(program).registerDbName);
     return Inside(registerFolder, ProfileOf(program).registerDbName);
 }
 

@@ -17,6 +17,17 @@
 // Both programs use this class; the program (the current profile's at `Initialize`)
 // decides the private folder, the register (binder) folder, the register database,
 // the style table and what first run copies.
+//
+// The network set may name a database server (`networkDbConnection`, a PostgreSQL
+// connection: a libpq URI or a service/keyword string, never holding a password).
+// While that set is current, the database getters (`GetTablesDbPath`,
+// `GetServDbPath`, `GetRegisterDbPath`) give the server database of each file
+// instead of a path: the connection with the file's own schema on the server
+// (`ServerDatabaseName`: "tables.mdb" is the schema "tables", "serv.mdb" "serv",
+// "registry.mdb" "registry", "archives.mdb" "archives"), so the four databases
+// keep their own tables side by side in one server database. `FileExists` takes
+// such a name as existing when the server database opens. The local set and a
+// network set without a connection name files as before.
 #include <QMap>
 #include <QString>
 #include <cstdint>
@@ -47,8 +58,23 @@ public:
     // never overwriting a file. Both folders end with "/"; the pattern ignores case.
     void CopyFolderFiles(QString source, QString target, QString pattern);
 
-    // True when a file or a folder exists at the path (false for an empty path).
+    // True when a file or a folder exists at the path (false for an empty path). A
+    // server database name (`CDaoDatabase::IsServerName`) exists when it opens:
+    // an unreachable server reads as missing data, as a missing file does.
     static bool FileExists(const QString& path);
+
+    // The server database of one of the program's database files on a connection:
+    // the connection with the search path set to the file's schema (its name
+    // without ".mdb", lower case), then "public" (where the layer keeps its own
+    // functions). Empty when the connection is empty.
+    static QString ServerDatabaseName(const QString& connection, const QString& fileName);
+    // The schema that holds a database file's tables on the server ("tables" for
+    // "tables.mdb"); empty for a name that is not a database file of the program.
+    static QString ServerSchemaName(const QString& fileName);
+    // Why a connection text cannot be stored, or empty when it can: a text that is
+    // not a server name, or one that holds a password (which belongs in libpq's
+    // password file or service file, never in the program's settings).
+    static QString ConnectionProblem(const QString& connection);
 
     // Paths on the current folder set.
     QString GetTablesDbPath() const;
@@ -113,6 +139,9 @@ public:
     QString fragmentsFolder, localFragmentsFolder, networkFragmentsFolder, defaultFragmentsFolder;
     QString picturesFolder, localPicturesFolder, networkPicturesFolder, defaultPicturesFolder;
     QString myPicturesFolder;
+    // The network set's database server ("connection_network_db"; empty: files) and
+    // the connection of the current set (empty while the local set is current).
+    QString networkDbConnection, dbConnection;
 
 private:
     void ScanInto(const QString& folder, QStringList& visited);

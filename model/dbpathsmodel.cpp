@@ -17,7 +17,8 @@ QString AccessNoneText() { return QStringLiteral("Нет доступа."); }
 
 QString ProbeDatabaseAccess(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // A server database (the network set's server) is probed by opening it too.
+    if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && !QFileInfo(path).isFile()))
         return AccessNoneText();
     CDaoDatabase db;
     // Shared and read-write first; the layer falls back to read-only by itself when
@@ -73,8 +74,13 @@ bool CDlgPathsModel::HoldsDefaults(const QString& databasePath, const QString& r
 
 QString CDlgPathsModel::Accept(const QString& databasePath, const QString& registerPath)
 {
-    // A path counts only when it names a file (a folder is no database).
-    auto missing = [](const QString& path) { return path.isEmpty() || !QFileInfo(path).isFile(); };
+    // A path counts only when it names a file (a folder is no database), a server
+    // database only when it opens; a name that holds a password is never stored.
+    auto missing = [](const QString& path) {
+        if (CDaoDatabase::IsServerName(path))
+            return !CDataFolders::ConnectionProblem(path).isEmpty() || !CDataFolders::FileExists(path);
+        return path.isEmpty() || !QFileInfo(path).isFile();
+    };
     CSettingsStore store;
     const bool databaseMissing = missing(databasePath);
     if (!databaseMissing)

@@ -17,7 +17,8 @@ QString AccessNoneText();     // "Нет доступа."
 
 // Opens the file as a database (never creating it) and says what the user may do:
 // change it, only read it, or nothing (a missing file, a folder, a file that is no
-// database). The database is closed again before this returns.
+// database). A server database name is opened the same way (nothing: the server
+// cannot be reached or refuses). The database is closed again before this returns.
 QString ProbeDatabaseAccess(const QString& path);
 
 class CDlgPathsModel {
@@ -49,8 +50,8 @@ public:
     // "По умолчанию" sets the defaults only where the profile offers them.
     bool DefaultsOffered() const { return ProfileOf(program).offersDefaultDataPaths; }
 
-    // OK: each path whose file exists is written ("PathDb", "PathArchive"), even when
-    // the other one is missing. Returns the message about the missing files, empty
+    // OK: each path whose file exists (a server database: that opens) is written
+    // ("PathDb", "PathArchive"), even when the other one is missing. Returns the message about the missing files, empty
     // when both exist (then the dialog closes). The probes of the two paths say
     // afterwards whether each was found unreachable.
     QString Accept(const QString& databasePath, const QString& registerPath);

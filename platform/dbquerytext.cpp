@@ -372,6 +372,39 @@ QString ServerQueryText(const QString& sql, const DbSchemaNames& names, int* par
         for (int j = leftStart + 1; j <= last; ++j)
             pieces[size_t(j)] = kTaken;
     }
+    // ORDER BY: empty values first going up and last going down, as on a local
+    // file (the server's own habit is the other way round).
+    for (int k = 0; k + 1 < n; ++k) {
+        if (!IsWord(sql, tokens[size_t(k)], QLatin1StringView("ORDER")) ||
+            !IsWord(sql, tokens[size_t(k + 1)], QLatin1StringView("BY")))
+            continue;
+        const int depth = tokens[size_t(k)].depth;
+        int termStart = k + 2;
+        for (int j = k + 2; j <= n; ++j) {
+            const SqlToken* t = j < n ? &tokens[size_t(j)] : nullptr;
+            const bool ends = !t || t->depth < depth ||
+                              (t->depth == depth && (IsPunct(sql, t, u';') ||
+                                                     IsWord(sql, *t, QLatin1StringView("LIMIT")) ||
+                                                     IsWord(sql, *t, QLatin1StringView("OFFSET")) ||
+                                                     IsWord(sql, *t, QLatin1StringView("FETCH")) ||
+                                                     IsWord(sql, *t, QLatin1StringView("FOR"))));
+            if (!ends && !(t->depth == depth && IsPunct(sql, t, u',')))
+                continue;
+            int last = j - 1;
+            bool hasNulls = false;
+            for (int m = termStart; m <= last; ++m)
+                hasNulls = hasNulls || IsWord(sql, tokens[size_t(m)], QLatin1StringView("NULLS"));
+            if (last >= termStart && !hasNulls) {
+                const bool down = IsWord(sql, tokens[size_t(last)], QLatin1StringView("DESC"));
+                while (last > termStart && pieces[size_t(last)] == kTaken)
+                    --last;
+                pieces[size_t(last)] += down ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+            }
+            termStart = j + 1;
+            if (ends)
+                break;
+        }
+    }
     // A subquery in FROM or JOIN needs a name on the server.
     int subqueries = 0;
     for (int k = 0; k + 1 < n; ++k) {

@@ -167,7 +167,7 @@ bool CBinderFieldsModel::Store(CTervikDoc& document) const
     const std::vector<std::pair<QString, QString>> moves = BinderFieldColumnMoves(*this);
     const QString binder = moves.empty() ? QString() : BinderOfDocument(document);
     const QString dbPath = g_dataFolders.GetRegisterDbPath();
-    if (!binder.isEmpty() && QFileInfo(dbPath).isFile()) {
+    if (!binder.isEmpty() && CDataFolders::FileExists(dbPath)) {
         if (!database.Open(dbPath)) {
             ReportBinderValuesNotMoved(binder, database.LastError());
             return false;

@@ -43,7 +43,7 @@ bool OpenCardDatabase(CDaoDatabase& db, const QString& dbPath, const QString& bi
         *error = QStringLiteral("The binder name is not valid: %1").arg(binder);
         return false;
     }
-    if (!QFileInfo::exists(dbPath) || !db.Open(dbPath)) {
+    if (!(CDaoDatabase::IsServerName(dbPath) || QFileInfo::exists(dbPath)) || !db.Open(dbPath)) {
         *error = db.LastError().isEmpty() ? QStringLiteral("Can't open database.") : db.LastError();
         return false;
     }
@@ -56,6 +56,13 @@ bool OpenCardDatabase(CDaoDatabase& db, const QString& dbPath, const QString& bi
 }
 
 QVariant CardDateVariant(const std::optional<double>& date) { return date ? QVariant(*date) : QVariant(); }
+
+// A record deleted (by another workstation, or in another window) while its card
+// was open: the card's changes are not written anywhere.
+QString BinderRecordGoneText()
+{
+    return QStringLiteral("Запись не найдена в подшивке: возможно, её уже удалили. Изменения не сохранены.");
+}
 
 } // namespace
 
@@ -336,8 +343,7 @@ bool Update(const QString& dbPath, const QString& binder, const BinderRecordValu
     if (!db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE BookID=?").arg(table, assignments.join(QLatin1Char(','))),
                     params) ||
         db.RowsAffected() != 1 || !db.Commit()) {
-        *error = db.LastError().isEmpty() ? QStringLiteral("The record %1 is not found").arg(values.bookId)
-                                          : db.LastError();
+        *error = db.LastError().isEmpty() ? BinderRecordGoneText() : db.LastError();
         db.Rollback();
         return false;
     }
@@ -398,7 +404,7 @@ bool Delete(const QString& dbPath, const QString& binder, int bookId, QString* e
         return false;
     }
     if (db.RowsAffected() != 1) {
-        *error = QStringLiteral("The record %1 is not found").arg(bookId);
+        *error = BinderRecordGoneText();
         return false;
     }
     return true;

@@ -152,7 +152,7 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
         // The binder's table must be there before the card is shown.
         {
             CDaoDatabase db;
-            if (!QFileInfo(dbPath).isFile() || !db.Open(dbPath)) {
+            if (!(CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile()) || !db.Open(dbPath)) {
                 ShowMessage(QStringLiteral("Can't open database."), MsgButtons::Ok);
                 return true;
             }

@@ -48,6 +48,8 @@ const char* const kCardHasSupplementary =
     "приложения. Сначала удалите их записи.";
 const char* const kCardRecordGone = "Запись о документе не найдена в реестре: возможно, её уже удалили.";
 const char* const kCardNumberTaken = "Документ с номером %1 уже зарегистрирован в реестре.";
+const char* const kCardServerUnreachable =
+    "Нет связи с сервером базы данных реестра: запись не сохранена, карточка остается открытой.\n%1";
 const char* const kCardTemplateMissing = "Файл с данными реестра не найден";
 const char* const kCardControlOrder = "закрыть обязательство по истечении срока действия";
 
@@ -375,8 +377,16 @@ void CRegisterCard::ChooseMainDocument(int bookId, const QString& mainNumber, co
 
 CardSaveOutcome CRegisterCard::Save()
 {
+    numberTaken = false;
     CDaoDatabase db;
-    if (!OpenRegisterDb(db, false) || !db.CanUpdate()) {
+    // A register on a server that cannot be reached now (the connection lost,
+    // the server down) keeps the card open with what was typed: it can be
+    // saved again once the server answers.
+    if (CDaoDatabase::IsServerName(RegisterDbPath()) && !db.Open(RegisterDbPath())) {
+        ShowMessage(CardText(kCardServerUnreachable).arg(db.LastError()), MsgButtons::Ok, MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
+    if ((!db.IsOpen() && !OpenRegisterDb(db, false)) || !db.CanUpdate()) {
         ShowMessage(CardText(kCardUnavailableForChange), MsgButtons::Ok, MsgIcon::Information);
         return CardSaveOutcome::Unavailable;
     }
@@ -456,8 +466,10 @@ CardSaveOutcome CRegisterCard::Save()
                                 .arg(quotedTable),
                             {number, recordId}))
                 throw CardSaveFailure{taken.LastError()};
-            if (!taken.IsEOF())
+            if (!taken.IsEOF()) {
+                numberTaken = true;
                 throw CardSaveFailure{CardText(kCardNumberTaken).arg(number)};
+            }
         }
 
         if (const std::function<void()>& hook = CardSaveHook())

@@ -106,6 +106,10 @@ public:
     // The BookID that the last successful Save wrote (the new record's own
     // number for a new registration); 0 before.
     int savedRecordId = 0;
+    // Set by Save when it refused the number because another main record took
+    // it (another workstation may have registered the same offered number at
+    // the same moment); cleared by every Save.
+    bool numberTaken = false;
     // The main document chosen on the card (ChooseMainDocument), not yet in
     // the document's registration data.
     bool mainChosen = false;

@@ -26,7 +26,8 @@ CDaoFieldInfo PlainField(const char* name, int type, long size, int attributes =
 // Opens a database read-write, else read-only, as every register operation does.
 bool OpenShared(CDaoDatabase& db, const QString& path)
 {
-    if (path.isEmpty() || !CDataFolders::FileExists(path))
+    // A server database is not looked for first: opening it is the test.
+    if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && !CDataFolders::FileExists(path)))
         return false;
     if (db.Open(path))
         return true;
@@ -38,7 +39,7 @@ bool OpenShared(CDaoDatabase& db, const QString& path)
 bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry)
 {
     const QString path = RegisterDbPath();
-    if (path.isEmpty() || !CDataFolders::FileExists(path))
+    if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && !CDataFolders::FileExists(path)))
         return false;
     if (db.Open(path))
         return true;

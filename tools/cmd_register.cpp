@@ -7,7 +7,8 @@
 //     the next control date of a record on control (period N as the
 //     register's Choice) seen from that day, as yyyy-mm-dd;
 //   register --db FILE [--owner N] COMMAND ...
-//     COMMAND on the owner's table of the register file FILE (never created);
+//     COMMAND on the owner's table of the register file FILE (never created),
+//     or of a server database (a PostgreSQL connection as `db init` prints it);
 //     N defaults to 100009 and the settings are left untouched.
 //
 // DATE is read as the programs read Russian dates ("01.03.2023", "1 марта
@@ -384,17 +385,21 @@ int Register(const QStringList& args)
     if (!handler)
         return Usage();
 
+    // A server database is taken as named; whether it opens, the command finds.
     const QFileInfo file(db);
-    if (!file.isFile() || !file.isReadable()) {
+    if (CDaoDatabase::IsServerName(db)) {
+        SetRegisterDbPath(db);
+    } else if (!file.isFile() || !file.isReadable()) {
         ToolErr(QStringLiteral("tervik-tool: cannot read the register file \"%1\"\n").arg(db));
         return 1;
+    } else {
+        SetRegisterDbPath(file.absoluteFilePath());
     }
-    SetRegisterDbPath(file.absoluteFilePath());
     g_registerOwner = owner;
     PrintMessages();
     return handler(args.mid(i + 1));
 }
 
-const ToolCommand command("register", "register [--db FILE [--owner N]] COMMAND ... (see: tervik-tool register)", &Register);
+const ToolCommand command("register", "register [--db FILE|SERVER [--owner N]] COMMAND ... (see: tervik-tool register)", &Register);
 
 } // namespace register_command

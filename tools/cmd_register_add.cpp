@@ -11,7 +11,9 @@
 // of the main record ID, whose registration data are set as the contract list
 // sets them. --number and --date are typed into the card, which is then saved
 // as its OK button saves it. Prints "BOOKID<TAB>NUMBER" (the number text of
-// the record: NumberS, or vtorNum of a supplementary record).
+// the record: NumberS, or vtorNum of a supplementary record). When the card's
+// number is the offered next number and another registration took it in the
+// meantime, the document is offered the new next number and registered again.
 #include <QDateTime>
 #include <QFile>
 
@@ -149,20 +151,32 @@ int Add(const QStringList& args)
         document.SetRegistration(mainId, mainNumber, mainDate);
     }
 
-    document.SetNextRegisterNumber();
-    document.ComposePageHtml(0);
+    // The number offered is the register's next one as read now; another
+    // workstation registering at the same moment may take it first. Then the card
+    // refuses it without writing anything, and a card whose number is the offered
+    // one is made again from the number that is next by then (the document is
+    // composed again: its text shows the number). A number typed (--number) or
+    // fixed by the template is not changed.
+    constexpr int kAttempts = 30;
+    for (int attempt = 1;; ++attempt) {
+        document.SetNextRegisterNumber();
+        document.ComposePageHtml(0);
 
-    CRegisterCard card(&document, -1, mainGiven ? mainId : 0, kCardNormal);
-    // What the card's window shows when it starts, and what the user types.
-    card.endDateText = card.EndDateText();
-    if (numberGiven)
-        card.numberText = number;
-    if (dateGiven)
-        card.dateText = dateText;
-    if (card.Save() != CardSaveOutcome::Saved)
-        return 3;
-    ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(card.numberText));
-    return 0;
+        CRegisterCard card(&document, -1, mainGiven ? mainId : 0, kCardNormal);
+        // What the card's window shows when it starts, and what the user types.
+        card.endDateText = card.EndDateText();
+        if (numberGiven)
+            card.numberText = number;
+        if (dateGiven)
+            card.dateText = dateText;
+        const bool offered = !numberGiven && card.numberText == document.registrationNumber;
+        if (card.Save() == CardSaveOutcome::Saved) {
+            ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(card.numberText));
+            return 0;
+        }
+        if (!(offered && card.numberTaken) || attempt == kAttempts)
+            return 3;
+    }
 }
 
 } // namespace register_command

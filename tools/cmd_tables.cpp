@@ -5,7 +5,8 @@
 //   With TABLE: the record list ordered by FIELD (default: the field of
 //   ordinal 1) and filtered by TEXT, one line KEY<TAB>NAME<TAB>SHOWN per
 //   listed record, then "N из M" (listed, loaded).
-// Exit status 1 when DB, TABLE or FIELD is not there, 2 for bad usage.
+// DB is a file or a server database (a PostgreSQL connection, as `db init` prints
+// it). Exit status 1 when DB, TABLE or FIELD is not there, 2 for bad usage.
 #include <QFileInfo>
 
 #include "library/organiser.h"
@@ -95,7 +96,7 @@ int Tables(const QStringList& args)
 
 ToolCommand tablesCommand("tables",
                           "tables DB [TABLE [FIELD] [--search TEXT]]   the database organiser's tables and "
-                          "fields, or the records it lists",
+                          "fields, or the records it lists (DB a file or a server database)",
                           &Tables);
 
 } // namespace tables_command

@@ -8,7 +8,7 @@ inline constexpr char kPrintUsage[] =
     "print FILE --pdf OUT.pdf [--preview-html OUT.html]   the printed pages as PDF";
 
 inline constexpr char kBinderTable[] = "binder-table";
-inline constexpr char kBinderTableUsage[] = "binder-table FILE [--db DBFILE]   the table of a program B binder page";
+inline constexpr char kBinderTableUsage[] = "binder-table FILE [--db DBFILE|SERVER]   the table of a program B binder page";
 
 inline constexpr char kSpell[] = "spell";
 inline constexpr char kSpellUsage[] =

@@ -15,6 +15,7 @@
 #include "model/settingsdialogs.h"
 #include "model/ui/dialogfont.h"
 #include "platform/appcontext.h"
+#include "platform/notifier.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ CNewDlgPaths::CNewDlgPaths(QWidget* parent)
         connect(m_edits[role], &QLineEdit::editingFinished, this, [this, role] { OnEditLostFocus(role); });
         connect(choose, &QPushButton::clicked, this, [this, role] { OnChooseFolder(role); });
     }
+    // The network set's databases on a server: a PostgreSQL connection (a URI or a
+    // service name; the password stays in libpq's own files) and its check.
+    m_connectionLabel = new QLabel(QStringLiteral("Сервер баз данных"), this);
+    m_connection = new QLineEdit(this);
+    m_connection->setObjectName(QStringLiteral("connection"));
+    m_connection->setPlaceholderText(QStringLiteral("postgresql://сервер/база или service=имя"));
+    m_connection->setToolTip(QStringLiteral(
+        "Базы данных сетевого набора (реестр, подшивки, справочники) на сервере PostgreSQL. "
+        "Пустое поле: базы данных хранятся файлами в папках набора."));
+    m_connectionLabel->setBuddy(m_connection);
+    m_checkConnection = new QPushButton(QStringLiteral("Проверить"), this);
+    m_checkConnection->setObjectName(QStringLiteral("checkConnection"));
+    m_checkConnection->setAutoDefault(false);
+    grid->addWidget(m_connectionLabel, row, 0);
+    grid->addWidget(m_connection, row, 1);
+    grid->addWidget(m_checkConnection, row, 2);
+    ++row;
+    connect(m_connection, &QLineEdit::textEdited, this, [this](const QString& text) { m_model.networkConnection = text; });
+    connect(m_checkConnection, &QPushButton::clicked, this, [this] { OnCheckConnection(); });
+
     // The working-folder edit reports every character typed or deleted.
     connect(m_edits[kFolderWorkspace], &QLineEdit::textEdited, this, [this] { OnWorkspaceTyped(); });
 
@@ -176,6 +197,12 @@ void CNewDlgPaths::ShowSet(int set)
     m_local->setChecked(m_model.shownSet == kLocalSet);
     m_network->setChecked(m_model.shownSet == kNetworkSet);
     RefreshEdits(false);
+    // The server belongs to the network set only.
+    const bool network = m_model.shownSet == kNetworkSet;
+    m_connection->setText(network ? m_model.networkConnection : QString());
+    m_connection->setEnabled(network);
+    m_connectionLabel->setEnabled(network);
+    m_checkConnection->setEnabled(network);
     m_networkIcon->setVisible(m_model.shownSet == kNetworkSet);
     m_localIcon->setVisible(m_model.shownSet == kLocalSet);
 }
@@ -234,10 +261,25 @@ void CNewDlgPaths::OnChooseFolder(int role)
         RefreshEdits(true);
 }
 
+void CNewDlgPaths::OnCheckConnection()
+{
+    m_model.networkConnection = m_connection->text();
+    QString answer;
+    const bool ready = m_model.CheckConnection(&answer);
+    ShowMessage(answer, MsgButtons::Ok, ready ? MsgIcon::Information : MsgIcon::Warning);
+}
+
 void CNewDlgPaths::accept()
 {
     // Also when OK came by the Enter key and no edit lost the focus.
     CommitEdits();
+    // A connection that cannot be stored keeps the dialog open.
+    const QString problem = m_model.ConnectionProblem();
+    if (!problem.isEmpty()) {
+        ShowMessage(problem, MsgButtons::Ok, MsgIcon::Warning);
+        m_connection->setFocus();
+        return;
+    }
     m_model.Accept(m_edits[kFolderWorkspace]->text());
     QDialog::accept();
 }

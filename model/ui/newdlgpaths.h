@@ -11,6 +11,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 class CNewDlgPaths : public QDialog {
@@ -38,6 +39,7 @@ private:
     void OnRestToggled(bool on);
     void OnDefaults();
     void OnChooseFolder(int role);
+    void OnCheckConnection();
 
     CNewDlgPathsModel m_model;
     QRadioButton* m_local = nullptr;
@@ -46,5 +48,9 @@ private:
     QLabel* m_localIcon = nullptr;
     QCheckBox* m_rest = nullptr;
     QLineEdit* m_edits[kDataFolderRoleCount] = {};
+    // The network set's database server and its check (shown with the network set).
+    QLabel* m_connectionLabel = nullptr;
+    QLineEdit* m_connection = nullptr;
+    QPushButton* m_checkConnection = nullptr;
     FolderPicker m_picker;
 };

@@ -207,7 +207,7 @@ void OpenFiledTextOfRecord(CTervikView& view, int id)
     BinderRecordValues values;
     QString error;
     if (!BinderRecordStore::Load(g_dataFolders.GetRegisterDbPath(), table, id, &values, &error)) {
-        if (!QFileInfo(g_dataFolders.GetRegisterDbPath()).isFile())
+        if (!CDataFolders::FileExists(g_dataFolders.GetRegisterDbPath()))
             ShowMessage(QStringLiteral("Database failed"), MsgButtons::Ok);
         return;
     }

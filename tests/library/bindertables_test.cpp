@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "common/pgserver.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "library/bindertables.h"
@@ -56,6 +57,33 @@ protected:
     MessageRecorder messages;
 };
 
+// The same binder tables on both kinds of binder database: a local file, and the
+// network set's database on a server, reached through the data folders.
+class BinderTablesBackendTest : public BinderTablesTest, public ::testing::WithParamInterface<pgserver::Backend> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == pgserver::Backend::File) {
+            BinderTablesTest::SetUp();
+            return;
+        }
+        QString server;
+        TERVIK_PG_DATABASE(server);
+        // The database's schema of the register, as "tervik-tool db init" makes it.
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(server));
+        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE SCHEMA registry"))) << db.LastError().toStdString();
+        g_dataFolders.dbConnection = server;
+        dbPath = g_dataFolders.GetRegisterDbPath();
+        ASSERT_EQ(dbPath, CDataFolders::ServerDatabaseName(server, QStringLiteral("registry.mdb")));
+    }
+    void TearDown() override { g_dataFolders.dbConnection.clear(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, BinderTablesBackendTest,
+                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BackendName());
+
 TEST_F(BinderTablesTest, NewTableHasTheBinderRecordFieldsInOrder)
 {
     const QString name(64, QChar(0x0416)); // the longest binder name
@@ -89,7 +117,7 @@ TEST_F(BinderTablesTest, NewTableHasTheBinderRecordFieldsInOrder)
     EXPECT_EQ(layout[32].attributes, dbUpdatableField);
 }
 
-TEST_F(BinderTablesTest, ExistingTableStaysWithItsRows)
+TEST_P(BinderTablesBackendTest, ExistingTableStaysWithItsRows)
 {
     ASSERT_TRUE(CreateBinderTable(U("Входящие")));
     AddRow(U("Входящие"));
@@ -100,7 +128,7 @@ TEST_F(BinderTablesTest, ExistingTableStaysWithItsRows)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(BinderTablesTest, RenameAndDrop)
+TEST_P(BinderTablesBackendTest, RenameAndDrop)
 {
     ASSERT_TRUE(CreateBinderTable(U("А")));
     ASSERT_TRUE(CreateBinderTable(U("Б")));

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "common/pgserver.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "library/organiser.h"
@@ -34,6 +35,12 @@ protected:
     {
         path = testenv::MakeTempFolder(QStringLiteral("org")) + QStringLiteral("tables.mdb");
         ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+        Fill();
+    }
+
+    // The reference tables of every test, in the database at `path`.
+    void Fill()
+    {
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(path));
         ASSERT_TRUE(db.CreateTable(U("MSysObjects"), {Field("id", dbLong), Field("name", dbText)}));
@@ -85,7 +92,26 @@ protected:
     MessageRecorder messages;
 };
 
-TEST_F(OrganiserTest, TreeHidesMSysInThatCaseAndShowsFieldsFromOrdinalOne)
+// The same organiser on both kinds of reference database: a local file, and a
+// database on a server (the network set's "tables.mdb").
+class OrganiserBackendTest : public OrganiserTest, public ::testing::WithParamInterface<pgserver::Backend> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == pgserver::Backend::File) {
+            OrganiserTest::SetUp();
+            return;
+        }
+        TERVIK_PG_DATABASE(path);
+        Fill();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, OrganiserBackendTest,
+                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BackendName());
+
+TEST_P(OrganiserBackendTest, TreeHidesMSysInThatCaseAndShowsFieldsFromOrdinalOne)
 {
     COrganiser org(OrganiserMode::Organiser, QString(), -1);
     ASSERT_TRUE(org.OpenDatabase(path));
@@ -135,7 +161,7 @@ TEST_F(OrganiserTest, MissingDatabaseIsReportedNamingTheFile)
     EXPECT_TRUE(messages.Texts().first().contains(path));
 }
 
-TEST_F(OrganiserTest, RecordListFollowsTheChosenFieldAndLeavesOutEmptyTexts)
+TEST_P(OrganiserBackendTest, RecordListFollowsTheChosenFieldAndLeavesOutEmptyTexts)
 {
     COrganiser org(OrganiserMode::Organiser, QString(), -1);
     ASSERT_TRUE(org.OpenDatabase(path));
@@ -170,7 +196,7 @@ TEST_F(OrganiserTest, RecordListFollowsTheChosenFieldAndLeavesOutEmptyTexts)
     EXPECT_EQ(org.LoadRecords(1, 5), -1);
 }
 
-TEST_F(OrganiserTest, SearchFoldsCyrillicCaseAndKeepsThePreselectedKeyOnlyWhenListed)
+TEST_P(OrganiserBackendTest, SearchFoldsCyrillicCaseAndKeepsThePreselectedKeyOnlyWhenListed)
 {
     COrganiser org(OrganiserMode::RecordChooser, U("физлицо"), 1);
     ASSERT_TRUE(org.OpenDatabase(path));
@@ -242,7 +268,7 @@ TEST_F(OrganiserTest, CaptionNamesTheRecordWhenTheShownTextDiffers)
     EXPECT_EQ(org.RecordsCaption(1), U(" Записи "));
 }
 
-TEST_F(OrganiserTest, NewRecordCancelledLeavesNoRowAndOkListsIt)
+TEST_P(OrganiserBackendTest, NewRecordCancelledLeavesNoRowAndOkListsIt)
 {
     COrganiser org(OrganiserMode::RecordChooser, U("физлицо"), -1);
     ASSERT_TRUE(org.OpenDatabase(path));
@@ -272,7 +298,7 @@ TEST_F(OrganiserTest, NewRecordCancelledLeavesNoRowAndOkListsIt)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(OrganiserTest, EditAndDeleteWorkOnTheChosenRecord)
+TEST_P(OrganiserBackendTest, EditAndDeleteWorkOnTheChosenRecord)
 {
     COrganiser org(OrganiserMode::RecordChooser, U("физлицо"), -1);
     ASSERT_TRUE(org.OpenDatabase(path));
@@ -298,7 +324,7 @@ TEST_F(OrganiserTest, EditAndDeleteWorkOnTheChosenRecord)
     EXPECT_EQ(messages.Texts().first(), U("Удалить запись из базы данных?"));
 }
 
-TEST_F(OrganiserTest, TableAndFieldChoosersListTheirChoice)
+TEST_P(OrganiserBackendTest, TableAndFieldChoosersListTheirChoice)
 {
     COrganiser tables(OrganiserMode::TableChooser, QString(), -1);
     ASSERT_TRUE(tables.OpenDatabase(path));
@@ -320,7 +346,7 @@ TEST_F(OrganiserTest, TableAndFieldChoosersListTheirChoice)
     EXPECT_EQ(Names(columns).first(), U("Архангельск"));
 }
 
-TEST_F(OrganiserTest, StructureCommandsKeepTheNameRulesAndTheLastField)
+TEST_P(OrganiserBackendTest, StructureCommandsKeepTheNameRulesAndTheLastField)
 {
     COrganiser org(OrganiserMode::Organiser, QString(), -1);
     ASSERT_TRUE(org.OpenDatabase(path));
@@ -384,7 +410,7 @@ TEST_F(OrganiserTest, StructureCommandsKeepTheNameRulesAndTheLastField)
     EXPECT_EQ(org.BuildTree().size(), 2);
 }
 
-TEST_F(OrganiserTest, QuotesInTableAndFieldNamesStayPartOfTheNames)
+TEST_P(OrganiserBackendTest, QuotesInTableAndFieldNamesStayPartOfTheNames)
 {
     const QString table = U("кв\"; DROP TABLE \"физлицо");
     const QString field = U("имя\" ORDER");

@@ -293,3 +293,49 @@ TEST_F(DataFolderDialogTest, ChangedTellsWhetherAFolderReallyChanged)
 }
 
 } // namespace
+
+namespace {
+
+// The network set's database server in the dialog: stored on OK, a change counts,
+// a password is never stored, and the defaults drop it with the network set.
+TEST_F(DataFolderDialogTest, TheNetworkSetsServer)
+{
+    UseNetworkSet(QStringLiteral("/srv/share/"));
+    CNewDlgPathsModel model;
+    model.Open();
+    model.ShowSet(kNetworkSet);
+    model.networkConnection = QStringLiteral(" service=office ");
+    EXPECT_TRUE(model.ConnectionProblem().isEmpty());
+    model.Accept(QStringLiteral("/srv/share/"));
+    EXPECT_EQ(model.changed, 1);
+    EXPECT_EQ(StoredValue(QStringLiteral("connection_network_db")), QStringLiteral("service=office"));
+    EXPECT_EQ(g_dataFolders.sourceType, kNetworkSet);
+    EXPECT_EQ(S(g_dataFolders.GetTablesDbPath()), "service=office options='-csearch_path=tables,public'");
+
+    // Opened again with nothing changed: unchanged.
+    model.Open();
+    EXPECT_EQ(S(model.networkConnection), "service=office");
+    model.Accept(QStringLiteral("/srv/share/"));
+    EXPECT_EQ(model.changed, 0);
+
+    // A password: OK is refused (the dialog checks first), and nothing with it is stored.
+    model.networkConnection = QStringLiteral("postgresql://u:secret@db/office");
+    EXPECT_FALSE(model.ConnectionProblem().isEmpty());
+    QString text;
+    EXPECT_FALSE(model.CheckConnection(&text));
+    EXPECT_EQ(text, model.ConnectionProblem());
+    model.SaveSettings();
+    EXPECT_EQ(StoredValue(QStringLiteral("connection_network_db")), QString());
+    EXPECT_TRUE(g_dataFolders.networkDbConnection.isEmpty());
+
+    // "По умолчанию" on the network set drops its server with its folders.
+    model.networkConnection = QStringLiteral("service=office");
+    model.ShowSet(kNetworkSet);
+    model.RestoreDefaults();
+    EXPECT_TRUE(model.networkConnection.isEmpty());
+    model.Accept(QStringLiteral("/local/"));
+    EXPECT_EQ(StoredValue(QStringLiteral("connection_network_db")), QString());
+    EXPECT_EQ(g_dataFolders.sourceType, kLocalSet);
+}
+
+} // namespace

@@ -242,6 +242,96 @@ TEST_F(DataFoldersTest, FolderSetChoice)
     }
 }
 
+// The network set's databases on a server: each getter names its file's schema on
+// the server while the network set is current; the local set keeps its files; a
+// stored connection with a password is never used.
+TEST_F(DataFoldersTest, TheNetworkSetNamesADatabaseServer)
+{
+    struct Case {
+        const char* what;
+        ProgramId program;
+        QString connection;
+        QString typeOfSource;
+        QString tables, serv, registry; // empty: the files of the set's folders
+    };
+    const QString uri = QStringLiteral("postgresql://db.office/tervik");
+    const QString service = QStringLiteral("service=office");
+    const Case cases[] = {
+        {"a URI", ProgramId::A, uri, QStringLiteral("network"),
+         uri + QStringLiteral("?options=-csearch_path%3Dtables%2Cpublic"),
+         uri + QStringLiteral("?options=-csearch_path%3Dserv%2Cpublic"),
+         uri + QStringLiteral("?options=-csearch_path%3Dregistry%2Cpublic")},
+        {"a URI with parameters, program B", ProgramId::B, uri + QStringLiteral("?sslmode=require"),
+         QStringLiteral("network"),
+         uri + QStringLiteral("?sslmode=require&options=-csearch_path%3Dtables%2Cpublic"),
+         uri + QStringLiteral("?sslmode=require&options=-csearch_path%3Dserv%2Cpublic"),
+         uri + QStringLiteral("?sslmode=require&options=-csearch_path%3Darchives%2Cpublic")},
+        {"a service name", ProgramId::A, service, QStringLiteral("network"),
+         service + QStringLiteral(" options='-csearch_path=tables,public'"),
+         service + QStringLiteral(" options='-csearch_path=serv,public'"),
+         service + QStringLiteral(" options='-csearch_path=registry,public'")},
+        {"the local set current", ProgramId::A, uri, QStringLiteral("local"), {}, {}, {}},
+        {"a password in the URI", ProgramId::A, QStringLiteral("postgresql://u:secret@db.office/tervik"),
+         QStringLiteral("network"), {}, {}, {}},
+        {"a password keyword", ProgramId::A, QStringLiteral("service=office password=secret"),
+         QStringLiteral("network"), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewHome();
+        SetCurrentProgram(c.program);
+        const QString net = testenv::MakeTempFolder(QStringLiteral("net"));
+        CDataFolders& f = g_dataFolders;
+        f.SaveValue(QStringLiteral("type_of_source"), c.typeOfSource);
+        f.SaveValue(QStringLiteral("folder_network_workspace"), net);
+        f.SaveValue(QStringLiteral("folder_network_db"), net + QStringLiteral("db/"));
+        f.SaveValue(QStringLiteral("folder_network_reestr"), net + QStringLiteral("reg/"));
+        f.SaveValue(QStringLiteral("connection_network_db"), c.connection);
+        f.Initialize();
+
+        const QString registerFile = c.program == ProgramId::A ? QStringLiteral("registry.mdb")
+                                                                : QStringLiteral("archives.mdb");
+        const bool network = c.typeOfSource == QLatin1String("network");
+        const QString db = network ? net + QStringLiteral("db/") : f.localDbFolder;
+        const QString reg = network ? net + QStringLiteral("reg/") : f.localRegisterFolder;
+        EXPECT_EQ(f.GetTablesDbPath(), c.tables.isEmpty() ? db + QStringLiteral("tables.mdb") : c.tables);
+        EXPECT_EQ(f.GetServDbPath(), c.serv.isEmpty() ? db + QStringLiteral("serv.mdb") : c.serv);
+        EXPECT_EQ(f.GetRegisterDbPath(), c.registry.isEmpty() ? reg + registerFile : c.registry);
+        // The folders of the set stay what they are (templates, pictures …).
+        EXPECT_EQ(f.dbFolder, db);
+    }
+}
+
+TEST(DataFolderConnection, WhatMayBeStoredAndAnUnreachableServer)
+{
+    const struct {
+        const char* text;
+        bool storable;
+    } cases[] = {
+        {"", true},
+        {"postgresql://db.office/tervik", true},
+        {"postgres://user@db.office:5433/tervik?sslmode=verify-full", true},
+        {"service=office", true},
+        {"host=db.office dbname=tervik user=юрист", true},
+        {"postgresql://user:secret@db.office/tervik", false},
+        {"postgresql://:secret@db.office/tervik", false},
+        {"postgresql://db.office/tervik?password=secret", false},
+        {"postgresql://db.office/tervik?sslmode=require&password=secret", false},
+        {"host=db.office password=secret", false},
+        {"password = secret host=db.office", false},
+        {"/home/user/registry.mdb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CDataFolders::ConnectionProblem(QString::fromUtf8(c.text)).isEmpty(), c.storable);
+    }
+    // A server that does not answer reads as missing data, as a missing file does.
+    const QString socketFolder = testenv::MakeTempFolder(QStringLiteral("nosrv"));
+    EXPECT_FALSE(CDataFolders::FileExists(
+        CDataFolders::ServerDatabaseName(QStringLiteral("host=") + socketFolder + QStringLiteral(" dbname=x connect_timeout=2"),
+                                         QStringLiteral("registry.mdb"))));
+}
+
 TEST_F(DataFoldersTest, StoredFolderTextsUseSlashesAndEndWithOne)
 {
     const QString mine = testenv::MakeTempFolder(QStringLiteral("mine"));

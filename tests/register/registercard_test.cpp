@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/pgserver.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "model/body.h"
@@ -215,6 +216,24 @@ protected:
     IPageComposer* previousComposer = nullptr;
     MessageRecorder messages;
 };
+
+// The same card on both kinds of register: a local file, and a database on a
+// server (the network set's register, shared by several workstations).
+class RegisterCardBackendTest : public RegisterCardTest, public ::testing::WithParamInterface<pgserver::Backend> {
+protected:
+    void SetUp() override
+    {
+        RegisterCardTest::SetUp();
+        if (GetParam() == pgserver::Backend::Server) {
+            TERVIK_PG_DATABASE(path);
+            SetRegisterDbPath(path);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, RegisterCardBackendTest,
+                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BackendName());
 
 // ---- the values of field texts ------------------------------------------------------------
 
@@ -414,7 +433,7 @@ struct SaveCase {
     QVariantMap expected;
 };
 
-TEST_F(RegisterCardTest, SavingWritesTheRecordAsTheCardHoldsIt)
+TEST_P(RegisterCardBackendTest, SavingWritesTheRecordAsTheCardHoldsIt)
 {
     const QString style = MakeContract()->FormatHeaderFooterStyle();
     const QString body = style + U("\r\n<DIV class=page><P>Текст договора</P></DIV>");
@@ -542,7 +561,7 @@ TEST_F(RegisterCardTest, ABadDateOrAnUnavailableRegisterWritesNothing)
     EXPECT_EQ(Count(), 0);
 }
 
-TEST_F(RegisterCardTest, ChangingAMainRecordRenumbersItsSupplementaryRecords)
+TEST_P(RegisterCardBackendTest, ChangingAMainRecordRenumbersItsSupplementaryRecords)
 {
     const int main = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0},
                              {"Body", U("исходный текст")}, {"Choice", 1}, {"Set_contr", Ole(2024, 6, 1)},
@@ -637,7 +656,7 @@ TEST_F(RegisterCardTest, AMainDocumentChosenOnTheCardReachesTheDocumentOnlyOnSav
 
 // ---- the number check ---------------------------------------------------------------------
 
-TEST_F(RegisterCardTest, AMainRecordsNumberNamesOneMainRecord)
+TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
 {
     // Which card each case opens.
     enum Which { NewMain, NewSupplementary, Taken };
@@ -699,7 +718,7 @@ TEST_F(RegisterCardTest, AMainRecordsNumberNamesOneMainRecord)
 // The first of two connections holds its saving transaction at the hook; the
 // second, saving the same number, waits and is refused when the first
 // commits, and is saved when the first rolls back.
-TEST_F(RegisterCardTest, TwoSavingsOfOneNumberAtOnce)
+TEST_P(RegisterCardBackendTest, TwoSavingsOfOneNumberAtOnce)
 {
     ASSERT_TRUE(EnsureRegisterTable());
     // Messages come from two threads.
@@ -764,7 +783,7 @@ TEST_F(RegisterCardTest, TwoSavingsOfOneNumberAtOnce)
 
 // Any failure inside the saving rolls back all of it: the record, its text,
 // its control fields and the renumbering of supplementary records.
-TEST_F(RegisterCardTest, AFailureInsideTheSavingRollsEverythingBack)
+TEST_P(RegisterCardBackendTest, AFailureInsideTheSavingRollsEverythingBack)
 {
     const int main = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
     const int supplementary = Insert({{"NumberS", U("5")}, {"Number", 5}, {"KontragentID", main}});
@@ -798,7 +817,7 @@ TEST_F(RegisterCardTest, AFailureInsideTheSavingRollsEverythingBack)
     EXPECT_EQ(Count(), 1);
 }
 
-TEST_F(RegisterCardTest, TheOwnersTableIsMadeByTheFirstSaving)
+TEST_P(RegisterCardBackendTest, TheOwnersTableIsMadeByTheFirstSaving)
 {
     g_registerOwner = 42;
     {
@@ -813,6 +832,52 @@ TEST_F(RegisterCardTest, TheOwnersTableIsMadeByTheFirstSaving)
     CDaoDatabase db;
     ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(db.GetFieldNames(QStringLiteral("book42")).size(), 25);
+}
+
+// A register on a server: the connection lost in the middle of a saving writes
+// nothing and keeps the card open with its input; a server that cannot be
+// reached at all keeps it open too (a file that is missing ends the card).
+TEST_F(RegisterCardTest, ALostServerConnectionKeepsTheCardOpen)
+{
+    TERVIK_PG_DATABASE(path);
+    SetRegisterDbPath(path);
+    const int main = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+    auto doc = MakeContract();
+
+    // The saving's own connection is ended by the server while it writes.
+    CRegisterCard::SetSaveTransactionHook([this]() {
+        CDaoDatabase admin;
+        ASSERT_TRUE(admin.Open(path));
+        ASSERT_TRUE(admin.Execute(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                 "WHERE datname = current_database() AND pid <> pg_backend_pid()")))
+            << admin.LastError().toStdString();
+    });
+    for (const int recordId : {-1, main}) {
+        SCOPED_TRACE(recordId == -1 ? "a new record" : "an existing record");
+        messages.Clear();
+        CRegisterCard card(doc.get(), recordId, 0, kCardNormal);
+        card.numberText = U("8");
+        card.notes = U("набрано");
+        EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+        EXPECT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(card.numberText, U("8"));
+        EXPECT_EQ(card.notes, U("набрано"));
+        EXPECT_EQ(card.resultCode, kCardNothing);
+        EXPECT_EQ(Count(), 1);
+        EXPECT_EQ(Row(main).value("NumberS").toString(), U("5"));
+    }
+    CRegisterCard::SetSaveTransactionHook(nullptr);
+
+    // No server answers there.
+    messages.Clear();
+    SetRegisterDbPath(QStringLiteral("host=") + testenv::MakeTempFolder(QStringLiteral("nosrv"))
+                      + QStringLiteral(" dbname=register connect_timeout=2"));
+    CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+    card.notes = U("набрано");
+    EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().front().startsWith(U("Нет связи с сервером базы данных реестра")));
+    EXPECT_EQ(card.notes, U("набрано"));
 }
 
 // ---- loading ------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <vector>
 
+#include "common/pgserver.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "model/body.h"
@@ -180,6 +181,24 @@ TEST(FindFirstGroupSectionTest, FirstSectionOfKindOne)
     }
 }
 
+// The same page from both kinds of register: a local file, and a database on a
+// server (the network set's register).
+class RegisterPageBackendTest : public RegisterPageTest, public ::testing::WithParamInterface<pgserver::Backend> {
+protected:
+    void SetUp() override
+    {
+        RegisterPageTest::SetUp();
+        if (GetParam() == pgserver::Backend::Server) {
+            TERVIK_PG_DATABASE(path);
+            SetRegisterDbPath(path);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, RegisterPageBackendTest,
+                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BackendName());
+
 TEST_F(RegisterPageTest, TableOpeningCarriesTheSectionsFontAndMargins)
 {
     CPun& table = doc.body.bodyTree.sections[2].header;
@@ -204,7 +223,7 @@ TEST_F(RegisterPageTest, TableOpeningCarriesTheSectionsFontAndMargins)
     EXPECT_EQ(doc.m_bRegisterDbReadOnly, 0);
 }
 
-TEST_F(RegisterPageTest, RowsOfEveryKindWithAllColumnsShown)
+TEST_P(RegisterPageBackendTest, RowsOfEveryKindWithAllColumnsShown)
 {
     AddFixture();
     const QString page = BuildRegisterTable(doc, nullptr);
@@ -258,7 +277,7 @@ TEST_F(RegisterPageTest, RowsOfEveryKindWithAllColumnsShown)
 // The whole table of a small register, every column but the price shown:
 // the styles stand once at the table's start, and the rows carry only their
 // classes, links and texts.
-TEST_F(RegisterPageTest, PageOfASmallRegisterIsExactlyThisText)
+TEST_P(RegisterPageBackendTest, PageOfASmallRegisterIsExactlyThisText)
 {
     AddFixture();
     ShowColumns(doc, {5});
@@ -377,7 +396,7 @@ TEST_F(RegisterPageTest, RowsHandedOnAsWrittenMakeTheSameTable)
     EXPECT_EQ(BuildRegisterTable(doc, nullptr), whole);
 }
 
-TEST_F(RegisterPageTest, SupplementaryRowsSpanTheHiddenColumns)
+TEST_P(RegisterPageBackendTest, SupplementaryRowsSpanTheHiddenColumns)
 {
     AddFixture();
     const struct Case {
@@ -432,7 +451,7 @@ TEST_F(RegisterPageTest, SupplementaryRowsSpanTheHiddenColumns)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(RegisterPageTest, SelectionAndSupplementsChooseTheRecords)
+TEST_P(RegisterPageBackendTest, SelectionAndSupplementsChooseTheRecords)
 {
     AddFixture();
     const struct Case {
@@ -458,7 +477,7 @@ TEST_F(RegisterPageTest, SelectionAndSupplementsChooseTheRecords)
     }
 }
 
-TEST_F(RegisterPageTest, PeriodsLastDayCountsWhole)
+TEST_P(RegisterPageBackendTest, PeriodsLastDayCountsWhole)
 {
     using regrows::Day;
     const double evening = Day(2024, 6, 30).toDouble() + 0.75;

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/pgserver.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "model/body.h"
@@ -224,9 +225,25 @@ TEST(RegisterAddTool, ExitStatuses)
     EXPECT_EQ(Records(db).size(), 1);
 }
 
-// Eight registrations started at once on one register file.
-TEST(RegisterAddTool, EightAtOnce)
+// Eight registrations started at once on one register, a file or a server
+// database (the network set's register), several rounds.
+struct RegisterAddAtOnce : ::testing::TestWithParam<pgserver::Backend> {
+    // A new empty register of the kind under test.
+    QString NewRegister()
+    {
+        if (GetParam() == pgserver::Backend::File)
+            return MakeRegister();
+        QString name;
+        [&] { TERVIK_PG_DATABASE(name); }();
+        return name;
+    }
+};
+
+TEST_P(RegisterAddAtOnce, EightAtOnce)
 {
+    const bool server = GetParam() == pgserver::Backend::Server;
+    if (server && NewRegister().isEmpty())
+        GTEST_SKIP() << "no PostgreSQL test server";
     // One run first, so that the first-run preparation of the data folders
     // is not raced by the eight.
     ASSERT_EQ(Add(MakeRegister(), {WriteContract()}).code, 0);
@@ -237,30 +254,34 @@ TEST(RegisterAddTool, EightAtOnce)
         const char* name;
         QString contract;
         bool distinctNumbers;
+        int rounds;
     } cases[] = {
-        {"the same number", sameNumber, false},
-        {"distinct numbers", sameNumber, true},
-        {"the offered next number", nextNumber, false},
+        {"the same number", sameNumber, false, 1},
+        {"distinct numbers", sameNumber, true, 1},
+        {"the offered next number", nextNumber, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString db = MakeRegister();
-        std::vector<std::unique_ptr<QProcess>> runs;
-        for (int i = 0; i < 8; ++i) {
-            QStringList args = {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"),
-                                c.contract};
-            if (c.distinctNumbers)
-                args << QStringLiteral("--number") << QStringLiteral("N-%1").arg(i);
-            runs.push_back(std::make_unique<QProcess>());
-            runs.back()->start(QStringLiteral(TERVIK_TOOL_PATH), args);
-        }
+        const QString db = NewRegister();
+        ASSERT_FALSE(db.isEmpty());
         int saved = 0, refused = 0;
-        for (auto& run : runs) {
-            ASSERT_TRUE(run->waitForFinished(120000));
-            ASSERT_EQ(run->exitStatus(), QProcess::NormalExit);
-            const int code = run->exitCode();
-            EXPECT_TRUE(code == 0 || code == 3) << code << run->readAllStandardError().toStdString();
-            (code == 0 ? saved : refused)++;
+        for (int round = 0; round < c.rounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> runs;
+            for (int i = 0; i < 8; ++i) {
+                QStringList args = {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"),
+                                    c.contract};
+                if (c.distinctNumbers)
+                    args << QStringLiteral("--number") << QStringLiteral("N-%1").arg(i);
+                runs.push_back(std::make_unique<QProcess>());
+                runs.back()->start(QStringLiteral(TERVIK_TOOL_PATH), args);
+            }
+            for (auto& run : runs) {
+                ASSERT_TRUE(run->waitForFinished(180000));
+                ASSERT_EQ(run->exitStatus(), QProcess::NormalExit);
+                const int code = run->exitCode();
+                EXPECT_TRUE(code == 0 || code == 3) << code << run->readAllStandardError().toStdString();
+                (code == 0 ? saved : refused)++;
+            }
         }
         const QList<QVariantMap> rows = Records(db);
         EXPECT_EQ(rows.size(), saved);
@@ -274,9 +295,17 @@ TEST(RegisterAddTool, EightAtOnce)
             EXPECT_EQ(saved, 1);
             EXPECT_EQ(refused, 7);
         } else {
-            EXPECT_GE(saved, 1);
+            // Every registration is stored, each under the number next when it
+            // was stored: 1 … 24, none twice, none lost.
+            EXPECT_EQ(saved, 8 * c.rounds);
+            QSet<QString> expected;
+            for (int n = 1; n <= 8 * c.rounds; ++n)
+                expected.insert(QString::number(n));
+            EXPECT_EQ(numbers, expected);
         }
 
+        if (server)
+            continue;
         CDaoDatabase database;
         ASSERT_TRUE(database.Open(db));
         CDaoRecordset check(&database);
@@ -284,5 +313,9 @@ TEST(RegisterAddTool, EightAtOnce)
         EXPECT_EQ(check.GetFieldText(0), QStringLiteral("ok"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RegisterAddAtOnce,
+                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BackendName());
 
 } // namespace register_add_test

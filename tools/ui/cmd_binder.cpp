@@ -24,7 +24,7 @@ namespace binder_command {
 
 int BinderTableUsage()
 {
-    ToolErr(QStringLiteral("usage: tervik-tool binder-table FILE [--db DBFILE]\n"));
+    ToolErr(QStringLiteral("usage: tervik-tool binder-table FILE [--db DBFILE|SERVER]\n"));
     return 2;
 }
 
@@ -68,7 +68,7 @@ int BinderTable(const QStringList& args)
     if (!dbGiven)
         dbPath = g_dataFolders.GetRegisterDbPath();
     std::unique_ptr<CDaoDatabase> db;
-    if (!dbPath.isEmpty() && QFileInfo(dbPath).isFile()) {
+    if (!dbPath.isEmpty() && (CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile())) {
         db = std::make_unique<CDaoDatabase>();
         if (!db->Open(dbPath, false, true))
             db.reset();

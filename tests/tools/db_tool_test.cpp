@@ -1,0 +1,235 @@
+// tervik-tool db: a database copied between files and a server database with its
+// fields, rows and keys, all or nothing; a server database made ready as a first
+// run makes the local files, once.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "common/pgserver.h"
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "model/datafolders.h"
+#include "platform/database.h"
+#include "toolrun.h"
+
+namespace db_tool_test {
+
+using toolrun::RunTool;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+CDaoFieldInfo Field(const QString& name, int type, int attributes = 0)
+{
+    CDaoFieldInfo field;
+    field.name = name;
+    field.type = type;
+    field.attributes = attributes;
+    return field;
+}
+
+// A database with a counted table whose keys have gaps (1, 3, 5: the highest
+// row deleted, so the file's counter stands at 6), a table without a key, and
+// every kind of value.
+QString MakeSource(const QString& fileName)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("dbsrc")) + fileName;
+    EXPECT_TRUE(CDaoDatabase::CreateNew(path));
+    CDaoDatabase db;
+    EXPECT_TRUE(db.Open(path));
+    EXPECT_TRUE(db.CreateTable(U("Договоры"), {Field(U("BookID"), dbLong, dbAutoIncrField), Field(U("Номер"), dbText),
+                                                Field(U("Date"), dbDate), Field(U("Сумма"), dbLong),
+                                                Field(U("Body"), dbMemo)}));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(db.Execute(U("INSERT INTO \"Договоры\" (\"Номер\", \"Date\", \"Сумма\", \"Body\") VALUES (?, ?, ?, ?)"),
+                               {U("№%1-ё").arg(i), 45000.5 + i, i * 1000, i == 2 ? QVariant() : QVariant(U("<p>текст</p>"))}));
+    EXPECT_TRUE(db.Execute(U("DELETE FROM \"Договоры\" WHERE BookID IN (2, 4, 6)")));
+    EXPECT_TRUE(db.CreateTable(U("abbr"), {Field(U("uid"), dbText), Field(U("name"), dbText)}));
+    EXPECT_TRUE(db.Execute(U("INSERT INTO abbr (uid, name) VALUES (?, ?)"), {U("ООО"), U("Общество")}));
+    return path;
+}
+
+// Every table with its fields and its rows in key order, as text.
+QString Dump(const QString& name)
+{
+    CDaoDatabase db;
+    if (!db.Open(name, false, true))
+        return QStringLiteral("cannot open: ") + db.LastError();
+    QString out;
+    for (const QString& table : db.GetTableNames()) {
+        QList<CDaoFieldInfo> fields;
+        db.GetFields(table, fields);
+        out += table + QLatin1Char(':');
+        for (const CDaoFieldInfo& f : fields)
+            out += QStringLiteral(" %1/%2/%3").arg(f.name).arg(f.type).arg(f.attributes & dbAutoIncrField);
+        out += QLatin1Char('\n');
+        CDaoRecordset rs(&db);
+        QStringList order;
+        for (const CDaoFieldInfo& f : fields)
+            order << CDaoDatabase::QuoteIdentifier(f.name);
+        if (!rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(db.QuotedTable(table), order.join(u','))))
+            return out + rs.LastError();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (int i = 0; i < rs.GetFieldCount(); ++i) {
+                const QVariant v = rs.GetFieldValue(i);
+                out += QStringLiteral("%1=%2 ").arg(v.isNull() ? QStringLiteral("null") : QString::fromLatin1(v.typeName()),
+                                                    v.toString());
+            }
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+// The key that a row added now gets.
+qlonglong NextKey(const QString& name)
+{
+    CDaoDatabase db;
+    EXPECT_TRUE(db.Open(name)) << db.LastError().toStdString();
+    CDaoRecordset rs(&db);
+    EXPECT_TRUE(rs.Open(U("SELECT * FROM \"Договоры\"")));
+    EXPECT_TRUE(rs.AddNew());
+    EXPECT_TRUE(rs.SetFieldValue(U("Номер"), U("новый")));
+    EXPECT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    return rs.GetLastModifiedKey();
+}
+
+TEST(DbTool, CopiesAFileIntoAFileWholeOrNotAtAll)
+{
+    const QString source = MakeSource(QStringLiteral("registry.mdb"));
+    const QString target = testenv::MakeTempFolder(QStringLiteral("dbdst")) + QStringLiteral("copy.mdb");
+    const QString before = Dump(source);
+
+    auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, target});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_EQ(Dump(target), before);
+    EXPECT_EQ(Dump(source), before);
+    // The counter goes on after the highest key copied.
+    EXPECT_EQ(NextKey(target), 6);
+
+    // A target that holds tables is refused and left alone.
+    const QString filled = Dump(target);
+    run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, target});
+    EXPECT_EQ(run.code, 3);
+    EXPECT_EQ(Dump(target), filled);
+
+    // A missing source makes no target.
+    const QString other = testenv::MakeTempFolder(QStringLiteral("dbdst")) + QStringLiteral("other.mdb");
+    run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source + QStringLiteral(".нет"), other});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("copy"), source}).code, 2);
+}
+
+TEST(DbTool, CopiesAFileToTheServerAndBack)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    const QString source = MakeSource(QStringLiteral("registry.mdb"));
+    const QString before = Dump(source);
+
+    auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, server});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    // The register's tables land in its own schema, where the programs look.
+    const QString registry = CDataFolders::ServerDatabaseName(server, QStringLiteral("registry.mdb"));
+    EXPECT_EQ(Dump(registry), before);
+    EXPECT_EQ(Dump(CDataFolders::ServerDatabaseName(server, QStringLiteral("tables.mdb"))), QString());
+
+    // And back into a file: the same tables and rows.
+    const QString back = testenv::MakeTempFolder(QStringLiteral("dbback")) + QStringLiteral("registry.mdb");
+    run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), server, back});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_EQ(Dump(back), before);
+
+    // The server's counter goes on after the highest key copied, too.
+    EXPECT_EQ(NextKey(registry), 6);
+    EXPECT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, server}).code, 3);
+}
+
+TEST(DbTool, ACopyThatFailsLeavesTheServerDatabaseEmpty)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    // The second table's name is longer than the server keeps names (63 bytes):
+    // the first table is copied, then the copy fails.
+    const QString source = MakeSource(QStringLiteral("tables.mdb"));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(source));
+        ASSERT_TRUE(db.CreateTable(QString(40, QChar(0x0436)), {Field(U("x"), dbText)}));
+    }
+    const auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, server});
+    EXPECT_EQ(run.code, 3) << run.Err().toStdString();
+    EXPECT_TRUE(run.Err().contains(QStringLiteral("nothing copied"))) << run.Err().toStdString();
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(CDataFolders::ServerDatabaseName(server, QStringLiteral("tables.mdb"))));
+    EXPECT_EQ(db.GetTableNames(), QStringList());
+}
+
+TEST(DbTool, InitMakesTheServerReadyOnce)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    auto run = RunTool({QStringLiteral("db"), QStringLiteral("init"), server});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    const QStringList lines = run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << run.Out().toStdString();
+
+    // Each database holds what the installation's file holds.
+    const QString data = QStringLiteral(TERVIK_DATA_DIR "/");
+    const std::pair<const char*, const char*> files[] = {{"data/", "tables.mdb"},
+                                                         {"data/", "serv.mdb"},
+                                                         {"archives/", "registry.mdb"},
+                                                         {"archives/", "archives.mdb"}};
+    for (const auto& [folder, file] : files) {
+        SCOPED_TRACE(file);
+        const QString name = CDataFolders::ServerDatabaseName(server, U(file));
+        EXPECT_TRUE(lines.contains(U(file) + QLatin1Char('\t') + name));
+        EXPECT_EQ(Dump(name), Dump(data + U(folder) + U(file)));
+    }
+
+    // The reference tables through the organiser, as from the file.
+    const QString tables = CDataFolders::ServerDatabaseName(server, QStringLiteral("tables.mdb"));
+    const auto fromServer = RunTool({QStringLiteral("tables"), tables});
+    const auto fromFile = RunTool({QStringLiteral("tables"), data + QStringLiteral("data/tables.mdb")});
+    ASSERT_EQ(fromServer.code, 0) << fromServer.Err().toStdString();
+    EXPECT_EQ(fromServer.Out(), fromFile.Out());
+
+    // Once: a second run is refused; asked to keep what is there, it makes what
+    // is missing and leaves the rest.
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(CDataFolders::ServerDatabaseName(server, QStringLiteral("serv.mdb"))));
+        ASSERT_TRUE(db.DeleteTable(QStringLiteral("names")));
+        ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM abbr")));
+    }
+    EXPECT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("init"), server}).code, 3);
+    run = RunTool({QStringLiteral("db"), QStringLiteral("init"), server, QStringLiteral("--keep-existing")});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(CDataFolders::ServerDatabaseName(server, QStringLiteral("serv.mdb"))));
+    EXPECT_TRUE(db.HasTable(QStringLiteral("names")));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM abbr")));
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST(DbTool, InitRefusesWhatIsNoServerDatabase)
+{
+    const struct {
+        const char* name;
+        QString target;
+    } cases[] = {
+        {"a file", testenv::MakeTempFolder(QStringLiteral("dbinit")) + QStringLiteral("tables.mdb")},
+        {"a password in the address", QStringLiteral("postgresql://user:secret@localhost/office")},
+        {"a password keyword", QStringLiteral("host=localhost dbname=office password=secret")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = RunTool({QStringLiteral("db"), QStringLiteral("init"), c.target});
+        EXPECT_EQ(run.code, 2);
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+}
+
+} // namespace db_tool_test

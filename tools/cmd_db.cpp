@@ -1,0 +1,356 @@
+// tervik-tool db: the programs' databases on a database server.
+//
+//   db init SERVER [--keep-existing]
+//     makes the server database SERVER (a PostgreSQL connection: a libpq URI or a
+//     service/keyword string, as the data-folder dialog takes it) ready for both
+//     programs: the tables that a first run copies into the local folders (the
+//     reference tables "tables.mdb", the service tables "serv.mdb", program A's
+//     register "registry.mdb" and program B's binder database "archives.mdb" with
+//     its sample binder), each file's tables in its own schema (see
+//     CDataFolders::ServerDatabaseName), copied from the installation's files.
+//     A server database whose schemas already hold tables is refused; with
+//     --keep-existing only the missing tables are made and the tables there are
+//     left as they are. Prints the server name of each database, one a line:
+//     "FILE<TAB>NAME".
+//   db copy FROM TO
+//     copies every table of the database FROM (fields with their types, rows,
+//     auto-increment keys with their values; a new row continues after the
+//     highest key) into the database TO, a file or a server database each way.
+//     TO must hold no table yet (a missing file is made). Everything is written in
+//     one transaction on TO: a failure leaves it as it was (a file made for the
+//     copy is removed). A server name without a search path of its own takes the
+//     schema of the file on the other side ("registry.mdb" → "registry"), so
+//     "db copy registry.mdb SERVER" puts the register where the programs look
+//     for it.
+//
+// Exit status: 0 done; 1 a database cannot be opened or the installation's file
+// is missing; 2 bad usage; 3 refused or failed, nothing written.
+#include <QFile>
+#include <QFileInfo>
+
+#include "model/datafolders.h"
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "tools/toolcommand.h"
+
+namespace db_command {
+
+namespace {
+
+const char* const kUsage = "usage: tervik-tool db init SERVER [--keep-existing]\n"
+                           "       tervik-tool db copy FROM TO\n";
+
+int Usage()
+{
+    ToolErr(QString::fromUtf8(kUsage));
+    return 2;
+}
+
+int Fail(int status, const QString& text)
+{
+    ToolErr(QStringLiteral("tervik-tool db: %1\n").arg(text));
+    return status;
+}
+
+// The installation files that a first run copies, by their folder in the
+// installation tree.
+struct InstalledDatabase {
+    const char* folder;
+    const char* file;
+};
+const InstalledDatabase kInstalled[] = {
+    {"data", "tables.mdb"},
+    {"data", "serv.mdb"},
+    {"archives", "registry.mdb"},
+    {"archives", "archives.mdb"},
+};
+
+bool NamesSearchPath(const QString& server)
+{
+    return server.contains(QLatin1String("search_path"), Qt::CaseInsensitive);
+}
+
+// A server name takes the schema of the file named on the other side, unless it
+// names a search path of its own.
+QString WithSchemaOf(const QString& server, const QString& otherSide)
+{
+    if (!CDaoDatabase::IsServerName(server) || NamesSearchPath(server)
+        || CDaoDatabase::IsServerName(otherSide))
+        return server;
+    const QString named = CDataFolders::ServerDatabaseName(server, QFileInfo(otherSide).fileName());
+    return named.isEmpty() ? server : named;
+}
+
+// The server database as named without a search path of ours.
+QString WithoutSearchPath(const QString& name)
+{
+    QString plain = name;
+    for (const char* suffix : {"?options=-csearch_path%3D", "&options=-csearch_path%3D", " options='-csearch_path="}) {
+        const qsizetype at = plain.indexOf(QLatin1String(suffix));
+        if (at >= 0)
+            plain.truncate(at);
+    }
+    return plain;
+}
+
+// Makes the schema that a server name's search path names, so that the tables
+// made through it have their place; the layer's own functions are made first in
+// the server database's "public" schema, which every search path of ours ends
+// with.
+bool MakeSchema(const QString& name, QString* error)
+{
+    {
+        CDaoDatabase plain;
+        if (!plain.Open(WithoutSearchPath(name)) || !plain.PrepareServer()) {
+            *error = plain.LastError();
+            return false;
+        }
+    }
+    const qsizetype at = name.indexOf(QLatin1String("search_path"), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return true;
+    QString schema = name.mid(at + int(sizeof("search_path")) - 1);
+    schema.remove(0, schema.startsWith(QLatin1String("%3D"), Qt::CaseInsensitive) ? 3 : 1);
+    qsizetype end = 0;
+    while (end < schema.size() && (schema.at(end).isLetterOrNumber() || schema.at(end) == QLatin1Char('_')))
+        ++end;
+    schema.truncate(end);
+    if (schema.isEmpty())
+        return true;
+    CDaoDatabase db;
+    if (!db.Open(name) || !db.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ")
+                                      + CDaoDatabase::QuoteIdentifier(schema))) {
+        *error = db.LastError();
+        return false;
+    }
+    return true;
+}
+
+// Opens a database that the copy writes: a server database (its schema made), or
+// a file, made when it is missing (`made` then says so).
+bool OpenTarget(CDaoDatabase& db, const QString& name, bool* made, QString* error)
+{
+    *made = false;
+    if (CDaoDatabase::IsServerName(name)) {
+        if (!MakeSchema(name, error))
+            return false;
+    } else if (!QFileInfo::exists(name)) {
+        if (!CDaoDatabase::CreateNew(name, error))
+            return false;
+        *made = true;
+    }
+    if (!db.Open(name)) {
+        *error = db.LastError();
+        return false;
+    }
+    if (!db.CanUpdate()) {
+        *error = QStringLiteral("\"%1\" cannot be written").arg(name);
+        return false;
+    }
+    if (db.IsServer() && !db.PrepareServer()) {
+        *error = db.LastError();
+        return false;
+    }
+    return true;
+}
+
+// Copies one table (made on the target with the source's fields) and its rows;
+// inside the target's open transaction.
+bool CopyTable(CDaoDatabase& from, CDaoDatabase& to, const QString& table, QString* error)
+{
+    QList<CDaoFieldInfo> fields;
+    if (!from.GetFields(table, fields)) {
+        *error = from.LastError();
+        return false;
+    }
+    if (!to.CreateTable(table, fields)) {
+        *error = QStringLiteral("%1: %2").arg(table, to.LastError());
+        return false;
+    }
+    QStringList columns;
+    // Keys are copied as they are; the counter of an auto-increment field goes on
+    // after the highest key on either backend.
+    for (const CDaoFieldInfo& field : fields)
+        columns << CDaoDatabase::QuoteIdentifier(field.name);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(to.QuotedTable(table), columns.join(QLatin1Char(',')),
+                                    QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    CDaoRecordset rows(&from);
+    if (!rows.OpenForwardOnly(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1Char(',')),
+                                                                     from.QuotedTable(table)))) {
+        *error = QStringLiteral("%1: %2").arg(table, rows.LastError());
+        return false;
+    }
+    QVariantList values;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        values.clear();
+        for (int i = 0; i < fields.size(); ++i) {
+            QVariant value;
+            if (!rows.GetFieldValue(i, value)) {
+                *error = QStringLiteral("%1: %2").arg(table, rows.LastError());
+                return false;
+            }
+            values << value;
+        }
+        if (!to.Execute(insert, values)) {
+            *error = QStringLiteral("%1: %2").arg(table, to.LastError());
+            return false;
+        }
+    }
+    if (!rows.LastError().isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(table, rows.LastError());
+        return false;
+    }
+    return true;
+}
+
+// Copies the tables of `from` that `to` lacks (all of them unless `keepExisting`
+// allows a target with tables) in one transaction on `to`.
+bool CopyTables(CDaoDatabase& from, CDaoDatabase& to, bool keepExisting, QStringList* copied, QString* error)
+{
+    const QStringList tables = from.GetTableNames();
+    if (!from.LastError().isEmpty()) {
+        *error = from.LastError();
+        return false;
+    }
+    if (!to.BeginImmediate()) {
+        *error = to.LastError();
+        return false;
+    }
+    for (const QString& table : tables) {
+        if (keepExisting && to.HasTable(table))
+            continue;
+        if (!CopyTable(from, to, table, error)) {
+            to.Rollback();
+            return false;
+        }
+        copied->append(table);
+    }
+    if (!to.Commit()) {
+        *error = to.LastError();
+        to.Rollback();
+        return false;
+    }
+    return true;
+}
+
+int Copy(const QStringList& args)
+{
+    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty())
+        return Usage();
+    const QString fromName = WithSchemaOf(args.at(0), args.at(1));
+    const QString toName = WithSchemaOf(args.at(1), args.at(0));
+
+    CDaoDatabase from;
+    if (!CDaoDatabase::IsServerName(fromName) && !QFileInfo(fromName).isFile())
+        return Fail(1, QStringLiteral("no database \"%1\"").arg(fromName));
+    if (!from.Open(fromName, false, true))
+        return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(fromName, from.LastError()));
+
+    CDaoDatabase to;
+    bool made = false;
+    QString error;
+    auto failed = [&](int status, const QString& text) {
+        to.Close();
+        if (made)
+            QFile::remove(toName);
+        return Fail(status, text);
+    };
+    if (!OpenTarget(to, toName, &made, &error))
+        return failed(1, QStringLiteral("cannot open \"%1\": %2").arg(toName, error));
+    if (!to.GetTableNames().isEmpty())
+        return failed(3, QStringLiteral("\"%1\" already holds tables: copy into an empty database").arg(toName));
+    QStringList copied;
+    if (!CopyTables(from, to, false, &copied, &error))
+        return failed(3, QStringLiteral("nothing copied: %1").arg(error));
+    ToolOut(QStringLiteral("%1 tables copied into %2\n").arg(copied.size()).arg(toName));
+    return 0;
+}
+
+int Init(const QStringList& args)
+{
+    QString server;
+    bool keepExisting = false;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--keep-existing") && !keepExisting)
+            keepExisting = true;
+        else if (!arg.startsWith(QLatin1String("--")) && server.isEmpty() && !arg.isEmpty())
+            server = arg;
+        else
+            return Usage();
+    }
+    if (server.isEmpty())
+        return Usage();
+    if (!CDaoDatabase::IsServerName(server))
+        return Fail(2, QStringLiteral("\"%1\" is no server database (postgresql://… or service=…); "
+                                      "the local files are made by the programs' first run")
+                           .arg(server));
+    const QString problem = CDataFolders::ConnectionProblem(server);
+    if (!problem.isEmpty())
+        return Fail(2, problem);
+    if (NamesSearchPath(server))
+        return Fail(2, QStringLiteral("name the server database without a search path: "
+                                      "each database file gets its own schema"));
+
+    // Everything is checked before anything is written.
+    struct Step {
+        QString source;
+        QString target;
+    };
+    QList<Step> steps;
+    const QString program = GetProgramFolder();
+    for (const InstalledDatabase& db : kInstalled) {
+        const QString file = QString::fromLatin1(db.file);
+        const QString source = program + QLatin1Char('/') + QString::fromLatin1(db.folder) + QLatin1Char('/') + file;
+        if (!QFileInfo(source).isFile())
+            return Fail(1, QStringLiteral("the installation has no \"%1\"").arg(source));
+        steps.append({source, CDataFolders::ServerDatabaseName(server, file)});
+    }
+    for (const Step& step : steps) {
+        CDaoDatabase probe;
+        if (!probe.Open(step.target))
+            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(step.target, probe.LastError()));
+        if (!keepExisting && !probe.GetTableNames().isEmpty())
+            return Fail(3, QStringLiteral("\"%1\" already holds tables (--keep-existing makes only the "
+                                          "missing ones)")
+                               .arg(step.target));
+    }
+
+    for (const Step& step : steps) {
+        CDaoDatabase from;
+        if (!from.Open(step.source, false, true))
+            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(step.source, from.LastError()));
+        CDaoDatabase to;
+        bool made = false;
+        QString error;
+        QStringList copied;
+        if (!OpenTarget(to, step.target, &made, &error))
+            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(step.target, error));
+        if (!CopyTables(from, to, keepExisting, &copied, &error))
+            return Fail(3, QStringLiteral("%1: %2").arg(step.target, error));
+        ToolOut(QStringLiteral("%1\t%2\n").arg(QFileInfo(step.source).fileName(), step.target));
+    }
+    return 0;
+}
+
+int Db(const QStringList& args)
+{
+    if (args.isEmpty())
+        return Usage();
+    const QString sub = args.first();
+    const QStringList rest = args.mid(1);
+    if (sub == QLatin1String("init"))
+        return Init(rest);
+    if (sub == QLatin1String("copy"))
+        return Copy(rest);
+    return Usage();
+}
+
+} // namespace
+
+const ToolCommand kDb("db",
+                      "db init SERVER [--keep-existing] | db copy FROM TO   the programs' databases on a "
+                      "PostgreSQL server: made ready, copied from files and back",
+                      &Db);
+
+} // namespace db_command
