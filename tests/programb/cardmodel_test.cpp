@@ -490,4 +490,26 @@ TEST_F(CardRecordTest, DeleteRemovesOnlyThatRecord)
     EXPECT_TRUE(BinderRecordStore::Load(dbPath, binder, second, &values, &error));
 }
 
+TEST_F(CardRecordTest, ARecordDeletedWhileItsCardWasOpenIsReportedAndNotWritten)
+{
+    const int id = AddRecord(U("1"), U("первое"));
+    const int other = AddRecord(U("2"), U("второе"));
+    BinderRecordValues values;
+    QString error;
+    ASSERT_TRUE(BinderRecordStore::Load(dbPath, binder, id, &values, &error));
+    // Another workstation deletes the record while this card is open.
+    ASSERT_TRUE(BinderRecordStore::Delete(dbPath, binder, id, &error)) << error.toStdString();
+
+    values.fields[0] = U("изменено");
+    EXPECT_FALSE(BinderRecordStore::Update(dbPath, binder, values, {U("f1")}, &error));
+    EXPECT_EQ(error, U("Запись не найдена в подшивке: возможно, её уже удалили. Изменения не сохранены."));
+    EXPECT_FALSE(BinderRecordStore::Delete(dbPath, binder, id, &error));
+    EXPECT_TRUE(error.contains(U("возможно, её уже удалили"))) << error.toStdString();
+    // Nothing was written in its place, and the other record is as it was.
+    EXPECT_FALSE(BinderRecordStore::Load(dbPath, binder, id, &values, &error));
+    BinderRecordValues read;
+    ASSERT_TRUE(BinderRecordStore::Load(dbPath, binder, other, &read, &error));
+    EXPECT_EQ(read.fields[0], U("второе"));
+}
+
 } // namespace cardmodel_test
