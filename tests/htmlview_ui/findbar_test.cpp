@@ -73,7 +73,9 @@ protected:
     // `selected` (the bar ends a search by selecting its match).
     bool Ends(CFindBar::State state, const QString& selected)
     {
-        return WaitUntil([&] { return bar->GetState() == state && PageSelection().text == selected; });
+        // Each typed letter runs a whole search in the page (a replaced one
+        // still runs there); on two busy cores a typed word took over 20 s.
+        return WaitUntil([&] { return bar->GetState() == state && PageSelection().text == selected; }, 60000);
     }
 
     CTervikDoc doc;

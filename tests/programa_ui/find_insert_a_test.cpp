@@ -118,15 +118,20 @@ TEST_F(FindInsertATest, CtrlFAndTheToolbarButtonOpenTheFind)
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->isVisible());
 
+    // Each typed letter runs a whole search in the page (a replaced one still
+    // runs there); on two busy cores a typed word took over 20 s.
+    constexpr int kTypedSearchMs = 60000;
     TypeKeys(bar->TextEdit(), QStringLiteral("договор"));
-    ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found && Selected() == QStringLiteral("Договор"); }));
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found && Selected() == QStringLiteral("Договор"); },
+                          kTypedSearchMs))
+        << int(bar->GetState()) << " " << S(Selected());
     EXPECT_EQ(bar->Matches(), 2);
     QTest::keyClick(bar->TextEdit(), Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return Selected() == QStringLiteral("договор"); }));
     // A word of the answer, which the page composed in.
     bar->TextEdit()->selectAll();
     TypeKeys(bar->TextEdit(), QStringLiteral("Тверь"));
-    ASSERT_TRUE(WaitUntil([&] { return Selected() == QStringLiteral("Тверь"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Selected() == QStringLiteral("Тверь"); }, kTypedSearchMs)) << S(Selected());
 
     QTest::keyClick(bar->TextEdit(), Qt::Key_Escape);
     ASSERT_FALSE(bar->isVisible());
