@@ -14,6 +14,8 @@
 // empty database's name for CDaoDatabase::Open, or skips the test with the
 // reason when the server programs are not installed; under CI=true that is a
 // failure instead (CI must run the server tests).
+#include <gtest/gtest.h>
+
 #include <QString>
 
 #include <string>
@@ -31,6 +33,9 @@ struct BackendName {
         return info.param == Backend::File ? "File" : "Server";
     }
 };
+// Both kinds, for INSTANTIATE_TEST_SUITE_P(Backends, Suite, pgserver::BothBackends(),
+// pgserver::BackendName()).
+inline auto BothBackends() { return ::testing::Values(Backend::File, Backend::Server); }
 
 // A new empty database on the test server (started at first use), as a name
 // for CDaoDatabase::Open; empty with *why set when there is no server.

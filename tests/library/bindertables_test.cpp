@@ -81,7 +81,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, BinderTablesBackendTest,
-                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BothBackends(),
                          pgserver::BackendName());
 
 TEST_F(BinderTablesTest, NewTableHasTheBinderRecordFieldsInOrder)

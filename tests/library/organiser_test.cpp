@@ -108,7 +108,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, OrganiserBackendTest,
-                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BothBackends(),
                          pgserver::BackendName());
 
 TEST_P(OrganiserBackendTest, TreeHidesMSysInThatCaseAndShowsFieldsFromOrdinalOne)

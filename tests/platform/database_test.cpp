@@ -92,7 +92,7 @@ protected:
     void SetUp() override { MakeDatabase(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Backends, DbBackendTest, ::testing::Values(Backend::File, Backend::Server),
+INSTANTIATE_TEST_SUITE_P(Backends, DbBackendTest, pgserver::BothBackends(),
                          pgserver::BackendName());
 
 // ---------------------------------------------------------------------------

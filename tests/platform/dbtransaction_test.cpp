@@ -124,7 +124,7 @@ protected:
     CDaoDatabase db;
 };
 
-INSTANTIATE_TEST_SUITE_P(Backends, DbTransactionTest, ::testing::Values(Backend::File, Backend::Server),
+INSTANTIATE_TEST_SUITE_P(Backends, DbTransactionTest, pgserver::BothBackends(),
                          pgserver::BackendName());
 
 TEST_P(DbTransactionTest, CommitKeepsAndRollbackDropsWhatTheTransactionWrote)

@@ -232,7 +232,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, RegisterCardBackendTest,
-                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BothBackends(),
                          pgserver::BackendName());
 
 // ---- the values of field texts ------------------------------------------------------------

@@ -196,7 +196,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, RegisterPageBackendTest,
-                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BothBackends(),
                          pgserver::BackendName());
 
 TEST_F(RegisterPageTest, TableOpeningCarriesTheSectionsFontAndMargins)

@@ -315,7 +315,7 @@ TEST_P(RegisterAddAtOnce, EightAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RegisterAddAtOnce,
-                         ::testing::Values(pgserver::Backend::File, pgserver::Backend::Server),
+                         pgserver::BothBackends(),
                          pgserver::BackendName());
 
 } // namespace register_add_test
