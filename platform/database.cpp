@@ -118,8 +118,10 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
         return Fail(QStringLiteral("\"%1\" is a folder, not a database file.").arg(path));
     bool ro = readOnly || !(fi.permissions() & QFileDevice::WriteOwner) || !fi.isWritable();
     sqlite3* db = nullptr;
+    // A connection is used by one thread at a time (database.h), so the
+    // engine need not lock it on every call.
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                             ro ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+                             (ro ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 5000);

@@ -35,6 +35,10 @@
 // Query text passed to CDaoRecordset::Open and CDaoDatabase::Execute must be one
 // statement; anything after it is refused.
 //
+// Threads: a database and its recordsets are used by one thread at a time (a
+// page built on a worker opens a database of its own there); the engine does
+// not lock a connection against a second thread.
+//
 // Errors: nothing here throws. Every operation that can fail returns false (or an
 // empty/invalid value) and leaves a readable description in LastError() of the
 // object it was called on; a successful operation clears it.

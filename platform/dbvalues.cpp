@@ -123,9 +123,12 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT: {
-        const auto* p = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
-        const int bytes = sqlite3_column_bytes16(stmt, i);
-        return QVariant(p ? QString(p, bytes / 2) : QStringLiteral(""));
+        // Read as the engine keeps it (UTF-8) and converted once, here: the
+        // engine's own UTF-16 form would be a second conversion into a
+        // buffer of its own (and it turns U+FFFE and U+FFFF into U+FFFD).
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        const int bytes = sqlite3_column_bytes(stmt, i);
+        return QVariant(p ? QString::fromUtf8(p, bytes) : QStringLiteral(""));
     }
     case SQLITE_BLOB: {
         const void* p = sqlite3_column_blob(stmt, i);

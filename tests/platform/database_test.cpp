@@ -299,6 +299,39 @@ TEST_P(DbBackendTest, ValuesKeepTheirKind)
     EXPECT_FALSE(db.LastError().isEmpty());
 }
 
+// Texts come back character for character, whichever way they are read:
+// letters beyond the first plane and the noncharacters U+FFFE and U+FFFF too.
+TEST_P(DbBackendTest, TextsComeBackAsStored)
+{
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("t"), {{QStringLiteral("id"), dbLong, 0, dbAutoIncrField},
+                                                     {QStringLiteral("s"), dbMemo, 0, 0}}));
+    const QStringList texts = {
+        QStringLiteral("Договор № 5 «Ёлка»"),
+        QString::fromUtf16(u"\U0001F600 \U00020BB7 пара"),
+        QString::fromUtf16(u"a\uFFFEb\uFFFFc"),
+        QString::fromUtf16(u"\u00B6\u2021\u00A0&nbsp;\"'"),
+    };
+    for (const QString& text : texts)
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO t (s) VALUES (?)"), {text})) << db.LastError().toStdString();
+    const QString query = QStringLiteral("SELECT s FROM t ORDER BY id");
+    for (const char* how : {"table", "query", "forward"}) {
+        SCOPED_TRACE(how);
+        CDaoRecordset rs(&db);
+        const QString way = QString::fromLatin1(how);
+        ASSERT_TRUE(way == QLatin1String("table")     ? rs.OpenTable(QStringLiteral("t"))
+                    : way == QLatin1String("query")   ? rs.Open(query)
+                                                      : rs.OpenForwardOnly(query))
+            << rs.LastError().toStdString();
+        const int field = rs.GetFieldIndex(QStringLiteral("s"));
+        for (const QString& text : texts) {
+            ASSERT_FALSE(rs.IsEOF());
+            EXPECT_EQ(rs.GetFieldText(field), text);
+            rs.MoveNext();
+        }
+        EXPECT_TRUE(rs.IsEOF());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Names
 
