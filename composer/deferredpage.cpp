@@ -106,10 +106,8 @@ bool ComposeWithDeferredTables(CTervikDoc& doc, DeferredPage* page, QString* who
 void FieldValueAsComposed(QString& value, int highlightFields)
 {
     // As the field language finishes every field value …
-    if (value.contains(QLatin1Char('"')))
-        value.remove(QLatin1Char('"'));
-    if (value.contains(QChar(0x00B6)))
-        value.remove(QChar(0x00B6));
+    fieldtext::RemoveChar(value, u'"');
+    fieldtext::RemoveChar(value, u'\u00B6');
     if (value.contains(QChar(0x2021)))
         value.replace(QChar(0x2021), QStringLiteral("&quot;"));
     if (value.contains(QLatin1Char('&')))

@@ -1,5 +1,6 @@
 #include "fields/fieldtext.h"
 
+#include <cstring>
 #include <limits>
 
 namespace fieldtext {
@@ -156,6 +157,26 @@ QString Escape(const QString& text, bool keepFields)
 
 QString EscapeAnswerText(const QString& text) { return Escape(text, true); }
 QString EscapePlainText(const QString& text) { return Escape(text, false); }
+
+void RemoveChar(QString& text, char16_t c)
+{
+    const qsizetype first = text.indexOf(QChar(c));
+    if (first < 0)
+        return;
+    const qsizetype n = text.size();
+    QChar* const chars = text.data(); // the text is normally its own: no copy
+    qsizetype kept = first;
+    qsizetype read = first + 1;
+    while (read < n) {
+        const qsizetype found = QStringView(chars + read, n - read).indexOf(QChar(c));
+        const qsizetype end = found < 0 ? n : read + found;
+        if (end > read)
+            std::memmove(chars + kept, chars + read, size_t(end - read) * sizeof(QChar));
+        kept += end - read;
+        read = end + 1;
+    }
+    text.truncate(kept);
+}
 
 bool HasDigit(const QString& text)
 {

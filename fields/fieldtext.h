@@ -43,4 +43,10 @@ QString EscapePlainText(const QString& text);
 // Whether the text holds one of the digits 0 to 9 (a date must).
 bool HasDigit(const QString& text);
 
+// Takes every `c` out of the text, in place, as the field language takes
+// double quotes and pilcrows out of a field's value. The runs between them
+// are found with the library's vectorised search and moved whole: a register
+// page's table is many megabytes with a double quote every few characters.
+void RemoveChar(QString& text, char16_t c);
+
 } // namespace fieldtext

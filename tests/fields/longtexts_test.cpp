@@ -5,6 +5,7 @@
 
 #include "common/testenv.h"
 #include "fieldtest.h"
+#include "fields/fieldtext.h"
 #include "model/usersettings.h"
 
 namespace {
@@ -102,6 +103,38 @@ TEST_F(LongTextsTest, DeepBrackets)
          "да"},
         {"brackets in a row", Long("{ЕСЛИ: (1)", " И (1)", " ТО \"да\" ИНАЧЕ \"нет\"}"), "да"},
     });
+}
+
+// The field language takes the double quotes out of a value of megabytes (a
+// register page's table) in place: every one goes, everything else stays in
+// its order, whatever stands next to it.
+TEST(RemoveChar, TakesOutEveryOneAndKeepsTheRest)
+{
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"empty", QString()},
+        {"none", QStringLiteral("Договор № 5")},
+        {"only quotes", QStringLiteral("\"\"\"")},
+        {"at both ends and in a row", QStringLiteral("\"a\"\"b\"")},
+        {"beside a surrogate pair", QString::fromUtf16(u"\"\U0001F600\"\U0001F600\"")},
+        {"a page's worth", QStringLiteral("<TD CLASS=\"rg-c\">Ёлка</TD>").repeated(100000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString expected = c.text;
+        expected.remove(QLatin1Char('"'));
+        QString text = c.text;
+        fieldtext::RemoveChar(text, u'"');
+        EXPECT_EQ(text, expected);
+    }
+    // A text shared with another is changed in its own copy only.
+    const QString shared = QStringLiteral("\"x\"");
+    QString copy = shared;
+    fieldtext::RemoveChar(copy, u'"');
+    EXPECT_EQ(copy, QStringLiteral("x"));
+    EXPECT_EQ(shared, QStringLiteral("\"x\""));
 }
 
 } // namespace
