@@ -46,7 +46,7 @@ LAYERS = [
     ("library", ["library/"], ["document", "register"]),
     ("converter", ["converter/"], ["model"]),
     ("programb", ["programb/"], ["appshell", "library"]),
-    ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter"]),
+    ("tools", ["tools/"], ["questions", "htmlview", "library", "register", "converter", "programb"]),
     ("benchmarks", ["benchmarks/"], ["questions", "htmlview", "register"]),
     # the binder page's benchmark builds program B's binder page
     ("benchmarks_binder", ["benchmarks/binderpage_bench.cpp"], ["benchmarks", "programb"]),
@@ -63,7 +63,7 @@ LAYERS = [
     ("appshell_ui", ["appshell/ui/"], ["appshell", "library_ui", "register_ui"]),
     ("programa_ui", ["programa/ui/"], ["appshell_ui", "library_ui"]),
     # the tool's commands that run the programs' own parts: the print maker,
-    # program B's binder page and speller (tervik-tool-ui)
+    # program B's speller (tervik-tool-ui)
     ("tools_ui", ["tools/ui/"], ["tools", "editor", "htmlview_ui", "programb"]),
     ("program_a", ["programa/app/"], ["programa_ui"]),
     ("programb_ui", ["programb/ui/"], ["programb", "appshell_ui"]),

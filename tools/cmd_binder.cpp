@@ -18,7 +18,6 @@
 #include "document/tablerows.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
-#include "tools/uicommands.h"
 
 namespace binder_command {
 
@@ -82,6 +81,7 @@ int BinderTable(const QStringList& args)
     return 0;
 }
 
-const ToolCommand command(ui_commands::kBinderTable, ui_commands::kBinderTableUsage, &BinderTable);
+const ToolCommand command("binder-table", "binder-table FILE [--db DBFILE|SERVER]   the table of a program B binder page",
+                          &BinderTable);
 
 } // namespace binder_command

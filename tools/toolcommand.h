@@ -17,7 +17,7 @@ struct ToolCommand {
 
 // A command of tervik-tool-ui (tools/ui/), the program beside tervik-tool that
 // links the programs' own parts (the print maker on the page engine, program
-// B's binder page and speller), so that tervik-tool itself loads none of them.
+// B's speller), so that tervik-tool itself loads none of them.
 // tervik-tool lists it and hands the whole command line over to that program,
 // which then answers as the command does.
 struct ToolCommandOfUiTool {

@@ -1,12 +1,11 @@
-// The commands of tervik-tool-ui that every build has: program B's binder page
-// and speller (the print command is listed only where the page engine is built,
+// The commands of tervik-tool-ui that every build has: program B's speller (the
+// print command is listed only where the page engine is built,
 // uicommand_print.cpp).
 #include "tools/toolcommand.h"
 #include "tools/uicommands.h"
 
 namespace {
 
-const ToolCommandOfUiTool kBinderTableCommand(ui_commands::kBinderTable, ui_commands::kBinderTableUsage);
 const ToolCommandOfUiTool kSpellCommand(ui_commands::kSpell, ui_commands::kSpellUsage);
 
 } // namespace

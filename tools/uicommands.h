@@ -7,9 +7,6 @@ inline constexpr char kPrint[] = "print";
 inline constexpr char kPrintUsage[] =
     "print FILE --pdf OUT.pdf [--preview-html OUT.html]   the printed pages as PDF";
 
-inline constexpr char kBinderTable[] = "binder-table";
-inline constexpr char kBinderTableUsage[] = "binder-table FILE [--db DBFILE|SERVER]   the table of a program B binder page";
-
 inline constexpr char kSpell[] = "spell";
 inline constexpr char kSpellUsage[] =
     "spell [--lang ru|en] [--dict USERDIC] < WORDS   the misspelt words with their suggestions (WORD<TAB>s1,s2,…)";

@@ -35,8 +35,8 @@ TEST(UiTool, TheToolListsEveryCommandOfTheUiTool)
     const auto own = RunProgram(UiToolPath(), {QStringLiteral("--help")});
     ASSERT_EQ(own.code, 0) << own.Err().toStdString();
     const QStringList handedOver = CommandLines(own.Err());
-    // binder-table and spell in every build, print with the page engine.
-    ASSERT_GE(handedOver.size(), 2) << own.Err().toStdString();
+    // spell in every build, print with the page engine.
+    ASSERT_GE(handedOver.size(), 1) << own.Err().toStdString();
     const auto listed = RunTool({QStringLiteral("--help")});
     ASSERT_EQ(listed.code, 0) << listed.Err().toStdString();
     const QStringList toolLines = CommandLines(listed.Err());
@@ -50,23 +50,19 @@ TEST(UiTool, WithoutTheUiToolItsCommandsFailAndSayWhy)
     const QString folder = testenv::MakeTempFolder(QStringLiteral("uitool"));
     const QString lonely = folder + QStringLiteral("tervik-tool");
     ASSERT_TRUE(QFile::copy(QStringLiteral(TERVIK_TOOL_PATH), lonely));
-    const QList<QStringList> commands = {
-        {QStringLiteral("spell")},
-        {QStringLiteral("binder-table"), folder + QStringLiteral("нет.adf")},
-    };
-    for (const QStringList& args : commands) {
-        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
-        const auto run = RunProgram(lonely, args, QByteArray("слово\n"));
-        EXPECT_EQ(run.code, 1);
-        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
-        EXPECT_TRUE(run.Err().startsWith(QStringLiteral("tervik-tool: cannot run ") +
-                                         QFileInfo(folder).canonicalFilePath() + QStringLiteral("/tervik-tool-ui: ")))
-            << run.Err().toStdString();
-    }
-    // Its own commands do not need it.
+    const auto run = RunProgram(lonely, {QStringLiteral("spell")}, QByteArray("слово\n"));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+    EXPECT_TRUE(run.Err().startsWith(QStringLiteral("tervik-tool: cannot run ") +
+                                     QFileInfo(folder).canonicalFilePath() + QStringLiteral("/tervik-tool-ui: ")))
+        << run.Err().toStdString();
+    // Its own commands do not need it: program B's binder page among them.
     const auto own = RunProgram(lonely, {QStringLiteral("decline"), QStringLiteral("--case"), QStringLiteral("2"),
                                          QStringLiteral("стол")});
     EXPECT_EQ(own.code, 0) << own.Err().toStdString();
+    const auto binder = RunProgram(lonely, {QStringLiteral("binder-table"), folder + QStringLiteral("нет.adf")});
+    EXPECT_EQ(binder.code, 1) << binder.Err().toStdString();
+    EXPECT_FALSE(binder.Err().contains(QStringLiteral("tervik-tool-ui"))) << binder.Err().toStdString();
 }
 
 } // namespace
