@@ -55,6 +55,41 @@ QString CaptionHtml(const QString& text)
     return html;
 }
 
+// Appends the text as QString::toHtmlEscaped writes it ("<", ">", "&" and the
+// double quote as references), the runs between them whole: a binder page
+// writes every shown field of every record.
+void AppendHtmlEscaped(QString& out, QStringView text)
+{
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char* reference = c == u'<'   ? "&lt;"
+                                : c == u'>' ? "&gt;"
+                                : c == u'&' ? "&amp;"
+                                : c == u'"' ? "&quot;"
+                                            : nullptr;
+        if (reference == nullptr)
+            continue;
+        out.append(text.mid(run, i - run));
+        out.append(QLatin1StringView(reference));
+        run = i + 1;
+    }
+    out.append(text.mid(run));
+}
+
+// Appends a stored value for a cell, its leading white space left out:
+// escaped; an empty one is a no-break space.
+void AppendCellHtml(QString& out, const QString& value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && value.at(i).isSpace())
+        ++i;
+    if (i == value.size())
+        out.append(QLatin1StringView("&nbsp;"));
+    else
+        AppendHtmlEscaped(out, QStringView(value).mid(i));
+}
+
 // A stored value for a cell: escaped; an empty one is a no-break space.
 QString CellHtml(const QString& value)
 {
@@ -309,7 +344,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
             else if (k == 1)
                 t += DateCellHtml(rs.GetFieldValue(kDateField), datePicture);
             else
-                t += CellHtml(TrimLeft(rs.GetFieldText(kFirstFreeField + k - 2)));
+                AppendCellHtml(t, rs.GetFieldText(kFirstFreeField + k - 2));
             t += QLatin1StringView("</TD>");
             ++n;
         }
