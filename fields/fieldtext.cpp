@@ -1,7 +1,10 @@
 #include "fields/fieldtext.h"
 
-#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fieldtext {
 
@@ -164,16 +167,34 @@ void RemoveChar(QString& text, char16_t c)
     if (first < 0)
         return;
     const qsizetype n = text.size();
-    QChar* const chars = text.data(); // the text is normally its own: no copy
+    // The text is normally its own: no copy.
+    char16_t* const chars = reinterpret_cast<char16_t*>(text.data());
     qsizetype kept = first;
-    qsizetype read = first + 1;
-    while (read < n) {
-        const qsizetype found = QStringView(chars + read, n - read).indexOf(QChar(c));
-        const qsizetype end = found < 0 ? n : read + found;
-        if (end > read)
-            std::memmove(chars + kept, chars + read, size_t(end - read) * sizeof(QChar));
-        kept += end - read;
-        read = end + 1;
+    qsizetype i = first + 1;
+#if defined(__SSE2__)
+    // Eight characters at a time: a block without `c` is stored whole at its
+    // new place (always before it, and inside what was read), a block with
+    // one character by character.
+    const __m128i wanted = _mm_set1_epi16(short(c));
+    while (i + 8 <= n) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + kept), block);
+            kept += 8;
+            i += 8;
+            continue;
+        }
+        for (const qsizetype end = i + 8; i < end; ++i) {
+            const char16_t u = chars[i];
+            chars[kept] = u;
+            kept += u != c ? 1 : 0;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t u = chars[i];
+        chars[kept] = u;
+        kept += u != c ? 1 : 0;
     }
     text.truncate(kept);
 }

@@ -44,9 +44,9 @@ QString EscapePlainText(const QString& text);
 bool HasDigit(const QString& text);
 
 // Takes every `c` out of the text, in place, as the field language takes
-// double quotes and pilcrows out of a field's value. The runs between them
-// are found with the library's vectorised search and moved whole: a register
-// page's table is many megabytes with a double quote every few characters.
+// double quotes and pilcrows out of a field's value. The text is moved eight
+// characters at a time where it can be: a register page's table is many
+// megabytes with a double quote every few characters.
 void RemoveChar(QString& text, char16_t c);
 
 } // namespace fieldtext

@@ -119,6 +119,8 @@ TEST(RemoveChar, TakesOutEveryOneAndKeepsTheRest)
         {"only quotes", QStringLiteral("\"\"\"")},
         {"at both ends and in a row", QStringLiteral("\"a\"\"b\"")},
         {"beside a surrogate pair", QString::fromUtf16(u"\"\U0001F600\"\U0001F600\"")},
+        {"every seventh", QStringLiteral("абвгде\"").repeated(9) + QStringLiteral("xyz")},
+        {"runs longer than a block", QStringLiteral("\"\"\"\"\"\"\"\"\"a\"\"\"\"\"\"\"\"\"bcdefghijklmnopq\"")},
         {"a page's worth", QStringLiteral("<TD CLASS=\"rg-c\">Ёлка</TD>").repeated(100000)},
     };
     for (const auto& c : cases) {
