@@ -1,5 +1,6 @@
 // tervik-tool compose, run as a person would.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 #include "common/testenv.h"
@@ -107,4 +108,19 @@ TEST(ComposeTool, UnreadableFileAndBadArguments)
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage"))) << run.err.toStdString();
     }
+}
+
+// The tool starts without the PostgreSQL client and libzip (and the libraries
+// they bring): the commands that need them open them at their first use, so
+// that a composition does not pay for loading them.
+TEST(ComposeTool, StartsWithoutTheServerClientAndZipLibraries)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists what the program loads at its start, and stops.
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("compose")}, QByteArray(), env);
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_TRUE(run.Out().contains(QStringLiteral("libQt6Core"))) << run.Out().toStdString();
+    for (const char* library : {"libpq.so", "libzip.so", "libgnutls", "libkrb5", "libldap"})
+        EXPECT_FALSE(run.Out().contains(QLatin1String(library))) << library << " in\n" << run.Out().toStdString();
 }
