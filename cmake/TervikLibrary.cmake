@@ -226,11 +226,13 @@ function(tervik_add_tests name)
     COST ${cases})
 endfunction()
 
-# tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]):
-# one GoogleTest program whose tests need a widget application (tests/common/
-# test_main_gui.cpp): offscreen, the page engine without its sandbox.
+# tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]
+# [CASE_BY_CASE]): one GoogleTest program whose tests need a widget application
+# (tests/common/test_main_gui.cpp): offscreen, the page engine without its
+# sandbox. CASE_BY_CASE: CTest runs its cases one by one even under
+# TERVIK_WHOLE_TEST_PROGRAMS, for a program that does not yet pass whole.
 function(tervik_add_ui_tests name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "CASE_BY_CASE" "TIMEOUT" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -248,7 +250,7 @@ function(tervik_add_ui_tests name)
   tervik_test_batches(tervik_testmain_gui)
   tervik_test_batches(${name})
   tervik_test_environment(${name} environment)
-  if(TERVIK_WHOLE_TEST_PROGRAMS)
+  if(TERVIK_WHOLE_TEST_PROGRAMS AND NOT ARG_CASE_BY_CASE)
     # The whole program in one process, in its own order; its ceiling is the
     # shuffled runs' (which run larger programs), or more for a program whose
     # cases could take longer at a tenth of their own ceiling each.
