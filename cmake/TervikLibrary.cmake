@@ -181,13 +181,16 @@ function(tervik_test_environment target out)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${environment}")
 endfunction()
 
-# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA]): one GoogleTest program,
+# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA] [COST n]): one GoogleTest program,
 # its tests registered with CTest one by one. DATA: the tests read the
 # installation tree, which is built before the program is linked. The sources
 # are then compiled as a library of objects of their own, so that they compile
 # while the installation tree (and the tool that makes it) is still being built.
+# COST: the weight by which CTest starts the shuffled run before the others on
+# a first run (later runs use the times CTest noted); the number of cases
+# unless given, for a program whose cases are slow (page engine, processes).
 function(tervik_add_tests name)
-  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS;RUNS" ${ARGN})
+  cmake_parse_arguments(ARG "DATA" "COST" "SOURCES;DEPS;RUNS" ${ARGN})
   if(ARG_DATA)
     set(objects ${name}_objects)
     add_library(${objects} OBJECT ${ARG_SOURCES})
@@ -221,7 +224,11 @@ function(tervik_add_tests name)
   # subcommand as a process of its own and takes minutes on a loaded machine.
   add_test(NAME ${name}.shuffled
     COMMAND ${name} --gtest_shuffle --gtest_random_seed=${TERVIK_SHUFFLE_SEED})
-  tervik_count_test_cases(cases ${ARG_SOURCES})
+  if(ARG_COST)
+    set(cases ${ARG_COST})
+  else()
+    tervik_count_test_cases(cases ${ARG_SOURCES})
+  endif()
   set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1500
     COST ${cases})
 endfunction()
