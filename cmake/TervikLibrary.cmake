@@ -87,6 +87,30 @@ function(tervik_test_batches target)
   endif()
 endfunction()
 
+# How CTest knows the tests. By default each GoogleTest case is a test of its
+# own (`Suite.Case`, a process each), so that one case runs and reruns alone.
+# TERVIK_WHOLE_TEST_PROGRAMS (CI) registers each program whole instead, one
+# process for all its cases: a headless program only as its shuffled run, which
+# runs every case anyway, an interface program in its own order. A failing
+# case fails its program's test, and the program's output names it. Every case
+# still runs; the processes that start Qt (and often the page engine) once a
+# case are what it saves.
+option(TERVIK_WHOLE_TEST_PROGRAMS "Register every test program with CTest whole, not case by case (CI)" OFF)
+
+# tervik_count_test_cases(OUT SOURCES...): the GoogleTest cases the sources
+# define (a parameterised case counts once), for the whole-program timeouts
+# and for CTest to start the larger programs first.
+function(tervik_count_test_cases out)
+  set(count 0)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${source}" cases
+      REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+    list(LENGTH cases n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
 # The environment every test runs in.
 set(TERVIK_TEST_ENVIRONMENT
   "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
@@ -157,13 +181,16 @@ function(tervik_test_environment target out)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${environment}")
 endfunction()
 
-# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA]): one GoogleTest program,
+# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA] [COST n]): one GoogleTest program,
 # its tests registered with CTest one by one. DATA: the tests read the
 # installation tree, which is built before the program is linked. The sources
 # are then compiled as a library of objects of their own, so that they compile
 # while the installation tree (and the tool that makes it) is still being built.
+# COST: the weight by which CTest starts the shuffled run before the others on
+# a first run (later runs use the times CTest noted); the number of cases
+# unless given, for a program whose cases are slow (page engine, processes).
 function(tervik_add_tests name)
-  cmake_parse_arguments(ARG "DATA" "" "SOURCES;DEPS;RUNS" ${ARGN})
+  cmake_parse_arguments(ARG "DATA" "COST" "SOURCES;DEPS;RUNS" ${ARGN})
   if(ARG_DATA)
     set(objects ${name}_objects)
     add_library(${objects} OBJECT ${ARG_SOURCES})
@@ -185,24 +212,34 @@ function(tervik_add_tests name)
     add_dependencies(${name} ${ARG_RUNS})
   endif()
   tervik_test_environment(${name} environment)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${environment}"
-    DISCOVERY_TIMEOUT 60)
+  if(NOT TERVIK_WHOLE_TEST_PROGRAMS)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${environment}"
+      DISCOVERY_TIMEOUT 60)
+  endif()
   # The whole program once more in one process, its tests in a shuffled order:
   # a test that leans on state another left behind (a global, a cache, a
   # folder) fails here while it passes alone. The tool's program runs every
   # subcommand as a process of its own and takes minutes on a loaded machine.
   add_test(NAME ${name}.shuffled
     COMMAND ${name} --gtest_shuffle --gtest_random_seed=${TERVIK_SHUFFLE_SEED})
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1500)
+  if(ARG_COST)
+    set(cases ${ARG_COST})
+  else()
+    tervik_count_test_cases(cases ${ARG_SOURCES})
+  endif()
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1500
+    COST ${cases})
 endfunction()
 
-# tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]):
-# one GoogleTest program whose tests need a widget application (tests/common/
-# test_main_gui.cpp): offscreen, the page engine without its sandbox.
+# tervik_add_ui_tests(NAME SOURCES ... DEPS ... [TIMEOUT s] [DEFINITIONS ...]
+# [CASE_BY_CASE]): one GoogleTest program whose tests need a widget application
+# (tests/common/test_main_gui.cpp): offscreen, the page engine without its
+# sandbox. CASE_BY_CASE: CTest runs its cases one by one even under
+# TERVIK_WHOLE_TEST_PROGRAMS, for a program that does not yet pass whole.
 function(tervik_add_ui_tests name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "CASE_BY_CASE" "TIMEOUT" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -220,10 +257,26 @@ function(tervik_add_ui_tests name)
   tervik_test_batches(tervik_testmain_gui)
   tervik_test_batches(${name})
   tervik_test_environment(${name} environment)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES
-      ENVIRONMENT "${environment}"
-      TIMEOUT ${ARG_TIMEOUT}
-    DISCOVERY_TIMEOUT 60)
+  if(TERVIK_WHOLE_TEST_PROGRAMS AND NOT ARG_CASE_BY_CASE)
+    # The whole program in one process, in its own order; its ceiling is the
+    # shuffled runs' (which run larger programs), or more for a program whose
+    # cases could take longer at a tenth of their own ceiling each.
+    tervik_count_test_cases(cases ${ARG_SOURCES})
+    math(EXPR timeout "${cases} * ${ARG_TIMEOUT} / 10")
+    if(timeout LESS 1500)
+      set(timeout 1500)
+    endif()
+    add_test(NAME ${name}.whole COMMAND ${name})
+    # A page-engine case costs several headless ones: these start first.
+    math(EXPR cost "${cases} * 4")
+    set_tests_properties(${name}.whole PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
+      COST ${cost})
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES
+        ENVIRONMENT "${environment}"
+        TIMEOUT ${ARG_TIMEOUT}
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
