@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -42,6 +43,11 @@ CTervikView*& g_pActiveView = AppContext().Part<ActiveView>().view;
 namespace {
 
 int g_lastViewId = 0;
+
+// How long the rest of a streamed page waits at most for the engine to paint
+// the page's first rows, and how often the engine is asked meanwhile.
+constexpr int kFirstScreenWaitMs = 2000;
+constexpr int kFirstScreenPollMs = 10;
 
 const QString& BridgeSource()
 {
@@ -266,20 +272,89 @@ void CTervikView::StreamDeferredPage(DeferredPage page)
 
 void CTervikView::OnTablePart(int serial, QByteArray bytes)
 {
-    if (serial == m_streamSerial && m_stream)
+    if (serial != m_streamSerial || !m_stream)
+        return;
+    if (m_firstScreen != FirstScreen::Before) {
+        AppendToStream(std::move(bytes));
+        return;
+    }
+    // The page's first rows go to the engine alone: the engine lays out and
+    // paints what it has before it parses more, so its first screen is the
+    // sooner shown the less it has then. The rest waits until that screen
+    // is painted, or a short while at most; a hidden window paints nothing
+    // and does not wait.
+    m_stream->Append(std::move(bytes));
+    if (!isVisible()) {
+        m_firstScreen = FirstScreen::Shown;
+        return;
+    }
+    m_firstScreen = FirstScreen::Waiting;
+    AskFirstScreenShown(serial);
+    QTimer::singleShot(kFirstScreenWaitMs, this, [this, serial] { ReleaseHeldParts(serial); });
+}
+
+void CTervikView::AppendToStream(QByteArray bytes)
+{
+    if (m_firstScreen == FirstScreen::Waiting)
+        m_heldParts.append(std::move(bytes));
+    else
+        m_stream->Append(std::move(bytes));
+}
+
+void CTervikView::AskFirstScreenShown(int serial)
+{
+    // Asked in a world of its own, so the page's scripts neither see nor
+    // change what is noted; a frame after the first rows are in, they are
+    // painted (the page notes how many table rows it had then).
+    const QString script =
+        QStringLiteral("(function (path) {"
+                       "  if (location.pathname !== path || !document.body) return 0;"
+                       "  if (window.__firstScreenRows !== undefined) return 2;"
+                       "  if (!window.__firstScreenAsked) {"
+                       "    window.__firstScreenAsked = true;"
+                       "    requestAnimationFrame(function () { setTimeout(function () {"
+                       "      window.__firstScreenRows = document.getElementsByTagName('tr').length; }, 0); });"
+                       "  }"
+                       "  return 1; })(%1)")
+            .arg(ScriptString(m_pagePath));
+    std::weak_ptr<int> gate = m_scriptGate;
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this, gate, serial](const QVariant& shown) {
+        if (gate.expired() || serial != m_streamSerial || m_firstScreen != FirstScreen::Waiting)
+            return;
+        if (shown.toInt() == 2)
+            ReleaseHeldParts(serial);
+        else
+            QTimer::singleShot(kFirstScreenPollMs, this, [this, serial] {
+                if (serial == m_streamSerial && m_firstScreen == FirstScreen::Waiting)
+                    AskFirstScreenShown(serial);
+            });
+    });
+}
+
+void CTervikView::ReleaseHeldParts(int serial)
+{
+    if (serial != m_streamSerial || m_firstScreen != FirstScreen::Waiting)
+        return;
+    m_firstScreen = FirstScreen::Shown;
+    QList<QByteArray> held = std::move(m_heldParts);
+    m_heldParts.clear();
+    if (!m_stream)
+        return;
+    for (QByteArray& bytes : held)
         m_stream->Append(std::move(bytes));
 }
 
 void CTervikView::OnTableDone(int serial, int index)
 {
     if (serial == m_streamSerial && m_stream && index >= 0 && index < m_streamTexts.size())
-        m_stream->Append(m_streamTexts.at(index).toUtf8());
+        AppendToStream(m_streamTexts.at(index).toUtf8());
 }
 
 void CTervikView::OnTablesDone(int serial, const DeferredTablesResult& result)
 {
     if (serial != m_streamSerial || !m_stream)
         return;
+    ReleaseHeldParts(serial);
     m_stream->Finish();
     m_stream.reset();
     m_handover.reset();
@@ -301,6 +376,8 @@ void CTervikView::OnTablesDone(int serial, const DeferredTablesResult& result)
 
 void CTervikView::DropStreamedPage()
 {
+    m_firstScreen = FirstScreen::Before;
+    m_heldParts.clear();
     if (m_handover) {
         m_handover->Cut();
         m_handover.reset();

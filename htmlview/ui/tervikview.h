@@ -33,6 +33,7 @@
 // Commands: OnCommand (id) runs one of the view's commands by the command ids
 // of the menus and the ribbon; UpdateCommand (id, action) sets a command's
 // action as the update handlers do.
+#include <QList>
 #include <QPointer>
 #include <QByteArray>
 #include <QString>
@@ -365,6 +366,9 @@ private:
     void OnTablesDone(int serial, const DeferredTablesResult& result);
     // The worker of the page shown is no longer heard, its stream ends.
     void DropStreamedPage();
+    void AppendToStream(QByteArray bytes);
+    void AskFirstScreenShown(int serial);
+    void ReleaseHeldParts(int serial);
     // Withdraws the page shown and takes the address of the next one.
     void NextPagePath();
     // Loads the page just published at that address; composed is its text
@@ -432,6 +436,11 @@ private:
     std::shared_ptr<CTableHandover> m_handover;  // to the worker that builds its tables
     QStringList m_streamTexts;                   // the page's texts after each table
     int m_streamSerial = 0;                      // of the last streamed page
+    // The rest of a streamed page waits while the engine paints the screen
+    // of the page's first rows (a short while at most).
+    enum class FirstScreen { Before, Waiting, Shown };
+    FirstScreen m_firstScreen = FirstScreen::Before;
+    QList<QByteArray> m_heldParts;
     bool m_editable = false;  // pages load editable (text-edit mode)
     bool m_onBlank = false;   // the last load was the blank page
     QString m_bodyMirror;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QVariant>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -157,6 +161,21 @@ inline QString ClicksOnCells(CTervikView& view, std::initializer_list<int> cells
     return recorder.calls.join(QLatin1Char(' '));
 }
 
+// How many table rows the shown page had when the view saw its first screen
+// painted (-1 when it did not wait for that).
+inline int FirstScreenRows(CTervikView& view)
+{
+    QVariant rows;
+    bool answered = false;
+    view.page()->runJavaScript(QStringLiteral("window.__firstScreenRows === undefined ? -1 : window.__firstScreenRows"),
+                               QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+                                   rows = v;
+                                   answered = true;
+                               });
+    uitest::WaitUntil([&] { return answered; });
+    return answered ? rows.toInt() : -1;
+}
+
 // A message as shown, and whether it was shown on the interface thread.
 struct ShownMessage {
     QString text;
@@ -264,6 +283,18 @@ inline void MeasureOpening(CTervikView& view, const char* way, int records, cons
         lastTick = now;
     });
     ticks.start();
+    // TERVIK_MEASURE_CSS: a style sheet adopted by every page the view loads,
+    // to measure what a window-only style would change.
+    const QString css = qEnvironmentVariable("TERVIK_MEASURE_CSS");
+    if (!css.isEmpty()) {
+        QWebEngineScript script;
+        script.setName(QStringLiteral("measure-css"));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        script.setSourceCode(QStringLiteral("(function(){var s=new CSSStyleSheet();s.replaceSync(%1);"
+                                            "document.adoptedStyleSheets=[s];})();").arg(QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+        view.page()->scripts().insert(script);
+    }
     start();
     const qint64 answered = timer.elapsed();
     // What the page's answers set (they may come after the measuring ended).
@@ -275,7 +306,11 @@ inline void MeasureOpening(CTervikView& view, const char* way, int records, cons
     auto probe = std::make_shared<Probe>();
     probe->timer = timer;
     qint64 loaded = -1, mirror = -1;
-    while (timer.elapsed() < 300000) {
+    // TERVIK_MEASURE_SECONDS: how long to wait for the page at most (300).
+    const qint64 limitMs = qEnvironmentVariableIntValue("TERVIK_MEASURE_SECONDS") > 0
+                               ? qEnvironmentVariableIntValue("TERVIK_MEASURE_SECONDS") * qint64(1000)
+                               : 300000;
+    while (timer.elapsed() < limitMs) {
         if (probe->firstRows < 0 && !probe->asked) {
             probe->asked = true;
             view.page()->runJavaScript(QStringLiteral("document.querySelectorAll('td[onclick]').length"), 0,
@@ -314,10 +349,12 @@ inline void MeasureOpening(CTervikView& view, const char* way, int records, cons
     const MemoryFigures after = ProcessTreeMemory();
     ticks.stop();
     // The engine's own times from the start of the navigation.
+    // (-1 for what has not happened yet: a page still loading when the
+    // measuring ended.)
     const QString timing = viewtest::RunJs(view, QStringLiteral(
-        "(function () { var t = performance.timing; return 'response ' + (t.responseEnd - t.navigationStart) + "
-        "' interactive ' + (t.domInteractive - t.navigationStart) + ' contentLoaded ' + "
-        "(t.domContentLoadedEventEnd - t.navigationStart) + ' load ' + (t.loadEventEnd - t.navigationStart); })()")).toString();
+        "(function () { var t = performance.timing; function since(v) { return v > 0 ? v - t.navigationStart : -1; }"
+        " return 'response ' + since(t.responseEnd) + ' interactive ' + since(t.domInteractive) + "
+        "' contentLoaded ' + since(t.domContentLoadedEventEnd) + ' load ' + since(t.loadEventEnd); })()")).toString();
     std::printf("ENGINE %s\n", qPrintable(timing));
     std::printf("MEASURE way=%s records=%d answered_ms=%lld longest_stall_ms=%lld first_rows_ms=%lld painted_ms=%lld loaded_ms=%lld "
                 "mirrored_ms=%lld page_MB=%.1f before_rss_MB=%lld peak_rss_MB=%lld peak_pss_MB=%lld "

@@ -219,6 +219,26 @@ TEST_F(RegisterWindowTest, ShowsTheFirstRowsBeforeTheTableIsBuilt)
     }
 }
 
+// The page's first rows reach the engine alone and are painted before the
+// rest of the table follows it; the page complete in the end is still the
+// composed one.
+TEST_F(RegisterWindowTest, PaintsTheFirstRowsBeforeTheRestOfTheTableArrives)
+{
+    ASSERT_TRUE(WriteRecords(kRecords));
+    LoadPage("Реестр.adf", DocKindRegister);
+    const QByteArray composed = doc.ComposePageHtml(0).toUtf8();
+    Open();
+    ASSERT_TRUE(WaitForPage());
+    EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
+    // The table rows the page had when its first screen was painted, as the
+    // view noted them in its own script world.
+    const int rows = pagewindowtest::FirstScreenRows(*view);
+    const int all = viewtest::RunJs(*view, QStringLiteral("document.getElementsByTagName('tr').length")).toInt();
+    EXPECT_GT(rows, 5);
+    EXPECT_LT(rows, 100) << "of " << all;
+    EXPECT_GT(all, kRecords);
+}
+
 // Save as while the table is still coming writes the page with the whole
 // table: it composes its own page, tables and all, and does not read the
 // page that is still arriving in the engine.
