@@ -44,9 +44,7 @@ namespace {
 
 int g_lastViewId = 0;
 
-// How long the rest of a streamed page waits at most for the engine to paint
-// the page's first rows, and how often the engine is asked meanwhile.
-constexpr int kFirstScreenWaitMs = 2000;
+// How often the engine is asked whether it painted a streamed page's first rows.
 constexpr int kFirstScreenPollMs = 10;
 
 const QString& BridgeSource()
@@ -290,7 +288,7 @@ void CTervikView::OnTablePart(int serial, QByteArray bytes)
     }
     m_firstScreen = FirstScreen::Waiting;
     AskFirstScreenShown(serial);
-    QTimer::singleShot(kFirstScreenWaitMs, this, [this, serial] { ReleaseHeldParts(serial); });
+    QTimer::singleShot(m_firstScreenWaitMs, this, [this, serial] { ReleaseHeldParts(serial); });
 }
 
 void CTervikView::AppendToStream(QByteArray bytes)

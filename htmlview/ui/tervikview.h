@@ -106,6 +106,10 @@ public:
     ~CTervikView() override;
 
     CTervikDoc* GetDocument() const { return m_pDocument; }
+    // How long the rest of a streamed page waits at most for the engine to
+    // paint the page's first rows (2 s): nothing is held back for long when
+    // the engine is slow to paint. A test of the order itself waits longer.
+    void SetFirstScreenWait(int milliseconds) { m_firstScreenWaitMs = milliseconds; }
     CTervikPage* Page() const { return m_page; }
 
     // ---- page loading and view modes -----------------------------------------
@@ -439,6 +443,7 @@ private:
     // The rest of a streamed page waits while the engine paints the screen
     // of the page's first rows (a short while at most).
     enum class FirstScreen { Before, Waiting, Shown };
+    int m_firstScreenWaitMs = 2000;  // at most
     FirstScreen m_firstScreen = FirstScreen::Before;
     QList<QByteArray> m_heldParts;
     bool m_editable = false;  // pages load editable (text-edit mode)

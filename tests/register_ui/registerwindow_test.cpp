@@ -121,6 +121,8 @@ protected:
     void Open()
     {
         view = std::make_unique<CTervikView>(&doc);
+        if (firstScreenWaitMs >= 0)
+            view->SetFirstScreenWait(firstScreenWaitMs);
         view->resize(900, 700);
         view->show();
         complete = std::make_unique<QSignalSpy>(view.get(), &CTervikView::documentComplete);
@@ -128,6 +130,7 @@ protected:
     }
     bool WaitForPage() { return uitest::WaitUntil([&] { return complete->count() > 0; }, 120000); }
 
+    int firstScreenWaitMs = -1;  // the view's own limit unless set
     QString registerPath;
     CTervikDoc doc;
     std::unique_ptr<CTervikView> view;
@@ -227,6 +230,9 @@ TEST_F(RegisterWindowTest, PaintsTheFirstRowsBeforeTheRestOfTheTableArrives)
     ASSERT_TRUE(WriteRecords(kRecords));
     LoadPage("Реестр.adf", DocKindRegister);
     const QByteArray composed = doc.ComposePageHtml(0).toUtf8();
+    // The rest is held until the first screen is painted however long the
+    // engine takes on a busy machine: the order is what is tested here.
+    firstScreenWaitMs = 10 * 60 * 1000;
     Open();
     ASSERT_TRUE(WaitForPage());
     EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
