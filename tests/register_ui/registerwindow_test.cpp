@@ -231,14 +231,20 @@ TEST_F(RegisterWindowTest, PaintsTheFirstRowsBeforeTheRestOfTheTableArrives)
     LoadPage("Реестр.adf", DocKindRegister);
     const QByteArray composed = doc.ComposePageHtml(0).toUtf8();
     // The rest is held until the first screen is painted however long the
-    // engine takes on a busy machine: the order is what is tested here.
+    // engine takes on a busy machine, and the builder's end is held until
+    // then (an ended table hands everything over): the order is what is
+    // tested here, not which of the two is quicker.
     firstScreenWaitMs = 10 * 60 * 1000;
+    CTableGate gate;
+    gate.holdWhenBuilt = true;
     Open();
-    ASSERT_TRUE(WaitForPage());
-    EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
     // The table rows the page had when its first screen was painted, as the
     // view noted them in its own script world.
-    const int rows = pagewindowtest::FirstScreenRows(*view);
+    int rows = -1;
+    EXPECT_TRUE(uitest::WaitUntil([&] { return (rows = pagewindowtest::FirstScreenRows(*view)) >= 0; }, 120000));
+    gate.Release();
+    ASSERT_TRUE(WaitForPage());
+    EXPECT_TRUE(pagewindowtest::ServedPage(*view) == composed);
     const int all = viewtest::RunJs(*view, QStringLiteral("document.getElementsByTagName('tr').length")).toInt();
     EXPECT_GT(rows, 5);
     EXPECT_LT(rows, 100) << "of " << all;
