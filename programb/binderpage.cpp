@@ -36,13 +36,16 @@ constexpr double kInchPerMm = 0.03937;
 // The stored short values are the class library's signed shorts.
 int Short(uint16_t value) { return int(int16_t(value)); }
 
-QString TrimLeft(const QString& text)
+// The text without its leading white space.
+QStringView TrimmedLeft(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i).isSpace())
         ++i;
     return text.mid(i);
 }
+
+QString TrimLeft(const QString& text) { return TrimmedLeft(text).toString(); }
 
 // A column caption for the header: plain text escaped, then the markers.
 QString CaptionHtml(const QString& text)
@@ -77,23 +80,20 @@ void AppendHtmlEscaped(QString& out, QStringView text)
     out.append(text.mid(run));
 }
 
-// Appends a stored value for a cell, its leading white space left out:
-// escaped; an empty one is a no-break space.
-void AppendCellHtml(QString& out, const QString& value)
+// Appends a stored value for a cell: escaped; an empty one is a no-break space.
+void AppendCellHtml(QString& out, QStringView value)
 {
-    qsizetype i = 0;
-    while (i < value.size() && value.at(i).isSpace())
-        ++i;
-    if (i == value.size())
+    if (value.isEmpty())
         out.append(QLatin1StringView("&nbsp;"));
     else
-        AppendHtmlEscaped(out, QStringView(value).mid(i));
+        AppendHtmlEscaped(out, value);
 }
 
-// A stored value for a cell: escaped; an empty one is a no-break space.
 QString CellHtml(const QString& value)
 {
-    return value.isEmpty() ? QStringLiteral("&nbsp;") : value.toHtmlEscaped();
+    QString html;
+    AppendCellHtml(html, value);
+    return html;
 }
 
 QString NumberCellHtml(const QString& numberText)
@@ -344,7 +344,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
             else if (k == 1)
                 t += DateCellHtml(rs.GetFieldValue(kDateField), datePicture);
             else
-                AppendCellHtml(t, rs.GetFieldText(kFirstFreeField + k - 2));
+                AppendCellHtml(t, TrimmedLeft(rs.GetFieldText(kFirstFreeField + k - 2)));
             t += QLatin1StringView("</TD>");
             ++n;
         }

@@ -301,6 +301,8 @@ void CTervikView::AppendToStream(QByteArray bytes)
 
 void CTervikView::AskFirstScreenShown(int serial)
 {
+    if (serial != m_streamSerial || m_firstScreen != FirstScreen::Waiting)
+        return;
     // Asked in a world of its own, so the page's scripts neither see nor
     // change what is noted; a frame after the first rows are in, they are
     // painted (the page notes how many table rows it had then).
@@ -317,15 +319,12 @@ void CTervikView::AskFirstScreenShown(int serial)
             .arg(ScriptString(m_pagePath));
     std::weak_ptr<int> gate = m_scriptGate;
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this, gate, serial](const QVariant& shown) {
-        if (gate.expired() || serial != m_streamSerial || m_firstScreen != FirstScreen::Waiting)
+        if (gate.expired())
             return;
         if (shown.toInt() == 2)
             ReleaseHeldParts(serial);
         else
-            QTimer::singleShot(kFirstScreenPollMs, this, [this, serial] {
-                if (serial == m_streamSerial && m_firstScreen == FirstScreen::Waiting)
-                    AskFirstScreenShown(serial);
-            });
+            QTimer::singleShot(kFirstScreenPollMs, this, [this, serial] { AskFirstScreenShown(serial); });
     });
 }
 

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
@@ -29,6 +27,7 @@
 
 #include "common/uitest.h"
 #include "document/registerchain.h"
+#include "htmlview/pagescripts.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
@@ -292,7 +291,7 @@ inline void MeasureOpening(CTervikView& view, const char* way, int records, cons
         script.setInjectionPoint(QWebEngineScript::DocumentCreation);
         script.setWorldId(QWebEngineScript::MainWorld);
         script.setSourceCode(QStringLiteral("(function(){var s=new CSSStyleSheet();s.replaceSync(%1);"
-                                            "document.adoptedStyleSheets=[s];})();").arg(QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+                                            "document.adoptedStyleSheets=[s];})();").arg(ScriptString(css)));
         view.page()->scripts().insert(script);
     }
     start();
