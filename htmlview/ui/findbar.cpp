@@ -23,6 +23,12 @@ namespace {
 const char* const kCollapseSelectionToEnd =
     "(function () { var s = window.getSelection(); if (s && s.rangeCount) s.collapseToEnd(); return true; })()";
 
+// The caret to the top of the page, in place of any selection.
+const char* const kCaretToTheTop =
+    "(function () { var s = window.getSelection(); if (!s || !document.body) return true;"
+    " var r = document.createRange(); r.setStart(document.body, 0); r.collapse(true);"
+    " s.removeAllRanges(); s.addRange(r); return true; })()";
+
 // Whether the page has a text selected; when not, the caret goes to the top
 // of the page, so that a search starts there.
 const char* const kSelectedOrFromTheTop =
@@ -74,11 +80,19 @@ CFindBar::CFindBar(QWebEngineView* view) : QFrame(view), m_view(view)
     row->addWidget(m_stateLabel);
     row->addWidget(m_close);
 
-    connect(m_text, &QLineEdit::textChanged, this, [this] { Search(false); });
+    connect(m_text, &QLineEdit::textChanged, this, [this] { Search(From::Selection); });
     connect(m_text, &QLineEdit::returnPressed, this, &CFindBar::FindNext);
     connect(m_next, &QPushButton::clicked, this, &CFindBar::FindNext);
-    connect(m_matchCase, &QCheckBox::toggled, this, [this] { Search(false); });
+    connect(m_matchCase, &QCheckBox::toggled, this, [this] { Search(From::Selection); });
     connect(m_close, &QToolButton::clicked, this, &CFindBar::Close);
+    // The engine finds nothing in a page that has not finished loading, though
+    // its text may be there: a search that ran on it is run again, from the
+    // top, on the loaded page (one still running, when it ends: OnResult).
+    connect(view, &QWebEngineView::loadFinished, this, [this] {
+        ++m_loads;
+        if (isVisible() && m_state == State::NotFound)
+            Search(From::Top);
+    });
 
     view->installEventFilter(this);
     ShowState();
@@ -94,9 +108,9 @@ void CFindBar::Open()
     m_text->selectAll();
 }
 
-void CFindBar::FindNext() { Search(true); }
+void CFindBar::FindNext() { Search(From::PastSelection); }
 
-void CFindBar::Search(bool next)
+void CFindBar::Search(From from)
 {
     const int serial = ++m_serial;
     QWebEnginePage* page = m_view ? m_view->page() : nullptr;
@@ -108,14 +122,16 @@ void CFindBar::Search(bool next)
         return;
     }
     m_state = State::Searching;
+    m_searchLoads = m_loads;
     ShowState();
     const bool matchCase = m_matchCase->isChecked();
-    if (!next) {
+    if (from == From::Selection) {
         StartFind(serial, text, matchCase, false);
         return;
     }
     QPointer<CFindBar> self(this);
-    page->runJavaScript(QString::fromLatin1(kCollapseSelectionToEnd), QWebEngineScript::MainWorld,
+    page->runJavaScript(QString::fromLatin1(from == From::Top ? kCaretToTheTop : kCollapseSelectionToEnd),
+                        QWebEngineScript::MainWorld,
                         [self, serial, text, matchCase](const QVariant&) {
                             if (self)
                                 self->StartFind(serial, text, matchCase, false);
@@ -144,6 +160,10 @@ void CFindBar::OnResult(int serial, const QString& text, bool matchCase, bool wr
         return;
     // Ending the search turns its match into the page's selection.
     page->findText(QString());
+    if (matches == 0 && m_searchLoads != m_loads) {
+        Search(From::Top);
+        return;
+    }
     if (matches == 0) {
         Finish(State::NotFound, 0);
         return;

@@ -13,7 +13,9 @@
 // the close button hide the bar and give the page the focus back.
 //
 // The page engine searches (QWebEnginePage::findText) and answers later; an
-// answer to a search that a newer one replaced is dropped.
+// answer to a search that a newer one replaced is dropped. The engine finds
+// nothing in a page still loading: a search that found nothing is run again,
+// from the top, when the view finishes loading a page.
 #include <QColor>
 #include <QFrame>
 #include <QPointer>
@@ -63,8 +65,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // next: past the selection; otherwise from where the selection begins.
-    void Search(bool next);
+    enum class From {
+        Selection,     // where the page's selection (or caret) begins
+        PastSelection, // after the selection
+        Top,           // the top of the page
+    };
+    void Search(From from);
     // One search of the engine, for the search `serial`; wrapped: it starts
     // from the top because nothing was found after the selection.
     void StartFind(int serial, const QString& text, bool matchCase, bool wrapped);
@@ -83,5 +89,7 @@ private:
     State m_state = State::Empty;
     int m_matches = 0;
     int m_serial = 0; // of the newest search
+    int m_loads = 0;       // the pages the view finished loading
+    int m_searchLoads = 0; // of them, when the newest search began
     QColor m_normalBase; // the text's background while nothing is amiss
 };

@@ -1,7 +1,8 @@
 // The find bar over the view's page: typing finds the text and selects it in
 // the page, Enter and "Найти далее" go on to the next occurrence and from the
 // top after the last, "С учетом регистра" passes over other letter cases, a
-// text the page does not hold is reported as not found, Escape hides the bar.
+// text the page does not hold is reported as not found (and searched again
+// when a page finishes loading), Escape hides the bar.
 // Every check of the page reads its selection through the page's own script.
 #include <gtest/gtest.h>
 
@@ -156,6 +157,19 @@ TEST_F(FindBarTest, TextThatThePageDoesNotHoldIsNotFound)
     bar->TextEdit()->clear();
     EXPECT_EQ(bar->GetState(), CFindBar::State::Empty);
     EXPECT_EQ(bar->StateLabel()->text(), QString());
+}
+
+// The engine finds nothing in a page still loading: a search that found
+// nothing is run again on the page that finishes loading, from its top.
+TEST_F(FindBarTest, APageLoadedAfterTheSearchIsSearchedAgain)
+{
+    TypeKeys(bar->TextEdit(), QStringLiteral("приложение"));
+    ASSERT_TRUE(Ends(CFindBar::State::NotFound, QString()));
+    ASSERT_TRUE(view->StreamHtml(QStringLiteral("<html><body><p>Приложение 1, затем приложение 2.</p></body></html>")));
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("Приложение")))
+        << int(bar->GetState()) << " " << uitest::S(PageSelection().text) << " " << uitest::S(RunJs(*view, QStringLiteral("document.body.textContent")).toString());
+    EXPECT_EQ(PageSelection().offset, 0);
+    EXPECT_EQ(bar->Matches(), 2);
 }
 
 } // namespace findbar_test
