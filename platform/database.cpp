@@ -11,6 +11,8 @@
 namespace {
 
 const QString kNotOpen = QStringLiteral("The database is not open.");
+// The names of this layer's reading indexes: the prefix, then the table's name.
+const QLatin1StringView kReadingIndexPrefix("tervik_read_");
 
 } // namespace
 
@@ -794,11 +796,115 @@ bool CDaoDatabase::DeleteField(const QString& table, const QString& field)
     if (m_server && m_schema.rowKey.value(storedTable) == storedField)
         return Fail(QStringLiteral("The field \"%1\" is the row key of the table \"%2\" and cannot be dropped.")
                         .arg(storedField, storedTable));
+    if (!m_server) {
+        QStringList indexes;
+        if (!ReadingIndexes(storedTable, &indexes, &error))
+            return Fail(error);
+        for (const QString& index : std::as_const(indexes)) {
+            QStringList fields;
+            if (!IndexFields(index, &fields, &error))
+                return Fail(error);
+            if (fields.contains(storedField) &&
+                !Run(QStringLiteral("DROP INDEX %1").arg(QuoteIdentifier(index)), &error))
+                return Fail(error);
+        }
+    }
     if (!Run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
                  .arg(QuoteIdentifier(storedTable), QuoteIdentifier(storedField)),
              &error))
         return Fail(error);
     return true;
+}
+
+bool CDaoDatabase::ReadingIndexes(const QString& storedTable, QStringList* indexes, QString* error)
+{
+    indexes->clear();
+    sqlite3_stmt* stmt = nullptr;
+    if (!Prepare(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE origin='c'"), {storedTable}, &stmt,
+                 error))
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const QString name = ColumnValue(stmt, 0).toString();
+        if (name.startsWith(kReadingIndexPrefix))
+            indexes->append(name);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        *error = EngineError(m_db);
+        return false;
+    }
+    return true;
+}
+
+bool CDaoDatabase::IndexFields(const QString& index, QStringList* fields, QString* error)
+{
+    fields->clear();
+    sqlite3_stmt* stmt = nullptr;
+    if (!Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {index}, &stmt, error))
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        fields->append(ColumnValue(stmt, 0).toString());
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        *error = EngineError(m_db);
+        return false;
+    }
+    return true;
+}
+
+bool CDaoDatabase::EnsureReadingIndex(const QString& table, const QStringList& fields)
+{
+    ClearError();
+    if (m_server || !m_db || m_readOnly || InTransaction())
+        return true;
+    QString stored;
+    QString error;
+    if (!ResolveTable(table, &stored, &error))
+        return Fail(error);
+    QStringList columns;
+    for (const QString& field : fields) {
+        const QString column = StoredField(stored, field);
+        if (!column.isEmpty() && !columns.contains(column))
+            columns.append(column);
+    }
+    const QString name = kReadingIndexPrefix + stored;
+    QStringList indexes;
+    if (!ReadingIndexes(stored, &indexes, &error))
+        return Fail(error);
+    QStringList stale;
+    bool current = false;
+    for (const QString& index : std::as_const(indexes)) {
+        QStringList indexed;
+        if (!IndexFields(index, &indexed, &error))
+            return Fail(error);
+        if (index == name && indexed == columns)
+            current = true;
+        else
+            stale.append(index);
+    }
+    if ((current || columns.isEmpty()) && stale.isEmpty())
+        return true;
+
+    if (!BeginImmediate())
+        return false;
+    bool ok = true;
+    for (const QString& index : std::as_const(stale))
+        ok = ok && Run(QStringLiteral("DROP INDEX %1").arg(QuoteIdentifier(index)), &error);
+    if (ok && !current && !columns.isEmpty()) {
+        QStringList quoted;
+        for (const QString& column : std::as_const(columns))
+            quoted.append(QuoteIdentifier(column));
+        ok = Run(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                     .arg(QuoteIdentifier(name), QuoteIdentifier(stored), quoted.join(QStringLiteral(", "))),
+                 &error);
+    }
+    if (!ok) {
+        Rollback();
+        return Fail(error);
+    }
+    return Commit();
 }
 
 bool CDaoDatabase::CreateServerTable(const QString& name, const QList<CDaoFieldInfo>& fields, QString* error)

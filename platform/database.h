@@ -154,7 +154,24 @@ public:
     // Appends a field to an existing table (not an auto-increment one).
     bool CreateField(const QString& table, const CDaoFieldInfo& field);
     bool RenameField(const QString& table, const QString& field, const QString& newName);
+    // Also drops this layer's reading index of the table when it holds the
+    // field (the engine drops no field an index holds); the next
+    // EnsureReadingIndex builds it again.
     bool DeleteField(const QString& table, const QString& field);
+
+    // The reading index of a local file's table: an index over the fields given
+    // (those the table has, in that order, matched as FindField matches them),
+    // so that a query that reads only those fields finds them in the index and
+    // reads no row of the table. A row holds the document's text: the engine
+    // keeps as much of it as a page holds beside the other fields, so a query
+    // of the short fields alone would read a page or more a row. Built when
+    // missing; one over other fields (the table gained a field) or under
+    // another name (the table was renamed) is dropped first. Only the index is
+    // written. Nothing to do (true) on a server, whose engine keeps long texts
+    // apart from the rows by itself, on a file open read-only, or inside a
+    // transaction. False, with LastError, when the index could not be built
+    // (another program holds the file): the table is read without it.
+    bool EnsureReadingIndex(const QString& table, const QStringList& fields);
 
     // The quoted identifier of an existing table, for query text built by callers
     // ("SELECT * FROM " + QuotedTable(name) + " WHERE BookID=?"); empty when there
@@ -212,6 +229,10 @@ private:
     bool Run(const QString& sql, QString* error) { return Run(sql, {}, error); }
     // Renames through a temporary name, for a change of case only, which the
     // engine would take for no change.
+    // This layer's reading indexes of a stored table (normally one), and the
+    // fields of an index in order; false with the engine's error.
+    bool ReadingIndexes(const QString& storedTable, QStringList* indexes, QString* error);
+    bool IndexFields(const QString& index, QStringList* fields, QString* error);
     bool RenameThroughTemp(const QString& toTemp, const QString& fromTemp, QString* error);
     void Register(CDaoRecordset* rs) { m_recordsets.append(rs); }
     void Unregister(CDaoRecordset* rs) { m_recordsets.removeAll(rs); }

@@ -25,6 +25,7 @@ namespace binder_page_detail {
 
 // Positions of the BinderRecord fields that the page reads.
 constexpr int kBookIdField = 0;
+constexpr int kNumberField = 1;
 constexpr int kNumberTextField = 2;
 constexpr int kDateField = 3;
 constexpr int kFirstFreeField = 5; // f1; column k (2 to 29) is field k + 3
@@ -170,6 +171,34 @@ QString BinderSelectList(CDaoDatabase& db, const QString& binder, const QList<co
     return list.isEmpty() ? QStringLiteral("*") : list.join(QStringLiteral(", "));
 }
 
+// The binder table's reading index (CDaoDatabase::EnsureReadingIndex): the
+// date, the number and its text, then every other field but the key and the
+// text of the document, so that the page reads the index alone. The page reads
+// through a connection open read-only: a file's index is written through a
+// connection of its own, which a file that cannot be written does not open.
+void EnsureBinderReadingIndex(CDaoDatabase& db, const QString& binder)
+{
+    if (db.IsServer())
+        return;
+    CDaoDatabase writer;
+    if (!db.CanUpdate() && !writer.Open(db.GetName()))
+        return;
+    CDaoDatabase& target = db.CanUpdate() ? db : writer;
+    const QStringList stored = target.GetFieldNames(binder);
+    QStringList fields;
+    for (int position : {kDateField, kNumberField, kNumberTextField}) {
+        if (position < stored.size())
+            fields.append(stored.at(position));
+    }
+    for (int position = 0; position < stored.size(); ++position) {
+        const QString& field = stored.at(position);
+        if (position != kBookIdField && field.compare(QLatin1String("Body"), Qt::CaseInsensitive) != 0 &&
+            !fields.contains(field))
+            fields.append(field);
+    }
+    target.EnsureReadingIndex(binder, fields);
+}
+
 } // namespace binder_page_detail
 
 QString BinderNameMissingText() { return QStringLiteral("Not defined the name of the archive."); }
@@ -283,7 +312,9 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const double from = validPeriod ? *startDay : kOleDateEnd;
     const double to = validPeriod ? *dayAfterEnd : kOleDateMin;
 
-    // 9. The records, read one at a time as their rows are written.
+    // 9. The records, read one at a time as their rows are written, from the
+    // table's reading index.
+    EnsureBinderReadingIndex(*db, name);
     CDaoRecordset rs(db);
     if (!rs.OpenForwardOnly(QStringLiteral("SELECT ") + BinderSelectList(*db, name, columns) + QStringLiteral(" FROM ") +
                                 table + QStringLiteral(" WHERE DATE>=? AND DATE<?") + order,

@@ -550,6 +550,7 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     if (!OpenRegisterDb(db, true))
         return RegisterUnavailableText();
     doc.m_bRegisterDbReadOnly = db.CanUpdate() ? 0 : 1;
+    EnsureRegisterReadingIndex(db);
 
     const CPun& settings = doc.body.settingsTree.header;
     // The columns the page reads, not the stored texts of the documents.

@@ -169,6 +169,18 @@ QList<CDaoFieldInfo> RegisterTableFields()
     return fields;
 }
 
+void EnsureRegisterReadingIndex(CDaoDatabase& db)
+{
+    QStringList fields = {QStringLiteral("Date"), QStringLiteral("Number"), QStringLiteral("NumberS"),
+                          QStringLiteral("vtorDate"), QStringLiteral("vtorNum")};
+    for (const CDaoFieldInfo& field : RegisterRecord()) {
+        if (field.name != QLatin1String("BookID") && field.name != QLatin1String("Body") &&
+            !fields.contains(field.name))
+            fields.append(field.name);
+    }
+    db.EnsureReadingIndex(RegisterTableName(g_registerOwner), fields);
+}
+
 bool EnsureRegisterTable()
 {
     CDaoDatabase db;

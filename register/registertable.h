@@ -72,6 +72,14 @@ QList<CDaoFieldInfo> RegisterRecord();
 // Kontragent only.
 QList<CDaoFieldInfo> RegisterTableFields();
 
+// The current owner's table's reading index (CDaoDatabase::EnsureReadingIndex):
+// the page's order (Date, Number, NumberS, vtorDate, vtorNum), then every other
+// field but the key and Body, so that the page, the extract and the control
+// journal read the index alone and never a record's text. Built the first
+// time a page is built on a file open read-write (about 2 s for 100,000
+// records, once); when it cannot be built the table is read without it.
+void EnsureRegisterReadingIndex(CDaoDatabase& db);
+
 // Makes sure that the current owner's table exists in the register file:
 // true when it exists or was created; false when the file does not open, when
 // it opened read-only and the table is missing, or when creating it failed.

@@ -1084,4 +1084,111 @@ TEST_P(DbBackendTest, FieldsAndTablesChangeAndKeepTheirData)
     EXPECT_TRUE(db.GetTableNames().isEmpty());
 }
 
+// ---------------------------------------------------------------------------
+// Reading indexes
+
+class ReadingIndexTest : public DatabaseTest {
+protected:
+    // The engine's answer to a one-column query, row by row.
+    QStringList Engine(const char* sql, const QString& argument = QString())
+    {
+        QStringList out;
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql, -1, &stmt, nullptr), SQLITE_OK) << sql;
+        const QByteArray text = argument.toUtf8();
+        if (!argument.isNull())
+            sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const int last = sqlite3_column_count(stmt) - 1;
+            out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, last))));
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+    QStringList Indexes(const QString& table) { return Engine("SELECT name FROM pragma_index_list(?)", table); }
+    QStringList IndexFields(const QString& index)
+    {
+        return Engine("SELECT name FROM pragma_index_info(?) ORDER BY seqno", index);
+    }
+    QString SchemaVersion() { return Engine("PRAGMA schema_version").value(0); }
+};
+
+TEST_F(ReadingIndexTest, TheShortFieldsAreReadFromTheIndexAlone)
+{
+    MakePeople({QStringLiteral("Иванов"), QStringLiteral("Петров")});
+    // Fields named in any case; one the table lacks is left out.
+    ASSERT_TRUE(db.EnsureReadingIndex(QStringLiteral("PEOPLE"),
+                                      {QStringLiteral("date"), QStringLiteral("NUMBER"), QStringLiteral("Нет"),
+                                       QStringLiteral("name")}))
+        << db.LastError().toStdString();
+    EXPECT_EQ(Indexes(QStringLiteral("people")), QStringList{QStringLiteral("tervik_read_people")});
+    EXPECT_EQ(IndexFields(QStringLiteral("tervik_read_people")),
+              QStringList({QStringLiteral("Date"), QStringLiteral("Number"), QStringLiteral("Name")}));
+    const QStringList plan =
+        Engine("EXPLAIN QUERY PLAN SELECT BookID, Name FROM people WHERE Date>=0 ORDER BY Date, Number");
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_TRUE(plan[0].contains(QStringLiteral("COVERING INDEX tervik_read_people"))) << plan[0].toStdString();
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people WHERE Date IS NULL ORDER BY Date, Number")),
+              QStringList({QStringLiteral("Иванов"), QStringLiteral("Петров")}));
+
+    // Asked again for the same fields, the file is left as it is.
+    const QString version = SchemaVersion();
+    ASSERT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), {QStringLiteral("Date"), QStringLiteral("Number"),
+                                                                  QStringLiteral("Name")}));
+    EXPECT_EQ(SchemaVersion(), version);
+}
+
+TEST_F(ReadingIndexTest, TheIndexFollowsTheTableThroughItsChanges)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    const QStringList fields = {QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Отметки")};
+    ASSERT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), fields));
+    EXPECT_EQ(IndexFields(QStringLiteral("tervik_read_people")),
+              QStringList({QStringLiteral("Date"), QStringLiteral("Name")}));
+
+    // A field added: the index is built again over it.
+    ASSERT_TRUE(db.CreateField(QStringLiteral("people"), {QStringLiteral("Отметки"), dbText, 255, 0x22}));
+    ASSERT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), fields));
+    EXPECT_EQ(IndexFields(QStringLiteral("tervik_read_people")),
+              QStringList({QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Отметки")}));
+
+    // The table renamed: one index, under the new name.
+    ASSERT_TRUE(db.RenameTable(QStringLiteral("people"), QStringLiteral("Люди")));
+    ASSERT_TRUE(db.EnsureReadingIndex(QStringLiteral("люди"), fields)) << db.LastError().toStdString();
+    EXPECT_EQ(Indexes(QStringLiteral("Люди")), QStringList{QStringLiteral("tervik_read_Люди")});
+
+    // A field the index holds can still be dropped; the rows keep the rest.
+    ASSERT_TRUE(db.DeleteField(QStringLiteral("люди"), QStringLiteral("name"))) << db.LastError().toStdString();
+    EXPECT_EQ(db.FindField(QStringLiteral("люди"), QStringLiteral("name")), QString());
+    EXPECT_EQ(Column(QStringLiteral("SELECT Number FROM [люди]")), QStringList{QStringLiteral("1")});
+    ASSERT_TRUE(db.EnsureReadingIndex(QStringLiteral("люди"), fields));
+    EXPECT_EQ(IndexFields(QStringLiteral("tervik_read_Люди")),
+              QStringList({QStringLiteral("Date"), QStringLiteral("Отметки")}));
+    // An index of the file's own on the field still stops the drop, as the engine says.
+    ASSERT_TRUE(db.Execute(QStringLiteral("CREATE INDEX own ON [люди] (Number)")));
+    EXPECT_FALSE(db.DeleteField(QStringLiteral("люди"), QStringLiteral("Number")));
+    EXPECT_FALSE(db.LastError().isEmpty());
+}
+
+TEST_F(ReadingIndexTest, NothingIsWrittenWhereNothingMayBe)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    const QString version = SchemaVersion();
+    // Inside a transaction of the caller's.
+    ASSERT_TRUE(db.BeginImmediate());
+    EXPECT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), {QStringLiteral("Name")}));
+    ASSERT_TRUE(db.Rollback());
+    // On a file open read-only.
+    db.Close();
+    ASSERT_TRUE(db.Open(path, false, true));
+    EXPECT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), {QStringLiteral("Name")}));
+    EXPECT_EQ(SchemaVersion(), version);
+    EXPECT_TRUE(Indexes(QStringLiteral("people")).isEmpty());
+    // A table that is not there is reported.
+    db.Close();
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_FALSE(db.EnsureReadingIndex(QStringLiteral("нет"), {QStringLiteral("Name")}));
+    EXPECT_FALSE(db.LastError().isEmpty());
+}
+
 } // namespace

@@ -322,6 +322,32 @@ TEST_F(BinderServicesTest, TheDocumentsTableAndPeriodComeFromTheBinderDatabase)
     EXPECT_EQ(doc->BuildBinderTable(), BinderNameMissingText());
 }
 
+// The page reads the binder through a connection open read-only; the table's
+// reading index is built through one of the page's own, once.
+TEST_F(BinderServicesTest, ThePageBuildsTheBindersReadingIndexOnce)
+{
+    const int id = Add({1, U("1"), Day(2024, 3, 10), {U("Договор")}});
+    const QString page = doc->BuildBinderTable();
+    EXPECT_EQ(RowIds(page), QList<int>{id});
+    const auto indexFields = [this] {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        CDaoRecordset rs(&db);
+        QStringList fields;
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                            {QStringLiteral("tervik_read_") + BinderName()}));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            fields << rs.GetFieldText(0);
+        return fields;
+    };
+    const QStringList fields = indexFields();
+    ASSERT_GE(fields.size(), 4);
+    EXPECT_EQ(fields.mid(0, 4), QStringList({U("Date"), U("Number"), U("NumberS"), U("f1")}));
+    EXPECT_FALSE(fields.contains(U("Body")));
+    EXPECT_EQ(doc->BuildBinderTable(), page);
+    EXPECT_EQ(indexFields(), fields);
+}
+
 // The binder page as composed (the field language drops the double quotes of
 // the table's text): the number cell still names the class whose rule keeps
 // "17/11-У" on one line.

@@ -372,6 +372,27 @@ TEST_F(RegisterPageTest, TableWithTheTextBeforeTheLaterColumnsGivesTheSamePage)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// The first page built on a register file open read-write gives the owner's
+// table its reading index: the page's order, then the other short fields.
+TEST_F(RegisterPageTest, ThePageGivesTheRegisterItsReadingIndex)
+{
+    AddFixture();
+    const QString page = BuildRegisterTable(doc, nullptr);
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT name FROM pragma_index_info('tervik_read_book100009') ORDER BY seqno")));
+    QStringList fields;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        fields << rs.GetFieldText(0);
+    rs.Close();
+    db.Close();
+    EXPECT_EQ(fields.mid(0, 5), QStringList({U("Date"), U("Number"), U("NumberS"), U("vtorDate"), U("vtorNum")}));
+    EXPECT_EQ(fields.size(), 23); // all but BookID and Body
+    EXPECT_FALSE(fields.contains(U("Body")));
+    EXPECT_EQ(BuildRegisterTable(doc, nullptr), page);
+}
+
 // With a row sink on the thread (a window streaming the page), the rows go to
 // it as they are written: each part after the first starts with a row, and
 // the parts and the rest put together are the table built without a sink.
