@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -126,7 +127,8 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
                              (ro ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 5000);
+        m_busyTimeout = 5000;
+        sqlite3_busy_timeout(db, m_busyTimeout);
         rc = RegisterTextFunctions(db);
     }
     if (rc == SQLITE_OK && exclusive)
@@ -388,8 +390,9 @@ void CDaoDatabase::SetBusyTimeout(int milliseconds)
 {
     if (m_server)
         m_server->SetLockTimeout(milliseconds);
+    m_busyTimeout = milliseconds < 0 ? 0 : milliseconds;
     if (m_db)
-        sqlite3_busy_timeout(m_db, milliseconds < 0 ? 0 : milliseconds);
+        sqlite3_busy_timeout(m_db, m_busyTimeout);
 }
 
 // ---------------------------------------------------------------------------
@@ -887,6 +890,14 @@ bool CDaoDatabase::EnsureReadingIndex(const QString& table, const QStringList& f
     if ((current || columns.isEmpty()) && stale.isEmpty())
         return true;
 
+    // The index only speeds reading up: a file another connection is writing
+    // is not waited for long.
+    constexpr int kIndexBusyTimeout = 250;
+    sqlite3_busy_timeout(m_db, qMin(m_busyTimeout, kIndexBusyTimeout));
+    const auto restoreTimeout = qScopeGuard([this] {
+        if (m_db)
+            sqlite3_busy_timeout(m_db, m_busyTimeout);
+    });
     if (!BeginImmediate())
         return false;
     bool ok = true;

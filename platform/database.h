@@ -170,7 +170,8 @@ public:
     // written. Nothing to do (true) on a server, whose engine keeps long texts
     // apart from the rows by itself, on a file open read-only, or inside a
     // transaction. False, with LastError, when the index could not be built
-    // (another program holds the file): the table is read without it.
+    // (another connection holds the file longer than a moment: it does not
+    // wait as long as other writes do): the table is read without it.
     bool EnsureReadingIndex(const QString& table, const QStringList& fields);
 
     // The quoted identifier of an existing table, for query text built by callers
@@ -241,6 +242,7 @@ private:
     PgConnection* m_server = nullptr; // owned; set instead of m_db on a server
     QString m_path;
     bool m_readOnly = false;
+    int m_busyTimeout = 5000; // ms, a local file's
     QString m_lastError;
     int m_rowsAffected = 0;
     Schema m_schema;

@@ -1184,9 +1184,20 @@ TEST_F(ReadingIndexTest, NothingIsWrittenWhereNothingMayBe)
     EXPECT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), {QStringLiteral("Name")}));
     EXPECT_EQ(SchemaVersion(), version);
     EXPECT_TRUE(Indexes(QStringLiteral("people")).isEmpty());
-    // A table that is not there is reported.
+    // A file another connection is writing: not built this time, and said why;
+    // built once the other connection is done.
     db.Close();
     ASSERT_TRUE(db.Open(path));
+    CDaoDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    ASSERT_TRUE(other.BeginImmediate());
+    EXPECT_FALSE(db.EnsureReadingIndex(QStringLiteral("people"), {QStringLiteral("Name")}));
+    EXPECT_FALSE(db.LastError().isEmpty());
+    ASSERT_TRUE(other.Rollback());
+    EXPECT_TRUE(db.EnsureReadingIndex(QStringLiteral("people"), {QStringLiteral("Name")}))
+        << db.LastError().toStdString();
+    EXPECT_EQ(Indexes(QStringLiteral("people")), QStringList{QStringLiteral("tervik_read_people")});
+    // A table that is not there is reported.
     EXPECT_FALSE(db.EnsureReadingIndex(QStringLiteral("нет"), {QStringLiteral("Name")}));
     EXPECT_FALSE(db.LastError().isEmpty());
 }
