@@ -26,7 +26,7 @@ constexpr RuleOutcome SemenaGenitive()
 }
 constexpr RuleOutcome kSemenaGenitive = SemenaGenitive();
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // -ба (11 rows)
     // DeclA_Y_E_U_Oj_E; gender 2; animacy — (6)
     {u"-[^лр][ео]ба", {}, RULE_BUILD(DeclA_Y_E_U_Oj_E, 2, kNotWritten)},
@@ -494,7 +494,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // повара is the plural of повар (поваров, поварам, поварами), not a feminine noun.
     {u"-повара", {}, RULE_BUILD(DeclA_Ov_Am_Ov_Ami_Ah, 4, 1)},
     // береста: a feminine noun (бересты, бересте, бересту, берестой), not the forms of
@@ -526,7 +526,9 @@ const RuleRow kFixes[] = {
     {u"-кузьма", {}, RULE_BUILD(DeclA_Y_E_U_Oj_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordA", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordA", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

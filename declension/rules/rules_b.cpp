@@ -7,7 +7,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (22 rows)
     {u"-о[лм]б", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     {u"-а[мр]б", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -60,12 +60,14 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // жизнелюб, женолюб: a person; animacy 1 (accusative жизнелюба), not 0.
     {u"-люб", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordB", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordB", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // DeclEc_Ca_Cu_Ca_Cem_Ce; gender 1; animacy 1 (25 rows)
     {u"и[нрс]ец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ca_Cem_Ce, 1, 1)},
     {u"о[днрт]ец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ca_Cem_Ce, 1, 1)},
@@ -132,7 +132,7 @@ const RuleRow kRows[] = {
 
 // Corrections, tried before the table. Where one changes an instrumental, the
 // plural in -цы that asks for it changes with it (бойцы: бойцов, not бойцев).
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // Outside -ец the ending is unstressed: абзацем, эрзацем, шприцем, кварцем,
     // мегагерцем, фальцем, месяцем, принцем; not абзацом ... принцом.
     {u"[бр]зац", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
@@ -160,7 +160,9 @@ const RuleRow kFixes[] = {
     {u"анекдотец", {}, RULE_BUILD(DeclEc_Ca_Cu_Ec_Cem_Ce, 1, 0)},
 };
 
-const RuleTable kTable{"DeclineLongWordC", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordC", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_A_Om_E, masculine (1), animate (1), 22 rows
     {u"од[аи]ч", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"у[бз]ач", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
@@ -56,7 +56,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // петрович, иванович: instrumental петровичем (unstressed ending), not петровичом.
     {u"ович", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
     // королевич, сергеевич: королевичем, not королевичом.
@@ -85,7 +85,9 @@ const RuleRow kFixes[] = {
     {u"ренч", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
 };
 
-const RuleTable kTable{"DeclineLongWordCh", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordCh", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Words ending -ад: 13 rows, 3 outcomes.
     // Decl0_A_U_0_Om_E, gender 1, animacy 0 (9)
     {u"-[клнпс]ад", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -221,12 +221,14 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // гололёд: a thing; accusative гололёд, not гололёда; animacy 0 as written.
     {u"-лёд", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
-const RuleTable kTable{"DeclineLongWordD", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordD", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // -ее (2 rows)
     // DeclEe_Ego_Emu_Ee_Im_Em; gender 3; animacy — (1 row)
     {u"-[жнчшщ]ее", {}, RULE_BUILD(DeclEe_Ego_Emu_Ee_Im_Em, 3, kNotWritten)},
@@ -129,13 +129,15 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // певучие is a plural adjective: певучих, певучим, певучими; not певучия
     // (созвучие, благозвучие stay neuter nouns).
     {u"-певучие", {}, RULE_BUILD_ANIM_ENTRY(DeclE_H_M_Anim_Mi_H, 4, kNotWritten)},
 };
 
-const RuleTable kTable{"DeclineLongWordE", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordE", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_A_Om_E, masculine (1), animate (1), 21 rows
     {u"ос[ио]ф", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"лиаф", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
@@ -52,12 +52,14 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // демограф is a person: accusative демографа, animate; not демограф, inanimate.
     {u"демограф", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordF", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordF", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Block -аг (5 rows)
     // Decl0_A_U_0_Om_E, gender 1, animacy 0 (3)
     {u"-[злпртфчш]аг", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -128,7 +128,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // Санкт-Петербург, Екатеринбург, Оренбург: places; accusative Петербург, animacy 0
     // (the -ург row holds persons: хирург, драматург).
     {u"-бург", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -141,7 +141,9 @@ const RuleRow kFixes[] = {
     {u"-враг", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordG", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordG", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

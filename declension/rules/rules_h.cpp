@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E, masculine (1), inanimate (0), 20 rows
     {u"тр[аи]х", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     {u"зд[оы]х", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -50,7 +50,8 @@ const RuleRow kRows[] = {
     {u"нтюх", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordH", RuleNotation::MostSpecific, kRows};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+const PackedRuleTable kTable{"DeclineLongWordH", RuleNotation::MostSpecific, &kPackedRows};
 
 } // namespace
 

@@ -59,7 +59,7 @@ constexpr RuleOutcome GenderFirst(RuleOutcome o)
     return o;
 }
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Block -аи (6 rows)
     // DeclI_Ev_Jam_I_Jami_Jah; gender 4; animacy — (3)
     {u"-[вжч]аи", {}, RULE_BUILD(DeclI_Ev_Jam_I_Jami_Jah, 4, kNotWritten)},
@@ -915,7 +915,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // секретари: instrumental секретарями, not секретарьми; persons.
     {u"-кретари", {}, RULE_BUILD(DeclI_Ej_Jam_Ej_Jami_Jah, 4, 1)},
     // церкви: церквам, церквами, церквах (hard endings), not церквям.
@@ -959,7 +959,9 @@ const RuleRow kFixes[] = {
     {u"-[^р]учьи", {}, RULE_BUILD_ANIM_ENTRY(Decl0_H_M_Anim_Mi_H, 4, kNotWritten)},
 };
 
-const RuleTable kTable{"DeclineLongWordI", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordI", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Words ending -ай (22 rows)
     // DeclJ_Ja_Ju_J_Em_E; gender 1; animacy 0 (12 rows)
     {u"-[^о][лп]ай", {}, RULE_BUILD(DeclJ_Ja_Ju_J_Em_E, 1, 0)},
@@ -325,7 +325,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // цессионарий, a party to an assignment, is a person: accusative цессионария.
     {u"-ссионарий", {}, RULE_BUILD(DeclJ_Ja_Ju_Ja_Em_I, 1, 1)},
     // герой (and супергерой, антигерой) names a person: accusative героя, not герой.
@@ -342,7 +342,9 @@ const RuleRow kFixes[] = {
     {u"-темий", {}, RULE_BUILD(DeclJ_Ja_Ju_Ja_Em_I, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordJ", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordJ", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Family -ая
     {u"[бвгдзклмнпрстхц]ая", {}, RULE_BUILD(DeclAja_Oj_Oj_Uju_Oj_Oj, 2, kNotWritten)},
     {u"[жчшщ]ая", {}, RULE_BUILD(DeclAja_Ej_Ej_Uju_Ej_Ej, 2, kNotWritten)},
@@ -121,7 +121,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // Feminine nouns and names in the singular, not plurals: династии, ксении,
     // словении, сербии, ливии (оливии), молдавии, японии (not династий, ксений ...).
     {u"настия", {}, RULE_BUILD(DeclJa_I_I_Ju_Ej_I, 2, kNotWritten)},
@@ -150,7 +150,9 @@ const RuleRow kFixes[] = {
     {u"^божья", {}, RULE_BUILD(DeclJa_Ej_Ej_Ju_Ej_Ej, 2, kNotWritten)},
 };
 
-const RuleTable kTable{"DeclineLongWordJa", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordJa", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

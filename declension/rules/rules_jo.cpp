@@ -6,7 +6,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // -ьё (2 rows)
     {u"-[бвджлмнпрстчш]ьё", {}, RULE_BUILD(DeclE_Ja_Ju_E_Em_E, 3, kNotWritten)},
     {u"-[^бвджлмнпрстчш]ьё", {}, RuleUnchanged()},
@@ -14,7 +14,8 @@ const RuleRow kRows[] = {
     {u"-[^ь]ё", {}, RuleUnchanged()},
 };
 
-const RuleTable kTable{"DeclineLongWordJo", RuleNotation::Disjoint, kRows};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+const PackedRuleTable kTable{"DeclineLongWordJo", RuleNotation::Disjoint, &kPackedRows};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Block -ак (66 rows)
     // Decl0_A_U_0_Om_E; gender 1; animacy — (30)
     {u"-[ипуф]ак", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, kNotWritten)},
@@ -647,7 +647,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // новичок, мужичок, старичок: the о drops out (новичка, новичку, новичком), as in
     // every diminutive in -чок.
     {u"-[вжр]ичок", {}, RULE_BUILD(DeclOk_Ka_Ku_Ka_Kom_Ke, 1, 1)},
@@ -722,7 +722,9 @@ const RuleRow kFixes[] = {
     {u"-олдник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
-const RuleTable kTable{"DeclineLongWordK", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordK", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -28,7 +28,7 @@ constexpr RuleCond kKInanimate = ProbeAnimacyZero(&kProbeK);
 constexpr RuleOutcome kAnimateOv = RULE_BUILD(DeclI_Ov_Am_Ov_Ami_Ah, 4, 1);
 constexpr RuleOutcome kInanimateOv = RULE_BUILD(DeclI_Ov_Am_I_Ami_Ah, 4, 0);
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Block -аки (23 rows)
     // DeclI_0_Am_0_Ami_Ah; gender 4; animacy 1 (5)
     {u"-у[бж]аки", {}, RULE_BUILD(DeclI_0_Am_0_Ami_Ah, 4, 1)},
@@ -687,7 +687,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // головки, боеголовки: genitive головок (not головков). заголовки and оголовки
     // keep заголовков.
     {u"-[^ао]головки", {}, RULE_BUILD(DeclKi_Ok_Kam_Ki_Kami_Kah, 4, kNotWritten)},
@@ -700,7 +700,9 @@ const RuleRow kFixes[] = {
 };
 
 // Position 2 is always к: the rows are looked up by the letter before it.
-const RuleTable kTable{"DeclineLongWordKi", RuleNotation::Disjoint, kRows, kFixes, 3};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordKi", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes, 3};
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // -ал (24 rows)
     {u"-[бхш]ал", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"-[вгежзимстфч]ал", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -123,7 +123,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // символ, произвол, ствол: the о stays: символа, ствола; not симвла, ствла.
     {u"-[^йя]вол", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // пепел: the е is fleeting: пепла, пеплом; not пепела, пепелом.
@@ -138,7 +138,9 @@ const RuleRow kFixes[] = {
     {u"-сокол", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordL", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordL", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

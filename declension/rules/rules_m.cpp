@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // -ам (2 rows)
     {u"-[зилмрст]ам", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, kNotWritten)},
     {u"-[^зилмрст]ам", {}, RuleUnchanged()},
@@ -142,7 +142,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // гном (the stem of гномы, four letters): a being; the -ы handler's accusative
     // гномов, animacy 1; the table's -[^о]ном gives animacy 0.
     {u"-гном", {Length(4)}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
@@ -150,7 +150,9 @@ const RuleRow kFixes[] = {
     {u"-налим", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordM", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordM", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // -ан (78 rows)
     {u"-[кч]абан", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"-[^а]бан", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -308,7 +308,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // компаньон: a person; accusative компаньона, animacy 1 (каньон stays a thing).
     {u"-паньон", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // почтальон: a person; accusative почтальона, animacy 1 (батальон stays a thing).
@@ -322,7 +322,9 @@ const RuleRow kFixes[] = {
     {u"-гутан", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordN", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordN", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // DeclO_A_U_O_Om_E; neuter (3); 64 rows by family
 
     // -во
@@ -130,7 +130,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // право declines like слово: права, праву, право, правом, праве.
     {u"право", {}, RULE_BUILD(DeclO_A_U_O_Om_E, 3, kNotWritten)},
     // корыто declines like слово: корыта, корыту, корыто, корытом, корыте (открыто,
@@ -138,7 +138,9 @@ const RuleRow kFixes[] = {
     {u"корыто", {}, RULE_BUILD(DeclO_A_U_O_Om_E, 3, kNotWritten)},
 };
 
-const RuleTable kTable{"DeclineLongWordO", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordO", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E, masculine (1), inanimate (0), 26 rows
     // -ап
     {u"икап", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -68,14 +68,16 @@ const RuleRow kRows[] = {
     {u"улап", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // сатрап is a person: accusative сатрапа, animate; not сатрап, inanimate.
     {u"атрап", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // перископ is a thing: accusative перископ, inanimate; not перископа, animate
     // (епископ stays animate).
     {u"рископ", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
-const RuleTable kTable{"DeclineLongWordP", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordP", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

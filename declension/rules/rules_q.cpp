@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Words ending -бь (5 rows)
     // DeclQ_I_I_Q_Qju_I; gender 2; animacy — (3 rows)
     {u"-[ор]бь", {}, RULE_BUILD(DeclQ_I_I_Q_Qju_I, 2, kNotWritten)},
@@ -359,7 +359,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // монастырь and пустырь are things: accusative монастырь, пустырь, not монастыря;
     // inanimate (пастырь keeps its row: a person).
     {u"-настырь", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
@@ -404,7 +404,9 @@ const RuleRow kFixes[] = {
     {u"-тфель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
 };
 
-const RuleTable kTable{"DeclineLongWordQ", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordQ", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

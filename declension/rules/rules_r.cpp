@@ -12,7 +12,7 @@ namespace {
 // One table in three blocks by the letter before the final р: е or ё, о, any other
 // letter. No row of one block can match a word of another (tests check it), so the
 // most specific row is found within one block.
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // ---- block -ер/-ёр (152 rows) ----
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (73 rows)
     {u"ик[её]р", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -444,7 +444,7 @@ const RuleBlock kBlocks[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // лицензиар and бенефициар, parties to a contract, are persons: лицензиара,
     // accusative лицензиара.
     {u"лицензиар", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
@@ -488,7 +488,9 @@ const RuleRow kFixes[] = {
     {u"зюбр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordR", RuleNotation::MostSpecific, kRows, kFixes, 2, kBlocks};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordR", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes, 2, kBlocks};
 
 } // namespace
 

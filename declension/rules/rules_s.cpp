@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (105 rows)
     // -ас (15)
     {u"[амр]бас", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -200,7 +200,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // консенсус declines as a thing: консенсуса, консенсусом, accusative консенсус
     // (not left undeclined).
     {u"консенсус", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -208,7 +208,9 @@ const RuleRow kFixes[] = {
     {u"экстрасенс", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordS", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordS", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

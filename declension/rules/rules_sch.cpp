@@ -6,13 +6,14 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_A_Em_E, masculine (1), animate (1), 2 rows
     {u"длещ", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
     {u"арищ", {}, RULE_BUILD(Decl0_A_U_A_Em_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordSch", RuleNotation::MostSpecific, kRows};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+const PackedRuleTable kTable{"DeclineLongWordSch", RuleNotation::MostSpecific, &kPackedRows};
 
 } // namespace
 

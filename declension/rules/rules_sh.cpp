@@ -9,7 +9,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Em_E, masculine (1), inanimate (0), 20 rows
     {u"нт[оу]ш", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
     {u"[но]таш", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
@@ -61,7 +61,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // малыш: instrumental малышом (stressed ending), not малышем.
     {u"алыш", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // камыш: камышом, not камышем.
@@ -78,7 +78,9 @@ const RuleRow kFixes[] = {
     {u"нгуш", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordSh", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordSh", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

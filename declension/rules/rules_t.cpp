@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (193 rows)
     // -ат (23)
     {u"^е[гн]ат", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -404,7 +404,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // гарант is a person: accusative гаранта, not гарант.
     {u"гарант", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // цедент is a person: accusative цедента (прецедент, a thing, keeps its row).
@@ -428,7 +428,9 @@ const RuleRow kFixes[] = {
     {u"^лист", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
-const RuleTable kTable{"DeclineLongWordT", RuleNotation::MostSpecific, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordT", RuleNotation::MostSpecific, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

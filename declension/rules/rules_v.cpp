@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (28 rows)
     {u"-сл[ао]в", {Length(4)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     {u"-р[аео]в", {Length(4)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -76,14 +76,16 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // рукав: a thing; animacy 0 (accusative рукав), not 1.
     {u"-кав", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // волхв: a person; animacy 1 (accusative волхва), not 0.
     {u"-лхв", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
 };
 
-const RuleTable kTable{"DeclineLongWordV", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordV", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -98,7 +98,7 @@ const RuleProbeOutcome kEcProbeSoftBlank{"-ец probe (three letters cut, blank 
 
 // --- The table ----------------------------------------------------------------------
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // ==== block б в д з л м н (769 rows), with the row for letters without a branch ====
     // unchanged, nothing written (1 row)
     {u"-[^бвдзлмнпрстфц]ы", {}, RuleUnchanged()},
@@ -1588,7 +1588,7 @@ const RuleBlock kBlocks[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // валюты: genitive валют, not валютов; a thing.
     {u"-валюты", {}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
     // продавщицы, уборщицы: persons; accusative продавщиц.
@@ -1637,7 +1637,9 @@ const RuleRow kFixes[] = {
     {u"-фальцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
 };
 
-const RuleTable kTable{"DeclineLongWordY", RuleNotation::Disjoint, kRows, kFixes, 2, kBlocks};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordY", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes, 2, kBlocks};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (38 rows)
     {u"-л[аи]з", {Length(4)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     {u"-[^о]л[аи]з", {LengthAtLeast(5)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -81,7 +81,8 @@ const RuleRow kRows[] = {
     {u"-[^ь]ёз", {}, RuleUnchanged()},
 };
 
-const RuleTable kTable{"DeclineLongWordZ", RuleNotation::Disjoint, kRows};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+const PackedRuleTable kTable{"DeclineLongWordZ", RuleNotation::Disjoint, &kPackedRows};
 
 } // namespace
 

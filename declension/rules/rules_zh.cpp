@@ -6,7 +6,7 @@
 
 namespace {
 
-const RuleRow kRows[] = {
+constexpr RuleRow kRows[] = {
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (9 rows)
     {u"-[^т]р[аи]ж", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     {u"-[^с]тр[аи]ж", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
@@ -32,7 +32,7 @@ const RuleRow kRows[] = {
 };
 
 // Corrections, tried before the table.
-const RuleRow kFixes[] = {
+constexpr RuleRow kFixes[] = {
     // арбитраж: арбитражем (unstressed ending), not арбитражом.
     {u"-битраж", {}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
     // страж: instrumental стражем (unstressed ending), not стражом; стриж keeps стрижом.
@@ -61,7 +61,9 @@ const RuleRow kFixes[] = {
     {u"-[бдлнпрт]ёж", {}, RULE_BUILD(DeclYo0_A_U_0_Om_E, 1, 0)},
 };
 
-const RuleTable kTable{"DeclineLongWordZh", RuleNotation::Disjoint, kRows, kFixes};
+RULE_PACKED_ROWS(kPackedRows, kRows);
+RULE_PACKED_ROWS(kPackedFixes, kFixes);
+const PackedRuleTable kTable{"DeclineLongWordZh", RuleNotation::Disjoint, &kPackedRows, &kPackedFixes};
 
 } // namespace
 

@@ -406,6 +406,43 @@ int RuleLetterClass(QChar c)
 
 CompiledRuleTable::CompiledRuleTable(const RuleTable& table) : m_table(table)
 {
+    Build();
+}
+
+CompiledRuleTable::CompiledRuleTable(const PackedRuleTable& table)
+    : m_unpackedRows(Unpack(table.rows)),
+      m_unpackedCorrections(Unpack(table.corrections)),
+      m_table{table.handler, table.notation, m_unpackedRows, m_unpackedCorrections, table.firstPosition,
+              table.blocks}
+{
+    Build();
+}
+
+std::vector<RuleRow> CompiledRuleTable::Unpack(const PackedRuleView* packed)
+{
+    std::vector<RuleRow> rows;
+    if (!packed)
+        return rows;
+    const auto text = [packed](std::uint32_t offset) -> const char16_t* {
+        return offset ? packed->pool + (offset - 1) : nullptr;
+    };
+    rows.reserve(packed->count);
+    for (std::size_t i = 0; i < packed->count; ++i) {
+        const PackedRuleRow& from = packed->rows[i];
+        RuleRow row{text(from.pattern), {}, packed->outcomes[from.outcome]};
+        for (int c = 0; c < kRuleMaxConds; ++c) {
+            const PackedRuleCond& cond = from.conds[c];
+            row.conds[c] = {cond.kind, cond.a, cond.b, text(cond.text),
+                            cond.probe ? packed->probes[cond.probe - 1] : nullptr};
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void CompiledRuleTable::Build()
+{
+    const RuleTable& table = m_table;
     const auto compileGroup = [&](std::span<const RuleRow> source, bool correction) {
         std::vector<CompiledRuleRow> group;
         group.reserve(source.size());

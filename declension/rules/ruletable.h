@@ -42,7 +42,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -283,6 +285,195 @@ struct RuleTable {
     std::span<const RuleBlock> blocks = {}; // none: the rows are one list; else they cover every row
 };
 
+// --- Rows stored without pointers -------------------------------------------------
+// A table's rows as the program keeps them (RULE_PACKED_ROWS): the patterns and the
+// conditions' texts in one pool of characters, the outcomes and the probes as
+// indexes into the table's short lists of distinct ones. Rows written with pointers
+// would have the loader write every page of them at every start of every process
+// (over a megabyte for all the tables); these pages are read only when a table is
+// first used, and CompiledRuleTable makes the RuleRows of them then. The tables are
+// still written as RuleRow arrays (constexpr): the packing happens at compile time.
+
+struct PackedRuleCond {
+    RuleCondKind kind = RuleCondKind::None;
+    std::uint8_t probe = 0; // 1 + index into the probes; 0: none
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::uint32_t text = 0; // 1 + offset into the pool; 0: none
+};
+
+struct PackedRuleRow {
+    std::uint32_t pattern = 0; // 1 + offset into the pool; 0: none
+    std::uint16_t outcome = 0; // index into the outcomes
+    PackedRuleCond conds[kRuleMaxConds];
+};
+
+// What CompiledRuleTable reads of a packed list of rows.
+struct PackedRuleView {
+    const PackedRuleRow* rows = nullptr;
+    std::size_t count = 0;
+    const char16_t* pool = nullptr;
+    const RuleOutcome* outcomes = nullptr;
+    const RuleProbe* const* probes = nullptr;
+};
+
+namespace rule_packing {
+
+constexpr std::size_t Length(const char16_t* text)
+{
+    std::size_t n = 0;
+    while (text[n])
+        ++n;
+    return n;
+}
+
+template <typename Char>
+constexpr bool SameText(const Char* a, const Char* b)
+{
+    if (!a || !b)
+        return !a && !b;
+    for (std::size_t i = 0;; ++i) {
+        if (a[i] != b[i])
+            return false;
+        if (!a[i])
+            return true;
+    }
+}
+
+constexpr bool SameOutcome(const RuleOutcome& a, const RuleOutcome& b)
+{
+    return a.kind == b.kind && a.builder == b.builder && a.animBuilder == b.animBuilder &&
+           a.animArg == b.animArg && a.animConstant == b.animConstant && a.gender == b.gender &&
+           a.animacy == b.animacy && a.then == b.then && a.probeOutcome == b.probeOutcome &&
+           a.handOver == b.handOver && a.genderFirst == b.genderFirst && SameText(a.builderName, b.builderName) &&
+           SameText(a.thenName, b.thenName) && SameText(a.append, b.append) &&
+           SameText(a.appendWhen, b.appendWhen) && SameText(a.handOverName, b.handOverName);
+}
+
+// The packing of N rows, with lists as long as they may be; Exact copies the
+// used part into lists of the counted lengths.
+template <std::size_t N>
+struct Full {
+    PackedRuleRow rows[N] = {};
+    std::size_t chars = 0;
+    std::size_t outcomeCount = 0;
+    std::size_t probeCount = 0;
+    const RuleOutcome* outcomes[N] = {};
+    const RuleProbe* probes[N * kRuleMaxConds] = {};
+};
+
+template <std::size_t N, std::size_t Chars>
+struct Plain {
+    PackedRuleRow rows[N] = {};
+    char16_t pool[Chars] = {};
+};
+
+template <std::size_t Outcomes, std::size_t Probes>
+struct Refs {
+    RuleOutcome outcomes[Outcomes] = {};
+    const RuleProbe* probes[Probes] = {};
+};
+
+template <std::size_t N>
+constexpr Full<N> Pack(const RuleRow (&rows)[N])
+{
+    Full<N> full;
+    const auto text = [&full](const char16_t* t) -> std::uint32_t {
+        if (!t)
+            return 0;
+        const std::uint32_t offset = std::uint32_t(full.chars);
+        full.chars += Length(t) + 1;
+        return offset + 1;
+    };
+    for (std::size_t i = 0; i < N; ++i) {
+        const RuleRow& row = rows[i];
+        PackedRuleRow& packed = full.rows[i];
+        packed.pattern = text(row.pattern);
+        std::size_t outcome = 0;
+        while (outcome < full.outcomeCount && !SameOutcome(*full.outcomes[outcome], row.outcome))
+            ++outcome;
+        if (outcome == full.outcomeCount)
+            full.outcomes[full.outcomeCount++] = &row.outcome;
+        packed.outcome = std::uint16_t(outcome);
+        for (int c = 0; c < kRuleMaxConds; ++c) {
+            const RuleCond& cond = row.conds[c];
+            PackedRuleCond& out = packed.conds[c];
+            out.kind = cond.kind;
+            out.a = cond.a;
+            out.b = cond.b;
+            out.text = text(cond.text);
+            if (cond.probe) {
+                std::size_t probe = 0;
+                while (probe < full.probeCount && full.probes[probe] != cond.probe)
+                    ++probe;
+                if (probe == full.probeCount)
+                    full.probes[full.probeCount++] = cond.probe;
+                out.probe = std::uint8_t(probe + 1);
+            }
+        }
+    }
+    return full;
+}
+
+template <std::size_t N, std::size_t Chars>
+constexpr Plain<N, Chars> PlainPart(const Full<N>& full, const RuleRow (&rows)[N])
+{
+    Plain<N, Chars> plain;
+    for (std::size_t i = 0; i < N; ++i)
+        plain.rows[i] = full.rows[i];
+    std::size_t at = 0;
+    const auto copy = [&plain, &at](const char16_t* t) {
+        if (!t)
+            return;
+        for (std::size_t k = 0; t[k]; ++k)
+            plain.pool[at++] = t[k];
+        plain.pool[at++] = 0;
+    };
+    // In the order in which Pack gave the offsets.
+    for (std::size_t i = 0; i < N; ++i) {
+        copy(rows[i].pattern);
+        for (int c = 0; c < kRuleMaxConds; ++c)
+            copy(rows[i].conds[c].text);
+    }
+    return plain;
+}
+
+template <std::size_t Outcomes, std::size_t Probes, std::size_t N>
+constexpr Refs<Outcomes, Probes> RefsPart(const Full<N>& full)
+{
+    Refs<Outcomes, Probes> refs;
+    for (std::size_t i = 0; i < full.outcomeCount; ++i)
+        refs.outcomes[i] = *full.outcomes[i];
+    for (std::size_t i = 0; i < full.probeCount; ++i)
+        refs.probes[i] = full.probes[i];
+    return refs;
+}
+
+constexpr std::size_t AtLeastOne(std::size_t n) { return n ? n : 1; }
+
+} // namespace rule_packing
+
+// Declares `name`, a PackedRuleView of the constexpr RuleRow array `source`.
+#define RULE_PACKED_ROWS(name, source)                                                                         \
+    constexpr auto name##Full = rule_packing::Pack(source);                                                   \
+    constexpr auto name##Plain = rule_packing::PlainPart<std::size(source), name##Full.chars>(name##Full, source); \
+    constexpr auto name##Refs = rule_packing::RefsPart<rule_packing::AtLeastOne(name##Full.outcomeCount),  \
+                                                       rule_packing::AtLeastOne(name##Full.probeCount)>(name##Full); \
+    constexpr PackedRuleView name                                                                            \
+    {                                                                                                        \
+        name##Plain.rows, std::size(source), name##Plain.pool, name##Refs.outcomes, name##Refs.probes          \
+    }
+
+// A table of packed rows (RuleTable's fields otherwise).
+struct PackedRuleTable {
+    const char* handler;
+    RuleNotation notation;
+    const PackedRuleView* rows;
+    const PackedRuleView* corrections = nullptr;
+    int firstPosition = 2;
+    std::span<const RuleBlock> blocks = {};
+};
+
 // Letter classes of one position: а..я (0..31), ё, the hyphen, any other character,
 // and no character (a position before the start of the word).
 inline constexpr int kRuleClassYo = 32;
@@ -327,6 +518,8 @@ struct RuleCallState {
 class CompiledRuleTable {
 public:
     explicit CompiledRuleTable(const RuleTable& table);
+    // table(): its rows as RuleRows, made once here.
+    explicit CompiledRuleTable(const PackedRuleTable& table);
     CompiledRuleTable(const CompiledRuleTable&) = delete;
     CompiledRuleTable& operator=(const CompiledRuleTable&) = delete;
 
@@ -358,6 +551,11 @@ private:
     bool MatchRow(const CompiledRuleRow& row, const QString& word, const int* classes, int fromPosition,
                   int declCase, RuleCallState* state) const;
 
+    void Build();
+    static std::vector<RuleRow> Unpack(const PackedRuleView* packed);
+
+    std::vector<RuleRow> m_unpackedRows;        // of a packed table
+    std::vector<RuleRow> m_unpackedCorrections; // of a packed table
     RuleTable m_table;
     std::vector<CompiledRuleRow> m_rows;
     QStringList m_errors;
