@@ -394,6 +394,8 @@ constexpr Full<N> Pack(const RuleRow (&rows)[N])
             ++outcome;
         if (outcome == full.outcomeCount)
             full.outcomes[full.outcomeCount++] = &row.outcome;
+        if (outcome > 0xFFFF)
+            throw "a table holds more distinct outcomes than a packed row can name";
         packed.outcome = std::uint16_t(outcome);
         for (int c = 0; c < kRuleMaxConds; ++c) {
             const RuleCond& cond = row.conds[c];
@@ -408,6 +410,8 @@ constexpr Full<N> Pack(const RuleRow (&rows)[N])
                     ++probe;
                 if (probe == full.probeCount)
                     full.probes[full.probeCount++] = cond.probe;
+                if (probe >= 0xFF)
+                    throw "a table holds more distinct probes than a packed row can name";
                 out.probe = std::uint8_t(probe + 1);
             }
         }
