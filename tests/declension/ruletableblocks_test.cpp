@@ -67,6 +67,51 @@ TEST(RuleTableBlocks, BlocksThatDoNotCoverTheRowsAreReported)
     EXPECT_EQ(table.errors(), QStringList{"the blocks hold 2 rows, the table 3"});
 }
 
+// A table kept without pointers (RULE_PACKED_ROWS) compiles to the rows as
+// written: the same patterns, conditions (texts and probes) and outcomes, each
+// distinct outcome and probe kept once.
+QString FixtureProbeHandler(const QString& word, int, int*, int*, int*) { return word; }
+const RuleProbe kFixtureProbe{&FixtureProbeHandler, "FixtureProbeHandler"};
+constexpr RuleRow kPackRows[] = {
+    {u"-[^т]р[аи]ж", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    {u"-идыш", {FirstLetter(u"в"), LengthAtLeast(5)}, RULE_BUILD(Decl0_A_U_0_Em_E, 1, 0)},
+    {u"-[^с]тр[аи]ж", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    {u"-уж", {ProbeAnimacyZero(&kFixtureProbe), WordIsNot(u"муж")}, RuleUnchanged(1)},
+    {u"-ёж", {ProbeAnimacyNotZero(&kFixtureProbe)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+};
+RULE_PACKED_ROWS(kPackedFixture, kPackRows);
+
+TEST(RuleTablePacking, APackedTableIsTheTableAsWritten)
+{
+    EXPECT_EQ(kPackedFixtureFull.outcomeCount, 3u);
+    EXPECT_EQ(kPackedFixtureFull.probeCount, 1u);
+    const CompiledRuleTable written(RuleTable{"FixturePack", RuleNotation::Disjoint, kPackRows});
+    const CompiledRuleTable packed(PackedRuleTable{"FixturePack", RuleNotation::Disjoint, &kPackedFixture});
+    EXPECT_EQ(packed.errors(), QStringList());
+    const std::span<const RuleRow> rows = packed.table().rows;
+    ASSERT_EQ(rows.size(), std::size(kPackRows));
+    EXPECT_TRUE(packed.table().corrections.empty());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RuleRow& a = kPackRows[i];
+        const RuleRow& b = rows[i];
+        EXPECT_EQ(QString::fromUtf16(b.pattern), QString::fromUtf16(a.pattern)) << i;
+        EXPECT_TRUE(SameRuleOutcome(b.outcome, a.outcome)) << i;
+        EXPECT_EQ(QString::fromLatin1(b.outcome.builderName), QString::fromLatin1(a.outcome.builderName)) << i;
+        for (int c = 0; c < kRuleMaxConds; ++c) {
+            EXPECT_EQ(b.conds[c].kind, a.conds[c].kind) << i << " " << c;
+            EXPECT_EQ(b.conds[c].a, a.conds[c].a) << i << " " << c;
+            EXPECT_EQ(b.conds[c].b, a.conds[c].b) << i << " " << c;
+            EXPECT_EQ(b.conds[c].probe, a.conds[c].probe) << i << " " << c;
+            EXPECT_EQ(b.conds[c].text ? QString::fromUtf16(b.conds[c].text) : QString(),
+                      a.conds[c].text ? QString::fromUtf16(a.conds[c].text) : QString())
+                << i << " " << c;
+        }
+    }
+    ASSERT_EQ(packed.rows().size(), written.rows().size());
+    for (size_t i = 0; i < packed.rows().size(); ++i)
+        EXPECT_EQ(packed.RowText(packed.rows()[i]), written.RowText(written.rows()[i])) << i;
+}
+
 // A pattern that needs nine letters lies inside a row for words "not of 6 letters":
 // the longer row is tried first, whatever the order of the rows.
 TEST(RuleTableFrame, APatternsLengthMeetsTheLengthConditionOfAWiderRow)
