@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSet>
 #include <sqlite3.h>
@@ -800,15 +801,12 @@ bool CDaoDatabase::DeleteField(const QString& table, const QString& field)
         return Fail(QStringLiteral("The field \"%1\" is the row key of the table \"%2\" and cannot be dropped.")
                         .arg(storedField, storedTable));
     if (!m_server) {
-        QStringList indexes;
+        QMap<QString, QStringList> indexes;
         if (!ReadingIndexes(storedTable, &indexes, &error))
             return Fail(error);
-        for (const QString& index : std::as_const(indexes)) {
-            QStringList fields;
-            if (!IndexFields(index, &fields, &error))
-                return Fail(error);
-            if (fields.contains(storedField) &&
-                !Run(QStringLiteral("DROP INDEX %1").arg(QuoteIdentifier(index)), &error))
+        for (auto index = indexes.cbegin(); index != indexes.cend(); ++index) {
+            if (index.value().contains(storedField) &&
+                !Run(QStringLiteral("DROP INDEX %1").arg(QuoteIdentifier(index.key())), &error))
                 return Fail(error);
         }
     }
@@ -819,36 +817,20 @@ bool CDaoDatabase::DeleteField(const QString& table, const QString& field)
     return true;
 }
 
-bool CDaoDatabase::ReadingIndexes(const QString& storedTable, QStringList* indexes, QString* error)
+bool CDaoDatabase::ReadingIndexes(const QString& storedTable, QMap<QString, QStringList>* indexes, QString* error)
 {
     indexes->clear();
     sqlite3_stmt* stmt = nullptr;
-    if (!Prepare(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE origin='c'"), {storedTable}, &stmt,
-                 error))
+    if (!Prepare(QStringLiteral("SELECT l.name, i.name FROM pragma_index_list(?) AS l, pragma_index_info(l.name) AS i"
+                                " WHERE l.origin='c' ORDER BY l.name, i.seqno"),
+                 {storedTable}, &stmt, error))
         return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const QString name = ColumnValue(stmt, 0).toString();
         if (name.startsWith(kReadingIndexPrefix))
-            indexes->append(name);
+            (*indexes)[name].append(ColumnValue(stmt, 1).toString());
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        *error = EngineError(m_db);
-        return false;
-    }
-    return true;
-}
-
-bool CDaoDatabase::IndexFields(const QString& index, QStringList* fields, QString* error)
-{
-    fields->clear();
-    sqlite3_stmt* stmt = nullptr;
-    if (!Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {index}, &stmt, error))
-        return false;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        fields->append(ColumnValue(stmt, 0).toString());
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         *error = EngineError(m_db);
@@ -873,20 +855,13 @@ bool CDaoDatabase::EnsureReadingIndex(const QString& table, const QStringList& f
             columns.append(column);
     }
     const QString name = kReadingIndexPrefix + stored;
-    QStringList indexes;
+    QMap<QString, QStringList> indexes;
     if (!ReadingIndexes(stored, &indexes, &error))
         return Fail(error);
-    QStringList stale;
-    bool current = false;
-    for (const QString& index : std::as_const(indexes)) {
-        QStringList indexed;
-        if (!IndexFields(index, &indexed, &error))
-            return Fail(error);
-        if (index == name && indexed == columns)
-            current = true;
-        else
-            stale.append(index);
-    }
+    const bool current = indexes.value(name) == columns;
+    if (current)
+        indexes.remove(name);
+    const QStringList stale = indexes.keys();
     if ((current || columns.isEmpty()) && stale.isEmpty())
         return true;
 

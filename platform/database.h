@@ -44,6 +44,7 @@
 // object it was called on; a successful operation clears it.
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -228,12 +229,11 @@ private:
                  QString* error);
     bool Run(const QString& sql, const QVariantList& params, QString* error);
     bool Run(const QString& sql, QString* error) { return Run(sql, {}, error); }
+    // This layer's reading indexes of a stored table (normally one), each with
+    // its fields in order; false with the engine's error.
+    bool ReadingIndexes(const QString& storedTable, QMap<QString, QStringList>* indexes, QString* error);
     // Renames through a temporary name, for a change of case only, which the
     // engine would take for no change.
-    // This layer's reading indexes of a stored table (normally one), and the
-    // fields of an index in order; false with the engine's error.
-    bool ReadingIndexes(const QString& storedTable, QStringList* indexes, QString* error);
-    bool IndexFields(const QString& index, QStringList* fields, QString* error);
     bool RenameThroughTemp(const QString& toTemp, const QString& fromTemp, QString* error);
     void Register(CDaoRecordset* rs) { m_recordsets.append(rs); }
     void Unregister(CDaoRecordset* rs) { m_recordsets.removeAll(rs); }

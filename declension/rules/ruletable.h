@@ -340,6 +340,9 @@ constexpr bool SameText(const Char* a, const Char* b)
     }
 }
 
+// Whether two outcomes are one and the same, names included: a row is packed
+// with an index into the distinct ones. (SameRuleOutcome is looser: it groups
+// rows as the tables are written, probe outcomes by their names.)
 constexpr bool SameOutcome(const RuleOutcome& a, const RuleOutcome& b)
 {
     return a.kind == b.kind && a.builder == b.builder && a.animBuilder == b.animBuilder &&

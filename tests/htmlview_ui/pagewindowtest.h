@@ -306,9 +306,8 @@ inline void MeasureOpening(CTervikView& view, const char* way, int records, cons
     probe->timer = timer;
     qint64 loaded = -1, mirror = -1;
     // TERVIK_MEASURE_SECONDS: how long to wait for the page at most (300).
-    const qint64 limitMs = qEnvironmentVariableIntValue("TERVIK_MEASURE_SECONDS") > 0
-                               ? qEnvironmentVariableIntValue("TERVIK_MEASURE_SECONDS") * qint64(1000)
-                               : 300000;
+    const int limitSeconds = qEnvironmentVariableIntValue("TERVIK_MEASURE_SECONDS");
+    const qint64 limitMs = limitSeconds > 0 ? limitSeconds * qint64(1000) : 300000;
     while (timer.elapsed() < limitMs) {
         if (probe->firstRows < 0 && !probe->asked) {
             probe->asked = true;
