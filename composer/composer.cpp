@@ -3,6 +3,8 @@
 // edited by hand.
 #include "composer/composer.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "model/templateroot.h"
 #include "platform/appcontext.h"
 #include "composer/pagedefaults.h"
+#include "composer/styleunits.h"
 
 namespace {
 
@@ -39,6 +42,21 @@ const QString kSelectionBlockingScript = QStringLiteral(
 const QString kScreenBody = QStringLiteral("<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ");
 const QString kPageBreakParagraph =
     QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
+
+// Replaces every page-break paragraph by the text: as the composer writes it
+// and as the page engine gives it back (tags in lower case, the attribute in
+// double quotes, the zero-width non-joiner as a character).
+void ReplacePageBreakParagraphs(QString& text, const QString& with)
+{
+    text.replace(kPageBreakParagraph, with);
+    if (!text.contains(QLatin1String("page-break-after"), Qt::CaseInsensitive))
+        return;
+    static const QRegularExpression engineForm(
+        QStringLiteral("<p\\s+style\\s*=\\s*([\"'])\\s*page-break-after:\\s*always;\\s*height:\\s*2px;\\s*"
+                       "font-face:\\s*2px;?\\s*\\1\\s*>(?:&#8204;|&zwnj;|\\x{200C})</p>"),
+        QRegularExpression::CaseInsensitiveOption);
+    text.replace(engineForm, with);
+}
 
 // The colours around the sheet: the page background and the start colours of
 // the shadow gradients (program A: grey; program B: by the ribbon look).
@@ -108,7 +126,7 @@ void ApplyJournalReplacements(QString& page)
 
 void ApplyPageBreakReplacements(QString& page)
 {
-    page.replace(kPageBreakParagraph, QStringLiteral("&nbsp;<br style='page-break-before:always;clear:both;'/>"));
+    ReplacePageBreakParagraphs(page, QStringLiteral("&nbsp;<br style='page-break-before:always;clear:both;'/>"));
     ReplaceAll(page, u"<BR>", u"<p></p>");
     ReplaceAll(page, u"<br />", u"<p></p>");
     ReplaceAll(page, u"<br>", u"<p></p>");
@@ -145,9 +163,9 @@ QString CPageComposition::ClauseNumber(int style) const
     return CPageComposer::FormatClauseNumberOf(*this, style);
 }
 
-QString TruncateAfterLastDiv(const QString& text)
+QString TruncateAfterLastDiv(const QString& text, Qt::CaseSensitivity cs)
 {
-    const qsizetype at = text.lastIndexOf(QStringLiteral("</DI"));
+    const qsizetype at = text.lastIndexOf(QStringLiteral("</DI"), -1, cs);
     if (at < 0)
         return text;
     return text.left(at) + QStringLiteral("</DIV>");
@@ -279,21 +297,21 @@ QString CPageComposer::FramePageTop(const QString& colour) const
             (revised ? QStringLiteral(";'><td WIDTH='40%'></td><td BGCOLOR=")
                       : QStringLiteral(";'><td WIDTH=40%></td><td BGCOLOR=")) +
             c + QStringLiteral(" STYLE='text-indent:") + composition.m_pageMarginLeft +
-            QStringLiteral(";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
+            QStringLiteral(";border-top:1px solid #646464;border-left:1px solid #646464;'>&#160;</td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='text-indent:") + composition.m_pageContentWidth +
-            QStringLiteral(";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
+            QStringLiteral(";border-top:1px solid #646464;'>&#160;</td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='text-indent:") + composition.m_pageMarginRight +
-            QStringLiteral(";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>");
+            QStringLiteral(";border-top:1px solid #646464;border-right:1px solid #646464;'>&#160;</td>");
     if (g_browserIs7OrLater != 0) {
         html += (revised ? QStringLiteral("<td style='") : QStringLiteral("<td STYLE='")) +
-                QStringLiteral("text-indent:-3px;border-top:4 solid ") + frame.background + QLatin1Char(';') +
+                QStringLiteral("text-indent:-3px;border-top:4px solid ") + frame.background + QLatin1Char(';') +
                 Gradient(frame.start, frame.background, 1) + QStringLiteral("'>&#160;</td>");
     } else {
         html += QStringLiteral("<td></td>");
     }
     html += QStringLiteral("<td WIDTH=40%></td></tr><tr STYLE='height:") + composition.m_pageContentHeight +
             QStringLiteral(";'><td></td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
+            QStringLiteral(" STYLE='border-left:1px solid #646464;'>&#160;</td><td BGCOLOR=") + c +
             QStringLiteral(" STYLE='vertical-align:top;'>");
     return html;
 }
@@ -307,17 +325,17 @@ QString CPageComposer::FramePageBottom(const QString& colour) const
     QString html;
     html.reserve(1600);
     html += QStringLiteral("</td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='border-right:1 solid #646464;'>&#160;</td>");
+            QStringLiteral(" STYLE='border-right:1px solid #646464;'>&#160;</td>");
     html += gradients ? QStringLiteral("<td STYLE='text-indent:-3px;") + Gradient(frame.start, frame.background, 1) +
                             QStringLiteral("'></td>")
                       : QStringLiteral("<td></td>");
     html += QStringLiteral("</tr>");
     html += QStringLiteral("<tr STYLE='height:") + composition.m_pageMarginBottom +
             QStringLiteral(";'><td></td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td>") +
+            QStringLiteral(" STYLE='border-left:1px solid #646464;border-bottom:1px solid #646464;'>&#160;</td>") +
             QStringLiteral("<td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=") + c +
-            QStringLiteral(" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td>") +
+            QStringLiteral(" STYLE='border-bottom:1px solid #646464;'>&#160;</td><td BGCOLOR=") + c +
+            QStringLiteral(" STYLE='border-right:1px solid #646464;border-bottom:1px solid #646464;'>&#160;</td>") +
             QStringLiteral("<td STYLE='") +
             Gradient(frame.start, frame.background, 1) + QStringLiteral("'></td><td></td></tr>") +
             (revised ? QStringLiteral("<tr STYLE='height:2px;'>") : QStringLiteral("<tr STYLE=\"height:2px;\">")) +
@@ -441,6 +459,9 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
         page += FramePageBottom(QString());
     }
     page += QStringLiteral("</BODY></HTML>");
+    // Stored styles (clause texts, style tables) may hold lengths without
+    // their unit, which the page engine would drop.
+    page = PageStylesWithUnits(page);
     doc.m_lastPageLength = page.size();
     return page;
 }
@@ -514,32 +535,34 @@ QString CPageComposer::GetFinalHtml()
 
 QString CPageComposer::WrapTextForEditing(const QString& text, int printForm)
 {
+    // The text may have been read back from the page engine, which writes
+    // tags in lower case: every search here ignores letter case.
     const bool revised = RevisedMarkup();
-    qsizetype at = text.indexOf(QStringLiteral("<DIV"));
+    qsizetype at = text.indexOf(QStringLiteral("<DIV"), 0, Qt::CaseInsensitive);
     if (at >= 0) {
         m_doc.m_strPageHead = text.left(at);
         m_doc.m_strPageHead.replace(QLatin1Char('\n'), QLatin1Char(' '));
         m_doc.ReadHeaderFooterStyle();
         QString body = text.mid(at);
         if (revised) {
-            body = TruncateAfterLastDiv(body);
-            body.replace(QStringLiteral("in; WIDTH:"), QStringLiteral("in; WIDTH-OFF:"));
+            body = TruncateAfterLastDiv(body, Qt::CaseInsensitive);
+            body.replace(QStringLiteral("in; WIDTH:"), QStringLiteral("in; WIDTH-OFF:"), Qt::CaseInsensitive);
         } else {
-            const qsizetype end = body.indexOf(QStringLiteral("</BODY>"));
+            const qsizetype end = body.indexOf(QStringLiteral("</BODY>"), 0, Qt::CaseInsensitive);
             if (end >= 0) {
                 body.truncate(end);
-                body.replace(QStringLiteral("width:"), QStringLiteral("width-off:"));
+                body.replace(QStringLiteral("width:"), QStringLiteral("width-off:"), Qt::CaseInsensitive);
             }
         }
         return BuildEditPage(body, printForm);
     }
-    at = text.indexOf(QStringLiteral("<P>"));
+    at = text.indexOf(QStringLiteral("<P>"), 0, Qt::CaseInsensitive);
     if (at >= 0) {
         m_doc.m_strPageHead = text.left(at);
         m_doc.ReadHeaderFooterStyle();
         QString body = text.mid(at);
         if (revised)
-            body = TruncateAfterLastDiv(body);
+            body = TruncateAfterLastDiv(body, Qt::CaseInsensitive);
         return BuildEditPage(body, printForm);
     }
     return text;
@@ -556,10 +579,12 @@ QString CPageComposer::BuildEditPage(const QString& bodyHtml, int printForm)
     const QString tableStyle = PrintTableStyle();
 
     QString page = kDocType;
-    QString body = bodyHtml;
+    // A stored text may hold lengths without their unit (written for an
+    // engine that took them); the page gets them with "px".
+    QString body = PageStylesWithUnits(bodyHtml);
     if (print == 0) {
         page += ScreenHead(colour);
-        body.replace(kPageBreakParagraph, FramePageSeparator(colour));
+        ReplacePageBreakParagraphs(body, FramePageSeparator(colour));
     } else {
         page += PrintHead(tableStyle, false);
     }

@@ -61,6 +61,8 @@ public:
     // The final text of the document for the register card.
     QString GetFinalHtml();
     // The page that the text-edit mode loads for a saved or archived text.
+    // The text may come back from the page engine (lower-case tags): its
+    // searches ignore letter case.
     QString WrapTextForEditing(const QString& text, int printForm);
     QString BuildEditPage(const QString& bodyHtml, int printForm);
     // Pieces of the grey sheet frame; an empty colour means "white".
@@ -142,8 +144,9 @@ public:
 void InstallComposer();
 
 // Program B: the text with everything from its last "</DI" on replaced by
-// "</DIV>"; a text without "</DI" is returned unchanged.
-QString TruncateAfterLastDiv(const QString& text);
+// "</DIV>"; a text without "</DI" is returned unchanged. Text read back from
+// the page engine (lower-case tags) is searched with Qt::CaseInsensitive.
+QString TruncateAfterLastDiv(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // The colour of the desk around the sheet of the compose mode's page (program
 // B: by the ribbon look); the edit mode lays its sheet on the same desk.

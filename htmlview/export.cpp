@@ -4,12 +4,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "fields/parser.h"
 #include "htmlview/pagetext.h"
 #include "htmlview/wordrtf.h"
 #include "model/datafolders.h"
+#include "model/htmltext.h"
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/notifier.h"
+#include "document/appstate.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -39,6 +42,39 @@ bool CutForWord(const QString& text, const QLatin1String& marker, QString& out)
     out = TruncateAfterLastDivAnyCase(text.mid(at));
     return true;
 }
+
+// The document composed as it reads while a file is written: the screen's
+// highlighting off and the change-template mode's clickable items left out
+// (its composition drops leading blanks of highlighted values); all of it
+// back on every path.
+class AsTheDocumentReads {
+public:
+    explicit AsTheDocumentReads(CTervikDoc& doc)
+        : m_doc(doc), m_frame(g_appState.highlightText), m_fields(doc.highlightFields),
+          m_storedMode(StoredViewMode(doc.body)), m_composeMode(doc.m_nComposeMode)
+    {
+        g_appState.highlightText = 0;
+        doc.highlightFields = 0;
+        if (m_storedMode == ViewModeChangeTemplate)
+            SetStoredViewMode(doc.body, ViewModeCompose);
+    }
+    ~AsTheDocumentReads()
+    {
+        g_appState.highlightText = m_frame;
+        m_doc.highlightFields = m_fields;
+        SetStoredViewMode(m_doc.body, m_storedMode);
+        m_doc.m_nComposeMode = m_composeMode;
+    }
+    AsTheDocumentReads(const AsTheDocumentReads&) = delete;
+    AsTheDocumentReads& operator=(const AsTheDocumentReads&) = delete;
+
+private:
+    CTervikDoc& m_doc;
+    int m_frame;
+    int m_fields;
+    int m_storedMode;
+    int m_composeMode;
+};
 
 } // namespace
 
@@ -99,6 +135,8 @@ QString ExportPageText(CTervikDoc& doc, int type, const std::function<QString()>
 {
     if (StoredViewMode(doc.body) == ViewModeEditText)
         return pageHtml ? pageHtml() : QString();
+    // The file reads as the document does, whatever the screen shows.
+    AsTheDocumentReads plain(doc);
     if (type == ExportWord) {
         QString text = doc.ComposePrintHtml(1);
         text.replace(QStringLiteral("<br>"), QStringLiteral("<p></p>"), Qt::CaseInsensitive);
@@ -151,6 +189,51 @@ QString WordSizeText(const CPun& setup, bool* landscape)
 }
 
 QByteArray WordDocument(const QString& page, const CPun& setup) { return HtmlToRtf(page, WordPage(setup)); }
+
+static RtfHeaderFooter WordHeaderFooterLine(CTervikDoc& doc, int textIndex, bool footer)
+{
+    const CPun& texts = HeaderFooterDefinition(doc, textIndex);
+    const CPun& style = HeaderFooterStyle(doc, footer);
+    RtfHeaderFooter line;
+    line.font = StyleFontFace(style.text3);
+    line.points = style.val0 > 0 ? int(style.val0) : 10;
+    QString* const targets[] = {&line.left, &line.centre, &line.right};
+    const QString* const sources[] = {&texts.text1, &texts.text2, &texts.text5};
+    for (int i = 0; i < 3; ++i) {
+        if (sources[i]->isEmpty())
+            continue;
+        CParser parser(&doc);
+        *targets[i] = parser.ParseForPage(*sources[i], kRtfPageNumberMark, kRtfPageCountMark);
+    }
+    line.separator = style.number != 0 && !line.IsEmpty();
+    return line;
+}
+
+static RtfHeaderFooterSet WordHeaderFooterSet(CTervikDoc& doc, bool footer)
+{
+    const int base = footer ? 3 : 0;
+    RtfHeaderFooterSet set;
+    set.offset = qMax(0, int(HeaderFooterStyle(doc, footer).val4));
+    set.odd = WordHeaderFooterLine(doc, base, footer);
+    set.hasFirst = HeaderFooterTextIndex(doc, 1, footer) == base + 1;
+    if (set.hasFirst)
+        set.first = WordHeaderFooterLine(doc, base + 1, footer);
+    set.hasEven = HeaderFooterTextIndex(doc, 2, footer) == base + 2;
+    if (set.hasEven)
+        set.even = WordHeaderFooterLine(doc, base + 2, footer);
+    return set;
+}
+
+QByteArray WordDocument(CTervikDoc& doc, const QString& page)
+{
+    RtfPage paper = WordPage(PageSetupRecord(doc));
+    {
+        AsTheDocumentReads plain(doc);
+        paper.header = WordHeaderFooterSet(doc, false);
+        paper.footer = WordHeaderFooterSet(doc, true);
+    }
+    return HtmlToRtf(page, paper);
+}
 
 QString WordPageSetupWrapper(const QString& page, const CPun& setup)
 {
@@ -232,7 +315,7 @@ bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QS
     }
     const QString page = ExportPageText(doc, 0, pageHtml);
     const bool written = HasExtension(path, QStringLiteral(".doc"))
-                             ? WriteWholeFile(path, WordDocument(page, PageSetupRecord(doc)))
+                             ? WriteWholeFile(path, WordDocument(doc, page))
                              : WriteHtmlFile(path, SaveAsText(path, page));
     if (!written) {
         ShowMessage(QStringLiteral("Export failed"), MsgButtons::Ok);
@@ -263,7 +346,7 @@ QString ExportDocumentToFolder(CTervikDoc& doc, int type, const std::function<QS
         writtenPath->clear();
     const QString page = ExportPageText(doc, type, pageHtml);
     const QByteArray bytes =
-        type == ExportWord ? WordDocument(page, PageSetupRecord(doc)) : ExportText(type, page, PageSetupRecord(doc)).toUtf8();
+        type == ExportWord ? WordDocument(doc, page) : ExportText(type, page, PageSetupRecord(doc)).toUtf8();
     const QString text = QString::fromUtf8(bytes);
     const QString path = MakeExportPath(folder, doc.GetTitle(), type, counter);
     if (folder.isEmpty() || !WriteWholeFile(path, bytes)) {

@@ -84,6 +84,10 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 // the page set-up record (as WordSizeText reads them), which Word opens as a
 // ".doc" and LibreOffice in Writer.
 QByteArray WordDocument(const QString& page, const CPun& setup);
+// The Word file of the document's page, with the document's headers and
+// footers (their fields expanded as the document reads, the page number and
+// count as Word fields).
+QByteArray WordDocument(CTervikDoc& doc, const QString& page);
 
 // Save as after the dialog (an empty path does nothing): a template copy for
 // ".adf", else the HTML of the page. Failures are reported ("Активный

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "composer/composer.h"
+#include "composer/styleunits.h"
 #include "fields/parser.h"
 #include "model/htmltext.h"
 #include "model/shell.h"
@@ -50,18 +51,26 @@ QString FormatPageParam(const CPun& setup, int n)
     }
 }
 
+int HeaderFooterTextIndex(const CTervikDoc& doc, int page, bool footer)
+{
+    // Page 1 and even pages have their own texts when switched on.
+    const int base = footer ? 3 : 0;
+    if (page == 1 && HeaderFooterDefinition(doc, base + 1).flag == 1)
+        return base + 1;
+    if (page % 2 == 0 && HeaderFooterDefinition(doc, base + 2).flag == 1)
+        return base + 2;
+    return base;
+}
+
+const CPun& HeaderFooterStyle(const CTervikDoc& doc, bool footer)
+{
+    return HeaderFooterDefinition(doc, footer ? 1 : 0);
+}
+
 QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer)
 {
-    // The definition whose texts are used: page 1 and even pages have their
-    // own when switched on.
-    const int base = footer ? 3 : 0;
-    int textIndex = base;
-    if (page == 1 && HeaderFooterDefinition(doc, base + 1).flag == 1)
-        textIndex = base + 1;
-    else if (page % 2 == 0 && HeaderFooterDefinition(doc, base + 2).flag == 1)
-        textIndex = base + 2;
-    const CPun& texts = HeaderFooterDefinition(doc, textIndex);
-    const CPun& style = HeaderFooterDefinition(doc, footer ? 1 : 0);
+    const CPun& texts = HeaderFooterDefinition(doc, HeaderFooterTextIndex(doc, page, footer));
+    const CPun& style = HeaderFooterStyle(doc, footer);
     const CPun& setup = PageSetupRecord(doc);
 
     const float k = float(kInchesPerMm);
@@ -82,7 +91,7 @@ QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer)
     div += QStringLiteral("font-size:") + size + QStringLiteral(";");
     div += QStringLiteral("color:gray;\n");
     if (style.number != 0 && anyText)
-        div += footer ? QStringLiteral("border-top:1 solid gray;\n") : QStringLiteral("border-bottom:1 solid gray;\n");
+        div += footer ? QStringLiteral("border-top:1px solid gray;\n") : QStringLiteral("border-bottom:1px solid gray;\n");
     if (footer)
         div += QStringLiteral("top:null;") + QStringLiteral("bottom:") + QString::asprintf("%f", double(position)) +
                QStringLiteral("in; ");
@@ -129,7 +138,9 @@ QString GetMyHeaderFooter(CTervikDoc& doc, int page, int total, bool footer)
     }
     g_appState.highlightText = savedFrame;
     doc.highlightFields = savedDoc;
-    return expanded;
+    // The header and footer texts are the template's markup: a length written
+    // there without its unit gets one.
+    return PageStylesWithUnits(expanded);
 }
 
 QString NextTextRefresh()

@@ -40,6 +40,16 @@ QString FormatPageParam(const CPun& setup, int n);
 // a usable width leaves the page as it is.
 QString FramedEditPage(const QString& page, const CPun& setup);
 
+// The definition (0 to 5) whose left (text1), centre (text2) and right
+// (text5) texts a page's header or footer shows: 0 (header) or 3 (footer),
+// the next one on page 1 and the one after on even pages when switched on
+// (flag 1).
+int HeaderFooterTextIndex(const CTervikDoc& doc, int page, bool footer);
+// The definition whose face (text3), size in points (val0), distance from the
+// paper's edge in millimetres (val4) and separator switch (number) the
+// header (0) or the footer (1) has.
+const CPun& HeaderFooterStyle(const CTervikDoc& doc, bool footer);
+
 // The absolutely positioned DIV of a printed page's header (footer = false)
 // or footer, before its fields are expanded.
 QString BuildHeaderFooterDiv(const CTervikDoc& doc, int page, bool footer);

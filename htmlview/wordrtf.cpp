@@ -389,22 +389,108 @@ public:
 
     QByteArray Document(const Node& root, const RtfPage& page)
     {
+        const QByteArray headers = HeadersAndFooters(page);
         Children(root, CharFormat(), 0);
         EndParagraph();
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i)
             out += "{\\f" + QByteArray::number(i) + "\\fnil " + Escape(m_fonts.at(i)) + ";}";
         out += "}\n";
+        if (!headers.isEmpty())
+            out += "{\\colortbl;\\red128\\green128\\blue128;}\n";
         out += "\\paperw" + QByteArray::number(Twips(page.width)) + "\\paperh" + QByteArray::number(Twips(page.height)) +
                "\\margl" + QByteArray::number(Twips(page.left)) + "\\margr" + QByteArray::number(Twips(page.right)) +
                "\\margt" + QByteArray::number(Twips(page.top)) + "\\margb" + QByteArray::number(Twips(page.bottom)) +
                (page.landscape ? "\\landscape" : "") + "\n";
+        out += headers;
         out += m_body;
         out += "}\n";
         return out;
     }
 
 private:
+    // The document's header and footer groups with their section settings;
+    // empty when the pages have none.
+    QByteArray HeadersAndFooters(const RtfPage& page)
+    {
+        if (page.header.IsEmpty() && page.footer.IsEmpty())
+            return QByteArray();
+        const bool first = page.header.hasFirst || page.footer.hasFirst;
+        const bool even = page.header.hasEven || page.footer.hasEven;
+        QByteArray out;
+        if (even)
+            out += "\\facingp";
+        if (first)
+            out += "\\titlepg";
+        out += "\\headery" + QByteArray::number(Twips(page.header.offset)) + "\\footery" +
+               QByteArray::number(Twips(page.footer.offset)) + "\n";
+        const struct {
+            const RtfHeaderFooterSet& set;
+            bool footer;
+        } kinds[] = {{page.header, false}, {page.footer, true}};
+        for (const auto& kind : kinds) {
+            const QByteArray name = kind.footer ? "footer" : "header";
+            const RtfHeaderFooterSet& set = kind.set;
+            if (even) {
+                out += Line(name + "r", set.odd, kind.footer);
+                out += Line(name + "l", set.hasEven ? set.even : set.odd, kind.footer);
+            } else {
+                out += Line(name, set.odd, kind.footer);
+            }
+            if (first)
+                out += Line(name + "f", set.hasFirst ? set.first : set.odd, kind.footer);
+        }
+        return out;
+    }
+
+    // One header or footer group: the texts at the left margin, the centre
+    // and the right margin of the text width.
+    QByteArray Line(const QByteArray& group, const RtfHeaderFooter& line, bool footer)
+    {
+        QByteArray out = "{\\" + group + "\\pard\\plain\\ql";
+        if (!line.IsEmpty()) {
+            out += "\\tqc\\tx" + QByteArray::number(m_contentTwips / 2) + "\\tqr\\tx" +
+                   QByteArray::number(m_contentTwips);
+            if (line.separator)
+                out += footer ? "\\brdrt\\brdrs\\brdrw10\\brsp20\\brdrcf1" : "\\brdrb\\brdrs\\brdrw10\\brsp20\\brdrcf1";
+        }
+        out += "\\cf1 ";
+        CharFormat format;
+        format.font = line.font;
+        format.halfPoints = qBound(2, line.points * 2, 3276);
+        out += Inline(line.left, format) + "\\tab " + Inline(line.centre, format) + "\\tab " +
+               Inline(line.right, format);
+        out += "\\par}\n";
+        return out;
+    }
+
+    // A header text as runs of one line, the page marks as fields.
+    QByteArray Inline(const QString& html, const CharFormat& format)
+    {
+        if (html.isEmpty())
+            return QByteArray();
+        Node root;
+        BuildTree(html, root);
+        QByteArray body;
+        std::swap(body, m_body);
+        const bool open = m_open, atLineStart = m_atLineStart, trailing = m_pendingTrailingSpace;
+        m_inline = true;
+        m_open = false;
+        m_atLineStart = true;
+        m_pendingTrailingSpace = false;
+        Children(root, format, 1);
+        std::swap(body, m_body);
+        m_inline = false;
+        m_open = open;
+        m_atLineStart = atLineStart;
+        m_pendingTrailingSpace = trailing;
+        while (body.endsWith("\\line "))
+            body.chop(6);
+        body.replace(QByteArray::number(kRtfPageNumberMark), "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}");
+        body.replace(QByteArray::number(kRtfPageCountMark), "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}");
+        return body;
+    }
+
     static QByteArray Escape(const QString& text)
     {
         QByteArray out;
@@ -443,6 +529,11 @@ private:
     {
         if (m_open)
             return;
+        if (m_inline) {
+            m_open = true;
+            m_atLineStart = true;
+            return;
+        }
         m_body += "\\pard\\plain";
         if (m_inCell)
             m_body += "\\intbl";
@@ -463,7 +554,7 @@ private:
             StartParagraph();
         if (!m_open)
             return;
-        m_body += "\\par\n";
+        m_body += m_inline ? "\\line " : "\\par\n";
         m_open = false;
         m_pendingTrailingSpace = false;
     }
@@ -471,7 +562,7 @@ private:
     void PageBreak()
     {
         EndParagraph();
-        if (!m_inCell)
+        if (!m_inCell && !m_inline)
             m_body += "\\page\n";
     }
 
@@ -619,6 +710,10 @@ private:
             }
             return;
         }
+        // The space above the table stands above every cell of its first
+        // row, so that the cells of the row stay level.
+        int rowSpace = m_pendingSpace;
+        m_pendingSpace = 0;
         for (const Node* row : rows) {
             const std::vector<const Node*> cells = Cells(*row);
             if (cells.empty())
@@ -647,6 +742,7 @@ private:
                 const BlockFormat saved = m_block;
                 ApplyBlock(*cell, m_block);
                 m_inCell = true;
+                m_pendingSpace = rowSpace;
                 const qsizetype start = m_body.size();
                 Children(*cell, cf, tableDepth + 1);
                 EndParagraph();
@@ -657,8 +753,10 @@ private:
                     m_body += "\\pard\\plain\\intbl ";
                 m_body += "\\cell\n";
                 m_inCell = false;
+                m_pendingSpace = 0;
                 m_block = saved;
             }
+            rowSpace = 0;
             m_body += "\\row\n";
         }
     }
@@ -672,6 +770,7 @@ private:
     bool m_inCell = false;
     bool m_atLineStart = true;
     bool m_pendingTrailingSpace = false;
+    bool m_inline = false; // a header text: no paragraphs of its own
 };
 
 } // namespace

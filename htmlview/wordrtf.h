@@ -8,15 +8,48 @@
 // underlined text, its size and font face; line and page breaks; tables with
 // more than one cell in a row (a table of single cells only lays the page out
 // and gives its content as paragraphs; a table inside a table cell gives its
-// rows as lines). Closing tags that close nothing are left out. Pictures,
-// colours and borders are not kept.
+// rows as lines; the space above a row stands above each of its cells).
+// Closing tags that close nothing are left out. Pictures, colours and borders
+// are not kept.
+//
+// Headers and footers are written as the document's own: one gray line with
+// the left, centre and right texts at the margin, the centre and the right
+// edge, a separator line under a header or over a footer, and the page number
+// and page count as Word fields that count the file's real pages.
 #include <QByteArray>
 #include <QString>
+
+// In header and footer texts these numbers stand for the page number and the
+// page count; they become Word's PAGE and NUMPAGES fields.
+constexpr int kRtfPageNumberMark = 2080000001;
+constexpr int kRtfPageCountMark = 2080000002;
+
+// One header or footer line: its texts (HTML) and their font.
+struct RtfHeaderFooter {
+    QString left, centre, right;
+    QString font;
+    int points = 10;
+    bool separator = false; // a line under a header, over a footer
+    bool IsEmpty() const { return left.isEmpty() && centre.isEmpty() && right.isEmpty(); }
+};
+
+// The headers and footers of the pages: `odd` on every page unless page 1 or
+// the even pages have their own (`first`, `even` set).
+struct RtfHeaderFooterSet {
+    RtfHeaderFooter odd, first, even;
+    bool hasFirst = false, hasEven = false;
+    int offset = 0; // millimetres from the paper's edge
+    bool IsEmpty() const
+    {
+        return odd.IsEmpty() && (!hasFirst || first.IsEmpty()) && (!hasEven || even.IsEmpty());
+    }
+};
 
 struct RtfPage {
     int width = 210, height = 297;                  // millimetres
     int top = 20, right = 20, bottom = 20, left = 20; // margins, millimetres
     bool landscape = false;
+    RtfHeaderFooterSet header, footer;
 };
 
 // The page as a Rich Text document (7-bit text; letters beyond ASCII as

@@ -1,5 +1,6 @@
 // The page skeleton: head, frame, print form, metrics, body by kind, the print
 // variant and the page around an edited text.
+#include <QRegularExpression>
 #include <limits>
 
 #include "composertest.h"
@@ -30,16 +31,16 @@ const QString kPageBreak = QStringLiteral("<p style='page-break-after:always;hei
 // Frame pieces of a 210 × 297 mm sheet with margins 19/19/10/19, older browser.
 const QString kFrameTopWhite = QStringLiteral(
     "<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:10.000000mm;'><td WIDTH=40%></td><td "
-    "BGCOLOR=white STYLE='text-indent:19.000000mm;border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td>"
-    "<td BGCOLOR=white STYLE='text-indent:172.000000mm;border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=white "
-    "STYLE='text-indent:19.000000mm;border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td><td></td>"
-    "<td WIDTH=40%></td></tr><tr STYLE='height:268.000000mm;'><td></td><td BGCOLOR=white STYLE='border-left:1 solid "
+    "BGCOLOR=white STYLE='text-indent:19.000000mm;border-top:1px solid #646464;border-left:1px solid #646464;'>&#160;</td>"
+    "<td BGCOLOR=white STYLE='text-indent:172.000000mm;border-top:1px solid #646464;'>&#160;</td><td BGCOLOR=white "
+    "STYLE='text-indent:19.000000mm;border-top:1px solid #646464;border-right:1px solid #646464;'>&#160;</td><td></td>"
+    "<td WIDTH=40%></td></tr><tr STYLE='height:268.000000mm;'><td></td><td BGCOLOR=white STYLE='border-left:1px solid "
     "#646464;'>&#160;</td><td BGCOLOR=white STYLE='vertical-align:top;'>");
 const QString kFrameBottomWhite = QStringLiteral(
-    "</td><td BGCOLOR=white STYLE='border-right:1 solid #646464;'>&#160;</td><td></td></tr><tr "
-    "STYLE='height:19.000000mm;'><td></td><td BGCOLOR=white STYLE='border-left:1 solid #646464;border-bottom:1 solid "
-    "#646464;'>&#160;</td><td BGCOLOR=white STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=white "
-    "STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td "
+    "</td><td BGCOLOR=white STYLE='border-right:1px solid #646464;'>&#160;</td><td></td></tr><tr "
+    "STYLE='height:19.000000mm;'><td></td><td BGCOLOR=white STYLE='border-left:1px solid #646464;border-bottom:1px solid "
+    "#646464;'>&#160;</td><td BGCOLOR=white STYLE='border-bottom:1px solid #646464;'>&#160;</td><td BGCOLOR=white "
+    "STYLE='border-right:1px solid #646464;border-bottom:1px solid #646464;'>&#160;</td><td "
     "STYLE='filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=#83858B, endColorStr=#ABABAB, "
     "gradientType=1);'></td><td></td></tr><tr STYLE=\"height:2px;\"><td></td><td></td><td></td><td></td><td></td>"
     "<td></td></tr>");
@@ -129,12 +130,12 @@ TEST_F(PageTest, FrameGradientsOnlyWithANewerBrowser)
     g_browserIs7OrLater = 1;
     const QString top = composer.FramePageTop(QStringLiteral("#FAF0E9"));
     EXPECT_TRUE(top.contains(QStringLiteral(
-        "<td BGCOLOR=#FAF0E9 STYLE='text-indent:19.000000mm;border-top:1 solid #646464;border-right:1 solid "
-        "#646464;'>&#160;</td><td STYLE='text-indent:-3px;border-top:4 solid #ABABAB;filter:progid:DXImageTransform."
+        "<td BGCOLOR=#FAF0E9 STYLE='text-indent:19.000000mm;border-top:1px solid #646464;border-right:1px solid "
+        "#646464;'>&#160;</td><td STYLE='text-indent:-3px;border-top:4px solid #ABABAB;filter:progid:DXImageTransform."
         "Microsoft.Gradient(startColorStr=#83858B, endColorStr=#ABABAB, gradientType=1);'>&#160;</td><td WIDTH=40%>")));
     const QString bottom = composer.FramePageBottom(QString());
     EXPECT_TRUE(bottom.startsWith(QStringLiteral(
-        "</td><td BGCOLOR=white STYLE='border-right:1 solid #646464;'>&#160;</td><td STYLE='text-indent:-3px;filter:"
+        "</td><td BGCOLOR=white STYLE='border-right:1px solid #646464;'>&#160;</td><td STYLE='text-indent:-3px;filter:"
         "progid:DXImageTransform.Microsoft.Gradient(startColorStr=#83858B, endColorStr=#ABABAB, gradientType=1);'>"
         "</td></tr>")));
     EXPECT_TRUE(bottom.endsWith(QStringLiteral(
@@ -472,4 +473,23 @@ TEST_F(PageTest, EditPageOnScreenIsATintedSheetWithPageGaps)
     EXPECT_TRUE(page.contains(kScript + body + tintedTop + QStringLiteral("один") + tintedBottom));
     EXPECT_TRUE(page.endsWith(QStringLiteral("два") + tintedBottom + QStringLiteral("</BODY></HTML>")));
     EXPECT_FALSE(page.contains(kPageBreak));
+}
+
+// A clause text written for an engine that took lengths without their unit
+// keeps its separator line and widths on the page, in both forms; the
+// template keeps its text.
+TEST_F(PageTest, StoredLengthsWithoutAUnitGetOne)
+{
+    AddPageSetup();
+    CRaz& section = AddClauseSection();
+    CPar& group = AddGroup(section, QStringLiteral("Предмет"));
+    const QString text = QStringLiteral("<DIV STYLE='border-top:1 solid black;width:200'>Подписи</DIV>");
+    AddClause(group, text);
+    for (const int printForm : {0, 1}) {
+        const QString page = doc.ComposePageHtml(printForm);
+        EXPECT_TRUE(page.contains(QStringLiteral("<DIV STYLE='border-top:1px solid black;width:200px'>Подписи</DIV>")))
+            << printForm << qPrintable(page);
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("[0-9] solid")))) << printForm;
+    }
+    EXPECT_EQ(group.items[0].text2, text);
 }

@@ -1,6 +1,7 @@
 // Where program B's composer differs from program A's.
 #include "composertest.h"
 #include "model/templateroot.h"
+#include "platform/programprofile.h"
 
 using composertest::ComposerTest;
 
@@ -45,7 +46,7 @@ TEST_F(ProgramBTest, PageColoursFollowTheLook)
                                   QStringLiteral(";} TD { vertical-align:top; empty-cells: show;} </STYLE> "
                                                  "<!--ARCHIVE=Договоры--> </HEAD>\n\n")))
             << c.look;
-        EXPECT_TRUE(page.contains(QStringLiteral("<td style='text-indent:-3px;border-top:4 solid ") + bg +
+        EXPECT_TRUE(page.contains(QStringLiteral("<td style='text-indent:-3px;border-top:4px solid ") + bg +
                                   QStringLiteral(";filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=") +
                                   start + QStringLiteral(", endColorStr=") + bg +
                                   QStringLiteral(", gradientType=1);'>&#160;</td>")))
@@ -139,4 +140,58 @@ TEST_F(ProgramBTest, EditedTextsAreCutAtTheirLastDiv)
     EXPECT_FALSE(page.contains(QStringLiteral("хвост")));
     // The sheet stays white.
     EXPECT_FALSE(page.contains(QStringLiteral("#FAF0E9")));
+}
+
+// A record filed from the edit mode holds the text as the page engine gives it
+// back (tags in lower case, attributes in double quotes). Opened again, it is
+// split at its first DIV like a composed record: the page set-up line is taken
+// out of the text and read back (the record prints on its own paper), and the
+// page-break paragraph becomes the gap between sheets.
+TEST_F(ProgramBTest, FiledTextIsSplitInAnyLetterCase)
+{
+    CTervikDoc source;
+    CRaz& setup = *source.body.settingsTree.sections.Add();
+    setup.header.real1 = 148;
+    setup.header.val0 = 210;
+    setup.header.val2 = 11;
+    setup.header.val3 = 12;
+    setup.header.val4 = 13;
+    setup.header.val5 = 14;
+    for (int i = 0; i < 6; ++i)
+        setup.paragraphs.Add();
+    const QString head = source.FormatHeaderFooterStyle();
+    ASSERT_TRUE(head.startsWith(QStringLiteral(".HEADERFOOTERI")));
+
+    const struct {
+        const char* name;
+        const char* body;
+    } cases[] = {
+        {"composed", "<DIV STYLE='margin-top:2mm;'>Первый лист</DIV><p style='page-break-after:always;height:2px;"
+                     "font-face:2px;'>&#8204;</p><DIV>Второй лист</DIV>"},
+        {"edited", "<div style=\"margin-top:2mm;\">Первый лист</div><p style=\"page-break-after:always;height:2px;"
+                   "font-face:2px;\">\u200C</p><div>Второй лист</div></DIV>"},
+    };
+    for (const auto& c : cases) {
+        const QString stored = head + QStringLiteral("\r\n") + QString::fromUtf8(c.body);
+        CTervikDoc opened;
+        opened.documentKind = DocKindArchivedText;
+        CPageComposer composer(opened);
+        for (const int printForm : {0, 1}) {
+            const QString page = composer.WrapTextForEditing(stored, printForm);
+            EXPECT_FALSE(page.contains(QStringLiteral("HEADERFOOTERI"))) << c.name << printForm;
+            EXPECT_TRUE(page.startsWith(kDocType)) << c.name << printForm;
+            EXPECT_TRUE(page.contains(QStringLiteral("Первый лист"))) << c.name << printForm;
+            EXPECT_TRUE(opened.m_strPageHead.startsWith(QStringLiteral(".HEADERFOOTERI"))) << c.name;
+            ASSERT_GE(opened.body.settingsTree.GetCount(), 1) << c.name;
+            const CPun& read = opened.body.settingsTree.sections[0].header;
+            EXPECT_EQ(read.real1, 148) << c.name;
+            EXPECT_EQ(read.val0, 210) << c.name;
+            EXPECT_EQ(read.val5, 14) << c.name;
+            // On screen the page break is the gap between two sheets.
+            if (printForm == 0) {
+                EXPECT_FALSE(page.contains(QStringLiteral("page-break-after"), Qt::CaseInsensitive)) << c.name;
+                EXPECT_TRUE(page.contains(composer.FramePageSeparator(CurrentProfile().editPageColour))) << c.name;
+            }
+        }
+    }
 }

@@ -9,6 +9,8 @@
 #include "common/testenv.h"
 #include "htmlview/export.h"
 #include "htmlview/pagetext.h"
+#include "htmlview/wordrtf.h"
+#include "document/appstate.h"
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/notifier.h"
@@ -186,6 +188,68 @@ TEST(ExportWrappers, SaveAsWrapsWordInAnyCase)
     EXPECT_EQ(SaveAsText(QStringLiteral("/t/a.xls"), page), page);
 }
 
+// An export is composed as the document reads, whatever the screen shows: the
+// change-template mode's highlighting drops the leading blank of a
+// conditional value on the screen, never in a file. The screen's modes stay
+// as they were.
+TEST(ExportFiles, ComposedAsTheDocumentReadsInAnyScreenMode)
+{
+    CTervikDoc doc;
+    FillTemplate(doc);
+    CRaz* clauses = doc.body.bodyTree.GetRaz(doc.body.FindClauseSection());
+    clauses->paragraphs[clauses->paragraphs.GetSize() - 1].items[0].text2 =
+        QStringLiteral("Сумму займа{ЕСЛИ: \"да\" = \"да\" ТО \" вместе с начисленными процентами\"} вернуть.");
+    SetStoredViewMode(doc.body, ViewModeChangeTemplate);
+    doc.m_nComposeMode = ViewModeChangeTemplate;
+    g_appState.highlightText = 1;
+    doc.highlightFields = 1;
+    for (const int type : {ExportWord, ExportExcel, ExportWeb}) {
+        const QString page = ExportPageText(doc, type, {});
+        EXPECT_TRUE(page.contains(QStringLiteral("Сумму займа вместе с начисленными процентами вернуть.")))
+            << type << qPrintable(page);
+        EXPECT_FALSE(page.contains(QStringLiteral("#00007D"), Qt::CaseInsensitive)) << type;
+        EXPECT_FALSE(page.contains(QStringLiteral("Bing("))) << type;
+        EXPECT_EQ(StoredViewMode(doc.body), ViewModeChangeTemplate);
+        EXPECT_EQ(doc.m_nComposeMode, ViewModeChangeTemplate);
+        EXPECT_EQ(g_appState.highlightText, 1);
+        EXPECT_EQ(doc.highlightFields, 1);
+    }
+    g_appState.highlightText = 0;
+}
+
+// The Word file carries the document's headers and footers: the texts of
+// every page, of page 1 and of even pages where those have their own, the
+// separator line, and page fields that count the file's pages.
+TEST(ExportFiles, WordFileCarriesHeadersAndFooters)
+{
+    CTervikDoc doc;
+    FillTemplate(doc);
+    CRaz* setup = doc.body.settingsTree.GetRaz(0);
+    ASSERT_GE(setup->paragraphs.GetSize(), 6);
+    CPun& header = setup->paragraphs[0].header;
+    header.text1 = QStringLiteral("Договор поставки");
+    header.text2.clear();
+    header.number = 1; // separator
+    CPun& footer = setup->paragraphs[3].header;
+    footer.text5 = QStringLiteral("Страница {номер страницы} из {количество страниц}");
+    CPun& firstFooter = setup->paragraphs[4].header;
+    firstFooter.flag = 1;
+    firstFooter.text2 = QStringLiteral("Первая");
+
+    const QByteArray rtf = WordDocument(doc, ExportPageText(doc, ExportWord, {}));
+    const QString text = QString::fromLatin1(rtf);
+    EXPECT_TRUE(text.contains(QStringLiteral("\\titlepg"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("\\facingp")));
+    EXPECT_TRUE(text.contains(QStringLiteral("{\\header\\pard"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("\\brdrb\\brdrs")));
+    EXPECT_TRUE(text.contains(QStringLiteral("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}")));
+    EXPECT_FALSE(text.contains(QString::number(kRtfPageNumberMark)));
+    const qsizetype firstAt = text.indexOf(QStringLiteral("{\\footerf"));
+    ASSERT_GE(firstAt, 0) << qPrintable(text);
+    EXPECT_FALSE(text.mid(firstAt, text.indexOf(QLatin1Char('\n'), firstAt) - firstAt).contains(QStringLiteral("PAGE")));
+}
+
 TEST(ExportFiles, WrittenAsUtf8WithoutZeroByte)
 {
     const QString path = testenv::MakeTempFolder(QStringLiteral("w")) + QStringLiteral("Акт.htm");
@@ -331,7 +395,8 @@ TEST(ExportFiles, OpenInLibreOffice)
 
 // The Word export opens in LibreOffice Writer as a text document (not as a web
 // page in Writer/Web): converted to PDF, page 1 holds the title and the first
-// clause, page 2 the clause after the page break; no markup shows as text.
+// clause, page 2 the clause after the page break, each with its footer's page
+// number and count; no markup shows as text.
 TEST(ExportFiles, WordExportOpensInWriterWithTheTitleOnPageOne)
 {
     const QString office = FindOffice();
@@ -343,6 +408,8 @@ TEST(ExportFiles, WordExportOpensInWriterWithTheTitleOnPageOne)
 
     CTervikDoc doc;
     FillLoan(doc);
+    doc.body.settingsTree.GetRaz(0)->paragraphs[3].header.text5 =
+        QStringLiteral("Страница {номер страницы} из {количество страниц}");
     const QString folder = testenv::MakeTempFolder(QStringLiteral("lo-word"));
     const QString profile = QUrl::fromLocalFile(testenv::MakeTempFolder(QStringLiteral("lo-profile"))).toString();
     int counter = 0;
@@ -377,5 +444,8 @@ TEST(ExportFiles, WordExportOpensInWriterWithTheTitleOnPageOne)
         EXPECT_FALSE(first.contains(QStringLiteral("Заемщик возвращает"))) << qPrintable(first);
         const QString second = pageText(2);
         EXPECT_TRUE(second.contains(QStringLiteral("Заемщик возвращает деньги в срок."))) << qPrintable(second);
+        // The footer counts the pages of the file.
+        EXPECT_TRUE(first.contains(QStringLiteral("Страница 1 из 2"))) << qPrintable(first);
+        EXPECT_TRUE(second.contains(QStringLiteral("Страница 2 из 2"))) << qPrintable(second);
     }
 }

@@ -142,10 +142,10 @@ TEST_F(PageText, SeparatorLinesAndFooterPosition)
     Definition(1).number = 1;
     Definition(3).text5 = QStringLiteral("стр.");
     const QString header = BuildHeaderFooterDiv(doc, 3, false);
-    EXPECT_TRUE(header.contains(QStringLiteral("color:gray;\nborder-bottom:1 solid gray;\ntop:0.196850in; ")));
+    EXPECT_TRUE(header.contains(QStringLiteral("color:gray;\nborder-bottom:1px solid gray;\ntop:0.196850in; ")));
     const QString footer = BuildHeaderFooterDiv(doc, 3, true);
     EXPECT_TRUE(footer.startsWith(QStringLiteral("<DIV ID='myfooteri3' STYLE='position:absolute;font-family:Times "
-                                                 "New Roman;font-size:10.0pt;color:gray;\nborder-top:1 solid gray;\n"
+                                                 "New Roman;font-size:10.0pt;color:gray;\nborder-top:1px solid gray;\n"
                                                  "top:null;bottom:0.472440in; width:")))
         << qPrintable(footer);
 }

@@ -65,6 +65,14 @@ TEST(WordRtf, KeepsTextFormatAndBreaks)
           "\\pard\\plain\\intbl\\qr {\\f1\\fs24 10 " + U(QStringLiteral("марта")) + "}\\cell\n", "\\row\n",
           "\\pard\\plain\\ql {\\f1\\fs24 " + U(QStringLiteral("После"))},
          {}},
+        {"the space above a table stands above every cell of its first row",
+         "<DIV STYLE='margin-top:6.000000mm;'><TABLE WIDTH=100%><TR><TD STYLE='width:50%;'>г. Москва</TD>"
+         "<TD STYLE='width:50%;text-align:right;'>10 марта</TD></TR><TR><TD>А</TD><TD>Б</TD></TR></TABLE></DIV>",
+         {"\\pard\\plain\\intbl\\ql\\sb340 {\\f0\\fs24 " + U(QStringLiteral("г. Москва")),
+          "\\pard\\plain\\intbl\\qr\\sb340 {\\f0\\fs24 10 " + U(QStringLiteral("марта")), "\\row\n",
+          "\\pard\\plain\\intbl\\ql {\\f0\\fs24 " + U(QStringLiteral("А")),
+          "\\pard\\plain\\intbl\\ql {\\f0\\fs24 " + U(QStringLiteral("Б"))},
+         {}},
         {"a table inside a table cell gives its rows as lines",
          "<table><tr><td>А</td><td><table><tr><td>Б</td><td>В</td></tr></table></td></tr></table>",
          {"\\cellx", U(QStringLiteral("Б")) + "}\\tab {", U(QStringLiteral("В")) + "}\\cell\n"},
@@ -114,6 +122,56 @@ TEST(WordRtf, PaperFontsAndSevenBitText)
         EXPECT_GE(depth, i + 2 < rtf.size() ? 1 : 0) << i;
     }
     EXPECT_EQ(depth, 0);
+}
+
+TEST(WordRtf, HeadersAndFootersOfThePages)
+{
+    const QByteArray page = QByteArray::number(kRtfPageNumberMark);
+    const QByteArray count = QByteArray::number(kRtfPageCountMark);
+    const QByteArray pageField = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+    const QByteArray countField = "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
+    RtfPage paper;
+    paper.header.offset = 5;
+    paper.header.odd.centre = QStringLiteral("<b>Договор</b>");
+    paper.header.odd.font = QStringLiteral("Arial");
+    paper.header.odd.points = 8;
+    paper.header.odd.separator = true;
+    paper.footer.offset = 12;
+    paper.footer.odd.right = QStringLiteral("Страница ") + QString::fromLatin1(page) + QStringLiteral(" из ") +
+                             QString::fromLatin1(count);
+    paper.footer.odd.separator = true;
+    // Page 1 has a footer of its own: an empty one.
+    paper.footer.hasFirst = true;
+
+    const QByteArray rtf = HtmlToRtf(QStringLiteral("<p>Текст</p>"), paper);
+    const std::vector<QByteArray> present = {
+        "{\\colortbl;\\red128\\green128\\blue128;}",
+        "\\titlepg\\headery283\\footery680\n",
+        // Text width 170 mm: centre and right tab stops.
+        "{\\header\\pard\\plain\\ql\\tqc\\tx4819\\tqr\\tx9638\\brdrb\\brdrs\\brdrw10\\brsp20\\brdrcf1\\cf1 \\tab "
+        "{\\f0\\fs16\\b " + U(QStringLiteral("Договор")) + "}\\tab \\par}\n",
+        "{\\headerf\\pard\\plain\\ql\\tqc",
+        "{\\footer\\pard\\plain\\ql\\tqc\\tx4819\\tqr\\tx9638\\brdrt\\brdrs\\brdrw10\\brsp20\\brdrcf1\\cf1 \\tab \\tab "
+        "{\\f1\\fs20 " + U(QStringLiteral("Страница ")) + pageField + " " + U(QStringLiteral("из ")) + countField +
+            "}\\par}\n",
+        // The empty footer of page 1: no line.
+        "{\\footerf\\pard\\plain\\ql\\cf1 \\tab \\tab \\par}\n",
+        "\\pard\\plain\\ql {\\f1\\fs24 " + U(QStringLiteral("Текст")),
+    };
+    qsizetype from = 0;
+    for (const QByteArray& part : present) {
+        const qsizetype at = rtf.indexOf(part, from);
+        EXPECT_GE(at, 0) << "missing " << part.constData() << "\n" << rtf.constData();
+        if (at >= 0)
+            from = at + part.size();
+    }
+    EXPECT_FALSE(rtf.contains(page)) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("\\facingp")) << rtf.constData();
+
+    // Without texts there are no header groups at all.
+    const QByteArray plain = HtmlToRtf(QStringLiteral("<p>Текст</p>"), RtfPage());
+    EXPECT_FALSE(plain.contains("\\header")) << plain.constData();
+    EXPECT_FALSE(plain.contains("\\colortbl")) << plain.constData();
 }
 
 } // namespace
