@@ -474,6 +474,8 @@ private:
         QByteArray body;
         std::swap(body, m_body);
         const bool open = m_open, atLineStart = m_atLineStart, trailing = m_pendingTrailingSpace;
+        const int pendingSpace = m_pendingSpace;
+        const BlockFormat block = m_block;
         m_inline = true;
         m_open = false;
         m_atLineStart = true;
@@ -484,6 +486,8 @@ private:
         m_open = open;
         m_atLineStart = atLineStart;
         m_pendingTrailingSpace = trailing;
+        m_pendingSpace = pendingSpace;
+        m_block = block;
         while (body.endsWith("\\line "))
             body.chop(6);
         body.replace(QByteArray::number(kRtfPageNumberMark), "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}");

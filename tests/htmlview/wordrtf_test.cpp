@@ -132,7 +132,8 @@ TEST(WordRtf, HeadersAndFootersOfThePages)
     const QByteArray countField = "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
     RtfPage paper;
     paper.header.offset = 5;
-    paper.header.odd.centre = QStringLiteral("<b>Договор</b>");
+    // A header text's own paragraph space stays in the header.
+    paper.header.odd.centre = QStringLiteral("<DIV STYLE='margin-top:6mm'><b>Договор</b></DIV>");
     paper.header.odd.font = QStringLiteral("Arial");
     paper.header.odd.points = 8;
     paper.header.odd.separator = true;
@@ -156,6 +157,7 @@ TEST(WordRtf, HeadersAndFootersOfThePages)
             "}\\par}\n",
         // The empty footer of page 1: no line.
         "{\\footerf\\pard\\plain\\ql\\cf1 \\tab \\tab \\par}\n",
+        // The text's first paragraph has no space above it.
         "\\pard\\plain\\ql {\\f1\\fs24 " + U(QStringLiteral("Текст")),
     };
     qsizetype from = 0;
