@@ -78,8 +78,9 @@ public:
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line || line->text().isEmpty())
             return;
+        // The definition takes the text as typed; the item shows it by the label rule.
         const QString text = line->text();
-        model->setData(index, text, Qt::EditRole);
+        model->setData(index, TreeLabelAfterEdit(text), Qt::EditRole);
         m_renamed(index.data(Qt::UserRole).toInt(), text);
     }
 
