@@ -54,10 +54,9 @@ void OnChosenChanged(QAbstractItemView* view, QObject* context, std::function<vo
     if (!selection)
         return;
     // Not on a change of the current item alone: that is no choice, and while a click
-    // moves the current item the selection has not followed yet.
+    // moves the current item the selection has not followed yet. Not on the model's
+    // signals either: a view emptying its model while it is destroyed sends them to a
+    // dialog that is half gone. A filled list again or a removed row is followed by
+    // the dialog that did it.
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, context, [changed] { changed(); });
-    if (QAbstractItemModel* model = view->model()) {
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, [changed] { changed(); });
-        QObject::connect(model, &QAbstractItemModel::modelReset, context, [changed] { changed(); });
-    }
 }

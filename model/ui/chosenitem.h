@@ -20,6 +20,5 @@ int ChosenRow(const QAbstractItemView* view);
 QListWidgetItem* ChosenItem(const QListWidget* list);
 QTreeWidgetItem* ChosenItem(const QTreeWidget* tree);
 
-// Calls `changed` whenever the chosen item may have changed: the selection changed or
-// rows went. `context` ends the connection.
+// Calls `changed` whenever the selection changed. `context` ends the connection.
 void OnChosenChanged(QAbstractItemView* view, QObject* context, std::function<void()> changed);
