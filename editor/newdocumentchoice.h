@@ -17,6 +17,9 @@ public:
     int layout = kContractLayout;
     // The name as typed, blanks included; set by Accept.
     QString name;
+    // The path of a library template picked to copy into the new template; when
+    // set it is the source instead of the layout. Choosing a layout clears it.
+    QString copyFrom;
 
     // OK with the typed name: writes the settings number "UseMaket" = 0, keeps
     // the name, and answers whether the dialog may close (a name of blanks

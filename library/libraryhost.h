@@ -20,8 +20,9 @@ public:
     virtual bool PromptText(const QString& caption, const QString& label, const QString& initial,
                             QString* text) = 0;
     // "Новый шаблон документа": false when cancelled, else the name as typed and
-    // the chosen layout button (1034 to 1037).
-    virtual bool NewTemplateDialog(QString* name, int* layoutButton) = 0;
+    // the chosen layout button (1034 to 1037), or the path of a library template
+    // picked to copy instead (*copyFrom; empty when a layout was chosen).
+    virtual bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom) = 0;
     // "Исключить" / "Удалить" / "Отмена": 0 cancelled, 1 exclude, 2 delete.
     virtual int AskExcludeOrDelete(const QString& question) = 0;
     // The file-open dialog of "Добавить" (title, filter in Qt's form), opened

@@ -271,7 +271,8 @@ void LibraryOperations::OnNewTemplate()
 
     QString name;
     int layoutButton = 1035;
-    if (!m_prompts.NewTemplateDialog(&name, &layoutButton) || name.isEmpty())
+    QString copyFrom;
+    if (!m_prompts.NewTemplateDialog(&name, &layoutButton, &copyFrom) || name.isEmpty())
         return;
     if (!IsLibraryLabelAllowed(name)) {
         m_prompts.Message(LibraryLabelRefusal());
@@ -283,7 +284,9 @@ void LibraryOperations::OnNewTemplate()
         m_prompts.Message(OpsCreateFailure(name + QStringLiteral(".adf")));
         return;
     }
-    const QString layout = g_dataFolders.GetLayoutTemplatePath(OpsLayoutName(layoutButton));
+    // The source: a template picked in the library, else the chosen layout.
+    const QString layout =
+        copyFrom.isEmpty() ? g_dataFolders.GetLayoutTemplatePath(OpsLayoutName(layoutButton)) : copyFrom;
     if (!CDataFolders::FileExists(layout)) {
         m_prompts.Message(QStringLiteral("Не удалось открыть файл %1.").arg(OpsQuoted(layout)));
         return;

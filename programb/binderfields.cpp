@@ -62,6 +62,15 @@ void ReportBinderValuesNotMoved(const QString& binder, const QString& why)
 
 } // namespace
 
+QString TreeLabelAfterEdit(const QString& typed)
+{
+    QString bare = typed;
+    bare.remove(QLatin1Char(' '));
+    if (bare == QStringLiteral("-") || bare == QStringLiteral("\u2022"))
+        return QStringLiteral(" \u2022 ");
+    return typed;
+}
+
 QString BinderFieldTreeText(const QString& name)
 {
     QString text = name;

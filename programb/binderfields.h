@@ -31,6 +31,11 @@ namespace progb {
 // a blank, then every pair of blanks becomes one until none is left.
 QString BinderFieldTreeText(const QString& name);
 
+// The label a tree item shows after a label edit ended with `typed` (not empty):
+// " • " (blank, bullet, blank) when the text without its blanks is "-" or "•",
+// else the text as typed.
+QString TreeLabelAfterEdit(const QString& typed);
+
 // The number of definitions the editor shows at most.
 constexpr int kBinderFieldCount = 30;
 

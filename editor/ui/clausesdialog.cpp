@@ -16,6 +16,7 @@
 
 #include "editor/treedrag.h"
 #include "model/datafolders.h"
+#include "model/ui/chosenitem.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
 
@@ -72,8 +73,7 @@ CDragDropTreeCtrl3::CDragDropTreeCtrl3(CClauseCollection& collection, QPlainText
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentChanged(current); });
+    OnChosenChanged(this, this, [this] { OnCurrentChanged(ChosenItem(this)); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { OnItemChanged(item); });
 }
 
@@ -122,10 +122,7 @@ QTreeWidgetItem* CDragDropTreeCtrl3::ItemOf(const ClauseNode& node) const
 
 std::optional<ClauseNode> CDragDropTreeCtrl3::SelectedNode() const
 {
-    QTreeWidgetItem* item = currentItem();
-    if (!item || !item->isSelected())
-        return std::nullopt;
-    return NodeOf(item);
+    return NodeOf(ChosenItem(this));
 }
 
 void CDragDropTreeCtrl3::SelectNode(const ClauseNode& node)
@@ -361,7 +358,7 @@ void CClauses::OnNewGroup()
 
 void CClauses::OnChange()
 {
-    if (QTreeWidgetItem* item = m_tree->currentItem())
+    if (QTreeWidgetItem* item = ChosenItem(m_tree))
         m_tree->editItem(item, 0);
 }
 

@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -50,6 +52,7 @@ CDlgNewDocument::CDlgNewDocument(QWidget* parent) : QDialog(parent)
     auto* layoutGroup = new QGroupBox(QStringLiteral("Использовать для нового шаблона"), this);
     auto* radios = new QVBoxLayout(layoutGroup);
     auto* buttons = new QButtonGroup(this);
+    m_layouts = buttons;
     const struct {
         int id;
         const char* text;
@@ -66,7 +69,25 @@ CDlgNewDocument::CDlgNewDocument(QWidget* parent) : QDialog(parent)
         buttons->addButton(radio, choice.id);
         radios->addWidget(radio);
     }
-    connect(buttons, &QButtonGroup::idClicked, this, [this](int id) { m_choice.layout = id; });
+    connect(buttons, &QButtonGroup::idClicked, this, [this](int id) {
+        m_choice.layout = id;
+        m_choice.copyFrom.clear();
+        m_picked->clear();
+        m_picked->hide();
+    });
+    // A template of the library instead of a layout.
+    m_pick = new QPushButton(QStringLiteral("Копировать шаблон из библиотеки..."), layoutGroup);
+    m_pick->setObjectName(QStringLiteral("id1004"));
+    m_pick->setAutoDefault(false);
+    m_pick->hide();
+    radios->addWidget(m_pick, 0, Qt::AlignLeft);
+    m_picked = new QLabel(layoutGroup);
+    m_picked->setObjectName(QStringLiteral("pickedTemplate"));
+    m_picked->setWordWrap(true);
+    m_picked->setTextFormat(Qt::PlainText);
+    m_picked->hide();
+    radios->addWidget(m_picked);
+    connect(m_pick, &QPushButton::clicked, this, &CDlgNewDocument::OnPickTemplate);
     layout->addWidget(layoutGroup);
 
     auto* box = new QDialogButtonBox(this);
@@ -79,6 +100,29 @@ CDlgNewDocument::CDlgNewDocument(QWidget* parent) : QDialog(parent)
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
     m_name->setFocus();
+}
+
+void CDlgNewDocument::SetTemplatePicker(TemplatePicker picker)
+{
+    m_picker = std::move(picker);
+    m_pick->setVisible(bool(m_picker));
+}
+
+void CDlgNewDocument::OnPickTemplate()
+{
+    if (!m_picker)
+        return;
+    const QString path = m_picker(this);
+    if (path.isEmpty())
+        return; // nothing picked: the choice stays as it was
+    m_choice.copyFrom = path;
+    // The picked template replaces the layout: no layout button stays checked.
+    m_layouts->setExclusive(false);
+    for (QAbstractButton* button : m_layouts->buttons())
+        button->setChecked(false);
+    m_layouts->setExclusive(true);
+    m_picked->setText(QStringLiteral("Копия шаблона: ") + QFileInfo(path).completeBaseName());
+    m_picked->show();
 }
 
 void CDlgNewDocument::accept()

@@ -3,9 +3,14 @@
 // reports every typed change, and the new-template dialog.
 #include <QDialog>
 #include <QLineEdit>
+#include <functional>
 
 #include "editor/newdocumentchoice.h"
 #include "platform/program.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
 
 // An edit box that tells its dialog about every change typed into it: each
 // character, and the first press of the editing block's Delete key (not its
@@ -28,16 +33,28 @@ private:
 };
 
 // "Новый шаблон документа": the name of a new template (1006) and its layout
-// (1034 to 1037). The caller reads Choice() after OK.
+// (1034 to 1037), or a template of the library to copy (1004, when the caller
+// gives a picker). The caller reads Choice() after OK.
 class CDlgNewDocument : public QDialog {
     Q_OBJECT
 public:
     explicit CDlgNewDocument(QWidget* parent = nullptr);
     const CNewDocumentChoice& Choice() const { return m_choice; }
 
+    // Lets the user pick a template to copy (owner window) → its path, empty
+    // when nothing was picked. Without one, button 1004 is not shown.
+    using TemplatePicker = std::function<QString(QWidget*)>;
+    void SetTemplatePicker(TemplatePicker picker);
+
     void accept() override;
 
 private:
+    void OnPickTemplate();
+
     CNewDocumentChoice m_choice;
     QLineEdit* m_name;
+    QButtonGroup* m_layouts;
+    QPushButton* m_pick;
+    QLabel* m_picked;
+    TemplatePicker m_picker;
 };

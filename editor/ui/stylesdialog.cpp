@@ -10,6 +10,7 @@
 #include "editor/ui/propunit.h"
 #include "htmlview/ui/tervikview.h"
 #include "model/datafolders.h"
+#include "model/ui/chosenitem.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
@@ -61,7 +62,7 @@ CStyles2::CStyles2(CTervikDoc& document, QWidget* parent) : QDialog(parent), m_d
     connect(m_new, &QPushButton::clicked, this, &CStyles2::OnNewStyle);
     connect(m_change, &QPushButton::clicked, this, &CStyles2::OnChangeStyle);
     connect(m_delete, &QPushButton::clicked, this, &CStyles2::OnDeleteStyle);
-    connect(m_list, &QListWidget::currentRowChanged, this, &CStyles2::EnableButtons);
+    OnChosenChanged(m_list, this, [this] { EnableButtons(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CStyles2::OnDoubleClick);
 
     FillList(-1);
@@ -82,7 +83,7 @@ void CStyles2::FillList(int select)
 
 void CStyles2::EnableButtons()
 {
-    const bool selected = m_list->currentRow() >= 0;
+    const bool selected = ChosenRow(m_list) >= 0;
     m_delete->setEnabled(selected);
     m_change->setEnabled(selected);
 }
@@ -91,7 +92,7 @@ void CStyles2::StoreTables() { m_set.Store(g_dataFolders.GetStylesFilePath()); }
 
 void CStyles2::OnNewStyle()
 {
-    const int selection = m_list->currentRow();
+    const int selection = ChosenRow(m_list);
     CPar filled;
     MakeNewStyleRecord(filled, m_doc.body, m_table);
     CDlgStyle dialog(filled, this);
@@ -104,7 +105,7 @@ void CStyles2::OnNewStyle()
 
 void CStyles2::OnChangeStyle()
 {
-    const int selection = m_list->currentRow();
+    const int selection = ChosenRow(m_list);
     if (selection < 0)
         return;
     CDlgStyle dialog(m_set.GetStyle(m_table, selection), this);
@@ -116,7 +117,7 @@ void CStyles2::OnChangeStyle()
 
 void CStyles2::OnDeleteStyle()
 {
-    const int selection = m_list->currentRow();
+    const int selection = ChosenRow(m_list);
     if (selection < 0)
         return;
     const QString name = m_list->item(selection)->text();
@@ -129,7 +130,7 @@ void CStyles2::OnDeleteStyle()
 
 void CStyles2::ApplyToDocument()
 {
-    const int selection = m_list->currentRow();
+    const int selection = ChosenRow(m_list);
     if (selection < 0 || selection >= m_set.Count(m_table))
         return;
     const CPar& style = m_set.GetStyle(m_table, selection);

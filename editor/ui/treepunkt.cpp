@@ -21,6 +21,7 @@
 #include "editor/ui/wraptoolbar.h"
 #include "htmlview/ui/tervikview.h"
 #include "model/choosefile.h"
+#include "model/ui/chosenitem.h"
 #include "model/datafolders.h"
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
@@ -387,7 +388,7 @@ void CDragDropCtrlPunkt::SelectCode(StructureItemCode code)
 
 void CDragDropCtrlPunkt::BeginLabelEdit()
 {
-    if (QTreeWidgetItem* item = currentItem())
+    if (QTreeWidgetItem* item = ChosenItem(this))
         editItem(item, 0);
 }
 
@@ -863,10 +864,22 @@ void CTreePunkt::OnInsertVariable()
         ShowText();
     }
     StoreItemText();
+    // The variables dialog works on the page as composed with the text just stored.
+    (void)m_doc.ComposePageHtml(0);
     const std::optional<QString> chosen = m_services->ChooseVariable(*this);
+    // The dialog can open a structure editor of its own that changes this item's
+    // text: the text is loaded again, so that the older one is never written back.
+    QTextCursor cursor = m_edit->textCursor();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    LoadItemText();
+    const int length = m_edit->document()->characterCount() - 1;
+    cursor = m_edit->textCursor();
+    cursor.setPosition(qMin(start, length));
+    cursor.setPosition(qMin(end, length), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
     if (!chosen)
         return;
-    QTextCursor cursor = m_edit->textCursor();
     const QString before = m_edit->toPlainText().left(cursor.selectionStart());
     m_edit->ReplaceSelection(CStructureModel::VariableTextToInsert(*chosen, before));
 }

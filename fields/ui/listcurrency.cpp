@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 
 #include "fields/ui/dlgcurrency.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogfont.h"
 #include "platform/notifier.h"
 #include "platform/appcontext.h"
@@ -63,7 +64,7 @@ CListCurrency::CListCurrency(char16_t thousands, char16_t decimal, CDaoRecordset
     connect(m_create, &QPushButton::clicked, this, [this] { OnCreateCurrency(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { OnDeleteCurrency(); });
     connect(m_change, &QPushButton::clicked, this, [this] { OnChangeCurrency(); });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { OnCurrencySelChange(); });
+    OnChosenChanged(m_list, this, [this] { OnCurrencySelChange(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 
     // Opening.
@@ -78,13 +79,13 @@ void CListCurrency::FillCurrencyList()
 {
     m_items = m_model.Fill();
     const QSignalBlocker block(m_list);
+    const int selected = m_selected; // emptying the list is no change of the choice
     m_list->clear();
     for (const CurrencyListItem& item : m_items) {
         auto* row = new QListWidgetItem(item.text, m_list);
         row->setData(Qt::UserRole, item.key);
     }
-    if (m_selected >= m_items.size())
-        m_selected = -1;
+    m_selected = selected < m_items.size() ? selected : -1;
     m_list->setCurrentRow(m_selected);
     DisableChangeDeleteButtons(m_selected == -1);
 }
@@ -97,13 +98,14 @@ void CListCurrency::DisableChangeDeleteButtons(bool disable)
 
 void CListCurrency::OnCurrencySelChange()
 {
-    m_selected = m_list->currentRow();
-    DisableChangeDeleteButtons(false);
+    // The row the list makes current when it takes the focus is not a choice.
+    m_selected = ChosenRow(m_list);
+    DisableChangeDeleteButtons(m_selected == -1);
 }
 
 qint64 CListCurrency::SelectedKey(bool* ok) const
 {
-    const int row = m_list->currentRow();
+    const int row = ChosenRow(m_list);
     *ok = row >= 0 && row < m_items.size();
     return *ok ? m_items.at(row).key : 0;
 }
@@ -158,7 +160,7 @@ void CListCurrency::OnDeleteCurrency()
     const qint64 key = SelectedKey(&ok);
     if (!ok)
         return;
-    m_selected = m_list->currentRow();
+    m_selected = ChosenRow(m_list);
     bool deleted = false;
     QString error;
     if (!m_model.Delete(key, &deleted, &error))

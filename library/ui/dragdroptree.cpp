@@ -19,6 +19,7 @@
 
 #include "library/libraryfile.h"
 #include "library/librarytree.h"
+#include "model/ui/chosenitem.h"
 #include "platform/notifier.h"
 
 const QString CDragDropTreeCtrl2::kDragMimeType = QStringLiteral("application/x-tervik-library-item");
@@ -147,7 +148,7 @@ CDragDropTreeCtrl2::CDragDropTreeCtrl2(QWidget* parent) : QTreeWidget(parent)
     setAcceptDrops(true);
     setDropIndicatorShown(false);
     setMouseTracking(true); // hot tracking
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { OnCurrentChanged(); });
+    OnChosenChanged(this, this, [this] { OnCurrentChanged(); });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (LibraryTreeItem* model = ModelItem(item); model && !m_rebuilding)
             model->expanded = true;
@@ -248,7 +249,7 @@ void CDragDropTreeCtrl2::OnCurrentChanged()
 {
     if (m_rebuilding || !m_model)
         return;
-    m_model->selected = ModelItem(currentItem());
+    m_model->selected = ModelItem(ChosenItem(this));
     Q_EMIT librarySelectionChanged();
 }
 

@@ -16,6 +16,7 @@
 
 #include "editor/ui/smallcontrols.h"
 #include "model/shell.h"
+#include "model/ui/chosenitem.h"
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
 #include "questions/ui/recordeditor.h"
@@ -70,7 +71,7 @@ CMyTreeCtrlBases::CMyTreeCtrlBases(CDlgListServis* owner) : QTreeWidget(owner), 
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     const bool lines = owner->m_mode == OrganiserMode::Organiser;
     setRootIsDecorated(lines);
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { OnSelChanged(); });
+    OnChosenChanged(this, this, [this] { OnSelChanged(); });
     connect(this, &QTreeWidget::itemChanged, this, &CMyTreeCtrlBases::OnItemChanged);
 }
 
@@ -299,7 +300,7 @@ void CDlgListServis::FillTree()
 void CDlgListServis::OnTreeSelectionChanged()
 {
     FillRecordList();
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     const bool field = item && item->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem;
     m_itemGroup->setTitle(field ? QStringLiteral(" Поле ") : QStringLiteral(" База данных "));
     bool removable = item != nullptr;
@@ -313,9 +314,15 @@ void CDlgListServis::OnTreeSelectionChanged()
 
 void CDlgListServis::FillRecordList()
 {
-    QTreeWidgetItem* item = m_tree ? m_tree->currentItem() : nullptr;
+    QTreeWidgetItem* item = m_tree ? ChosenItem(m_tree) : nullptr;
     if (!item) {
         m_organiser.CloseRecords();
+        if (m_tree) {
+            // No table chosen: no records, and nothing to make or change.
+            m_list->clear();
+            m_new->setEnabled(false);
+            SetRecordButtons(false);
+        }
         return;
     }
     OrganiserTreeSelection selection;
@@ -416,7 +423,7 @@ void CDlgListServis::OnDeleteRecord()
 
 void CDlgListServis::OnNewTable()
 {
-    QTreeWidgetItem* selected = m_tree->currentItem();
+    QTreeWidgetItem* selected = ChosenItem(m_tree);
     if ((selected && selected->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem)
         || m_mode == OrganiserMode::FieldChooser) {
         NewField();
@@ -443,7 +450,7 @@ void CDlgListServis::NewField()
     CDlgSimple1 prompt(QStringLiteral(" Новое поле"), QStringLiteral("Название поля"), QString(), this);
     if (prompt.exec() != QDialog::Accepted)
         return;
-    QTreeWidgetItem* selected = m_tree->currentItem();
+    QTreeWidgetItem* selected = ChosenItem(m_tree);
     QString table = m_organiser.Table();
     QTreeWidgetItem* tableItem = nullptr;
     if (m_mode != OrganiserMode::FieldChooser) {
@@ -463,7 +470,7 @@ void CDlgListServis::NewField()
 
 void CDlgListServis::OnRenameItem()
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     if (!item)
         return;
     const bool table = m_mode == OrganiserMode::TableChooser
@@ -481,7 +488,7 @@ void CDlgListServis::OnRenameItem()
 
 void CDlgListServis::RenameSelectedTable(const QString& newName)
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     if (!item)
         return;
     if (m_organiser.RenameTable(item->text(0), newName)) {
@@ -496,7 +503,7 @@ void CDlgListServis::RenameSelectedTable(const QString& newName)
 
 void CDlgListServis::RenameSelectedField(const QString& newName)
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     if (!item)
         return;
     const QString table = m_mode == OrganiserMode::FieldChooser || !item->parent() ? m_organiser.Table()
@@ -513,7 +520,7 @@ void CDlgListServis::RenameSelectedField(const QString& newName)
 
 void CDlgListServis::OnDeleteTable()
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     if (!item)
         return;
     if (item->data(0, Qt::UserRole).toInt() == kOrganiserFieldItem) {
@@ -531,7 +538,7 @@ void CDlgListServis::OnDeleteTable()
 
 void CDlgListServis::DeleteSelectedField()
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     const QString table = m_mode == OrganiserMode::FieldChooser || !item->parent() ? m_organiser.Table()
                                                                                    : item->parent()->text(0);
     if (m_organiser.DeleteField(table, item->text(0))) {
@@ -546,7 +553,7 @@ void CDlgListServis::DeleteSelectedField()
 void CDlgListServis::accept()
 {
     if (m_mode == OrganiserMode::TableChooser || m_mode == OrganiserMode::FieldChooser) {
-        QTreeWidgetItem* item = m_tree->currentItem();
+        QTreeWidgetItem* item = ChosenItem(m_tree);
         if (!item)
             return;
         chosenItemText = item->text(0);

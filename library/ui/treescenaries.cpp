@@ -29,6 +29,26 @@
 
 namespace treescenaries_detail {
 
+// The library window in its pick-for-copy mode: the path of the template picked,
+// empty when none was. A library switched to in that window is the current one
+// only while it is open: the window that asked goes on with its own.
+QString PickTemplateToCopy(QWidget* owner)
+{
+    const QString library = g_dataFolders.libraryName;
+    QString path;
+    {
+        CTreeScenaries window(LibraryModePickForCopy, false, owner);
+        if (window.exec() == QDialog::Accepted && window.Result().kind == 3) {
+            const LibraryWindowResult& picked = window.Result();
+            path = picked.library.isEmpty()
+                ? g_dataFolders.GetTemplatePath(picked.label, picked.folder, picked.kind)
+                : g_dataFolders.GetLibraryTemplatePath(picked.library, picked.label, picked.folder);
+        }
+    }
+    g_dataFolders.libraryName = library;
+    return path;
+}
+
 // The questions and messages of the library operations, as dialogs of the window.
 class CLibraryWindowPrompts : public ILibraryPrompts {
 public:
@@ -48,15 +68,18 @@ public:
             *text = dialog.text;
         return true;
     }
-    bool NewTemplateDialog(QString* name, int* layoutButton) override
+    bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom) override
     {
         CDlgNewDocument dialog(m_window);
+        dialog.SetTemplatePicker(&PickTemplateToCopy);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         if (name)
             *name = dialog.Choice().name;
         if (layoutButton)
             *layoutButton = dialog.Choice().layout;
+        if (copyFrom)
+            *copyFrom = dialog.Choice().copyFrom;
         return true;
     }
     int AskExcludeOrDelete(const QString& question) override

@@ -5,10 +5,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -84,7 +87,25 @@ const ToolButton kToolButtons[] = {
     {Cmd(CommandId::AppExit), "Выход", QStyle::SP_DialogCloseButton},
 };
 
-// A 42 × 35 toolbar image: the style's picture of the kind, centred.
+// The picture of a disabled command: grey and faded, whatever the colours and the
+// darkness of the picture (a style's own greying leaves dark pictures dark).
+QPixmap DisabledToolPicture(const QPixmap& picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            // Light grey for every colour, a third of the opacity.
+            const int grey = 128 + qGray(pixel) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(pixel) / 3);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// A 42 × 35 toolbar image: the style's picture of the kind, centred; greyed and
+// faded when the command is disabled.
 QIcon ToolIcon(QStyle::StandardPixmap kind)
 {
     QPixmap image(42, 35);
@@ -92,7 +113,10 @@ QIcon ToolIcon(QStyle::StandardPixmap kind)
     const QPixmap picture = QApplication::style()->standardIcon(kind).pixmap(28, 28);
     QPainter painter(&image);
     painter.drawPixmap((42 - picture.width()) / 2, (35 - picture.height()) / 2, picture);
-    return QIcon(image);
+    painter.end();
+    QIcon icon(image);
+    icon.addPixmap(DisabledToolPicture(image), QIcon::Disabled);
+    return icon;
 }
 
 } // namespace

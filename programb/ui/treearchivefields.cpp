@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "model/shell.h"
+#include "model/ui/chosenitem.h"
 #include "programb/binderfields.h"
 #include "programb/ui/labelcolumnfit.h"
 #include "document/tervikdoc.h"
@@ -78,8 +79,9 @@ public:
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line || line->text().isEmpty())
             return;
+        // The definition takes the text as typed; the item shows it by the label rule.
         const QString text = line->text();
-        model->setData(index, text, Qt::EditRole);
+        model->setData(index, TreeLabelAfterEdit(text), Qt::EditRole);
         m_renamed(index.data(Qt::UserRole).toInt(), text);
     }
 
@@ -243,7 +245,7 @@ CTreeArchiveFields::CTreeArchiveFields(CTervikDoc& document, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_change, &QPushButton::clicked, this, &CTreeArchiveFields::OnChange);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { OnChange(); });
-    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] { m_change->setEnabled(true); });
+    OnChosenChanged(m_tree, this, [this] { m_change->setEnabled(ChosenItem(m_tree) != nullptr); });
     connect(m_tree, &QTreeWidget::itemChanged, this, &CTreeArchiveFields::OnItemChanged);
     connect(m_tree, &CMyTreeCtrlArchive::FieldDropped, this, &CTreeArchiveFields::OnFieldDropped);
 
@@ -282,7 +284,7 @@ void CTreeArchiveFields::OnItemChanged(QTreeWidgetItem* item, int)
 
 void CTreeArchiveFields::OnChange()
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
+    QTreeWidgetItem* item = ChosenItem(m_tree);
     const int definition = CMyTreeCtrlArchive::DefinitionOf(item);
     if (definition < 0 || definition >= m_model->Count())
         return;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTreeWidgetItem>
 
+#include "model/ui/chosenitem.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
@@ -109,10 +110,10 @@ CMyTreeCtrlChange::CMyTreeCtrlChange(QWidget* parent) : QTreeWidget(parent)
     setIconSize(QSize(16, 15));
     setUniformRowHeights(true);
 
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    OnChosenChanged(this, this, [this] {
         if (m_filling || !m_model)
             return;
-        m_model->Select(NodeOf(current));
+        m_model->Select(NodeOf(ChosenItem(this)));
         Q_EMIT selectionChangedByUser();
     });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/oledate.h"
+#include "register/ui/datefield.h"
 #include "document/tervikdoc.h"
 
 namespace paramcontrol_detail {
@@ -51,11 +50,8 @@ CParamControl::CParamControl(CTervikDoc& document, QWidget* parent)
     m_title->setObjectName(ControlIdName(1030));
     m_subtitle = new QLineEdit(this);
     m_subtitle->setObjectName(ControlIdName(1031));
-    m_date = new QDateEdit(this);
+    m_date = new CDateField(this);
     m_date->setObjectName(ControlIdName(1036));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_date->setDateRange(OleDateFirstDay(), OleDateLastDay());
     grid->addWidget(MakeControlLabel(this, QStringLiteral("Заголовок"), m_title), 0, 0);
     grid->addWidget(m_title, 0, 1);
     grid->addWidget(MakeControlLabel(this, QStringLiteral("Подзаголовок"), m_subtitle), 1, 0);
@@ -105,6 +101,8 @@ CParamControl::CParamControl(CTervikDoc& document, QWidget* parent)
 
 void CParamControl::accept()
 {
+    if (!m_date->Check())
+        return;
     m_model.title = m_title->text();
     m_model.subtitle = m_subtitle->text();
     m_model.currentDate = m_date->date();

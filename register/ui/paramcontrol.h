@@ -10,7 +10,7 @@
 #include "register/pageparameters.h"
 
 class CTervikDoc;
-class QDateEdit;
+class CDateField;
 class QLineEdit;
 class QRadioButton;
 
@@ -30,7 +30,7 @@ private:
     CControlJournalParameters m_model;
     QLineEdit* m_title = nullptr;
     QLineEdit* m_subtitle = nullptr;
-    QDateEdit* m_date = nullptr;
+    CDateField* m_date = nullptr;
     QRadioButton* m_period[4] = {};
     bool m_refreshFailed = false;
 };

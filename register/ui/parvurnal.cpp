@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,10 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "htmlview/ui/tervikview.h"
-#include "platform/oledate.h"
+#include "register/ui/datefield.h"
 #include "register/ui/paramcontrol.h"
 #include "register/ui/registerui.h"
 #include "document/tervikdoc.h"
@@ -47,13 +47,10 @@ QCheckBox* MakeParamsCheck(QWidget* parent, PageParameterControls& controls, int
     return check;
 }
 
-QDateEdit* MakeParamsDate(QWidget* parent, int id)
+CDateField* MakeParamsDate(QWidget* parent, int id)
 {
-    auto* date = new QDateEdit(parent);
+    auto* date = new CDateField(parent);
     date->setObjectName(IdName(id));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    date->setDateRange(OleDateFirstDay(), OleDateLastDay());
     return date;
 }
 
@@ -63,6 +60,22 @@ QLabel* MakeParamsLabel(QWidget* parent, const QString& text, QWidget* buddy)
     label->setWordWrap(true);
     label->setBuddy(buddy);
     return label;
+}
+
+// The width at which a line edit shows the whole text.
+int LineEditWidthFor(const QLineEdit* edit, const QString& text)
+{
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    // Two pixels of the edit's own margin on each side, and one for the cursor.
+    return edit->fontMetrics().horizontalAdvance(text) + 2 * frame + 4 + margins.left() + margins.right() + 1;
+}
+
+// Sets an edit's text shown from its first letter.
+void SetTextFromStart(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
 }
 
 // A control that the dialog carries but does not show.
@@ -90,6 +103,8 @@ void BuildParamsDialog(QDialog* dialog, PageParameterControls& controls, ParamsL
     QLineEdit* keptSubtitle = MakeParamsEdit(names, controls, 1033);
     // Ticked: the subtitle is the user's own text; cleared: the program writes it.
     QCheckBox* subtitleCheck = MakeParamsCheck(names, controls, 1142, QStringLiteral("Задать вручную"));
+    // The program's own subtitle cannot be scrolled (the edit is disabled): it fits whole.
+    keptSubtitle->setMinimumWidth(LineEditWidthFor(keptSubtitle, QString::fromUtf8(kProgramSubtitleText)));
     HideParamsControl(sectionName);
     if (extract) {
         namesGrid->addWidget(MakeParamsLabel(names, QStringLiteral("Подзаголовок"), keptSubtitle), 1, 0);
@@ -202,8 +217,14 @@ void FillSharedParams(const Model& model, PageParameterControls& controls)
     QCheckBox* subtitleCheck = controls.checks.value(1142);
     QLineEdit* subtitle = controls.edits.value(1033);
     subtitleCheck->setChecked(model.subtitleTyped);
-    subtitle->setText(model.SubtitleEditText());
+    SetTextFromStart(subtitle, model.SubtitleEditText());
     subtitle->setEnabled(model.subtitleTyped);
+}
+
+// Both period dates read as dates; an unreadable one has been reported.
+bool CheckParamsDates(const PageParameterControls& controls)
+{
+    return controls.periodStart->Check() && controls.periodEnd->Check();
 }
 
 // Reads what both models share from the controls.
@@ -234,11 +255,11 @@ void ToggleParamsSubtitle(const PageParameterControls& controls, bool& typed, QS
     if (controls.checks.value(1142)->isChecked()) {
         typed = true;
         subtitle->setEnabled(true);
-        subtitle->setText(kept);
+        SetTextFromStart(subtitle, kept);
     } else {
         typed = false;
         kept = subtitle->text();
-        subtitle->setText(QString::fromUtf8(kProgramSubtitleText));
+        SetTextFromStart(subtitle, QString::fromUtf8(kProgramSubtitleText));
         subtitle->setEnabled(false);
     }
 }
@@ -269,6 +290,8 @@ void CParVurnal::OnSubtitleCheck()
 
 void CParVurnal::accept()
 {
+    if (!CheckParamsDates(m_controls))
+        return;
     ReadSharedParams(m_model, m_controls);
     m_model.subtitle = m_controls.edits.value(1031)->text();
     m_model.titleSectionName = m_controls.edits.value(1032)->text();
@@ -300,6 +323,8 @@ void CParVurnal2::OnSubtitleCheck()
 
 void CParVurnal2::accept()
 {
+    if (!CheckParamsDates(m_controls))
+        return;
     ReadSharedParams(m_model, m_controls);
     if (m_model.subtitleTyped)
         m_model.subtitle = m_controls.edits.value(1033)->text();

@@ -11,7 +11,7 @@
 
 class CTervikDoc;
 class QCheckBox;
-class QDateEdit;
+class CDateField;
 class QLineEdit;
 class QRadioButton;
 
@@ -19,8 +19,8 @@ class QRadioButton;
 struct PageParameterControls {
     QHash<int, QLineEdit*> edits;
     QHash<int, QCheckBox*> checks;
-    QDateEdit* periodStart = nullptr; // 1104
-    QDateEdit* periodEnd = nullptr;   // 1038
+    CDateField* periodStart = nullptr; // 1104
+    CDateField* periodEnd = nullptr;   // 1038
     QRadioButton* selection[3] = {};  // 1132 to 1134
 };
 

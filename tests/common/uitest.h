@@ -3,6 +3,7 @@
 // loop, typing text one key event at a time (QTest::keyClicks cannot send
 // Cyrillic), and answering a modal window that a command opens.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -59,6 +60,20 @@ inline void TypeKeys(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Shows the dialog, makes it the active window and gives the list, tree or table the
+// keyboard focus as Tab would; waits until the view has the focus. A view that had no
+// current item then has its first row current (not selected): the state a user finds.
+inline bool ShowAndFocus(QWidget* dialog, QAbstractItemView* view)
+{
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return false;
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog);
+    view->setFocus(Qt::TabFocusReason);
+    return WaitUntil([view] { return view->hasFocus(); });
 }
 
 inline void PressKey(QWidget* widget, int key)

@@ -109,6 +109,8 @@ TEST(DlgNewDocumentTest, NameAndLayout)
     // "Отмена" writes nothing.
     CDlgNewDocument cancelled;
     cancelled.show();
+    // Without a picker of library templates there is no button to open one.
+    EXPECT_FALSE(Control<QPushButton>(&cancelled, 1004)->isVisible());
     CSettingsStore().SetNumber(QStringLiteral("UseMaket"), 5);
     QTest::mouseClick(Control<QPushButton>(&cancelled, 2), Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);

@@ -309,6 +309,42 @@ TEST_F(StyleListUiTest, DeletingAsksAndSelectsTheStyleBefore)
     EXPECT_EQ(ClauseOf(doc, 0).val0, 12);
 }
 
+// The list takes the focus on opening and Qt makes its first style current: that
+// style is no choice. Enter reformats nothing, the buttons stay disabled, and a new
+// style goes to the top, as with nothing selected.
+TEST_F(StyleListUiTest, AFocusedListChoosesNothingUntilTheUserPicksAStyle)
+{
+    StyleTableSet seed;
+    seed.Load(stylesPath, false);
+    for (const char* name : {"Второй", "Первый"})
+        seed.InsertStyle(0, 0).header.text1 = QString::fromUtf8(name);
+    seed.GetStyle(0, 0).items.Add()->val0 = 20;
+    seed.GetStyle(0, 0).items.Add()->val0 = 20;
+    ASSERT_TRUE(seed.Store(stylesPath));
+
+    {
+        CStyles2 dialog(doc);
+        QListWidget* list = Control<QListWidget>(&dialog, 1244);
+        ASSERT_TRUE(uitest::ShowAndFocus(&dialog, list));
+        EXPECT_TRUE(list->currentIndex().isValid()) << "the view made a row current on taking the focus";
+        EXPECT_FALSE(Control<QPushButton>(&dialog, 1020)->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(&dialog, 1182)->isEnabled());
+        PressKey(list, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(ClauseOf(doc, 0).val0, 12) << "no style was chosen";
+
+    CStyles2 dialog(doc);
+    QListWidget* list = Control<QListWidget>(&dialog, 1244);
+    ASSERT_TRUE(uitest::ShowAndFocus(&dialog, list));
+    WithModal([&] { Click(&dialog, 1013); },
+              [&](QWidget* modal) { FillStyle(modal, QStringLiteral("Новый"), QStringLiteral("10")); });
+    EXPECT_EQ(Names(&dialog),
+              (QStringList{QStringLiteral("Новый"), QStringLiteral("Первый"), QStringLiteral("Второй")}));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(Control<QPushButton>(&dialog, 1020)->isEnabled()) << "the new style is selected";
+}
+
 TEST_F(StyleListUiTest, ADamagedFileIsNeverWrittenOver)
 {
     const QByteArray damaged = testenv::Hex("03 00 00 00 01");

@@ -418,6 +418,86 @@ TEST_F(TreePunktTest, EachEndingStoresWhatItShould)
     }
 }
 
+// Counts the pages composed; composes an empty page.
+class CountingComposer : public IPageComposer {
+public:
+    QString ComposePageHtml(CTervikDoc&, int printForm) override
+    {
+        ++pages;
+        lastPrintForm = printForm;
+        return QString();
+    }
+    QString ComposePrintHtml(CTervikDoc&, int) override { return QString(); }
+    QString GetFinalHtml(CTervikDoc&) override { return QString(); }
+    QString WrapTextForEditing(CTervikDoc&, const QString& text, int) override { return text; }
+    int pages = 0;
+    int lastPrintForm = -1;
+};
+
+// The variables dialog, stood in for: it sees the page composed with the typed
+// text, changes the clause's text as a structure editor opened from it would,
+// and answers with a field (OK) or nothing (Cancel).
+class NestedEditingVariables : public IStructureEditorServices {
+public:
+    NestedEditingVariables(CTervikDoc& doc, CountingComposer& composer, std::optional<QString> answer)
+        : m_doc(doc), m_composer(composer), m_answer(std::move(answer))
+    {
+    }
+    std::optional<QString> ChooseVariable(CTreePunkt&) override
+    {
+        pagesBefore = m_composer.pages;
+        textSeen = ClauseOf(m_doc, 0, 0).text2;
+        ClauseOf(m_doc, 0, 0).text2 = QStringLiteral("Изменено вложенным редактором");
+        return m_answer;
+    }
+    int pagesBefore = -1;
+    QString textSeen;
+
+private:
+    CTervikDoc& m_doc;
+    CountingComposer& m_composer;
+    std::optional<QString> m_answer;
+};
+
+// Inserting a variable stores the typed text and composes the page before the
+// variables dialog, and shows the item's text as that dialog left it after it:
+// the field goes in at the selection (OK), and "Закрыть и сохранить" writes
+// the newer text, never the one the editor showed before.
+TEST_F(TreePunktTest, InsertingAVariableComposesFirstAndTakesTheTextTheDialogLeft)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> answer;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"OK", QStringLiteral("{#1Цена#}"), "Изменено{Цена} вложенным редактором"},
+        {"Cancel", std::nullopt, "Изменено вложенным редактором"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillTemplate(doc);
+        CountingComposer composer;
+        IPageComposer* previous = CTervikDoc::SetPageComposer(&composer);
+        NestedEditingVariables variables(doc, composer, c.answer);
+        auto dialog = Open(StructureCode::Clause(0, 0));
+        dialog->SetServices(&variables);
+        dialog->Editor()->moveCursor(QTextCursor::End);
+        TypeKeys(dialog->Editor(), QStringLiteral(" и ещё"));
+        QTextCursor cursor = dialog->Editor()->textCursor();
+        cursor.setPosition(8);
+        dialog->Editor()->setTextCursor(cursor);
+        dialog->Command(Cmd(CommandId::StructureInsertVariable))->trigger();
+        EXPECT_EQ(variables.pagesBefore, 1);
+        EXPECT_EQ(composer.lastPrintForm, 0);
+        EXPECT_EQ(variables.textSeen, QStringLiteral("Текст Первый и ещё"));
+        EXPECT_EQ(dialog->Editor()->toPlainText(), QString::fromUtf8(c.stored));
+        dialog->Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
+        EXPECT_EQ(ClauseOf(doc, 0, 0).text2, QString::fromUtf8(c.stored));
+        CTervikDoc::SetPageComposer(previous);
+    }
+}
+
 TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
 {
     auto dialog = Open(StructureCode::Part(0));

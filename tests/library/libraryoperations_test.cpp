@@ -44,11 +44,12 @@ public:
         *text = typed;
         return promptOk;
     }
-    bool NewTemplateDialog(QString* name, int* layoutButton) override
+    bool NewTemplateDialog(QString* name, int* layoutButton, QString* copyFrom) override
     {
         ++newDialogs;
         *name = typed;
         *layoutButton = layout;
+        *copyFrom = copySource;
         return promptOk;
     }
     int AskExcludeOrDelete(const QString& question) override
@@ -74,6 +75,7 @@ public:
     QString typed, chosenFile, fileDialog, fileDialogFolder;
     bool promptOk = true, answerYes = true, startOk = true;
     int layout = 1035, excludeChoice = 0, newDialogs = 0;
+    QString copySource; // a template picked to copy; empty: the layout
 };
 
 // Program A's open documents: a set of names, the active one and what was done to it.
@@ -274,6 +276,29 @@ TEST_F(LibraryOpsTest, NewTemplateCopiesTheChosenLayoutIntoTheLibraryFolder)
     EXPECT_EQ(tree.selected->label, U(" Договор поставки "));
     EXPECT_EQ(tree.FolderOf(tree.selected), QString());
     EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// A template picked in the library to copy is the new template's source instead
+// of the layout; a picked file that has gone is reported and nothing is made.
+TEST_F(LibraryOpsTest, NewTemplateCopiesAPickedTemplateInsteadOfTheLayout)
+{
+    ASSERT_TRUE(WriteText(LayoutPath(), "layout"));
+    const QString picked = testenv::MakeTempFolder(U("other")) + U("Образец.adf");
+    ASSERT_TRUE(WriteText(picked, "sample"));
+    prompts.typed = U("Копия");
+    prompts.copySource = picked;
+    Ops().OnNewTemplate();
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("Копия.adf")), QByteArray("sample"));
+    EXPECT_EQ(Outline(tree.Root()), U("Копия:6"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    QFile::remove(picked);
+    prompts.typed = U("Вторая");
+    Ops().OnNewTemplate();
+    EXPECT_EQ(Outline(tree.Root()), U("Копия:6"));
+    EXPECT_FALSE(QFile::exists(library + U("Вторая.adf")));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith(U("Не удалось открыть файл"))) << prompts.messages[0].toStdString();
 }
 
 TEST_F(LibraryOpsTest, NewTemplateRefusalsChangeNothing)

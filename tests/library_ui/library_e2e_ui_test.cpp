@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -187,6 +189,46 @@ TEST_F(LibraryE2eUiTest, NewMakesTheFileFromEachLayoutAndTheItem)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(OkAndStored(*window),
               U("Договоры:0[Аренда:6] Займ:6 Пустой:6 Договор:6 Допсоглашение:6 Приложение:6"));
+}
+
+// "Новый шаблон документа" opens the library window to pick a template to copy
+// (1004): a cancelled pick keeps the layout, a picked template is copied instead.
+TEST_F(LibraryE2eUiTest, NewCopiesATemplatePickedInTheLibraryWindow)
+{
+    auto window = Open();
+    Select(*window, U("Займ"));
+    WithModal([&] { Click(window.get(), 1002); },
+              [&](QWidget* modal) {
+                  auto* name = Control<QLineEdit>(modal, 1006);
+                  ASSERT_TRUE(name);
+                  name->setFocus();
+                  TypeKeys(name, U("Копия аренды"));
+                  auto* label = modal->findChild<QLabel*>(QStringLiteral("pickedTemplate"));
+                  ASSERT_TRUE(label);
+                  WithModal([&] { Click(modal, 1004); }, [](QWidget* picker) { Click(picker, 2); });
+                  EXPECT_TRUE(Control<QRadioButton>(modal, 1035)->isChecked()) << "a cancelled pick changes nothing";
+                  EXPECT_FALSE(label->isVisible());
+
+                  WithModal([&] { Click(modal, 1004); },
+                            [](QWidget* picker) {
+                                auto* library = qobject_cast<CTreeScenaries*>(picker);
+                                ASSERT_TRUE(library);
+                                EXPECT_EQ(picker->windowTitle(), U("Выбор шаблона для копирования в новый шаблон"));
+                                Select(*library, U("Аренда"));
+                                Click(picker, 1);
+                            });
+                  EXPECT_TRUE(label->isVisible());
+                  EXPECT_TRUE(label->text().contains(U("Аренда"))) << label->text().toStdString();
+                  for (int radio : {1034, 1035, 1036, 1037})
+                      EXPECT_FALSE(Control<QRadioButton>(modal, radio)->isChecked()) << radio;
+                  Click(modal, 1);
+              });
+    const QString made = folder + U("Копия аренды.adf");
+    ASSERT_TRUE(QFileInfo::exists(made));
+    EXPECT_EQ(testenv::ReadFileBytes(made), testenv::ReadFileBytes(folder + U("Аренда.adf")));
+    EXPECT_EQ(g_dataFolders.libraryName, U("Рабочая"));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(OkAndStored(*window), U("Договоры:0[Аренда:6] Займ:6 Копия аренды:6"));
 }
 
 TEST_F(LibraryE2eUiTest, NewFolderGoesBesideTheSelectionAndMakesNoFolderOnDisk)

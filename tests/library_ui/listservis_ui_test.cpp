@@ -257,6 +257,44 @@ TEST_F(ListServisUiTest, TableAndFieldChoosersGiveTheItemOfADoubleClick)
     }
 }
 
+// A table taken off the selection with Ctrl+Space stays current but is no
+// choice. The organiser empties its records and disables its buttons; a chooser
+// gives nothing on "Вставить" and stays open.
+TEST_F(ListServisUiTest, AnItemTakenOffTheSelectionIsNoChoice)
+{
+    {
+        CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, nullptr);
+        CMyTreeCtrlBases* tree = dialog.Tree();
+        ASSERT_TRUE(uitest::ShowAndFocus(&dialog, tree));
+        const QPoint table = tree->visualItemRect(tree->topLevelItem(0)).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, table);
+        EXPECT_EQ(ListTexts(dialog), (QStringList{U("Иванов"), U("Петров"), U("Сидоров")}));
+        EXPECT_TRUE(Control<QPushButton>(&dialog, 1017)->isEnabled());
+        QTest::keyClick(tree, Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0)) << "still current";
+        EXPECT_EQ(dialog.List()->count(), 0);
+        for (int id : {1004, 1017, 1024})
+            EXPECT_FALSE(Control<QPushButton>(&dialog, id)->isEnabled()) << id;
+    }
+    QString chosen;
+    bool ok = true;
+    WithModal([&] { ok = RunTableChooserDialog(QString(), nullptr, &chosen); },
+              [&](QWidget* modal) {
+                  auto* dialog = qobject_cast<CDlgListServis*>(modal);
+                  ASSERT_NE(dialog, nullptr);
+                  QTreeWidget* tree = dialog->Tree();
+                  ASSERT_TRUE(uitest::ShowAndFocus(dialog, tree));
+                  const QPoint table = tree->visualItemRect(tree->topLevelItem(0)).center();
+                  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, table);
+                  QTest::keyClick(tree, Qt::Key_Space, Qt::ControlModifier);
+                  Click(dialog, 1);
+                  EXPECT_TRUE(dialog->isVisible()) << "nothing chosen, nothing to give";
+                  dialog->reject();
+              });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
 TEST_F(ListServisUiTest, ProgramBLayoutsAreData)
 {
     SetCurrentProgram(ProgramId::B);

@@ -142,6 +142,30 @@ TEST_F(LibraryWindowUiTest, OkReturnsTheSelectedTemplateOrNothingForAFolder)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// The window opens with the first item selected; Ctrl+Space takes the selection
+// off it while it stays current: it is no longer a choice. The copy button goes
+// disabled and OK opens nothing.
+TEST_F(LibraryWindowUiTest, AnItemTakenOffTheSelectionIsNoChoice)
+{
+    libraryPath = AddLibrary(QStringLiteral("Шаблоны"), R"({"items":[
+        {"image":6,"label":"Доверенность"},
+        {"image":6,"label":"Купля-продажа"}]})");
+    g_dataFolders.ScanLibraries(QString());
+    g_dataFolders.libraryName = QStringLiteral("Шаблоны");
+    auto window = Open();
+    CDragDropTreeCtrl2* tree = window->Tree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(uitest::ShowAndFocus(window.get(), tree));
+    EXPECT_TRUE(Control<QPushButton>(window.get(), 1207)->isEnabled()) << "the first template is selected";
+    QTest::keyClick(tree, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0)) << "still current";
+    EXPECT_FALSE(Control<QPushButton>(window.get(), 1207)->isEnabled());
+    Click(window.get(), 1);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(window->Result().kind, -1);
+    EXPECT_TRUE(window->Result().label.isEmpty());
+}
+
 TEST_F(LibraryWindowUiTest, ButtonsFollowTheSelection)
 {
     auto window = Open();

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +189,45 @@ TEST_F(MainFrameTest, StartsWithItsMenusToolbarAndStatusBar)
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("Show_ToolbarText")), 0u);
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("normterm")), 1u);
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("show")), 3u);
+}
+
+// A disabled toolbar command shows its picture grey and faded, dark pictures
+// («Условия», «Структура», «Просмотр») as much as light ones.
+TEST_F(MainFrameTest, DisabledToolbarCommandsShowGreyFadedPictures)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    CMainFrame& frame = Frame();
+    frame.UpdateCommandUI(frame.m_pToolBar->actions());
+    for (QAction* action : frame.m_pToolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->iconText().toStdString());
+        const QImage normal = action->icon().pixmap(QSize(42, 35)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage greyed =
+            action->icon().pixmap(QSize(42, 35), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(greyed.size(), normal.size());
+        int opaque = 0;
+        for (int y = 0; y < normal.height(); ++y) {
+            for (int x = 0; x < normal.width(); ++x) {
+                const QRgb shown = normal.pixel(x, y);
+                const QRgb faded = greyed.pixel(x, y);
+                opaque += qAlpha(shown) > 0 ? 1 : 0;
+                ASSERT_LE(qAlpha(faded), qAlpha(shown) / 2 + 1) << x << "," << y;
+                if (qAlpha(faded) > 0) {
+                    ASSERT_EQ(qRed(faded), qGreen(faded)) << x << "," << y;
+                    ASSERT_EQ(qGreen(faded), qBlue(faded)) << x << "," << y;
+                    ASSERT_GE(qGray(faded), 112) << "light grey, never dark: " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(opaque, 0) << "the command has a picture";
+    }
+    for (int id : {Cmd(CommandId::Terms), Cmd(CommandId::TextStructure), Cmd(CommandIdA::PrintPreview)}) {
+        const QAction* tool = frame.findChild<QAction*>(QStringLiteral("tool%1").arg(id));
+        ASSERT_NE(tool, nullptr) << id;
+        EXPECT_FALSE(tool->isEnabled()) << "no document: disabled";
+    }
+    frame.close();
 }
 
 TEST_F(MainFrameTest, CommandLineTemplateOpensMaximisedAndTheQuestionsRunOnF2)

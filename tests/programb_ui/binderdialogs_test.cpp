@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <iterator>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -189,6 +190,41 @@ TEST_F(BinderDialogsTest, TheFieldsEditorRenamesUnticksAndWritesTheFile)
     EXPECT_EQ(page->GetPar(5)->header.flag, 0);
     EXPECT_EQ(page->GetPar(4)->header.flag, 1);
     EXPECT_EQ(doc.body.dialogTree.GetRaz(0)->GetPar(3)->header.text1, U("Контрагент"));
+}
+
+// A dash or a bullet typed as a field's label shows as " • ", as in the program's
+// other trees; the field's name is the text as typed.
+TEST_F(BinderDialogsTest, ADashOrBulletTypedAsALabelShowsTheBullet)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"-", " \u2022 "}, {" \u2022 ", " \u2022 "}, {"- -", "- -"}, {"Итог", "Итог"}};
+    CTervikDoc doc;
+    MakeBinderTemplate(doc, U("Договоры"));
+    WithModal([&] { RunBinderFieldsEditor(doc, &host); },
+              [&](QWidget* dialog) {
+                  auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("id1002"));
+                  ASSERT_NE(tree, nullptr);
+                  tree->setFocus();
+                  for (int row = 0; row < int(std::size(cases)); ++row) {
+                      SCOPED_TRACE(cases[row].typed);
+                      tree->setCurrentItem(tree->topLevelItem(row));
+                      QTest::keyClick(tree, Qt::Key_F2);
+                      ASSERT_TRUE(WaitUntil([&] { return OpenLabelEditor(tree) != nullptr; }));
+                      QLineEdit* label = OpenLabelEditor(tree);
+                      label->selectAll();
+                      TypeKeys(label, U(cases[row].typed));
+                      QTest::keyClick(label, Qt::Key_Return);
+                      ASSERT_TRUE(WaitUntil([&] { return OpenLabelEditor(tree) == nullptr; }));
+                      EXPECT_EQ(tree->topLevelItem(row)->text(0), U(cases[row].shown));
+                  }
+                  Click(dialog, 1);
+              });
+    const CRaz* page = doc.body.dialogTree.GetRaz(0);
+    ASSERT_NE(page, nullptr);
+    for (int row = 0; row < int(std::size(cases)); ++row)
+        EXPECT_EQ(page->GetPar(row)->header.text1, U(cases[row].typed)) << row;
 }
 
 TEST_F(BinderDialogsTest, PropertiesAndADropChangeOnlyTheCopyUntilOk)

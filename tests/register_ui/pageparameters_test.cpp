@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 #include "platform/settingsstore.h"
 #include "register/controlschedule.h"
 #include "register/registertable.h"
+#include "register/ui/datefield.h"
 #include "register/ui/paramcontrol.h"
 #include "register/ui/parvurnal.h"
 #include "register/ui/registerui.h"
@@ -57,17 +57,28 @@ void RetypeEdit(QWidget* dialog, int id, const QString& text)
     EXPECT_EQ(edit->text(), text) << id;
 }
 
-// Types a day into a date picker as a user who reached it with Tab: its day
-// field is selected, then the digits (a full field moves on to the next).
+// Types into a date field as a user who reached it with Tab: the text replaces
+// the selection, which is the whole field unless `selected` characters from the
+// start are selected (the day of "16.11.2026" is two).
+void TypeIntoDate(QWidget* dialog, int id, const QString& text, int selected = -1)
+{
+    auto* field = Control<CDateField>(dialog, id);
+    ASSERT_NE(field, nullptr);
+    QLineEdit* edit = field->Edit();
+    edit->setFocus(Qt::TabFocusReason);
+    if (selected < 0)
+        edit->selectAll();
+    else
+        edit->setSelection(0, selected);
+    uitest::TypeKeys(edit, text);
+}
+
+// Types a day in the field's own form and leaves the field.
 void TypeDate(QWidget* dialog, int id, const QDate& day)
 {
-    auto* date = Control<QDateEdit>(dialog, id);
-    ASSERT_NE(date, nullptr);
-    date->setFocus(Qt::TabFocusReason);
-    date->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(date, day.toString(QStringLiteral("ddMMyyyy")));
-    QTest::keyClick(date, Qt::Key_Tab);
-    EXPECT_EQ(date->date(), day) << id << " " << uitest::S(date->text());
+    TypeIntoDate(dialog, id, day.toString(QStringLiteral("dd.MM.yyyy")));
+    QTest::keyClick(Control<CDateField>(dialog, id)->Edit(), Qt::Key_Tab);
+    EXPECT_EQ(Control<CDateField>(dialog, id)->date(), day) << id;
 }
 
 QString EditText(QWidget* dialog, int id)
@@ -89,6 +100,17 @@ void ExpectCaptionsWhole(QWidget* dialog)
             EXPECT_GE(button->width(), button->sizeHint().width()) << uitest::S(button->text());
         }
     }
+}
+
+// A line edit shows its whole text from the first letter: it is scrolled to the
+// start and its text area is as wide as the text.
+void ExpectTextWhole(QLineEdit* edit)
+{
+    EXPECT_EQ(edit->cursorPosition(), 0) << uitest::S(edit->text());
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - 2 * frame - 4 - margins.left() - margins.right();
+    EXPECT_GE(room, edit->fontMetrics().horizontalAdvance(edit->text())) << uitest::S(edit->text());
 }
 
 class PageParametersUiTest : public ::testing::Test {
@@ -163,7 +185,7 @@ TEST_F(PageParametersUiTest, RegisterParametersTypedAndClickedReachTheDocumentAn
         EXPECT_EQ(EditText(dialog, 843), U("Реестр 3"));
         EXPECT_TRUE(Control<QRadioButton>(dialog, 1133)->isChecked());
         EXPECT_TRUE(Control<QCheckBox>(dialog, 1029)->isChecked());
-        EXPECT_EQ(Control<QDateEdit>(dialog, 1104)->date(), QDate(2024, 1, 1));
+        EXPECT_EQ(Control<CDateField>(dialog, 1104)->date(), QDate(2024, 1, 1));
         for (int hidden : {1032, 1033, 1142})
             EXPECT_FALSE(Control<QWidget>(dialog, hidden)->isVisible()) << hidden;
         // Column 3 is off: its caption is grey.
@@ -282,6 +304,7 @@ TEST_F(PageParametersUiTest, ExtractSubtitleSwitchKeepsTheTypedText)
         EXPECT_FALSE(check->isChecked());
         EXPECT_FALSE(subtitle->isEnabled());
         EXPECT_EQ(subtitle->text(), U("формируется программой"));
+        ExpectTextWhole(subtitle);
 
         QTest::mouseClick(check, Qt::LeftButton);
         EXPECT_TRUE(subtitle->isEnabled());
@@ -290,6 +313,7 @@ TEST_F(PageParametersUiTest, ExtractSubtitleSwitchKeepsTheTypedText)
         QTest::mouseClick(check, Qt::LeftButton);
         EXPECT_FALSE(subtitle->isEnabled());
         EXPECT_EQ(subtitle->text(), U("формируется программой"));
+        ExpectTextWhole(subtitle);
         QTest::mouseClick(check, Qt::LeftButton);
         EXPECT_EQ(subtitle->text(), U("по договорам поставки"));
         Click(dialog, 1);
@@ -297,6 +321,61 @@ TEST_F(PageParametersUiTest, ExtractSubtitleSwitchKeepsTheTypedText)
     EXPECT_TRUE(ok);
     EXPECT_EQ(Section(doc, 1).text2, U("по договорам поставки"));
     EXPECT_EQ(Section(doc, 1).number, 1);
+}
+
+// A date typed whole is read whole, also with the month in words; a text that is
+// no date (the day of "16.11.2026" replaced by a whole date) is refused with a
+// message, the dialog stays open and nothing is stored until a date is typed.
+TEST_F(PageParametersUiTest, DatesTypedWholeAreReadWholeAndAnUnreadableOneIsRefused)
+{
+    const struct Case {
+        int which;
+        const char* dialogClass;
+        int id;
+    } cases[] = {{0, "CParVurnal", 1104}, {1, "CParVurnal2", 1038}, {2, "CParamControl", 1036}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogClass);
+        if (c.which == 1) {
+            MakeExtract();
+        } else {
+            OpenRegisterPage();
+            if (c.which == 2)
+                doc.documentKind = DocKindControl;
+        }
+        const QByteArray before = BodyText(doc);
+        bool refusedWhileOpen = false;
+        const bool ok = RunParameters(c.which, c.dialogClass, [&](QDialog* dialog) {
+            auto* field = Control<CDateField>(dialog, c.id);
+            field->setDate(QDate(2026, 11, 16));
+            TypeIntoDate(dialog, c.id, U("05.11.2026"));
+            EXPECT_EQ(field->date(), QDate(2026, 11, 5));
+            TypeIntoDate(dialog, c.id, U("5 ноября 2026"));
+            EXPECT_EQ(field->date(), QDate(2026, 11, 5));
+
+            field->setDate(QDate(2026, 11, 16));
+            TypeIntoDate(dialog, c.id, U("01.10.2026"), 2);
+            EXPECT_EQ(field->Edit()->text(), U("01.10.2026.11.2026"));
+            Click(dialog, 1);
+            refusedWhileOpen = dialog->isVisible() && messages.Texts().size() == 1
+                && messages.Texts().value(0).contains(U("01.10.2026.11.2026"));
+            EXPECT_EQ(dialog->focusWidget(), field->Edit()) << "the field to correct has the focus";
+            EXPECT_EQ(BodyText(doc), before) << "nothing stored while a date is unreadable";
+
+            TypeIntoDate(dialog, c.id, U("01.10.2026"));
+            Click(dialog, 1);
+        });
+        EXPECT_TRUE(refusedWhileOpen) << messages.Texts().join(U(" | ")).toStdString();
+        EXPECT_TRUE(ok);
+        const CPun& root = doc.body.settingsTree.header;
+        if (c.which == 0)
+            EXPECT_EQ(root.real1, DayNumber(QDate(2026, 10, 1)));
+        else if (c.which == 1)
+            EXPECT_EQ(int(root.real2), int(DayNumber(QDate(2026, 10, 1)))) << "the day; the time is kept";
+        else
+            EXPECT_EQ(doc.creationTime.date(), QDate(2026, 10, 1));
+        messages.Clear();
+        view.reset();
+    }
 }
 
 TEST_F(PageParametersUiTest, ExtractWhoseRegisterTemplateWentAwayStaysOpen)
@@ -360,7 +439,7 @@ TEST_F(ControlParametersUiTest, TypedParametersAreStoredAndTheControlDatesRefres
     const bool ok = RunParameters(2, "CParamControl", [&](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), U("Параметры контроля"));
         EXPECT_EQ(EditText(dialog, 1030), U("КОНТРОЛЬ ИСПОЛНЕНИЯ"));
-        EXPECT_EQ(Control<QDateEdit>(dialog, 1036)->date(), QDate(2024, 6, 5));
+        EXPECT_EQ(Control<CDateField>(dialog, 1036)->date(), QDate(2024, 6, 5));
         EXPECT_TRUE(Control<QRadioButton>(dialog, 1132)->isChecked());
         EXPECT_FALSE(Control<QWidget>(dialog, 1321)->isVisible());
         ExpectCaptionsWhole(dialog);

@@ -60,6 +60,37 @@ TEST_F(CurrencyListUiTest, OpensWithNothingSelected)
     EXPECT_EQ(list.height(), QFontMetrics(list.font()).height() <= 16 ? 380 : 440);
 }
 
+// The list takes the focus on opening and Qt makes its first row current: that row
+// is no choice. The buttons stay disabled, "Удалить" asks nothing, and OK (Enter)
+// keeps the current currency; a row picked with the arrow keys is a choice.
+TEST_F(CurrencyListUiTest, AFocusedListChoosesNothingUntilTheUserPicksARow)
+{
+    g_userSettings.currencyName = QStringLiteral("руб.");
+    g_userSettings.currencyId = 3;
+    CListCurrency list(u' ', u',', m_rs.get());
+    auto* items = Control<QListWidget>(&list, 1244);
+    ASSERT_TRUE(uitest::ShowAndFocus(&list, items));
+    EXPECT_TRUE(items->currentIndex().isValid()) << "the view made a row current on taking the focus";
+    auto* remove = Control<QPushButton>(&list, 1020);
+    auto* change = Control<QPushButton>(&list, 1182);
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_FALSE(change->isEnabled());
+    MessageRecorder messages;
+    remove->click(); // a disabled button does nothing, whatever sends the click
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    uitest::PressKey(items, Qt::Key_Down);
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_TRUE(change->isEnabled());
+    items->clearSelection();
+    EXPECT_FALSE(remove->isEnabled()) << "a cleared selection is no choice either";
+
+    uitest::PressKey(items, Qt::Key_Return);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(S(g_userSettings.currencyName), "руб.");
+    EXPECT_EQ(g_userSettings.currencyId, 3);
+}
+
 TEST_F(CurrencyListUiTest, ACreatedCurrencyIsSelectedAndChosenByOk)
 {
     CListCurrency list(u' ', u',', m_rs.get());
