@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "htmlview/pagetext.h"
 #include "htmlview/wordrtf.h"
@@ -11,6 +10,7 @@
 #include "model/templateroot.h"
 #include "platform/notifier.h"
 #include "document/tervikdoc.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -205,14 +205,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileWhole(path, bytes);
 }
 
 bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QString()>& pageHtml)
