@@ -343,11 +343,18 @@ bool ParseServerName(const QString& name, std::vector<std::pair<QByteArray, QByt
     return true;
 }
 
+// Whether the options name a password: the password option, or a database
+// name that is itself a server name holding one.
 bool NamesPassword(const std::vector<std::pair<QByteArray, QByteArray>>& options)
 {
     for (const auto& option : options) {
         if (option.first == "password")
             return true;
+        if (option.first == "dbname") {
+            const QString inner = QString::fromUtf8(option.second);
+            if (PgConnection::IsServerName(inner) && PgConnection::HoldsPassword(inner))
+                return true;
+        }
     }
     return false;
 }
@@ -382,6 +389,8 @@ QString PgConnection::WithoutPassword(const QString& name)
         if (option.first == "password")
             continue;
         QString value = QString::fromUtf8(option.second);
+        if (option.first == "dbname" && IsServerName(value))
+            value = WithoutPassword(value);
         value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
         pairs << QString::fromUtf8(option.first) + QStringLiteral("='") + value + QLatin1Char('\'');
     }

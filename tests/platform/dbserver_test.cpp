@@ -105,6 +105,9 @@ TEST(DbServerNames, ShownWithoutThePassword)
         {"host=office.example password = 'sec ret\\' x' dbname=register", true, "host=office.example dbname=register"},
         {"host=office.example password='secret", true, "host=office.example"},
         {"/home/clerk/password.mdb", false, "/home/clerk/password.mdb"},
+        // A database name that is itself a server name with a password.
+        {"host=office.example dbname='postgresql://clerk:secret@h/register'", true,
+         "dbname='postgresql://clerk@h/register' host='office.example'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
