@@ -535,19 +535,20 @@ public:
     {
     }
 
-    // The blocks inside the current element, up to its end.
+    // The blocks inside the current element, up to its end (or up to where
+    // the document passes what one template takes: TooLarge()).
     void ReadBlocks(std::vector<DocxBlock>& blocks, bool inTable, int depth)
     {
-        while (m_xml.readNextStartElement()) {
+        while (!m_tooLarge && m_xml.readNextStartElement()) {
             if (depth > kMaxDepth || IsHidden(m_xml)) {
                 m_xml.skipCurrentElement();
             } else if (Is(m_xml, u"p")) {
                 DocxBlock block;
-                if (ReadParagraph(block, depth + 1))
+                if (ReadParagraph(block, depth + 1) && Counted(blocks, block))
                     blocks.push_back(std::move(block));
             } else if (Is(m_xml, u"tbl")) {
                 DocxBlock block;
-                if (ReadTable(block, inTable, depth + 1))
+                if (ReadTable(block, inTable, depth + 1) && Counted(blocks, block))
                     blocks.push_back(std::move(block));
             } else if (Is(m_xml, u"sectPr")) {
                 ReadSection(m_xml, m_document.page);
@@ -557,7 +558,26 @@ public:
         }
     }
 
+    // Whether the document passed what one template takes: more blocks
+    // (paragraphs and tables, those in table cells included) than
+    // kMaxDocxBlocks, or more characters of text and markup than
+    // kMaxDocxCharacters.
+    bool TooLarge() const { return m_tooLarge; }
+
 private:
+    // Counts a block read into `blocks`; false, and TooLarge(), past the bounds.
+    // The document's own blocks count the characters of their markup (what the
+    // template stores); a table's cells are counted in the table's.
+    bool Counted(const std::vector<DocxBlock>& blocks, const DocxBlock& block)
+    {
+        ++m_blockCount;
+        if (&blocks == &m_document.blocks)
+            m_characters += block.html.size();
+        if (m_blockCount > kMaxDocxBlocks || m_characters > kMaxDocxCharacters)
+            m_tooLarge = true;
+        return !m_tooLarge;
+    }
+
     bool ReadParagraph(DocxBlock& block, int depth)
     {
         ParaProps direct;
@@ -753,11 +773,11 @@ private:
                         m_xml.skipCurrentElement();
                     } else if (Is(m_xml, u"p")) {
                         DocxBlock block;
-                        if (ReadParagraph(block, depth + 1))
+                        if (ReadParagraph(block, depth + 1) && Counted(content, block))
                             content.push_back(std::move(block));
                     } else if (Is(m_xml, u"tbl")) {
                         DocxBlock block;
-                        if (ReadTable(block, true, depth + 1))
+                        if (ReadTable(block, true, depth + 1) && Counted(content, block))
                             content.push_back(std::move(block));
                     } else {
                         ReadBlocks(content, true, depth + 1);
@@ -776,6 +796,9 @@ private:
     const StyleSheet& m_styles;
     Numbering& m_numbering;
     DocxDocument& m_document;
+    qint64 m_blockCount = 0;
+    qint64 m_characters = 0;
+    bool m_tooLarge = false;
 };
 
 bool XmlFailed(const QXmlStreamReader& xml, const char* part, QString* why)
@@ -920,6 +943,15 @@ bool ParseDocxParts(const QByteArray& documentXml, const QByteArray& stylesXml, 
     }
     BodyReader body(xml, styles, numbering, document);
     body.ReadBlocks(document.blocks, false, 0);
+    if (body.TooLarge()) {
+        document = DocxDocument();
+        if (why != nullptr)
+            *why = QStringLiteral("the document is larger than a template takes (more than %1 paragraphs and "
+                                  "tables, or more than %2 characters of text and markup)")
+                       .arg(kMaxDocxBlocks)
+                       .arg(kMaxDocxCharacters);
+        return false;
+    }
     ReadToEnd(xml);
     if (XmlFailed(xml, "word/document.xml", why)) {
         document = DocxDocument();

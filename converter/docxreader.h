@@ -54,9 +54,17 @@ struct DocxDocument {
     int defaultSizeHalfPoints = 0;
 };
 
+// What one document may make, far beyond any real contract (a contract of
+// 500 pages has some 10,000 paragraphs and 2 million characters of markup):
+// paragraphs and tables (those in table cells included), and characters of
+// text and markup (a template stores two bytes a character).
+constexpr int kMaxDocxBlocks = 100000;
+constexpr int kMaxDocxCharacters = 16 * 1024 * 1024;
+
 // Reads the ".docx" at the path. False, with the reason in `why`, when the file
 // is no readable ".docx": not a zip package, no word/document.xml, a part that
-// is no well-formed XML or unpacks beyond the part limit.
+// is no well-formed XML or unpacks beyond the part limit; or when it makes more
+// than the bounds above.
 bool ReadDocx(const QString& path, DocxDocument& document, QString* why);
 
 // The same from the three parts' XML (the styles and numbering may be empty).

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/archive.h"
+#include "platform/wholefile.h"
 
 namespace docxtemplate {
 
@@ -172,17 +172,10 @@ bool WriteDocxTemplate(CBody& body, const QString& adfPath, TemplateWrite mode, 
         reservation.close();
         reserved = true;
     }
-    QSaveFile file(adfPath);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok) {
+    QString error;
+    if (!WriteFileWhole(adfPath, bytes, &error)) {
         if (why != nullptr)
-            *why = QStringLiteral("cannot write \"%1\": %2").arg(adfPath, file.errorString());
+            *why = QStringLiteral("cannot write \"%1\": %2").arg(adfPath, error);
         if (reserved)
             QFile::remove(adfPath);
         return false;

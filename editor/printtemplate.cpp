@@ -1,6 +1,5 @@
 #include "editor/printtemplate.h"
 
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "htmlview/printlayout.h"
@@ -12,6 +11,7 @@
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -487,17 +487,11 @@ void CPrintTemplate::BuildText()
 
 bool CPrintTemplate::WriteTo(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
     QByteArray bytes;
     bytes.reserve(m_strText.size() * 2);
     for (const QChar c : m_strText) {
         bytes.append(char(c.unicode() & 0xFF));
         bytes.append(char(c.unicode() >> 8));
     }
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileWhole(path, bytes, error);
 }

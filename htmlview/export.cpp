@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "fields/parser.h"
 #include "htmlview/pagetext.h"
@@ -14,6 +13,7 @@
 #include "platform/notifier.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -288,14 +288,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileWhole(path, bytes);
 }
 
 bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QString()>& pageHtml)

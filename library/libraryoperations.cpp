@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "library/bindertables.h"
@@ -14,6 +13,7 @@
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
 #include "document/treeclipboard.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -71,14 +71,7 @@ bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
     const QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(data) != data.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteFileWhole(target, data);
 }
 
 // Moves a file onto a path, replacing a file that is there.

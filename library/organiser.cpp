@@ -149,9 +149,9 @@ bool COrganiser::OpenDatabase(const QString& path, bool readOnly)
     // A server database (the network set's server) is opened as it is named.
     const QFileInfo info(path);
     if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && (!info.exists() || !info.isFile()))) {
-        m_openError = QStringLiteral("Не найден файл базы данных \"%1\".").arg(path);
+        m_openError = QStringLiteral("Не найден файл базы данных \"%1\".").arg(CDaoDatabase::ShownName(path));
     } else if (!m_db.Open(path, false, readOnly)) {
-        m_openError = QStringLiteral("Can't open the database. \"%1\": %2").arg(path, m_db.LastError());
+        m_openError = QStringLiteral("Can't open the database. \"%1\": %2").arg(CDaoDatabase::ShownName(path), m_db.LastError());
     }
     if (!m_openError.isEmpty())
         return Report(m_openError);

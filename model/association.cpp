@@ -1,10 +1,10 @@
 #include "model/association.h"
+#include "platform/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -19,14 +19,7 @@ void WriteIfChanged(const QString& path, const QByteArray& data)
         return;
     current.close();
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    WriteFileWhole(path, data);
 }
 
 QByteArray MimePackage()

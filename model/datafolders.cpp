@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <stdexcept>
 
@@ -13,6 +11,7 @@
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "platform/specialfolders.h"
+#include "platform/wholefile.h"
 
 CDataFolders& g_dataFolders = AppContext().Part<CDataFolders>();
 
@@ -431,15 +430,16 @@ QString CDataFolders::ConnectionProblem(const QString& connection)
     if (!CDaoDatabase::IsServerName(connection))
         return QStringLiteral("\"%1\" не является адресом сервера PostgreSQL (postgresql://… или service=…).")
             .arg(connection);
-    // A password in a URI's user part ("user:secret@") or its parameters, or a
-    // password keyword.
-    static const QRegularExpression kUriPassword(QStringLiteral("^postgres(ql)?://[^/?#@]*:[^/?#@]*@"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kParameterPassword(QStringLiteral("(^|[\\s?&])password\\s*="),
-                                                       QRegularExpression::CaseInsensitiveOption);
-    if (kUriPassword.match(connection).hasMatch() || kParameterPassword.match(connection).hasMatch())
+    // The name as the server's client library reads it: a password anywhere in
+    // it (a URI's user part, a parameter or keyword, percent-encoded or quoted).
+    QString unreadable;
+    if (CDaoDatabase::ServerNameHoldsPassword(connection, &unreadable))
         return QStringLiteral("Пароль не хранится в настройках программы: уберите его из адреса сервера и "
                               "укажите в файле паролей (~/.pgpass) или в файле служб (~/.pg_service.conf).");
+    // A name that cannot be read could hide one, and would not connect.
+    if (!unreadable.isEmpty())
+        return QStringLiteral("Адрес сервера \"%1\" не читается: %2")
+            .arg(CDaoDatabase::ShownName(connection), unreadable);
     return QString();
 }
 
@@ -562,14 +562,8 @@ void CDataFolders::RestoreFromBackup(const QString& filePath) const
     const QByteArray data = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return;
-    QSaveFile target(filePath);
-    if (!target.open(QIODevice::WriteOnly))
-        return;
-    if (target.write(data) != data.size()) {
-        target.cancelWriting();
-        return;
-    }
-    target.commit();
+    // A copy that cannot be written back stays for the next opening.
+    WriteFileWhole(filePath, data);
 }
 
 // ---------------------------------------------------------------------------

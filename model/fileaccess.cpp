@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <exception>
 
 #include "platform/archive.h"
 #include "platform/notifier.h"
+#include "platform/wholefile.h"
 
 bool IsFileReadable(const QString& path)
 {
@@ -39,16 +38,10 @@ void ReportWriteFailure(const QString& path)
 
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    try {
-        CArchive ar(&file, CArchive::store);
+    return WriteFileWhole(path, [&store](QIODevice& device) {
+        CArchive ar(&device, CArchive::store);
         store(ar);
         ar.Close();
-    } catch (const std::exception&) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return true;
+    });
 }

@@ -22,6 +22,16 @@ CDaoDatabase::CDaoDatabase() = default;
 
 bool CDaoDatabase::IsServerName(const QString& path) { return PgConnection::IsServerName(path); }
 
+bool CDaoDatabase::ServerNameHoldsPassword(const QString& name, QString* unreadable)
+{
+    return PgConnection::HoldsPassword(name, unreadable);
+}
+
+QString CDaoDatabase::ShownName(const QString& path)
+{
+    return IsServerName(path) ? PgConnection::WithoutPassword(path) : path;
+}
+
 CDaoDatabase::~CDaoDatabase()
 {
     Close();
@@ -82,7 +92,7 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
     if (IsServerName(path))
         return fail(QStringLiteral("\"%1\" names a database on a server: it is made by the server's "
                                    "administrator, and its tables by \"tervik-tool db init\".")
-                        .arg(path));
+                        .arg(ShownName(path)));
     const QFileInfo fi(path);
     if (fi.exists() || fi.isSymLink())
         return fail(QStringLiteral("The file \"%1\" exists already.").arg(path));

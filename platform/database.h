@@ -72,6 +72,13 @@ public:
     // text whose first "=" comes after a keyword of letters and "_" alone (no
     // path separator, point or blank before it). Everything else is a file.
     static bool IsServerName(const QString& path);
+    // Whether a server name holds a password, read as the server's client
+    // library reads it; *unreadable gets the library's reason when it cannot
+    // read the name at all. The one check for every place that takes a name.
+    static bool ServerNameHoldsPassword(const QString& name, QString* unreadable = nullptr);
+    // A database name as messages and output may show it: a file's path as it
+    // is, a server name with any password it holds taken out.
+    static QString ShownName(const QString& path);
 
     // Makes a new, empty database file. Fails when a file or folder of that name
     // exists already (nothing is overwritten) or the file cannot be made. A server

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/database.h"
@@ -234,6 +235,168 @@ bool PgConnection::IsServerName(const QString& name)
     return true;
 }
 
+namespace {
+
+// A server name with every password it names taken out, as text: a URI's
+// "user:secret@" becomes "user@" and its "password" parameters go (their
+// keys read as libpq reads them, percent-encoding decoded); a keyword
+// string's "password=…" pairs go (a quoted value with its quotes and
+// escapes). What cannot be read as pairs after a password keyword is cut.
+QString CutPasswordText(const QString& name, bool* cut = nullptr)
+{
+    bool cutHere = false;
+    bool& anyCut = cut != nullptr ? *cut : cutHere;
+    anyCut = false;
+    const QString text = name.trimmed();
+    static const QRegularExpression kUriStart(QStringLiteral("^postgres(ql)?://"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (kUriStart.match(text).hasMatch()) {
+        static const QRegularExpression kUserPassword(QStringLiteral("^(postgres(?:ql)?://[^/?#@:]*):[^/?#@]*@"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+        QString uri = text;
+        if (kUserPassword.match(uri).hasMatch()) {
+            anyCut = true;
+            uri.replace(kUserPassword, QStringLiteral("\\1@"));
+        }
+        const qsizetype query = uri.indexOf(QLatin1Char('?'));
+        if (query < 0)
+            return uri;
+        QStringList kept;
+        for (const QString& parameter : uri.mid(query + 1).split(QLatin1Char('&'))) {
+            const QString key = QString::fromUtf8(
+                QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
+            if (key.trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) != 0)
+                kept << parameter;
+            else
+                anyCut = true;
+        }
+        return uri.left(query) + (kept.isEmpty() ? QString() : QLatin1Char('?') + kept.join(QLatin1Char('&')));
+    }
+    // keyword = value pairs, read as libpq reads them.
+    QStringList kept;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype start = i;
+        while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
+            ++i;
+        const QString key = text.mid(start, i - start);
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        const bool isPassword = key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+        if (i >= n || text.at(i) != QLatin1Char('=')) {
+            // Not a pair: the rest is kept unless it could hold a password.
+            const QString rest = text.mid(start);
+            if (!isPassword && !rest.contains(QLatin1String("password"), Qt::CaseInsensitive))
+                kept << rest;
+            else
+                anyCut = true;
+            break;
+        }
+        ++i;
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i < n && text.at(i) == QLatin1Char('\'')) {
+            for (++i; i < n && text.at(i) != QLatin1Char('\''); ++i) {
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+            ++i;
+        } else {
+            for (; i < n && !text.at(i).isSpace(); ++i) {
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+        }
+        if (!isPassword)
+            kept << text.mid(start, qMin(i, n) - start);
+        else
+            anyCut = true;
+    }
+    if (!anyCut)
+        return text;
+    return kept.join(QLatin1Char(' '));
+}
+
+// The name's options as libpq reads them; false with libpq's reason when it
+// cannot read the name.
+bool ParseServerName(const QString& name, std::vector<std::pair<QByteArray, QByteArray>>* options, QString* reason)
+{
+    const QByteArray utf8 = name.trimmed().toUtf8();
+    char* parseError = nullptr;
+    PQconninfoOption* parsed = PQconninfoParse(utf8.constData(), &parseError);
+    if (!parsed) {
+        if (reason != nullptr)
+            *reason = parseError ? FromServer(parseError).trimmed() : QStringLiteral("out of memory");
+        PQfreemem(parseError);
+        return false;
+    }
+    for (PQconninfoOption* o = parsed; o->keyword; ++o) {
+        if (o->val && *o->val)
+            options->emplace_back(QByteArray(o->keyword), QByteArray(o->val));
+    }
+    PQconninfoFree(parsed);
+    return true;
+}
+
+// Whether the options name a password: the password option, or a database
+// name that is itself a server name holding one.
+bool NamesPassword(const std::vector<std::pair<QByteArray, QByteArray>>& options)
+{
+    for (const auto& option : options) {
+        if (option.first == "password")
+            return true;
+        if (option.first == "dbname") {
+            const QString inner = QString::fromUtf8(option.second);
+            if (PgConnection::IsServerName(inner) && PgConnection::HoldsPassword(inner))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool PgConnection::HoldsPassword(const QString& name, QString* unreadable)
+{
+    if (unreadable != nullptr)
+        unreadable->clear();
+    // A password as the text shows it, whether libpq can read the name or not.
+    bool cut = false;
+    CutPasswordText(name, &cut);
+    if (cut)
+        return true;
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+    if (!ParseServerName(name, &options, unreadable))
+        return false;
+    return NamesPassword(options);
+}
+
+QString PgConnection::WithoutPassword(const QString& name)
+{
+    const QString cut = CutPasswordText(name);
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+    if (!ParseServerName(cut, &options, nullptr) || !NamesPassword(options))
+        return cut;
+    // libpq still finds one that the text does not show: the name is shown as
+    // the pairs libpq reads, without it.
+    QStringList pairs;
+    for (const auto& option : options) {
+        if (option.first == "password")
+            continue;
+        QString value = QString::fromUtf8(option.second);
+        if (option.first == "dbname" && IsServerName(value))
+            value = WithoutPassword(value);
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        pairs << QString::fromUtf8(option.first) + QStringLiteral("='") + value + QLatin1Char('\'');
+    }
+    return pairs.join(QLatin1Char(' '));
+}
+
 bool PgConnection::NameFits(const QString& name, QString* why)
 {
     if (name.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0) {
@@ -251,31 +414,24 @@ bool PgConnection::NameFits(const QString& name, QString* why)
 bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
 {
     const QByteArray utf8 = name.trimmed().toUtf8();
-    char* parseError = nullptr;
-    PQconninfoOption* options = PQconninfoParse(utf8.constData(), &parseError);
-    if (!options) {
-        *error = QStringLiteral("The server connection name \"%1\" cannot be read: %2")
-                     .arg(name, parseError ? FromServer(parseError).trimmed() : QStringLiteral("out of memory"));
-        PQfreemem(parseError);
-        return false;
-    }
-    bool hasPassword = false;
-    bool hasTimeout = false;
-    for (PQconninfoOption* o = options; o->keyword; ++o) {
-        if (!o->val || !*o->val)
-            continue;
-        if (qstrcmp(o->keyword, "password") == 0)
-            hasPassword = true;
-        if (qstrcmp(o->keyword, "connect_timeout") == 0)
-            hasTimeout = true;
-    }
-    PQconninfoFree(options);
-    if (hasPassword) {
+    QString unreadable;
+    if (HoldsPassword(name, &unreadable)) {
         *error = QStringLiteral("The server connection name holds a password. The program never stores "
                                 "a password: put it in the password file (~/.pgpass) or a service file "
                                 "(~/.pg_service.conf), or let the server authenticate the user, and give "
                                 "the name without it.");
         return false;
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+    if (!ParseServerName(name, &options, &unreadable)) {
+        *error = QStringLiteral("The server connection name \"%1\" cannot be read: %2")
+                     .arg(WithoutPassword(name), unreadable);
+        return false;
+    }
+    bool hasTimeout = false;
+    for (const auto& option : options) {
+        if (option.first == "connect_timeout")
+            hasTimeout = true;
     }
     std::vector<const char*> keys;
     std::vector<const char*> values;
@@ -294,7 +450,7 @@ bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
     m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(m_conn) != CONNECTION_OK) {
         *error = QStringLiteral("Cannot connect to the database server \"%1\": %2")
-                     .arg(name, FromServer(PQerrorMessage(m_conn)).trimmed());
+                     .arg(WithoutPassword(name), FromServer(PQerrorMessage(m_conn)).trimmed());
         PQfinish(m_conn);
         m_conn = nullptr;
         return false;

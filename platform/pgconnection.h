@@ -133,6 +133,12 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     static bool IsServerName(const QString& name);
+    // Whether a server name holds a password: as libpq reads the name (a
+    // percent-encoded key, a quoted value included), or as its text shows one
+    // when libpq cannot read it (then *unreadable gets libpq's reason).
+    static bool HoldsPassword(const QString& name, QString* unreadable = nullptr);
+    // The name as it may be shown: every password it holds taken out.
+    static QString WithoutPassword(const QString& name);
     // Whether a new table or field name fits the server's names: at most 63
     // bytes of UTF-8 (a longer one would be cut short without a word), and not
     // the hidden key's "_rowid_".

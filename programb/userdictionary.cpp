@@ -1,9 +1,9 @@
 #include "programb/userdictionary.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "model/datafolders.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -98,15 +98,7 @@ bool CUserDictionary::Save(const QString& path)
         if (current.exists() && current.open(QIODevice::ReadOnly))
             Decode(current.readAll(), m_words);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Encode(m_words);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileWhole(path, Encode(m_words));
 }
 
 void CUserDictionary::Add(const QString& word) { m_words.insert(Lower(word)); }

@@ -46,7 +46,7 @@ cmake --build "$fuzzbuild" --target tervik_fuzz --parallel "$(nproc)"
 
 # Everything a run writes (its corpus, crash files, the targets' own home) is
 # in a temporary folder; the seeds are only read.
-work="$(mktemp -d /tmp/tervik-fuzz-XXXXXX)"
+work="$(mktemp -d -t tervik-fuzz-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 seeds="$work/seeds"
 for t in "${all_targets[@]}"; do mkdir -p "$seeds/$t"; done
@@ -99,8 +99,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 run_one() {
   local t="$1" extra=()
   if [ -f "$here/tests/fuzz/$t.dict" ]; then extra+=("-dict=$here/tests/fuzz/$t.dict"); fi
-  mkdir -p "$work/corpus/$t"
-  if (cd "$work" && "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
+  mkdir -p "$work/corpus/$t" "$work/tmp"
+  # The targets' homes go in the work folder, and with it also after a crash.
+  if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
         -max_total_time="$seconds" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len=65536 \
         -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
         >"$work/$t.log" 2>&1); then

@@ -67,10 +67,18 @@ int BinderTable(const QStringList& args)
     if (!dbGiven)
         dbPath = g_dataFolders.GetRegisterDbPath();
     std::unique_ptr<CDaoDatabase> db;
-    if (!dbPath.isEmpty() && (CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile())) {
+    if (!dbPath.isEmpty() && (dbGiven || CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile())) {
         db = std::make_unique<CDaoDatabase>();
-        if (!db->Open(dbPath, false, true))
+        if (!db->Open(dbPath, false, true)) {
+            // A database named on the command line must be read; the default
+            // one may not have been made yet.
+            if (dbGiven) {
+                ToolErr(QStringLiteral("tervik-tool: cannot open the database \"%1\": %2\n")
+                            .arg(CDaoDatabase::ShownName(dbPath), db->LastError()));
+                return 1;
+            }
             db.reset();
+        }
     }
     // The rows go out as they are written (document/tablerows.h).
     bool written = false;

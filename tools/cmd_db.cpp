@@ -243,9 +243,9 @@ int Copy(const QStringList& args)
 
     CDaoDatabase from;
     if (!CDaoDatabase::IsServerName(fromName) && !QFileInfo(fromName).isFile())
-        return Fail(1, QStringLiteral("no database \"%1\"").arg(fromName));
+        return Fail(1, QStringLiteral("no database \"%1\"").arg(CDaoDatabase::ShownName(fromName)));
     if (!from.Open(fromName, false, true))
-        return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(fromName, from.LastError()));
+        return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(fromName), from.LastError()));
 
     CDaoDatabase to;
     bool made = false;
@@ -257,13 +257,13 @@ int Copy(const QStringList& args)
         return Fail(status, text);
     };
     if (!OpenTarget(to, toName, &made, &error))
-        return failed(1, QStringLiteral("cannot open \"%1\": %2").arg(toName, error));
+        return failed(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(toName), error));
     if (!to.GetTableNames().isEmpty())
-        return failed(3, QStringLiteral("\"%1\" already holds tables: copy into an empty database").arg(toName));
+        return failed(3, QStringLiteral("\"%1\" already holds tables: copy into an empty database").arg(CDaoDatabase::ShownName(toName)));
     QStringList copied;
     if (!CopyTables(from, to, false, &copied, &error))
         return failed(3, QStringLiteral("nothing copied: %1").arg(error));
-    ToolOut(QStringLiteral("%1 tables copied into %2\n").arg(copied.size()).arg(toName));
+    ToolOut(QStringLiteral("%1 tables copied into %2\n").arg(copied.size()).arg(CDaoDatabase::ShownName(toName)));
     return 0;
 }
 
@@ -309,11 +309,11 @@ int Init(const QStringList& args)
     for (const Step& step : steps) {
         CDaoDatabase probe;
         if (!probe.Open(step.target))
-            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(step.target, probe.LastError()));
+            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(step.target), probe.LastError()));
         if (!keepExisting && !probe.GetTableNames().isEmpty())
             return Fail(3, QStringLiteral("\"%1\" already holds tables (--keep-existing makes only the "
                                           "missing ones)")
-                               .arg(step.target));
+                               .arg(CDaoDatabase::ShownName(step.target)));
     }
 
     for (const Step& step : steps) {
@@ -325,10 +325,10 @@ int Init(const QStringList& args)
         QString error;
         QStringList copied;
         if (!OpenTarget(to, step.target, &made, &error))
-            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(step.target, error));
+            return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(step.target), error));
         if (!CopyTables(from, to, keepExisting, &copied, &error))
-            return Fail(3, QStringLiteral("%1: %2").arg(step.target, error));
-        ToolOut(QStringLiteral("%1\t%2\n").arg(QFileInfo(step.source).fileName(), step.target));
+            return Fail(3, QStringLiteral("%1: %2").arg(CDaoDatabase::ShownName(step.target), error));
+        ToolOut(QStringLiteral("%1\t%2\n").arg(QFileInfo(step.source).fileName(), CDaoDatabase::ShownName(step.target)));
     }
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cstdio>
 #include <new>
 
@@ -18,6 +17,7 @@
 #include "model/shelljson.h"
 #include "model/styletablefile.h"
 #include "platform/archive.h"
+#include "platform/wholefile.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -195,26 +195,25 @@ int Build(const QStringList& args)
                  : isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
         return FailBuild(QStringLiteral("%1: %2").arg(source, error));
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
-    try {
-        CArchive ar(&file, CArchive::store);
-        if (isStyles) {
-            for (const auto& table : styleTables)
-                WriteStyleTable(ar, table);
-        } else if (isTemplate) {
-            body.Serialize(ar);
-        } else {
-            shell.Serialize(ar);
-        }
-        ar.Close();
-    } catch (const std::exception& e) {
-        file.cancelWriting();
-        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, QString::fromUtf8(e.what())));
-    }
-    if (!file.commit())
-        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, file.errorString()));
+    QString writeError;
+    const bool written = WriteFileWhole(
+        target,
+        [&](QIODevice& device) {
+            CArchive ar(&device, CArchive::store);
+            if (isStyles) {
+                for (const auto& table : styleTables)
+                    WriteStyleTable(ar, table);
+            } else if (isTemplate) {
+                body.Serialize(ar);
+            } else {
+                shell.Serialize(ar);
+            }
+            ar.Close();
+            return true;
+        },
+        &writeError);
+    if (!written)
+        return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, writeError));
     return 0;
 }
 

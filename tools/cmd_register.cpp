@@ -128,18 +128,16 @@ QString EscapeListText(const QString& text)
     return out;
 }
 
-namespace {
-
-// Opens the register file for reading; false (reported, exit 1) when it is
-// no database.
 bool OpenRegisterForTool(CDaoDatabase& db)
 {
     if (OpenRegisterDb(db, true))
         return true;
     ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": %2\n")
-                .arg(RegisterDbPath(), db.LastError()));
+                .arg(CDaoDatabase::ShownName(RegisterDbPath()), db.LastError()));
     return false;
 }
+
+namespace {
 
 
 // A number as the list writes it: whole numbers without a fraction.

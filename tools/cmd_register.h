@@ -9,7 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+class CDaoDatabase;
+
 namespace register_command {
+
+// Opens the register of --db for reading; false, with the reason on standard
+// error, when it cannot be read as a database (the command then exits 1).
+bool OpenRegisterForTool(CDaoDatabase& db);
 
 // add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
 int Add(const QStringList& args);

@@ -16,10 +16,12 @@
 // meantime, the document is offered the new next number and registered again.
 #include <QDateTime>
 #include <QFile>
+#include <vector>
 
 #include "model/shell.h"
 #include "model/usersettings.h"
 #include "platform/database.h"
+#include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "register/registercard.h"
 #include "register/registerservices.h"
@@ -170,11 +172,27 @@ int Add(const QStringList& args)
         if (dateGiven)
             card.dateText = dateText;
         const bool offered = !numberGiven && card.numberText == document.registrationNumber;
-        if (card.Save() == CardSaveOutcome::Saved) {
+        // What the card says while saving waits for the outcome: an attempt
+        // that is tried again says nothing.
+        // (Its questions are answered Yes, as the tool answers them.)
+        std::vector<MessageRequest> said;
+        MessageHandler printing = SetMessageHandler([&said](const MessageRequest& request) {
+            said.push_back(request);
+            const bool question = request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel;
+            return question ? MsgReply::Yes : MsgReply::Ok;
+        });
+        const CardSaveOutcome outcome = card.Save();
+        SetMessageHandler(std::move(printing));
+        const bool again = outcome != CardSaveOutcome::Saved && offered && card.numberTaken && attempt < kAttempts;
+        if (!again) {
+            for (const MessageRequest& request : said)
+                ToolErr(request.text + QLatin1Char('\n'));
+        }
+        if (outcome == CardSaveOutcome::Saved) {
             ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(card.numberText));
             return 0;
         }
-        if (!(offered && card.numberTaken) || attempt == kAttempts)
+        if (!again)
             return 3;
     }
 }

@@ -14,6 +14,7 @@
 
 #include "model/datafolders.h"
 #include "model/usersettings.h"
+#include "platform/database.h"
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
 #include "register/controlschedule.h"
@@ -68,6 +69,14 @@ bool LoadPageTemplate(CTervikDoc& document, const QString& given, const QString&
     return true;
 }
 
+// Whether the register of --db reads as a database (reported when not): a
+// page of a file that is none would only say that its table is missing.
+bool RegisterReadable()
+{
+    CDaoDatabase db;
+    return OpenRegisterForTool(db);
+}
+
 } // namespace
 
 int Page(const QStringList& args)
@@ -116,6 +125,8 @@ int Page(const QStringList& args)
     CTervikDoc document;
     if (!LoadPageTemplate(document, templatePath, QStringLiteral("Реестр.adf")))
         return 1;
+    if (!RegisterReadable())
+        return 1;
     CPun& root = document.body.settingsTree.header;
     if (fromGiven) {
         root.real1 = OleDateFromDate(from).value_or(root.real1);
@@ -163,6 +174,8 @@ int Control(const QStringList& args)
     InstallComposer();
     CTervikDoc document;
     if (!LoadPageTemplate(document, templatePath, QStringLiteral("Контроль.adf")))
+        return 1;
+    if (!RegisterReadable())
         return 1;
     RefreshControlDates(today, ControlMark::Ignore);
     // The journal's today is the document's current date.

@@ -3,13 +3,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "editor/printjob.h"
 #include "htmlview/ui/printmaker.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
+#include "platform/wholefile.h"
 
 const QString g_printJobName = QStringLiteral("Tervik Document template");
 const QString g_noPrinterMessage = QStringLiteral("Принтер не установлен. Печать невозможна.");
@@ -104,9 +104,9 @@ bool PrintPdfPagesToFile(const QString& path, const QByteArray& pdf, const Print
     const QByteArray pages = PagesToPrint(pdf, choice);
     if (pages.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pages) != pages.size() || !file.commit()) {
-        ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(path, file.errorString()), MsgButtons::Ok,
+    QString error;
+    if (!WriteFileWhole(path, pages, &error)) {
+        ShowMessage(QStringLiteral("Не удалось записать файл %1: %2").arg(path, error), MsgButtons::Ok,
                     MsgIcon::Warning);
         return false;
     }

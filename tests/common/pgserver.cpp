@@ -188,8 +188,19 @@ bool Server::Start(QString* why)
     QString error;
     if (!FindPrograms(&error))
         return fail(error);
-    char templ[] = "/tmp/tervik-pg-XXXXXX";
-    const char* dir = mkdtemp(templ);
+    // In the temporary folder (TMPDIR), unless the server's socket path there
+    // would be longer than a socket path may be (107 bytes), or, run as root,
+    // the server's user could not reach it: then in /tmp.
+    const QString temp = QDir::tempPath();
+    bool reachable = true;
+    if (AsRoot()) {
+        for (QFileInfo step(temp); reachable && !step.isRoot(); step = QFileInfo(step.absolutePath()))
+            reachable = step.permissions().testFlag(QFileDevice::ExeOther);
+    }
+    QByteArray templ = QFile::encodeName(temp) + "/tervik-pg-XXXXXX";
+    if (!reachable || templ.size() + int(sizeof "/.s.PGSQL.65535") > 107)
+        templ = QByteArrayLiteral("/tmp/tervik-pg-XXXXXX");
+    const char* dir = mkdtemp(templ.data());
     if (!dir)
         return fail(QStringLiteral("cannot make a temporary folder"));
     m_folder = QString::fromLocal8Bit(dir) + u'/';

@@ -2,9 +2,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/wholefile.h"
+
+#ifdef TERVIK_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace testenv {
 namespace {
@@ -12,17 +22,27 @@ QString g_home;
 int g_counter = 0;
 }
 
+void RemoveHome() { QDir(g_home).removeRecursively(); }
+
 void IsolateUserFolders()
 {
-    char templ[] = "/tmp/tervik-test-XXXXXX";
-    const char* dir = mkdtemp(templ);
-    if (!dir)
+    // In the temporary folder (TMPDIR, else /tmp).
+    QByteArray templ = QFile::encodeName(QDir::tempPath()) + "/tervik-test-XXXXXX";
+    const char* dir = mkdtemp(templ.data());
+    if (!dir) {
+        std::perror(templ.constData());
         std::abort();
+    }
     g_home = QString::fromLocal8Bit(dir) + QLatin1Char('/');
-    // Each test program has a home of its own; it goes when the program ends
-    // (TERVIK_KEEP_TEST_HOME=1 keeps it for a look at what a test left).
-    if (qEnvironmentVariableIsEmpty("TERVIK_KEEP_TEST_HOME"))
-        std::atexit([] { QDir(g_home).removeRecursively(); });
+    // Each test program has a home of its own; it goes when the program ends,
+    // also when a sanitizer stops it (TERVIK_KEEP_TEST_HOME=1 keeps it for a
+    // look at what a test left).
+    if (qEnvironmentVariableIsEmpty("TERVIK_KEEP_TEST_HOME")) {
+        std::atexit(RemoveHome);
+#ifdef TERVIK_SANITIZED
+        __sanitizer_set_death_callback(RemoveHome);
+#endif
+    }
     const QByteArray home = g_home.toLocal8Bit();
     setenv("HOME", home.constData(), 1);
     setenv("XDG_CONFIG_HOME", (home + ".config").constData(), 1);
@@ -51,13 +71,57 @@ QByteArray ReadFileBytes(const QString& path)
     return f.readAll();
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& data)
+bool WriteFileBytes(const QString& path, const QByteArray& data) { return WriteFileWhole(path, data); }
+
+std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(data);
-    return f.commit();
+    int channel[2];
+    if (pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        close(channel[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{rlim_t(limit), rlim_t(limit)};
+        int status = 1;
+        if (setrlimit(RLIMIT_FSIZE, &cap) == 0) {
+            const QByteArray answer = child();
+            status = 0;
+            for (qsizetype at = 0; at < answer.size();) {
+                const ssize_t n = write(channel[1], answer.constData() + at, size_t(answer.size() - at));
+                if (n <= 0) {
+                    status = 1;
+                    break;
+                }
+                at += n;
+            }
+        }
+        close(channel[1]);
+        // Past the parent's exit handlers: they would remove its home.
+        _exit(status);
+    }
+    close(channel[1]);
+    QByteArray answer;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(channel[0], buffer, sizeof buffer);
+        if (n > 0)
+            answer.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return answer;
 }
 
 QByteArray Hex(const char* text)

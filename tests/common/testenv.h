@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace testenv {
@@ -16,7 +18,8 @@ constexpr bool kSanitized = false;
 #endif
 constexpr const char* kSanitizedSkip = "wall time and memory are not measured under the sanitizers";
 
-// Points HOME and the XDG folders at a fresh temporary folder, so that no test
+// Points HOME and the XDG folders at a fresh folder in the temporary folder
+// (TMPDIR, else /tmp), removed when the program ends, so that no test
 // reads or writes the real user's settings or documents. Call before any Qt object.
 void IsolateUserFolders();
 
@@ -29,6 +32,13 @@ QString MakeTempFolder(const QString& hint = QStringLiteral("t"));
 // Reads a whole file; an empty array when it cannot be read.
 QByteArray ReadFileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& data);
+
+// Runs `child` in a process of its own (a copy of this one) in which no file
+// may grow beyond `limit` bytes: a write past it fails (EFBIG) as on a full
+// disk, with SIGXFSZ ignored. The test program itself keeps no limit. Returns
+// what `child` returned, or nothing when the process could not run or did not
+// end normally. The child runs no exit handlers.
+std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child);
 
 // Bytes from a hex text ("FF FE FF 00"); blanks are ignored.
 QByteArray Hex(const char* text);

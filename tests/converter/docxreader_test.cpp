@@ -335,4 +335,47 @@ TEST(DocxReader, PartLimit)
     EXPECT_FALSE(present);
 }
 
+// What one document makes is bounded: past so many paragraphs and tables, or
+// so much text, the document is refused with the reason instead of becoming a
+// template too large to show.
+TEST(DocxReader, DocumentBeyondTheBoundsIsRefused)
+{
+    auto paragraphs = [](int count, int length) {
+        const QByteArray one = Para(QByteArray(length, 'x'));
+        QByteArray body;
+        body.reserve(one.size() * count);
+        for (int i = 0; i < count; ++i)
+            body += one;
+        return body;
+    };
+    auto inOneCell = [](const QByteArray& body) { return "<w:tbl><w:tr><w:tc>" + body + "</w:tc></w:tr></w:tbl>"; };
+    const int longLength = 1 << 20;
+    const int longCount = kMaxDocxCharacters / longLength;
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool read;
+    } cases[] = {
+        {"as many paragraphs as the bound", paragraphs(kMaxDocxBlocks, 1), true},
+        {"one paragraph more", paragraphs(kMaxDocxBlocks + 1, 1), false},
+        {"paragraphs in a table cell beyond the bound", inOneCell(paragraphs(kMaxDocxBlocks, 1)), false},
+        {"text just within the bound", paragraphs(longCount - 1, longLength), true},
+        {"more text than the bound", paragraphs(longCount + 1, longLength), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocxDocument document;
+        QString why;
+        EXPECT_EQ(ParseDocxParts(docxmaker::Document(c.body), QByteArray(), QByteArray(), document, &why), c.read)
+            << qPrintable(why);
+        if (c.read) {
+            EXPECT_FALSE(document.blocks.empty());
+        } else {
+            EXPECT_TRUE(document.blocks.empty());
+            EXPECT_TRUE(why.contains(QStringLiteral("larger than a template takes"))) << qPrintable(why);
+        }
+    }
+}
+
 } // namespace
+

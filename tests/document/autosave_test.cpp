@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 
 #include "common/testenv.h"
 #include "model/datafolders.h"
@@ -246,4 +248,49 @@ TEST_F(AutosaveTest, ProgramBAsksBeforeWritingAChangedTemplate)
     EXPECT_TRUE(doc.OnCloseDocument());
     EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_EQ(AnswerIn(path), QStringLiteral("молча"));
+}
+
+// On a full disk (here: a file size limit that the new version passes by a
+// few bytes), saving
+// and closing say that the file was not saved, and both the file and the
+// autosave copy stay whole.
+TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
+{
+    const QString answer(20000, QChar(u'ж')); // 40 KB in the file
+    CTervikDoc doc;
+    OpenAndChange(doc, answer);
+    ASSERT_TRUE(doc.AutoSave());
+    const QByteArray copy = testenv::ReadFileBytes(CopyPath());
+    ASSERT_GT(copy.size(), 40000);
+    // All but the last bytes of the new version fit: only its final flush fails.
+    const qint64 limit = copy.size() - 16;
+    ASSERT_GT(limit, original.size());
+
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Step steps[] = {
+        {"Ctrl+S", [&] { return doc.SaveFile(path); }},
+        {"close", [&] { return doc.OnCloseDocument(); }},
+        {"autosave", [&] { return doc.AutoSave(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::optional<QByteArray> said = testenv::RunWithFileSizeLimit(limit, [&] {
+            MessageRecorder messages;
+            const bool done = step.run();
+            return QByteArray(done ? "done\n" : "failed\n") + messages.Texts().join(u'\n').toUtf8();
+        });
+        ASSERT_TRUE(said.has_value());
+        const QString text = QString::fromUtf8(*said);
+        if (QByteArray(step.name) != "close")
+            EXPECT_TRUE(text.startsWith(QStringLiteral("failed\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Не удалось")) && text.contains(QStringLiteral("Договор.adf")))
+            << text.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(path), original);
+        EXPECT_EQ(testenv::ReadFileBytes(CopyPath()), copy);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2)
+            << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    }
 }

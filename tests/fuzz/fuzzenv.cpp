@@ -14,11 +14,12 @@ namespace fuzzenv {
 namespace {
 
 // The temporary home goes when the run ends normally (libFuzzer leaves through
-// exit() when its time is up); a crashed run leaves it in /tmp for a look.
+// exit() when its time is up); a crashed run leaves it in the temporary
+// folder for a look.
 void RemoveHome()
 {
     const QString home = testenv::HomeFolder();
-    if (home.startsWith(QLatin1String("/tmp/tervik-test-")))
+    if (home.startsWith(QDir::tempPath() + QStringLiteral("/tervik-test-")))
         QDir(home).removeRecursively();
 }
 

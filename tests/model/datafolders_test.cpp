@@ -319,6 +319,13 @@ TEST(DataFolderConnection, WhatMayBeStoredAndAnUnreachableServer)
         {"postgresql://db.office/tervik?sslmode=require&password=secret", false},
         {"host=db.office password=secret", false},
         {"password = secret host=db.office", false},
+        // As the server's client library reads the name: a percent-encoded key,
+        // a quoted value, a name it cannot read at all.
+        {"postgresql://db.office/tervik?%70assword=secret", false},
+        {"postgresql://db.office/tervik?user=u&pass%77ord=secret", false},
+        {"host=db.office dbname='tervik' password='sec ret'", false},
+        {"host=db.office dbname='tervik", false},
+        {"postgresql://db.office/tervik?sslmode", false},
         {"/home/user/registry.mdb", false},
     };
     for (const auto& c : cases) {

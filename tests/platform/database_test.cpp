@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -123,6 +125,28 @@ TEST_F(DatabaseTest, OpenRefusesFoldersAndFilesThatAreNoDatabase)
     EXPECT_FALSE(other.LastError().isEmpty());
     EXPECT_FALSE(other.Open(folder));
     EXPECT_FALSE(other.IsOpen());
+}
+
+// A write that the disk refuses (here a file size limit, in a process of its
+// own) fails with the engine's reason, and the file keeps what it held.
+TEST_F(DatabaseTest, WriteThatTheDiskRefusesFailsAndKeepsTheFileWhole)
+{
+    MakePeople({QStringLiteral("Иванов")});
+    db.Close();
+    const qint64 limit = QFileInfo(path).size() + 8192;
+    const std::optional<QByteArray> said = testenv::RunWithFileSizeLimit(limit, [&] {
+        CDaoDatabase writer;
+        if (!writer.Open(path))
+            return "cannot open: " + writer.LastError().toUtf8();
+        const bool written = writer.Execute(QStringLiteral("INSERT INTO people (Name, Number) VALUES (?, 2)"),
+                                            {QString(200000, QChar(u'ж'))});
+        return written ? QByteArray("written") : "failed: " + writer.LastError().toUtf8();
+    });
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->startsWith("failed: ") && said->size() > 10) << said->constData();
+    ASSERT_TRUE(db.Open(path)) << db.LastError().toStdString();
+    EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")), QStringList{QStringLiteral("Иванов")});
+    EXPECT_EQ(Column(QStringLiteral("SELECT * FROM pragma_integrity_check")), QStringList{QStringLiteral("ok")});
 }
 
 TEST_F(DatabaseTest, CreateNewNeverOverwrites)

@@ -70,6 +70,8 @@ TEST(DbServerNames, APasswordInTheNameIsRefused)
         QStringLiteral("postgresql://clerk:secret@office.example/register"),
         QStringLiteral("postgresql://office.example/register?password=secret"),
         QStringLiteral("host=office.example dbname=register password=secret"),
+        QStringLiteral("postgresql://office.example/register?%70assword=secret"),
+        QStringLiteral("host=office.example password='sec\\'ret' dbname=register"),
     };
     for (const QString& n : names) {
         CDaoDatabase db;
@@ -79,6 +81,47 @@ TEST(DbServerNames, APasswordInTheNameIsRefused)
         EXPECT_TRUE(db.LastError().contains(QStringLiteral(".pgpass"))) << db.LastError().toStdString();
         EXPECT_FALSE(db.LastError().contains(QStringLiteral("secret"))) << db.LastError().toStdString();
     }
+}
+
+// A server name as messages show it: every password taken out, the rest as
+// given; a file's path as it is.
+TEST(DbServerNames, ShownWithoutThePassword)
+{
+    const struct {
+        const char* name;
+        bool holds;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://office.example/register", false, "postgresql://office.example/register"},
+        {"host=office.example  dbname=register", false, "host=office.example  dbname=register"},
+        {"service=office", false, "service=office"},
+        {"postgresql://clerk:secret@office.example/register", true, "postgresql://clerk@office.example/register"},
+        {"postgresql://clerk:sec:ret@h1,h2/register?sslmode=require", true, "postgresql://clerk@h1,h2/register?sslmode=require"},
+        {"postgresql://office.example/register?password=secret&sslmode=require", true,
+         "postgresql://office.example/register?sslmode=require"},
+        {"postgresql://office.example/register?user=clerk&%70assword=secret", true,
+         "postgresql://office.example/register?user=clerk"},
+        {"host=office.example password=secret dbname=register", true, "host=office.example dbname=register"},
+        {"host=office.example password = 'sec ret\\' x' dbname=register", true, "host=office.example dbname=register"},
+        {"host=office.example password='secret", true, "host=office.example"},
+        {"/home/clerk/password.mdb", false, "/home/clerk/password.mdb"},
+        // A database name that is itself a server name with a password.
+        {"host=office.example dbname='postgresql://clerk:secret@h/register'", true,
+         "dbname='postgresql://clerk@h/register' host='office.example'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        if (CDaoDatabase::IsServerName(name))
+            EXPECT_EQ(CDaoDatabase::ServerNameHoldsPassword(name), c.holds);
+        const QString shown = CDaoDatabase::ShownName(name);
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+        EXPECT_FALSE(shown.contains(QStringLiteral("sec"))) << shown.toStdString();
+    }
+    // A name the client library cannot read says why.
+    QString unreadable;
+    EXPECT_FALSE(CDaoDatabase::ServerNameHoldsPassword(QStringLiteral("host=office.example dbname='x"), &unreadable));
+    EXPECT_FALSE(unreadable.isEmpty());
 }
 
 // What the layer needs on the server is made at the first writable open; making

@@ -137,7 +137,6 @@ TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
         {"no such table", {otherBinder, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
         {"a template's kind", {templateKind, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
         {"no table section", {noSection, QStringLiteral("--db"), db}, QString(), "The table is not found"},
-        {"no database", {dateOrder, QStringLiteral("--db"), folder + QStringLiteral("нет.mdb")}, QString(), ""},
     };
     for (const Case& c : cases) {
         const toolrun::ToolResult r = BinderTable(c.args);
@@ -172,11 +171,16 @@ TEST(BinderTableTool, ExitStatuses)
         {"a missing file", {folder + U("Нет.adf"), QStringLiteral("--db"), db}, 1},
         {"a folder", {folder, QStringLiteral("--db"), db}, 1},
         {"a damaged file", {damaged, QStringLiteral("--db"), db}, 1},
+        // A database named on the command line that cannot be read is a failure.
+        {"a missing database", {page, QStringLiteral("--db"), folder + U("нет.mdb")}, 1},
+        {"a database that is none", {page, QStringLiteral("--db"), damaged}, 1},
     };
     for (const Case& c : cases) {
         const toolrun::ToolResult r = BinderTable(c.args);
         EXPECT_EQ(r.code, c.code) << c.what;
         EXPECT_TRUE(r.Out().isEmpty()) << c.what;
+        if (c.code != 0)
+            EXPECT_FALSE(r.Err().isEmpty()) << c.what;
     }
 }
 

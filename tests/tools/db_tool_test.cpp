@@ -232,4 +232,33 @@ TEST(DbTool, InitRefusesWhatIsNoServerDatabase)
     }
 }
 
+// A server name that holds a password is refused, and no command shows the
+// password in what it says.
+TEST(DbTool, APasswordInAServerNameIsNeverShown)
+{
+    const QString file = testenv::MakeTempFolder(QStringLiteral("dbsecret")) + QStringLiteral("tables.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(file));
+    const QStringList names = {
+        QStringLiteral("postgresql://clerk:Zx9secret@localhost/office"),
+        QStringLiteral("postgresql://localhost/office?%70assword=Zx9secret"),
+        QStringLiteral("host=localhost dbname=office password=Zx9secret"),
+    };
+    for (const QString& name : names) {
+        const QList<QStringList> commands = {
+            {QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("list")},
+            {QStringLiteral("tables"), name},
+            {QStringLiteral("db"), QStringLiteral("copy"), name, file + QStringLiteral(".copy")},
+            {QStringLiteral("db"), QStringLiteral("copy"), file, name},
+            {QStringLiteral("db"), QStringLiteral("init"), name},
+        };
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            const auto run = RunTool(command);
+            EXPECT_NE(run.code, 0);
+            EXPECT_FALSE(run.err.isEmpty());
+            EXPECT_FALSE(run.err.contains("Zx9secret") || run.out.contains("Zx9secret")) << run.err.toStdString();
+        }
+    }
+}
+
 } // namespace db_tool_test

@@ -1,7 +1,9 @@
 // tervik-tool dump and build, run as a developer would run them.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -296,4 +298,17 @@ TEST(DumpBuild, DumpOfALargeTemplateNeedsMemoryInProportionToTheFile)
     // of the whole tree took many times more.
     EXPECT_LT(peak - small, 6 * fileKb) << "peak " << peak << " KB, without the file " << small << " KB, file "
                                         << fileKb << " KB";
+}
+
+// A write that fails part way (a full disk) is a failure: exit 1 with the
+// reason, and the file that was there stays as it was.
+TEST(DumpBuild, BuildThatTheDiskRefusesKeepsTheOldFile)
+{
+    const QString out = Temp(QStringLiteral("Договор.adf"));
+    ASSERT_TRUE(testenv::WriteFileBytes(out, "old content"));
+    const Result run = toolrun::RunToolWithSmallFileLimit({QStringLiteral("build"), Fixture("json/sample.json"), out});
+    EXPECT_EQ(run.code, 1) << Show(run);
+    EXPECT_TRUE(run.Err().contains(QStringLiteral("cannot write"))) << Show(run);
+    EXPECT_EQ(testenv::ReadFileBytes(out), QByteArray("old content"));
+    EXPECT_EQ(QDir(QFileInfo(out).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -45,6 +45,12 @@ TEST(ImportTool, ConvertsReplacesAndRefuses)
     EXPECT_FALSE(run.Err().isEmpty());
     EXPECT_EQ(testenv::ReadFileBytes(out), written);
 
+    // A write that the disk refuses part way: exit 1, OUT untouched.
+    run = toolrun::RunToolWithSmallFileLimit({QStringLiteral("import"), docx, out});
+    EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+    EXPECT_FALSE(run.Err().isEmpty());
+    EXPECT_EQ(testenv::ReadFileBytes(out), written);
+
     // OUT that cannot be written: exit 1.
     run = RunTool({QStringLiteral("import"), docx, folder + QStringLiteral("нет папки/x.adf")});
     EXPECT_EQ(run.code, 1);

@@ -279,8 +279,15 @@ TEST_P(RegisterAddAtOnce, EightAtOnce)
                 ASSERT_TRUE(run->waitForFinished(180000));
                 ASSERT_EQ(run->exitStatus(), QProcess::NormalExit);
                 const int code = run->exitCode();
-                EXPECT_TRUE(code == 0 || code == 3) << code << run->readAllStandardError().toStdString();
+                const QString err = QString::fromUtf8(run->readAllStandardError());
+                EXPECT_TRUE(code == 0 || code == 3) << code << err.toStdString();
                 (code == 0 ? saved : refused)++;
+                // A registration that was stored says nothing, whatever attempts
+                // it took; a refused one says why once.
+                if (code == 0)
+                    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+                else
+                    EXPECT_EQ(err.count(U("уже зарегистрирован")), 1) << err.toStdString();
             }
         }
         const QList<QVariantMap> rows = Records(db);

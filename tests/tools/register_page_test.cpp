@@ -210,4 +210,20 @@ TEST_F(RegisterPageTool, BadUsageUnreadableDatesAndTemplates)
     }
 }
 
+// A register file that is no database: the page and the journal are not
+// made, and the tool says why and fails.
+TEST_F(RegisterPageTool, RegisterThatIsNoDatabaseFails)
+{
+    const QString garbage = testenv::MakeTempFolder(QStringLiteral("garbage")) + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(testenv::WriteFileBytes(garbage, QByteArray(4096, 'g')));
+    for (const char* command : {"page", "control"}) {
+        SCOPED_TRACE(command);
+        const toolrun::ToolResult run =
+            RunTool({QStringLiteral("register"), QStringLiteral("--db"), garbage, U(command)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("cannot open the register file"))) << run.Err().toStdString();
+    }
+}
+
 } // namespace register_page_tool_test

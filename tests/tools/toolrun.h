@@ -46,4 +46,16 @@ inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QBy
     return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input, env);
 }
 
+// The tool as RunTool runs it, but no file it writes may grow beyond 512 bytes
+// (the shell's "ulimit -f 1", SIGXFSZ ignored): its writes fail part way as on
+// a full disk.
+inline ToolResult RunToolWithSmallFileLimit(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    return RunProgram(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 1 && exec \"$0\" \"$@\""),
+                                  QStringLiteral(TERVIK_TOOL_PATH)}
+                          + args,
+                      input);
+}
+
 } // namespace toolrun

@@ -7,7 +7,6 @@
 // offscreen unless QT_QPA_PLATFORM says otherwise, the engine's sandbox off
 // when run as root (the engine refuses to start sandboxed as root).
 #include <QApplication>
-#include <QSaveFile>
 #include <QTimer>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
 #include "tools/uicommands.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -32,12 +32,7 @@ int PrintCommandUsage()
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileWhole(path, bytes, error);
 }
 
 int Print(int argc, char** argv)

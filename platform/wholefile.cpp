@@ -1,0 +1,54 @@
+#include "platform/wholefile.h"
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <unistd.h>
+
+bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
+{
+    QString reason;
+    auto fail = [&](QSaveFile* file, const QString& why) {
+        if (file != nullptr)
+            file->cancelWriting(); // the new version is removed, the file stays
+        if (error != nullptr)
+            *error = why.isEmpty() ? QStringLiteral("the file could not be written") : why;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(nullptr, QStringLiteral("no file name"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(nullptr, file.errorString());
+    bool written = false;
+    try {
+        written = write(file);
+    } catch (const std::exception& e) {
+        return fail(&file, QString::fromUtf8(e.what()));
+    }
+    if (!written)
+        return fail(&file, file.error() != QFileDevice::NoError ? file.errorString() : QString());
+    if (file.error() != QFileDevice::NoError)
+        return fail(&file, file.errorString());
+    // The last buffered bytes: committing would close the file without
+    // looking at whether they were written, and replace the old file with a
+    // cut-off one.
+    if (!file.flush())
+        return fail(&file, file.errorString());
+    // The bytes the system has taken may still fail to reach the disk.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(&file, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!file.commit()) {
+        if (error != nullptr)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return WriteFileWhole(
+        path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+}

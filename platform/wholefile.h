@@ -1,0 +1,20 @@
+#pragma once
+// Writing a file whole: what is written goes into a new version of the file
+// beside it, which replaces the file only once every byte of it is on disk. A
+// failed write (a full disk, a file size limit, an unwritable folder) leaves
+// the old file exactly as it was and no new version behind, and is told to
+// the caller with the system's reason.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// Writes the file through `write`, which writes into the device it is given
+// and returns false (or throws a std::exception) to give up; the file is
+// then left as it was. False on any failure, with the reason in *error when
+// given; nothing is reported to the user here.
+bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error = nullptr);
+
+// Writes the bytes as the whole file.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);

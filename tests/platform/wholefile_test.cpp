@@ -1,0 +1,109 @@
+// Files written whole: a failed write keeps the old file and says why.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QIODevice>
+#include <stdexcept>
+
+#include "common/testenv.h"
+#include "platform/wholefile.h"
+
+namespace {
+
+// The names in a folder.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Writes `size` bytes of 'x' as the file in a child process whose files may
+// hold at most `limit` bytes; "ok", or "failed: REASON".
+QByteArray WriteUnderLimit(const QString& path, qint64 size, qint64 limit, int chunks)
+{
+    const std::optional<QByteArray> answer = testenv::RunWithFileSizeLimit(limit, [&] {
+        QString error;
+        const bool written = WriteFileWhole(
+            path,
+            [&](QIODevice& device) {
+                const QByteArray chunk(size / chunks, 'x');
+                for (int i = 0; i < chunks; ++i) {
+                    if (device.write(chunk) != chunk.size())
+                        return false;
+                }
+                return true;
+            },
+            &error);
+        return written ? QByteArray("ok") : "failed: " + error.toUtf8();
+    });
+    return answer.value_or("the child did not end normally");
+}
+
+} // namespace
+
+// A write that the system refuses part way: the bytes still in the file's
+// buffer when it is committed (a small file, written in small pieces), or a
+// large write refused at once.
+TEST(WholeFile, FailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        qint64 size;
+        qint64 limit;
+        int chunks;
+    };
+    const Case cases[] = {
+        {"last bytes refused when flushed", 6000, 4096, 60},
+        {"one large write refused", 1 << 20, 64 * 1024, 1},
+        {"refused after many pieces", 1 << 20, 200 * 1024, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeTempFolder(QStringLiteral("whole"));
+        const QString path = folder + QStringLiteral("Договор.adf");
+        const QByteArray old = "the old content";
+        ASSERT_TRUE(testenv::WriteFileBytes(path, old));
+
+        const QByteArray answer = WriteUnderLimit(path, c.size, c.limit, c.chunks);
+        EXPECT_TRUE(answer.startsWith("failed: ")) << answer.constData();
+        EXPECT_GT(answer.size(), int(sizeof "failed: ")) << "no reason given";
+        EXPECT_EQ(testenv::ReadFileBytes(path), old);
+        EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("Договор.adf")}) << "a new version was left behind";
+    }
+}
+
+TEST(WholeFile, WriteWithinTheLimitReplacesTheFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("whole"));
+    const QString path = folder + QStringLiteral("a.bin");
+    ASSERT_TRUE(testenv::WriteFileBytes(path, "old"));
+    EXPECT_EQ(WriteUnderLimit(path, 6000, 1 << 20, 60), QByteArray("ok"));
+    EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray(6000, 'x'));
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("a.bin")});
+}
+
+TEST(WholeFile, WriterThatGivesUpOrThrowsKeepsTheOldFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("whole"));
+    const QString path = folder + QStringLiteral("a.bin");
+    ASSERT_TRUE(testenv::WriteFileBytes(path, "old"));
+    QString error;
+    EXPECT_FALSE(WriteFileWhole(path, [](QIODevice& device) { return device.write("new") < 0; }, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteFileWhole(
+        path,
+        [](QIODevice& device) -> bool {
+            device.write("new");
+            throw std::runtime_error("the data cannot be stored");
+        },
+        &error));
+    EXPECT_EQ(error, QStringLiteral("the data cannot be stored"));
+    EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("old"));
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("a.bin")});
+}
+
+TEST(WholeFile, UnwritableFolderIsReported)
+{
+    QString error;
+    EXPECT_FALSE(WriteFileWhole(testenv::HomeFolder() + QStringLiteral("no/such/folder/a.bin"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
