@@ -445,6 +445,9 @@ CardSaveOutcome CRegisterCard::Save()
 
     const QString table = RegisterTableName(g_registerOwner);
     const QString quotedTable = QuotedRegisterTable();
+    // The number check reads the register through its reading index, as the
+    // register page does, and never the documents' texts.
+    EnsureRegisterReadingIndex(db);
     int writtenId = 0;
     try {
         if (!db.BeginImmediate())
