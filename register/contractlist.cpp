@@ -87,6 +87,7 @@ bool CContractList::Load(bool ensureTable)
     EnsureRegisterReadingIndex(db);
     CDaoRecordset rs(&db);
     if (!rs.Open(QStringLiteral("SELECT BookID, Name, NumberS, Date FROM ") + QuotedRegisterTable()
+                 + ReadingIndexClause(db, RegisterTableName(g_registerOwner))
                  + QStringLiteral(" WHERE KontragentID=? ORDER BY BookID"),
                  {0})) {
         ShowMessage(rs.LastError(), MsgButtons::Ok);

@@ -129,7 +129,7 @@ bool RefreshControlDates(const QDate& today, ControlMark mark)
     {
         CDaoRecordset rs(&db);
         if (!rs.Open(QStringLiteral("SELECT BookID, Set_contr, Choice, Temp_contr FROM ") + table
-                     + QStringLiteral(" WHERE Choice<>0")))
+                     + ReadingIndexClause(db, RegisterTableName(owner)) + QStringLiteral(" WHERE Choice<>0")))
             return false;
         int period = 0;
         int onControl = 0;

@@ -116,12 +116,13 @@ bool CDbReg::Answer(const QString& table, const QString& order, short mode, cons
     // Only what the answer needs is asked for: the count, or the last record's
     // BookID, Number and NumberS (fields 0 to 2) as the first of the reversed
     // order, so that no document's text is read.
+    const QString source = quoted + ReadingIndexClause(*m_database, table);
     const QString filter = condition1.isEmpty() ? QString() : QLatin1Char(' ') + condition1;
     QString sql;
     if (mode == kDbRegCount)
-        sql = QStringLiteral("SELECT COUNT(*) FROM ") + quoted + filter;
+        sql = QStringLiteral("SELECT COUNT(*) FROM ") + source + filter;
     else
-        sql = QStringLiteral("SELECT BookID, Number, NumberS FROM ") + quoted + filter + QStringLiteral(" ORDER BY ") +
+        sql = QStringLiteral("SELECT BookID, Number, NumberS FROM ") + source + filter + QStringLiteral(" ORDER BY ") +
               ReversedOrder(order) + QStringLiteral(" LIMIT 1");
 
     m_recordset = std::make_unique<CDaoRecordset>(m_database.get());

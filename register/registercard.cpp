@@ -470,9 +470,9 @@ CardSaveOutcome CRegisterCard::Save()
         if (!supplementary && CardNumbersADocument(number)
             && (IsNew() || stored.numberText != number)) {
             CDaoRecordset taken(&db);
-            if (!taken.Open(QStringLiteral("SELECT BookID FROM %1 WHERE NumberS = ? AND (KontragentID = 0 OR "
+            if (!taken.Open(QStringLiteral("SELECT BookID FROM %1%2 WHERE NumberS = ? AND (KontragentID = 0 OR "
                                            "KontragentID IS NULL) AND BookID <> ? LIMIT 1")
-                                .arg(quotedTable),
+                                .arg(quotedTable, ReadingIndexClause(db, table)),
                             {number, recordId}))
                 throw CardSaveFailure{taken.LastError()};
             if (!taken.IsEOF()) {

@@ -133,6 +133,27 @@ TEST_F(DbRegTest, EmptyOrMissingTableAndBadQueriesGiveZeroQuietly)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// The clause that leads a query to the table's reading index: none without
+// the index, and with it a query that has no condition on the index's first
+// field reads the index alone.
+TEST_F(DbRegTest, TheReadingIndexClauseLeadsTheQueryToTheIndex)
+{
+    Add(3, U("3"), Day(2023, 1, 1));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(ReadingIndexClause(db, QStringLiteral("book100009")), QString());
+    EXPECT_EQ(ReadingIndexClause(db, QStringLiteral("нет такой")), QString());
+    EnsureRegisterReadingIndex(db);
+    const QString clause = ReadingIndexClause(db, QStringLiteral("BOOK100009"));
+    EXPECT_EQ(clause, QStringLiteral(" INDEXED BY \"tervik_read_book100009\""));
+    CDaoRecordset plan(&db);
+    ASSERT_TRUE(plan.Open(QStringLiteral("EXPLAIN QUERY PLAN SELECT BookID, Number, NumberS FROM book100009") + clause +
+                          QStringLiteral(" ORDER BY Number DESC LIMIT 1")));
+    ASSERT_FALSE(plan.IsEOF());
+    EXPECT_TRUE(plan.GetFieldText(3).contains(QStringLiteral("COVERING INDEX tervik_read_book100009")))
+        << plan.GetFieldText(3).toStdString();
+}
+
 TEST(DbRegOrder, ReversedOrderTurnsEachColumnRound)
 {
     const struct {
