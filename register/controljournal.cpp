@@ -198,7 +198,7 @@ int AppendControlGroup(CDaoDatabase& db, const QDate& today, int group, QString&
     if (!rs.OpenForwardOnly(QStringLiteral("SELECT ") + RegisterSelectList(db, kJournalColumns, kJournalColumnCount) +
                                 QStringLiteral(" FROM ") + QuotedRegisterTable() +
                                 ReadingIndexClause(db, RegisterTableName(g_registerOwner)) + filter.where +
-                                QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR"),
+                                QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR, BookID"),
                             filter.values))
         return -1;
     if (rs.IsEOF())

@@ -115,7 +115,8 @@ bool CDbReg::Answer(const QString& table, const QString& order, short mode, cons
         return false;
     // Only what the answer needs is asked for: the count, or the last record's
     // BookID, Number and NumberS (fields 0 to 2) as the first of the reversed
-    // order, so that no document's text is read.
+    // order, so that no document's text is read. Of records equal in the order
+    // the last is the one stored last, as when the whole table was read.
     const QString source = quoted + ReadingIndexClause(*m_database, table);
     const QString filter = condition1.isEmpty() ? QString() : QLatin1Char(' ') + condition1;
     QString sql;
@@ -123,7 +124,7 @@ bool CDbReg::Answer(const QString& table, const QString& order, short mode, cons
         sql = QStringLiteral("SELECT COUNT(*) FROM ") + source + filter;
     else
         sql = QStringLiteral("SELECT BookID, Number, NumberS FROM ") + source + filter + QStringLiteral(" ORDER BY ") +
-              ReversedOrder(order) + QStringLiteral(" LIMIT 1");
+              ReversedOrder(order) + QStringLiteral(", BookID DESC LIMIT 1");
 
     m_recordset = std::make_unique<CDaoRecordset>(m_database.get());
     if (!m_recordset->Open(sql, conditionValues))
