@@ -137,20 +137,18 @@ TEST_F(LibraryCommandTest, HelpOpensTheTemplateDoubleClickedInItsLibrary)
         QString opened; // under the templates folder
         QString outline;
     } const cases[] = {
-        {"no guide library: the sample library in its place", false, false, U("Договор займа"),
-         U("Примерная библиотека"), U("Примерная библиотека/Договор займа.adf"), QString()},
         {"the guide library, by F1", true, true, U("Регистрация и поиск"), U("Пошаговое руководство"),
          U("Пошаговое руководство/Регистрация и поиск.adf"),
          U("ТЕРВИК Договор[Составление договора, Изменение пункта, Печать, Регистрация и поиск], "
            "ТЕРВИК Документ[Составление документа, Подшивки]")},
+        {"no guide library: the sample library in its place", false, false, U("Договор займа"),
+         U("Примерная библиотека"), U("Примерная библиотека/Договор займа.adf"), QString()},
     };
     qsizetype windows = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The guide's library file taken away (a name the scan does not take for a library), or put back.
-        if (c.guideThere)
-            ASSERT_TRUE(QFile::rename(aside, guideFile));
-        else
+        // The guide's library file taken away (a name the scan does not take for a library).
+        if (!c.guideThere)
             ASSERT_TRUE(QFile::rename(guideFile, aside));
         QString shown;
         QString outline;
