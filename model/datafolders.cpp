@@ -630,7 +630,10 @@ void CDataFolders::PrepareFolder(QString valueName)
                         Inside(localRegisterFolder, profile.registerDbName));
         if (profile.filesInBinders)
             CopyInstallFile(QStringLiteral("archives/archives.ltr"), Inside(localRegisterFolder, QStringLiteral("archives.ltr")));
-        CopyFolderFiles(InstallPath(QStringLiteral("archives/")), localRegisterFolder, QStringLiteral("*.adf"));
+        // Each program gets its own templates: program A's register pages never
+        // land among program B's binders, nor the other way round.
+        for (const QString& name : profile.registerTemplates)
+            CopyInstallFile(QStringLiteral("archives/") + name, Inside(localRegisterFolder, name));
     } else if (valueName == Name(kLocalFragments)) {
         MakeFolder(localFragmentsFolder);
         CopyFolderFiles(InstallPath(QStringLiteral("snippets/")), localFragmentsFolder, QStringLiteral("*.lst"));

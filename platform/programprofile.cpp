@@ -16,6 +16,8 @@ ProgramProfile MakeProfileA()
     p.registerFolderName = QStringLiteral("Реестр/");
     p.registerLabel = QStringLiteral("Реестр");
     p.registerDbName = QStringLiteral("registry.mdb");
+    p.registerTemplates = {QStringLiteral("Реестр.adf"), QStringLiteral("Выписка из реестра.adf"),
+                           QStringLiteral("Контроль.adf")};
     p.stylesFileName = QStringLiteral("stl.dat");
     p.autosavePrefix = QStringLiteral("~@");
     p.adfHandlerValue = QStringLiteral("0");
@@ -73,6 +75,7 @@ ProgramProfile MakeProfileB()
     p.registerFolderName = QStringLiteral("Подшивки/");
     p.registerLabel = QStringLiteral("Подшивки");
     p.registerDbName = QStringLiteral("archives.mdb");
+    p.registerTemplates = {QStringLiteral("Договоры.adf")};
     p.stylesFileName = QStringLiteral("stylesgallery.dat");
     p.autosavePrefix = QStringLiteral("~$");
     p.adfHandlerValue = QStringLiteral("1");

@@ -8,6 +8,7 @@
 // `resourceSet`; this file knows no dialogs (except the about box, until it
 // moves to the shared windows).
 #include <QString>
+#include <QStringList>
 
 enum class ProgramId { A, B };
 
@@ -31,6 +32,9 @@ struct ProgramProfile {
     QString registerFolderName; // the register (program B: binder) folder, ends with "/"
     QString registerLabel;      // that folder's row in the data folder dialog
     QString registerDbName;     // the register (binder) database
+    // The templates a first run copies from the installation's register folder
+    // into the program's own: program A's register pages, program B's binders.
+    QStringList registerTemplates;
     QString stylesFileName;     // the style table in the database folder
     QString autosavePrefix;     // an autosave copy beside its file
     QString adfHandlerValue;    // the system variable ADFHANDLER

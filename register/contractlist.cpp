@@ -82,8 +82,12 @@ bool CContractList::Load(bool ensureTable)
     }
     if (!ensureTable && !db.HasTable(RegisterTableName(g_registerOwner)))
         return true;
+    // The fields of the list alone, through the reading index as the register
+    // page reads them: no document's text is read.
+    EnsureRegisterReadingIndex(db);
     CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT * FROM ") + QuotedRegisterTable()
+    if (!rs.Open(QStringLiteral("SELECT BookID, Name, NumberS, Date FROM ") + QuotedRegisterTable()
+                 + ReadingIndexClause(db, RegisterTableName(g_registerOwner))
                  + QStringLiteral(" WHERE KontragentID=? ORDER BY BookID"),
                  {0})) {
         ShowMessage(rs.LastError(), MsgButtons::Ok);

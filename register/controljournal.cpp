@@ -196,8 +196,9 @@ int AppendControlGroup(CDaoDatabase& db, const QDate& today, int group, QString&
     // The records are read one at a time as their rows are written.
     CDaoRecordset rs(&db);
     if (!rs.OpenForwardOnly(QStringLiteral("SELECT ") + RegisterSelectList(db, kJournalColumns, kJournalColumnCount) +
-                                QStringLiteral(" FROM ") + QuotedRegisterTable() + filter.where +
-                                QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR"),
+                                QStringLiteral(" FROM ") + QuotedRegisterTable() +
+                                ReadingIndexClause(db, RegisterTableName(g_registerOwner)) + filter.where +
+                                QStringLiteral(" AND KontragentID=0 ORDER BY TEMP_CONTR, BookID"),
                             filter.values))
         return -1;
     if (rs.IsEOF())
@@ -294,6 +295,8 @@ QString BuildControlList(const CTervikDoc& doc)
         return QString();
     }
     doc.m_bRegisterDbReadOnly = db.CanUpdate() ? 0 : 1;
+    // The journal reads the short fields through the reading index, as the page does.
+    EnsureRegisterReadingIndex(db);
 
     // Today is the document's current date.
     const QDate today = doc.creationTime.date();

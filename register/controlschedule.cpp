@@ -123,11 +123,13 @@ bool RefreshControlDates(const QDate& today, ControlMark mark)
     if (table.isEmpty())
         return false;
 
+    // Read through the reading index, as the register page reads the table.
+    EnsureRegisterReadingIndex(db);
     QList<ControlRow> rows;
     {
         CDaoRecordset rs(&db);
-        if (!rs.Open(QStringLiteral("SELECT BookID, Set_contr, Choice FROM ") + table
-                     + QStringLiteral(" WHERE Choice<>0")))
+        if (!rs.Open(QStringLiteral("SELECT BookID, Set_contr, Choice, Temp_contr FROM ") + table
+                     + ReadingIndexClause(db, RegisterTableName(owner)) + QStringLiteral(" WHERE Choice<>0")))
             return false;
         int period = 0;
         int onControl = 0;
@@ -150,6 +152,11 @@ bool RefreshControlDates(const QDate& today, ControlMark mark)
             if (!control)
                 continue;
             row.next = NextControlDate(today, *control, period);
+            // A record whose next date is already the one computed is not written again.
+            bool nextRead = false;
+            const double storedNext = rs.GetFieldValue(3).toDouble(&nextRead);
+            if (nextRead && !rs.IsFieldNull(3) && storedNext == *OleDateFromDate(row.next))
+                continue;
             rows.append(row);
         }
         rs.Close();

@@ -43,6 +43,20 @@ CDbReg::~CDbReg()
     }
 }
 
+QString CDbReg::ReversedOrder(const QString& order)
+{
+    // Each column's direction turned round; the engine puts NULL first in an
+    // ascending order and last in a descending one, so the first record of the
+    // reversed order is the last of the order.
+    QStringList reversed;
+    for (const QString& part : order.split(QLatin1Char(','))) {
+        const QStringList words = part.simplified().split(QLatin1Char(' '));
+        const bool descending = words.size() > 1 && words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        reversed.append(words.first() + (descending ? QStringLiteral(" ASC") : QStringLiteral(" DESC")));
+    }
+    return reversed.join(QStringLiteral(", "));
+}
+
 bool CDbReg::IsColumnList(const QString& order)
 {
     static const QRegularExpression column(QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?\\s*$"),
@@ -73,6 +87,10 @@ void CDbReg::Run(bool binder, const QString& order, short mode, const QString& c
             return;
         }
     }
+    // Program A's table is read through its reading index, as the register
+    // page reads it (made when missing on a file that can be written).
+    if (!binder)
+        EnsureRegisterReadingIndex(*m_database);
     const QString table = binder ? m_tableName : RegisterTableName(g_registerOwner);
     if (!Answer(table, order, mode, condition, conditionValues)) {
         m_value = 0;
@@ -95,10 +113,18 @@ bool CDbReg::Answer(const QString& table, const QString& order, short mode, cons
     const QString quoted = m_database->QuotedTable(table);
     if (quoted.isEmpty())
         return false;
-    QString sql = QStringLiteral("SELECT * FROM ") + quoted;
-    if (!condition1.isEmpty())
-        sql += QLatin1Char(' ') + condition1;
-    sql += QStringLiteral(" ORDER BY ") + order.trimmed();
+    // Only what the answer needs is asked for: the count, or the last record's
+    // BookID, Number and NumberS (fields 0 to 2) as the first of the reversed
+    // order, so that no document's text is read. Of records equal in the order
+    // the last is the one stored last, as when the whole table was read.
+    const QString source = quoted + ReadingIndexClause(*m_database, table);
+    const QString filter = condition1.isEmpty() ? QString() : QLatin1Char(' ') + condition1;
+    QString sql;
+    if (mode == kDbRegCount)
+        sql = QStringLiteral("SELECT COUNT(*) FROM ") + source + filter;
+    else
+        sql = QStringLiteral("SELECT BookID, Number, NumberS FROM ") + source + filter + QStringLiteral(" ORDER BY ") +
+              ReversedOrder(order) + QStringLiteral(", BookID DESC LIMIT 1");
 
     m_recordset = std::make_unique<CDaoRecordset>(m_database.get());
     if (!m_recordset->Open(sql, conditionValues))
@@ -109,7 +135,9 @@ bool CDbReg::Answer(const QString& table, const QString& order, short mode, cons
             return false;
         m_value = last;
     } else if (mode == kDbRegCount) {
-        m_value = int(m_recordset->GetRecordCount());
+        if (m_recordset->IsEOF())
+            return false;
+        m_value = m_recordset->GetFieldValue(0).toInt();
     }
     return true;
 }

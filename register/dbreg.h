@@ -2,10 +2,13 @@
 // CDbReg: one question about a register table, answered while the object is
 // built: the last registration number in an order (mode 1) or the number of
 // records that match a condition (mode 2). The object keeps the register file
-// and the query open until it is destroyed; it never writes.
+// and the query open until it is destroyed; it writes no record.
 //
-// Program A asks the current owner's table of the register file; program B
-// asks one binder table of its binder database (the binder constructor).
+// Program A asks the current owner's table of the register file (through its
+// reading index, made first when the file can be written, as the register page
+// makes it); program B asks one binder table of its binder database (the
+// binder constructor). Only the count, or the last record's BookID, Number and
+// NumberS, are read: never a document's text.
 //
 // Query texts: the order is a list of our own column names ("Number",
 // "Date DESC, BookID"), checked before it is used; the condition is either
@@ -55,6 +58,8 @@ public:
     // Whether an order text is a list of column names, each optionally
     // followed by ASC or DESC, separated by commas.
     static bool IsColumnList(const QString& order);
+    // An order (a column list) with each column's direction turned round.
+    static QString ReversedOrder(const QString& order);
 
     QString m_lastNumberText;
     int m_value = 0;

@@ -21,6 +21,7 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
+#include "fields/fieldtext.h"
 #include "register/fieldtext.h"
 #include "register/registermoney.h"
 #include "register/registertable.h"
@@ -64,8 +65,13 @@ std::function<void()>& CardSaveHook()
 // A text that the card shows of a stored text: the blank-cell marker is empty.
 QString CardShownText(const QString& stored) { return stored == kCardBlank ? QString() : stored; }
 
-// A text as the saving stores it: empty becomes the blank-cell marker.
-QString CardStoredText(const QString& text) { return text.isEmpty() ? kCardBlank : text; }
+// A text as the saving stores it: an empty text is stored empty (records of
+// older registers may hold the blank-cell marker, which the card shows empty).
+QString CardStoredText(const QString& text) { return text; }
+
+// Whether a number text numbers a document: "б/н" and other texts without a
+// digit say that the document has no number.
+bool CardNumbersADocument(const QString& number) { return fieldtext::HasDigit(number); }
 
 // A date typed into the card: "г." and "года" removed, then read.
 std::optional<QDate> CardReadDate(QString text)
@@ -393,7 +399,7 @@ CardSaveOutcome CRegisterCard::Save()
 
     // The texts as the record stores them; the card's own texts change only
     // when the record was written.
-    const QString number = numberText.isEmpty() ? kCardBlank : numberText;
+    const QString number = CardStoredText(numberText);
     const std::optional<QDate> day = CardReadDate(dateText);
     if (!day) {
         ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
@@ -439,6 +445,9 @@ CardSaveOutcome CRegisterCard::Save()
 
     const QString table = RegisterTableName(g_registerOwner);
     const QString quotedTable = QuotedRegisterTable();
+    // The number check reads the register through its reading index, as the
+    // register page does, and never the documents' texts.
+    EnsureRegisterReadingIndex(db);
     int writtenId = 0;
     try {
         if (!db.BeginImmediate())
@@ -458,12 +467,12 @@ CardSaveOutcome CRegisterCard::Save()
         }
 
         // A main record's number names one main record only.
-        if (!supplementary && number != kCardBlank && !number.trimmed().isEmpty()
+        if (!supplementary && CardNumbersADocument(number)
             && (IsNew() || stored.numberText != number)) {
             CDaoRecordset taken(&db);
-            if (!taken.Open(QStringLiteral("SELECT BookID FROM %1 WHERE NumberS = ? AND (KontragentID = 0 OR "
+            if (!taken.Open(QStringLiteral("SELECT BookID FROM %1%2 WHERE NumberS = ? AND (KontragentID = 0 OR "
                                            "KontragentID IS NULL) AND BookID <> ? LIMIT 1")
-                                .arg(quotedTable),
+                                .arg(quotedTable, ReadingIndexClause(db, table)),
                             {number, recordId}))
                 throw CardSaveFailure{taken.LastError()};
             if (!taken.IsEOF()) {

@@ -63,9 +63,10 @@ public:
     // and date handed on to supplementary records) share one transaction, so
     // a refusal or failure writes nothing. A main record (new, or with its
     // number changed) whose number another main record has, in any case, is
-    // refused. On Saved the card's texts hold what the record holds ("&nbsp;"
-    // for empty ones), savedRecordId the record and resultCode 1; otherwise
-    // they stay as they were.
+    // refused; a number text without a digit ("б/н") numbers no document and
+    // is never refused. Empty texts are stored empty. On Saved the card's
+    // texts hold what the record holds, savedRecordId the record and
+    // resultCode 1; otherwise they stay as they were.
     CardSaveOutcome Save();
     // Delete: asks and deletes; true when the record was deleted (result code
     // 2188). A main record that has supplementary records is not deleted (a

@@ -4,6 +4,7 @@
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 
@@ -179,6 +180,23 @@ void EnsureRegisterReadingIndex(CDaoDatabase& db)
             fields.append(field.name);
     }
     db.EnsureReadingIndex(RegisterTableName(g_registerOwner), fields);
+}
+
+QString ReadingIndexClause(CDaoDatabase& db, const QString& table)
+{
+    if (db.Server() != nullptr || db.Handle() == nullptr)
+        return QString();
+    const QString stored = db.FindTable(table);
+    if (stored.isEmpty())
+        return QString();
+    // The name the database layer gives a table's reading index.
+    const QString index = QStringLiteral("tervik_read_") + stored;
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ? AND tbl_name = ?"),
+                 {index, stored})
+        || rs.IsEOF())
+        return QString();
+    return QStringLiteral(" INDEXED BY ") + CDaoDatabase::QuoteIdentifier(index);
 }
 
 bool EnsureRegisterTable()

@@ -80,6 +80,14 @@ QList<CDaoFieldInfo> RegisterTableFields();
 // records, once); when it cannot be built the table is read without it.
 void EnsureRegisterReadingIndex(CDaoDatabase& db);
 
+// " INDEXED BY" and the reading index of the table (a register owner's or a
+// binder's) that CDaoDatabase::EnsureReadingIndex made, for a query that reads
+// only the short fields ("SELECT ... FROM " + quoted table + this): the engine
+// then reads the index and no row of the table even when no condition of the
+// query leads it there. Empty on a server, whose engine keeps the texts apart
+// by itself, and when the table has no reading index.
+QString ReadingIndexClause(CDaoDatabase& db, const QString& table);
+
 // Makes sure that the current owner's table exists in the register file:
 // true when it exists or was created; false when the file does not open, when
 // it opened read-only and the table is missing, or when creating it failed.

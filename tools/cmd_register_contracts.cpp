@@ -4,7 +4,8 @@
 //     a line per main record that the contract list shows (narrowed by TEXT
 //     as its search box narrows it), in the list's order: BOOKID, a tab and
 //     the line (a backslash, tab, CR and LF written as \\, \t, \r, \n, as
-//     "list" writes texts). The register file is only read.
+//     "list" writes texts). The records are only read; a file that can be
+//     written gets the table's reading index, as the register page gives it.
 #include "register/contractlist.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"

@@ -230,12 +230,15 @@ void CMainFrame::CreateActions()
     m_actions[Cmd(CommandId::SetupData)]->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     m_actions[Cmd(CommandId::Parties)]->setShortcut(QKeySequence(Qt::Key_F3));
     m_actions[Cmd(CommandId::Terms)]->setShortcut(QKeySequence(Qt::Key_F4));
+    // F1 opens the step-by-step guide, as "Помощь" does.
+    m_actions[Cmd(CommandId::Help)]->setShortcut(QKeySequence(Qt::Key_F1));
     m_actions[Cmd(CommandId::WindowNew)]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
     m_actions[Cmd(CommandId::WindowSplit)]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     for (QAction* action : {m_actions[Cmd(CommandIdA::TemplateLibrary)], m_actions[Cmd(CommandIdA::Print)],
                             m_actions[Cmd(CommandIdA::PrintPreview)], m_actions[Cmd(CommandId::SetupData)],
                             m_actions[Cmd(CommandId::Parties)], m_actions[Cmd(CommandId::Terms)],
-                            m_actions[Cmd(CommandId::WindowNew)], m_actions[Cmd(CommandId::WindowSplit)]})
+                            m_actions[Cmd(CommandId::Help)], m_actions[Cmd(CommandId::WindowNew)],
+                            m_actions[Cmd(CommandId::WindowSplit)]})
         action->setShortcutVisibleInContextMenu(true);
 
     // Commands that only a shortcut carries.

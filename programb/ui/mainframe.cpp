@@ -249,6 +249,7 @@ void CMainFrame::CreateShortcuts()
         {32986, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}},
         {784, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {32845, {QKeySequence(Qt::CTRL | Qt::Key_F1)}},
+        {57670, {QKeySequence(Qt::Key_F1)}}, // help: the step-by-step guide
         {32869, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
         {32866, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {109, {QKeySequence(Qt::ALT | Qt::Key_1)}},

@@ -620,7 +620,8 @@ TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
                                  "templates/Примерная библиотека.ltr", "templates/Аренда/Договор.adf",
                                  "data/tables.mdb", "data/serv.mdb", "data/stl.dat", "data/юрлицо.dsc",
                                  "data/old/физлицо.dsc", "archives/registry.mdb", "archives/archives.mdb",
-                                 "archives/Archives.ltr", "archives/Выписка.adf", "snippets/Адреса.lst",
+                                 "archives/Archives.ltr", "archives/Выписка из реестра.adf", "archives/Договоры.adf",
+                                 "archives/Черновик.adf", "snippets/Адреса.lst",
                                  "snippets/notes.txt", "images/logo.png", "images/flags/ru.png", "dict/ru_RU.dic"})
             Touch(tree + QString::fromUtf8(name));
 
@@ -645,7 +646,10 @@ TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
             {f.registerFolder + QStringLiteral("registry.mdb"), a},
             {f.registerFolder + QStringLiteral("archives.mdb"), !a},
             {f.registerFolder + QStringLiteral("archives.ltr"), !a},
-            {f.registerFolder + QStringLiteral("Выписка.adf"), true},
+            // Each program takes its own templates of the register folder.
+            {f.registerFolder + QStringLiteral("Выписка из реестра.adf"), a},
+            {f.registerFolder + QStringLiteral("Договоры.adf"), !a},
+            {f.registerFolder + QStringLiteral("Черновик.adf"), false},
             {f.fragmentsFolder + QStringLiteral("Адреса.lst"), true},
             {f.fragmentsFolder + QStringLiteral("notes.txt"), false},
             {f.picturesFolder + QStringLiteral("logo.png"), true},

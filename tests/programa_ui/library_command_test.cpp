@@ -1,7 +1,7 @@
 // Program A's template library on a first run: Ctrl+O opens the library window
 // on the sample library, and a template picked there with OK opens as a
-// document window with its questions; help opens the step-by-step guide the
-// same way, and a template double-clicked there opens.
+// document window with its questions; help (F1) opens the step-by-step guide
+// the same way, and a template double-clicked there opens.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -98,7 +98,8 @@ TEST_F(LibraryCommandTest, CtrlOOpensTheSampleLibraryAndOkOpensTheTemplate)
                           uitest::Click(modal, 1);
                       });
     EXPECT_EQ(outline, U("Договоры[Договор займа, Договор купли-продажи автомобиля, Договор аренды нежилого "
-                         "помещения, Договор возмездного оказания услуг], Доверенности[Доверенность]"));
+                         "помещения, Договор возмездного оказания услуг, Договор оказания услуг], "
+                         "Доверенности[Доверенность]"));
 
     ASSERT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == 1; }));
     CChildFrame* child = frame.ChildFrames().first();
@@ -109,58 +110,72 @@ TEST_F(LibraryCommandTest, CtrlOOpensTheSampleLibraryAndOkOpensTheTemplate)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// Help (57670) shows the step-by-step guide library, or the first library in
-// its place when there is none; a template double-clicked there opens from
-// the library that was shown, and the current library stays what it was.
+// Help (57670, F1) shows the step-by-step guide library that a first run
+// copies, or the first library in its place when there is none; a template
+// double-clicked there opens from the library that was shown, and the current
+// library stays what it was.
 TEST_F(LibraryCommandTest, HelpOpensTheTemplateDoubleClickedInItsLibrary)
 {
     CSettingsStore().SetNumber(QStringLiteral("runDialog"), 0);
     ASSERT_TRUE(theApp.InitInstance({}));
     CMainFrame& frame = *theApp.m_pMainWnd;
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     const QString sample = g_dataFolders.templatesFolder + U("Примерная библиотека/");
+    const QString guide = g_dataFolders.templatesFolder + U("Пошаговое руководство/");
+    const QString guideFile = guide + U("Пошаговое руководство.ltr");
+    const QString aside = guideFile + U(".убрано");
     ASSERT_TRUE(QFileInfo(sample + U("Примерная библиотека.ltr")).isFile());
+    ASSERT_TRUE(QFileInfo(guideFile).isFile()) << "the first run copies the guide";
 
     struct Case {
         const char* what;
         bool guideThere;
+        bool byKey; // F1, else the menu's command
         QString label;
         QString shownLibrary;
         QString opened; // under the templates folder
+        QString outline;
     } const cases[] = {
-        {"no guide library: the sample library in its place", false, U("Договор займа"), U("Примерная библиотека"),
-         U("Примерная библиотека/Договор займа.adf")},
-        {"the guide library", true, U("Доверенность"), U("Пошаговое руководство"),
-         U("Пошаговое руководство/Доверенность.adf")},
+        {"the guide library, by F1", true, true, U("Регистрация и поиск"), U("Пошаговое руководство"),
+         U("Пошаговое руководство/Регистрация и поиск.adf"),
+         U("ТЕРВИК Договор[Составление договора, Изменение пункта, Печать, Регистрация и поиск], "
+           "ТЕРВИК Документ[Составление документа, Подшивки]")},
+        {"no guide library: the sample library in its place", false, false, U("Договор займа"),
+         U("Примерная библиотека"), U("Примерная библиотека/Договор займа.adf"), QString()},
     };
     qsizetype windows = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.guideThere) {
-            // The guide: a copy of the sample library under the guide's name.
-            const QString guide = g_dataFolders.templatesFolder + U("Пошаговое руководство/");
-            ASSERT_TRUE(QDir().mkpath(guide));
-            for (const QString& file : QDir(sample).entryList(QDir::Files)) {
-                const QString target = file.endsWith(QStringLiteral(".ltr")) ? U("Пошаговое руководство.ltr") : file;
-                ASSERT_TRUE(QFile::copy(sample + file, guide + target)) << file.toStdString();
-            }
-        }
+        // The guide's library file taken away (a name the scan does not take for a library).
+        if (!c.guideThere)
+            ASSERT_TRUE(QFile::rename(guideFile, aside));
         QString shown;
-        uitest::WithModal([&] { frame.Action(Cmd(CommandId::Help))->trigger(); },
-                          [&](QWidget* modal) {
-                              auto* window = qobject_cast<CTreeScenaries*>(modal);
-                              ASSERT_TRUE(window);
-                              shown = uitest::Control<QLineEdit>(modal, 1250)->text();
-                              CDragDropTreeCtrl2* tree = window->Tree();
-                              ASSERT_TRUE(tree);
-                              const QList<QTreeWidgetItem*> found =
-                                  tree->findItems(c.label, Qt::MatchExactly | Qt::MatchRecursive);
-                              ASSERT_EQ(found.size(), 1);
-                              tree->scrollToItem(found.front());
-                              const QRect place = tree->visualItemRect(found.front());
-                              ASSERT_FALSE(place.isEmpty());
-                              QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, place.center());
-                          });
+        QString outline;
+        uitest::WithModal(
+            [&] {
+                if (c.byKey)
+                    QTest::keyClick(&frame, Qt::Key_F1);
+                else
+                    frame.Action(Cmd(CommandId::Help))->trigger();
+            },
+            [&](QWidget* modal) {
+                auto* window = qobject_cast<CTreeScenaries*>(modal);
+                ASSERT_TRUE(window);
+                shown = uitest::Control<QLineEdit>(modal, 1250)->text();
+                CDragDropTreeCtrl2* tree = window->Tree();
+                ASSERT_TRUE(tree);
+                outline = TreeOutline(tree->invisibleRootItem());
+                const QList<QTreeWidgetItem*> found = tree->findItems(c.label, Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_EQ(found.size(), 1);
+                tree->scrollToItem(found.front());
+                const QRect place = tree->visualItemRect(found.front());
+                ASSERT_FALSE(place.isEmpty());
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+            });
         EXPECT_EQ(shown, c.shownLibrary);
+        if (!c.outline.isEmpty())
+            EXPECT_EQ(outline, c.outline);
         ASSERT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
         ++windows;
         EXPECT_EQ(frame.ActiveDocument()->GetPathName(), g_dataFolders.templatesFolder + c.opened);

@@ -1,11 +1,12 @@
 // Program B as a user starts it (offscreen): the first run, a template from
 // the command line, the ribbon tabs as view modes with text typed in the
 // text-edit mode, the shortcuts, the looks, the switches of the ribbon and
-// the workspace, and program B's document commands of the view.
+// the workspace (and F1, the guide), and program B's document commands of the view.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTabBar>
@@ -237,6 +238,16 @@ TEST_F(ProgramBStart, RibbonAndWorkspaceSwitches)
 {
     ASSERT_TRUE(progb::theApp.InitInstance({}));
     progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    // F1: the library window on the step-by-step guide that ships with the program.
+    uitest::WithModal([&] { PressShortcut(frame, Qt::Key_F1, Qt::NoModifier); },
+                      [](QWidget* library) {
+                          EXPECT_EQ(library->objectName(), QStringLiteral("CTreeScenaries"));
+                          EXPECT_EQ(uitest::Control<QLineEdit>(library, 1250)->text(),
+                                    QStringLiteral("Пошаговое руководство"));
+                          library->close();
+                      });
     progb::CRibbonBar* ribbon = frame.RibbonBar();
     frame.UpdateCommandUI();
     EXPECT_EQ(frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->text(), QStringLiteral("Скрыть"));

@@ -1,9 +1,11 @@
 // CDbReg on real register files: the last number, the record count, the
-// read-only retry and its message, program B's binder tables; and the next
-// registration number as the document takes it.
+// read-only retry and its message, program B's binder tables; the next
+// registration number as the document takes it; and the readers of the
+// register that go through its reading index, as the register page does.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <functional>
 
 #include "common/printqstring.h"
@@ -11,6 +13,9 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "platform/recordset.h"
+#include "register/contractlist.h"
+#include "register/controlschedule.h"
 #include "register/dbreg.h"
 #include "register/registerservices.h"
 #include "register/registertable.h"
@@ -126,6 +131,104 @@ TEST_F(DbRegTest, EmptyOrMissingTableAndBadQueriesGiveZeroQuietly)
     EXPECT_EQ(CDbReg(QString(), QStringLiteral("Number DESC"), kDbRegLastNumber).m_value, 9);
     EXPECT_EQ(CDbReg(QString(), QStringLiteral("Number"), kDbRegCount).m_value, 1);
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// The clause that leads a query to the table's reading index: none without
+// the index, and with it a query that has no condition on the index's first
+// field reads the index alone.
+TEST_F(DbRegTest, TheReadingIndexClauseLeadsTheQueryToTheIndex)
+{
+    Add(3, U("3"), Day(2023, 1, 1));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(ReadingIndexClause(db, QStringLiteral("book100009")), QString());
+    EXPECT_EQ(ReadingIndexClause(db, QStringLiteral("нет такой")), QString());
+    EnsureRegisterReadingIndex(db);
+    const QString clause = ReadingIndexClause(db, QStringLiteral("BOOK100009"));
+    EXPECT_EQ(clause, QStringLiteral(" INDEXED BY \"tervik_read_book100009\""));
+    CDaoRecordset plan(&db);
+    ASSERT_TRUE(plan.Open(QStringLiteral("EXPLAIN QUERY PLAN SELECT BookID, Number, NumberS FROM book100009") + clause +
+                          QStringLiteral(" ORDER BY Number DESC LIMIT 1")));
+    ASSERT_FALSE(plan.IsEOF());
+    EXPECT_TRUE(plan.GetFieldText(3).contains(QStringLiteral("COVERING INDEX tervik_read_book100009")))
+        << plan.GetFieldText(3).toStdString();
+}
+
+TEST(DbRegOrder, ReversedOrderTurnsEachColumnRound)
+{
+    const struct {
+        const char* order;
+        const char* reversed;
+    } cases[] = {
+        {"Number", "Number DESC"},
+        {"Number DESC", "Number ASC"},
+        {" Date  desc ,BookID", "Date ASC, BookID DESC"},
+        {"Date ASC, Number, NumberS DESC", "Date DESC, Number DESC, NumberS ASC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDbReg::ReversedOrder(U(c.order)), U(c.reversed)) << c.order;
+}
+
+// The next number, a count, the contract list and the control dates read
+// the register's short fields through its reading index,
+// made when missing on a file that can be written; their answers stay those
+// of the table itself.
+TEST_F(DbRegTest, RegisterReadersGoThroughTheReadingIndex)
+{
+    const auto readingIndexes = [this] {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        CDaoRecordset rs(&db);
+        EXPECT_TRUE(rs.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                                           "'tervik_read_%'")));
+        QStringList names;
+        for (bool more = !rs.IsEOF(); more; more = rs.MoveNext() && !rs.IsEOF())
+            names << rs.GetFieldText(0);
+        return names;
+    };
+    const auto dropIndexes = [&] {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        for (const QString& name : readingIndexes())
+            ASSERT_TRUE(db.Execute(QStringLiteral("DROP INDEX ") + CDaoDatabase::QuoteIdentifier(name)));
+    };
+    Add(3, U("3"), Day(2023, 1, 1));
+    Add(12, U("12-К"), Day(2023, 3, 1));
+    Add(8, U("8"), Day(2023, 2, 1));
+
+    const struct {
+        const char* what;
+        std::function<void()> read;
+    } cases[] = {
+        {"the next number", [] { EXPECT_EQ(NextFreeRegisterNumber(), 13); }},
+        {"the last number with its text",
+         [] {
+             const CDbReg last(QString(), QStringLiteral("Date"), kDbRegLastNumber);
+             EXPECT_EQ(last.m_value, 12);
+             EXPECT_EQ(last.m_lastNumberText, U("12-К"));
+         }},
+        {"a count",
+         [] {
+             EXPECT_EQ(CDbReg(QString(), QStringLiteral("Number"), kDbRegCount, QStringLiteral("WHERE Number > ?"), {5})
+                           .m_value,
+                       2);
+         }},
+        {"the contract list",
+         [] {
+             CContractList list;
+             ASSERT_TRUE(list.Load());
+             EXPECT_EQ(list.Search(QString()).size(), 3);
+         }},
+        {"the control dates", [] { RefreshControlDates(QDate(2024, 1, 1), ControlMark::Ignore); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dropIndexes();
+        ASSERT_TRUE(readingIndexes().isEmpty());
+        c.read();
+        EXPECT_EQ(readingIndexes(), QStringList{QStringLiteral("tervik_read_book100009")});
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
 TEST_F(DbRegTest, MissingFileOpensNothingAndReadLastNumberSaysOne)

@@ -1,7 +1,7 @@
 // The registration card without its window, over one contract template built
 // here and a register file of its own: the prefill from the document, the
 // saving of main and supplementary records (numbers, dates, sums, parties,
-// the blank-cell marker, the document text, renumbering), the number check,
+// empty texts, the document text, renumbering), the number check,
 // loading, deleting and the Text button.
 #include <gtest/gtest.h>
 
@@ -385,13 +385,13 @@ TEST_F(RegisterCardTest, PrefillTakesOnlyVariablesThatTheTemplateDefines)
         EXPECT_EQ(c.field(card), QString());
     }
 
-    // Without the variable the record stores the blank-cell marker; a
-    // calculated variable of that name is a definition too.
+    // Without the variable the record stores an empty text; a calculated
+    // variable of that name is a definition too.
     auto doc = MakeContract();
     RemoveVariables(*doc, {U("ответственный")});
     CRegisterCard card(doc.get(), -1, 0, kCardNormal);
     ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
-    EXPECT_EQ(Row(card.savedRecordId).value(QStringLiteral("Otv")).toString(), QStringLiteral("&nbsp;"));
+    EXPECT_EQ(Row(card.savedRecordId).value(QStringLiteral("Otv")).toString(), QString());
     CPun& calculated = *doc->body.calcVariables.items.Add();
     calculated.text1 = U("ответственный");
     calculated.text2 = U("Сидоров С. С.");
@@ -438,7 +438,7 @@ TEST_P(RegisterCardBackendTest, SavingWritesTheRecordAsTheCardHoldsIt)
     const QString style = MakeContract()->FormatHeaderFooterStyle();
     const QString body = style + U("\r\n<DIV class=page><P>Текст договора</P></DIV>");
     const QString order = U("закрыть обязательство по истечении срока действия");
-    const QString blank = QStringLiteral("&nbsp;");
+    const QString blank;
     const auto registered = [](CRegisterCard&, CTervikDoc& doc) {
         doc.SetRegistration(12, U("7"), QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
     };
@@ -450,7 +450,7 @@ TEST_P(RegisterCardBackendTest, SavingWritesTheRecordAsTheCardHoldsIt)
           {"Date_contr", Ole(2025, 12, 31)}, {"Form_rasch", U("безналичный \"банк\"")}, {"Otv", U("Иванов И. И.")},
           {"NF", U("срочно")}, {"Body", body}, {"Set_contr", Ole(2025, 12, 31)}, {"Temp_contr", Ole(2025, 12, 31)},
           {"m_Order", order}, {"Choice", 1}, {"vtorNum", QVariant()}, {"vtorDate", QVariant()}}},
-        {"empty texts become the blank-cell marker", {{"номер", ""}, {"название", ""}, {"отметки", ""}}, 0,
+        {"empty texts are stored empty", {{"номер", ""}, {"название", ""}, {"отметки", ""}}, 0,
          [](CRegisterCard& c, CTervikDoc&) {
              c.counterparty.clear();
              c.status.clear();
@@ -707,11 +707,17 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
             EXPECT_EQ(Row(taken).value("NumberS").toString(), U("А-7"));
         }
     }
-    // Empty numbers never collide.
-    auto doc = MakeContract({{"номер", ""}});
-    for (int i = 0; i < 2; ++i) {
-        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
-        EXPECT_EQ(card.Save(), CardSaveOutcome::Saved);
+    // A document without a number, empty or "б/н", is registered as often as
+    // it comes.
+    for (const char* none : {"", "б/н", "Б/Н", "без номера"}) {
+        SCOPED_TRACE(none);
+        messages.Clear();
+        auto doc = MakeContract({{"номер", none}});
+        for (int i = 0; i < 2; ++i) {
+            CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+            EXPECT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Row(card.savedRecordId).value("NumberS").toString(), U(none));
+        }
     }
 }
 

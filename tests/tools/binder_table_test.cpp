@@ -215,8 +215,8 @@ TEST(BinderTableTool, TheShippedBinderListsItsColumns)
     EXPECT_TRUE(r.Err().isEmpty()) << r.Err().toStdString();
     const QString html = r.Out();
     EXPECT_TRUE(html.startsWith(QStringLiteral("<TABLE CELLPADDING=\"5\""))) << html.toStdString();
-    for (const char* caption : {">№</TH>", ">Дата<br>документа</TH>", ">Документ</TH>", ">Заказчик</TH>",
-                                ">Исполнитель</TH>", ">Сумма,&nbsp;руб.</TH>", ">Примечание</TH>"})
+    for (const char* caption : {">№</TH>", ">Дата<br>документа</TH>", ">Документ</TH>", ">Контрагент</TH>",
+                                ">Предмет</TH>", ">Сумма,&nbsp;руб.</TH>", ">Примечание</TH>"})
         EXPECT_TRUE(html.contains(U(caption))) << caption;
     // The binder ships empty.
     EXPECT_TRUE(html.endsWith(QStringLiteral("</THEAD></TABLE>\n"))) << html.toStdString();

@@ -58,7 +58,11 @@ TEST_F(RegisterContractsTool, PrintsTheListsLinesInItsOrder)
     Add(100009, 2, U("Соглашение"), U("12"), Day(2023, 3, 5), 1);
     Add(100009, 3, U("  Аренда\tпомещения "), U("3"), Day(2022, 1, 10));
     Add(100009, 4, U("купля-продажа"), U("8"), Day(2023, 7, 1));
-    const QByteArray before = Hash();
+    // The records stay as they are; the first listing gives the table its
+    // reading index, as the register page does, and the later ones write nothing.
+    const auto records = [this] { return RunTool({U("register"), U("--db"), path, U("list")}).Out(); };
+    const QString recordsBefore = records();
+    QByteArray before;
 
     struct Case {
         QStringList args;
@@ -76,8 +80,11 @@ TEST_F(RegisterContractsTool, PrintsTheListsLinesInItsOrder)
             RunTool(QStringList{U("register"), U("--db"), path, U("contracts")} + c.args);
         EXPECT_EQ(run.code, 0) << run.Err().toStdString();
         EXPECT_EQ(run.Out(), U(c.out));
+        if (before.isEmpty())
+            before = Hash();
     }
     EXPECT_EQ(Hash(), before);
+    EXPECT_EQ(records(), recordsBefore);
 }
 
 TEST_F(RegisterContractsTool, ReadsTheOwnerAskedForAndNeverMakesATable)

@@ -11,9 +11,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDate>
+#include <QVariantMap>
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/testenv.h"
@@ -21,7 +24,11 @@
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/oledate.h"
+#include "platform/recordset.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "tervik_buildpaths.h"
@@ -33,6 +40,8 @@ const QString kLibraryName = QStringLiteral("Примерная библиоте
 const QString kInstallSource = QStringLiteral(TERVIK_SOURCE_DIR "/resources/install/");
 const QString kInstallBuilt = QStringLiteral(TERVIK_DATA_DIR "/");
 const QString kLibraryFolder = QStringLiteral("templates/Примерная библиотека/");
+const QString kGuideName = QStringLiteral("Пошаговое руководство");
+const QString kGuideFolder = QStringLiteral("templates/Пошаговое руководство/");
 
 // One shipped template or layout: where it lies in the installation tree and
 // phrases its composed text must hold with the answers it ships.
@@ -93,6 +102,11 @@ const std::vector<SampleFile>& SampleFiles()
           QStringLiteral("2.3. Оплата производится"),
           QStringLiteral("/ Ковалев И. С."), QStringLiteral("/ Григорьева Е. А.")},
          {QStringLiteral("Заказчик оплачивает Услуги в течение")}},
+        // The same contract linked to program B's binder "Договоры".
+        {kLibraryFolder + QStringLiteral("Договор оказания услуг.adf"),
+         {QStringLiteral("ДОГОВОР ВОЗМЕЗДНОГО ОКАЗАНИЯ УСЛУГ"), QStringLiteral("45 000,00 руб. (сорок пять тысяч рублей)"),
+          QStringLiteral("/ Ковалев И. С."), QStringLiteral("/ Григорьева Е. А.")},
+         {}},
         {kLibraryFolder + QStringLiteral("Доверенность.adf"),
          {QStringLiteral("ДОВЕРЕННОСТЬ"),
           QStringLiteral("Город Казань, пятое марта две тысячи двадцать пятого года"),
@@ -105,6 +119,28 @@ const std::vector<SampleFile>& SampleFiles()
           QStringLiteral("действительна до пятого марта две тысячи двадцать шестого года включительно"),
           QStringLiteral("/ Сафина А. Р.")},
          {QStringLiteral("в порядке передоверия")}},
+        // The step-by-step guide: short texts without questions.
+        {kGuideFolder + QStringLiteral("Составление договора.adf"),
+         {QStringLiteral("СОСТАВЛЕНИЕ ДОГОВОРА"),
+          QStringLiteral("1.1. Откройте библиотеку шаблонов: меню «Шаблон» → «Библиотека шаблонов» или клавиши Ctrl+O."),
+          QStringLiteral("кнопками «Далее >» и «< Назад»")},
+         {}},
+        {kGuideFolder + QStringLiteral("Изменение пункта.adf"),
+         {QStringLiteral("ИЗМЕНЕНИЕ ПУНКТА ДОГОВОРА"), QStringLiteral("«Режим» → «Изменение шаблона»")},
+         {}},
+        {kGuideFolder + QStringLiteral("Печать.adf"),
+         {QStringLiteral("ПЕЧАТЬ ДОКУМЕНТА"), QStringLiteral("«Шаблон» → «Печать...» или клавиши Ctrl+P")},
+         {}},
+        {kGuideFolder + QStringLiteral("Регистрация и поиск.adf"),
+         {QStringLiteral("РЕГИСТРАЦИЯ ДОГОВОРА И ЕГО ПОИСК"), QStringLiteral("«Учет» → «Зарегистрировать документ»"),
+          QStringLiteral("«Учет» → «Поиск / Отбор»")},
+         {}},
+        {kGuideFolder + QStringLiteral("Составление документа.adf"),
+         {QStringLiteral("СОСТАВЛЕНИЕ ДОКУМЕНТА"), QStringLiteral("нажмите «Шаблоны» (или клавиши Ctrl+O)")},
+         {}},
+        {kGuideFolder + QStringLiteral("Подшивки.adf"),
+         {QStringLiteral("ДОКУМЕНТ В ПОДШИВКЕ"), QStringLiteral("подшивает договоры в подшивку «Договоры»")},
+         {}},
         {QStringLiteral("private/Пустой шаблон.adf"),
          {QStringLiteral("НАЗВАНИЕ ДОКУМЕНТА"), QStringLiteral("1. Текст пункта.")},
          {}},
@@ -140,6 +176,8 @@ QString ReaderText(const QString& page)
     text.replace(tag, QStringLiteral(" "));
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     text.replace(QStringLiteral("&#160;"), QStringLiteral(" "));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     return text.simplified();
 }
 
@@ -158,6 +196,7 @@ QStringList ShippedBuiltFiles()
     for (const SampleFile& file : SampleFiles())
         files.append(file.relative);
     files.append(kLibraryFolder + kLibraryName + QStringLiteral(".ltr"));
+    files.append(kGuideFolder + kGuideName + QStringLiteral(".ltr"));
     files.append(QStringLiteral("archives/archives.ltr"));
     files.append(QStringLiteral("snippets/оргформа.lst"));
     return files;
@@ -306,32 +345,115 @@ TEST(SampleLibrary, TheOtherAnswerOfEachChoiceReadsAsWell)
 
 TEST(SampleLibrary, ListsEveryTemplateWithAFileThatExists)
 {
-    const QString folder = kInstallBuilt + kLibraryFolder;
-    const toolrun::ToolResult run =
-        toolrun::RunTool({QStringLiteral("library"), folder + kLibraryName + QStringLiteral(".ltr")});
-    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
-    const QString absolute = QDir(folder).absolutePath() + QLatin1Char('/');
-    QString expected;
-    expected += QStringLiteral("folder\tДоговоры\n");
-    for (const char* name : {"Договор займа", "Договор купли-продажи автомобиля", "Договор аренды нежилого помещения",
-                             "Договор возмездного оказания услуг"}) {
-        const QString label = QString::fromUtf8(name);
-        expected += QStringLiteral("  template\t") + label + QLatin1Char('\t') + absolute + label +
-                    QStringLiteral(".adf\n");
-    }
-    expected += QStringLiteral("folder\tДоверенности\n");
-    expected += QStringLiteral("  template\tДоверенность\t") + absolute + QStringLiteral("Доверенность.adf\n");
-    EXPECT_EQ(run.Out().toStdString(), expected.toStdString());
+    // The sample library and the step-by-step guide: their folders and templates in order.
+    struct Library {
+        QString folder; // below the installation tree
+        QString name;
+        std::vector<std::pair<const char*, std::vector<const char*>>> folders;
+    } const libraries[] = {
+        {kLibraryFolder, kLibraryName,
+         {{"Договоры", {"Договор займа", "Договор купли-продажи автомобиля", "Договор аренды нежилого помещения",
+                        "Договор возмездного оказания услуг", "Договор оказания услуг"}},
+          {"Доверенности", {"Доверенность"}}}},
+        {kGuideFolder, kGuideName,
+         {{"ТЕРВИК Договор", {"Составление договора", "Изменение пункта", "Печать", "Регистрация и поиск"}},
+          {"ТЕРВИК Документ", {"Составление документа", "Подшивки"}}}},
+    };
+    for (const Library& library : libraries) {
+        SCOPED_TRACE(library.name.toStdString());
+        const QString folder = kInstallBuilt + library.folder;
+        const toolrun::ToolResult run =
+            toolrun::RunTool({QStringLiteral("library"), folder + library.name + QStringLiteral(".ltr")});
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        const QString absolute = QDir(folder).absolutePath() + QLatin1Char('/');
+        QString expected;
+        for (const auto& [caption, templates] : library.folders) {
+            expected += QStringLiteral("folder\t") + QString::fromUtf8(caption) + QLatin1Char('\n');
+            for (const char* name : templates) {
+                const QString label = QString::fromUtf8(name);
+                expected += QStringLiteral("  template\t") + label + QLatin1Char('\t') + absolute + label +
+                            QStringLiteral(".adf\n");
+            }
+        }
+        EXPECT_EQ(run.Out().toStdString(), expected.toStdString());
 
-    // The folder holds no template file that the library does not list.
-    QStringList listed;
-    for (const QString& line : run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList columns = line.trimmed().split(QLatin1Char('\t'));
-        if (columns.first() == QLatin1String("template"))
-            listed.append(QFileInfo(columns.at(2)).fileName());
+        // The folder holds no template file that the library does not list.
+        QStringList listed;
+        for (const QString& line : run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList columns = line.trimmed().split(QLatin1Char('\t'));
+            if (columns.first() == QLatin1String("template"))
+                listed.append(QFileInfo(columns.at(2)).fileName());
+        }
+        listed.sort();
+        QStringList files = QDir(folder).entryList({QStringLiteral("*.adf")}, QDir::Files, QDir::Name);
+        files.sort();
+        EXPECT_EQ(files, listed);
     }
-    listed.sort();
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.adf")}, QDir::Files, QDir::Name), listed);
+}
+
+// Each sample contract registered into a new register as program A's card
+// registers it: the card fills itself from the contract (number, date, name,
+// subject, price, end date, the other party), the next registration takes the
+// next number, and no value is stored as a marker in place of an empty text.
+TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
+{
+    const auto ole = [](int y, int m, int d) { return QString::number(*OleDateFromDate(QDate(y, m, d))); };
+    struct Case {
+        const char* file;
+        std::vector<std::pair<const char*, QString>> fields;
+    };
+    const Case cases[] = {
+        {"Договор займа",
+         {{"Date", ole(2025, 3, 10)}, {"Name", QStringLiteral("Договор займа")},
+          {"Predmet", QStringLiteral("заем денежных средств")}, {"Price", QStringLiteral("150000")},
+          {"Kontragent", QStringLiteral("Соколов Андрей Викторович")}, {"Status", QStringLiteral("Заемщик")}}},
+        {"Договор купли-продажи автомобиля",
+         {{"Date", ole(2025, 4, 14)}, {"Name", QStringLiteral("Договор купли-продажи автомобиля")},
+          {"Predmet", QStringLiteral("продажа автомобиля Лада Веста")}, {"Price", QStringLiteral("850000")},
+          {"Date_contr", ole(2025, 4, 18)}, {"Kontragent", QStringLiteral("Белова Ольга Викторовна")},
+          {"Status", QStringLiteral("Покупатель")}}},
+        {"Договор аренды нежилого помещения",
+         {{"Date", ole(2025, 2, 1)}, {"Name", QStringLiteral("Договор аренды нежилого помещения")},
+          {"Predmet", QStringLiteral("аренда нежилого помещения под офис")}, {"Price", QStringLiteral("62500")},
+          {"Kontragent", QStringLiteral("ООО «Северный ветер»")}, {"Status", QStringLiteral("Арендатор")}}},
+        {"Договор возмездного оказания услуг",
+         {{"Date", ole(2025, 3, 3)}, {"Name", QStringLiteral("Договор возмездного оказания услуг")},
+          {"Predmet", QStringLiteral("подготовка отчета об оценке рыночной стоимости складского оборудования "
+                                     "Заказчика")},
+          {"Price", QStringLiteral("45000")}, {"Date_contr", ole(2025, 4, 30)},
+          {"Kontragent", QStringLiteral("Григорьева Елена Андреевна")}, {"Status", QStringLiteral("Исполнитель")}}},
+        {"Договор оказания услуг",
+         {{"Date", ole(2025, 3, 3)}, {"Name", QStringLiteral("Договор возмездного оказания услуг")},
+          {"Price", QStringLiteral("45000")}, {"Date_contr", ole(2025, 4, 30)},
+          {"Kontragent", QStringLiteral("Григорьева Елена Андреевна")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString db = testenv::MakeTempFolder(QStringLiteral("sampleregister")) + QStringLiteral("registry.mdb");
+        ASSERT_TRUE(CDaoDatabase::CreateNew(db));
+        const QString path = kInstallBuilt + kLibraryFolder + QString::fromUtf8(c.file) + QStringLiteral(".adf");
+        for (const char* expected : {"1\t1\n", "2\t2\n"}) {
+            const toolrun::ToolResult run =
+                toolrun::RunTool({QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"), path});
+            ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+            EXPECT_EQ(run.Out(), QString::fromUtf8(expected));
+        }
+        CDaoDatabase database;
+        ASSERT_TRUE(database.Open(db));
+        CDaoRecordset rs(&database);
+        ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM book100009 WHERE BookID = 1")));
+        ASSERT_FALSE(rs.IsEOF());
+        QVariantMap row;
+        for (int i = 0; i < rs.GetFieldCount(); ++i)
+            row.insert(rs.GetFieldName(i), rs.GetFieldValue(i));
+        EXPECT_EQ(row.value(QStringLiteral("NumberS")).toString(), QStringLiteral("1"));
+        for (const auto& [field, value] : c.fields)
+            EXPECT_EQ(row.value(QString::fromUtf8(field)).toString(), value) << field;
+        for (auto it = row.cbegin(); it != row.cend(); ++it) {
+            if (it.key() != QLatin1String("Body"))
+                EXPECT_FALSE(it.value().toString().contains(QStringLiteral("&nbsp;"))) << it.key().toStdString();
+        }
+    }
 }
 
 // A first run in a fresh home: the program folder is the built installation tree.
@@ -387,7 +509,8 @@ TEST_F(SampleLibraryFirstRun, ProgramAOpensTheSampleLibraryAndItsTemplates)
     }
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Договор займа"), QStringLiteral("Договор купли-продажи автомобиля"),
                                    QStringLiteral("Договор аренды нежилого помещения"),
-                                   QStringLiteral("Договор возмездного оказания услуг"), QStringLiteral("Доверенность")}));
+                                   QStringLiteral("Договор возмездного оказания услуг"),
+                                   QStringLiteral("Договор оказания услуг"), QStringLiteral("Доверенность")}));
 
     // The starting layouts of a new template.
     for (const char* layout : {"Пустой шаблон", "Макет договора", "Макет допсоглашения", "Макет приложения"}) {
@@ -409,12 +532,39 @@ TEST_F(SampleLibraryFirstRun, ProgramBGetsTheSampleBinderAndProgramANoBinderLibr
         EXPECT_EQ(path, folders.registerFolder + QStringLiteral("Договоры.adf"));
         EXPECT_TRUE(CDataFolders::FileExists(path)) << path.toStdString();
         EXPECT_EQ(run.Out().toStdString(), (QStringLiteral("binder\tДоговоры\t") + path + QLatin1Char('\n')).toStdString());
+        // The binder folder holds the binder's files only, none of program A's register pages.
+        QStringList files = QDir(folders.registerFolder).entryList(QDir::Files, QDir::Name);
+        files.sort();
+        EXPECT_EQ(files, (QStringList{QStringLiteral("archives.ltr"), QStringLiteral("archives.mdb"),
+                                      QStringLiteral("Договоры.adf")}));
     }
-    // Program A's register folder holds its register templates and no binder library.
+    // The sample library, current in program B too, lists the template linked to the binder.
+    {
+        CDataFolders& folders = FirstRun(ProgramId::B);
+        EXPECT_EQ(folders.libraryName, kLibraryName);
+        const QString path = folders.GetTemplatePath(QStringLiteral("Договор оказания услуг"), QString(), 3);
+        const toolrun::ToolResult run = toolrun::RunTool({QStringLiteral("library"), folders.GetLibraryFilePath(QString())});
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_TRUE(run.Out().contains(QStringLiteral("  template\tДоговор оказания услуг\t") + path + QLatin1Char('\n')))
+            << run.Out().toStdString();
+        CBody body;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        CArchive ar(&file, CArchive::load);
+        body.Serialize(ar);
+        EXPECT_EQ(LinkedBinder(body), QStringLiteral("Договоры"));
+    }
+    // Program A's register folder holds its register templates and no binder library nor binder.
     {
         CDataFolders& folders = FirstRun(ProgramId::A);
         EXPECT_EQ(folders.FindRegisterLibraryFile(), QString());
         EXPECT_TRUE(CDataFolders::FileExists(folders.GetRegisterTemplatePath(QStringLiteral("Реестр"))));
+        QStringList files = QDir(folders.registerFolder).entryList(QDir::Files, QDir::Name);
+        files.sort();
+        QStringList expected{QStringLiteral("registry.mdb"), QStringLiteral("Выписка из реестра.adf"),
+                             QStringLiteral("Контроль.adf"), QStringLiteral("Реестр.adf")};
+        expected.sort();
+        EXPECT_EQ(files, expected);
     }
 }
 

@@ -41,8 +41,12 @@ TEST(VariablesToolTest, ListsTheTreeOfTheSampleTemplate)
     // The temporary variables exist once the template has been composed.
     const qsizetype temporary = lines.indexOf(QStringLiteral("Временные переменные"));
     ASSERT_GE(temporary, 0);
-    EXPECT_EQ(lines.value(temporary + 1),
-              QStringLiteral("  название документа\t{название документа}\tДоговор займа\t"));
+    const QStringList temporaries = lines.mid(temporary + 1);
+    EXPECT_EQ(temporaries.value(0), QStringLiteral("  дата\t{дата}\t10.03.2025\t"));
+    EXPECT_TRUE(temporaries.contains(QStringLiteral("  название документа\t{название документа}\tДоговор займа\t")));
+    // Those the registration card fills itself from.
+    EXPECT_TRUE(temporaries.contains(QStringLiteral("  физлицо2\t{физлицо2}\tСоколов Андрей Викторович\t")));
+    EXPECT_TRUE(temporaries.contains(QStringLiteral("  цена\t{цена}\t150000\t")));
     // The program variables come first, the dialog variables in page order.
     EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("  дата документа\t{дата документа}\t")));
     EXPECT_LT(lines.indexOf(QStringLiteral("  город\t{город}\tМосква\tГород, в котором заключается договор")),
