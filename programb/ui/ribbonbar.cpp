@@ -984,16 +984,27 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
         type != QEvent::WindowDeactivate)
         return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !isVisible() || widget->window() != window())
+    if (!isVisible())
         return false;
+    // The filter sees every object of the program, the page engine's own
+    // among them, whose classes carry no type information: an object seen
+    // here is only compared with the widgets the ribbon knows, never called.
     if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate) {
+        // A click anywhere, or the ribbon's window losing the focus, hides the tips.
+        if (type == QEvent::WindowDeactivate && watched != window())
+            return false;
         d->altAlone = false;
         d->HideTips();
         return false;
     }
-    // A key that nobody takes travels up the parents and comes here again:
-    // what is done with it here is the same every time.
+    // A key the ribbon's window gets: the one its focus widget (or, without
+    // one, the window) receives first, or one sent to the ribbon itself.
+    if (watched != this) {
+        QWidget* focus = QApplication::focusWidget();
+        if (QApplication::activePopupWidget() || QApplication::activeWindow() != window() ||
+            watched != (focus ? focus : window()))
+            return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress) {
         if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {

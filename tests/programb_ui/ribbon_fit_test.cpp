@@ -9,8 +9,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -20,6 +22,7 @@
 #include "programb/commandids_b.h"
 #include "programb/ribbontables.h"
 #include "ribbonfixture.h"
+#include "typelessobjects.h"
 
 namespace {
 
@@ -194,6 +197,31 @@ TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
     QTest::keyPress(ribbon.get(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyClick(ribbon.get(), Qt::Key_F4, Qt::AltModifier);
     QTest::keyRelease(ribbon.get(), Qt::Key_Alt);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+}
+
+// The page engine's own objects and widgets carry no type information (their
+// classes are built without it): the ribbon's filter, which sees every event
+// of the program, must never call them. Under the undefined-behaviour checker
+// a call on such an object stops the test; here it is the filter's answers.
+TEST_F(RibbonFitTest, TheKeyFilterOnlyComparesTheObjectsItSees)
+{
+    std::unique_ptr<QObject> object(ribbontest::MakeObjectWithoutTypeInfo());
+    std::unique_ptr<QWidget> widget(ribbontest::MakeWidgetWithoutTypeInfo());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QObject* filter = ribbon.get();
+    for (QObject* target : {object.get(), static_cast<QObject*>(widget.get())})
+        for (QEvent* event : std::initializer_list<QEvent*>{&press, &release, &click, &deactivate})
+            EXPECT_FALSE(filter->eventFilter(target, event));
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+    // The ribbon's own keys still show its tips; a click elsewhere hides them.
+    PressAlt();
+    EXPECT_TRUE(ribbon->KeyTipsShown());
+    QCoreApplication::sendEvent(object.get(), &click);
     EXPECT_FALSE(ribbon->KeyTipsShown());
 }
 
