@@ -46,6 +46,11 @@ public:
     // "Minimised": the panels hidden, the tab row kept.
     bool IsMinimized() const;
     void SetMinimized(bool minimized);
+    // While minimised a click on a tab drops its panel down over the page
+    // (closed by a click elsewhere or a command run from it); a double click
+    // on a tab, or "Показать" (9612) in the tab row's context menu, brings
+    // the ribbon back.
+    bool IsMinimizedPanelShown() const;
 
     // The font boxes 7618 and 7619 of "&Правка" (null before Build).
     QComboBox* FontFaceBox() const;

@@ -180,12 +180,32 @@ TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
     EXPECT_EQ(runs.value(2806), 1);
     EXPECT_FALSE(ribbon->KeyTipsShown());
 
-    // The clipboard keeps the table's letters.
+    // The clipboard keeps the table's keys, as the Russian layout's letters
+    // on them; every tip of the tab is a letter of that layout or a digit.
     PressAlt();
     Type(ribbon.get(), QChar(u'п'));
     EXPECT_EQ(ribbon->CurrentTab(), 2);
-    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57637)), QStringLiteral("V"));
-    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57635)), QStringLiteral("X"));
+    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57637)), QStringLiteral("М"));
+    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57635)), QStringLiteral("Ч"));
+    for (const auto& [text, target] : ribbon->ShownKeyTips())
+        for (const QChar c : text)
+            EXPECT_TRUE(c.isDigit() || (c >= QChar(u'А') && c <= QChar(u'Я')) || c == QChar(u'Ё')) << text.toStdString();
+    // A small button's tip stands on its icon, clear of its caption.
+    auto* cut = OnPanel<QToolButton>(2, 57635);
+    if (cut->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+        for (QLabel* label : ribbon->findChildren<QLabel*>(QStringLiteral("keyTip"))) {
+            if (label->text() != QStringLiteral("Ч"))
+                continue;
+            const QPoint left = cut->mapTo(ribbon.get(), QPoint(0, 0));
+            EXPECT_LE(label->geometry().right(), left.x() + cut->iconSize().width() + 8);
+        }
+    }
+    // The key typed on the Latin layout runs the same control.
+    Type(ribbon.get(), QChar(u'v'));
+    EXPECT_EQ(runs.value(57637), 1);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+    PressAlt();
+    Type(ribbon.get(), QChar(u'п'));
     // Esc goes back to the tabs, then hides the tips; a key then is the page's.
     QTest::keyClick(ribbon.get(), Qt::Key_Escape);
     EXPECT_EQ(TipTarget(QStringLiteral("Д")), ribbon->TabBar());
