@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QHash>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -127,6 +129,58 @@ TEST_F(RibbonFitTest, EveryCommandIsReachableWithoutScrolling)
     for (QToolButton* button : ribbon->Panel(2)->findChildren<QToolButton*>())
         EXPECT_FALSE(button->objectName().endsWith(QStringLiteral("collapsed")) && button->isVisible());
     EXPECT_EQ(OnPanel<QToolButton>(2, 57637)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+// The groups of a panel (their frames, in order).
+QList<QFrame*> GroupsOf(QWidget* panel)
+{
+    return panel->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^id\\d+$")),
+                                        Qt::FindDirectChildrenOnly);
+}
+
+// The buttons of a group that show a caption.
+QList<QToolButton*> CaptionedButtons(QFrame* group)
+{
+    QList<QToolButton*> captioned;
+    for (QToolButton* button : group->findChildren<QToolButton*>())
+        if (button->isVisibleTo(group) && !button->text().isEmpty() &&
+            button->toolButtonStyle() != Qt::ToolButtonIconOnly)
+            captioned.append(button);
+    return captioned;
+}
+
+TEST_F(RibbonFitTest, OnlyTheWidestGroupGivesUpItsCaptionsWhenATabIsJustTooWide)
+{
+    for (int tab = 0; tab < progb::RibbonTabs().size(); ++tab) {
+        SCOPED_TRACE(tab);
+        Show(3000, tab);
+        QWidget* panel = ribbon->Panel(tab);
+        const QList<QFrame*> groups = GroupsOf(panel);
+        ASSERT_FALSE(groups.isEmpty());
+        QHash<QFrame*, int> fullWidth;
+        QHash<QFrame*, QList<QToolButton*>> captioned;
+        int needed = panel->layout()->contentsMargins().left() + panel->layout()->contentsMargins().right() +
+                     panel->layout()->spacing() * int(groups.size() - 1);
+        for (QFrame* group : groups) {
+            fullWidth.insert(group, group->sizeHint().width());
+            captioned.insert(group, CaptionedButtons(group));
+            needed += group->sizeHint().width();
+        }
+        auto keepsCaptions = [&](QFrame* group) { return CaptionedButtons(group) == captioned.value(group); };
+        // Wide enough: every group keeps its captions.
+        Show(needed, tab);
+        for (QFrame* group : groups)
+            EXPECT_TRUE(keepsCaptions(group)) << group->objectName().toStdString();
+        // A pixel short: the widest group with captions gives them up, and only it.
+        Show(needed - 1, tab);
+        QFrame* widest = nullptr;
+        for (QFrame* group : groups)
+            if (!captioned.value(group).isEmpty() && (!widest || fullWidth.value(group) > fullWidth.value(widest)))
+                widest = group;
+        ASSERT_NE(widest, nullptr);
+        for (QFrame* group : groups)
+            EXPECT_EQ(keepsCaptions(group), group != widest) << group->objectName().toStdString();
+    }
 }
 
 TEST_F(RibbonFitTest, ACollapsedGroupDropsItsControlsDown)
