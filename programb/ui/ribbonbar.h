@@ -8,9 +8,10 @@
 // gallery makes the item the gallery's current one and runs action 319; the
 // font boxes run no action: the view reads and fills them in its updates.
 //
-// A tab too wide for the window shrinks before it scrolls: from the right,
-// its groups first show their large buttons as small ones without captions,
-// then a group becomes one button that drops its controls down.
+// A tab too wide for the window shrinks before it scrolls, and only as far as
+// it must: its widest groups first show their large buttons as small ones
+// without captions, then a group becomes one button that drops its controls
+// down.
 #include <QWidget>
 #include <QList>
 #include <QPair>
@@ -86,7 +87,9 @@ public:
 
     // Key tips: Alt pressed and released alone shows a letter on the
     // application button, each tab and help; a tab's letter selects the tab
-    // and shows the letters of its controls; a control's letter runs it. Esc
+    // and shows the letters of its controls; a control's letter runs it. The
+    // letters are those of the Russian layout, one key each (a key typed on
+    // the Latin layout counts as the Russian letter on it). Esc
     // goes back a level, a click or another window hides them.
     bool KeyTipsShown() const;
     // The shown tips and the controls they run (empty while none shows).
