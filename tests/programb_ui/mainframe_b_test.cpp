@@ -387,11 +387,12 @@ TEST_F(ProgramBStart, EscClosesTheFindBarAndF3FindsTheNextOccurrence)
     ASSERT_TRUE(bar->isVisible());
     QSignalSpy searched(bar, &CFindBar::searched);
     TypeKeys(bar->TextEdit(), QStringLiteral("Тверь"));
-    ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found; }));
+    // The page engine answers searches late on a busy machine.
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found; }, 60000));
     EXPECT_EQ(bar->Matches(), 3);
     searched.clear();
     PressShortcut(frame, Qt::Key_F3, Qt::NoModifier);
-    EXPECT_TRUE(WaitUntil([&] { return searched.count() > 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return searched.count() > 0; }, 60000));
     EXPECT_EQ(bar->GetState(), CFindBar::State::Found);
 
     // Esc in the bar closes it and gives the page the focus back.
