@@ -4,6 +4,7 @@
 
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 
@@ -200,4 +201,29 @@ void ApplyBrowserVersion(const QString& versionText)
         ++end;
     const int major = end > 0 ? text.left(end).toInt() : 0;
     g_browserIs7OrLater = major >= 7 ? 1 : 0;
+}
+
+namespace {
+constexpr int kRecentFilePlaces = 15; // the class library's list
+} // namespace
+
+QList<RecentFileEntry> RecentFileEntries()
+{
+    QList<RecentFileEntry> entries;
+    for (int i = 0; i < kRecentFilePlaces; ++i) {
+        const QString path = GetRecentFile(i);
+        if (path.isEmpty())
+            continue;
+        const int shown = int(entries.size()) + 1;
+        entries.append({i, path, QStringLiteral("&%1 %2").arg(shown).arg(path)});
+    }
+    return entries;
+}
+
+RecentFileEntry RecentFileEntryAt(int index)
+{
+    for (const RecentFileEntry& entry : RecentFileEntries())
+        if (entry.index == index)
+            return entry;
+    return {index, QString(), QString()};
 }

@@ -9,6 +9,7 @@
 //
 // Numbers come from the settings store, where a missing number is created as
 // 1: a stored 1 also means "never saved", which the placement rules use.
+#include <QList>
 #include <QString>
 
 class QLocale;
@@ -123,3 +124,16 @@ QString RussianLocaleQuestion();
 // The browser version: the major number of the version text sets the two
 // browser flags (7 or later, 8 or later); a text without a number sets neither.
 void ApplyBrowserVersion(const QString& versionText);
+
+// A place of the recent-file list (0 the most recent) as its menu entry shows
+// it: the remembered path ("" when the place is empty) and the caption
+// "&N path", N counting the remembered files from 1.
+struct RecentFileEntry {
+    int index = 0;
+    QString path;
+    QString caption;
+};
+// The remembered files, the most recent first.
+QList<RecentFileEntry> RecentFileEntries();
+// The entry of one place; an empty place (or one out of range) has no path and no caption.
+RecentFileEntry RecentFileEntryAt(int index);

@@ -11,6 +11,16 @@ enum class CommandIdB : int {
     ToggleRibbon = 57876,             // "Скрыть ленту"
     ToggleWorkspace = 57877,          // "Скрыть рабочую область"
     LooksPopup = 781,                 // "Цветовая схема": only opens its list
+    ToggleRibbonKey = 32845,          // Ctrl+F1: minimises the ribbon or brings it back
+
+    // "Буфер обмена" of "&Правка": the buttons of the view's clipboard commands.
+    RibbonPaste = 57637,              // "Paste": the view's 32910
+    RibbonCut = 57635,                // "Cut": the view's 32909
+    RibbonCopy = 57634,               // "Copy": the view's 32908
+
+    // Keys of the page.
+    Escape = 2768,                    // Esc
+    FindNext = 57640,                 // F3: the find bar's next occurrence
 
     // "&Открыть"
     TemplateLibrary = 784,            // "Шаблоны"

@@ -355,20 +355,50 @@ QChar MnemonicOf(const QString& caption)
     return QChar();
 }
 
+QChar RussianLayoutLetter(QChar c)
+{
+    // The Russian letters on the keys of the Latin ones, in the order A to Z.
+    static const char16_t onLatinKeys[] = u"ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ";
+    const QChar upper = c.toUpper();
+    if (upper >= QLatin1Char('A') && upper <= QLatin1Char('Z'))
+        return QChar(onLatinKeys[upper.unicode() - 'A']);
+    switch (upper.unicode()) {
+    case '[': case '{': return QChar(u'Х');
+    case ']': case '}': return QChar(u'Ъ');
+    case ';': case ':': return QChar(u'Ж');
+    case '\'': case '"': return QChar(u'Э');
+    case ',': case '<': return QChar(u'Б');
+    case '.': case '>': return QChar(u'Ю');
+    case '`': case '~': return QChar(u'Ё');
+    default: return upper;
+    }
+}
+
+namespace {
+QString OnRussianLayout(const QString& tip)
+{
+    QString keys;
+    for (const QChar c : tip)
+        keys += RussianLayoutLetter(c);
+    return keys;
+}
+} // namespace
+
 QStringList AssignKeyTips(const QStringList& captions, const QStringList& fixed)
 {
     QStringList tips(captions.size());
     QStringList taken;
-    // The table's own tips first, then the mnemonics, then the letters.
+    // The table's own tips first, then the mnemonics, then the letters; each
+    // as the letter of its key on the Russian layout.
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        const QString own = i < fixed.size() ? fixed.at(i).toUpper() : QString();
+        const QString own = i < fixed.size() ? OnRussianLayout(fixed.at(i)) : QString();
         if (!own.isEmpty() && !taken.contains(own)) {
             tips[i] = own;
             taken.append(own);
         }
     }
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        const QChar mnemonic = MnemonicOf(captions.at(i));
+        const QChar mnemonic = RussianLayoutLetter(MnemonicOf(captions.at(i)));
         if (tips.at(i).isEmpty() && !mnemonic.isNull() && !taken.contains(QString(mnemonic))) {
             tips[i] = QString(mnemonic);
             taken.append(tips.at(i));
@@ -379,7 +409,7 @@ QStringList AssignKeyTips(const QStringList& captions, const QStringList& fixed)
         if (!tips.at(i).isEmpty())
             continue;
         for (const QChar c : ShownCaption(captions.at(i))) {
-            const QString letter = QString(c.toUpper());
+            const QString letter = QString(RussianLayoutLetter(c));
             if (c.isLetter() && !taken.contains(letter)) {
                 tips[i] = letter;
                 break;

@@ -78,10 +78,15 @@ QString ShownCaption(const QString& caption);
 // The letter that "&" marks in a caption, in upper case; null when none.
 QChar MnemonicOf(const QString& caption);
 
+// The Russian letter of the key that carries a Latin letter (or ";", "[",
+// "," …) on the Latin layout, in upper case; any other character in upper case.
+QChar RussianLayoutLetter(QChar c);
+
 // The key tips of the controls of one level (the tab row, or one tab's
-// controls), one per caption, all different: the tip the table gives, else
-// the caption's mnemonic, else the first letter of the caption not taken yet,
-// else a digit; in upper case. `fixed[i]` is control i's own tip ("" none).
+// controls), one per caption, each on a key of its own: the tip the table
+// gives, else the caption's mnemonic, else the first letter of the caption
+// whose key is not taken yet, else a digit; every letter the one of its key on
+// the Russian layout, in upper case. `fixed[i]` is control i's own tip ("" none).
 QStringList AssignKeyTips(const QStringList& captions, const QStringList& fixed);
 
 // The application button at the left of the tab row and the help button at

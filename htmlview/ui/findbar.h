@@ -46,6 +46,8 @@ public:
     void Open();
     // The next occurrence of the text after the page's selection.
     void FindNext();
+    // Hides the bar and gives the page the focus back (Escape, the close button).
+    void Close();
 
     State GetState() const { return m_state; }
     // How often the page holds the text (0 unless found).
@@ -78,7 +80,6 @@ private:
     void Finish(State state, int matches);
     void ShowState();
     void Place();
-    void Close();
 
     QPointer<QWebEngineView> m_view;
     QLineEdit* m_text = nullptr;

@@ -28,6 +28,7 @@
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
+#include "appshell/mainframestate.h"
 #include "appshell/ui/childframe.h"
 #include "programa/ui/commandids_a.h"
 #include "programa/ui/mainframe.h"
@@ -55,6 +56,19 @@ bool IsDocumentCommand(int id)
                               Cmd(CommandId::FileSave), Cmd(CommandId::ToggleDevelopMode),
                               Cmd(CommandId::UndoAllEdits)};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// The captions of "&Окно"'s first three entries: the zoom steps of a page
+// engine that zooms, else the window commands they stand in for; null for
+// other commands.
+const char* WindowMenuCaption(int id, bool engineZooms)
+{
+    switch (id) {
+    case Cmd(CommandId::WindowNew): return engineZooms ? "Увеличить\tCtrl++" : "&Новое окно";
+    case Cmd(CommandId::WindowArrange): return engineZooms ? "Исходный размер " : "&Упорядочить";
+    case Cmd(CommandId::WindowSplit): return engineZooms ? "Уменьшить\tCtrl-" : "&Разделить";
+    default: return nullptr;
+    }
 }
 
 // The toolbar's buttons: command id and caption; 0 is a separator.
@@ -396,21 +410,18 @@ void CMainFrame::BuildToolbar()
 void CMainFrame::FillRecentFiles(QMenu* menu)
 {
     menu->clear();
-    int shown = 0;
-    for (int i = 0; i < 15; ++i) {
-        const QString path = GetRecentFile(i);
-        if (path.isEmpty())
-            continue;
-        ++shown;
-        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(shown).arg(path));
-        action->setData(Cmd(CommandId::FileMruFirst) + i);
+    const QList<RecentFileEntry> entries = RecentFileEntries();
+    for (const RecentFileEntry& entry : entries) {
+        const QString path = entry.path;
+        QAction* action = menu->addAction(entry.caption);
+        action->setData(Cmd(CommandId::FileMruFirst) + entry.index);
         // A file that cannot be opened leaves the list, as the class library does.
         connect(action, &QAction::triggered, this, [path] {
             if (!theApp.OpenDocumentFile(path))
                 RemoveFromRecentFileList(path);
         });
     }
-    if (shown == 0)
+    if (entries.isEmpty())
         menu->addAction(QStringLiteral("Recent File"))->setEnabled(false);
 }
 
@@ -470,6 +481,9 @@ void CMainFrame::UpdateAction(QAction* action)
     const int id = action->data().toInt();
     if (id >= Cmd(CommandId::FileMruFirst) && id < Cmd(CommandId::FileMruFirst) + 15)
         return;
+    // With a page engine that zooms, the window menu's first three entries are its zoom.
+    if (const char* caption = WindowMenuCaption(id, g_browserIs7OrLater != 0))
+        action->setText(QString::fromUtf8(caption));
     if (IsDocumentCommand(id)) {
         UpdateDocumentCommand(id, action);
         return;

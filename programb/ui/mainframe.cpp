@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "appshell/mainframestate.h"
 #include "appshell/ui/childframe.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
@@ -68,6 +69,23 @@ bool IsHolderDocumentCommand(int id)
                               7621,  32803, 32804, 32805, 2801,  32866, 32861, 32869, 805,   57603, 108,
                               109,   828};
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// The view's clipboard command that a button of "Буфер обмена" stands for
+// (the view's rules show, hide and enable the button); 0 for other ids.
+int ViewClipboardCommandOf(int id)
+{
+    switch (id) {
+    case Cmd(CommandIdB::RibbonPaste): return Cmd(CommandId::EditPaste);
+    case Cmd(CommandIdB::RibbonCut): return Cmd(CommandId::EditCut);
+    case Cmd(CommandIdB::RibbonCopy): return Cmd(CommandId::EditCopy);
+    default: return 0;
+    }
+}
+
+bool IsRecentFileCommand(int id)
+{
+    return id >= Cmd(CommandId::FileMruFirst) && id < Cmd(CommandId::FileMruFirst) + kRecentFileCount;
 }
 
 // The four looks: palettes of our own in the colours of their names.
@@ -179,7 +197,16 @@ bool CMainFrame::CreateWindowParts()
     g_screenScale = m_screenScale;
     ApplyLargeDialogSetting(-1);
 
-    m_ribbon = new CRibbonBar([this](int id) { return Action(id); }, this);
+    // The recent-file entries take the files of the settings each time a
+    // list of the ribbon asks for them.
+    m_ribbon = new CRibbonBar(
+        [this](int id) {
+            QAction* action = Action(id);
+            if (action && IsRecentFileCommand(id))
+                UpdateAction(action);
+            return action;
+        },
+        this);
     if (!m_ribbon->Build())
         return false;
     setMenuWidget(m_ribbon);
@@ -450,6 +477,8 @@ QAction* CMainFrame::Action(int id)
 
 bool CMainFrame::RouteCommand(int id)
 {
+    if (const int viewCommand = ViewClipboardCommandOf(id))
+        id = viewCommand;
     CTervikView* view = ActiveView();
     if (view && view->OnCommand(id))
         return true;
@@ -493,6 +522,8 @@ bool CMainFrame::OnCmdMsg(int id)
         ApplyWorkspace();
         return true;
     case Cmd(CommandIdB::ToggleRibbon):
+    case Cmd(CommandIdB::RibbonMinimize):
+    case Cmd(CommandIdB::ToggleRibbonKey):
         m_switches.ToggleRibbon(m_ribbon->IsMinimized());
         m_ribbon->SetMinimized(m_switches.ribbonMinimized != 0);
         return true;
@@ -549,7 +580,16 @@ void CMainFrame::UpdateAction(QAction* action)
 {
     const int id = action->data().toInt();
     if (IsHolderDocumentCommand(id)) {
-        UpdateDocumentCommand(id, action);
+        const int viewCommand = ViewClipboardCommandOf(id);
+        UpdateDocumentCommand(viewCommand ? viewCommand : id, action);
+        return;
+    }
+    if (IsRecentFileCommand(id)) {
+        // The entry of a remembered file shows it; the others are hidden.
+        const RecentFileEntry entry = RecentFileEntryAt(id - Cmd(CommandId::FileMruFirst));
+        action->setText(entry.caption);
+        action->setVisible(!entry.path.isEmpty());
+        action->setEnabled(true);
         return;
     }
     const bool minimized = m_ribbon && m_ribbon->IsMinimized();

@@ -26,6 +26,7 @@
 #include "model/body.h"
 #include "platform/commandids.h"
 #include "programb/commandids_b.h"
+#include "programb/framesettings.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/appmenu.h"
 #include "programb/ui/gallery.h"
@@ -78,6 +79,26 @@ void FollowActionState(QWidget* widget, QAction* action)
     sync();
 }
 
+// A drop-down that says when it has closed.
+class CRibbonPopup : public QFrame {
+public:
+    CRibbonPopup(QWidget* parent, std::function<void()> onHide)
+        : QFrame(parent, Qt::Popup), m_onHide(std::move(onHide))
+    {
+    }
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        QFrame::hideEvent(event);
+        if (m_onHide)
+            m_onHide();
+    }
+
+private:
+    std::function<void()> m_onHide;
+};
+
 } // namespace
 
 struct CRibbonBar::Private {
@@ -96,6 +117,10 @@ struct CRibbonBar::Private {
     QStandardItemModel* quickStylesModel = nullptr;
     QList<QAction*> ownActions; // stand-ins when the lookup has no action
     bool minimized = false;
+    // While minimised: the panels drop down over the page from a tab click.
+    QFrame* minimizedPopup = nullptr;
+    void ShowMinimizedPanel(int index);
+    void EndMinimizedPanel();
 
     // A group of a panel and how far it has shrunk: 0 as built, 1 large
     // buttons small and without captions, 2 one button that drops the
@@ -489,9 +514,12 @@ QWidget* CRibbonBar::Private::MakeGroup(const QList<RibbonControl>& rows, qsizet
         dropDown->move(collapsed->mapToGlobal(QPoint(0, collapsed->height())));
         dropDown->show();
     });
-    // A command run from the drop-down closes it first.
-    for (CRibbonButton* button : content->findChildren<CRibbonButton*>())
+    // A command run from the drop-down closes it first (and the minimised
+    // ribbon's drop-down that holds the group).
+    for (CRibbonButton* button : content->findChildren<CRibbonButton*>()) {
         button->SetClosesPopup(dropDown);
+        button->SetClosesPopup(minimizedPopup);
+    }
 
     group.id = first.group;
     group.frame = frame;
@@ -594,10 +622,37 @@ void CRibbonBar::Private::Fit(bool force)
     QList<Group>& list = groups[panel];
     for (Group& group : list)
         SetLevel(group, 0);
-    // From the right: every group small first, then collapsed.
-    for (int level = 1; level <= 2 && NeededWidth(panel) > available; ++level)
-        for (qsizetype k = list.size() - 1; k >= 0 && NeededWidth(panel) > available; --k)
-            SetLevel(list[k], level);
+    // Only while the tab does not fit: the widest group gives up its large
+    // captions first, then the next widest; then, the same way, groups
+    // collapse. A group that fits as it was once a wider one has shrunk
+    // takes its captions back.
+    for (int level = 1; level <= 2 && NeededWidth(panel) > available; ++level) {
+        QList<Group*> shrunk;
+        while (NeededWidth(panel) > available) {
+            Group* widest = nullptr;
+            int widestWidth = -1;
+            for (Group& group : list) {
+                if (group.level >= level)
+                    continue;
+                const int width = group.frame->sizeHint().width();
+                if (width > widestWidth) {
+                    widest = &group;
+                    widestWidth = width;
+                }
+            }
+            if (!widest)
+                break;
+            SetLevel(*widest, level);
+            shrunk.append(widest);
+        }
+        if (NeededWidth(panel) > available)
+            continue;
+        for (qsizetype k = shrunk.size() - 2; k >= 0; --k) {
+            SetLevel(*shrunk.at(k), level - 1);
+            if (NeededWidth(panel) > available)
+                SetLevel(*shrunk.at(k), level);
+        }
+    }
     panels->setMinimumWidth(NeededWidth(panel));
     InvalidateLayouts(panels->widget(panel)->layout());
     panels->widget(panel)->updateGeometry();
@@ -677,6 +732,22 @@ bool CRibbonBar::Build()
     helpButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     rowLayout->addWidget(helpButton);
     layout->addWidget(row);
+    // The tab row's context menu: "Скрыть" / "Показать" (9612) minimises the
+    // ribbon or brings it back; so does a double click on a tab of the
+    // minimised ribbon.
+    QAction* minimize = d->Action(Cmd(CommandIdB::RibbonMinimize));
+    if (minimize->text().isEmpty())
+        minimize->setText(RibbonAndWorkspaceCaption(d->minimized));
+    row->addAction(minimize);
+    row->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // The drop-down that shows a tab's panel while the ribbon is minimised.
+    d->minimizedPopup = new CRibbonPopup(this, [this] { d->EndMinimizedPanel(); });
+    d->minimizedPopup->setObjectName(QStringLiteral("ribbonMinimizedPanel"));
+    d->minimizedPopup->setFrameShape(QFrame::StyledPanel);
+    auto* popupLayout = new QVBoxLayout(d->minimizedPopup);
+    popupLayout->setContentsMargins(0, 0, 0, 0);
+    popupLayout->setSpacing(0);
 
     // The panels, one per tab, built from the table.
     d->panels = new QStackedWidget(this);
@@ -734,6 +805,20 @@ bool CRibbonBar::Build()
         }
         Q_EMIT tabChanged(index);
     });
+    // Minimised: a click on a tab drops its panel down; a double click
+    // brings the ribbon back.
+    connect(d->tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (d->minimized)
+            d->ShowMinimizedPanel(index);
+    });
+    connect(d->tabs, &QTabBar::tabBarDoubleClicked, this, [this](int index) {
+        if (!d->minimized || index < 0)
+            return;
+        if (d->minimizedPopup->isVisible())
+            d->minimizedPopup->close();
+        SetCurrentTab(index);
+        d->Action(Cmd(CommandIdB::RibbonMinimize))->trigger();
+    });
     // Alt alone shows the key tips of the window that holds the ribbon.
     qApp->installEventFilter(this);
     d->panels->setVisible(!d->minimized);
@@ -751,8 +836,43 @@ void CRibbonBar::SetCurrentTab(int index)
 
 bool CRibbonBar::IsMinimized() const { return d->minimized; }
 
+void CRibbonBar::Private::ShowMinimizedPanel(int index)
+{
+    if (!minimized || !panelScroller || index < 0 || index >= panels->count())
+        return;
+    panels->setCurrentIndex(index);
+    if (panelScroller->parentWidget() != minimizedPopup) {
+        q->layout()->removeWidget(panelScroller);
+        minimizedPopup->layout()->addWidget(panelScroller);
+    }
+    panels->show();
+    panelScroller->show();
+    minimizedPopup->setFixedWidth(q->width());
+    fittedWidth = -1;
+    Fit(true);
+    minimizedPopup->adjustSize();
+    minimizedPopup->move(q->mapToGlobal(QPoint(0, q->height())));
+    minimizedPopup->show();
+}
+
+// The drop-down has closed: the panels go back into the ribbon.
+void CRibbonBar::Private::EndMinimizedPanel()
+{
+    if (!panelScroller || panelScroller->parentWidget() != minimizedPopup)
+        return;
+    minimizedPopup->layout()->removeWidget(panelScroller);
+    panelScroller->setParent(q);
+    static_cast<QVBoxLayout*>(q->layout())->addWidget(panelScroller);
+    panels->setVisible(!minimized);
+    panelScroller->setVisible(!minimized);
+}
+
+bool CRibbonBar::IsMinimizedPanelShown() const { return d->minimizedPopup && d->minimizedPopup->isVisible(); }
+
 void CRibbonBar::SetMinimized(bool minimized)
 {
+    if (d->minimizedPopup && d->minimizedPopup->isVisible())
+        d->minimizedPopup->close();
     d->minimized = minimized;
     if (d->panels)
         d->panels->setVisible(!minimized);
@@ -859,6 +979,11 @@ void CRibbonBar::Private::ShowTips(int level)
         runs.append(std::move(run));
     };
     auto below = [this](QWidget* widget) {
+        // A button with its caption beside its icon carries the tip on its
+        // icon, clear of the caption.
+        auto* button = qobject_cast<QToolButton*>(widget);
+        if (button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !button->text().isEmpty())
+            return widget->mapTo(q, QPoint(button->iconSize().width() / 2 + 3, widget->height() - 4));
         return widget->mapTo(q, QPoint(widget->width() / 2, widget->height() - 4));
     };
     if (level == 1) {
@@ -873,10 +998,12 @@ void CRibbonBar::Private::ShowTips(int level)
             add(tabs, tabList.at(i).caption, QString(), tabs->mapTo(q, QPoint(rect.center().x(), rect.bottom() - 4)),
                 [this, i] {
                     q->SetCurrentTab(i);
-                    if (minimized)
+                    if (minimized) {
                         HideTips();
-                    else
+                        ShowMinimizedPanel(i);
+                    } else {
                         ShowTips(2);
+                    }
                 });
         }
         for (auto it = tipSources.cbegin(); it != tipSources.cend(); ++it)
@@ -956,10 +1083,12 @@ bool CRibbonBar::Private::OnTipKey(QKeyEvent* event)
             HideTips();
         return true;
     }
-    const QString typed = event->text().toUpper();
+    // The tips are the letters of the Russian layout: a key typed on the
+    // Latin layout counts as the Russian letter on it.
+    const QString text = event->text();
+    const QString typed = text.size() == 1 ? QString(RussianLayoutLetter(text.at(0))) : text.toUpper();
     for (const KeyTip& tip : keyTips) {
-        const bool latin = tip.tip.size() == 1 && tip.tip.at(0).unicode() < 0x80;
-        if (typed == tip.tip || (latin && event->key() == tip.tip.at(0).unicode())) {
+        if (!typed.isEmpty() && typed == tip.tip) {
             const std::function<void()> run = tip.run;
             run();
             return true;
@@ -984,16 +1113,27 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
         type != QEvent::WindowDeactivate)
         return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !isVisible() || widget->window() != window())
+    if (!isVisible())
         return false;
+    // The filter sees every object of the program, the page engine's own
+    // among them, whose classes carry no type information: an object seen
+    // here is only compared with the widgets the ribbon knows, never called.
     if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate) {
+        // A click anywhere, or the ribbon's window losing the focus, hides the tips.
+        if (type == QEvent::WindowDeactivate && watched != window())
+            return false;
         d->altAlone = false;
         d->HideTips();
         return false;
     }
-    // A key that nobody takes travels up the parents and comes here again:
-    // what is done with it here is the same every time.
+    // A key the ribbon's window gets: the one its focus widget (or, without
+    // one, the window) receives first, or one sent to the ribbon itself.
+    if (watched != this) {
+        QWidget* focus = QApplication::focusWidget();
+        if (QApplication::activePopupWidget() || QApplication::activeWindow() != window() ||
+            watched != (focus ? focus : window()))
+            return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress) {
         if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {

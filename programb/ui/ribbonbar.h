@@ -8,9 +8,10 @@
 // gallery makes the item the gallery's current one and runs action 319; the
 // font boxes run no action: the view reads and fills them in its updates.
 //
-// A tab too wide for the window shrinks before it scrolls: from the right,
-// its groups first show their large buttons as small ones without captions,
-// then a group becomes one button that drops its controls down.
+// A tab too wide for the window shrinks before it scrolls, and only as far as
+// it must: its widest groups first show their large buttons as small ones
+// without captions, then a group becomes one button that drops its controls
+// down.
 #include <QWidget>
 #include <QList>
 #include <QPair>
@@ -46,6 +47,11 @@ public:
     // "Minimised": the panels hidden, the tab row kept.
     bool IsMinimized() const;
     void SetMinimized(bool minimized);
+    // While minimised a click on a tab drops its panel down over the page
+    // (closed by a click elsewhere or a command run from it); a double click
+    // on a tab, or "Показать" (9612) in the tab row's context menu, brings
+    // the ribbon back.
+    bool IsMinimizedPanelShown() const;
 
     // The font boxes 7618 and 7619 of "&Правка" (null before Build).
     QComboBox* FontFaceBox() const;
@@ -81,7 +87,9 @@ public:
 
     // Key tips: Alt pressed and released alone shows a letter on the
     // application button, each tab and help; a tab's letter selects the tab
-    // and shows the letters of its controls; a control's letter runs it. Esc
+    // and shows the letters of its controls; a control's letter runs it. The
+    // letters are those of the Russian layout, one key each (a key typed on
+    // the Latin layout counts as the Russian letter on it). Esc
     // goes back a level, a click or another window hides them.
     bool KeyTipsShown() const;
     // The shown tips and the controls they run (empty while none shows).

@@ -50,8 +50,9 @@ void CRibbonButton::SyncFromAction()
 
 void CRibbonButton::RunAction()
 {
-    if (m_popup)
-        m_popup->close();
+    for (const QPointer<QWidget>& popup : m_popups)
+        if (popup && popup->isVisible())
+            popup->close();
     if (m_action) {
         m_action->trigger();
         // The button's own toggle gives way to the action's state.

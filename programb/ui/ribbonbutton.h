@@ -4,6 +4,7 @@
 // ribbon's tables until the action's text changes (an update handler setting
 // "Скрыть" or "Показать"), and follows the action's enabled, checked and
 // visible states. A click runs the action.
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QToolButton>
@@ -18,15 +19,20 @@ public:
     CRibbonButton(QAction* action, const QString& caption, QWidget* parent = nullptr);
 
     QAction* Action() const { return m_action; }
-    // The popup to close before the action runs (the application menu).
-    void SetClosesPopup(QWidget* popup) { m_popup = popup; }
+    // A popup to close before the action runs (the application menu, the
+    // drop-downs that hold the button); each one given is closed.
+    void SetClosesPopup(QWidget* popup)
+    {
+        if (popup)
+            m_popups.append(popup);
+    }
 
 private:
     void SyncFromAction();
     void RunAction();
 
     QPointer<QAction> m_action;
-    QPointer<QWidget> m_popup;
+    QList<QPointer<QWidget>> m_popups;
     QString m_seenText;
 };
 

@@ -6,13 +6,16 @@
 // the binder and opening the active document's binder, with their update
 // handlers. Most of them are disabled while the text is edited by hand.
 #include <QAction>
+#include <QLineEdit>
 
+#include "htmlview/ui/findbar.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/viewglobals.h"
 #include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/settingsstore.h"
+#include "programb/commandids_b.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 
@@ -114,6 +117,24 @@ bool CTervikView::OnCommandB(int id)
     case Cmd(CommandId::DialogEditorB): OnDialogEditorB(); return true;
     case Cmd(CommandId::VariablesB): OnVariablesB(); return true;
     case Cmd(CommandId::Find): OnFind(); return true;
+    case Cmd(CommandIdB::FindNext):
+        // F3: the next occurrence of the find bar's text; without a text the
+        // bar opens to take one.
+        if (!FindBar() || FindBar()->TextEdit()->text().isEmpty()) {
+            OnFind();
+            return true;
+        }
+        if (!FindBar()->isVisible())
+            OnFind();
+        FindBar()->FindNext();
+        return true;
+    case Cmd(CommandIdB::Escape):
+        // Esc closes the find bar; otherwise it does nothing.
+        if (FindBar() && FindBar()->isVisible()) {
+            FindBar()->Close();
+            return true;
+        }
+        return false;
     case Cmd(CommandId::TemplateStructure): OnTemplateStructure(); return true;
     case Cmd(CommandId::Period): OnPeriod(); return true;
     case Cmd(CommandId::SaveToBinder):

@@ -685,6 +685,33 @@ TEST_F(MainFrameTest, RecentFileThatFailsToOpenLeavesTheList)
     EXPECT_TRUE(Frame().ChildFrames().isEmpty());
 }
 
+// "&Окно"'s first three entries are the page's zoom when the page engine
+// zooms, and keep the window commands' captions when it does not.
+TEST_F(MainFrameTest, WindowMenuNamesTheZoomStepsOfAnEngineThatZooms)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    QMenu* window = nullptr;
+    for (QAction* action : Frame().menuBar()->actions())
+        if (action->text() == QStringLiteral("&Окно"))
+            window = action->menu();
+    ASSERT_NE(window, nullptr);
+    auto captions = [window] {
+        Q_EMIT window->aboutToShow();
+        QStringList texts;
+        for (QAction* action : window->actions().mid(0, 3))
+            texts.append(action->text());
+        return texts;
+    };
+    const int engine = g_browserIs7OrLater;
+    g_browserIs7OrLater = 1;
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("Увеличить\tCtrl++"), QStringLiteral("Исходный размер "),
+                                       QStringLiteral("Уменьшить\tCtrl-")}));
+    g_browserIs7OrLater = 0;
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("&Новое окно"), QStringLiteral("&Упорядочить"),
+                                       QStringLiteral("&Разделить")}));
+    g_browserIs7OrLater = engine;
+}
+
 // The main window sets the process-wide screen scale that new templates read.
 TEST_F(MainFrameTest, MainWindowSetsTheScreenScale)
 {

@@ -488,10 +488,14 @@ TEST(RibbonKeyTips, EveryControlOfALevelGetsItsOwnTip)
          {QStringLiteral("&Документ"), QStringLiteral("&Настройка"), QStringLiteral("&Правка")},
          {},
          {QStringLiteral("Д"), QStringLiteral("Н"), QStringLiteral("П")}},
-        {"the table's tips before letters; a clash takes the next letter",
+        {"the table's tips before letters, each as the Russian letter of its key",
          {QStringLiteral("Paste"), QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Undo")},
          {QStringLiteral("V"), QStringLiteral("X"), QString(), QString()},
-         {QStringLiteral("V"), QStringLiteral("X"), QStringLiteral("C"), QStringLiteral("U")}},
+         {QStringLiteral("М"), QStringLiteral("Ч"), QStringLiteral("С"), QStringLiteral("Г")}},
+        {"a Latin letter on the key of a Cyrillic one taken takes the next letter",
+         {QStringLiteral("    Старт    "), QStringLiteral("Copy"), QStringLiteral("Вставить"), QStringLiteral("Delete")},
+         {},
+         {QStringLiteral("С"), QStringLiteral("Щ"), QStringLiteral("В"), QStringLiteral("У")}},
         {"same first letters",
          {QStringLiteral("Печать"), QStringLiteral("Просмотр"), QStringLiteral("Пункты")},
          {},
@@ -510,5 +514,10 @@ TEST(RibbonKeyTips, EveryControlOfALevelGetsItsOwnTip)
         EXPECT_EQ(progb::AssignKeyTips(c.captions, c.fixed), c.tips);
     }
     EXPECT_EQ(progb::MnemonicOf(QStringLiteral("Ди&алоги")), QChar(u'А'));
+    EXPECT_EQ(progb::RussianLayoutLetter(QChar(u'q')), QChar(u'Й'));
+    EXPECT_EQ(progb::RussianLayoutLetter(QChar(u'Z')), QChar(u'Я'));
+    EXPECT_EQ(progb::RussianLayoutLetter(QChar(u';')), QChar(u'Ж'));
+    EXPECT_EQ(progb::RussianLayoutLetter(QChar(u'ж')), QChar(u'Ж'));
+    EXPECT_EQ(progb::RussianLayoutLetter(QChar(u'7')), QChar(u'7'));
     EXPECT_EQ(progb::MnemonicOf(QStringLiteral("A&&B")), QChar());
 }

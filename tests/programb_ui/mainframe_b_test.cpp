@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QWebEnginePage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,6 +25,7 @@
 #include "common/eventorder.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "htmlview/ui/findbar.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
@@ -278,6 +285,134 @@ TEST_F(ProgramBStart, RibbonAndWorkspaceSwitches)
     CSettingsStore store;
     EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Toolbar")), 1u);
     EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Statusbar")), 0u);
+}
+
+TEST_F(ProgramBStart, TheMinimisedRibbonComesBackByKeyAndFromTheTabRow)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    progb::CRibbonBar* ribbon = frame.RibbonBar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QAction* restore = frame.Action(Cmd(CommandIdB::RibbonMinimize));
+
+    // "Скрыть ленту", then Ctrl+F1 brings the ribbon back and hides it again.
+    frame.Action(Cmd(CommandIdB::ToggleRibbon))->trigger();
+    ASSERT_TRUE(ribbon->IsMinimized());
+    EXPECT_EQ(restore->text(), QStringLiteral("Показать"));
+    PressShortcut(frame, Qt::Key_F1);
+    EXPECT_FALSE(ribbon->IsMinimized());
+    EXPECT_EQ(restore->text(), QStringLiteral("Скрыть"));
+    PressShortcut(frame, Qt::Key_F1);
+    EXPECT_TRUE(ribbon->IsMinimized());
+
+    // "Показать" of the tab row's context menu; the state is the one stored.
+    ASSERT_TRUE(ribbon->TabBar()->parentWidget()->actions().contains(restore));
+    restore->trigger();
+    EXPECT_FALSE(ribbon->IsMinimized());
+    EXPECT_EQ(frame.m_switches.ribbonMinimized, 0);
+    restore->trigger();
+    EXPECT_TRUE(ribbon->IsMinimized());
+    frame.close();
+    EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("Show_Toolbar")), 1u);
+}
+
+TEST_F(ProgramBStart, RecentFilesAreListedInTheRibbonAndTheApplicationMenu)
+{
+    const QString kept = MakeTemplate(QStringLiteral("Недавний.adf"));
+    const QString gone = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("Удаленный.adf");
+    AddToRecentFileList(gone);
+    AddToRecentFileList(kept);
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    const int first = Cmd(CommandId::FileMruFirst);
+
+    // "Недавние" (786): its own entry, then the files, most recent first.
+    auto* popup = frame.RibbonBar()->Panel(0)->findChild<QToolButton*>(QStringLiteral("id786"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->menu(), nullptr);
+    Q_EMIT popup->menu()->aboutToShow();
+    QStringList files;
+    for (QAction* action : popup->menu()->actions())
+        if (action->data().toInt() >= first && action->isVisible())
+            files.append(action->text());
+    EXPECT_EQ(files, (QStringList{QStringLiteral("&1 ") + kept, QStringLiteral("&2 ") + gone}));
+
+    // "Недавние документы" of the application menu shows the same files.
+    QMenu* appMenu = frame.RibbonBar()->ApplicationMenu();
+    Q_EMIT appMenu->aboutToShow();
+    QWidget* recent = appMenu->findChild<QWidget*>(QStringLiteral("recentDocuments"));
+    ASSERT_NE(recent, nullptr);
+    QStringList shown;
+    for (QToolButton* button : recent->findChildren<QToolButton*>())
+        shown.append(button->text());
+    EXPECT_EQ(shown, files);
+
+    // An entry opens its file; a file that is gone leaves the list.
+    frame.Action(first)->trigger();
+    ASSERT_EQ(frame.ChildFrames().size(), 1);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    frame.Action(first + 1)->trigger();
+    EXPECT_EQ(frame.ChildFrames().size(), 1);
+    EXPECT_EQ(GetRecentFile(0), kept);
+    EXPECT_EQ(GetRecentFile(1), QString());
+    Q_EMIT popup->menu()->aboutToShow();
+    files.clear();
+    for (QAction* action : popup->menu()->actions())
+        if (action->data().toInt() >= first && action->isVisible())
+            files.append(action->text());
+    EXPECT_EQ(files, QStringList{QStringLiteral("&1 ") + kept});
+}
+
+TEST_F(ProgramBStart, ClipboardButtonsFollowTheViewsRules)
+{
+    const QString path = MakeTemplate(QStringLiteral("Буфер.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    // A template: paste is hidden; copy and cut are the page's commands,
+    // enabled as the page engine names them.
+    frame.UpdateCommandUI();
+    EXPECT_FALSE(frame.Action(Cmd(CommandIdB::RibbonPaste))->isVisible());
+    EXPECT_TRUE(frame.Action(Cmd(CommandIdB::RibbonCopy))->isVisible());
+    for (const bool enabled : {false, true}) {
+        View()->Page()->action(QWebEnginePage::Copy)->setEnabled(enabled);
+        View()->Page()->action(QWebEnginePage::Cut)->setEnabled(enabled);
+        frame.UpdateCommandUI();
+        EXPECT_EQ(frame.Action(Cmd(CommandIdB::RibbonCopy))->isEnabled(), enabled);
+        EXPECT_EQ(frame.Action(Cmd(CommandIdB::RibbonCut))->isEnabled(), enabled);
+    }
+}
+
+TEST_F(ProgramBStart, EscClosesTheFindBarAndF3FindsTheNextOccurrence)
+{
+    const QString path = MakeQuestionTemplateB(QStringLiteral("Поиск.adf"), QStringLiteral("Тверь, Тверь и Тверь."));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь и")));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    // F3 with no text yet opens the bar to take one.
+    PressShortcut(frame, Qt::Key_F3, Qt::NoModifier);
+    CFindBar* bar = View()->FindBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    QSignalSpy searched(bar, &CFindBar::searched);
+    TypeKeys(bar->TextEdit(), QStringLiteral("Тверь"));
+    // The page engine answers searches late on a busy machine.
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found; }, 60000));
+    EXPECT_EQ(bar->Matches(), 3);
+    searched.clear();
+    PressShortcut(frame, Qt::Key_F3, Qt::NoModifier);
+    EXPECT_TRUE(WaitUntil([&] { return searched.count() > 0; }, 60000));
+    EXPECT_EQ(bar->GetState(), CFindBar::State::Found);
+
+    // Esc in the bar closes it and gives the page the focus back.
+    bar->TextEdit()->setFocus();
+    PressShortcut(frame, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(bar->isVisible());
+    // Esc with the bar closed does nothing.
+    PressShortcut(frame, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)

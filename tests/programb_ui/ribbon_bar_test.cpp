@@ -247,15 +247,59 @@ TEST_F(RibbonBarTest, MinimisedKeepsTheTabRow)
     EXPECT_TRUE(ribbon->TabBar()->isVisible());
     EXPECT_FALSE(ribbon->Panel(0)->isVisible());
     EXPECT_LT(ribbon->sizeHint().height(), fullHeight / 2);
-    // Tabs still switch while minimised.
+    // Tabs still switch while minimised, and a click drops the tab's panel
+    // down over the page; a command run from it closes it.
     QSignalSpy changed(ribbon.get(), &progb::CRibbonBar::tabChanged);
     QTest::mouseClick(ribbon->TabBar(), Qt::LeftButton, Qt::NoModifier, ribbon->TabBar()->tabRect(1).center());
     EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(ribbon->IsMinimizedPanelShown());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ribbon->Panel(1)->window()));
+    EXPECT_TRUE(ribbon->Panel(1)->isVisible());
+    EXPECT_NE(ribbon->Panel(1)->window(), ribbon->window());
+    EXPECT_EQ(ribbon->sizeHint().height(), ribbon->TabBar()->parentWidget()->sizeHint().height());
+    QToolButton* databases = OnPanel<QToolButton>(1, 817);
+    ASSERT_NE(databases, nullptr);
+    ASSERT_TRUE(databases->isVisible());
+    QTest::mouseClick(databases, Qt::LeftButton);
+    EXPECT_EQ(runs.value(817), 1);
+    EXPECT_FALSE(ribbon->IsMinimizedPanelShown());
     EXPECT_FALSE(ribbon->Panel(1)->isVisible());
+    EXPECT_TRUE(ribbon->IsMinimized());
+
+    // A click on the tab that is already chosen drops it down as well.
+    QTest::mouseClick(ribbon->TabBar(), Qt::LeftButton, Qt::NoModifier, ribbon->TabBar()->tabRect(1).center());
+    EXPECT_TRUE(ribbon->IsMinimizedPanelShown());
     ribbon->SetMinimized(false);
+    EXPECT_FALSE(ribbon->IsMinimizedPanelShown());
     EXPECT_FALSE(ribbon->IsMinimized());
     EXPECT_TRUE(ribbon->Panel(1)->isVisible());
+    EXPECT_EQ(ribbon->Panel(1)->window(), ribbon->window());
     EXPECT_EQ(ribbon->sizeHint().height(), fullHeight);
+}
+
+TEST_F(RibbonBarTest, TheMinimisedRibbonComesBackFromTheTabRow)
+{
+    BuildAndShow();
+    const int restore = Cmd(CommandIdB::RibbonMinimize);
+    // The tab row's context menu holds "Скрыть" / "Показать" (9612).
+    QWidget* row = ribbon->TabBar()->parentWidget();
+    EXPECT_EQ(row->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_TRUE(row->actions().contains(Action(restore)));
+    EXPECT_EQ(Action(restore)->text(), QStringLiteral("Скрыть"));
+
+    // A double click on a tab of the minimised ribbon runs it; on the full
+    // ribbon it does nothing.
+    QTest::mouseDClick(ribbon->TabBar(), Qt::LeftButton, Qt::NoModifier, ribbon->TabBar()->tabRect(0).center());
+    EXPECT_EQ(runs.value(restore), 0);
+    // (The main window's handler brings the ribbon back.)
+    QObject::connect(Action(restore), &QAction::triggered, ribbon.get(), [this] { ribbon->SetMinimized(false); });
+    ribbon->SetMinimized(true);
+    QTest::mouseDClick(ribbon->TabBar(), Qt::LeftButton, Qt::NoModifier, ribbon->TabBar()->tabRect(2).center());
+    EXPECT_EQ(runs.value(restore), 1);
+    EXPECT_FALSE(ribbon->IsMinimized());
+    EXPECT_FALSE(ribbon->IsMinimizedPanelShown());
+    EXPECT_EQ(ribbon->CurrentTab(), 2);
+    EXPECT_TRUE(ribbon->Panel(2)->isVisible());
 }
 
 TEST_F(RibbonBarTest, MinimisedBeforeBuildStartsMinimised)

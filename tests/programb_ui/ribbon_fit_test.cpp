@@ -9,8 +9,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QHash>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -20,6 +24,7 @@
 #include "programb/commandids_b.h"
 #include "programb/ribbontables.h"
 #include "ribbonfixture.h"
+#include "typelessobjects.h"
 
 namespace {
 
@@ -126,6 +131,58 @@ TEST_F(RibbonFitTest, EveryCommandIsReachableWithoutScrolling)
     EXPECT_EQ(OnPanel<QToolButton>(2, 57637)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
+// The groups of a panel (their frames, in order).
+QList<QFrame*> GroupsOf(QWidget* panel)
+{
+    return panel->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^id\\d+$")),
+                                        Qt::FindDirectChildrenOnly);
+}
+
+// The buttons of a group that show a caption.
+QList<QToolButton*> CaptionedButtons(QFrame* group)
+{
+    QList<QToolButton*> captioned;
+    for (QToolButton* button : group->findChildren<QToolButton*>())
+        if (button->isVisibleTo(group) && !button->text().isEmpty() &&
+            button->toolButtonStyle() != Qt::ToolButtonIconOnly)
+            captioned.append(button);
+    return captioned;
+}
+
+TEST_F(RibbonFitTest, OnlyTheWidestGroupGivesUpItsCaptionsWhenATabIsJustTooWide)
+{
+    for (int tab = 0; tab < progb::RibbonTabs().size(); ++tab) {
+        SCOPED_TRACE(tab);
+        Show(3000, tab);
+        QWidget* panel = ribbon->Panel(tab);
+        const QList<QFrame*> groups = GroupsOf(panel);
+        ASSERT_FALSE(groups.isEmpty());
+        QHash<QFrame*, int> fullWidth;
+        QHash<QFrame*, QList<QToolButton*>> captioned;
+        int needed = panel->layout()->contentsMargins().left() + panel->layout()->contentsMargins().right() +
+                     panel->layout()->spacing() * int(groups.size() - 1);
+        for (QFrame* group : groups) {
+            fullWidth.insert(group, group->sizeHint().width());
+            captioned.insert(group, CaptionedButtons(group));
+            needed += group->sizeHint().width();
+        }
+        auto keepsCaptions = [&](QFrame* group) { return CaptionedButtons(group) == captioned.value(group); };
+        // Wide enough: every group keeps its captions.
+        Show(needed, tab);
+        for (QFrame* group : groups)
+            EXPECT_TRUE(keepsCaptions(group)) << group->objectName().toStdString();
+        // A pixel short: the widest group with captions gives them up, and only it.
+        Show(needed - 1, tab);
+        QFrame* widest = nullptr;
+        for (QFrame* group : groups)
+            if (!captioned.value(group).isEmpty() && (!widest || fullWidth.value(group) > fullWidth.value(widest)))
+                widest = group;
+        ASSERT_NE(widest, nullptr);
+        for (QFrame* group : groups)
+            EXPECT_EQ(keepsCaptions(group), group != widest) << group->objectName().toStdString();
+    }
+}
+
 TEST_F(RibbonFitTest, ACollapsedGroupDropsItsControlsDown)
 {
     Show(420, 1);
@@ -177,12 +234,32 @@ TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
     EXPECT_EQ(runs.value(2806), 1);
     EXPECT_FALSE(ribbon->KeyTipsShown());
 
-    // The clipboard keeps the table's letters.
+    // The clipboard keeps the table's keys, as the Russian layout's letters
+    // on them; every tip of the tab is a letter of that layout or a digit.
     PressAlt();
     Type(ribbon.get(), QChar(u'п'));
     EXPECT_EQ(ribbon->CurrentTab(), 2);
-    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57637)), QStringLiteral("V"));
-    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57635)), QStringLiteral("X"));
+    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57637)), QStringLiteral("М"));
+    EXPECT_EQ(TipOf(OnPanel<QWidget>(2, 57635)), QStringLiteral("Ч"));
+    for (const auto& [text, target] : ribbon->ShownKeyTips())
+        for (const QChar c : text)
+            EXPECT_TRUE(c.isDigit() || (c >= QChar(u'А') && c <= QChar(u'Я')) || c == QChar(u'Ё')) << text.toStdString();
+    // A small button's tip stands on its icon, clear of its caption.
+    auto* cut = OnPanel<QToolButton>(2, 57635);
+    if (cut->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+        for (QLabel* label : ribbon->findChildren<QLabel*>(QStringLiteral("keyTip"))) {
+            if (label->text() != QStringLiteral("Ч"))
+                continue;
+            const QPoint left = cut->mapTo(ribbon.get(), QPoint(0, 0));
+            EXPECT_LE(label->geometry().right(), left.x() + cut->iconSize().width() + 8);
+        }
+    }
+    // The key typed on the Latin layout runs the same control.
+    Type(ribbon.get(), QChar(u'v'));
+    EXPECT_EQ(runs.value(57637), 1);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+    PressAlt();
+    Type(ribbon.get(), QChar(u'п'));
     // Esc goes back to the tabs, then hides the tips; a key then is the page's.
     QTest::keyClick(ribbon.get(), Qt::Key_Escape);
     EXPECT_EQ(TipTarget(QStringLiteral("Д")), ribbon->TabBar());
@@ -194,6 +271,31 @@ TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
     QTest::keyPress(ribbon.get(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyClick(ribbon.get(), Qt::Key_F4, Qt::AltModifier);
     QTest::keyRelease(ribbon.get(), Qt::Key_Alt);
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+}
+
+// The page engine's own objects and widgets carry no type information (their
+// classes are built without it): the ribbon's filter, which sees every event
+// of the program, must never call them. Under the undefined-behaviour checker
+// a call on such an object stops the test; here it is the filter's answers.
+TEST_F(RibbonFitTest, TheKeyFilterOnlyComparesTheObjectsItSees)
+{
+    std::unique_ptr<QObject> object(ribbontest::MakeObjectWithoutTypeInfo());
+    std::unique_ptr<QWidget> widget(ribbontest::MakeWidgetWithoutTypeInfo());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QObject* filter = ribbon.get();
+    for (QObject* target : {object.get(), static_cast<QObject*>(widget.get())})
+        for (QEvent* event : std::initializer_list<QEvent*>{&press, &release, &click, &deactivate})
+            EXPECT_FALSE(filter->eventFilter(target, event));
+    EXPECT_FALSE(ribbon->KeyTipsShown());
+    // The ribbon's own keys still show its tips; a click elsewhere hides them.
+    PressAlt();
+    EXPECT_TRUE(ribbon->KeyTipsShown());
+    QCoreApplication::sendEvent(object.get(), &click);
     EXPECT_FALSE(ribbon->KeyTipsShown());
 }
 
