@@ -611,11 +611,8 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
         if (auto* own = qobject_cast<CChildFrame*>(frame))
             own->OnChildActivate();
     }
-    CTervikDoc* document = ActiveDocument();
-    setWindowTitle(document && !document->GetTitle().isEmpty()
-                       ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
-                       : ApplicationTitle());
-    if (!document)
+    UpdateMainTitle();
+    if (!ActiveDocument())
         ClearStatusTextWhenNoDocument();
     UpdateCommandUI();
 }
