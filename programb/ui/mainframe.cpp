@@ -149,6 +149,10 @@ CMainFrame::CMainFrame()
         layout.truncate(dot);
     m_strLayoutFile = layout + QStringLiteral(".xml");
     m_quickStyleHost = std::make_unique<CQuickStyleTableHost>(*this);
+    // A new set of data folders brings its own style table (the folders' own
+    // check that the file exists comes first).
+    g_dataFolders.SetStyleGalleryReloadHook(
+        [this](const QString& stylesFile) { m_quickStyleHost->ReloadStyleTable(stylesFile); });
 }
 
 CMainFrame::~CMainFrame()
@@ -158,6 +162,7 @@ CMainFrame::~CMainFrame()
     for (::CChildFrame* frame : frames)
         delete frame;
     // The style table goes back to its file with the window.
+    g_dataFolders.SetStyleGalleryReloadHook({});
     m_quickStyleHost.reset();
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
