@@ -14,6 +14,7 @@
 
 #include "platform/oledate.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 namespace paramcontrol_detail {
 
@@ -39,7 +40,7 @@ const char* const kControlPeriodTexts[4] = {
 using namespace paramcontrol_detail;
 
 CParamControl::CParamControl(CTervikDoc& document, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_model(document)
+    : QDialog(DialogParentWindow(parent)), m_model(document)
 {
     setObjectName(QStringLiteral("CParamControl"));
     setWindowTitle(QStringLiteral("Параметры контроля"));
