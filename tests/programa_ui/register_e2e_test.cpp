@@ -372,7 +372,7 @@ TEST_F(RegisterEndToEndTest, RegistersAContractAndItsSupplementThenEditsTheArchi
     const QString title = text->GetTitle();
     EXPECT_TRUE(title.startsWith(U("Реестр: "))) << uitest::S(title);
     EXPECT_EQ(Frame().ActiveChildFrame()->windowTitle(), title);
-    EXPECT_TRUE(Frame().windowTitle().endsWith(U(" - ") + title)) << uitest::S(Frame().windowTitle());
+    EXPECT_TRUE(Frame().windowTitle().startsWith(U("ТЕРВИК Договор - ") + title)) << uitest::S(Frame().windowTitle());
     QMenu* windowList = nullptr;
     for (QMenu* menu : Frame().menuBar()->findChildren<QMenu*>())
         if (menu->title() == U("Список окон"))
