@@ -316,9 +316,18 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
 void CTervikDoc::SetPathName(const QString& path, bool addToRecent)
 {
     m_strPathName = path;
-    m_strTitle = QFileInfo(path).fileName();
+    SetTitle(QFileInfo(path).fileName());
     if (addToRecent)
         AddToRecentFileList(path);
+}
+
+void CTervikDoc::SetTitle(const QString& title)
+{
+    if (title == m_strTitle)
+        return;
+    m_strTitle = title;
+    if (m_titleListener)
+        m_titleListener(m_strTitle);
 }
 
 QString GetRecentFile(int index)

@@ -46,6 +46,7 @@
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/body.h"
@@ -178,11 +179,17 @@ public:
 
     // The class library's document path and title (the file name with its
     // extension; the composer drops ".adf"). SetPathName with addToRecent puts
-    // the path at the top of the recent-file list.
+    // the path at the top of the recent-file list. A title that changes (by
+    // SetTitle or SetPathName) is told at once to the title listener, so that
+    // every place that shows it (window caption, tab, window list, main
+    // title) follows.
     QString GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path, bool addToRecent);
     QString GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
+    void SetTitle(const QString& title);
+    // The one listener of title changes (the document window); an empty
+    // function removes it.
+    void SetTitleListener(std::function<void(const QString& title)> listener) { m_titleListener = std::move(listener); }
 
     // The view that shows the document (not owned; null when none).
     void AttachView(IDocumentView* view) { m_pView = view; }
@@ -328,6 +335,7 @@ private:
 
     QString m_strPathName;
     QString m_strTitle;
+    std::function<void(const QString&)> m_titleListener;
     IDocumentView* m_pView = nullptr;
 };
 

@@ -15,10 +15,14 @@ CChildFrame::CChildFrame(std::unique_ptr<CTervikDoc> document, QWidget* parent)
     m_view = new CTervikView(m_document.get(), this);
     setWidget(m_view);
     setWindowTitle(m_document->GetTitle());
+    // The caption (and with it the tab and the window list) follows every
+    // title the document is given later: the composed page's, an archived text's.
+    m_document->SetTitleListener([this](const QString& title) { setWindowTitle(title); });
 }
 
 CChildFrame::~CChildFrame()
 {
+    m_document->SetTitleListener({});
     // The view lets go of its document before the document goes.
     delete m_view;
     m_view = nullptr;
@@ -36,6 +40,7 @@ void CChildFrame::ActivateFrame()
     showMaximized();
     if (mdiArea())
         mdiArea()->setActiveSubWindow(this);
+    Q_EMIT activatedByProgram();
 }
 
 void CChildFrame::SavePlacement()

@@ -5,7 +5,8 @@
 // its normal rectangle between runs. Closing it closes the document: the
 // edited text is kept, the document writes itself when it was changed, and a
 // document that refuses to close (an archived text whose question was
-// cancelled) keeps its window.
+// cancelled) keeps its window. Its caption is its document's title, whenever
+// that changes.
 #include <QMdiSubWindow>
 #include <memory>
 
@@ -22,14 +23,18 @@ public:
     CTervikDoc* GetDocument() const { return m_document.get(); }
     CTervikView* GetView() const { return m_view; }
 
-    // Shows the window maximised; the stored normal rectangle is applied the
-    // first time.
+    // Shows the window maximised and makes it the active one; the stored
+    // normal rectangle is applied the first time.
     void ActivateFrame();
     // Closes the window as the program does (no question; the document's own
     // closing runs). False when the document stayed open.
     bool DestroyWindow();
 
     int m_bPlacementRestored = 0;
+
+Q_SIGNALS:
+    // ActivateFrame made it the active window.
+    void activatedByProgram();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

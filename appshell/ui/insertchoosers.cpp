@@ -6,6 +6,7 @@
 #include "editor/ui/listmanager.h"
 #include "library/organiser.h"
 #include "library/ui/listservis.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool TakeChosen(const QString& chosen, QString* text)
 
 bool ChooseDatabaseText(QWidget* parent, QString* text)
 {
-    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, parent);
+    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, DialogParentWindow(parent));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return TakeChosen(dialog.chosenText, text);
@@ -37,7 +38,7 @@ bool ChooseFragmentText(QWidget* parent, QString* text)
 
 bool ChooseClauseText(QWidget* parent, QString* text)
 {
-    CClauses dialog(0, parent);
+    CClauses dialog(0, DialogParentWindow(parent));
     // A collection that cannot be read has been reported: nothing to choose from.
     if (!dialog.IsUsable() || dialog.exec() != QDialog::Accepted)
         return false;

@@ -36,6 +36,7 @@ bool CMainFrameBase::OnCreate()
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrameBase::OnSubWindowActivated);
+    qApp->installEventFilter(this);
     if (!CreateWindowParts())
         return false;
 
@@ -51,6 +52,55 @@ bool CMainFrameBase::OnCreate()
     return true;
 }
 
+// ---- dialogs and the active document window ---------------------------------------------
+
+namespace {
+
+// A window of its own that blocks the main window (a modal dialog or message):
+// what the user answers before going back to the document. A window the user
+// can leave open beside the documents is not one.
+bool IsDialogWindow(const QWidget* widget)
+{
+    if (!widget->isWindow() || !widget->isModal())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+} // namespace
+
+bool CMainFrameBase::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous() && watched != this &&
+        watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show && !m_openDialog && IsDialogWindow(widget)) {
+            m_openDialog = widget;
+            m_windowBeforeDialog = ActiveChildFrame();
+        } else if (type == QEvent::Hide && widget == m_openDialog) {
+            const QPointer<CChildFrame> frame = m_windowBeforeDialog;
+            m_openDialog.clear();
+            m_windowBeforeDialog.clear();
+            // The focus also goes to its page, so that the main window, active
+            // again, gives it there and not to where it was left meanwhile.
+            if (frame)
+                ReturnToDocumentWindow(frame);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrameBase::ReturnToDocumentWindow(CChildFrame* frame)
+{
+    if (!m_mdiArea || frame->mdiArea() != m_mdiArea || !frame->isVisible())
+        return;
+    if (m_mdiArea->activeSubWindow() != frame)
+        m_mdiArea->setActiveSubWindow(frame);
+    if (QWidget* view = frame->widget())
+        view->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- document windows -------------------------------------------------------------------
 
 void CMainFrameBase::AddChildFrame(CChildFrame* frame)
@@ -62,6 +112,17 @@ void CMainFrameBase::AddChildFrame(CChildFrame* frame)
     QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
     if (CTervikView* view = frame->GetView())
         connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
+    // A new title of the active document reaches the main title at once.
+    connect(frame, &QWidget::windowTitleChanged, this, [this, frame] {
+        if (ActiveChildFrame() == frame)
+            UpdateMainTitle();
+    });
+    // A window that the program itself activates while a dialog is open (a
+    // document opened from it) is the one to return to.
+    connect(frame, &CChildFrame::activatedByProgram, this, [this, frame] {
+        if (m_openDialog)
+            m_windowBeforeDialog = frame;
+    });
     connect(frame, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (!ActiveChildFrame())
@@ -70,6 +131,14 @@ void CMainFrameBase::AddChildFrame(CChildFrame* frame)
                 UpdateCommandUI();
         });
     });
+}
+
+void CMainFrameBase::UpdateMainTitle()
+{
+    CTervikDoc* document = ActiveDocument();
+    setWindowTitle(document && !document->GetTitle().isEmpty()
+                       ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
+                       : ApplicationTitle());
 }
 
 QList<CChildFrame*> CMainFrameBase::ChildFrames() const

@@ -6,12 +6,19 @@
 // checks the data folders, applies the "LargeDialog" setting to the question
 // dialogs and reads the window's placement for its settings.
 //
+// The document window that is active when a dialog opens (or that the program
+// activates while it is open) is the active one again when it closes, with
+// the focus on its page, whatever took the focus meanwhile (the page engine
+// can hand it to another document's page): the next command acts on the
+// document the user was working on.
+//
 // Each program's main window derives from it and adds its bars, commands and
 // settings; the commands follow the document windows through its update
 // handlers (UpdateCommandUI) and its reaction to a window's activation.
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -126,10 +133,21 @@ protected:
     void OnDestroy();
     // The program's own settings of the main window, written with the placement.
     virtual void SaveSettings(const WindowPlacement& placement) = 0;
+    // The main window's title: the application title, followed by " - " and
+    // the active document's title when it has one.
+    void UpdateMainTitle();
+    // Watches the dialogs opening and closing (see above).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMdiArea* m_mdiArea = nullptr;
     QTimer* m_idleTimer = nullptr;
 
 private:
+    // Makes the document window active again with the focus on its page.
+    void ReturnToDocumentWindow(CChildFrame* frame);
+
     bool m_destroyed = false;
+    // The outermost dialog open now and the document window active when it opened.
+    QPointer<QWidget> m_openDialog;
+    QPointer<CChildFrame> m_windowBeforeDialog;
 };

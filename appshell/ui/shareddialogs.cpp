@@ -12,6 +12,7 @@
 #include "library/ui/listservis.h"
 #include "platform/appcontext.h"
 #include "questions/questionpickers.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void InstallQuestionChoosers()
         // Opened from the variables (its third argument 1): the editor's own
         // insert-variable command is off.
         services.editStructure = [](CTervikDoc& document, int itemCode, QObject* owner) {
-            CTreePunkt editor(document, qobject_cast<QWidget*>(owner));
+            CTreePunkt editor(document, DialogParentWindow(qobject_cast<QWidget*>(owner)));
             editor.Init(StructureItemCode(itemCode), 1);
             editor.exec();
             return editor.Model().IsBodyChanged();

@@ -11,6 +11,7 @@
 
 #include "appshell/mainframestate.h"
 #include "platform/notifier.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void InstallMessageBoxes()
 {
     SetMessageHandler([](const MessageRequest& request) {
         QMessageBox box(IconOf(request.icon), request.caption, QString(), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        DialogParentWindow());
         // The texts carry file names, paths and data: never read as markup.
         box.setTextFormat(Qt::PlainText);
         box.setText(request.text);

@@ -19,6 +19,7 @@
 #include "model/ui/chosenitem.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -400,14 +401,14 @@ void CClauses::accept()
 
 void RunClauseCollectionDialog(QWidget* parent)
 {
-    CClauses dialog(0, parent);
+    CClauses dialog(0, DialogParentWindow(parent));
     if (dialog.IsUsable())
         dialog.exec();
 }
 
 std::optional<ClauseChoice> RunClauseInsertDialog(QWidget* parent)
 {
-    CClauses dialog(1, parent);
+    CClauses dialog(1, DialogParentWindow(parent));
     if (!dialog.IsUsable() || dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return ClauseChoice{dialog.ResultName(), dialog.ResultText()};

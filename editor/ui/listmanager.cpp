@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 #include "questions/ui/dlgsimple1.h"
 #include "questions/ui/fragment.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -262,13 +263,13 @@ void CListManager::accept()
 
 void RunFragmentListsDialog(QWidget* parent)
 {
-    CListManager dialog(QString(), parent);
+    CListManager dialog(QString(), DialogParentWindow(parent));
     dialog.exec();
 }
 
 bool RunListManager(const QString& listName, QWidget* parent, QString* chosenList, QString* chosenElement)
 {
-    CListManager dialog(listName, parent);
+    CListManager dialog(listName, DialogParentWindow(parent));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (chosenList)

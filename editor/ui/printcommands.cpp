@@ -91,12 +91,13 @@ bool RunNewPageSetup(CTervikView& view, QWidget* parent)
     return false;
 }
 
-void RunHeaderFooterDialog(CTervikView& view, QWidget* parent)
+bool RunHeaderFooterDialog(CTervikView& view, QWidget* parent)
 {
-    if (CTervikDoc* doc = view.GetDocument()) {
-        DlgHeaderFooter dialog(*doc, parent ? parent : &view);
-        dialog.exec();
-    }
+    CTervikDoc* doc = view.GetDocument();
+    if (!doc)
+        return false;
+    DlgHeaderFooter dialog(*doc, parent ? parent : &view);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString PrintedPage(CTervikView& view)
@@ -136,7 +137,7 @@ void PreviewFromView(CTervikView& view, PreviewHighlight highlightMode)
     // the view behind it.
     CPrintPreview* shown = nullptr;
     hooks.pageSetup = [&view, &shown] { return RunNewPageSetup(view, shown); };
-    hooks.headerFooter = [&view, &shown] { RunHeaderFooterDialog(view, shown); };
+    hooks.headerFooter = [&view, &shown] { return RunHeaderFooterDialog(view, shown); };
     hooks.print = [&shown](const QByteArray& pdf, int currentPage) { PrintWithDialog(shown, pdf, currentPage); };
     CPrintPreview preview(*doc, hooks, view.window());
     shown = &preview;

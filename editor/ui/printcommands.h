@@ -22,8 +22,8 @@ class QWidget;
 // parent: the window the dialog stands over (null: the view); the preview
 // opens it over itself.
 bool RunNewPageSetup(CTervikView& view, QWidget* parent = nullptr);
-// The header and footer dialog on the view's document.
-void RunHeaderFooterDialog(CTervikView& view, QWidget* parent = nullptr);
+// The header and footer dialog on the view's document; true when confirmed.
+bool RunHeaderFooterDialog(CTervikView& view, QWidget* parent = nullptr);
 // The page the view prints: its edited page in the text-edit mode, else an
 // empty text (the print form of the document).
 QString PrintedPage(CTervikView& view);

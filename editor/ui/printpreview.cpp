@@ -83,14 +83,12 @@ CPrintPreview::CPrintPreview(CTervikDoc& document, Hooks hooks, QWidget* parent)
             m_hooks.print(m_pdf, CurrentPage());
     });
     connect(page, &QPushButton::clicked, this, [this] {
-        if (m_hooks.pageSetup)
-            m_hooks.pageSetup();
-        Remake();
+        if (m_hooks.pageSetup && m_hooks.pageSetup())
+            Remake();
     });
     connect(headers, &QPushButton::clicked, this, [this] {
-        if (m_hooks.headerFooter)
-            m_hooks.headerFooter();
-        Remake();
+        if (m_hooks.headerFooter && m_hooks.headerFooter())
+            Remake();
     });
     connect(zoomIn, &QPushButton::clicked, this, [this] { StepZoom(1); });
     connect(zoomOut, &QPushButton::clicked, this, [this] { StepZoom(-1); });
@@ -107,10 +105,24 @@ int CPrintPreview::PageCount() const { return m_document->pageCount(); }
 
 int CPrintPreview::CurrentPage() const { return m_view->pageNavigator()->currentPage() + 1; }
 
+void CPrintPreview::done(int result)
+{
+    if (m_busy) {
+        m_closePending = true;
+        m_closeResult = result;
+        return;
+    }
+    QDialog::done(result);
+}
+
 void CPrintPreview::Remake()
 {
-    if (m_busy)
+    if (m_closePending)
         return;
+    if (m_busy) {
+        m_remakeAgain = true;
+        return;
+    }
     m_busy = true;
     m_keepPage = m_document->pageCount() > 0 ? m_view->pageNavigator()->currentPage() : 0;
     m_status->setText(QStringLiteral("  ..."));
@@ -141,6 +153,15 @@ void CPrintPreview::Show(const QByteArray& pdf, const QString& error)
         m_view->pageNavigator()->jump(page, QPointF(), m_view->pageNavigator()->currentZoom());
     }
     Q_EMIT pagesReady();
+    if (m_closePending) {
+        m_closePending = false;
+        QDialog::done(m_closeResult);
+        return;
+    }
+    if (m_remakeAgain) {
+        m_remakeAgain = false;
+        Remake();
+    }
 }
 
 void CPrintPreview::StepZoom(int step)

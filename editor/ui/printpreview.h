@@ -6,8 +6,14 @@
 // Zoom: starts from the print template's zoom (editor/printtemplate.h); each
 // button press moves it one point within 1 to 10000 and stores it as
 // "ZoomNumber"; a zoom typed into the box applies on Enter and is not stored.
-// "Страница" and "Колонтитулы" run their dialogs and make the pages again at
-// the same zoom and page.
+// "Страница" and "Колонтитулы" run their dialogs and, when the dialog was
+// confirmed with a change, make the pages again at the same zoom and page (a
+// change confirmed while pages are being made makes them again once those are
+// done).
+//
+// Closing while pages are being made: the preview stays until the page engine
+// has finished them, then closes, so that nothing it is printing goes away
+// under it.
 #include <QByteArray>
 #include <QDialog>
 #include <functional>
@@ -27,7 +33,7 @@ public:
     struct Hooks {
         std::function<QString()> page;            // the page to print (empty: the print form)
         std::function<bool()> pageSetup;          // "Страница"; true when the page changed
-        std::function<void()> headerFooter;       // "Колонтитулы"
+        std::function<bool()> headerFooter;       // "Колонтитулы"; true when confirmed
         std::function<void(const QByteArray& pdf, int currentPage)> print; // "Печать..."
     };
 
@@ -36,6 +42,8 @@ public:
 
     // Makes the pages (again), keeping zoom and page.
     void Remake();
+    // Closes the preview; while pages are being made, once they are done.
+    void done(int result) override;
     bool IsBusy() const { return m_busy; }
     const QByteArray& Pdf() const { return m_pdf; }
     int PageCount() const;
@@ -58,6 +66,9 @@ private:
     Hooks m_hooks;
     int m_zoom = 94;
     bool m_busy = false;
+    bool m_remakeAgain = false;   // a change came while pages were being made
+    bool m_closePending = false;  // closed while pages were being made
+    int m_closeResult = 0;
     int m_keepPage = 0;
     QByteArray m_pdf;
     CPrintMaker* m_maker = nullptr;

@@ -30,6 +30,7 @@
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 #include "document/treeclipboard.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -971,7 +972,7 @@ bool RunStructureEditorDialog(CTervikView& view, int itemCode, bool withParent, 
     // insert-variable list) then has the window manager activating the
     // blocked main window and the program handing the focus back, for ever.
     QWidget* parent = withParent ? static_cast<QWidget*>(&view) : view.window();
-    CTreePunkt dialog(*document, parent);
+    CTreePunkt dialog(*document, DialogParentWindow(parent));
     dialog.Init(StructureItemCode(itemCode), openedFromVariables);
     dialog.exec();
     return dialog.Model().IsBodyChanged();

@@ -19,6 +19,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void KeepUpperCase(QLineEdit* edit)
 
 bool RunCurrencyList(QWidget* owner, char16_t thousands, char16_t decimal, CDaoRecordset* recordset)
 {
-    CListCurrency list(thousands, decimal, recordset, owner);
+    CListCurrency list(thousands, decimal, recordset, DialogParentWindow(owner));
     return list.exec() == QDialog::Accepted;
 }
 
@@ -342,7 +343,7 @@ void CDlgReginal::OnAddAbbreviation()
         return;
     }
     if (LookOf(m_model->Program()).resultDialog) {
-        CDlgAddName message(shown, result, m_fullName->text().left(255).trimmed());
+        CDlgAddName message(shown, result, m_fullName->text().left(255).trimmed(), this);
         message.exec();
         return;
     }
@@ -369,6 +370,6 @@ void CDlgReginal::accept()
 
 bool ShowRegionalFormatsDialog(QWidget* parent)
 {
-    CDlgReginal dialog(parent);
+    CDlgReginal dialog(DialogParentWindow(parent));
     return dialog.exec() == QDialog::Accepted;
 }

@@ -12,6 +12,7 @@
 #include "platform/notifier.h"
 #include "platform/appcontext.h"
 #include "platform/settingsstore.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QString CurrencyListId(int id) { return QStringLiteral("id%1").arg(id); }
 
 bool RunCurrencyEditor(QWidget* owner, CurrencyValues& values, char16_t thousands, char16_t decimal)
 {
-    CDlgCurrency editor(values, thousands, decimal, owner);
+    CDlgCurrency editor(values, thousands, decimal, DialogParentWindow(owner));
     if (editor.exec() != QDialog::Accepted)
         return false;
     values = editor.values;

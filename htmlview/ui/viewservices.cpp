@@ -8,6 +8,7 @@
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void IViewServices::ClearStatusTextWhenNoDocument() {}
 
 QString IViewServices::AskSaveAsPath(QWidget* parent, const QString& suggestedName, const QString& folder)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить как..."), folder);
+    QFileDialog dialog(DialogParentWindow(parent), QStringLiteral("Сохранить как..."), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(SaveAsFilters());

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/program.h"
+#include "model/ui/dialogparent.h"
 
 namespace absentdata_ui {
 
@@ -48,7 +49,7 @@ QLabel* FramedText(const QString& frameCaption, const QString& text, int id, QWi
 bool RunAbsentDataDialog(const QString& problem, const QString& remedies, QWidget* parent, bool* restoreDefaults)
 {
     // A modal dialog always gets the window it was opened from as its parent.
-    CAbsentData dialog(problem, remedies, parent ? parent : QApplication::activeWindow());
+    CAbsentData dialog(problem, remedies, DialogParentWindow(parent));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (restoreDefaults)
         *restoreDefaults = ok && dialog.choice == 1;

@@ -14,6 +14,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
+#include "model/ui/dialogparent.h"
 
 namespace listui {
 
@@ -27,7 +28,7 @@ enum ButtonIndex { ButtonOk, ButtonCancel, ButtonCreate, ButtonDelete, ButtonRen
 bool RunListLibrariesDialog(const QString& currentLibrary, QWidget* parent)
 {
     // A modal dialog always gets the window it was opened from as its parent.
-    CListLibraries dialog(currentLibrary, parent ? parent : QApplication::activeWindow());
+    CListLibraries dialog(currentLibrary, DialogParentWindow(parent));
     return dialog.exec() == QDialog::Accepted;
 }
 

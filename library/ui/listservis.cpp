@@ -20,6 +20,7 @@
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
 #include "questions/ui/recordeditor.h"
+#include "model/ui/dialogparent.h"
 
 namespace listservis_detail {
 
@@ -628,14 +629,14 @@ void CDlgListServis::resizeEvent(QResizeEvent* event)
 
 void RunDatabaseOrganiserDialog(QWidget* parent)
 {
-    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, parent);
+    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, DialogParentWindow(parent));
     dialog.exec();
 }
 
 bool RunRecordChooserDialog(const QString& table, int recordKey, CShell* pages, int pageIndex, int variableIndex,
                             QWidget* parent, int* chosenKey, QString* chosenText)
 {
-    CDlgListServis dialog(pageIndex, variableIndex, table, recordKey, OrganiserMode::RecordChooser, pages, parent);
+    CDlgListServis dialog(pageIndex, variableIndex, table, recordKey, OrganiserMode::RecordChooser, pages, DialogParentWindow(parent));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // The question takes the chosen record; the owner command the current one.
@@ -650,7 +651,7 @@ namespace listservis_detail {
 
 bool RunTreeChooser(OrganiserMode mode, const QString& table, QWidget* parent, QString* chosen)
 {
-    CDlgListServis dialog(0, 0, table, -1, mode, nullptr, parent);
+    CDlgListServis dialog(0, 0, table, -1, mode, nullptr, DialogParentWindow(parent));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (chosen)

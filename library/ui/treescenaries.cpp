@@ -26,6 +26,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
+#include "model/ui/dialogparent.h"
 
 namespace treescenaries_detail {
 
@@ -474,8 +475,7 @@ void CTreeScenaries::resizeEvent(QResizeEvent* event)
 bool RunLibraryWindowDialog(LibraryWindowMode mode, bool guide, QWidget* parent, LibraryWindowResult* result)
 {
     // A modal window always has a parent (the window it was opened from).
-    if (!parent)
-        parent = QApplication::activeWindow();
+    parent = DialogParentWindow(parent);
     CTreeScenaries window(mode, guide, parent);
     if (window.exec() != QDialog::Accepted)
         return false;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/notifier.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 // File systems here tell letter case apart; the filters name both cases so that
@@ -22,7 +23,7 @@ QString ChooseTemplateOrPictureFile(QWidget* owner, int kind, const QString& fol
         const QString title = kind == 1 ? QStringLiteral("Выбор шаблона") : QStringLiteral("Выбор изображения");
         const QString filter = FilterFor(kind);
         QString selected = filter;
-        const QString path = QFileDialog::getOpenFileName(owner, title, folder, filter, &selected);
+        const QString path = QFileDialog::getOpenFileName(DialogParentWindow(owner), title, folder, filter, &selected);
         if (path.isEmpty())
             return QString();
         return QFileInfo(path).absoluteFilePath();

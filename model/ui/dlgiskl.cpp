@@ -10,6 +10,7 @@
 #include "model/settingsdialogs.h"
 #include "model/ui/dialogfont.h"
 #include "platform/appcontext.h"
+#include "model/ui/dialogparent.h"
 
 CMyDlgIskl::CMyDlgIskl(const QString& prompt, QWidget* parent)
     : QDialog(parent), prompt(prompt)
@@ -88,7 +89,7 @@ void CMyDlgIskl::OnSecond()
 
 int AskTwoChoices(const QString& prompt, QWidget* parent, int* choice)
 {
-    CMyDlgIskl dialog(prompt, parent);
+    CMyDlgIskl dialog(prompt, DialogParentWindow(parent));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (choice)
         *choice = ok ? dialog.choice : 0;

@@ -13,6 +13,7 @@
 #include "model/settingsdialogs.h"
 #include "model/ui/dialogfont.h"
 #include "platform/notifier.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString Id(int id) { return QStringLiteral("id%1").arg(id); }
 QString DefaultPicker(QWidget* owner, const QString& title, const QString& start, const QString& filter)
 {
     QString selected = filter;
-    return QFileDialog::getOpenFileName(owner, title, start, filter, &selected);
+    return QFileDialog::getOpenFileName(DialogParentWindow(owner), title, start, filter, &selected);
 }
 
 } // namespace
@@ -151,7 +152,7 @@ void CDlgPaths::accept()
 
 bool ShowDatabasePathsDialog(QWidget* parent, DatabasePathsResult* result)
 {
-    CDlgPaths dialog(parent);
+    CDlgPaths dialog(DialogParentWindow(parent));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (result) {
         result->registerUnreachable = ok && dialog.registerUnreachable();

@@ -16,6 +16,7 @@
 #include "model/ui/dialogfont.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ QString RowLabel(int role, const ProgramProfile& profile)
 
 QString DefaultFolderPicker(QWidget* owner, const QString& title, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(DialogParentWindow(owner), title, start, QFileDialog::ShowDirsOnly);
 }
 
 } // namespace
@@ -286,7 +287,7 @@ void CNewDlgPaths::accept()
 
 bool ShowDataFolderDialog(QWidget* parent, bool* changed)
 {
-    CNewDlgPaths dialog(parent);
+    CNewDlgPaths dialog(DialogParentWindow(parent));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (changed)
         *changed = ok && dialog.changed() == 1;

@@ -248,10 +248,8 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     const bool documentMenu = ActiveChildFrame() != nullptr;
     if (documentMenu != m_documentMenu)
         BuildMenuBar(documentMenu);
-    CTervikDoc* doc = ActiveDocument();
-    setWindowTitle(doc && !doc->GetTitle().isEmpty() ? ApplicationTitle() + QStringLiteral(" - ") + doc->GetTitle()
-                                                     : ApplicationTitle());
-    if (!doc)
+    UpdateMainTitle();
+    if (!ActiveDocument())
         SetStatusMessage(0);
     UpdateCommandUI();
 }

@@ -522,7 +522,7 @@ bool CMainFrame::OnCmdMsg(int id)
     case Cmd(CommandIdA::RegisterFilter): OnRegisterFilter(); return true;
     case Cmd(CommandIdA::RegionalFormats):
         if (CheckDataFolder(DataFolderKind::Databases))
-            ShowRegionalFormatsDialog(nullptr);
+            ShowRegionalFormatsDialog(this);
         return true;
     case Cmd(CommandIdA::ClauseCollection): RunSharedClauseCollection(shared); return true;
     case Cmd(CommandIdA::Databases): RunSharedDatabases(shared); return true;
@@ -631,7 +631,7 @@ void CMainFrame::OnRegisterFilter()
     }
     if (!doc)
         return;
-    if (!ProgramServices().RunRegisterFilter(*doc, nullptr))
+    if (!ProgramServices().RunRegisterFilter(*doc, this))
         return;
     if (g_pActiveView)
         g_pActiveView->RefreshBody(0);

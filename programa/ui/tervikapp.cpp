@@ -53,7 +53,7 @@ namespace {
 class CProgramAViewServices : public CPrintViewServices {
 public:
     CProgramAViewServices() : CPrintViewServices(PreviewHighlight::Off) {}
-    bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
+    bool RunRegionalSettings(CTervikView& view) override { return ShowRegionalFormatsDialog(view.window()); }
     bool QuestionsOnLoad() override { return g_appState.runDialog != 0; }
     bool RunStructureEditor(CTervikView& view, int itemCode, bool withParent) override
     {
@@ -287,14 +287,14 @@ CTervikDoc* CTervikApp::OpenDocumentFile(const QString& path, const NewDocumentR
 {
     if (!m_pMainWnd)
         return nullptr;
-    return m_pMainWnd->OpenDocumentWindow(path, [this] { return QStringLiteral("Untitled%1").arg(++m_untitledCount); },
+    return m_pMainWnd->OpenDocumentWindow(path, [this] { return QStringLiteral("Безымянный%1").arg(++m_untitledCount); },
                                           request);
 }
 
 void CTervikApp::OnFileNew(const NewDocumentRequest& request)
 {
     if (m_pMainWnd)
-        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Untitled%1").arg(++m_untitledCount); },
+        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Безымянный%1").arg(++m_untitledCount); },
                                           request);
 }
 

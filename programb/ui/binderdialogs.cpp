@@ -6,12 +6,13 @@
 #include "programb/ui/dlgstand.h"
 #include "programb/ui/parvurnalb.h"
 #include "programb/ui/treearchivefields.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
 // The dialogs have no owner of their own: the caller's window, else the
 // active one.
-QWidget* BinderDialogParent(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+QWidget* BinderDialogParent(QWidget* parent) { return DialogParentWindow(parent); }
 
 } // namespace
 

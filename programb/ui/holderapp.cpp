@@ -125,7 +125,7 @@ public:
     {
         return RunStructureEditorDialog(view, itemCode, withParent);
     }
-    bool RunRegionalSettings(CTervikView&) override { return ShowRegionalFormatsDialog(nullptr); }
+    bool RunRegionalSettings(CTervikView& view) override { return ShowRegionalFormatsDialog(view.window()); }
     void RunFirstQuestions(CTervikView& view) override { RunHolderQuestions(view, Cmd(CommandId::FirstDialog)); }
     void RunLastQuestions(CTervikView& view) override { RunHolderQuestions(view, Cmd(CommandId::LastDialog)); }
     bool QuestionsOnLoad() override { return g_appState.runDialog == 1; }
@@ -345,14 +345,14 @@ CTervikDoc* CHolderApp::OpenDocumentFile(const QString& path, const NewDocumentR
     if (!m_pMainWnd)
         return nullptr;
     return m_pMainWnd->OpenDocumentWindow(path,
-                                          [this] { return QStringLiteral("Document %1").arg(++m_untitledCount); },
+                                          [this] { return QStringLiteral("Документ %1").arg(++m_untitledCount); },
                                           request);
 }
 
 void CHolderApp::OnFileNew(const NewDocumentRequest& request)
 {
     if (m_pMainWnd)
-        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Document %1").arg(++m_untitledCount); },
+        m_pMainWnd->OpenNewDocumentWindow([this] { return QStringLiteral("Документ %1").arg(++m_untitledCount); },
                                           request);
 }
 

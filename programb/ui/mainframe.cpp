@@ -167,6 +167,10 @@ CMainFrame::CMainFrame()
         layout.truncate(dot);
     m_strLayoutFile = layout + QStringLiteral(".xml");
     m_quickStyleHost = std::make_unique<CQuickStyleTableHost>(*this);
+    // A new set of data folders brings its own style table (the folders' own
+    // check that the file exists comes first).
+    g_dataFolders.SetStyleGalleryReloadHook(
+        [this](const QString& stylesFile) { m_quickStyleHost->ReloadStyleTable(stylesFile); });
 }
 
 CMainFrame::~CMainFrame()
@@ -176,6 +180,7 @@ CMainFrame::~CMainFrame()
     for (::CChildFrame* frame : frames)
         delete frame;
     // The style table goes back to its file with the window.
+    g_dataFolders.SetStyleGalleryReloadHook({});
     m_quickStyleHost.reset();
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
@@ -652,11 +657,8 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
         if (auto* own = qobject_cast<CChildFrame*>(frame))
             own->OnChildActivate();
     }
-    CTervikDoc* document = ActiveDocument();
-    setWindowTitle(document && !document->GetTitle().isEmpty()
-                       ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
-                       : ApplicationTitle());
-    if (!document)
+    UpdateMainTitle();
+    if (!ActiveDocument())
         ClearStatusTextWhenNoDocument();
     UpdateCommandUI();
 }

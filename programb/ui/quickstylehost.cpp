@@ -19,13 +19,23 @@ CQuickStyleTableHost::CQuickStyleTableHost(CMainFrame& frame) : m_frame(frame), 
     m_styleTable.Load(m_loadedPath, false);
 }
 
-CQuickStyleTableHost::~CQuickStyleTableHost()
+CQuickStyleTableHost::~CQuickStyleTableHost() { StoreEditedStyles(); }
+
+void CQuickStyleTableHost::StoreEditedStyles()
 {
     // Only tables read whole go back, and only into the file they came from:
     // a damaged or missing file is not written, and a database folder changed
     // during the run does not receive the other folder's styles.
     if (m_styleEdited && m_styleTable.State() == StyleFileState::Loaded && !m_loadedPath.isEmpty())
         m_styleTable.Store(m_loadedPath);
+    m_styleEdited = false;
+}
+
+void CQuickStyleTableHost::ReloadStyleTable(const QString& stylesFile)
+{
+    StoreEditedStyles();
+    m_loadedPath = stylesFile;
+    m_styleTable.Load(m_loadedPath, false);
 }
 
 void CQuickStyleTableHost::OnApplyQuickStyle(CRibbonBar* ribbon)

@@ -24,6 +24,11 @@ public:
     // styles was changed through "Изменить стиль".
     ~CQuickStyleTableHost() override;
 
+    // The data folders changed: styles changed in this run go back to the
+    // file they were read from, then both tables are emptied and read again
+    // from the styles file of the new database folder.
+    void ReloadStyleTable(const QString& stylesFile);
+
     // Command 319 (a pick in the gallery; its picked item is read from the ribbon).
     void OnApplyQuickStyle(CRibbonBar* ribbon);
     // The update of 319: the gallery's checked item and the action's state.
@@ -49,6 +54,9 @@ public:
     void RunFontDialog() override;
 
 private:
+    // Styles changed in this run go back to the file they came from.
+    void StoreEditedStyles();
+
     CMainFrame& m_frame;
     StyleTableSet m_styleTable;
     QString m_loadedPath;      // the file the tables were read from

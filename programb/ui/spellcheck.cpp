@@ -15,6 +15,7 @@
 #include "programb/spelllanguages.h"
 #include "programb/ui/htmlpreview.h"
 #include "programb/ui/treelang.h"
+#include "model/ui/dialogparent.h"
 
 namespace spell_dialog_detail {
 
@@ -235,8 +236,7 @@ void CDlgSpellingcheck::SaveUserDictionary(CUserDictionary& dictionary)
 
 int RunSpellCheckDialog(QString& html, QString& lang1, QString& lang2, QWidget* parent)
 {
-    if (!parent)
-        parent = QApplication::activeWindow();
+    parent = DialogParentWindow(parent);
     CDlgSpellingcheck dialog(html, lang1, lang2, DefaultSpellDictionaryFolders(), CustomDicPath(), parent);
     dialog.exec();
     if (!dialog.IsTextChanged())

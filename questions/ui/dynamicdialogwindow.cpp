@@ -19,6 +19,7 @@
 #include "platform/appcontext.h"
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdialog.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -802,9 +803,7 @@ void CQtDialogRunner::SetOpenedHook(std::function<void(CDynamicDialogWindow&)> h
 
 int CQtDialogRunner::RunDialog(DynamicDialog& dialog, const DialogTemplate& dialogTemplate)
 {
-    QWidget* parent = qobject_cast<QWidget*>(dialog.parentWindow);
-    if (!parent)
-        parent = QApplication::activeModalWidget();
+    QWidget* parent = DialogParentWindow(qobject_cast<QWidget*>(dialog.parentWindow));
     CDynamicDialogWindow window(dialog, dialogTemplate, parent);
     IDialogWindow* const savedWindow = dialog.window;
     dialog.window = &window;

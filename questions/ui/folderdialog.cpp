@@ -1,4 +1,5 @@
 #include "questions/ui/folderdialog.h"
+#include "model/ui/dialogparent.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,7 +14,7 @@ CFolderDialog::CFolderDialog(const QString& title_, const QString& initialFolder
 
 int CFolderDialog::DoModal()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(m_parent, title, initialFolder);
+    const QString chosen = QFileDialog::getExistingDirectory(DialogParentWindow(m_parent), title, initialFolder);
     if (chosen.isEmpty())
         return 2;
     QString path = QDir::fromNativeSeparators(chosen);

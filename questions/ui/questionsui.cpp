@@ -10,14 +10,13 @@
 #include "questions/ui/calendar.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "questions/ui/listdata.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
 QWidget* OwnerWidget(QObject* owner)
 {
-    if (QWidget* widget = qobject_cast<QWidget*>(owner))
-        return widget;
-    return QApplication::activeModalWidget();
+    return DialogParentWindow(qobject_cast<QWidget*>(owner));
 }
 
 class CQtQuestionPickers : public IQuestionPickers {

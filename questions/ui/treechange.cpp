@@ -31,6 +31,7 @@
 #include "questions/ui/dlgsimple1.h"
 #include "questions/ui/dlgvvod.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 const QString kDialogTreeDragMimeType = QStringLiteral("application/x-tervik-dialog-tree-item");
 
@@ -558,7 +559,7 @@ void CTreeChange::reject()
 
 bool RunDialogEditorOnDocument(CTervikDoc& document, bool copyBack, QWidget* parent)
 {
-    CTreeChange editor(&document, QString(), QString(), &document.body.dialogTree, parent);
+    CTreeChange editor(&document, QString(), QString(), &document.body.dialogTree, DialogParentWindow(parent));
     if (editor.exec() != QDialog::Accepted || !copyBack)
         return false;
     document.CopyDialogsFrom(editor.Dialogs());
@@ -570,7 +571,7 @@ bool RunDialogEditorForWizard(DialogEditorRequest& request)
     if (!request.editedPages)
         return false;
     CTreeChange editor(request.document, request.rowName, request.ownerName, request.pages,
-                       qobject_cast<QWidget*>(request.owner));
+                       DialogParentWindow(qobject_cast<QWidget*>(request.owner)));
     if (editor.exec() != QDialog::Accepted)
         return false;
     CopyDialogShell(*request.editedPages, editor.Dialogs());

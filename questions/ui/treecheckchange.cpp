@@ -28,6 +28,7 @@
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -540,7 +541,7 @@ void CTreeCheckChangeNew::reject()
 
 bool RunTreeCheckChange(CTervikDoc* document, int mode, QWidget* parent, bool* changed, QString* result)
 {
-    CTreeCheckChangeNew dialog(document, mode, parent);
+    CTreeCheckChangeNew dialog(document, mode, DialogParentWindow(parent));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (changed)
         *changed = dialog.changed != 0;

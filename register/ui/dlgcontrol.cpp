@@ -20,6 +20,7 @@
 #include "register/registercard.h"
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
+#include "model/ui/dialogparent.h"
 
 namespace dlg_control_detail {
 
@@ -44,7 +45,7 @@ const struct {
 // ---- "Дата контроля" ---------------------------------------------------------------------
 
 CDlgDateContol::CDlgDateContol(CTervikDoc* document, const QDate& initialDate, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), chosenDate(initialDate), m_document(document)
+    : QDialog(DialogParentWindow(parent)), chosenDate(initialDate), m_document(document)
 {
     using namespace dlg_control_detail;
     setObjectName(QStringLiteral("CDlgDateContol"));
@@ -83,7 +84,7 @@ void CDlgDateContol::OnBnClickedOk()
 // ---- "Установка контроля" ----------------------------------------------------------------
 
 CDlgControl::CDlgControl(CTervikDoc* document, int recordId, int fromCard, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_settings(document, recordId, fromCard)
+    : QDialog(DialogParentWindow(parent)), m_settings(document, recordId, fromCard)
 {
     setObjectName(QStringLiteral("CDlgControl"));
     setWindowTitle(QStringLiteral("Установка контроля"));

@@ -26,6 +26,7 @@
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ const FilterRowSpec* FilterRowOf(int criterion)
 } // namespace
 
 CFilterDogovorov::CFilterDogovorov(CTervikDoc& doc, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_model(doc)
+    : QDialog(DialogParentWindow(parent)), m_model(doc)
 {
     setObjectName(QStringLiteral("CFilterDogovorov"));
     setWindowTitle(QStringLiteral("Фильтр реестра"));

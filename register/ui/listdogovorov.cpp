@@ -10,9 +10,10 @@
 #include <QVBoxLayout>
 
 #include "register/ui/registerui.h"
+#include "model/ui/dialogparent.h"
 
 CListDogovorov::CListDogovorov(CTervikDoc* document, int preselected, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()),
+    : QDialog(DialogParentWindow(parent)),
       m_document(document),
       m_currentKey(preselected)
 {

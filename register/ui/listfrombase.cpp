@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "register/columnvalues.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString ColumnListName(const QString& column, const QString& listName)
 } // namespace
 
 CListFromBase::CListFromBase(const QString& column, int mode, QWidget* parent, const QString& listName)
-    : QDialog(parent ? parent : QApplication::activeWindow())
+    : QDialog(DialogParentWindow(parent))
 {
     setObjectName(QStringLiteral("CListFromBase"));
     setWindowTitle(QStringLiteral("Список: ") + ColumnListName(column, listName));

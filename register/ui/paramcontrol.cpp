@@ -13,6 +13,7 @@
 
 #include "register/ui/datefield.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 namespace paramcontrol_detail {
 
@@ -38,7 +39,7 @@ const char* const kControlPeriodTexts[4] = {
 using namespace paramcontrol_detail;
 
 CParamControl::CParamControl(CTervikDoc& document, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_model(document)
+    : QDialog(DialogParentWindow(parent)), m_model(document)
 {
     setObjectName(QStringLiteral("CParamControl"));
     setWindowTitle(QStringLiteral("Параметры контроля"));

@@ -19,6 +19,7 @@
 #include "register/ui/paramcontrol.h"
 #include "register/ui/registerui.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 namespace parvurnal_detail {
 
@@ -271,7 +272,7 @@ using namespace parvurnal_detail;
 // ---- "Параметры реестра" -----------------------------------------------------------------
 
 CParVurnal::CParVurnal(CTervikDoc& document, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_model(document)
+    : QDialog(DialogParentWindow(parent)), m_model(document)
 {
     setObjectName(QStringLiteral("CParVurnal"));
     setWindowTitle(QStringLiteral("Параметры реестра"));
@@ -307,7 +308,7 @@ void CParVurnal::accept()
 // ---- "Параметры выписки из реестра" ------------------------------------------------------
 
 CParVurnal2::CParVurnal2(CTervikDoc& document, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_model(document)
+    : QDialog(DialogParentWindow(parent)), m_model(document)
 {
     setObjectName(QStringLiteral("CParVurnal2"));
     setWindowTitle(QStringLiteral("Параметры выписки из реестра"));

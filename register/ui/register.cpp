@@ -20,6 +20,7 @@
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
 #include "document/tervikdoc.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ QString CapCardPrice(const QString& text)
 
 CRegister::CRegister(CTervikDoc* document, int recordId, int mainRecordId, int mode, const QString& text,
                      QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()),
+    : QDialog(DialogParentWindow(parent)),
       m_card(document, recordId, mainRecordId, mode, text)
 {
     setObjectName(m_card.IsSupplementary() ? QStringLiteral("CRegister228") : QStringLiteral("CRegister227"));

@@ -9,6 +9,7 @@
 #include "register/ui/register.h"
 #include "register/ui/regouterdoc.h"
 #include "document/appstate.h"
+#include "model/ui/dialogparent.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ void SetControlSettingsRunner(ControlSettingsRunner runner) { RegisterUiControlR
 
 bool RunControlSettings(CTervikDoc* document, int recordId, int mode, QWidget* parent)
 {
-    if (!parent)
-        parent = QApplication::activeWindow();
+    parent = DialogParentWindow(parent);
     if (RegisterUiControlRunner())
         return RegisterUiControlRunner()(document, recordId, mode, parent);
     CDlgControl dialog(document, recordId, mode, parent);

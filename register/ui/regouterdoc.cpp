@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CRegOuterdoc::CRegOuterdoc(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
+#include "model/ui/dialogparent.h"
+
+CRegOuterdoc::CRegOuterdoc(QWidget* parent) : QDialog(DialogParentWindow(parent))
 {
     setObjectName(QStringLiteral("CRegOuterdoc"));
     setWindowTitle(QStringLiteral("Регистрация документа в реестре"));

@@ -258,3 +258,28 @@ TEST(TervikDoc, CopyDocumentContent)
     EXPECT_EQ(TreesJson(target.body), before);
     EXPECT_TRUE(recorder.Messages().empty());
 }
+
+// Every new title reaches the listener at once, whoever sets it: the opening
+// (the file name), the composer (without ".adf"), the register (an archived
+// text's name). An unchanged title is not told again; a removed listener hears
+// nothing.
+TEST(TervikDoc, TitleChangesReachTheListener)
+{
+    MessageRecorder recorder;
+    const QString path = WriteTemp(TemplateBytes(QStringLiteral("ADF4.5"), QStringLiteral("файл")));
+    CTervikDoc doc;
+    QStringList heard;
+    doc.SetTitleListener([&](const QString& title) { heard << title; });
+    ASSERT_TRUE(doc.SerializeFile(path, 1, false));
+    doc.SetTitle(QStringLiteral("Договор"));
+    doc.SetTitle(QStringLiteral("Договор"));
+    doc.SetTitle(QStringLiteral("Договоры: Поставка"));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("Договор.adf"), QStringLiteral("Договор"),
+                                  QStringLiteral("Договоры: Поставка")}));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Договоры: Поставка"));
+
+    doc.SetTitleListener({});
+    doc.SetTitle(QStringLiteral("Реестр: ООО Ромашка"));
+    EXPECT_EQ(heard.size(), 3);
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Реестр: ООО Ромашка"));
+}

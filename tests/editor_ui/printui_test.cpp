@@ -200,6 +200,42 @@ TEST_F(PrintUiTest, PreviewPagesZoomPageSetupAndHeaders)
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
 }
 
+// "Страница" and "Колонтитулы" left with Esc make nothing again; a header
+// confirmed makes the pages again, and "Закрыть окно" pressed meanwhile keeps
+// the preview until the page engine has finished them.
+TEST_F(PrintUiTest, PreviewRemakesOnlyConfirmedDialogsAndClosesAfterTheRemakeInProgress)
+{
+    bool closedBusy = true;
+    uitest::WithModal([&] { PreviewFromView(*view); }, [&](QWidget* modal) {
+        auto* preview = qobject_cast<CPrintPreview*>(modal);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !preview->IsBusy(); }, 60000));
+        QSignalSpy ready(preview, &CPrintPreview::pagesReady);
+        for (const char* name : {"pageSetup", "headerFooter"}) {
+            auto* button = preview->findChild<QPushButton*>(QString::fromLatin1(name));
+            uitest::WithModal([&] { QTest::keyClick(button, Qt::Key_Space); },
+                              [&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+            EXPECT_FALSE(preview->IsBusy()) << name;
+        }
+        EXPECT_EQ(ready.count(), 0);
+
+        auto* headersButton = preview->findChild<QPushButton*>(QStringLiteral("headerFooter"));
+        uitest::WithModal([&] { QTest::keyClick(headersButton, Qt::Key_Space); }, [&](QWidget* dialog) {
+            auto* left = uitest::Control<QLineEdit>(dialog, 1029);
+            left->setFocus();
+            uitest::TypeKeys(left, QStringLiteral("Внизу"));
+            QTest::keyClick(left, Qt::Key_Return);
+        });
+        ASSERT_TRUE(preview->IsBusy());
+        QTest::keyClick(preview->findChild<QPushButton*>(QStringLiteral("close")), Qt::Key_Space);
+        EXPECT_TRUE(preview->isVisible());
+        QObject::connect(preview, &QDialog::finished, preview, [&, preview] { closedBusy = preview->IsBusy(); });
+    });
+    EXPECT_FALSE(closedBusy);
+    EXPECT_EQ(doc.body.settingsTree.GetRaz(0)->paragraphs[0].header.text1, QStringLiteral("Внизу"));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join(QLatin1Char('|')));
+}
+
 TEST_F(PrintUiTest, PrintDialogRangesAndHighlightOnEveryPath)
 {
     struct Case {

@@ -240,8 +240,13 @@ TEST_F(MainFrameTest, CommandLineTemplateOpensMaximisedAndTheQuestionsRunOnF2)
     CChildFrame* child = frame.ChildFrames().first();
     EXPECT_TRUE(child->isMaximized());
     EXPECT_EQ(child->GetDocument()->documentKind, DocKindTemplate);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор.adf"));
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    // The composed page's title, without ".adf", in the caption and the main title.
+    EXPECT_TRUE(WaitUntil([&] {
+        return frame.windowTitle().startsWith(QStringLiteral("ТЕРВИК Договор - Договор")) &&
+               !frame.windowTitle().contains(QStringLiteral(".adf"));
+    })) << frame.windowTitle().toStdString();
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("Договор"));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 
     // F2: the first question page; the answer typed is composed into the page.
@@ -412,6 +417,57 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
     EXPECT_TRUE(WaitUntil([&] { return frame.m_statePane->isHidden(); }));
     EXPECT_TRUE(WaitUntil([&] { return !frame.Action(Cmd(CommandId::SetupData))->isEnabled(); }))
         << "the closed document's commands stay on";
+}
+
+// Two documents open, the second active: after the text-edit mode and back,
+// the questions (F2) answered with Esc leave that document active, with the
+// focus on its page; so does a dialog during which the focus was handed to the
+// other document's page. The next command acts on the document the user was in.
+TEST_F(MainFrameTest, TheDocumentActiveWhenADialogOpensIsActiveWhenItCloses)
+{
+    SetNumber("runDialog", 0);
+    ASSERT_TRUE(theApp.InitInstance({MakeTemplate(QStringLiteral("Купля.adf"))}));
+    CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CChildFrame* car = frame.ActiveChildFrame();
+    ASSERT_NE(theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Заем.adf"), QStringLiteral("Самара"))), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Самара")));
+    CChildFrame* loan = frame.ActiveChildFrame();
+    ASSERT_NE(loan, car);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    frame.Action(Cmd(CommandId::ModeEditText))->trigger();
+    ASSERT_TRUE(PageShows(QStringLiteral("Самара")));
+    frame.Action(Cmd(CommandId::ModeCompose))->trigger();
+    ASSERT_TRUE(PageShows(QStringLiteral("Самара")));
+    ASSERT_EQ(frame.ActiveChildFrame(), loan);
+
+    struct Case {
+        const char* what;
+        bool focusToTheOtherPage;
+    } cases[] = {{"Esc", false}, {"the focus handed to the other page meanwhile", true}};
+    for (const Case& c : cases) {
+        int dialogs = 0;
+        CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+            ++dialogs;
+            if (c.focusToTheOtherPage)
+                car->GetView()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        QTest::keyClick(&frame, Qt::Key_F2);
+        EXPECT_EQ(dialogs, 1) << c.what;
+        // The window manager gives the main window its activation back.
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame)) << c.what;
+        EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() != nullptr; })) << c.what;
+        EXPECT_EQ(frame.ActiveChildFrame(), loan) << c.what;
+        EXPECT_EQ(frame.ActiveDocument(), loan->GetDocument()) << c.what;
+        EXPECT_TRUE(loan->isAncestorOf(QApplication::focusWidget())) << c.what;
+        EXPECT_TRUE(frame.windowTitle().startsWith(QStringLiteral("ТЕРВИК Договор - Заем"))) << c.what << " "
+                                                                                       << frame.windowTitle().toStdString();
+    }
+    CQtDialogRunner::SetOpenedHook({});
 }
 
 TEST_F(MainFrameTest, ReadOnlyTemplateIsNamedInTheStatusBar)

@@ -367,6 +367,23 @@ TEST_F(RegisterEndToEndTest, RegistersAContractAndItsSupplementThenEditsTheArchi
     ASSERT_TRUE(PageIsLive(*archived, U("Договор № 15/2-А")));
     CTervikDoc* text = archived->GetDocument();
     EXPECT_EQ(text->m_nArchivedId, mainId);
+    // The title the register gave it, not a default name, is the window's
+    // caption, the main title and its entry in the window list.
+    const QString title = text->GetTitle();
+    EXPECT_TRUE(title.startsWith(U("Реестр: "))) << uitest::S(title);
+    EXPECT_EQ(Frame().ActiveChildFrame()->windowTitle(), title);
+    EXPECT_TRUE(Frame().windowTitle().startsWith(U("ТЕРВИК Договор - ") + title)) << uitest::S(Frame().windowTitle());
+    QMenu* windowList = nullptr;
+    for (QMenu* menu : Frame().menuBar()->findChildren<QMenu*>())
+        if (menu->title() == U("Список окон"))
+            windowList = menu;
+    ASSERT_NE(windowList, nullptr);
+    Q_EMIT windowList->aboutToShow();
+    QStringList entries;
+    for (QAction* action : windowList->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("&%1 %2").arg(windowsBefore + 1).arg(title)))
+        << uitest::S(entries.join(U(" | ")));
 
     // The register command waits for a change.
     QAction* item = RegisterMenuItem();

@@ -192,6 +192,7 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     // 788 opens the binder page.
     frame.Action(Cmd(CommandId::OpenActiveBinder))->trigger();
     ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
+    EXPECT_TRUE(TitleShowsEverywhere(binder));
     CTervikDoc* page = View()->GetDocument();
     EXPECT_EQ(page->documentKind, DocKindRegister);
     // The page lists the record.
@@ -203,6 +204,8 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     EXPECT_EQ(g_pendingArchiveTable, binder);
     ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->documentKind == DocKindArchivedText; }));
     EXPECT_TRUE(View()->GetDocument()->GetTitle().startsWith(binder + U(":")));
+    // The record's title, set when its text was read, is the tab's and the main title's.
+    EXPECT_TRUE(TitleShowsEverywhere(View()->GetDocument()->GetTitle()));
 }
 
 TEST_F(BinderFilingB, TheCardsBinderButtonFilesIntoTheBinderChosenInTheLibrary)

@@ -122,6 +122,8 @@ TEST_F(ProgramBStart, TemplateFromTheCommandLineIsComposedInATab)
     ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
     EXPECT_EQ(frame.ActiveDocument()->documentKind, DocKindTemplate);
     EXPECT_EQ(frame.StatusPane()->text(), QStringLiteral("Шаблон"));
+    // The composed title, without ".adf", in the tab as in the main title.
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договор")));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QTabBar>
 
 #include "common/testenv.h"
 #include "common/uitest.h"
@@ -17,6 +19,7 @@
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "programb/ui/holderapp.h"
+#include "appshell/ui/childframe.h"
 #include "programb/ui/mainframe.h"
 #include "model/shell.h"
 #include "document/appstate.h"
@@ -88,6 +91,28 @@ protected:
             ADD_FAILURE() << "page " << View()->Page()->url().toString().toStdString() << " loaded "
                           << View()->HasPage() << ": " << View()->GetBodyHtml().left(300).toStdString();
         return false;
+    }
+    // The text of the document tab of the active document window; empty
+    // without one.
+    QString ActiveTabText()
+    {
+        QTabBar* tabs = Frame().MdiArea()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        return tabs && tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()) : QString();
+    }
+    // The active document's title shows in its tab, its window caption and
+    // the main title.
+    bool TitleShowsEverywhere(const QString& title)
+    {
+        const bool shown = uitest::WaitUntil([&] {
+            return Frame().ActiveDocument() && Frame().ActiveDocument()->GetTitle() == title && ActiveTabText() == title &&
+                   Frame().ActiveChildFrame()->windowTitle() == title &&
+                   Frame().windowTitle().endsWith(QStringLiteral(" - ") + title);
+        });
+        if (!shown)
+            ADD_FAILURE() << "title " << title.toStdString() << "; document "
+                          << (Frame().ActiveDocument() ? Frame().ActiveDocument()->GetTitle().toStdString() : "none")
+                          << ", tab " << ActiveTabText().toStdString() << ", main " << Frame().windowTitle().toStdString();
+        return shown;
     }
     // A template showing "Место заключения: Тверь." from its one question.
     QString MakeTemplate(const QString& name)

@@ -203,3 +203,38 @@ TEST_F(QuickStylesB, AStyleNumberOutsideTheListChangesNothing)
 }
 
 } // namespace
+
+// Another set of data folders brings its own "stylesgallery.dat": the main
+// window's style table is read again from the new database folder, and back
+// from the first one when the local set is chosen again.
+TEST_F(QuickStylesB, ChangingTheDataFoldersReadsTheNewFoldersStyleTable)
+{
+    ASSERT_TRUE(StartOnTemplate());
+    progb::CMainFrame& frame = Frame();
+    ASSERT_EQ(frame.QuickStyleHost().StyleTables().Count(0), 16);
+
+    // A network set whose database folder holds a table of three template styles.
+    StyleTableSet three;
+    ASSERT_EQ(three.Load(g_dataFolders.GetStylesFilePath(), false), StyleFileState::Loaded);
+    while (three.tables[0].GetSize() > 3)
+        three.tables[0].RemoveAt(three.tables[0].GetSize() - 1);
+    const QString networkDb = testenv::MakeTempFolder(QStringLiteral("netdb"));
+    ASSERT_TRUE(three.Store(networkDb + QStringLiteral("stylesgallery.dat")));
+    g_dataFolders.networkWorkspaceFolder = g_dataFolders.localWorkspaceFolder;
+    g_dataFolders.networkTemplatesFolder = g_dataFolders.localTemplatesFolder;
+    g_dataFolders.networkRegisterFolder = g_dataFolders.localRegisterFolder;
+    g_dataFolders.networkFragmentsFolder = g_dataFolders.localFragmentsFolder;
+    g_dataFolders.networkPicturesFolder = g_dataFolders.localPicturesFolder;
+    g_dataFolders.networkLibraryName = g_dataFolders.localLibraryName;
+    g_dataFolders.networkDbFolder = networkDb;
+
+    g_dataFolders.SelectSource(2);
+    EXPECT_EQ(frame.QuickStyleHost().StyleTables().Count(0), 3);
+    // A pick beyond the new table changes nothing.
+    ClickQuickStyle(11);
+    EXPECT_EQ(Section().text3, QStringLiteral("Arial"));
+
+    g_dataFolders.SelectSource(1);
+    EXPECT_EQ(frame.QuickStyleHost().StyleTables().Count(0), 16);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QLatin1Char('\n')));
+}

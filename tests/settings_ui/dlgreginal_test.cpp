@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "fields/regionalformats.h"
 #include "fields/servicedbfixture.h"
 #include "fields/ui/dlgreginal.h"
+#include "model/ui/dialogparent.h"
 #include "platform/datepicture.h"
 #include "platform/notifier.h"
 #include "common/uitest.h"
@@ -208,6 +210,46 @@ TEST_F(RegionalDialogTest, TheEntryFunctionTellsOk)
     uitest::WithModal([&] { ok = ShowRegionalFormatsDialog(nullptr); },
                       [](QWidget* modal) { Control<QPushButton>(modal, 2)->click(); });
     EXPECT_FALSE(ok);
+}
+
+// Opened with no parent and no window active (the window manager gave the
+// focus elsewhere), the dialog still stands over the program's main window, and
+// the currency list and the abbreviation message over the dialog: a modal
+// window without a parent can fight the window manager for the focus for ever.
+TEST_F(RegionalDialogTest, TheDialogAndWhatItOpensHaveParentWindows)
+{
+    SetCurrentProgram(ProgramId::B);
+    QMainWindow main;
+    main.show();
+    QWidget* dialogParent = nullptr;
+    QWidget* listParent = nullptr;
+    QWidget* messageParent = nullptr;
+    QWidget* nested = nullptr;
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(DialogParentWindow(), &main);
+    uitest::WithModal([&] { ShowRegionalFormatsDialog(nullptr); }, [&](QWidget* modal) {
+        dialogParent = modal->parentWidget();
+        // Whatever opens without a parent of its own goes over the open dialog.
+        nested = DialogParentWindow();
+        uitest::WithModal([&] { Control<QPushButton>(modal, 1278)->click(); }, [&](QWidget* list) {
+            listParent = list->parentWidget();
+            Control<QPushButton>(list, 2)->click();
+        });
+        Control<QLineEdit>(modal, 1318)->setText(QStringLiteral("Я"));
+        Control<QLineEdit>(modal, 1314)->setText(QStringLiteral("Буква"));
+        uitest::WithModal([&] { Control<QPushButton>(modal, 1315)->click(); }, [&](QWidget* message) {
+            messageParent = message->parentWidget();
+            Control<QPushButton>(message, 1)->click();
+        });
+        nested = nested == modal ? nested : nullptr;
+        Control<QPushButton>(modal, 2)->click();
+    });
+    EXPECT_EQ(dialogParent, &main);
+    EXPECT_NE(nested, nullptr);
+    EXPECT_NE(listParent, nullptr);
+    EXPECT_NE(messageParent, nullptr);
+    QLabel preferred;
+    EXPECT_EQ(DialogParentWindow(&preferred), &preferred);
 }
 
 } // namespace
