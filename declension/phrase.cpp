@@ -317,11 +317,12 @@ QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fie
     const QString patronymic = words.value(nameStart + 2);
     const int gender = GenderAfterAddress(nameStart > 0 ? words.at(nameStart - 1) : QString(),
                                           GetPersonGender(surname, firstName, patronymic));
-    QString out = DeclineSurnameParts(surname, gender, fieldCase);
+    const PersonName declined = DeclinePersonNameParts({surname, firstName, patronymic}, gender, fieldCase);
+    QString out = declined.surname;
     if (!firstName.isEmpty())
-        out += u' ' + DeclineFirstName(firstName, gender, fieldCase);
+        out += u' ' + declined.firstName;
     if (!patronymic.isEmpty())
-        out += u' ' + DeclinePatronymic(patronymic, fieldCase);
+        out += u' ' + declined.patronymic;
     const QString prefix = words.mid(0, nameStart).join(u' ');
     if (!prefix.isEmpty())
         out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
@@ -780,6 +781,19 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
         return DeclineUnquotedPhrase(head, kind, gender, fieldCase, animate) + text.mid(head.size());
     }
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
+}
+
+PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase)
+{
+    const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
+    PersonName out = name;
+    if (declines(name.surname))
+        out.surname = DeclineSurnameParts(name.surname, gender, fieldCase);
+    if (declines(name.firstName))
+        out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
+    if (declines(name.patronymic))
+        out.patronymic = DeclinePatronymic(name.patronymic, fieldCase);
+    return out;
 }
 
 QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
