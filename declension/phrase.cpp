@@ -882,9 +882,14 @@ bool IsFixedFirstPart(const QString& lower)
                            u"макси", u"супер", u"веб", u"медиа", u"пол"});
 }
 
+// The particles of the indefinite pronouns («что-то», «кто-либо», «где-нибудь»).
+bool IsPronounParticle(const QString& lower) { return IsOneOf(lower, {u"то", u"либо", u"нибудь"}); }
+
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
 // «счет-фактура»), a fixed first part stays («Санкт-Петербург»), and so does a tail
-// from a preposition on («Ростов-на-Дону»). Every part keeps its own capital.
+// from a preposition on («Ростов-на-Дону»). A pronoun declines before its particle,
+// which stays («чего-то», «кому-либо»; «кое-» is a fixed first part: «кое-кого»).
+// Every part keeps its own capital.
 QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
 {
     QStringList parts = word.split(u'-');
@@ -895,6 +900,8 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
             break;
         }
     }
+    if (fixedTail == parts.size() && IsPronounParticle(LowerEachChar(parts.back())))
+        fixedTail = parts.size() - 1;
     for (qsizetype i = 0; i < fixedTail; ++i) {
         if (parts.at(i).isEmpty())
             continue;
