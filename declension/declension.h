@@ -64,6 +64,18 @@ QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
 // (Алия: Алии, Ия: Ии, Савва: Саввы, Руфь: Руфи).
 QString DeclineFirstName(const QString& name, int gender, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
+// A person's name, part by part.
+struct PersonName {
+    QString surname;
+    QString firstName;
+    QString patronymic;
+};
+// The parts of a person's name in the case, as DeclinePhrase declines a full name:
+// the surname by the surname rules (each part of a double-barrelled one), the first
+// name as DeclineFirstName, the patronymic by its ending, all for the person's
+// gender (kPhraseFeminine or kPhraseMasculine). Empty parts and initials («И.»)
+// stay as written.
+PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase);
 // The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
 // name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's
 // (-ова, -ина, -ая) or a man's (-ов, -ин, -ский, -ой) form, then the first name

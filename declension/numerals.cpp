@@ -46,6 +46,9 @@ const NumeralRow kNumerals[] = {
     {u"четыреста",  {u"четырехсот",  u"четыремстам",  nullptr,       nullptr,       u"четырьмястами",  u"четырехстах"}},
     {u"восемьсот",  {u"восьмисот",   u"восьмистам",   nullptr,       nullptr,       u"восьмьюстами",   u"восьмистах"}},
     {u"ноль",       {u"ноля",        u"нолю",         nullptr,       nullptr,       u"нолем",          u"ноле"}},
+    // The nouns of a decimal fraction: "одна целая", "две целых".
+    {u"целая",      {u"целой",       u"целой",        u"целую",      u"целую",      u"целой",          u"целой"}},
+    {u"целых",      {nullptr,        u"целым",        nullptr,       nullptr,       u"целыми",         u"целых"}},
 };
 
 // Numerals recognised by their ending: the letters replaced and the new endings for
@@ -62,6 +65,19 @@ const NumeralEnding kNumeralEndings[] = {
     {u"цать",   {u"цати",    u"цати",    nullptr, nullptr, u"цатью",     u"цати"}},
     // пятьдесят, шестьдесят, семьдесят
     {u"ьдесят", {u"идесяти", u"идесяти", nullptr, nullptr, u"ьюдесятью", u"идесяти"}},
+    // The names of the fraction's digits after "одна" (десятая, сотая, тысячная,
+    // миллионная, миллиардная and their compounds: десятитысячная, стомиллионная)
+    // and after any other count (десятых, сотых, тысячных, миллионных, миллиардных).
+    {u"сятая",  {u"сятой",   u"сятой",   u"сятую", u"сятую", u"сятой",     u"сятой"}},
+    {u"сотая",  {u"сотой",   u"сотой",   u"сотую", u"сотую", u"сотой",     u"сотой"}},
+    {u"сячная", {u"сячной",  u"сячной",  u"сячную", u"сячную", u"сячной",  u"сячной"}},
+    {u"онная",  {u"онной",   u"онной",   u"онную", u"онную", u"онной",     u"онной"}},
+    {u"рдная",  {u"рдной",   u"рдной",   u"рдную", u"рдную", u"рдной",     u"рдной"}},
+    {u"сятых",  {nullptr,    u"сятым",   nullptr,  nullptr,  u"сятыми",    u"сятых"}},
+    {u"сотых",  {nullptr,    u"сотым",   nullptr,  nullptr,  u"сотыми",    u"сотых"}},
+    {u"сячных", {nullptr,    u"сячным",  nullptr,  nullptr,  u"сячными",   u"сячных"}},
+    {u"онных",  {nullptr,    u"онным",   nullptr,  nullptr,  u"онными",    u"онных"}},
+    {u"рдных",  {nullptr,    u"рдным",   nullptr,  nullptr,  u"рдными",    u"рдных"}},
 };
 
 QString TrimNumeralRight(const QString& text)

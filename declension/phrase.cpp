@@ -317,11 +317,12 @@ QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fie
     const QString patronymic = words.value(nameStart + 2);
     const int gender = GenderAfterAddress(nameStart > 0 ? words.at(nameStart - 1) : QString(),
                                           GetPersonGender(surname, firstName, patronymic));
-    QString out = DeclineSurnameParts(surname, gender, fieldCase);
+    const PersonName declined = DeclinePersonNameParts({surname, firstName, patronymic}, gender, fieldCase);
+    QString out = declined.surname;
     if (!firstName.isEmpty())
-        out += u' ' + DeclineFirstName(firstName, gender, fieldCase);
+        out += u' ' + declined.firstName;
     if (!patronymic.isEmpty())
-        out += u' ' + DeclinePatronymic(patronymic, fieldCase);
+        out += u' ' + declined.patronymic;
     const QString prefix = words.mid(0, nameStart).join(u' ');
     if (!prefix.isEmpty())
         out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
@@ -782,6 +783,19 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
 }
 
+PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase)
+{
+    const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
+    PersonName out = name;
+    if (declines(name.surname))
+        out.surname = DeclineSurnameParts(name.surname, gender, fieldCase);
+    if (declines(name.firstName))
+        out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
+    if (declines(name.patronymic))
+        out.patronymic = DeclinePatronymic(name.patronymic, fieldCase);
+    return out;
+}
+
 QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
 {
     const QString text = TrimmedText(input);
@@ -868,9 +882,14 @@ bool IsFixedFirstPart(const QString& lower)
                            u"макси", u"супер", u"веб", u"медиа", u"пол"});
 }
 
+// The particles of the indefinite pronouns («что-то», «кто-либо», «где-нибудь»).
+bool IsPronounParticle(const QString& lower) { return IsOneOf(lower, {u"то", u"либо", u"нибудь"}); }
+
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
 // «счет-фактура»), a fixed first part stays («Санкт-Петербург»), and so does a tail
-// from a preposition on («Ростов-на-Дону»). Every part keeps its own capital.
+// from a preposition on («Ростов-на-Дону»). A pronoun declines before its particle,
+// which stays («чего-то», «кому-либо»; «кое-» is a fixed first part: «кое-кого»).
+// Every part keeps its own capital.
 QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
 {
     QStringList parts = word.split(u'-');
@@ -881,6 +900,8 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
             break;
         }
     }
+    if (fixedTail == parts.size() && IsPronounParticle(LowerEachChar(parts.back())))
+        fixedTail = parts.size() - 1;
     for (qsizetype i = 0; i < fixedTail; ++i) {
         if (parts.at(i).isEmpty())
             continue;

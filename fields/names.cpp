@@ -28,11 +28,6 @@ QString Decline(const QString& text, int kind, int gender, int fieldCase, int an
     return DeclinePhrase(text, kind, gender, fieldCase, animate);
 }
 
-QString DeclinePatronymicOf(const QString& text, int fieldCase)
-{
-    return text.isEmpty() ? text : DeclinePatronymic(text, fieldCase);
-}
-
 // Two parts of a name with the separator between them; an empty part is left out
 // with its separator.
 QString JoinPresent(const QString& first, const QString& second, const QString& separator)
@@ -55,18 +50,15 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
 
     const int fieldCase = command.fieldCase;
     if (fieldCase != kCaseNone) {
-        const int gender = GetPersonGender(surname, firstName, patronymic);
-        if (surname.endsWith(kPoint))
-            surname = WithoutTrailingPoints(surname);
-        else
-            surname = Decline(surname, kPhraseSurname, gender, fieldCase, 0);
-        if (!firstName.endsWith(kPoint))
-            firstName = Decline(firstName, kPhraseGeneral, kPhraseFeminine, fieldCase, 0);
-        if (!patronymic.endsWith(kPoint))
-            patronymic = DeclinePatronymicOf(patronymic, fieldCase);
-    } else if (surname.endsWith(kPoint)) {
-        surname = WithoutTrailingPoints(surname);
+        // As DeclinePhrase declines a phrase that names a person.
+        const PersonName declined = DeclinePersonNameParts(
+            {surname, firstName, patronymic}, GetPersonGender(surname, firstName, patronymic), fieldCase);
+        surname = declined.surname;
+        firstName = declined.firstName;
+        patronymic = declined.patronymic;
     }
+    if (surname.endsWith(kPoint))
+        surname = WithoutTrailingPoints(surname);
 
     const bool twoInitials = firstName.size() > 1 && patronymic.size() > 1 && firstName.endsWith(kPoint) &&
                              patronymic.endsWith(kPoint);
@@ -83,30 +75,22 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
     }
 }
 
-// One word of a full name (format codes 34, 35, 36).
+// One word of a full name (format codes 34, 35, 36), declined as in the whole name.
 QString FullNameWord(const QString& value, const CMyCommand& command)
 {
     const int code = command.format;
     QString word = CParser::GetNamePart(value, code);
     const int fieldCase = command.fieldCase;
-    if (fieldCase == kCaseNone) {
-        if (code == 34 && word.endsWith(kPoint))
-            word = WithoutTrailingPoints(word);
-        return word;
+    if (fieldCase != kCaseNone) {
+        const PersonName name{CParser::GetNamePart(value, 34), CParser::GetNamePart(value, 35),
+                              CParser::GetNamePart(value, 36)};
+        const PersonName declined =
+            DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
+        word = code == 34 ? declined.surname : code == 35 ? declined.firstName : declined.patronymic;
     }
-    switch (code) {
-    case 34: {
-        if (word.endsWith(kPoint))
-            return WithoutTrailingPoints(word);
-        const QString patronymic = CParser::GetNamePart(value, 36);
-        const QString firstName = CParser::GetNamePart(value, 35);
-        return Decline(word, kPhraseSurname, GetPersonGender(word, firstName, patronymic), fieldCase, 0);
-    }
-    case 35:
-        return Decline(word, kPhraseGeneral, kPhraseFeminine, fieldCase, 0);
-    default:
-        return DeclinePatronymicOf(word, fieldCase);
-    }
+    if (code == 34 && word.endsWith(kPoint))
+        word = WithoutTrailingPoints(word);
+    return word;
 }
 
 QString SurnameValue(const QString& value, int fieldCase)

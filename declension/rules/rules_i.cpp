@@ -949,8 +949,9 @@ constexpr RuleRow kFixes[] = {
     // звери: the row writes animacy 1 but keeps the accusative звери; зверей.
     {u"-звери", {}, RULE_BUILD(DeclI_Ej_Jam_Ej_Qmi_Jah, 4, 1)},
     // претензии, лицензии, поэзии, копии, утопии, реликвии, монархии: plurals in -ии
-    // decline as комиссии (претензий, претензиям) instead of staying as they are.
-    {u"-[взпх]ии", {}, RULE_BUILD(DeclI_J_Jam_I_Jami_Jah, 4, kNotWritten)},
+    // decline as комиссии (претензий, претензиям) instead of staying as they are
+    // (the adverb впоследствии stays).
+    {u"-[взпх]ии", {ExceptEnding(u"ствии")}, RULE_BUILD(DeclI_J_Jam_I_Jami_Jah, 4, kNotWritten)},
     // волчьи, птичьи, кошачьи: the table's builder cuts the soft sign (волчих,
     // волчим); they decline as лисьи (волчьих, волчьим), the accusative by the
     // caller's animacy.

@@ -692,10 +692,12 @@ constexpr RuleRow kFixes[] = {
     {u"-дросток", {}, RULE_BUILD(DeclOk_Ka_Ku_Ka_Kom_Ke, 1, 1)},
     // мосток: мостка, not мостока.
     {u"-мосток", {}, RULE_BUILD(DeclOk_Ka_Ku_Ok_Kom_Ke, 1, 0)},
-    // венок: a thing, accusative венок (not венка); львенок keeps its row.
-    {u"-[^ь]венок", {}, RULE_BUILD(DeclOk_Ka_Ku_Ok_Kom_Ke, 1, 0)},
-    // источник, первоисточник: things, accusative источник (not источника).
-    {u"-сточник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // венок: a thing, accusative венок (not венка); львенок, совенок and
+    // тетеревенок keep their row.
+    {u"-венок", {Length(5)}, RULE_BUILD(DeclOk_Ka_Ku_Ok_Kom_Ke, 1, 0)},
+    // источник, первоисточник: things, accusative источник (not источника);
+    // дальневосточник and расточник are persons.
+    {u"-источник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // умывальник: a thing, accusative умывальник (not умывальника).
     {u"-мывальник", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // дворник: a person, accusative дворника (not дворник).
@@ -704,10 +706,12 @@ constexpr RuleRow kFixes[] = {
     {u"-ложник", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // критик: a person, accusative критика (not критик).
     {u"-ритик", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
-    // счетчик, счётчик, электросчетчик (a meter): things, accusative счетчик.
-    {u"-ч[её]тчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
-    // датчик: a thing, accusative датчик (not датчика).
-    {u"-датчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // счетчик, счётчик, электросчетчик (a meter): things, accusative счетчик
+    // (учётчик, расчётчик and начётчик are persons).
+    {u"-[^а]сч[её]тчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // датчик, термодатчик: things, accusative датчик (not датчика); раздатчик and
+    // сдатчик are persons.
+    {u"-[^зс]датчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // исток: the о stays (истока, not истка); листок keeps its row.
     {u"-исток", {Length(5)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // приток, проток: the о stays (притока, not притка).

@@ -131,8 +131,9 @@ constexpr RuleRow kRows[] = {
 
 // Corrections, tried before the table.
 constexpr RuleRow kFixes[] = {
-    // право declines like слово: права, праву, право, правом, праве.
-    {u"право", {}, RULE_BUILD(DeclO_A_U_O_Om_E, 3, kNotWritten)},
+    // право declines like слово: права, праву, право, правом, праве (the adverbs
+    // направо and вправо keep their row).
+    {u"^право", {}, RULE_BUILD(DeclO_A_U_O_Om_E, 3, kNotWritten)},
     // корыто declines like слово: корыта, корыту, корыто, корытом, корыте (открыто,
     // закрыто keep the row that leaves them unchanged).
     {u"корыто", {}, RULE_BUILD(DeclO_A_U_O_Om_E, 3, kNotWritten)},

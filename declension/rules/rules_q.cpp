@@ -385,19 +385,21 @@ constexpr RuleRow kFixes[] = {
     {u"-амять", {}, RULE_BUILD(DeclQ_I_I_Q_Qju_I, 2, kNotWritten)},
     // Devices in -тель are things: accusative двигатель, показатель, указатель,
     // выключатель, знаменатель, числитель, множитель, усилитель, нагреватель, not
-    // двигателя; inanimate (учитель, житель, обозреватель, мыслитель stay animate).
-    {u"-игатель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
-    {u"-казатель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
+    // двигателя; inanimate (учитель, житель, обозреватель, мыслитель stay animate,
+    // and so do поджигатель, предсказатель and пустынножитель).
+    {u"-вигатель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
+    {u"-[оу]казатель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-ючатель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-менатель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-ислитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
-    {u"-ножитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
+    {u"-множитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-силитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-греватель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     // метель is a feminine thing: метели, метелью; not метеля, and not animate.
     {u"-метель", {}, RULE_BUILD(DeclQ_I_I_Q_Qju_I, 2, kNotWritten)},
-    // отель and мотель are masculine: отеля, отелем; not отели, отелью.
-    {u"-отель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
+    // отель and мотель are masculine: отеля, отелем; not отели, отелью (каротель
+    // stays feminine).
+    {u"-[^р]отель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
     // картель is masculine: картеля, картелем (артель stays feminine).
     {u"-картель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, kNotWritten)},
     // портфель is masculine: портфеля, портфелем; not портфели, портфелью.

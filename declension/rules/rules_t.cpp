@@ -411,9 +411,9 @@ constexpr RuleRow kFixes[] = {
     {u"^цедент", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // субагент is a person (.агент holds реагент): accusative субагента.
     {u"субагент", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
-    // индоссант and трассант, parties to a bill, are persons (.сант holds things):
-    // accusative индоссанта, трассанта.
-    {u"ссант", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // индоссант and трассант, parties to a bill, are persons (.сант holds things,
+    // депрессант among them): accusative индоссанта, трассанта.
+    {u"[ао]ссант", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // инсургент is a person ([бглмпрст]ент holds things): accusative инсургента.
     {u"инсургент", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // климат, микроклимат are things (имат holds примат): accusative климат.

@@ -1591,8 +1591,9 @@ const RuleBlock kBlocks[] = {
 constexpr RuleRow kFixes[] = {
     // валюты: genitive валют, not валютов; a thing.
     {u"-валюты", {}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
-    // продавщицы, уборщицы: persons; accusative продавщиц.
-    {u"-щицы", {}, RULE_BUILD(DeclY_0_Am_0_Ami_Ah, 4, 1)},
+    // продавщицы, уборщицы, пильщицы: persons, the suffix after a consonant;
+    // accusative продавщиц (рощицы and вещицы are things).
+    {u"-[^аеёиоуыэюя]щицы", {}, RULE_BUILD(DeclY_0_Am_0_Ami_Ah, 4, 1)},
     // проблемы, эмблемы, системы, схемы, теоремы, рекламы, драмы and панорамы are
     // things: accusative проблемы, genitive проблем; the table's -[^ш]лемы, -[^о]темы,
     // -[^аджзилртъ]емы, -[^ак]ремы, -[^взмрст]амы and -[^хш]рамы decline them as
@@ -1612,8 +1613,8 @@ constexpr RuleRow kFixes[] = {
     {u"-сигары", {}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
     // солдаты: genitive and accusative солдат, not солдатов.
     {u"-солдаты", {}, RULE_BUILD(DeclY_0_Am_0_Ami_Ah, 4, 1)},
-    // трапы are things: accusative трапы, not трапов.
-    {u"-трапы", {}, RULE_BUILD(DeclY_Ov_Am_Y_Ami_Ah, 4, kNotWritten)},
+    // трапы are things: accusative трапы, not трапов (сатрапы are persons).
+    {u"-[^а]трапы", {}, RULE_BUILD(DeclY_Ov_Am_Y_Ami_Ah, 4, kNotWritten)},
     // кандидатуры are things: accusative кандидатуры, not кандидатур.
     {u"-датуры", {LengthAtLeast(6), Contains(u"кандид")}, RULE_BUILD(DeclY_0_Am_Y_Ami_Ah, 4, kNotWritten)},
     // катастрофы, строфы and антистрофы are things: accusative катастрофы, not

@@ -161,7 +161,7 @@ struct RuleOutcome {
     int gender = kNotWritten;  // DeclGender, or kNotWritten
     int animacy = kNotWritten; // 0, 1, kNotWritten or kAnimacyFromProbe
     // Room to grow:
-    RuleBuilderFn then = nullptr;     // a second builder, same case, on the first one's result
+    RuleBuilderFn then = nullptr;     // a second builder, same case, on the first one's result (with thenName)
     const char* thenName = nullptr;
     const char16_t* append = nullptr; // a literal appended after the builders
     const char16_t* appendWhen = nullptr; // append only when the result is this text
@@ -340,17 +340,35 @@ constexpr bool SameText(const Char* a, const Char* b)
     }
 }
 
-// Whether two outcomes are one and the same, names included: a row is packed
-// with an index into the distinct ones. (SameRuleOutcome is looser: it groups
-// rows as the tables are written, probe outcomes by their names.)
+// Whether two outcomes are one and the same: a row is packed with an index into
+// the distinct ones. (SameRuleOutcome is looser: it groups rows as the tables are
+// written, probe outcomes by their names.) Builders and hand-overs are told apart
+// by their names, which every outcome that has one carries (RULE_BUILD and the
+// like write the function's name): the sanitizers' null checks make a comparison
+// of function addresses no constant expression.
 constexpr bool SameOutcome(const RuleOutcome& a, const RuleOutcome& b)
 {
-    return a.kind == b.kind && a.builder == b.builder && a.animBuilder == b.animBuilder &&
-           a.animArg == b.animArg && a.animConstant == b.animConstant && a.gender == b.gender &&
-           a.animacy == b.animacy && a.then == b.then && a.probeOutcome == b.probeOutcome &&
-           a.handOver == b.handOver && a.genderFirst == b.genderFirst && SameText(a.builderName, b.builderName) &&
+    return a.kind == b.kind && a.animArg == b.animArg && a.animConstant == b.animConstant &&
+           a.gender == b.gender && a.animacy == b.animacy && a.probeOutcome == b.probeOutcome &&
+           a.genderFirst == b.genderFirst && SameText(a.builderName, b.builderName) &&
            SameText(a.thenName, b.thenName) && SameText(a.append, b.append) &&
            SameText(a.appendWhen, b.appendWhen) && SameText(a.handOverName, b.handOverName);
+}
+
+// Whether the outcome names the functions it calls, by which SameOutcome tells
+// them apart.
+constexpr bool NamesItsFunctions(const RuleOutcome& o)
+{
+    switch (o.kind) {
+    case RuleOutcomeKind::Builder:
+    case RuleOutcomeKind::AnimBuilder:
+    case RuleOutcomeKind::WholeWord:
+        return o.builderName != nullptr;
+    case RuleOutcomeKind::HandOver:
+        return o.handOverName != nullptr;
+    default:
+        return true;
+    }
 }
 
 // The packing of N rows, with lists as long as they may be; Exact copies the
@@ -392,6 +410,8 @@ constexpr Full<N> Pack(const RuleRow (&rows)[N])
         const RuleRow& row = rows[i];
         PackedRuleRow& packed = full.rows[i];
         packed.pattern = text(row.pattern);
+        if (!NamesItsFunctions(row.outcome))
+            throw "an outcome's builder or hand-over has no name (RULE_BUILD and the like write it)";
         std::size_t outcome = 0;
         while (outcome < full.outcomeCount && !SameOutcome(*full.outcomes[outcome], row.outcome))
             ++outcome;

@@ -230,6 +230,32 @@ TEST(DeclineSingleWord, PronounAndSpecialWords)
     EXPECT_EQ(DeclineSingleWord("эти", 4, 0), "эти");
 }
 
+// A hyphenated pronoun declines and its particle stays (-то, -либо, -нибудь; кое-
+// in front); the other hyphenated words keep their rules.
+TEST(DeclineSingleWord, AnIndefinitePronounDeclinesBeforeItsParticle)
+{
+    const std::vector<std::tuple<QString, int, QString>> cases = {
+        {"что-то", 2, "чего-то"},
+        {"что-то", 4, "что-то"},
+        {"что-то", 6, "чем-то"},
+        {"кто-то", 3, "кому-то"},
+        {"кто-то", 4, "кого-то"},
+        {"кто-то", 6, "кем-то"},
+        {"Кто-то", 2, "Кого-то"},
+        {"кто-либо", 2, "кого-либо"},
+        {"что-нибудь", 3, "чему-нибудь"},
+        {"какой-то", 2, "какого-то"},
+        {"кое-кто", 2, "кое-кого"},
+        {"кое-что", 6, "кое-чем"},
+        {"пристав-исполнитель", 6, "приставом-исполнителем"},
+        {"Ростов-на-Дону", 2, "Ростова-на-Дону"},
+        {"вице-президент", 3, "вице-президенту"},
+    };
+    for (const auto& [word, code, expected] : cases)
+        EXPECT_EQ(DeclineSingleWord(word, code, 0), expected) << word.toStdString() << " " << code;
+    EXPECT_EQ(DeclinePhrase("кто-то", kPhraseGeneral, kPhraseMasculine, 3, 0), "кому-то");
+}
+
 TEST(DeclinePhraseWords, WordByWord)
 {
     EXPECT_EQ(DeclinePhraseWords("мои псы", 3, 2, 0, 0), "моих псов");

@@ -108,6 +108,9 @@ TEST(LongWordO, Corrections)
     ExpectWordForms(DeclineLongWordO, {
         {"право", {"право", "права", "праву", "право", "правом", "праве"}, 3, kNotWritten, "прав"},
         {"корыто", {"корыто", "корыта", "корыту", "корыто", "корытом", "корыте"}, 3, kNotWritten, "корыт"},
+        // Adverbs that end like право stay as they are.
+        {"направо", {}, kNotWritten, kNotWritten},
+        {"вправо", {}, kNotWritten, kNotWritten},
     });
 }
 
@@ -118,7 +121,7 @@ TEST(LongWordO, TraceNamesTheRow)
         {"никто", "^никто"},
         {"казино", "но"},
         {"чисто", "[аеоькчнсы]то"},
-        {"право", "fix: право"},
+        {"право", "fix: ^право"},
     };
     for (const auto& [word, rule] : cases) {
         DeclRuleTrace trace;

@@ -153,6 +153,23 @@ TEST_F(EvaluateTest, ACaseOnANumberAsksForWordsInThatCase)
               With(QStringLiteral("3,25"), QStringLiteral("Р:ПРОПИСЬЮ:значение")));
 }
 
+// A decimal fraction in words takes the case in its nouns too: "целая" and the name
+// of its digits agree with the numerals before them.
+TEST_F(EvaluateTest, ADecimalFractionInACaseDeclinesItsNouns)
+{
+    Check({
+        {"1,01", "Р:значение", "одной целой одной сотой"},
+        {"1,25", "Т:значение", "одной целой двадцатью пятью сотыми"},
+        {"21,22", "Р:ПРОПИСЬЮ:значение", "двадцати одной целой двадцати двух сотых"},
+        {"2,5", "Д:значение", "двум целым пяти десятым"},
+        {"1,5", "В:значение", "одну целую пять десятых"},
+        {"3,001", "П:значение", "трех целых одной тысячной"},
+        {"2,0001", "Т:значение", "двумя целыми одной десятитысячной"},
+        {"1,000002", "Д:значение", "одной целой двум миллионным"},
+        {"1,5", "И:значение", "одна целая пять десятых"},
+    });
+}
+
 // A phrase in a field with a case: its head declines, its complement keeps its form.
 TEST_F(EvaluateTest, ACaseOnAPhraseDeclinesItsHead)
 {

@@ -130,6 +130,46 @@ TEST_F(NamesTest, AWomansNameTakesTheGenderOfHerPatronymic)
               QStringLiteral("Петровой"));
 }
 
+// A full name in a field takes the forms the phrase layer gives the same name: the
+// first names the word engine leaves as they are (Алия, Ия, Савва, Руфь) by their
+// endings, and a man's name in a consonant (Марат, Ринат) with the genitive for the
+// accusative; the words one by one and in every order alike.
+TEST_F(NamesTest, AFullNameTakesTheFormsOfThePhraseLayer)
+{
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Савин Савва Юрьевич", "Р:фио", "Савина Саввы Юрьевича"},
+        {"Савин Савва Юрьевич", "Т:ИОФ:фио", "Саввой Юрьевичем Савиным"},
+        {"Савин Савва Юрьевич", "В:ИМЯ:фио", "Савву"},
+        {"Ахметова Алия Ринатовна", "Р:фио", "Ахметовой Алии Ринатовны"},
+        {"Ахметова Алия Ринатовна", "Т:ИО:фио", "Алией Ринатовной"},
+        {"Котова Ия Петровна", "Р:ИМЯ:фио", "Ии"},
+        {"Лебедева Руфь Марковна", "Р:фио", "Лебедевой Руфи Марковны"},
+        {"Лебедева Руфь Марковна", "Т:фио", "Лебедевой Руфью Марковной"},
+        {"Галиев Марат Ильдарович", "В:фио", "Галиева Марата Ильдаровича"},
+        {"Галиев Ринат Маратович", "В:ИМЯ:фио", "Рината"},
+        {"Галиев Ринат Маратович", "В:ИОФ:фио", "Рината Маратовича Галиева"},
+        // Initials stay; the first name still takes its form.
+        {"Галиев Ринат М.", "В:фио", "Галиева Рината М."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
+
+    // Every case of a full name is the phrase layer's answer for the same text.
+    for (const char* value : {"Савин Савва Юрьевич", "Ахметова Алия Ринатовна", "Котова Ия Петровна",
+                              "Лебедева Руфь Марковна", "Галиев Марат Ильдарович", "Иванов Иван Иванович"}) {
+        const QString name = QString::fromUtf8(value);
+        for (int fieldCase : kCases)
+            EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
+                      DeclinePhrase(name, kPhraseGeneral, GetPhraseGender(name, &g_declScratch), fieldCase, 0))
+                << value << " " << fieldCase;
+    }
+}
+
 TEST_F(NamesTest, FullNamesWithoutACase)
 {
     struct Case {
