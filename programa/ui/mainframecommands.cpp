@@ -422,7 +422,7 @@ void CMainFrame::FillRecentFiles(QMenu* menu)
         });
     }
     if (entries.isEmpty())
-        menu->addAction(QStringLiteral("Recent File"))->setEnabled(false);
+        menu->addAction(QStringLiteral("Недавних документов нет"))->setEnabled(false);
 }
 
 void CMainFrame::FillWindowList(QMenu* menu)

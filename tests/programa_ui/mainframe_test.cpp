@@ -711,7 +711,7 @@ TEST_F(MainFrameTest, RegisterFilterRunsOnTheExtractOfTheRegisterFolder)
 }
 
 // A recent file that cannot be opened is reported and leaves the list; the
-// others keep their order.
+// others keep their order; an empty list shows one disabled entry.
 TEST_F(MainFrameTest, RecentFileThatFailsToOpenLeavesTheList)
 {
     SetNumber("runDialog", 0);
@@ -739,6 +739,13 @@ TEST_F(MainFrameTest, RecentFileThatFailsToOpenLeavesTheList)
     EXPECT_EQ(GetRecentFile(0), kept);
     EXPECT_EQ(GetRecentFile(1), QString());
     EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+
+    // An empty list says so in Russian, as an entry that does nothing.
+    RemoveFromRecentFileList(kept);
+    Q_EMIT recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions().first()->text(), QStringLiteral("Недавних документов нет"));
+    EXPECT_FALSE(recent->actions().first()->isEnabled());
 }
 
 // "&Окно"'s first three entries are the page's zoom when the page engine
