@@ -402,8 +402,14 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
                r.at(2).toDouble() <= r.at(4).toDouble() && r.at(3).toDouble() <= r.at(5).toDouble() &&
                r.at(3).toDouble() > r.at(1).toDouble();
     };
+    // Whether the left edge of the block around the element shows (nothing clips it).
+    const QString edge = QStringLiteral(
+        "(function(){var e=document.querySelector(%1);if(!e)return false;var d=e.closest('div');"
+        "var r=e.getBoundingClientRect(),b=d.getBoundingClientRect();"
+        "var h=document.elementFromPoint(b.left+1,r.top+r.height/2);return !!h&&d.contains(h);})()");
     QString passage;
     QVariantList word, message;
+    bool wordEdge = false, messageEdge = false;
     uitest::WithModal([&] { view->OnSpellCommand(Cmd(CommandId::SpellingCheck)); },
                       [&](QWidget* modal) {
                           CDlgSpellingcheck* dialog = SpellDialog(modal);
@@ -420,6 +426,7 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
                               word = PreviewValue(preview, red).toList();
                               return preview->IsShown() && inside(word);
                           });
+                          wordEdge = PreviewValue(preview, edge.arg(QStringLiteral("'font[color=red]'"))).toBool();
                           Click(dialog, 1069); // "Пропустить"
                           ASSERT_TRUE(WaitUntil([&] { return dialog->Checker().IsFinished(); }));
                           const QString final = box.arg(QStringLiteral("'body > div'"));
@@ -428,6 +435,7 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
                               return preview->IsShown() && preview->Html() == dialog->Checker().PreviewHtml() &&
                                      inside(message);
                           });
+                          messageEdge = PreviewValue(preview, edge.arg(QStringLiteral("'body > div'"))).toBool();
                           Click(dialog, 2);
                       });
     EXPECT_TRUE(passage.contains(QStringLiteral("Мы пили "))) << passage.toStdString();
@@ -437,6 +445,8 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
     ASSERT_EQ(word.size(), 7);
     EXPECT_TRUE(word.at(6).toString().startsWith(QStringLiteral("Tahoma"))) << word.at(6).toString().toStdString();
     EXPECT_TRUE(inside(message)) << QVariant(message).toStringList().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(wordEdge) << "the passage is cut at its left edge";
+    EXPECT_TRUE(messageEdge) << "the final message is cut at its left edge";
 
     view.reset();
     SetViewServices(previous);
