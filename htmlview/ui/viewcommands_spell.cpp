@@ -134,9 +134,9 @@ void CTervikView::OnSpellingCheck()
     // would be overwritten at once, its push to the mirror would race the
     // corrected one, and a failed replacement would leave the hand-edited
     // text replaced by the composed one. The script that replaces it also
-    // leaves nothing selected (the engine's own select-all and unselect run
-    // apart from the page's scripts, and unselect counts as disabled until
-    // the engine has reported the selection).
+    // leaves nothing selected, the caret before the first text (the engine's
+    // own select-all and unselect run apart from the page's scripts, and
+    // unselect counts as disabled until the engine has reported the selection).
     WriteSpellCheckedBody(html, true);
 }
 
@@ -150,7 +150,11 @@ void CTervikView::WriteSpellCheckedBody(const QString& html, bool retry)
                                           " try { document.body.innerHTML = h; } catch (e) { return 'failed'; }"
                                           " var s = window.getSelection();"
                                           " if (s) { s.removeAllRanges(); var r = document.createRange();"
-                                          " r.setStart(document.body, 0); r.collapse(true); s.addRange(r); }"
+                                          " var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT,"
+                                          " { acceptNode: function (n) { return /\\S/.test(n.data)"
+                                          " ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_SKIP; } });"
+                                          " var t = w.nextNode(); if (t) r.setStart(t, 0); else r.setStart(document.body, 0);"
+                                          " r.collapse(true); s.addRange(r); }"
                                           " return 'ok'; })(%1)")
                                .arg(ScriptString(html));
     QPointer<CTervikView> self(this);

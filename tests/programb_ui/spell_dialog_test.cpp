@@ -410,6 +410,7 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
     QString passage;
     QVariantList word, message;
     bool wordEdge = false, messageEdge = false;
+    QVariantList messageFaces;
     uitest::WithModal([&] { view->OnSpellCommand(Cmd(CommandId::SpellingCheck)); },
                       [&](QWidget* modal) {
                           CDlgSpellingcheck* dialog = SpellDialog(modal);
@@ -436,6 +437,14 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
                                      inside(message);
                           });
                           messageEdge = PreviewValue(preview, edge.arg(QStringLiteral("'body > div'"))).toBool();
+                          // The message in a sans face: as wide as in Tahoma's stand-ins, not the serif default.
+                          messageFaces = PreviewValue(preview, QStringLiteral(
+                              "(function(){var m=document.querySelector('body > div');function width(f){"
+                              "var s=document.createElement('span');s.style.fontFamily=f;s.style.fontSize='10pt';"
+                              "s.style.whiteSpace='nowrap';s.textContent='Проверка орфографии завершена.';"
+                              "document.body.appendChild(s);var x=s.getBoundingClientRect().width;s.remove();return x;}"
+                              "return [width(getComputedStyle(m).fontFamily),width(\"'Liberation Sans'\"),"
+                              "width(\"'DejaVu Sans'\")];})()")).toList();
                           Click(dialog, 2);
                       });
     EXPECT_TRUE(passage.contains(QStringLiteral("Мы пили "))) << passage.toStdString();
@@ -447,6 +456,11 @@ TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
     EXPECT_TRUE(inside(message)) << QVariant(message).toStringList().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(wordEdge) << "the passage is cut at its left edge";
     EXPECT_TRUE(messageEdge) << "the final message is cut at its left edge";
+    ASSERT_EQ(messageFaces.size(), 3);
+    EXPECT_TRUE(qAbs(messageFaces.at(0).toDouble() - messageFaces.at(1).toDouble()) < 0.5 ||
+                qAbs(messageFaces.at(0).toDouble() - messageFaces.at(2).toDouble()) < 0.5)
+        << messageFaces.at(0).toDouble() << " " << messageFaces.at(1).toDouble() << " "
+        << messageFaces.at(2).toDouble();
 
     view.reset();
     SetViewServices(previous);

@@ -484,7 +484,8 @@ TEST_F(ViewCommands, TheKeysGoToThePageAfterTheDialogs)
     } cases[] = {
         {Cmd(CommandId::InsertFromClauses), "первая", "Началопервая", "Началоперваяx"},
         {Cmd(CommandId::InsertFromFragmentList), "вторая", "Началовторая", "Началовтораяx"},
-        {Cmd(CommandId::SpellingCheck), "<div>Проверено</div>", "Проверено", "xПроверено"},
+        {Cmd(CommandId::SpellingCheck), " <table><tbody><tr><td> <div>Проверено</div></td></tr></tbody></table>",
+         "Проверено", "xПроверено"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -511,6 +512,10 @@ TEST_F(ViewCommands, TheKeysGoToThePageAfterTheDialogs)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
         EXPECT_TRUE(WaitUntil([&] { return PageText(*view).contains(QString::fromUtf8(c.typed)); }))
             << PageText(*view).toStdString();
+        // After the check the key went into the first paragraph, not before it.
+        if (check)
+            EXPECT_EQ(viewtest::RunJs(*view, QStringLiteral("document.querySelector('div').textContent")).toString(),
+                      QString::fromUtf8(c.typed));
     }
 }
 
