@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "htmlview/editcommands.h"
 #include "htmlview/pagescripts.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
