@@ -130,6 +130,126 @@ const char* const kBridge = R"JS(
     }
   }
 
+  // Text put in by the program or pasted takes the look of the place it goes
+  // to: it stands inside the paragraph and inside the font elements around
+  // the caret, as typed text does. The paragraphs of a page are its DIVs
+  // (and P, LI, headings); the wrappers that give the look are FONT and SPAN.
+  var BLOCKS = { DIV: 1, P: 1, LI: 1, H1: 1, H2: 1, H3: 1, H4: 1, H5: 1, H6: 1, PRE: 1, BLOCKQUOTE: 1 };
+  var WRAPPERS = { FONT: 1, SPAN: 1, B: 1, I: 1, U: 1, EM: 1, STRONG: 1, SUB: 1, SUP: 1, S: 1, STRIKE: 1, NOBR: 1 };
+  function tagOf(node) { return node && node.nodeType === 1 ? node.tagName.toUpperCase() : ''; }
+  function paragraphOf(node) {
+    for (var e = node && (node.nodeType === 1 ? node : node.parentElement); e && e !== document.body; e = e.parentElement)
+      if (BLOCKS[tagOf(e)])
+        return e;
+    return null;
+  }
+  // The text node at the edge of an inline wrapper (the last one when atEnd).
+  function edgeText(node, atEnd) {
+    while (node) {
+      if (node.nodeType === 3)
+        return node;
+      if (!WRAPPERS[tagOf(node)])
+        return null;
+      node = atEnd ? node.lastChild : node.firstChild;
+    }
+    return null;
+  }
+  // A caret between elements goes into the text of the wrapper before it (or
+  // after it), so that what is put there takes that text's look.
+  function caretIntoText(range) {
+    var c = range.startContainer;
+    if (!range.collapsed || c.nodeType !== 1)
+      return;
+    var t = edgeText(c.childNodes[range.startOffset - 1], true);
+    if (t) {
+      range.setStart(t, t.data.length);
+    } else {
+      t = edgeText(c.childNodes[range.startOffset], false);
+      if (t)
+        range.setStart(t, 0);
+    }
+    range.collapse(true);
+  }
+  // The last top paragraph before the caret (a paragraph in no other).
+  function paragraphBefore(range) {
+    var all = document.body.getElementsByTagName('DIV'), found = null;
+    for (var i = 0; i < all.length; ++i) {
+      var d = all[i];
+      if (paragraphOf(d.parentElement))
+        continue;
+      var r = document.createRange();
+      r.selectNode(d);
+      if (r.compareBoundaryPoints(Range.END_TO_START, range) > 0)
+        break;
+      found = d;
+    }
+    return found;
+  }
+  // Text outside every paragraph goes into a new paragraph after the last one
+  // before it, with that paragraph's style and its FONT and SPAN wrappers.
+  function textInNewParagraph(range, text) {
+    var model = paragraphBefore(range);
+    if (!model)
+      return null;
+    var para = model.cloneNode(false), inner = para;
+    for (var w = model.firstElementChild; w && (tagOf(w) === 'FONT' || tagOf(w) === 'SPAN'); w = w.firstElementChild)
+      inner = inner.appendChild(w.cloneNode(false));
+    var lines = text.split(/\r\n|\r|\n/), last = null;
+    for (var i = 0; i < lines.length; ++i) {
+      if (i > 0)
+        inner.appendChild(document.createElement('BR'));
+      last = inner.appendChild(document.createTextNode(lines[i]));
+    }
+    model.parentNode.insertBefore(para, model.nextSibling);
+    return last;
+  }
+  // Puts plain text in place of the selection; false when a picture or a
+  // control is selected. typed: as the keys would (the editor's own insert,
+  // which the user can take back) where the page is edited.
+  function putText(text, typed) {
+    var sel = window.getSelection();
+    if (!sel || sel.rangeCount === 0)
+      return false;
+    var range = sel.getRangeAt(0);
+    if (selectedControl(range))
+      return false;
+    if (typed && state.editing && paragraphOf(range.startContainer) && paragraphOf(range.endContainer)) {
+      if (range.collapsed) {
+        caretIntoText(range);
+        sel.removeAllRanges();
+        sel.addRange(range);
+      }
+      if (exec('insertText', text))
+        return true;
+      range = sel.rangeCount ? sel.getRangeAt(0) : range;
+    }
+    range.deleteContents();
+    caretIntoText(range);
+    var node = paragraphOf(range.startContainer) ? null : textInNewParagraph(range, text);
+    if (!node) {
+      node = document.createTextNode(text);
+      range.insertNode(node);
+    }
+    range = document.createRange();
+    range.setStartAfter(node);
+    range.collapse(true);
+    sel.removeAllRanges();
+    sel.addRange(range);
+    return true;
+  }
+
+  // Pasted text goes in as plain text, as typed (a paste without text, such
+  // as a picture alone, is the editor's own).
+  document.addEventListener('paste', function (e) {
+    if (!state.editing || !e.clipboardData)
+      return;
+    var text = e.clipboardData.getData('text/plain');
+    if (!text)
+      return;
+    e.preventDefault();
+    putText(text, true);
+  }, true);
+
   window.__tervik = {
     // The program's answer to a window.external call.
     answer: function (id, value) {
@@ -217,22 +337,10 @@ const char* const kBridge = R"JS(
       return true;
     },
     // Plain text in place of a text selection (at the caret when nothing is
-    // selected); a selected picture or control is left alone.
+    // selected), in the look of its place; a selected picture or control is
+    // left alone.
     replaceSelection: function (text) {
-      var sel = window.getSelection();
-      if (!sel || sel.rangeCount === 0)
-        return false;
-      var range = sel.getRangeAt(0);
-      if (selectedControl(range))
-        return false;
-      range.deleteContents();
-      var node = document.createTextNode(text);
-      range.insertNode(node);
-      range.setStartAfter(node);
-      range.collapse(true);
-      sel.removeAllRanges();
-      sel.addRange(range);
-      return true;
+      return putText(text, false);
     }
   };
 

@@ -18,6 +18,19 @@ bool IsSpellSeparator(QChar c)
     }
 }
 
+bool HasLetter(const QString& token)
+{
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        // A letter outside the basic plane comes as a surrogate pair.
+        const char32_t c = token.at(i).isHighSurrogate() && i + 1 < token.size() && token.at(i + 1).isLowSurrogate()
+                               ? QChar::surrogateToUcs4(token.at(i), token.at(i + 1))
+                               : token.at(i).unicode();
+        if (QChar::isLetter(c))
+            return true;
+    }
+    return false;
+}
+
 std::vector<SpellWord> SplitHtmlIntoWords(const QString& text)
 {
     std::vector<SpellWord> words;
@@ -25,7 +38,7 @@ std::vector<SpellWord> SplitHtmlIntoWords(const QString& text)
     int start = -1; // index of the word's first letter
     int last = -1;  // index of its last letter
     const auto finish = [&]() {
-        if (!current.isEmpty() && current != QLatin1String("nbsp") && current != QLatin1String("lt") &&
+        if (HasLetter(current) && current != QLatin1String("nbsp") && current != QLatin1String("lt") &&
             current != QLatin1String("gt"))
             words.push_back({current, start, last + 1});
         current.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The words of an HTML text as the spell check walks them: markup, entity
 // names of the no-break space and the angle brackets, digits and punctuation
-// never give words; every other run of letters does.
+// never give words, nor a run without a letter (a dash standing alone); every
+// other run does.
 #include <QString>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct SpellWord {
 // digits, quotation marks, "/", "\", "•", "–", "@", "№", NUL).
 bool IsSpellSeparator(QChar c);
 
+// True when the token holds a letter: a token without one (a dash, a tab, a
+// low quotation mark) is no word to check.
+bool HasLetter(const QString& token);
+
 // Splits the text into its words. '<' starts a tag (and ends a word), '>'
-// ends it; nothing inside a tag is a word. "nbsp", "lt" and "gt" are dropped.
+// ends it; nothing inside a tag is a word. "nbsp", "lt", "gt" and runs
+// without a letter are dropped.
 std::vector<SpellWord> SplitHtmlIntoWords(const QString& text);

@@ -42,7 +42,9 @@ QString CSpellChecker::EscapeText(const QString& text)
 
 QString CSpellChecker::FinalMessage(int examined, int changed)
 {
-    QString html = QStringLiteral("<DIV STYLE=\"font-family:Tahoma;font-size:10pt;margin-top:-12px;margin-left:-4px;\">"
+    // Tahoma, with its stand-ins where it is not installed.
+    QString html = QStringLiteral("<DIV STYLE=\"font-family:") + kPreviewFaces +
+                   QStringLiteral(";font-size:10pt;margin-top:-12px;margin-left:-4px;\">"
                                   "Проверка орфографии завершена.");
     if (changed == 0)
         html += QLatin1String("<br>");

@@ -5,9 +5,11 @@
 
 namespace spell_preview_detail {
 
+// The page gives its text back with its own letter case (tags and styles in
+// lower case): every search ignores case.
 void ReplaceFirst(QString& s, const QString& from, const QString& to)
 {
-    const qsizetype at = s.indexOf(from);
+    const qsizetype at = s.indexOf(from, 0, Qt::CaseInsensitive);
     if (at >= 0)
         s.replace(at, from.size(), to);
 }
@@ -17,12 +19,12 @@ void ReplaceFirst(QString& s, const QString& from, const QString& to)
 QString PreparePreviewLead(QString s)
 {
     using spell_preview_detail::ReplaceFirst;
-    const qsizetype d = s.lastIndexOf(QLatin1String("<DIV "));
-    const qsizetype t = s.lastIndexOf(QLatin1String("<TD "));
+    const qsizetype d = s.lastIndexOf(QLatin1String("<DIV "), -1, Qt::CaseInsensitive);
+    const qsizetype t = s.lastIndexOf(QLatin1String("<TD "), -1, Qt::CaseInsensitive);
     if (d >= 0)
         s = s.mid(t > d ? t : d);
     const QString margins = QStringLiteral("MARGIN-TOP:-12px;MARGIN-LEFT:-4px;");
-    const bool hadMarginTop = s.contains(QLatin1String("MARGIN-TOP:"));
+    const bool hadMarginTop = s.contains(QLatin1String("MARGIN-TOP:"), Qt::CaseInsensitive);
     ReplaceFirst(s, QStringLiteral("MARGIN-TOP:"), margins);
     if (!hadMarginTop)
         ReplaceFirst(s, QStringLiteral("VERTICAL-ALIGN:"), margins);
@@ -81,8 +83,8 @@ QString TrimPreviewLead(const QString& s)
 
 QString CutPreviewTail(const QString& s)
 {
-    const qsizetype div = s.indexOf(QLatin1String("</DIV>"));
-    const qsizetype td = s.indexOf(QLatin1String("</TD>"));
+    const qsizetype div = s.indexOf(QLatin1String("</DIV>"), 0, Qt::CaseInsensitive);
+    const qsizetype td = s.indexOf(QLatin1String("</TD>"), 0, Qt::CaseInsensitive);
     qsizetype cut = -1;
     if (div >= 0 && td >= 0)
         cut = qMin(div, td);

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "htmlview/editcommands.h"
 #include "htmlview/pagescripts.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -73,6 +72,14 @@ void AbsentFolderTexts(int command, const QString& folder, QString* heading, QSt
     }
 }
 
+// The keys go to the page again once a dialog over it has closed, whatever
+// control of the window had the focus before (a ribbon button, a list).
+void FocusPage(CTervikView& view)
+{
+    if (view.isVisible())
+        view.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace view_spell_commands
 
 // ---- routing ------------------------------------------------------------------------------
@@ -114,21 +121,22 @@ void CTervikView::OnSpellingCheck()
         return;
     }
     QString html = GetBodyHtml();
-    if (ViewServices().RunSpellCheck(*this, html) == 0)
+    const int changed = ViewServices().RunSpellCheck(*this, html);
+    FocusPage(*this);
+    if (changed == 0)
         return;
     if (!HasPage()) { // the page went while the dialog ran
         ShowMessage(QString::fromLatin1(kTextObtainingFailed), MsgButtons::Ok);
         return;
     }
-    ExecuteIfEnabled(IdmSelectAll);
-    ExecuteIfEnabled(IdmClearSelection);
     // The body is not composed anew before it is replaced: the composed text
     // would be overwritten at once, its push to the mirror would race the
     // corrected one, and a failed replacement would leave the hand-edited
-    // text replaced by the composed one.
+    // text replaced by the composed one. The script that replaces it also
+    // leaves nothing selected, the caret before the first text (the engine's
+    // own select-all and unselect run apart from the page's scripts, and
+    // unselect counts as disabled until the engine has reported the selection).
     WriteSpellCheckedBody(html, true);
-    ExecuteIfEnabled(IdmSelectAll);
-    ExecuteIfEnabled(IdmClearSelection);
 }
 
 void CTervikView::WriteSpellCheckedBody(const QString& html, bool retry)
@@ -139,6 +147,13 @@ void CTervikView::WriteSpellCheckedBody(const QString& html, bool retry)
     // counts as changed, and the page pushes its new body to the mirror.
     const QString script = QStringLiteral("(function (h) { if (!document.body) return 'nobody';"
                                           " try { document.body.innerHTML = h; } catch (e) { return 'failed'; }"
+                                          " var s = window.getSelection();"
+                                          " if (s) { s.removeAllRanges(); var r = document.createRange();"
+                                          " var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT,"
+                                          " { acceptNode: function (n) { return /\\S/.test(n.data)"
+                                          " ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_SKIP; } });"
+                                          " var t = w.nextNode(); if (t) r.setStart(t, 0); else r.setStart(document.body, 0);"
+                                          " r.collapse(true); s.addRange(r); }"
                                           " return 'ok'; })(%1)")
                                .arg(ScriptString(html));
     QPointer<CTervikView> self(this);
@@ -180,8 +195,10 @@ void CTervikView::InsertChosenText(int command)
     if (!PageTakesInsert())
         return;
     QString text;
+    const bool chosen = ViewServices().ChooseInsertText(*this, command, &text);
+    FocusPage(*this);
     // Nothing chosen: nothing changes.
-    if (!ViewServices().ChooseInsertText(*this, command, &text) || text.isEmpty())
+    if (!chosen || text.isEmpty())
         return;
     // A value of the database goes in only while the template's database is open.
     if (command == Cmd(CommandId::InsertFromDatabase) && !(m_pDocument && m_pDocument->m_pTemplateDb))

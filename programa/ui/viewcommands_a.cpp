@@ -413,8 +413,12 @@ void CTervikView::OnInsertTextA(int command)
     if (!PageTakesInsert())
         return;
     QString text;
+    const bool chosen = ViewServices().ChooseInsertText(*this, chooser, &text);
+    // The keys go to the page again once the chooser has closed.
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
     // Nothing chosen: nothing changes.
-    if (!ViewServices().ChooseInsertText(*this, chooser, &text) || text.isEmpty())
+    if (!chosen || text.isEmpty())
         return;
     // Pasted as plain text at the selection, when the page's editor takes it
     // (the page may have gone out of the text-edit mode while the dialog ran).

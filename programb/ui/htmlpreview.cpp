@@ -30,11 +30,15 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
 
-// The page around the fragment: a flat dialog surface.
+// The page around the fragment: a flat dialog surface. The body keeps a
+// margin of 15 pixels above and below and 10 at the sides: the passages and
+// the final message pull themselves up by 12 and left by 4 pixels into it.
+// The page scrolls (hidden) and the body clips nothing.
 QString PreviewPage(const QString& body)
 {
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-                          "<style>html,body{margin:0;overflow:hidden;background:#fff;"
+                          "<style>html{margin:0;overflow:hidden;background:#fff}"
+                          "body{margin:15px 10px;background:#fff;"
                           "font-family:Tahoma,sans-serif;font-size:10pt}</style></head><body>") +
            body + QStringLiteral("</body></html>");
 }

@@ -124,10 +124,12 @@ TEST_F(SpellCheck, AddedWordsAreExaminedAndPassInAnyCase)
 TEST_F(SpellCheck, FinalMessageShowsTheChangedCountOnlyAfterChanges)
 {
     EXPECT_EQ(CSpellChecker::FinalMessage(0, 0),
-              QStringLiteral("<DIV STYLE=\"font-family:Tahoma;font-size:10pt;margin-top:-12px;margin-left:-4px;\">"
+              QStringLiteral("<DIV STYLE=\"font-family:Tahoma, 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+                             "font-size:10pt;margin-top:-12px;margin-left:-4px;\">"
                              "Проверка орфографии завершена.<br><br>Количество проверенных слов: 0</DIV>"));
     EXPECT_EQ(CSpellChecker::FinalMessage(12, 2),
-              QStringLiteral("<DIV STYLE=\"font-family:Tahoma;font-size:10pt;margin-top:-12px;margin-left:-4px;\">"
+              QStringLiteral("<DIV STYLE=\"font-family:Tahoma, 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+                             "font-size:10pt;margin-top:-12px;margin-left:-4px;\">"
                              "Проверка орфографии завершена.<br>Количество проверенных слов: 12"
                              "<br>Количество измененных слов: 2</DIV>"));
     // A body without words ends at once.

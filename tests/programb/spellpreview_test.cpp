@@ -42,6 +42,36 @@ TEST(SpellPreview, LeadTakesThePreviewLook)
               QStringLiteral("<DIV style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px; 0; VERTICAL-ALIGN: top\">x"));
 }
 
+// The page gives its text back with tags and styles in lower case.
+TEST(SpellPreview, ThePagesOwnCopyIsReadWithoutRegardToCase)
+{
+    const struct {
+        const char* name;
+        QString lead;
+        QString expected;
+    } cases[] = {
+        {"last div", QStringLiteral("<div class=\"a\">раз</div><div class=\"b\">два"),
+         QStringLiteral("<div class=\"b\">два")},
+        {"a td after the div", QStringLiteral("<div style=\"x\"><table><tbody><tr><td class=\"c\">ячейка"),
+         QStringLiteral("<DIV class=\"c\">ячейка")},
+        {"the look",
+         QStringLiteral("<div>раз</div><div style=\"margin-top:6pt;line-height:150%;font-size:12pt;"
+                        "font-family:'Times New Roman';text-align:justify;\"><font face=\"Times New Roman\">текст"),
+         QStringLiteral("<div style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px;6pt;LINE-NOHEIGHT:150%;FONT-SIZE: 10pt; 12pt;"
+                        "FONT-FAMILY: Tahoma, 'Liberation Sans', 'DejaVu Sans', sans-serif; 'Times New Roman';"
+                        "text-align:left;\"><FONT face=\"Tahoma, 'Liberation Sans', 'DejaVu Sans', sans-serif\" "
+                        "data-face=\"Times New Roman\">текст")},
+        {"vertical-align for a missing top margin", QStringLiteral("<div style=\"vertical-align:top\">x"),
+         QStringLiteral("<div style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px;top\">x")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreparePreviewLead(c.lead), c.expected) << c.name;
+
+    EXPECT_EQ(CutPreviewTail(QStringLiteral(" конец</font></div><div>дальше</div>")), QStringLiteral(" конец</font>"));
+    EXPECT_EQ(CutPreviewTail(QStringLiteral(" ячейка</td><td>дальше</td></tr></tbody></table></div>")),
+              QStringLiteral(" ячейка"));
+}
+
 TEST(SpellPreview, LeadKeeps149CharactersBeforeTheWord)
 {
     const QString head = QStringLiteral("<DIV class=p>");

@@ -37,6 +37,9 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
         {"word characters", QStringLiteral("a\u00A0b\tc\u2014d e\u201Ef"), {{"a\u00A0b\tc\u2014d", 0, 7}, {"e\u201Ef", 8, 11}}},
         {"quotes and signs", QStringLiteral("«да» – №5 [x] y@z"), {{"да", 1, 3}, {"x", 11, 12}, {"y", 14, 15}, {"z", 16, 17}}},
         {"no words", QStringLiteral("<br> 12, 34. &nbsp;"), {}},
+        {"dash between words", QStringLiteral("(далее \u2014 «Услуги»)"), {{"далее", 1, 6}, {"Услуги", 10, 16}}},
+        {"runs without a letter", QStringLiteral("\u2014 \t \u201E \u2014\u2014\t \u2026"), {}},
+        {"a letter outside the basic plane", QStringLiteral("\U0001D400\u2014"), {{"\U0001D400\u2014", 0, 3}}},
         {"empty", QString(), {}},
     };
     for (const SplitCase& c : cases) {

@@ -363,4 +363,109 @@ TEST(SpellDialog, ThePreviewShowsTheWordInTheDialogFace)
                       });
 }
 
+// The value of a script in the preview's page.
+QVariant PreviewValue(UI::CHtmlCtrl* preview, const QString& code)
+{
+    auto state = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    preview->page()->runJavaScript(code, QWebEngineScript::ApplicationWorld, [state](const QVariant& result) {
+        state->first = true;
+        state->second = result;
+    });
+    WaitUntil([&] { return state->first; });
+    return state->second;
+}
+
+// The passage of a page's own body (the engine's lower-case tags and styles):
+// the paragraph that holds the word alone, in the dialog's face, inside the
+// preview; then the final message, inside the preview too.
+TEST(SpellDialog, ThePassageOfThePageIsTheParagraphOfTheWord)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_appState = CAppState();
+    g_browserIs7OrLater = 1;
+    InstallComposer();
+    SpellServices services;
+    IViewServices* previous = SetViewServices(&services);
+
+    CTervikDoc doc;
+    ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Мы пили малако.")), nullptr);
+    auto view = std::make_unique<CTervikView>(&doc);
+    ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+    ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("малако")); }));
+
+    // The rectangle of the first element the selector finds, against the page's.
+    const QString box = QStringLiteral(
+        "(function(){var e=document.querySelector(%1);if(!e)return [];var r=e.getBoundingClientRect();"
+        "return [r.left,r.top,r.right,r.bottom,innerWidth,innerHeight,getComputedStyle(e).fontFamily];})()");
+    const auto inside = [](const QVariantList& r) {
+        return r.size() == 7 && r.at(0).toDouble() >= 0 && r.at(1).toDouble() >= 0 &&
+               r.at(2).toDouble() <= r.at(4).toDouble() && r.at(3).toDouble() <= r.at(5).toDouble() &&
+               r.at(3).toDouble() > r.at(1).toDouble();
+    };
+    // Whether the left edge of the block around the element shows (nothing clips it).
+    const QString edge = QStringLiteral(
+        "(function(){var e=document.querySelector(%1);if(!e)return false;var d=e.closest('div');"
+        "var r=e.getBoundingClientRect(),b=d.getBoundingClientRect();"
+        "var h=document.elementFromPoint(b.left+1,r.top+r.height/2);return !!h&&d.contains(h);})()");
+    QString passage;
+    QVariantList word, message;
+    bool wordEdge = false, messageEdge = false;
+    QVariantList messageFaces;
+    uitest::WithModal([&] { view->OnSpellCommand(Cmd(CommandId::SpellingCheck)); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          if (!dialog) {
+                              modal->close();
+                              return;
+                          }
+                          UI::CHtmlCtrl* preview = dialog->Preview();
+                          ASSERT_NE(preview, nullptr);
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          passage = preview->Html();
+                          const QString red = box.arg(QStringLiteral("'font[color=red]'"));
+                          WaitUntil([&] {
+                              word = PreviewValue(preview, red).toList();
+                              return preview->IsShown() && inside(word);
+                          });
+                          wordEdge = PreviewValue(preview, edge.arg(QStringLiteral("'font[color=red]'"))).toBool();
+                          Click(dialog, 1069); // "Пропустить"
+                          ASSERT_TRUE(WaitUntil([&] { return dialog->Checker().IsFinished(); }));
+                          const QString final = box.arg(QStringLiteral("'body > div'"));
+                          WaitUntil([&] {
+                              message = PreviewValue(preview, final).toList();
+                              return preview->IsShown() && preview->Html() == dialog->Checker().PreviewHtml() &&
+                                     inside(message);
+                          });
+                          messageEdge = PreviewValue(preview, edge.arg(QStringLiteral("'body > div'"))).toBool();
+                          // The message in a sans face: as wide as in Tahoma's stand-ins, not the serif default.
+                          messageFaces = PreviewValue(preview, QStringLiteral(
+                              "(function(){var m=document.querySelector('body > div');function width(f){"
+                              "var s=document.createElement('span');s.style.fontFamily=f;s.style.fontSize='10pt';"
+                              "s.style.whiteSpace='nowrap';s.textContent='Проверка орфографии завершена.';"
+                              "document.body.appendChild(s);var x=s.getBoundingClientRect().width;s.remove();return x;}"
+                              "return [width(getComputedStyle(m).fontFamily),width(\"'Liberation Sans'\"),"
+                              "width(\"'DejaVu Sans'\")];})()")).toList();
+                          Click(dialog, 2);
+                      });
+    EXPECT_TRUE(passage.contains(QStringLiteral("Мы пили "))) << passage.toStdString();
+    EXPECT_FALSE(passage.contains(QStringLiteral("Общие положения"))) << passage.toStdString();
+    EXPECT_TRUE(passage.contains(QStringLiteral("Tahoma"))) << passage.toStdString();
+    EXPECT_TRUE(inside(word)) << QVariant(word).toStringList().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(word.size(), 7);
+    EXPECT_TRUE(word.at(6).toString().startsWith(QStringLiteral("Tahoma"))) << word.at(6).toString().toStdString();
+    EXPECT_TRUE(inside(message)) << QVariant(message).toStringList().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(wordEdge) << "the passage is cut at its left edge";
+    EXPECT_TRUE(messageEdge) << "the final message is cut at its left edge";
+    ASSERT_EQ(messageFaces.size(), 3);
+    EXPECT_TRUE(qAbs(messageFaces.at(0).toDouble() - messageFaces.at(1).toDouble()) < 0.5 ||
+                qAbs(messageFaces.at(0).toDouble() - messageFaces.at(2).toDouble()) < 0.5)
+        << messageFaces.at(0).toDouble() << " " << messageFaces.at(1).toDouble() << " "
+        << messageFaces.at(2).toDouble();
+
+    view.reset();
+    SetViewServices(previous);
+    SetCurrentProgram(ProgramId::A);
+    g_appState = CAppState();
+}
+
 } // namespace spell_dialog_test

@@ -1,10 +1,21 @@
 // The view's dictionary commands (the table of 32945 to 32976, their check
 // marks and the stored codes) and its inserts (the folder check, the chosen
-// text as plain text at the selection, the database insert only with the
-// template's database open).
+// text as plain text at the selection, in the look of its paragraph, the
+// database insert only with the template's database open); pasted text in
+// the look of its place; the keys back on the page after the dialogs.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "common/printqstring.h"
@@ -16,6 +27,7 @@
 #include "htmlview/viewglobals.h"
 #include "htmlview/viewmodes.h"
 #include "htmlview_ui/viewtest.h"
+#include "programb_ui/pageroundtrip.h"
 #include "model/datafolders.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
@@ -98,15 +110,29 @@ public:
         second = s;
         ++codeChanges;
     }
-    bool ChooseInsertText(CTervikView&, int command, QString* out) override
+    bool ChooseInsertText(CTervikView& view, int command, QString* out) override
     {
         chosen << command;
+        if (dialog)
+            dialog(view);
         if (!choose)
             return false;
         *out = text;
         return true;
     }
     void ShowAbsentData(const QString& heading, const QString&) override { warnings << heading; }
+    // A dialog as the chooser or the spell check would show it (none when empty).
+    std::function<void(CTervikView&)> dialog;
+    QString checked; // the body the spell check gives back (empty: unchanged)
+    int RunSpellCheck(CTervikView& view, QString& html) override
+    {
+        if (dialog)
+            dialog(view);
+        if (checked.isEmpty())
+            return 0;
+        html = checked;
+        return 1;
+    }
 };
 
 struct ViewCommands : ::testing::Test {
@@ -282,6 +308,215 @@ TEST_F(ViewCommands, FindOpensTheFindBar)
     ASSERT_TRUE(view->OnCommand(Cmd(CommandId::Find)));
     ASSERT_NE(view->FindBar(), nullptr);
     EXPECT_TRUE(view->FindBar()->isVisible());
+}
+
+// The look of the text that holds the words: its element's face and size,
+// and whether both stand in the same element.
+QVariantList LookOf(CTervikView& view, const QString& first, const QString& second)
+{
+    return viewtest::RunJs(view, QStringLiteral(
+        "(function(a, b){ function at(w){ var n = document.evaluate(\"//text()[contains(.,'\" + w + \"')]\","
+        " document, null, 9, null).singleNodeValue; return n ? n.parentElement : null; }"
+        " var x = at(a), y = at(b); if (!x || !y) return [];"
+        " var cx = getComputedStyle(x), cy = getComputedStyle(y);"
+        " return [cx.fontFamily, cx.fontSize, cy.fontFamily, cy.fontSize, x === y,"
+        " !!y.closest('div'), !!y.closest('td')]; })('%1', '%2')").arg(first, second)).toList();
+}
+
+// A clause in Times New Roman 12 pt.
+CPun* MakeStyledClause(CTervikDoc& doc, const QString& text)
+{
+    CPun* clause = viewtest::MakeOneClauseTemplate(doc, text);
+    if (clause) {
+        clause->text3 = QStringLiteral("Times New Roman");
+        clause->val0 = 12;
+    }
+    return clause;
+}
+
+// Switches the mode and waits for the new page.
+bool Switch(CTervikView& view, int mode)
+{
+    QSignalSpy complete(&view, &CTervikView::documentComplete);
+    view.SwitchViewMode(mode);
+    return WaitUntil([&] { return complete.count() > 0; });
+}
+
+// Text pasted at the end of a clause, whether the caret stands in its text or
+// after its font elements, takes the clause's look, and keeps it when the
+// page is made again from the kept text.
+TEST_F(ViewCommands, PastedTextTakesTheLookOfItsPlace)
+{
+    const struct {
+        const char* name;
+        const char* caret;
+    } cases[] = {
+        {"in the text",
+         "var w = document.evaluate(\"//text()[contains(.,'Начало')]\", document, null, 9, null).singleNodeValue;"
+         " r.setStart(w, w.data.length);"},
+        {"after the font elements",
+         "var w = document.evaluate(\"//text()[contains(.,'Начало')]\", document, null, 9, null).singleNodeValue;"
+         " var d = w.parentElement.closest('div'); r.setStart(d, d.childNodes.length);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTervikDoc page;
+        ASSERT_NE(MakeStyledClause(page, QStringLiteral("Начало конец.")), nullptr);
+        g_appState.viewMode = ViewModeEditText;
+        view = std::make_unique<CTervikView>(&page);
+        ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+        view->activateWindow();
+        view->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == view->focusProxy(); }));
+        ASSERT_TRUE(viewtest::RunJs(*view, QStringLiteral("(function(){ var r = document.createRange(); %1"
+                                                          " r.collapse(true); var s = getSelection();"
+                                                          " s.removeAllRanges(); s.addRange(r); return true; })()")
+                                               .arg(QString::fromUtf8(c.caret)))
+                        .toBool());
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<span style=\"font-family:'DejaVu Serif';font-size:16px\">Вставка</span>"));
+        data->setText(QStringLiteral("Вставка"));
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(view->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(WaitUntil([&] { return PageText(*view).contains(QStringLiteral("Вставка")); }))
+            << PageText(*view).toStdString();
+        EXPECT_TRUE(PageText(*view).contains(QStringLiteral("Начало конец.Вставка"))) << PageText(*view).toStdString();
+        QVariantList look = LookOf(*view, QStringLiteral("Начало"), QStringLiteral("Вставка"));
+        ASSERT_EQ(look.size(), 7);
+        EXPECT_EQ(look.at(2).toString(), look.at(0).toString());
+        EXPECT_EQ(look.at(3).toString(), look.at(1).toString());
+        EXPECT_TRUE(look.at(4).toBool()) << "not in the clause's own element";
+
+        // Out of the edit mode and back: the page is made from the kept text.
+        ASSERT_TRUE(pagetest::WaitForEarlierChanges(*view));
+        ASSERT_TRUE(Switch(*view, ViewModeCompose));
+        ASSERT_TRUE(Switch(*view, ViewModeEditText));
+        ASSERT_TRUE(WaitUntil([&] { return PageText(*view).contains(QStringLiteral("Вставка")); }));
+        look = LookOf(*view, QStringLiteral("Начало"), QStringLiteral("Вставка"));
+        ASSERT_EQ(look.size(), 7);
+        EXPECT_EQ(look.at(2).toString(), look.at(0).toString());
+        EXPECT_EQ(look.at(3).toString(), look.at(1).toString());
+        view.reset();
+    }
+}
+
+// A clause inserted with the caret at the very end of the body goes into a
+// paragraph of the sheet in the look of the paragraph before it (the last
+// one, "Текст" in its section's own face and size), and wraps inside the sheet.
+TEST_F(ViewCommands, AClauseInsertedAtTheEndOfTheBodyGoesIntoAParagraph)
+{
+    g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
+    ASSERT_NE(MakeStyledClause(doc, QStringLiteral("Начало конец.")), nullptr);
+    g_appState.viewMode = ViewModeEditText;
+    view = std::make_unique<CTervikView>(&doc);
+    ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+    const double sheetWidth =
+        viewtest::RunJs(*view, QStringLiteral("document.body.getBoundingClientRect().width")).toDouble();
+    ASSERT_TRUE(viewtest::RunJs(*view, QStringLiteral("(function(){ var r = document.createRange();"
+                                                      " r.setStart(document.body, document.body.childNodes.length);"
+                                                      " r.collapse(true); var s = getSelection(); s.removeAllRanges();"
+                                                      " s.addRange(r); return true; })()"))
+                    .toBool());
+    QString text = QStringLiteral("Пункт");
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral(" из сборника");
+    services.text = text;
+    view->OnSpellCommand(Cmd(CommandId::InsertFromClauses));
+    ASSERT_TRUE(WaitUntil([&] { return PageText(*view).contains(text); }));
+    const QVariantList look = LookOf(*view, QStringLiteral("Текст"), QStringLiteral("Пункт"));
+    ASSERT_EQ(look.size(), 7);
+    EXPECT_EQ(look.at(2).toString(), look.at(0).toString());
+    EXPECT_EQ(look.at(3).toString(), look.at(1).toString());
+    EXPECT_TRUE(look.at(5).toBool()) << "outside every paragraph";
+    EXPECT_TRUE(look.at(6).toBool()) << "outside the sheet";
+    EXPECT_EQ(viewtest::RunJs(*view, QStringLiteral("document.body.getBoundingClientRect().width")).toDouble(),
+              sheetWidth);
+    // The caret stands after the text: what comes next follows it.
+    services.text = QStringLiteral(" Дальше");
+    view->OnSpellCommand(Cmd(CommandId::InsertFromClauses));
+    EXPECT_TRUE(WaitUntil([&] { return PageText(*view).contains(text + QStringLiteral(" Дальше")); }))
+        << PageText(*view).toStdString();
+}
+
+// After the spell check and the insert dialogs the keys go to the page again,
+// whatever control of the window had the focus before, and after the check
+// nothing of the page stays selected.
+TEST_F(ViewCommands, TheKeysGoToThePageAfterTheDialogs)
+{
+    g_dataFolders.dbFolder = testenv::MakeTempFolder(QStringLiteral("db"));
+    g_dataFolders.fragmentsFolder = g_dataFolders.dbFolder;
+    ASSERT_NE(viewtest::MakeOneClauseTemplate(doc, QStringLiteral("Начало конец.")), nullptr);
+    g_appState.viewMode = ViewModeEditText;
+    QWidget window;
+    // The view leaves the window before either goes, however the test ends.
+    const std::unique_ptr<QObject, std::function<void(QObject*)>> release(&window, [this](QObject*) {
+        if (view)
+            view->setParent(nullptr);
+        view.reset();
+    });
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton(QStringLiteral("Кнопка"), &window);
+    layout->addWidget(button);
+    view = std::make_unique<CTervikView>(&doc);
+    layout->addWidget(view.get());
+    window.resize(900, 700);
+    window.show();
+    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
+    window.activateWindow();
+
+    services.dialog = [](CTervikView& owner) {
+        uitest::WithModal(
+            [&] {
+                QDialog dialog(owner.window());
+                auto* field = new QLineEdit(&dialog);
+                field->setFocus();
+                dialog.exec();
+            },
+            [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    };
+    const struct {
+        int command;
+        const char* text;  // the text chosen, or the body the check gives back
+        const char* shown; // what the page shows then
+        const char* typed; // and after the key "x"
+    } cases[] = {
+        {Cmd(CommandId::InsertFromClauses), "первая", "Началопервая", "Началоперваяx"},
+        {Cmd(CommandId::InsertFromFragmentList), "вторая", "Началовторая", "Началовтораяx"},
+        {Cmd(CommandId::SpellingCheck), " <table><tbody><tr><td> <div>Проверено</div></td></tr></tbody></table>",
+         "Проверено", "xПроверено"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const bool check = c.command == Cmd(CommandId::SpellingCheck);
+        ASSERT_TRUE(CaretAfterStart(*view));
+        services.text = check ? QString() : QString::fromUtf8(c.text);
+        services.checked = check ? QString::fromUtf8(c.text) : QString();
+        button->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == button; }));
+        view->OnSpellCommand(c.command);
+        // The window comes back active, as the window manager makes it once
+        // its dialog has gone.
+        window.activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() && QApplication::focusWidget() != button; }))
+            << "the focus stays on the button";
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == view->focusProxy(); }))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        ASSERT_TRUE(WaitUntil([&] { return PageText(*view).contains(QString::fromUtf8(c.shown)); }))
+            << PageText(*view).toStdString();
+        if (check)
+            EXPECT_TRUE(WaitUntil([&] {
+                return viewtest::RunJs(*view, QStringLiteral("getSelection().isCollapsed")).toBool();
+            })) << viewtest::RunJs(*view, QStringLiteral("String(getSelection())")).toString().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        EXPECT_TRUE(WaitUntil([&] { return PageText(*view).contains(QString::fromUtf8(c.typed)); }))
+            << PageText(*view).toStdString();
+        // After the check the key went into the first paragraph, not before it.
+        if (check)
+            EXPECT_EQ(viewtest::RunJs(*view, QStringLiteral("document.querySelector('div').textContent")).toString(),
+                      QString::fromUtf8(c.typed));
+    }
 }
 
 } // namespace spell_view_commands_test

@@ -1,5 +1,5 @@
 // tervik-tool spell on Debian's dictionaries as the build installs them: a
-// correct word, a misspelling with its suggestions, English, the user
+// correct word, a misspelling with its suggestions, dashes that are no words, English, the user
 // dictionary (without regard to case), and the exit statuses.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,9 @@ QStringList SuggestionsOf(const QString& out, const QString& word)
 
 TEST(SpellTool, ChecksRussianWordsAgainstTheDebianDictionary)
 {
-    const auto run = RunTool({QStringLiteral("spell")}, Utf8("  кот  \n\nсабака\nМосква\nпрограмма\r\n"));
+    // Lines without a letter (dashes, a low quotation mark) are no words.
+    const auto run = RunTool({QStringLiteral("spell")},
+                             Utf8("  кот  \n\nсабака\n\u2014\nМосква\n \u2014\u2013 \nпрограмма\r\n\u201E\n"));
     ASSERT_EQ(run.code, 0) << run.Err().toStdString();
     const QStringList lines = run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << run.Out().toStdString();

@@ -1,15 +1,17 @@
 // tervik-tool spell [--lang ru|en] [--dict USERDIC]: checks the words of
-// standard input (UTF-8, one a line, trimmed; empty lines skipped) against
-// the ru_RU (default) or en_US dictionary, found as program B finds it (its
-// private "dict/", then the installation's "dict/"; no first-run copying),
-// and the user dictionary USERDIC ("custom.dic" format; without regard to
-// case). Each misspelt word prints "WORD<TAB>s1,s2,…" with the dictionary's
-// suggestions sorted by code units, each once; correct words print nothing.
-// Exit status 1 when the dictionary cannot be loaded or USERDIC cannot be
-// read, 2 for bad usage.
+// standard input (UTF-8, one a line, trimmed; lines without a letter, such as
+// empty lines and dashes, are no words and skipped, as in program B's check)
+// against the ru_RU (default) or en_US dictionary, found as program B finds it
+// (its private "dict/", then the installation's "dict/"; no first-run
+// copying), and the user dictionary USERDIC ("custom.dic" format; without
+// regard to case). Each misspelt word prints "WORD<TAB>s1,s2,…" with the
+// dictionary's suggestions sorted by code units, each once; correct words
+// print nothing. Exit status 1 when the dictionary cannot be loaded or
+// USERDIC cannot be read, 2 for bad usage.
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "programb/htmlwords.h"
 #include "programb/spellengine.h"
 #include "programb/userdictionary.h"
 #include "tools/toolcommand.h"
@@ -65,7 +67,7 @@ int Spell(const QStringList& args)
     QString out;
     while (in.readLineInto(&line)) {
         const QString word = line.trimmed();
-        if (word.isEmpty())
+        if (!HasLetter(word))
             continue;
         if (languages.Spell(word) || user.Contains(word))
             continue;
