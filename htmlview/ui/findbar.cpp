@@ -86,11 +86,13 @@ CFindBar::CFindBar(QWebEngineView* view) : QFrame(view), m_view(view)
     connect(m_matchCase, &QCheckBox::toggled, this, [this] { Search(From::Selection); });
     connect(m_close, &QToolButton::clicked, this, &CFindBar::Close);
     // The engine finds nothing in a page that has not finished loading, though
-    // its text may be there: a search that ran on it is run again, from the
-    // top, on the loaded page (one still running, when it ends: OnResult).
+    // its text may be there, and a search still running when the page is
+    // replaced may never be answered: a search that ran on it, or is still
+    // running, is run again, from the top, on the loaded page (the late answer
+    // of the one it replaces, if any, is dropped by its serial).
     connect(view, &QWebEngineView::loadFinished, this, [this] {
         ++m_loads;
-        if (isVisible() && m_state == State::NotFound)
+        if (isVisible() && (m_state == State::NotFound || m_state == State::Searching))
             Search(From::Top);
     });
 

@@ -172,4 +172,16 @@ TEST_F(FindBarTest, APageLoadedAfterTheSearchIsSearchedAgain)
     EXPECT_EQ(bar->Matches(), 2);
 }
 
+// A search still running when the page is replaced may never be answered by
+// the engine: the bar searches the loaded page instead of waiting for ever.
+TEST_F(FindBarTest, ASearchRunningWhenThePageIsReplacedIsRunOnTheLoadedPage)
+{
+    TypeKeys(bar->TextEdit(), QStringLiteral("приложение"));
+    ASSERT_TRUE(view->StreamHtml(QStringLiteral("<html><body><p>Приложение 1, затем приложение 2.</p></body></html>")));
+    ASSERT_TRUE(Ends(CFindBar::State::Found, QStringLiteral("Приложение")))
+        << int(bar->GetState()) << " " << uitest::S(PageSelection().text);
+    EXPECT_EQ(PageSelection().offset, 0);
+    EXPECT_EQ(bar->Matches(), 2);
+}
+
 } // namespace findbar_test
