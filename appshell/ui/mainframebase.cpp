@@ -72,13 +72,25 @@ bool IsDialogWindow(const QWidget* widget)
 bool CMainFrameBase::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous() && watched != this &&
-        watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (type == QEvent::Show && !m_openDialog && IsDialogWindow(widget)) {
+    if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous() && watched != this) {
+        // The filter sees every object of the program, the page engine's own
+        // among them, whose classes carry no type information: the object is
+        // only compared with the program's windows, never called, until it is
+        // known to be one of them.
+        QWidget* widget = nullptr;
+        if (type == QEvent::Hide) {
+            if (m_openDialog && watched == static_cast<QObject*>(m_openDialog.data()))
+                widget = m_openDialog;
+        } else if (!m_openDialog) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget* window : windows)
+                if (watched == static_cast<QObject*>(window))
+                    widget = window;
+        }
+        if (type == QEvent::Show && widget != nullptr && IsDialogWindow(widget)) {
             m_openDialog = widget;
             m_windowBeforeDialog = ActiveChildFrame();
-        } else if (type == QEvent::Hide && widget == m_openDialog) {
+        } else if (type == QEvent::Hide && widget != nullptr) {
             const QPointer<CChildFrame> frame = m_windowBeforeDialog;
             m_openDialog.clear();
             m_windowBeforeDialog.clear();
