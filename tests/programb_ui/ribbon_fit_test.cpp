@@ -280,8 +280,8 @@ TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
 // a call on such an object stops the test; here it is the filter's answers.
 TEST_F(RibbonFitTest, TheKeyFilterOnlyComparesTheObjectsItSees)
 {
-    std::unique_ptr<QObject> object(ribbontest::MakeObjectWithoutTypeInfo());
-    std::unique_ptr<QWidget> widget(ribbontest::MakeWidgetWithoutTypeInfo());
+    std::unique_ptr<QObject, ribbontest::DeleterWithoutTypeInfo> object(ribbontest::MakeObjectWithoutTypeInfo());
+    std::unique_ptr<QWidget, ribbontest::DeleterWithoutTypeInfo> widget(ribbontest::MakeWidgetWithoutTypeInfo());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,

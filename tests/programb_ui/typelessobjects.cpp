@@ -21,5 +21,6 @@ public:
 
 QObject* MakeObjectWithoutTypeInfo() { return new CTypelessObject; }
 QWidget* MakeWidgetWithoutTypeInfo() { return new CTypelessWidget; }
+void DeleteWithoutTypeInfo(QObject* object) { delete object; }
 
 } // namespace ribbontest

@@ -6,8 +6,15 @@ class QWidget;
 
 namespace ribbontest {
 
-// A plain object and a widget of such classes; the caller owns them.
+// A plain object and a widget of such classes; the caller owns them and
+// deletes them with DeleteWithoutTypeInfo: deleting one here would call its
+// destructor, which the undefined-behaviour checker reports on such objects.
 QObject* MakeObjectWithoutTypeInfo();
 QWidget* MakeWidgetWithoutTypeInfo();
+void DeleteWithoutTypeInfo(QObject* object);
+
+struct DeleterWithoutTypeInfo {
+    void operator()(QObject* object) const { DeleteWithoutTypeInfo(object); }
+};
 
 } // namespace ribbontest
