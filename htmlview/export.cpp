@@ -11,7 +11,7 @@
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/notifier.h"
-#include "document/appstate.h"
+#include "document/highlightoff.h"
 #include "document/tervikdoc.h"
 #include "platform/wholefile.h"
 
@@ -50,18 +50,13 @@ bool CutForWord(const QString& text, const QLatin1String& marker, QString& out)
 class AsTheDocumentReads {
 public:
     explicit AsTheDocumentReads(CTervikDoc& doc)
-        : m_doc(doc), m_frame(g_appState.highlightText), m_fields(doc.highlightFields),
-          m_storedMode(StoredViewMode(doc.body)), m_composeMode(doc.m_nComposeMode)
+        : m_highlightOff(doc), m_doc(doc), m_storedMode(StoredViewMode(doc.body)), m_composeMode(doc.m_nComposeMode)
     {
-        g_appState.highlightText = 0;
-        doc.highlightFields = 0;
         if (m_storedMode == ViewModeChangeTemplate)
             SetStoredViewMode(doc.body, ViewModeCompose);
     }
     ~AsTheDocumentReads()
     {
-        g_appState.highlightText = m_frame;
-        m_doc.highlightFields = m_fields;
         SetStoredViewMode(m_doc.body, m_storedMode);
         m_doc.m_nComposeMode = m_composeMode;
     }
@@ -69,9 +64,8 @@ public:
     AsTheDocumentReads& operator=(const AsTheDocumentReads&) = delete;
 
 private:
+    HighlightOff m_highlightOff;
     CTervikDoc& m_doc;
-    int m_frame;
-    int m_fields;
     int m_storedMode;
     int m_composeMode;
 };

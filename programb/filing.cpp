@@ -17,34 +17,12 @@
 #include "register/registercard.h"
 #include "composer/composer.h"
 #include "document/appstate.h"
+#include "document/highlightoff.h"
 #include "document/tervikdoc.h"
 
 namespace {
 
 constexpr int kFilingFreeFields = 28;
-
-// Switches the highlighting of fields off for the life of the object.
-class FilingHighlightOff {
-public:
-    explicit FilingHighlightOff(CTervikDoc& document)
-        : m_document(document), m_fields(document.highlightFields), m_text(g_appState.highlightText)
-    {
-        document.highlightFields = 0;
-        g_appState.highlightText = 0;
-    }
-    ~FilingHighlightOff()
-    {
-        m_document.highlightFields = m_fields;
-        g_appState.highlightText = m_text;
-    }
-    FilingHighlightOff(const FilingHighlightOff&) = delete;
-    FilingHighlightOff& operator=(const FilingHighlightOff&) = delete;
-
-private:
-    CTervikDoc& m_document;
-    int m_fields;
-    int m_text;
-};
 
 bool FilingBinderFileExists(const QString& name)
 {
@@ -73,7 +51,7 @@ QString FiledFieldValue(CTervikDoc& document, const QString& expression)
 {
     QString text;
     if (!expression.isEmpty()) {
-        FilingHighlightOff off(document);
+        HighlightOff off(document);
         try {
             // A variable that the filed document does not define files nothing.
             const QString defined = WithoutUndefinedFields(document, expression);
