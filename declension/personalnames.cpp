@@ -316,8 +316,8 @@ struct FirstNameClass {
     const char16_t* endings[6];
 };
 const FirstNameClass kFirstNameClasses[] = {
-    {u"ия", -1, 1, {u"и", u"и", u"ю", u"ю", u"ей", u"и"}},   // Алия, Лия: Алии
-    {u"я", -1, 1, {u"и", u"е", u"ю", u"ю", u"ей", u"е"}},    // Ия (a vowel before -я): Ии, Ие
+    {u"ия", -1, 1, {u"и", u"и", u"ю", u"ю", u"ей", u"и"}},   // Алия, Лия, Ия: Алии, Ии
+    {u"я", -1, 1, {u"и", u"е", u"ю", u"ю", u"ей", u"е"}},    // Зоя, Рая: Зои, Зое
     {u"га", -1, 1, {u"и", u"е", u"у", u"у", u"ой", u"е"}},
     {u"ка", -1, 1, {u"и", u"е", u"у", u"у", u"ой", u"е"}},
     {u"ха", -1, 1, {u"и", u"е", u"у", u"у", u"ой", u"е"}},
@@ -358,8 +358,6 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     for (const FirstNameClass& fc : kFirstNameClasses) {
         if (!lower.endsWith(QStringView(fc.ending)) || (fc.gender != -1 && fc.gender != gender))
             continue;
-        if (QStringView(fc.ending) == u"ия" && lower.size() <= 2)
-            continue; // Ия itself: a vowel before -я
         return word.left(word.size() - fc.cut) + QString::fromUtf16(fc.endings[fieldCase - 2]);
     }
     return word;

@@ -417,6 +417,23 @@ bool IsPreposition(QStringView lower) { return IsOneOf(lower, kPrepositions); }
 
 bool IsConjunction(QStringView lower) { return lower == u"и" || lower == u"или"; }
 
+// The particles of the indefinite pronouns («что-то», «кто-либо», «где-нибудь»).
+bool IsPronounParticle(QStringView lower) { return IsOneOf(lower, {u"то", u"либо", u"нибудь"}); }
+
+// The pronoun of an indefinite pronoun, in small letters: «что» of «что-то»,
+// «что-нибудь» and «кое-что», «кто» of «кто-либо»; empty for any other word.
+QStringView IndefinitePronounBase(QStringView lower)
+{
+    const qsizetype hyphen = lower.indexOf(u'-');
+    if (hyphen <= 0 || lower.indexOf(u'-', hyphen + 1) >= 0)
+        return {};
+    if (lower.left(hyphen) == u"кое")
+        return lower.mid(hyphen + 1);
+    if (IsPronounParticle(lower.mid(hyphen + 1)))
+        return lower.left(hyphen);
+    return {};
+}
+
 // A word that stays as written and lets the head go on: an abbreviation, a word in
 // capitals, a number, a word ending in a comma («ад, дом»).
 bool IsTransparentWord(QStringView word)
@@ -549,6 +566,17 @@ PhraseHead AnalysePhraseHead(const QString& text)
             head.rule = k == 0 ? "one word" : "the head ends the phrase";
             return head;
         }
+        // An indefinite pronoun of «кто» or «что» before an adjective is the word the
+        // adjective goes with («что-то важное», «кто-то важный»): both decline, and a
+        // кто-pronoun names a person («кого-то важного» in the accusative).
+        if (k + 1 < all.size() && IsAdjectivalWord(lowerAt(k + 1))) {
+            const QStringView pronoun = IndefinitePronounBase(lower);
+            if (pronoun == u"кто" || pronoun == u"что") {
+                head.animate = head.animate || pronoun == u"кто";
+                modifier = lower;
+                continue;
+            }
+        }
         bool noun = HasHeadNounSuffix(lower);
         // The pronouns that agree without an adjective's ending have five letters at
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
@@ -607,7 +635,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
     // participle: «конкурсный управляющий», «управляющие»).
     head.words = all;
     head.rule = modifier.isEmpty() ? "the whole phrase is its head" : "an adjective or participle is the head";
-    head.animate = !modifier.isEmpty() && IsActiveParticiple(modifier);
+    head.animate = head.animate || (!modifier.isEmpty() && IsActiveParticiple(modifier));
     return head;
 }
 
@@ -882,16 +910,23 @@ bool IsFixedFirstPart(const QString& lower)
                            u"макси", u"супер", u"веб", u"медиа", u"пол"});
 }
 
-// The particles of the indefinite pronouns («что-то», «кто-либо», «где-нибудь»).
-bool IsPronounParticle(const QString& lower) { return IsOneOf(lower, {u"то", u"либо", u"нибудь"}); }
-
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
 // «счет-фактура»), a fixed first part stays («Санкт-Петербург»), and so does a tail
 // from a preposition on («Ростов-на-Дону»). A pronoun declines before its particle,
-// which stays («чего-то», «кому-либо»; «кое-» is a fixed first part: «кое-кого»).
-// Every part keeps its own capital.
+// which stays («чего-то», «кому-либо»; «кое-» is a fixed first part: «кое-кого»);
+// the prepositional of «что» there is «чём» («о чём-то», «о кое-чём»), told apart
+// from the instrumental «чем-то». Every part keeps its own capital.
 QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
 {
+    if (fieldCase == 7) {
+        const QString lower = LowerEachChar(word);
+        if (IndefinitePronounBase(lower) == u"что") {
+            const qsizetype at = lower.indexOf(QStringLiteral("что"));
+            QString out = word;
+            out.replace(at, 3, IsCapital(word.at(at)) ? QStringLiteral("Чём") : QStringLiteral("чём"));
+            return out;
+        }
+    }
     QStringList parts = word.split(u'-');
     qsizetype fixedTail = parts.size();
     for (qsizetype i = 1; i < parts.size(); ++i) {

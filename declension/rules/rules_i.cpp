@@ -958,6 +958,23 @@ constexpr RuleRow kFixes[] = {
     {u"-[^иу]чьи", {}, RULE_BUILD_ANIM_ENTRY(Decl0_H_M_Anim_Mi_H, 4, kNotWritten)},
     {u"-[^н]ичьи", {}, RULE_BUILD_ANIM_ENTRY(Decl0_H_M_Anim_Mi_H, 4, kNotWritten)},
     {u"-[^р]учьи", {}, RULE_BUILD_ANIM_ENTRY(Decl0_H_M_Anim_Mi_H, 4, kNotWritten)},
+    // двигатели, выключатели, указатели, показатели and the other devices in -тели
+    // (the plurals of the singular handler's corrections): things, accusative
+    // двигатели, not двигателей as the persons of -[аеия]тели (покупатели, водители,
+    // заявители, поджигатели, предсказатели, мыслители).
+    {u"-вигатели", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-[оу]казатели", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-ючатели", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-менатели", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-ислители", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-множители", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-силители", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-греватели", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-месители", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    {u"-длинители", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
+    // повести, the plural of повесть: повестей, повестям (not left as the verbs in
+    // -вести, провести, довести, are).
+    {u"-повести", {}, RULE_BUILD(DeclI_Ej_Jam_I_Jami_Jah, 4, kNotWritten)},
 };
 
 RULE_PACKED_ROWS(kPackedRows, kRows);

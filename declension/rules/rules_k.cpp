@@ -712,6 +712,11 @@ constexpr RuleRow kFixes[] = {
     // датчик, термодатчик: things, accusative датчик (not датчика); раздатчик and
     // сдатчик are persons.
     {u"-[^зс]датчик", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
+    // наладчик, вкладчик, закладчик: persons, accusative наладчика (not наладчик);
+    // the machines of the -ладчик row (асфальтоукладчик, путеукладчик) keep it.
+    {u"-наладчик", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    {u"-вкладчик", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    {u"-закладчик", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // исток: the о stays (истока, not истка); листок keeps its row.
     {u"-исток", {Length(5)}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // приток, проток: the о stays (притока, not притка).

@@ -395,6 +395,10 @@ constexpr RuleRow kFixes[] = {
     {u"-множитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-силитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     {u"-греватель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
+    // смеситель, бетоносмеситель and удлинитель as well (заместитель, обвинитель keep
+    // the -итель row).
+    {u"-меситель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
+    {u"-длинитель", {}, RULE_BUILD(DeclQ_Ja_Ju_Q_Em_E, 1, 0)},
     // метель is a feminine thing: метели, метелью; not метеля, and not animate.
     {u"-метель", {}, RULE_BUILD(DeclQ_I_I_Q_Qju_I, 2, kNotWritten)},
     // отель and мотель are masculine: отеля, отелем; not отели, отелью (каротель

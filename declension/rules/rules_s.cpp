@@ -206,6 +206,9 @@ constexpr RuleRow kFixes[] = {
     {u"консенсус", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // экстрасенс is a person ([глс]енс holds things): accusative экстрасенса.
     {u"экстрасенс", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // колосс declines as a thing: колосса, колоссом, accusative колосс (not left
+    // undeclined; no -сс row holds it).
+    {u"колосс", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
 };
 
 RULE_PACKED_ROWS(kPackedRows, kRows);

@@ -1636,6 +1636,10 @@ constexpr RuleRow kFixes[] = {
     {u"-кварцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
     {u"-герцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
     {u"-фальцы", {}, RULE_BUILD(DeclY_Ev_Am_Y_Ami_Ah, 4, kNotWritten)},
+    // пакеты, макеты, жакеты, минареты, лазареты: masculine things, genitive пакетов
+    // (not пакет); the feminine газеты, ракеты, кареты and сигареты keep -а[зкр]еты.
+    {u"-[жмп]акеты", {}, RULE_BUILD(DeclY_Ov_Am_Y_Ami_Ah, 4, kNotWritten)},
+    {u"-[зн]ареты", {}, RULE_BUILD(DeclY_Ov_Am_Y_Ami_Ah, 4, kNotWritten)},
 };
 
 RULE_PACKED_ROWS(kPackedRows, kRows);

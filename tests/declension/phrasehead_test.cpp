@@ -155,6 +155,38 @@ TEST(PhraseHead, PlacesWithHyphensAndGenericNouns)
     });
 }
 
+// An indefinite pronoun is the head of the adjective after it: both decline, the
+// pronoun before its particle («чего-то важного»); a кто-pronoun names a person
+// (the accusative «кого-то важного»). The adverb before a participle still stays.
+TEST(PhraseHead, AnIndefinitePronounTakesItsAdjectiveAlong)
+{
+    CheckObliqueCases({
+        {"что-то важное", {"чего-то важного", "чему-то важному", "чем-то важным", "чём-то важном"}},
+        {"кто-то важный", {"кого-то важного", "кому-то важному", "кем-то важным", "ком-то важном"}},
+        {"что-нибудь новое", {"чего-нибудь нового", "чему-нибудь новому", "чем-нибудь новым", "чём-нибудь новом"}},
+        {"кто-либо другой", {"кого-либо другого", "кому-либо другому", "кем-либо другим", "ком-либо другом"}},
+        {"кое-что полезное", {"кое-чего полезного", "кое-чему полезному", "кое-чем полезным", "кое-чём полезном"}},
+        {"что-то важное для нас",
+         {"чего-то важного для нас", "чему-то важному для нас", "чем-то важным для нас", "чём-то важном для нас"}},
+        {"что-то", {"чего-то", "чему-то", "чем-то", "чём-то"}},
+        {"особо важное решение",
+         {"особо важного решения", "особо важному решению", "особо важным решением", "особо важном решении"}},
+        {"что-то вроде договора", {"чего-то вроде договора", "чему-то вроде договора", "чем-то вроде договора",
+                                   "чём-то вроде договора"}},
+    });
+    const std::vector<std::pair<QString, QString>> accusative = {
+        {"что-то важное", "что-то важное"},
+        {"кто-то важный", "кого-то важного"},
+        {"кто-нибудь посторонний", "кого-нибудь постороннего"},
+        {"кое-что полезное", "кое-что полезное"},
+    };
+    for (const auto& [phrase, expected] : accusative) {
+        for (int code : {4, 5})
+            EXPECT_EQ(DeclinePhrase(phrase, kPhraseGeneral, GetPhraseGender(phrase, nullptr), code, 0), expected)
+                << phrase.toStdString() << ", code " << code;
+    }
+}
+
 // The accusative: a head that names a person takes the genitive form, things stay.
 TEST(PhraseHead, AccusativeFollowsTheHead)
 {

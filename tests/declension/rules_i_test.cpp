@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kNwI = kNotWritten;
 
+// A plural that takes -ей, -ям, -ями, -ях on the word less its -и; the accusative
+// is the genitive for persons (animacy 1), the nominative for things.
+WordForms PluralEj(const QString& word, int animacy)
+{
+    const QString stem = word.chopped(1);
+    return {word, {word, stem + "ей", stem + "ям", animacy == 1 ? stem + "ей" : word, stem + "ями", stem + "ях"},
+            4, animacy, stem};
+}
+
 // Real words for the probe rows: for each pattern, one whose singular the probed
 // handler reports animate and one it does not (the witness search builds words from
 // the pattern alone and cannot tell).
@@ -71,7 +80,7 @@ TEST(LongWordI, TableStructure)
         {"DeclQi_Ej_Qjam_Qi_Qjami_Qjah; gender 4; animacy —", 1},
     }, kProbeWitnesses);
     EXPECT_EQ(LongWordIRules().table().rows.size(), 679u);
-    EXPECT_EQ(LongWordIRules().table().corrections.size(), 23u);
+    EXPECT_EQ(LongWordIRules().table().corrections.size(), 34u);
 }
 
 // Every word of five or more letters ending -и matches a row: the letters the rows
@@ -118,10 +127,11 @@ TEST(LongWordI, Words)
         {"сапоги", {"сапоги", "сапог", "сапогам", "сапоги", "сапогами", "сапогах"}, 4, kNwI, "сапог"},
         {"апоги", {"апоги", "апогов", "апогам", "апоги", "апогами", "апогах"}, 4, kNwI, "апог"},
         {"мусги", {"мусги", "мусгов", "мусгам", "мусгов", "мусгами", "мусгах"}, 4, 1, "мусг"}, // -сги
-        // -вести: вести, двести, and every other -вести word left as it is, gender 4.
+        // -вести: вести, двести, and every other -вести word left as it is, gender 4
+        // (повести, which a correction declines, in LongWordI.Corrections).
         {"вести", {"вести", "вестей", "вестям", "вести", "вестями", "вестях"}, 4, kNwI, "вест"},
         {"двести", {"двести", "двухсот", "двумстам", "двести", "двумястами", "двухстах"}, 4, kNwI},
-        {"повести", {}, 4, kNwI},
+        {"навести", {}, 4, kNwI},
         {"провести", {}, 4, kNwI},
         {"квести", {}, 4, kNwI},
         // нелли: a feminine name, left as it is.
@@ -291,6 +301,27 @@ TEST(LongWordI, Corrections)
         {"раздатчики", {"раздатчики", "раздатчиков", "раздатчикам", "раздатчиков", "раздатчиками", "раздатчиках"}, 4,
          1, "раздатчик"},
         {"счётчики", {"счётчики", "счётчиков", "счётчикам", "счётчики", "счётчиками", "счётчиках"}, 4, 0, "счётчик"},
+        // Devices in -тели are things: accusative двигатели, not двигателей.
+        PluralEj("двигатели", kNwI), PluralEj("электродвигатели", kNwI), PluralEj("выключатели", kNwI),
+        PluralEj("переключатели", kNwI), PluralEj("указатели", kNwI), PluralEj("показатели", kNwI),
+        PluralEj("знаменатели", kNwI), PluralEj("числители", kNwI), PluralEj("множители", kNwI),
+        PluralEj("усилители", kNwI), PluralEj("нагреватели", kNwI), PluralEj("смесители", kNwI),
+        PluralEj("удлинители", kNwI),
+        // ... and the persons in -тели that the row means stay animate.
+        PluralEj("покупатели", 1), PluralEj("водители", 1), PluralEj("заявители", 1), PluralEj("поджигатели", 1),
+        PluralEj("предсказатели", 1), PluralEj("мыслители", 1), PluralEj("заместители", 1),
+        // повести, the plural of повесть, declines; the verbs in -вести stay.
+        PluralEj("повести", kNwI),
+        {"провести", {}, 4, kNwI},
+        {"довести", {}, 4, kNwI},
+        // Persons in -ладчик, through their probe; a machine keeps its row.
+        {"наладчики", {"наладчики", "наладчиков", "наладчикам", "наладчиков", "наладчиками", "наладчиках"}, 4, 1,
+         "наладчик"},
+        {"вкладчики", {"вкладчики", "вкладчиков", "вкладчикам", "вкладчиков", "вкладчиками", "вкладчиках"}, 4, 1,
+         "вкладчик"},
+        {"путеукладчики",
+         {"путеукладчики", "путеукладчиков", "путеукладчикам", "путеукладчики", "путеукладчиками", "путеукладчиках"},
+         4, 0, "путеукладчик"},
     });
 }
 

@@ -21,7 +21,7 @@ TEST(LongWordS, TableStructure)
         {"unchanged; gender 2; animacy 1", 2},
         {"unchanged; gender 1; animacy —", 2},
     });
-    EXPECT_EQ(LongWordSRules().table().corrections.size(), 2u);
+    EXPECT_EQ(LongWordSRules().table().corrections.size(), 3u);
 }
 
 TEST(LongWordS, Words)
@@ -48,7 +48,6 @@ TEST(LongWordS, Words)
         // No row: nothing written.
         {"сейчас", {}},  // й before час: an adverb
         {"тарантас", {}},
-        {"колосс", {}},
         {"гнейс", {}},   // е before й
         {"бантрис", {}}, // -трис after another letter
         {"пассис", {}},  // -ссис after another letter
@@ -60,6 +59,10 @@ TEST(LongWordS, Words)
         {"онос", {"онос", "оноса", "оносу", "оноса", "оносом", "оносе"}, 1, 1},
         // Correction: консенсус declines as a thing.
         {"консенсус", {"консенсус", "консенсуса", "консенсусу", "консенсус", "консенсусом", "консенсусе"}, 1, 0},
+        // Correction: колосс declines as a thing; the -осс words of the table keep their rows.
+        {"колосс", {"колосс", "колосса", "колоссу", "колосс", "колоссом", "колоссе"}, 1, 0},
+        {"мотокросс", {"мотокросс", "мотокросса", "мотокроссу", "мотокросс", "мотокроссом", "мотокроссе"}, 1, 0},
+        {"белоросс", {"белоросс", "белоросса", "белороссу", "белоросса", "белороссом", "белороссе"}, 1, 1},
     });
 }
 

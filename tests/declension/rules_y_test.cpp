@@ -292,6 +292,17 @@ TEST(LongWordY, Corrections)
         Plural("пильщицы", "пильщиц", "пильщиц", "пильщиц", 4, 1),
         Plural("рощицы", "рощиц", "рощиц", "рощицы", 4, kNotWritten),
         Plural("вещицы", "вещиц", "вещиц", "вещицы", 4, kNotWritten),
+        // Masculine plurals in -акеты and -ареты take -ов; the feminine газеты, ракеты,
+        // кареты and сигареты keep their row.
+        Plural("пакеты", "пакет", "пакетов", "пакеты", 4, kNotWritten),
+        Plural("макеты", "макет", "макетов", "макеты", 4, kNotWritten),
+        Plural("жакеты", "жакет", "жакетов", "жакеты", 4, kNotWritten),
+        Plural("минареты", "минарет", "минаретов", "минареты", 4, kNotWritten),
+        Plural("лазареты", "лазарет", "лазаретов", "лазареты", 4, kNotWritten),
+        Plural("газеты", "газет", "газет", "газеты", 4, kNotWritten),
+        Plural("ракеты", "ракет", "ракет", "ракеты", 4, kNotWritten),
+        Plural("кареты", "карет", "карет", "кареты", 4, kNotWritten),
+        Plural("сигареты", "сигарет", "сигарет", "сигареты", 4, kNotWritten),
     });
 }
 
