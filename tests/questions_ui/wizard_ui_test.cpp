@@ -373,12 +373,13 @@ TEST_F(WizardUiTest, TabFromAnAnswerTakesTheTypingToTheNextAnswer)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             EXPECT_EQ(FocusName(), QString::fromLatin1(expected));
         }
-        // A click on the third row's clear button empties it.
+        // A click on the third row's clear button empties it and gives it the focus.
         auto* clear = w.findChild<QToolButton*>(QStringLiteral("id1373"));
         ASSERT_NE(clear, nullptr);
         EXPECT_EQ(clear->focusPolicy(), Qt::ClickFocus);
         QTest::mouseClick(clear, Qt::LeftButton);
         EXPECT_TRUE(uitest::WaitUntil([&] { return w.GetControlText(dlgid::Value(2)).isEmpty(); }));
+        EXPECT_EQ(FocusName(), QStringLiteral("id1173"));
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("id1")), Qt::LeftButton);
     }});
     EXPECT_EQ(RunQuestionWizard(doc, 0), 1);
