@@ -29,8 +29,11 @@ void CCalculatorModel::SetInitialText(const QString& text)
     for (QChar c : text) {
         if (c == QLatin1Char('.'))
             c = QLatin1Char(',');
+        // Blanks, quotes and signs below "(" go, and so does every character
+        // from ":" up: letters of any alphabet (the "руб." of an amount),
+        // non-breaking spaces and currency signs among them.
         const ushort code = c.unicode();
-        if ((code >= 32 && code <= 39) || (code >= 58 && code <= 255))
+        if ((code >= 32 && code <= 39) || code >= 58)
             continue;
         out.append(c);
     }

@@ -12,7 +12,9 @@
 class CCalculatorModel {
 public:
     // The expression from a field's text: every "." becomes ",", then every
-    // character with a code from 32 to 39 or from 58 to 255 is removed.
+    // character with a code from 32 to 39 or from 58 up is removed, so that
+    // what remains is digits, "(", ")", "*", "+", ",", "-", "/" and control
+    // characters: "150 000,00 руб." starts as "150000,00,".
     void SetInitialText(const QString& text);
 
     // The part after the last "+", "-", "*", "/", "(" or ")"; the whole text

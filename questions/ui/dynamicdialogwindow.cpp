@@ -307,7 +307,7 @@ void CDynamicDialogWindow::SetTabOrder()
             add(dlgid::Option(i, k));
         add(dlgid::Picker(i));
         add(dlgid::Second(i));
-        add(dlgid::Clear(i));
+        // The clear button is no stop of its own: Tab goes on to the next field.
     }
     for (int id : {dlgid::kChange, dlgid::kChangeB, dlgid::kStepBack, dlgid::kStepNext, dlgid::kBack, dlgid::kNext,
                    dlgid::kOk, dlgid::kCancel})
@@ -386,7 +386,10 @@ QWidget* CDynamicDialogWindow::MakeControl(const DialogItem& item)
         button->setIcon(SideButtonIcon(id, field >= 0 ? m_dialog.GetFieldType(field) : 0));
         button->setToolTip(id >= dlgid::kClearBase ? QStringLiteral("Очистить") : item.text);
         button->setAccessibleName(button->toolTip());
-        button->setFocusPolicy(Qt::StrongFocus);
+        // The pickers are reached by Tab; the clear buttons by the mouse only,
+        // so that Tab from a field lands in the next one.
+        button->setFocusPolicy(id >= dlgid::kClearBase && id < dlgid::kClearBase + dlgid::kMaxFields ? Qt::ClickFocus
+                                                                                                     : Qt::StrongFocus);
         button->setAutoRaise(false);
         connect(button, &QToolButton::clicked, this, [this, id] { Dispatch(id, dlgid::kClicked); });
         return button;

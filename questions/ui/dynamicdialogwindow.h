@@ -7,9 +7,10 @@
 // instead), also inside a multi-line edit, where Ctrl+Enter makes a new line;
 // Escape cancels; Alt+1 and Alt+2 post "< Назад" and "Далее >".
 //
-// Tab reaches every control: the rows' answers with their picker and clear
-// buttons in the order of the rows, then the command buttons; a focused
-// button is pressed by Enter or the space bar.
+// Tab goes through the rows' answers with their options and picker buttons in
+// the order of the rows, then the command buttons; a focused button is pressed
+// by Enter or the space bar. The clear buttons («✖») are clicked with the
+// mouse: Tab from an answer goes to the next answer.
 //
 // Labels break onto as many lines as their text needs; the engine gives their
 // rows the height (LabelHeight).
@@ -80,8 +81,9 @@ private:
     bool HandleKey(QKeyEvent* event, QWidget* target);
     void ApplyMinMax();
     void PlaceHandle();
-    // Tab goes through the rows in order (each row's answer, its buttons and
-    // options), then the command buttons from left to right.
+    // Tab goes through the rows in order (each row's answer, its options and
+    // picker buttons, not its clear button), then the command buttons from
+    // left to right.
     void SetTabOrder();
     int IdOf(const QObject* object) const;
 

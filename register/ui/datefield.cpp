@@ -53,6 +53,11 @@ CDateField::CDateField(QWidget* parent) : QWidget(parent)
 
 QString CDateField::Text(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
 
+QString CDateField::NotADateMessage(const QString& text)
+{
+    return QStringLiteral("\"%1\" не является датой.\nВведите дату, например: %2.").arg(text, Text(QDate::currentDate()));
+}
+
 void CDateField::setDate(const QDate& date)
 {
     m_date = date;
@@ -79,9 +84,7 @@ bool CDateField::Check()
         setDate(read);
         return true;
     }
-    ShowMessage(QStringLiteral("\"%1\" не является датой.\nВведите дату, например: %2.")
-                    .arg(m_edit->text(), Text(QDate::currentDate())),
-                MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(NotADateMessage(m_edit->text()), MsgButtons::Ok, MsgIcon::Warning);
     m_edit->setFocus(Qt::OtherFocusReason);
     m_edit->selectAll();
     return false;

@@ -32,6 +32,9 @@ public:
     void ShowCalendar();
 
     static QString Text(const QDate& date);
+    // The warning for a text that names no date: «"32.13.2026" не является
+    // датой.» with an example date.
+    static QString NotADateMessage(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

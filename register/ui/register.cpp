@@ -17,6 +17,7 @@
 #include "questions/ui/calculator.h"
 #include "questions/ui/calendar.h"
 #include "register/registermoney.h"
+#include "register/ui/datefield.h"
 #include "register/ui/pickbutton.h"
 #include "register/ui/registerui.h"
 #include "document/tervikdoc.h"
@@ -82,6 +83,20 @@ std::optional<QDateTime> CardDateFromText(QString text)
     if (!day)
         return std::nullopt;
     return QDateTime(*day, QTime(0, 0));
+}
+
+// An end date typed on the card that names no date is refused as the date
+// fields of the parameter dialogs refuse one: the user is told and the field
+// keeps the focus with its text selected. An empty end date stays the end of
+// this year.
+bool CardEndDateReads(QLineEdit* edit)
+{
+    if (!edit || !edit->isEnabled() || edit->text().trimmed().isEmpty() || CardDateFromText(edit->text()))
+        return true;
+    ShowMessage(CDateField::NotADateMessage(edit->text()), MsgButtons::Ok, MsgIcon::Warning);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return false;
 }
 
 // The leading integer of a text (blanks, a sign and decimal digits at its
@@ -317,6 +332,9 @@ int CRegister::exec()
 
 void CRegister::accept()
 {
+    // The card's date comes first: the saving refuses it when it is no date.
+    if (CardDateFromText(EditText(1086)) && !CardEndDateReads(m_edits.value(1091)))
+        return;
     ExchangeFromEdits();
     const CardSaveOutcome outcome = m_card.Save();
     m_lastSave = outcome;

@@ -3,6 +3,8 @@
 // fragment dialogs.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "questions/calculatormodel.h"
 #include "questions/calendartext.h"
 #include "questions/dialogsizes.h"
@@ -14,10 +16,22 @@ using namespace qtest;
 TEST(CalculatorTest, InitialTextAndKeys)
 {
     CCalculatorModel calc;
+    // A field's text keeps its digits, signs and commas; blanks and letters go.
+    const std::pair<QString, QString> starts[] = {
+        {QStringLiteral("150 000,00 руб."), QStringLiteral("150000,00,")},
+        {QStringLiteral("1 500.50 руб."), QStringLiteral("1500,50,")},
+        {QStringLiteral("150\u00A0000,00 \u20BD"), QStringLiteral("150000,00")},
+        {QStringLiteral("Ёмкость 12 л, цена 3 USD"), QStringLiteral("12,3")},
+        {QStringLiteral("(2+3)*4/5-1.5"), QStringLiteral("(2+3)*4/5-1,5")},
+        {QStringLiteral("\"7\" & 8%"), QStringLiteral("78")},
+    };
+    for (const auto& [text, expression] : starts) {
+        calc.SetInitialText(text);
+        EXPECT_EQ(calc.expression, expression) << qPrintable(text);
+    }
     calc.SetInitialText(QStringLiteral("1 500.50 руб."));
-    EXPECT_EQ(calc.expression, QStringLiteral("1500,50руб,"));
     calc.OnCalculatorKey(18); // no operator: nothing happens
-    EXPECT_EQ(calc.expression, QStringLiteral("1500,50руб,"));
+    EXPECT_EQ(calc.expression, QStringLiteral("1500,50,"));
 
     struct Case {
         QString start;

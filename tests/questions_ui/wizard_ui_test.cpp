@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -298,9 +299,10 @@ TEST_F(WizardUiTest, SampleAgreementLabelsAreWholeAtTheStoredSize)
     EXPECT_EQ(labelsSeen, 4);
 }
 
-// Tab goes through every control of the page in the order of the rows, then
-// the command buttons; Enter on a focused button presses it.
-TEST_F(WizardUiTest, TabReachesEveryControlInOrder)
+// Tab goes through the answers of the page and their pickers in the order of
+// the rows (the clear buttons are no stops), then the command buttons; Enter on
+// a focused button presses it.
+TEST_F(WizardUiTest, TabGoesThroughAnswersPickersAndCommandsInOrder)
 {
     CRaz& page = doc.body.dialogTree.sections[0];
     page.paragraphs[1].header.val2 = 0; // the note as a one-line row
@@ -317,7 +319,7 @@ TEST_F(WizardUiTest, TabReachesEveryControlInOrder)
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             EXPECT_EQ(FocusName(), QStringLiteral("id1171"));
             order.append(FocusName());
-            for (int k = 0; k < 13; ++k) {
+            for (int k = 0; k < 9; ++k) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 order.append(FocusName());
             }
@@ -337,12 +339,53 @@ TEST_F(WizardUiTest, TabReachesEveryControlInOrder)
         },
     });
     EXPECT_EQ(RunQuestionWizard(doc, 0), 2);
-    // Each row: its answer, its calendar or list button, its clear button;
-    // then "Изменить", "Далее >", "OK", "Отмена" ("< Назад" is disabled on the
-    // first page) and round again.
+    // Each row: its answer and its calendar or list button; then "Изменить",
+    // "Далее >", "OK", "Отмена" ("< Назад" is disabled on the first page) and
+    // round again.
     EXPECT_EQ(order.join(QLatin1Char(' ')),
-              QStringLiteral("id1171 id1371 id1172 id1372 id1173 id1373 id1174 id1274 id1374 id32785 id2182 id1 id2 "
-                             "id1171"));
+              QStringLiteral("id1171 id1172 id1173 id1174 id1274 id32785 id2182 id1 id2 id1171"));
+}
+
+// On a shown, active page the user types an answer, presses Tab and types the
+// next answer: each text lands in its own field, the one-line and the
+// multi-line alike, and Shift+Tab goes back field by field. The clear buttons
+// still clear their field when clicked.
+TEST_F(WizardUiTest, TabFromAnAnswerTakesTheTypingToTheNextAnswer)
+{
+    CRaz& page = doc.body.dialogTree.sections[0];
+    page.paragraphs[2].header.text5.clear(); // "Округ" shown whatever the town
+    const QStringList typed = {QStringLiteral("Казань"), QStringLiteral("Срочно"), QStringLiteral("Вахитовский")};
+    Script({[&](CDynamicDialogWindow& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (int i = 0; i < typed.size(); ++i) {
+            EXPECT_EQ(FocusName(), dlgid::ObjectName(dlgid::Value(i)));
+            for (const QChar c : typed.at(i)) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(FocusName(), QStringLiteral("id32785"));
+        for (int i = 0; i < typed.size(); ++i)
+            EXPECT_EQ(w.GetControlText(dlgid::Value(i)), typed.at(i)) << i;
+        for (const char* expected : {"id1173", "id1172", "id1171"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(FocusName(), QString::fromLatin1(expected));
+        }
+        // A click on the third row's clear button empties it and gives it the focus.
+        auto* clear = w.findChild<QToolButton*>(QStringLiteral("id1373"));
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->focusPolicy(), Qt::ClickFocus);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        EXPECT_TRUE(uitest::WaitUntil([&] { return w.GetControlText(dlgid::Value(2)).isEmpty(); }));
+        EXPECT_EQ(FocusName(), QStringLiteral("id1173"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("id1")), Qt::LeftButton);
+    }});
+    EXPECT_EQ(RunQuestionWizard(doc, 0), 1);
+    EXPECT_EQ(Answer(0, 0), typed.at(0));
+    EXPECT_EQ(Answer(0, 1), typed.at(1));
+    EXPECT_EQ(Answer(0, 2), QString());
 }
 
 // A word wider than the label column breaks inside; the label's text stays

@@ -526,4 +526,83 @@ TEST_F(RegisterCardUiTest, AnUnreadableDateKeepsTheCardOpenWithItsTexts)
     EXPECT_EQ(regrows::RecordCount(), 0);
 }
 
+// An end date the card cannot read is refused with the date fields' message,
+// the field keeping the focus with its text selected, and nothing is saved;
+// once it reads (or is left empty) the card saves it.
+TEST_F(RegisterCardUiTest, AnUnreadableEndDateIsRefusedAndKeepsTheFocus)
+{
+    auto card = Show(-1, 0);
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    for (auto [id, text] : {std::pair{1080, "15"}, std::pair{1086, "01.02.2026"}}) {
+        card->Edit(id)->clear();
+        TypeKeys(card->Edit(id), U(text));
+    }
+    // "01.10.2026" typed over the day of the end date the card offers.
+    QLineEdit* end = card->Edit(1091);
+    const QString offered = end->text();
+    ASSERT_EQ(offered.size(), 10);
+    end->setFocus(Qt::MouseFocusReason);
+    end->setSelection(0, 2);
+    TypeKeys(end, U("01.10.2026"));
+    const QString unreadable = U("01.10.2026") + offered.mid(2);
+    ASSERT_EQ(end->text(), unreadable);
+    Click(card.get(), 1);
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts().last(), U("\"%1\" не является датой.\nВведите дату, например: %2.")
+                                           .arg(unreadable, QDate::currentDate().toString(U("dd.MM.yyyy"))));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(regrows::RecordCount(), 0);
+    EXPECT_TRUE(uitest::WaitUntil([&] { return QApplication::focusWidget() == end; }));
+    EXPECT_EQ(end->selectedText(), unreadable);
+
+    struct Case {
+        const char* typed;
+        QDate saved;
+    } cases[] = {
+        {"32.12.2026", QDate()},
+        {"01.10.2026 г.", QDate(2026, 10, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        TypeKeys(end, U(c.typed)); // over the selected text
+        Click(card.get(), 1);
+        if (!c.saved.isValid()) {
+            EXPECT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(card->isVisible());
+            EXPECT_EQ(end->selectedText(), U(c.typed));
+            continue;
+        }
+        if (card->LastSaveOutcome() == CardSaveOutcome::Unavailable)
+            GTEST_SKIP() << "the card's saving is not built yet";
+        ASSERT_EQ(card->LastSaveOutcome(), CardSaveOutcome::Saved) << messages.Texts().join(U("|")).toStdString();
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        CDaoRecordset rs(&db);
+        ASSERT_TRUE(rs.Open(U("SELECT Date_contr FROM book100009")));
+        ASSERT_EQ(rs.GetRecordCount(), 1);
+        EXPECT_EQ(rs.GetFieldValue(0).toDouble(), regrows::Day(2026, 10, 1).toDouble());
+    }
+}
+
+// An empty end date is no error: the card saves the end of this year.
+TEST_F(RegisterCardUiTest, AnEmptyEndDateSavesTheEndOfThisYear)
+{
+    auto card = Show(-1, 0);
+    card->Edit(1086)->clear();
+    TypeKeys(card->Edit(1086), U("01.02.2026"));
+    card->Edit(1091)->clear();
+    Click(card.get(), 1);
+    if (card->LastSaveOutcome() == CardSaveOutcome::Unavailable)
+        GTEST_SKIP() << "the card's saving is not built yet";
+    ASSERT_EQ(card->LastSaveOutcome(), CardSaveOutcome::Saved) << messages.Texts().join(U("|")).toStdString();
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(U("SELECT Date_contr FROM book100009")));
+    ASSERT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.GetFieldValue(0).toDouble(), regrows::Day(QDate::currentDate().year(), 12, 31).toDouble());
+}
+
 } // namespace register_card_ui_test

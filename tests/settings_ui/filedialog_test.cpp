@@ -1,16 +1,23 @@
 // Qt's own file dialog as the programs show it: the file system's type names in
-// Russian and columns that hold their header and their values.
+// Russian and columns that hold their header and their values; the template and
+// picture choosers' filters.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "common/printqstring.h"
 #include "common/testenv.h"
 #include "common/uitest.h"
+#include "model/choosefile.h"
 #include "model/ui/filedialogfit.h"
 #include "platform/qttranslations.h"
 
@@ -59,4 +66,70 @@ TEST(FileDialogUiTest, TypesAreRussianAndColumnsFit)
     };
     EXPECT_TRUE(uitest::WaitUntil(fits));
     EXPECT_GE(header->sectionSize(0), metrics.averageCharWidth() * 4);
+}
+
+// The template and picture choosers show their filter as written and offer the
+// files of every letter case that it names, and only those.
+TEST(FileDialogUiTest, ChoosersShowTheirFilterAndMatchAnyLetterCase)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("choosefile"));
+    for (const QString name : {QStringLiteral("Фото.png"), QStringLiteral("СКАН.JPG"), QStringLiteral("logo.Gif"),
+                               QStringLiteral("схема.bmp"), QStringLiteral("Договор.adf"), QStringLiteral("АКТ.ADF"),
+                               QStringLiteral("заметки.txt"), QStringLiteral("png")}) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    struct Case {
+        int kind;
+        QString title;
+        QString filter;
+        QStringList offered; // sorted
+        QString chosen;
+    };
+    const Case cases[] = {
+        {2, QStringLiteral("Выбор изображения"), QStringLiteral("Файлы изображений (*.bmp, *.jpg, *.gif, *.png)"),
+         {QStringLiteral("logo.Gif"), QStringLiteral("СКАН.JPG"), QStringLiteral("Фото.png"), QStringLiteral("схема.bmp")},
+         QStringLiteral("СКАН.JPG")},
+        {1, QStringLiteral("Выбор шаблона"), QStringLiteral("Шаблоны документов (*.adf)"),
+         {QStringLiteral("АКТ.ADF"), QStringLiteral("Договор.adf")}, QStringLiteral("АКТ.ADF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString chosen;
+        uitest::WithModal([&] { chosen = ChooseTemplateOrPictureFile(nullptr, c.kind, folder); },
+                          [&](QWidget* modal) {
+                              const auto closer = qScopeGuard([modal] {
+                                  if (modal->isVisible())
+                                      modal->close();
+                              });
+                              auto* dialog = qobject_cast<QFileDialog*>(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              EXPECT_EQ(dialog->windowTitle(), c.title);
+                              auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                              ASSERT_NE(types, nullptr);
+                              EXPECT_EQ(types->count(), 1);
+                              EXPECT_EQ(types->currentText(), c.filter);
+                              auto* model = dialog->findChild<QFileSystemModel*>();
+                              ASSERT_NE(model, nullptr);
+                              const QModelIndex root = model->index(QDir::cleanPath(folder));
+                              QStringList offered;
+                              auto listed = [&] {
+                                  offered.clear();
+                                  for (int row = 0; row < model->rowCount(root); ++row) {
+                                      const QModelIndex index = model->index(row, 0, root);
+                                      if (model->flags(index) & Qt::ItemIsEnabled)
+                                          offered.append(index.data().toString());
+                                  }
+                                  offered.sort();
+                                  return offered == c.offered;
+                              };
+                              EXPECT_TRUE(uitest::WaitUntil(listed, 5000)) << uitest::S(offered.join(u'|'));
+                              auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                              ASSERT_NE(name, nullptr);
+                              name->setText(c.chosen);
+                              QTest::keyClick(name, Qt::Key_Return);
+                          });
+        EXPECT_EQ(chosen, folder + c.chosen);
+    }
 }
