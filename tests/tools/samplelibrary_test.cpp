@@ -56,6 +56,7 @@ const std::vector<SampleFile>& SampleFiles()
     static const std::vector<SampleFile> files = {
         {kLibraryFolder + QStringLiteral("Договор займа.adf"),
          {QStringLiteral("ДОГОВОР ЗАЙМА"), QStringLiteral("150 000,00 руб. (сто пятьдесят тысяч рублей)"),
+          QStringLiteral("в течение 12 (двенадцати) месяцев со дня ее получения, но не позднее «10» марта 2026 г."),
           QStringLiteral("/ Соколов А. В.")},
          {}},
         {kLibraryFolder + QStringLiteral("Договор купли-продажи автомобиля.adf"),
@@ -406,7 +407,7 @@ TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
         {"Договор займа",
          {{"Date", ole(2025, 3, 10)}, {"Name", QStringLiteral("Договор займа")},
           {"Predmet", QStringLiteral("заем денежных средств")}, {"Price", QStringLiteral("150000")},
-          {"Kontragent", QStringLiteral("Соколов Андрей Викторович")}, {"Status", QStringLiteral("Заемщик")}}},
+          {"Date_contr", ole(2026, 3, 10)}, {"Kontragent", QStringLiteral("Соколов Андрей Викторович")}, {"Status", QStringLiteral("Заемщик")}}},
         {"Договор купли-продажи автомобиля",
          {{"Date", ole(2025, 4, 14)}, {"Name", QStringLiteral("Договор купли-продажи автомобиля")},
           {"Predmet", QStringLiteral("продажа автомобиля Лада Веста")}, {"Price", QStringLiteral("850000")},
