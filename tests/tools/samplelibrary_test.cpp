@@ -56,7 +56,7 @@ const std::vector<SampleFile>& SampleFiles()
     static const std::vector<SampleFile> files = {
         {kLibraryFolder + QStringLiteral("Договор займа.adf"),
          {QStringLiteral("ДОГОВОР ЗАЙМА"), QStringLiteral("150 000,00 руб. (сто пятьдесят тысяч рублей)"),
-          QStringLiteral("в течение 12 (двенадцати) месяцев со дня ее получения, но не позднее «10» марта 2026 г."),
+          QStringLiteral("в течение 12 (двенадцати) месяцев со дня ее получения, но не позднее «10» марта 2026 г. 2.3."),
           QStringLiteral("/ Соколов А. В.")},
          {}},
         {kLibraryFolder + QStringLiteral("Договор купли-продажи автомобиля.adf"),
