@@ -537,6 +537,16 @@ QString CDataFolders::AutosavePrefix(ProgramId program)
     return ProfileOf(program).autosavePrefix;
 }
 
+bool CDataFolders::IsAutosaveCopyName(const QString& fileName)
+{
+    for (ProgramId program : {ProgramId::A, ProgramId::B}) {
+        const QString prefix = AutosavePrefix(program);
+        if (!prefix.isEmpty() && fileName.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
 void CDataFolders::RestoreFromBackup(const QString& filePath) const
 {
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
@@ -662,7 +672,8 @@ void CDataFolders::CopyTree(const QString& source, const QString& target, const 
         if (entry.isDir()) {
             QDir().mkdir(target + name);
             CopyTree(source + name + kSlash, target + name + kSlash, pattern, depth + 1);
-        } else {
+        } else if (!IsAutosaveCopyName(name)) {
+            // An autosave copy left in the installation tree is no file of its own.
             QFile::copy(source + name, target + name);
         }
     }

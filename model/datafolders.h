@@ -114,6 +114,9 @@ public:
     void RestoreFromBackup(const QString& filePath) const;
     // The prefix of an autosave copy beside its file ("~@"; program B "~$").
     static QString AutosavePrefix(ProgramId program);
+    // Whether the file name is an autosave copy's: it starts with either
+    // program's autosave prefix.
+    static bool IsAutosaveCopyName(const QString& fileName);
 
     // Program B: called with the styles file after the folder set changed, while the
     // main window exists (it empties its style galleries and reloads its style table).

@@ -184,7 +184,8 @@ ControlStoreOutcome CControlSettings::Store()
         return ControlStoreOutcome::Cancelled;
 
     const int storedPeriod = onControl ? period : ControlOff;
-    const QString storedTask = onControl && !task.isEmpty() ? task : kControlBlank;
+    // An empty text is stored empty, as the registration card stores it.
+    const QString storedTask = onControl ? task : QString();
     // Computed now from what is stored, so that a record taken off control
     // never gets a next date that was not computed.
     const QDate storedNext = NextControlDate(today, controlDate, storedPeriod);

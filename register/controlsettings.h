@@ -72,8 +72,8 @@ public:
     // OK: writes `Set_contr`, `Temp_contr`, `m_Order` and `Choice` of the
     // record (a new record for recordId -1) and the period of every record
     // whose `KontragentID` is the record's id, in one transaction. Off control
-    // stores period 0 and "&nbsp;" for the task; an empty task is stored as
-    // "&nbsp;"; the next date stored is computed here from the control date
+    // stores period 0 and an empty task, as the registration card stores an
+    // empty text; the next date stored is computed here from the control date
     // and the period stored. Any failure writes nothing.
     ControlStoreOutcome Store();
 

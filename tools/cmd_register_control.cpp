@@ -4,7 +4,7 @@
 //   register --db FILE [--owner N] set-control ID --date DATE --period 0..5 [--task TEXT] [--today DATE]
 //     ID: the record's BookID (an existing record). DATE: the control date
 //     (`Set_contr`); period 0 takes the record off control (the task is then
-//     stored as "&nbsp;"), 1..5 once, weekly, monthly, quarterly, yearly.
+//     stored empty), 1..5 once, weekly, monthly, quarterly, yearly.
 //     TEXT: the task (`m_Order`); without it the record keeps its task. The
 //     next control date (`Temp_contr`) is computed for --today (default:
 //     today). The record's supplementary records take the same period. No

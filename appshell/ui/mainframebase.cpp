@@ -30,7 +30,8 @@ CMainFrameBase::CMainFrameBase() { setObjectName(QStringLiteral("CMainFrame")); 
 
 bool CMainFrameBase::OnCreate()
 {
-    setWindowTitle(ApplicationTitle());
+    m_mainTitle = ApplicationTitle();
+    setWindowTitle(m_mainTitle);
     QApplication::setWindowIcon(ProgramIcon());
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
@@ -148,9 +149,19 @@ void CMainFrameBase::AddChildFrame(CChildFrame* frame)
 void CMainFrameBase::UpdateMainTitle()
 {
     CTervikDoc* document = ActiveDocument();
-    setWindowTitle(document && !document->GetTitle().isEmpty()
-                       ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
-                       : ApplicationTitle());
+    m_mainTitle = document && !document->GetTitle().isEmpty()
+                      ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
+                      : ApplicationTitle();
+    setWindowTitle(m_mainTitle);
+}
+
+void CMainFrameBase::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // QMdiSubWindow writes "<title> - [<document>]" over the title while its
+    // window is maximised; the title set here already names the document.
+    if (event->type() == QEvent::WindowTitleChange && !m_mainTitle.isEmpty() && windowTitle() != m_mainTitle)
+        setWindowTitle(m_mainTitle);
 }
 
 QList<CChildFrame*> CMainFrameBase::ChildFrames() const

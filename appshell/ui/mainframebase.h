@@ -136,6 +136,9 @@ protected:
     // The main window's title: the application title, followed by " - " and
     // the active document's title when it has one.
     void UpdateMainTitle();
+    // The title stays the one UpdateMainTitle set: a maximised document window
+    // would add " - [its title]" to it, naming the document twice.
+    void changeEvent(QEvent* event) override;
     // Watches the dialogs opening and closing (see above).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -147,6 +150,8 @@ private:
     void ReturnToDocumentWindow(CChildFrame* frame);
 
     bool m_destroyed = false;
+    // The title that UpdateMainTitle set.
+    QString m_mainTitle;
     // The outermost dialog open now and the document window active when it opened.
     QPointer<QWidget> m_openDialog;
     QPointer<CChildFrame> m_windowBeforeDialog;

@@ -53,7 +53,13 @@ namespace {
 class CProgramAViewServices : public CPrintViewServices {
 public:
     CProgramAViewServices() : CPrintViewServices(PreviewHighlight::Off) {}
-    bool RunRegionalSettings(CTervikView& view) override { return ShowRegionalFormatsDialog(view.window()); }
+    // The database folder is checked first, as the main window's own command does.
+    bool RunRegionalSettings(CTervikView& view) override
+    {
+        if (g_pMainFrame && !g_pMainFrame->CheckDataFolder(DataFolderKind::Databases))
+            return false;
+        return ShowRegionalFormatsDialog(view.window());
+    }
     bool QuestionsOnLoad() override { return g_appState.runDialog != 0; }
     bool RunStructureEditor(CTervikView& view, int itemCode, bool withParent) override
     {

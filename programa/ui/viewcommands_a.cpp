@@ -107,6 +107,8 @@ bool CTervikView::OnCommandA(int id)
     case Cmd(CommandIdA::PageSetup): NewPageSetup(); return true;
     case Cmd(CommandIdA::HeaderAndFooter): SetHeaderAndFooter(); return true;
     case Cmd(CommandIdA::Find): OnFind(); return true;
+    // The regional settings: the dialog, then the page composed again with them.
+    case Cmd(CommandIdA::RegionalFormats): OnRegionalSettings(); return true;
     case Cmd(CommandIdA::InsertFromDatabase):
     case Cmd(CommandIdA::InsertFromFragmentList):
     case Cmd(CommandIdA::InsertFromClauses): OnInsertTextA(id); return true;

@@ -622,7 +622,10 @@ TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
                                  "data/old/физлицо.dsc", "archives/registry.mdb", "archives/archives.mdb",
                                  "archives/Archives.ltr", "archives/Выписка из реестра.adf", "archives/Договоры.adf",
                                  "archives/Черновик.adf", "snippets/Адреса.lst",
-                                 "snippets/notes.txt", "images/logo.png", "images/flags/ru.png", "dict/ru_RU.dic"})
+                                 "snippets/notes.txt", "images/logo.png", "images/flags/ru.png", "dict/ru_RU.dic",
+                                 // Autosave copies of both programs left in the installation tree.
+                                 "templates/~@Договор займа.adf", "templates/Аренда/~$Договор.adf",
+                                 "templates/Аренда/~@Договор.adf", "private/~@Книжная.adf", "private/~$Книжная.adf"})
             Touch(tree + QString::fromUtf8(name));
 
         CDataFolders& f = g_dataFolders;
@@ -654,6 +657,12 @@ TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
             {f.fragmentsFolder + QStringLiteral("notes.txt"), false},
             {f.picturesFolder + QStringLiteral("logo.png"), true},
             {f.picturesFolder + QStringLiteral("flags/ru.png"), true},
+            // No autosave copy reaches the user's folders, whichever program left it.
+            {f.templatesFolder + QStringLiteral("~@Договор займа.adf"), false},
+            {f.templatesFolder + QStringLiteral("Аренда/~$Договор.adf"), false},
+            {f.templatesFolder + QStringLiteral("Аренда/~@Договор.adf"), false},
+            {f.privateDataFolder + QStringLiteral("~@Книжная.adf"), false},
+            {f.privateDataFolder + QStringLiteral("~$Книжная.adf"), false},
         };
         for (const auto& file : files)
             EXPECT_EQ(Exists(file.path), file.expected) << file.path.toStdString();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QDir>
@@ -39,6 +40,7 @@
 #include "programa/ui/commandids_a.h"
 #include "programa_ui/programtest.h"
 #include "editor/ui/printing.h"
+#include "model/usersettings.h"
 #include "editor/ui/printpreview.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
@@ -679,6 +681,75 @@ TEST_F(MainFrameTest, ToolbarExportRunsTheExport)
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     // The Word file is Rich Text: "Тверь" as Unicode escapes.
     EXPECT_TRUE(exported.readAll().contains("\\u1058?\\u1074?\\u1077?\\u1088?\\u1100?"));
+}
+
+// The main title names the active document once, its window maximised or not:
+// "ТЕРВИК Договор - " and the document's title, nothing after it.
+TEST_F(MainFrameTest, TheMainTitleNamesTheMaximisedDocumentOnce)
+{
+    SetNumber("runDialog", 0);
+    const QString first = MakeTemplate(QStringLiteral("Договор займа.adf"));
+    const QString second = MakeTemplate(QStringLiteral("Доверенность.adf"), QStringLiteral("Казань"));
+    ASSERT_TRUE(theApp.InitInstance({first}));
+    CMainFrame& frame = Frame();
+    ASSERT_EQ(frame.ChildFrames().size(), 1);
+    CChildFrame* child = frame.ChildFrames().first();
+    ASSERT_TRUE(child->isMaximized());
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    ASSERT_TRUE(WaitUntil([&] { return child->windowTitle() == QStringLiteral("Договор займа"); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор займа"));
+
+    // Another document, maximised in its turn, then the first one made active again.
+    ASSERT_NE(theApp.OpenDocumentFile(second), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Казань")));
+    ASSERT_TRUE(WaitUntil([&] { return frame.ActiveChildFrame() && frame.ActiveChildFrame() != child &&
+                                       frame.ActiveChildFrame()->windowTitle() == QStringLiteral("Доверенность"); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.ActiveChildFrame()->isMaximized());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Доверенность"));
+    child->ActivateFrame();
+    ASSERT_TRUE(WaitUntil([&] { return frame.ActiveChildFrame() == child; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор займа"));
+
+    // Restored and maximised again.
+    child->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор займа"));
+    child->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("ТЕРВИК Договор - Договор займа"));
+}
+
+// "Настройка > Региональные настройки" with a composed document: after OK the
+// page shows its amounts with the digit separator chosen.
+TEST_F(MainFrameTest, RegionalSettingsComposeTheActivePageAgain)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeOneQuestionTemplate(QStringLiteral("Заем.adf"),
+                                                 QStringLiteral("Сумма займа: {ВАЛЮТА:город}."), QStringLiteral("150000"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(QStringLiteral("150&nbsp;000,00")));
+    const char16_t previous = g_userSettings.thousandsSeparator;
+    Frame().UpdateCommandUI();
+    QAction* command = Frame().Action(Cmd(CommandIdA::RegionalFormats));
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+    uitest::WithModal([&] { command->trigger(); },
+                      [&](QWidget* dialog) {
+                          auto* thousands = uitest::Control<QComboBox>(dialog, 1290);
+                          ASSERT_NE(thousands, nullptr);
+                          ASSERT_NE(thousands->lineEdit(), nullptr);
+                          thousands->lineEdit()->setFocus();
+                          thousands->lineEdit()->selectAll();
+                          QTest::keyClicks(thousands->lineEdit(), QStringLiteral("'"));
+                          uitest::Click(dialog, 1);
+                      });
+    EXPECT_EQ(g_userSettings.thousandsSeparator, u'\'');
+    EXPECT_TRUE(PageShows(QStringLiteral("150'000,00"))) << View()->GetBodyHtml().toStdString();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    g_userSettings.thousandsSeparator = previous;
 }
 
 // "&Поиск / Отбор" runs the filter on the extract of the register folder,

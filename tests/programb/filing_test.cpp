@@ -7,6 +7,7 @@
 #include <QFile>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -19,9 +20,11 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "programb/cardmodel.h"
+#include "programb/dateandnumber.h"
 #include "programb/filing.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
+#include "tervik_buildpaths.h"
 
 namespace filing_test {
 
@@ -395,6 +398,39 @@ TEST_F(FilingTest, ABinderWithoutItsTableReportsAndShowsNoCard)
     EXPECT_TRUE(SaveToBinder(*doc, host));
     EXPECT_TRUE(host.shownBinders.isEmpty());
     EXPECT_EQ(messages.Texts(), QStringList{FilingFailedText()});
+}
+
+// The sample template linked to the shipped binder "Договоры": the date that the
+// binder files, the document's own date (set with «Дата»), is the date that the
+// contract's text shows and that it gives as {дата}.
+TEST(FilingSample, TheSampleContractIsDatedWithTheDateTheBinderFiles)
+{
+    MessageRecorder messages; // no data folders here: the reference database is not found
+    CTervikDoc doc;
+    ASSERT_TRUE(doc.LoadFile(QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор оказания услуг.adf")));
+    CTervikDoc binder;
+    ASSERT_TRUE(binder.LoadFile(QStringLiteral(TERVIK_DATA_DIR "/archives/Договоры.adf")));
+    EXPECT_EQ(LinkedBinder(doc.body), U("Договоры"));
+
+    for (const auto& [typed, day, line] :
+         {std::tuple{"15.05.2025", QDate(2025, 5, 15), "«15» мая 2025"},
+          std::tuple{"1 февраля 2026 г.", QDate(2026, 2, 1), "«01» февраля 2026"}}) {
+        SCOPED_TRACE(typed);
+        progb::CDateAndNumberModel stand(doc);
+        ASSERT_TRUE(stand.Store(U(typed), U("7")));
+        BinderRecordValues values;
+        FillBinderRecord(values, doc, binder);
+        ASSERT_TRUE(values.date.has_value());
+        EXPECT_EQ(DateFromOleDate(*values.date), day);
+
+        // The heading sets the document's variables; the next section writes the place and date.
+        const CShell& text = doc.body.bodyTree;
+        ASSERT_GE(text.GetCount(), 2);
+        FiledFieldValue(doc, text.GetRaz(0)->header.text2);
+        EXPECT_EQ(FiledFieldValue(doc, U("{дата}")), day.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_TRUE(FiledFieldValue(doc, text.GetRaz(1)->header.text2).contains(U(line)))
+            << FiledFieldValue(doc, text.GetRaz(1)->header.text2).toStdString();
+    }
 }
 
 } // namespace filing_test

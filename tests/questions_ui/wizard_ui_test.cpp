@@ -280,7 +280,7 @@ TEST_F(WizardUiTest, SampleAgreementLabelsAreWholeAtTheStoredSize)
     }
     Script(std::move(steps));
     RunQuestionWizard(sample, 0);
-    EXPECT_EQ(labelsSeen, 9);
+    EXPECT_EQ(labelsSeen, 10);
 
     // Narrowing the label column by its handle breaks the labels further;
     // they stay whole.

@@ -284,7 +284,7 @@ TEST_F(ControlSettingsTest, OkStoresTheRecordAndThePeriodOfItsSupplements)
     EXPECT_EQ(Read(other).order.toString(), U("Иное"));
 }
 
-TEST_F(ControlSettingsTest, OffStoresPeriodZeroABlankTaskAndAComputedNextDate)
+TEST_F(ControlSettingsTest, OffStoresPeriodZeroAnEmptyTaskAndAComputedNextDate)
 {
     MakeContractWithSupplements();
     // Taken off control before, with a control date that has passed: opened
@@ -302,7 +302,7 @@ TEST_F(ControlSettingsTest, OffStoresPeriodZeroABlankTaskAndAComputedNextDate)
         ASSERT_EQ(settings.Store(), ControlStoreOutcome::Stored);
         const StoredControl stored = Read(c.id);
         EXPECT_EQ(stored.choice.toInt(), 0);
-        EXPECT_EQ(stored.order.toString(), U("&nbsp;"));
+        EXPECT_EQ(stored.order.toString(), QString());
         EXPECT_EQ(AsDate(stored.setControl), c.control);
         EXPECT_EQ(AsDate(stored.nextControl), c.control);
         EXPECT_GT(stored.nextControl.toDouble(), 0.0);
@@ -312,7 +312,7 @@ TEST_F(ControlSettingsTest, OffStoresPeriodZeroABlankTaskAndAComputedNextDate)
     EXPECT_EQ(Read(other).choice.toInt(), 1);
 }
 
-TEST_F(ControlSettingsTest, AnEmptyTaskIsStoredBlankAndReadBackEmpty)
+TEST_F(ControlSettingsTest, AnEmptyTaskIsStoredEmptyAndReadBackEmpty)
 {
     const int id = regrows::AddRecord({{"KontragentID", 0}, {"Choice", 0}});
     CControlSettings settings(&doc, id, 0);
@@ -320,7 +320,7 @@ TEST_F(ControlSettingsTest, AnEmptyTaskIsStoredBlankAndReadBackEmpty)
     settings.task.clear();
     ASSERT_EQ(settings.Store(), ControlStoreOutcome::Stored);
     const StoredControl stored = Read(id);
-    EXPECT_EQ(stored.order.toString(), U("&nbsp;"));
+    EXPECT_EQ(stored.order.toString(), QString());
     EXPECT_EQ(stored.choice.toInt(), 1);
     EXPECT_EQ(AsDate(stored.setControl), kToday.addDays(1));
     EXPECT_EQ(AsDate(stored.nextControl), kToday.addDays(1));

@@ -242,7 +242,7 @@ TEST_F(DlgControlUiTest, TheDateDialogRefusesTodayAndTakesALaterDay)
     EXPECT_EQ(stored.setControl, QDate(2024, 6, 22));
     EXPECT_EQ(stored.nextControl, kToday);
     EXPECT_EQ(stored.choice, 2);
-    EXPECT_EQ(stored.order, U("&nbsp;"));
+    EXPECT_EQ(stored.order, QString());
 }
 
 TEST_F(DlgControlUiTest, TakingOffStoresChoiceZeroForTheRecordAndItsSupplements)
@@ -259,7 +259,7 @@ TEST_F(DlgControlUiTest, TakingOffStoresChoiceZeroForTheRecordAndItsSupplements)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const StoredControl stored = Read(id);
     EXPECT_EQ(stored.choice, 0);
-    EXPECT_EQ(stored.order, U("&nbsp;"));
+    EXPECT_EQ(stored.order, QString());
     EXPECT_EQ(stored.setControl, QDate(2024, 8, 30));
     EXPECT_EQ(stored.nextControl, QDate(2024, 8, 30));
     EXPECT_EQ(Read(supplement).choice, 0);

@@ -56,6 +56,7 @@ const std::vector<SampleFile>& SampleFiles()
     static const std::vector<SampleFile> files = {
         {kLibraryFolder + QStringLiteral("Договор займа.adf"),
          {QStringLiteral("ДОГОВОР ЗАЙМА"), QStringLiteral("150 000,00 руб. (сто пятьдесят тысяч рублей)"),
+          QStringLiteral("в течение 12 (двенадцати) месяцев со дня ее получения, но не позднее «10» марта 2026 г. 2.3."),
           QStringLiteral("/ Соколов А. В.")},
          {}},
         {kLibraryFolder + QStringLiteral("Договор купли-продажи автомобиля.adf"),
@@ -406,7 +407,8 @@ TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
         {"Договор займа",
          {{"Date", ole(2025, 3, 10)}, {"Name", QStringLiteral("Договор займа")},
           {"Predmet", QStringLiteral("заем денежных средств")}, {"Price", QStringLiteral("150000")},
-          {"Kontragent", QStringLiteral("Соколов Андрей Викторович")}, {"Status", QStringLiteral("Заемщик")}}},
+          {"Date_contr", ole(2026, 3, 10)}, {"Kontragent", QStringLiteral("Соколов Андрей Викторович")},
+          {"Status", QStringLiteral("Заемщик")}}},
         {"Договор купли-продажи автомобиля",
          {{"Date", ole(2025, 4, 14)}, {"Name", QStringLiteral("Договор купли-продажи автомобиля")},
           {"Predmet", QStringLiteral("продажа автомобиля Лада Веста")}, {"Price", QStringLiteral("850000")},
@@ -422,13 +424,16 @@ TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
                                      "Заказчика")},
           {"Price", QStringLiteral("45000")}, {"Date_contr", ole(2025, 4, 30)},
           {"Kontragent", QStringLiteral("Григорьева Елена Андреевна")}, {"Status", QStringLiteral("Исполнитель")}}},
+        // Dated with the document's own date, the date that program B's binder files:
+        // the day the document is made (here, the day of the registration).
         {"Договор оказания услуг",
-         {{"Date", ole(2025, 3, 3)}, {"Name", QStringLiteral("Договор возмездного оказания услуг")},
+         {{"Date", QStringLiteral("today")}, {"Name", QStringLiteral("Договор возмездного оказания услуг")},
           {"Price", QStringLiteral("45000")}, {"Date_contr", ole(2025, 4, 30)},
           {"Kontragent", QStringLiteral("Григорьева Елена Андреевна")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        const QDate started = QDate::currentDate();
         const QString db = testenv::MakeTempFolder(QStringLiteral("sampleregister")) + QStringLiteral("registry.mdb");
         ASSERT_TRUE(CDaoDatabase::CreateNew(db));
         const QString path = kInstallBuilt + kLibraryFolder + QString::fromUtf8(c.file) + QStringLiteral(".adf");
@@ -447,8 +452,17 @@ TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
         for (int i = 0; i < rs.GetFieldCount(); ++i)
             row.insert(rs.GetFieldName(i), rs.GetFieldValue(i));
         EXPECT_EQ(row.value(QStringLiteral("NumberS")).toString(), QStringLiteral("1"));
-        for (const auto& [field, value] : c.fields)
+        for (const auto& [field, value] : c.fields) {
+            if (value == QLatin1String("today")) {
+                const QString stored = row.value(QString::fromUtf8(field)).toString();
+                EXPECT_TRUE(stored == ole(started.year(), started.month(), started.day()) ||
+                            stored == ole(QDate::currentDate().year(), QDate::currentDate().month(),
+                                          QDate::currentDate().day()))
+                    << field << " " << stored.toStdString();
+                continue;
+            }
             EXPECT_EQ(row.value(QString::fromUtf8(field)).toString(), value) << field;
+        }
         for (auto it = row.cbegin(); it != row.cend(); ++it) {
             if (it.key() != QLatin1String("Body"))
                 EXPECT_FALSE(it.value().toString().contains(QStringLiteral("&nbsp;"))) << it.key().toStdString();
