@@ -152,7 +152,6 @@ private:
     CStructureModel& m_model;
 };
 
-
 // What the structure tree shows, item by item: the code, the record behind it,
 // the label and the check. Two equal lists mean the rows need not come again.
 struct ShownItem {
