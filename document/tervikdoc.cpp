@@ -265,6 +265,12 @@ bool CTervikDoc::WriteTo(const QString& path)
 
 bool CTervikDoc::SaveFile(const QString& path)
 {
+    if (m_bNeverWriteBack && (path == filePath || path == m_strPathName)) {
+        ShowMessage(QStringLiteral("Шаблон пошагового руководства открыт только для чтения и не сохраняется. "
+                                   "Чтобы сохранить изменения, используйте команду «Сохранить как»."),
+                    MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
     if (!WriteTo(path)) {
         ReportWriteFailure(path);
         return false;
@@ -285,20 +291,57 @@ bool CTervikDoc::CreateTemplateFile(int kind, const QString& path)
     return written;
 }
 
+bool TemplateFileLoads(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        // The tag first, so that a tag this program refuses shows no message.
+        {
+            CArchive peek(&file, CArchive::load);
+            QString tag;
+            peek >> tag;
+            if (tag != QLatin1String("ADF4.0") && tag != QLatin1String("ADF4.5"))
+                return false;
+        }
+        if (!file.seek(0))
+            return false;
+        CArchive ar(&file, CArchive::load);
+        CBody scratch;
+        scratch.Serialize(ar);
+    } catch (const CArchiveException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void RestoreAutoSaveCopy(const QString& path)
+{
+    // A guide's template is never written back, by its copy neither.
+    if (g_dataFolders.IsGuideTemplatePath(path))
+        return;
+    g_dataFolders.RestoreFromBackup(path, TemplateFileLoads);
+}
+
 bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
 {
     const ProgramProfile& profile = CurrentProfile();
+    const bool guide = g_dataFolders.IsGuideTemplatePath(path);
     if (mode == 1 || profile.writableFilesOnly)
-        g_dataFolders.RestoreFromBackup(path);
+        RestoreAutoSaveCopy(path);
 
     if (mode == 1) {
-        if (profile.writableFilesOnly && IsWriteProtected(path)) {
+        if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {
             ReportOpenFailure(path);
             return false;
         }
         if (!LoadFile(path))
             return false;
-        m_bReadOnly = profile.writableFilesOnly ? 0 : (IsWriteProtected(path) ? 1 : 0);
+        m_bNeverWriteBack = guide;
+        m_bReadOnly = guide ? 1 : (profile.writableFilesOnly ? 0 : (IsWriteProtected(path) ? 1 : 0));
     } else {
         if (mode == 0 && !QFileInfo(path).isFile()) {
             // Stores into an existing file only.
@@ -564,7 +607,7 @@ QString CTervikDoc::AutoSaveCopyPath() const
 bool CTervikDoc::AutoSave()
 {
     const QString copy = AutoSaveCopyPath();
-    if (copy.isEmpty())
+    if (copy.isEmpty() || m_bNeverWriteBack)
         return false;
     if (!WriteTo(copy)) {
         ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
@@ -604,6 +647,12 @@ void CTervikDoc::DeleteAutoSaveCopy()
 
 bool CTervikDoc::OnCloseDocument()
 {
+    // A guide's template closes without saving, as its text promises; its
+    // changes were never written anywhere but into a copy made by «Сохранить как».
+    if (m_bNeverWriteBack) {
+        m_bEditBufferChanged = 0;
+        return true;
+    }
     // Writes the changed document into its file; false when it was not written.
     auto writeFile = [this](bool addToRecent) {
         if (filePath.contains(QStringLiteral("Temporary Internet")) || !IsFileReadable(filePath))

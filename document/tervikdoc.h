@@ -163,7 +163,9 @@ public:
 
     // Mode 1 loads: the autosave copy is first put back over the file (program
     // B: before every mode), a file without write permission opens read-only
-    // (m_bReadOnly; program A), then LoadFile; on success the path name is set
+    // (m_bReadOnly; program A), then LoadFile; a template of the step-by-step
+    // guide opens read-only and is never written back (m_bNeverWriteBack, no
+    // autosave copy put back over it); on success the path name is set
     // (templates, and in program B every kind, enter the recent-file list when
     // addToRecent is set). Mode 0 stores into the existing file (a missing one
     // is not created); any other mode creates the file. A file that cannot be
@@ -285,6 +287,10 @@ public:
 
     int m_nComposeMode = 0;          // the view mode the composer renders for
     int m_bReadOnly = 0;             // the file was opened read-only
+    // A template of the step-by-step guide: its file is never written back,
+    // neither by closing, nor by «Сохранить», nor through an autosave copy
+    // (none is written); «Сохранить как» writes a copy elsewhere.
+    bool m_bNeverWriteBack = false;
     std::unique_ptr<CDaoDatabase> m_pTemplateDb; // the open "tables.mdb" (null: none)
     int m_bTemplateDbReadOnly = 0;
     int m_bTemplateDbMissing = 0;
@@ -353,3 +359,11 @@ QString GetRecentFile(int index);
 void AddToRecentFileList(const QString& path);
 // Takes the path out of the list; the entries after it move up.
 void RemoveFromRecentFileList(const QString& path);
+
+// True when the ".adf" file at the path reads as a template (a tag this
+// program reads and whole trees), checked without showing anything.
+bool TemplateFileLoads(const QString& path);
+// Before a template is opened: its autosave copy replaces the file only when
+// the copy loads (CDataFolders::RestoreFromBackup with TemplateFileLoads);
+// never over a template of the step-by-step guide.
+void RestoreAutoSaveCopy(const QString& path);

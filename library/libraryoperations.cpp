@@ -284,11 +284,12 @@ void LibraryOperations::OnNewTemplate()
         m_prompts.Message(QStringLiteral("Не удалось открыть файл %1.").arg(OpsQuoted(layout)));
         return;
     }
-    if (CDataFolders::FileExists(path) && ContainsLabel(m_tree, name)) {
+    // Any file of that name refuses the name, whether an item bears it or
+    // not (a file left behind by «Исключить» is not the new template).
+    if (CDataFolders::FileExists(path)) {
         m_prompts.Message(QStringLiteral("Шаблон уже существует.\n\nВыберите другое название для нового шаблона."));
         return;
     }
-    // An existing file of that name that no item bears is taken over unchanged.
     if (!OpsCopyFileKeepingTarget(layout, path)) {
         m_prompts.Message(OpsCopyFailure(layout, path));
         return;

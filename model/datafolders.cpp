@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/abbreviation.h"
+#include "model/fileaccess.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
@@ -375,6 +376,20 @@ QString CDataFolders::GetGuideTemplatePath(const QString& name, const QString& f
     return GetLibraryTemplatePath(QStringLiteral("Пошаговое руководство"), name, folder);
 }
 
+bool CDataFolders::IsGuideTemplatePath(const QString& path) const
+{
+    const auto it = libraryMap.constFind(QStringLiteral("Пошаговое руководство"));
+    if (it == libraryMap.constEnd() || it.value().isEmpty() || path.isEmpty())
+        return false;
+    // Compared as the file system resolves them: a link or a ".." in either
+    // path leads to the same place.
+    const QString folder = QFileInfo(it.value()).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (folder.isEmpty() || file.isEmpty())
+        return false;
+    return file.startsWith(folder + QLatin1Char('/'));
+}
+
 QString CDataFolders::GetLibraryTemplatePath(const QString& libraryName, const QString& name, const QString& folder)
 {
     const QString base = GetLibraryFolder(libraryName);
@@ -547,7 +562,23 @@ bool CDataFolders::IsAutosaveCopyName(const QString& fileName)
     return false;
 }
 
-void CDataFolders::RestoreFromBackup(const QString& filePath) const
+QString CDataFolders::KeptAsideCopyPath(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    const QString folder = filePath.left(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString base = file.completeBaseName();
+    const QString suffix = file.suffix().isEmpty() ? QString() : QStringLiteral(".") + file.suffix();
+    for (int n = 1;; ++n) {
+        const QString mark = n == 1 ? QStringLiteral(" (повреждённая копия автосохранения)")
+                                    : QStringLiteral(" (повреждённая копия автосохранения %1)").arg(n);
+        const QString candidate = folder + base + mark + suffix;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+void CDataFolders::RestoreFromBackup(const QString& filePath,
+                                     const std::function<bool(const QString& copyPath)>& copyLoads) const
 {
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == filePath.size() - 1)
@@ -572,6 +603,26 @@ void CDataFolders::RestoreFromBackup(const QString& filePath) const
     const QByteArray data = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return;
+    source.close();
+    // A copy cut off by a crash or a full disk must not replace the file: the
+    // file is kept as it is, the copy is kept under another name (so that it
+    // is neither lost nor offered again at the next opening), and the user is
+    // told where it lies.
+    if (!copyLoads || !copyLoads(copyPath)) {
+        const QString aside = KeptAsideCopyPath(filePath);
+        const QString what = file.exists()
+            ? QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана. "
+                             "Файл открывается в прежнем виде: изменения из копии в него не внесены.")
+                  .arg(ShownPath(filePath))
+            : QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана.")
+                  .arg(ShownPath(filePath));
+        if (QFile::rename(copyPath, aside))
+            ShowMessage(what + QStringLiteral("\n\nКопия сохранена под именем \"%1\".").arg(ShownPath(aside)));
+        else
+            ShowMessage(what + QStringLiteral("\n\nКопию не удалось переименовать; она осталась в файле \"%1\".")
+                                   .arg(ShownPath(copyPath)));
+        return;
+    }
     // A copy that cannot be written back stays for the next opening.
     WriteFileWhole(filePath, data);
 }

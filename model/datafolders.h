@@ -95,6 +95,9 @@ public:
     // leave its folder.
     QString GetTemplatePath(const QString& name, const QString& folder, int kind);
     QString GetGuideTemplatePath(const QString& name, const QString& folder);
+    // True when the file lies in the folder of the step-by-step guide's library
+    // (or below it); false when there is no such library.
+    bool IsGuideTemplatePath(const QString& path) const;
     // The same against the folder of the named library.
     QString GetLibraryTemplatePath(const QString& libraryName, const QString& name, const QString& folder);
     // The folder and the ".ltr" file of a library ("" = the current library); empty
@@ -110,8 +113,16 @@ public:
     QString ResolvePicturePath(const QString& picturePath, const QString& documentPath) const;
 
     // Before a template file is opened: copies its autosave copy back over it when
-    // the copy exists and is newer than the file.
-    void RestoreFromBackup(const QString& filePath) const;
+    // the copy exists, is newer than the file and loads (copyLoads reads the copy
+    // without showing anything; the document layer gives it). A copy that does
+    // not load never replaces the file: it is moved aside beside the file under
+    // the name KeptAsideCopyPath gives, and the user is told.
+    void RestoreFromBackup(const QString& filePath,
+                           const std::function<bool(const QString& copyPath)>& copyLoads) const;
+    // The free name beside the file under which an unreadable autosave copy is
+    // kept: "T.adf" gives "T (повреждённая копия автосохранения).adf", then
+    // "… 2).adf" and so on.
+    static QString KeptAsideCopyPath(const QString& filePath);
     // The prefix of an autosave copy beside its file ("~@"; program B "~$").
     static QString AutosavePrefix(ProgramId program);
     // Whether the file name is an autosave copy's: it starts with either

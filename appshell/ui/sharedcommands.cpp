@@ -9,6 +9,7 @@
 
 #include "appshell/ui/mainframebase.h"
 #include "appshell/ui/programservices.h"
+#include "document/tervikdoc.h"
 #include "library/librarywindow.h"
 #include "model/datafolders.h"
 #include "model/settingsdialogs.h"
@@ -108,7 +109,7 @@ void RunSharedTemplateLibrary(ISharedCommandHost& host, int help)
     if (host.HasActiveDocumentWindow()) {
         if (host.ActivateOrCloseOpenDocument(choice.name, 0))
             return;
-        g_dataFolders.RestoreFromBackup(path);
+        RestoreAutoSaveCopy(path);
     }
     host.OpenDocumentFile(path);
 }

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/treedrag.h"
 #include "editor/ui/wraptoolbar.h"
@@ -150,6 +151,32 @@ public:
 private:
     CStructureModel& m_model;
 };
+
+// What the structure tree shows, item by item: the code, the record behind it,
+// the label and the check. Two equal lists mean the rows need not come again.
+struct ShownItem {
+    StructureItemCode code;
+    const CPun* record;
+    QString label;
+    bool checked;
+    bool operator==(const ShownItem&) const = default;
+};
+
+void CollectShownItems(const CStructureModel& model, const std::vector<StructureRow>& rows,
+                       std::vector<ShownItem>& items)
+{
+    for (const StructureRow& row : rows) {
+        items.push_back({row.code, model.ItemRecord(row.code), row.label, row.checked});
+        CollectShownItems(model, row.children, items);
+    }
+}
+
+std::vector<ShownItem> ShownItems(const CStructureModel& model)
+{
+    std::vector<ShownItem> items;
+    CollectShownItems(model, model.Rows(), items);
+    return items;
+}
 
 } // namespace
 
@@ -867,7 +894,33 @@ void CTreePunkt::OnInsertVariable()
     StoreItemText();
     // The variables dialog works on the page as composed with the text just stored.
     (void)m_doc.ComposePageHtml(0);
+    const std::vector<ShownItem> shownBefore = ShownItems(m_model);
+    const CPun* const edited = m_model.ItemRecord(m_current);
+    const QString editedName = m_model.ItemName(m_current);
     const std::optional<QString> chosen = m_services->ChooseVariable(*this);
+    // The dialog can open a structure editor of its own that adds, deletes,
+    // moves or renames items: the codes of the rows are places, so the rows
+    // come again and the edited item is found again by its record.
+    const std::vector<ShownItem> shownAfter = ShownItems(m_model);
+    if (shownAfter != shownBefore) {
+        const auto found = std::find_if(shownAfter.begin(), shownAfter.end(),
+                                        [edited](const ShownItem& item) { return item.record == edited; });
+        if (edited == nullptr || found == shownAfter.end()) {
+            m_tree->Fill(std::nullopt);
+            m_current = shownAfter.empty() ? StructureCode::Part(0) : shownAfter.front().code;
+            m_edit->clear();
+            ShowStructure();
+            QString notice =
+                QStringLiteral("Элемент «%1» удалён из структуры шаблона, пока был открыт список переменных.")
+                    .arg(editedName);
+            if (chosen)
+                notice += QStringLiteral("\n\nВыбранная переменная не вставлена.");
+            ShowMessage(notice, MsgButtons::Ok, MsgIcon::Information);
+            return;
+        }
+        m_current = found->code;
+        m_tree->Fill(m_current);
+    }
     // The dialog can open a structure editor of its own that changes this item's
     // text: the text is loaded again, so that the older one is never written back.
     QTextCursor cursor = m_edit->textCursor();

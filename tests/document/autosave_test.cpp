@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override
     {
+        g_dataFolders.libraryMap.remove(QStringLiteral("Пошаговое руководство"));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         CSettingsStore::SetSettingsFolder(QString());
         SetCurrentProgram(ProgramId::A);
@@ -124,6 +125,60 @@ TEST_F(AutosaveTest, CopyLeftByAnAbnormalEndIsPutBackAtTheNextOpening)
     EXPECT_TRUE(QFileInfo::exists(CopyPath())); // until the next autosave or close
     EXPECT_TRUE(reopened.OnCloseDocument());
     EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+}
+
+TEST_F(AutosaveTest, CopyThatDoesNotLoadNeverReplacesTheFile)
+{
+    // A copy written whole, then damaged as a crash mid-write or a full disk
+    // leaves it: cut off, or with a tag no program reads.
+    QByteArray whole;
+    {
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("после сбоя"));
+        ASSERT_TRUE(doc.AutoSave());
+        whole = testenv::ReadFileBytes(CopyPath());
+        ASSERT_TRUE(QFile::remove(CopyPath()));
+    }
+    ASSERT_GT(whole.size(), 64);
+    QByteArray otherTag = whole;
+    const qsizetype tagAt = otherTag.indexOf(QByteArray("4\0.\0"));
+    ASSERT_GE(tagAt, 0);
+    otherTag[tagAt] = '9';
+    struct Case {
+        const char* what;
+        ProgramId program;
+        QByteArray copy;
+    };
+    const Case cases[] = {
+        {"A: cut off", ProgramId::A, whole.left(whole.size() / 3)},
+        {"A: unknown tag", ProgramId::A, otherTag},
+        {"B: cut off", ProgramId::B, whole.left(whole.size() / 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrentProgram(c.program);
+        g_dataFolders.program = c.program;
+        const QString copyPath = CopyPath(c.program == ProgramId::A ? "~@" : "~$");
+        const QString aside = folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
+        QFile::remove(aside);
+        ASSERT_TRUE(testenv::WriteFileBytes(copyPath, c.copy));
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
+
+        MessageRecorder messages;
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        // The file is kept and opens as it was.
+        EXPECT_EQ(testenv::ReadFileBytes(path), original);
+        EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2, AnswerIn(path));
+        // The copy is kept under another name and no longer offered.
+        EXPECT_FALSE(QFileInfo::exists(copyPath));
+        EXPECT_EQ(testenv::ReadFileBytes(aside), c.copy);
+        // The user is told once, with both names.
+        ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.Texts()[0].contains(path));
+        EXPECT_TRUE(messages.Texts()[0].contains(aside));
+        EXPECT_FALSE(messages.Texts()[0].contains(QStringLiteral("не может быть открыт")));
+    }
 }
 
 TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
@@ -293,4 +348,71 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2)
             << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     }
+}
+
+// A template of the step-by-step guide is read, never written back: not at
+// close (program B writes a changed template without asking), not by «Сохранить»,
+// not through an autosave copy, and an old copy beside it is not put back over
+// it. «Сохранить как» writes the work into another file.
+TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
+{
+    const QString guideFolder = testenv::MakeTempFolder(QStringLiteral("guide"));
+    const QString guide = guideFolder + QStringLiteral("Составление документа.adf");
+    const QString other = folder + QStringLiteral("Мой документ.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(guide, original));
+    g_dataFolders.libraryMap.insert(QStringLiteral("Пошаговое руководство"), guideFolder);
+    struct Case {
+        const char* what;
+        ProgramId program;
+        const char* prefix;
+    };
+    const Case cases[] = {{"A", ProgramId::A, "~@"}, {"B", ProgramId::B, "~$"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrentProgram(c.program);
+        g_dataFolders.program = c.program;
+        g_appState.autosaveTemplate = 1;
+        const QString copy = guideFolder + QString::fromLatin1(c.prefix) + QStringLiteral("Составление документа.adf");
+        // A copy left beside the guide (by an older run) stays where it is.
+        ASSERT_TRUE(testenv::WriteFileBytes(copy, original + "x"));
+        ASSERT_TRUE(SetModified(guide, QDateTime::currentDateTime().addSecs(-60)));
+        QFile::remove(other);
+
+        MessageRecorder messages;
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(guide));
+        EXPECT_EQ(testenv::ReadFileBytes(guide), original);
+        EXPECT_EQ(doc.m_bReadOnly, 1);
+        ASSERT_TRUE(QFile::remove(copy));
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("по руководству");
+        doc.m_bEditBufferChanged = 1;
+
+        EXPECT_FALSE(doc.AutoSave());
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_TRUE(messages.Texts().isEmpty());
+
+        // «Сохранить» tells the user and writes nothing.
+        EXPECT_FALSE(doc.SaveFile(doc.filePath));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("«Сохранить как»")));
+        EXPECT_EQ(testenv::ReadFileBytes(guide), original);
+
+        // «Сохранить как» writes a copy; the document keeps the guide's file.
+        EXPECT_TRUE(doc.SaveFile(other));
+        doc.filePath = guide;
+        EXPECT_EQ(AnswerIn(other), QStringLiteral("по руководству"));
+
+        EXPECT_TRUE(doc.OnCloseDocument());
+        EXPECT_EQ(testenv::ReadFileBytes(guide), original);
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_EQ(messages.Texts().size(), 1);
+    }
+    g_dataFolders.libraryMap.remove(QStringLiteral("Пошаговое руководство"));
+
+    // The same file outside the guide's library is an ordinary template again.
+    CTervikDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(guide));
+    EXPECT_EQ(doc.m_bReadOnly, 0);
+    EXPECT_TRUE(doc.AutoSave());
+    EXPECT_TRUE(QFile::remove(guideFolder + QStringLiteral("~$Составление документа.adf")));
 }

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -496,6 +497,124 @@ TEST_F(TreePunktTest, InsertingAVariableComposesFirstAndTakesTheTextTheDialogLef
         EXPECT_EQ(ClauseOf(doc, 0, 0).text2, QString::fromUtf8(c.stored));
         CTervikDoc::SetPageComposer(previous);
     }
+}
+
+// The variables dialog, stood in for: its «Изменить» opens a structure editor
+// of its own on the same template, where the user changes the structure and
+// ends with «Закрыть и сохранить»; the variables dialog then ends with Cancel.
+class NestedStructureVariables : public IStructureEditorServices {
+public:
+    explicit NestedStructureVariables(std::function<void(CTreePunkt&)> change) : m_change(std::move(change)) {}
+    std::optional<QString> ChooseVariable(CTreePunkt& editor) override
+    {
+        CTreePunkt nested(editor.Document(), &editor);
+        nested.Init(StructureCode::Part(0), 1);
+        nested.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&nested));
+        m_change(nested);
+        nested.Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
+        return std::nullopt;
+    }
+
+private:
+    std::function<void(CTreePunkt&)> m_change;
+};
+
+QTreeWidgetItem* TopItemLabelled(QTreeWidget* tree, const QString& label)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) == label)
+            return tree->topLevelItem(i);
+    return nullptr;
+}
+
+// After the variables dialog, the rows come again and the edited item is found
+// by its record: a part added before it moves it, and what is typed next, in
+// it or in any item opened from the tree, goes into that item.
+TEST_F(TreePunktTest, StructureChangedByANestedEditorKeepsTheEditedItem)
+{
+    doc.body.bodyTree.sections[2].header.text2 = QStringLiteral("Текст реквизитов");
+    NestedStructureVariables variables([&](CTreePunkt& nested) {
+        nested.Tree()->SelectCode(StructureCode::Part(0));
+        nested.Command(Cmd(CommandId::StructureNewItem))->trigger();
+        QLineEdit* line = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (line = LabelEdit(nested.Tree())) != nullptr; }, 3000));
+        line->selectAll();
+        TypeKeys(line, QStringLiteral("НоваяЧасть"));
+        QTest::keyClick(line, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return doc.body.bodyTree.sections[1].header.text1 == QStringLiteral("НоваяЧасть"); }, 3000));
+    });
+    auto dialog = Open(StructureCode::Part(2));
+    dialog->SetServices(&variables);
+    ASSERT_EQ(dialog->windowTitle(), QStringLiteral("Реквизиты"));
+    dialog->Command(Cmd(CommandId::StructureInsertVariable))->trigger();
+
+    EXPECT_TRUE(dialog->IsTextView());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Реквизиты"));
+    EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("Текст реквизитов"));
+    EXPECT_EQ(dialog->CurrentCode(), StructureCode::Part(3));
+    EXPECT_EQ(dialog->Tree()->SelectedCode(), StructureCode::Part(3));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // Typing goes into the edited item.
+    dialog->Editor()->setFocus();
+    dialog->Editor()->moveCursor(QTextCursor::End);
+    TypeKeys(dialog->Editor(), QStringLiteral(" и подписи"));
+    dialog->Command(Cmd(CommandId::StructureTextOrTree))->trigger();
+    ASSERT_FALSE(dialog->IsTextView());
+    EXPECT_EQ(TopLabels(dialog->Tree()),
+              (QStringList{QStringLiteral("Вступление"), QStringLiteral("НоваяЧасть"),
+                           QStringLiteral(" • Основной текст • "), QStringLiteral("Реквизиты")}));
+
+    // A row opened from the tree opens the item it names.
+    for (const char* label : {"Реквизиты", "Вступление"}) {
+        SCOPED_TRACE(label);
+        if (!dialog->Tree()->isVisible())
+            dialog->Command(Cmd(CommandId::StructureTextOrTree))->trigger();
+        QTreeWidgetItem* row = TopItemLabelled(dialog->Tree(), QString::fromUtf8(label));
+        ASSERT_NE(row, nullptr);
+        const QPoint at = dialog->Tree()->visualItemRect(row).center();
+        QTest::mouseClick(dialog->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(dialog->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(WaitUntil([&] { return dialog->IsTextView(); }, 3000));
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(label));
+    }
+    EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("Текст вступления"));
+    dialog->Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
+    const COwnedArray<CRaz>& parts = doc.body.bodyTree.sections;
+    ASSERT_EQ(parts.GetSize(), 4);
+    EXPECT_EQ(parts[0].header.text2, QStringLiteral("Текст вступления"));
+    EXPECT_FALSE(parts[1].header.text2.contains(QStringLiteral("подписи")));
+    EXPECT_EQ(parts[3].header.text1, QStringLiteral("Реквизиты"));
+    EXPECT_EQ(parts[3].header.text2, QStringLiteral("Текст реквизитов и подписи"));
+}
+
+// An edited item that the nested editor deleted is nowhere to write to: the
+// user is told, and the structure view shows the rows as they are now.
+TEST_F(TreePunktTest, ItemDeletedByANestedEditorIsToldAndNothingIsWrittenElsewhere)
+{
+    doc.body.bodyTree.sections[2].header.text2 = QStringLiteral("Текст реквизитов");
+    NestedStructureVariables variables([&](CTreePunkt& nested) {
+        nested.Tree()->SelectCode(StructureCode::Part(2));
+        nested.Command(Cmd(CommandId::StructureEditDelete))->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return doc.body.bodyTree.sections.GetSize() == 2; }, 3000));
+    });
+    auto dialog = Open(StructureCode::Part(2));
+    dialog->SetServices(&variables);
+    dialog->Command(Cmd(CommandId::StructureInsertVariable))->trigger();
+
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Элемент «Реквизиты» удалён из структуры шаблона")))
+        << messages.Texts()[0].toStdString();
+    EXPECT_FALSE(dialog->IsTextView());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Структура шаблона"));
+    EXPECT_EQ(TopLabels(dialog->Tree()),
+              (QStringList{QStringLiteral("Вступление"), QStringLiteral(" • Основной текст • ")}));
+    dialog->Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
+    ASSERT_EQ(doc.body.bodyTree.sections.GetSize(), 2);
+    EXPECT_EQ(doc.body.bodyTree.sections[0].header.text2, QStringLiteral("Текст вступления"));
+    EXPECT_FALSE(doc.body.bodyTree.sections[1].header.text2.contains(QStringLiteral("реквизитов")));
 }
 
 TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)

@@ -339,17 +339,28 @@ TEST_F(LibraryOpsTest, NewTemplateRefusalsChangeNothing)
 TEST_F(LibraryOpsTest, NewTemplateWithATakenNameOrAnUntrackedFile)
 {
     ASSERT_TRUE(WriteText(LayoutPath(), "layout"));
-    // A file that no item bears is taken over unchanged.
-    ASSERT_TRUE(WriteText(library + U("Д.adf"), "mine"));
+    const QStringList refusal{U("Шаблон уже существует.\n\nВыберите другое название для нового шаблона.")};
+    // A file that no item bears (left behind by «Исключить») refuses the
+    // name: it is neither taken over as the new template nor overwritten.
+    ASSERT_TRUE(WriteText(library + U("Сирота.adf"), "orphan"));
+    prompts.typed = U("Сирота");
+    Ops().OnNewTemplate();
+    EXPECT_EQ(Outline(tree.Root()), QString());
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("Сирота.adf")), QByteArray("orphan"));
+    EXPECT_EQ(prompts.messages, refusal);
+
+    // A free name: the layout is copied and the item added.
+    prompts.messages.clear();
     prompts.typed = U("Д");
     Ops().OnNewTemplate();
     EXPECT_EQ(Outline(tree.Root()), U("Д:6"));
-    EXPECT_EQ(testenv::ReadFileBytes(library + U("Д.adf")), QByteArray("mine"));
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("Д.adf")), QByteArray("layout"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
 
     // Now the label is in the tree and its file exists: refused.
     Ops().OnNewTemplate();
     EXPECT_EQ(Outline(tree.Root()), U("Д:6"));
-    EXPECT_EQ(prompts.messages, QStringList{U("Шаблон уже существует.\n\nВыберите другое название для нового шаблона.")});
+    EXPECT_EQ(prompts.messages, refusal);
 
     // A label in the tree without its file: a second item and the layout copied.
     QFile::remove(library + U("Д.adf"));

@@ -526,7 +526,7 @@ TEST_F(DataFoldersTest, PicturePath)
     EXPECT_THROW(f.ResolvePicturePath(QString(), document), std::invalid_argument);
 }
 
-TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
+TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
 {
     const QDateTime older = QDateTime::currentDateTime().addSecs(-3600);
     const QDateTime newer = QDateTime::currentDateTime().addSecs(-60);
@@ -537,6 +537,7 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
         bool copyNewer;
         bool restored;
         bool readOnly = false;
+        bool copyLoads = true;
     };
     const Case cases[] = {
         {"newer copy", true, true, true, true},
@@ -544,6 +545,8 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
         {"no copy", true, false, false, false},
         {"copy without its template", false, true, true, true},
         {"newer copy over a write-protected template", true, true, true, false, true},
+        {"newer copy that does not load", true, true, true, false, false, false},
+        {"copy that does not load, without its template", false, true, true, false, false, false},
     };
     for (ProgramId program : kPrograms) {
         for (const Case& c : cases) {
@@ -552,6 +555,7 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
             const QString file = folder + QStringLiteral("Договор аренды.adf");
             const QString copy = folder + (program == ProgramId::A ? QStringLiteral("~@") : QStringLiteral("~$"))
                 + QStringLiteral("Договор аренды.adf");
+            const QString aside = folder + QStringLiteral("Договор аренды (повреждённая копия автосохранения).adf");
             if (c.templateExists) {
                 Touch(file, QByteArrayLiteral("template"));
                 SetTime(file, c.copyNewer ? older : newer);
@@ -564,13 +568,41 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewer)
             }
             CDataFolders f;
             f.program = program;
-            f.RestoreFromBackup(file);
+            QStringList checked;
+            MessageRecorder messages;
+            f.RestoreFromBackup(file, [&](const QString& path) {
+                checked << path;
+                return c.copyLoads;
+            });
             const QByteArray expected = c.restored ? QByteArrayLiteral("autosave")
                                                    : (c.templateExists ? QByteArrayLiteral("template") : QByteArray());
             EXPECT_EQ(testenv::ReadFileBytes(file), expected);
-            EXPECT_EQ(Exists(copy), c.copyExists) << "the copy stays where it is";
+            if (c.copyLoads) {
+                EXPECT_EQ(Exists(copy), c.copyExists) << "the copy stays where it is";
+                EXPECT_FALSE(Exists(aside));
+                EXPECT_TRUE(messages.Texts().isEmpty());
+                EXPECT_EQ(checked, c.restored ? QStringList{copy} : QStringList());
+            } else {
+                // Kept under another name, never offered again, and told.
+                EXPECT_EQ(checked, QStringList{copy});
+                EXPECT_FALSE(Exists(copy));
+                EXPECT_EQ(testenv::ReadFileBytes(aside), QByteArrayLiteral("autosave"));
+                ASSERT_EQ(messages.Texts().size(), 1);
+                EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Копия автосохранения файла")));
+                EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+            }
         }
     }
+}
+
+TEST_F(DataFoldersTest, KeptAsideCopyTakesAFreeName)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("aside"));
+    const QString file = folder + QStringLiteral("Т.adf");
+    const QString first = folder + QStringLiteral("Т (повреждённая копия автосохранения).adf");
+    EXPECT_EQ(CDataFolders::KeptAsideCopyPath(file), first);
+    Touch(first, QByteArrayLiteral("x"));
+    EXPECT_EQ(CDataFolders::KeptAsideCopyPath(file), folder + QStringLiteral("Т (повреждённая копия автосохранения 2).adf"));
 }
 
 TEST_F(DataFoldersTest, CopyFolderFilesByPattern)

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -41,6 +42,7 @@
 #include "programb/ui/holderapp.h"
 #include "programb/ui/mainframe.h"
 #include "programb/ui/ribbonbar.h"
+#include "programb_ui/libraryclicks.h"
 #include "programb_ui/programbtest.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "document/appstate.h"
@@ -287,6 +289,59 @@ TEST_F(ProgramBStart, RibbonAndWorkspaceSwitches)
     CSettingsStore store;
     EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Toolbar")), 1u);
     EXPECT_EQ(store.GetNumber(QStringLiteral("Show_Statusbar")), 0u);
+}
+
+// The guide read as its text says: F1, «Составление документа», OK on its
+// note page, the tab closed by its close button. The guide's file is read,
+// never written back, and no autosave copy is left beside it; «Сохранить как»
+// still writes the open guide's work into a file of the user's.
+TEST_F(ProgramBStart, TheGuideIsReadAndNeverWrittenBack)
+{
+    CSettingsStore().SetNumber(QStringLiteral("RunDialog"), 1);
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const QString guide = g_dataFolders.templatesFolder + QStringLiteral("Пошаговое руководство/");
+    const QString file = guide + QStringLiteral("Составление документа.adf");
+    const QByteArray before = testenv::ReadFileBytes(file);
+    ASSERT_FALSE(before.isEmpty()) << "the first run copies the guide";
+
+    int notes = 0;
+    CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& note) {
+        ++notes;
+        uitest::Click(&note, 1); // OK
+    });
+    uitest::WithModal([&] { PressShortcut(frame, Qt::Key_F1, Qt::NoModifier); },
+                      [](QWidget* library) {
+                          auto* window = qobject_cast<CTreeScenaries*>(library);
+                          ASSERT_TRUE(window);
+                          libraryclicks::DoubleClickItem(*window, QStringLiteral("Составление документа"));
+                      });
+    ASSERT_TRUE(WaitUntil([&] { return frame.ActiveDocument() && frame.ActiveDocument()->GetPathName() == file; }));
+    CTervikDoc* doc = frame.ActiveDocument();
+    ASSERT_TRUE(WaitUntil([&] { return notes == 1 && View() && View()->HasPage(); }));
+    CQtDialogRunner::SetOpenedHook({});
+    EXPECT_EQ(testenv::ReadFileBytes(file), before);
+    EXPECT_FALSE(QFileInfo::exists(guide + QStringLiteral("~$Составление документа.adf")));
+
+    // «Сохранить как» into a template file of the user's.
+    const QString copy = testenv::MakeTempFolder(QStringLiteral("saveas")) + QStringLiteral("Моя копия.adf");
+    ASSERT_TRUE(View()->SaveAs(copy));
+    EXPECT_EQ(doc->GetPathName(), file);
+    CTervikDoc written;
+    EXPECT_TRUE(written.LoadFile(copy));
+
+    auto* tabs = frame.MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const int tab = tabs->currentIndex();
+    QWidget* close = tabs->tabButton(tab, QTabBar::RightSide);
+    ASSERT_NE(close, nullptr);
+    const qsizetype open = frame.ChildFrames().size();
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
+    EXPECT_EQ(testenv::ReadFileBytes(file), before);
+    EXPECT_FALSE(QFileInfo::exists(guide + QStringLiteral("~$Составление документа.adf")));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ProgramBStart, TheMinimisedRibbonComesBackByKeyAndFromTheTabRow)
