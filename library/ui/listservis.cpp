@@ -146,6 +146,7 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const QString& 
     connect(m_edit, &QPushButton::clicked, this, &CDlgListServis::OnEditRecord);
     connect(m_delete, &QPushButton::clicked, this, &CDlgListServis::OnDeleteRecord);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDlgListServis::OnSelChangeRecord);
+    ArrowKeysChoose(m_list);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CDlgListServis::OnDblClkRecord);
     connect(m_search, &CMyEdit::editCommand, this, [this](int) { FilterRecords(); });
     m_ok->setDefault(true);
