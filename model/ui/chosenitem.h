@@ -24,7 +24,8 @@ QTreeWidgetItem* ChosenItem(const QTreeWidget* tree);
 // Page Down pressed while nothing is selected choose the focused row, also where they
 // cannot move it (a list of one row, Up or Home on the first row). Where they move, the
 // row they move to is chosen, as always. With Ctrl they move without choosing, as Qt
-// has them. Every view that reads its choice through these functions calls this once.
+// has them. Every list, tree or table that takes its selection as the user's choice
+// calls this (OnChosenChanged does); a second call changes nothing.
 void ArrowKeysChoose(QAbstractItemView* view);
 
 // Calls `changed` whenever the selection changed, and makes the arrow keys choose
