@@ -166,8 +166,14 @@ void CListManager::EnableElementButtons(bool selected)
 void CListManager::OnSelChangeLists()
 {
     const QString name = SelectedList();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        // The list taken off the selection is no longer chosen: its elements go,
+        // and nothing can be renamed, deleted or added to it.
+        const QSignalBlocker blocker(m_elements);
+        m_elements->clear();
+        EnableListButtons(false);
         return;
+    }
     m_model.ChooseList(name);
     FillElements(QString());
     EnableListButtons(true);
