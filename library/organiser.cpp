@@ -352,6 +352,14 @@ QString COrganiser::RecordsCaption(int key) const
     return caption;
 }
 
+void COrganiser::ClearRecords()
+{
+    m_rs->Close();
+    m_records.clear();
+    m_listed.clear();
+    m_listIndex = -1;
+}
+
 QString COrganiser::CounterText() const
 {
     return OrganiserCounterText(m_layout, m_listed.size(), m_records.size());

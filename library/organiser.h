@@ -124,6 +124,9 @@ public:
     // Lists `table` ordered by `field` (the field of ordinal 1 when empty).
     bool SelectSource(const QString& table, const QString& field);
     void CloseRecords() { m_rs->Close(); }
+    // Closes the source and lists nothing (no tree item chosen): no records, no
+    // listed entries, no list index.
+    void ClearRecords();
     bool HasRecords() const { return m_rs->IsOpen(); }
 
     // Fills the records from the open source, the field of `fieldIndex` shown;

@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 #include "questions/ui/dlgsimple1.h"
 #include "questions/ui/fragment.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 namespace {
@@ -49,8 +50,8 @@ void SelectByText(QListWidget* box, const QString& text)
 
 QString SelectedText(const QListWidget* box)
 {
-    const QList<QListWidgetItem*> selected = box->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->data(kTextRole).toString();
+    const QListWidgetItem* chosen = ChosenItem(box);
+    return chosen ? chosen->data(kTextRole).toString() : QString();
 }
 
 } // namespace
@@ -111,6 +112,8 @@ CListManager::CListManager(const QString& listName_, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &CListManager::reject);
     connect(m_lists, &QListWidget::itemSelectionChanged, this, &CListManager::OnSelChangeLists);
     connect(m_elements, &QListWidget::itemSelectionChanged, this, &CListManager::OnSelChangeElements);
+    ArrowKeysChoose(m_lists);
+    ArrowKeysChoose(m_elements);
     connect(m_lists, &QListWidget::itemDoubleClicked, this, &CListManager::OnRenameList);
     connect(m_elements, &QListWidget::itemDoubleClicked, this, &CListManager::OnChangeElement);
 
@@ -163,8 +166,14 @@ void CListManager::EnableElementButtons(bool selected)
 void CListManager::OnSelChangeLists()
 {
     const QString name = SelectedList();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        // The list taken off the selection is no longer chosen: its elements go,
+        // and nothing can be renamed, deleted or added to it.
+        const QSignalBlocker blocker(m_elements);
+        m_elements->clear();
+        EnableListButtons(false);
         return;
+    }
     m_model.ChooseList(name);
     FillElements(QString());
     EnableListButtons(true);

@@ -174,12 +174,14 @@ void CStyles2::LoadWindowSize()
     }
 }
 
+// The window's own size, the measure LoadWindowSize gives back: the frame the
+// window manager adds is not the window's, and stored with it the list would grow
+// by the frame at every opening.
 void CStyles2::SaveWindowSize()
 {
     CSettingsStore store;
-    const QSize outer = frameGeometry().size();
-    store.SetNumber(QStringLiteral("stlcx"), uint32_t(outer.width()));
-    store.SetNumber(QStringLiteral("stlcy"), uint32_t(outer.height()));
+    store.SetNumber(QStringLiteral("stlcx"), uint32_t(width()));
+    store.SetNumber(QStringLiteral("stlcy"), uint32_t(height()));
 }
 
 void CStyles2::resizeEvent(QResizeEvent* event)

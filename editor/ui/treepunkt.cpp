@@ -350,6 +350,7 @@ CDragDropCtrlPunkt::CDragDropCtrlPunkt(CStructureModel& model) : m_model(model)
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     connect(this, &QTreeWidget::itemChanged, this, &CDragDropCtrlPunkt::OnItemChanged);
+    ArrowKeysChoose(this);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const StructureItemCode code = item->data(0, Qt::UserRole).toUInt();
         if (StructureCode::IsClause(code) || (StructureCode::IsPart(code) && item->childCount() == 0))

@@ -14,6 +14,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 namespace listui {
@@ -59,6 +60,7 @@ CListLibraries::CListLibraries(const QString& currentLibrary, QWidget* parent)
     connect(m_buttons[listui::ButtonDelete], &QPushButton::clicked, this, &CListLibraries::OnDeleteLibrary);
     connect(m_buttons[listui::ButtonRename], &QPushButton::clicked, this, &CListLibraries::OnRenameLibrary);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CListLibraries::OnSelChangeLibrary);
+    ArrowKeysChoose(m_list);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { accept(); });
 
     QWidget* previous = m_list;

@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -70,10 +72,111 @@ CMyTreeCtrlBases::CMyTreeCtrlBases(CDlgListServis* owner) : QTreeWidget(owner), 
     setColumnCount(1);
     setMouseTracking(true); // hot tracking
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    const bool lines = owner->m_mode == OrganiserMode::Organiser;
-    setRootIsDecorated(lines);
+    m_lines = owner->m_mode == OrganiserMode::Organiser;
+    setRootIsDecorated(m_lines);
+    setIconSize(QSize(16, 15));
     OnChosenChanged(this, this, [this] { OnSelChanged(); });
     connect(this, &QTreeWidget::itemChanged, this, &CMyTreeCtrlBases::OnItemChanged);
+}
+
+QColor CMyTreeCtrlBases::LineColour() { return QColor(128, 128, 128); }
+
+QIcon CMyTreeCtrlBases::TableIcon()
+{
+    // A small database: a cylinder in blue.
+    static const QIcon icon = [] {
+        QPixmap pixmap(16, 15);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QColor(30, 60, 130));
+        p.setBrush(QColor(120, 160, 225));
+        p.drawRect(2, 3, 11, 9);
+        p.setBrush(QColor(175, 205, 245));
+        p.drawEllipse(2, 0, 11, 5);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(2, 5, 11, 4, 180 * 16, 180 * 16);
+        p.drawArc(2, 9, 11, 5, 180 * 16, 180 * 16);
+        p.end();
+        QIcon made;
+        made.addPixmap(pixmap, QIcon::Normal);
+        made.addPixmap(pixmap, QIcon::Selected);
+        return made;
+    }();
+    return icon;
+}
+
+QIcon CMyTreeCtrlBases::FieldIcon()
+{
+    // A field: a white card with one row of text, a yellow edge on the left.
+    static const QIcon icon = [] {
+        QPixmap pixmap(16, 15);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setPen(QColor(90, 90, 90));
+        p.setBrush(Qt::white);
+        p.drawRect(1, 3, 13, 8);
+        p.fillRect(2, 4, 3, 7, QColor(240, 200, 60));
+        p.setPen(QColor(40, 90, 40));
+        p.drawLine(7, 7, 12, 7);
+        p.end();
+        QIcon made;
+        made.addPixmap(pixmap, QIcon::Normal);
+        made.addPixmap(pixmap, QIcon::Selected);
+        return made;
+    }();
+    return icon;
+}
+
+void CMyTreeCtrlBases::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    if (!m_lines) {
+        QTreeWidget::drawBranches(painter, rect, index);
+        return;
+    }
+    const int step = indentation();
+    const bool ltr = isLeftToRight();
+    // The centre of the column of a level (0: the tables).
+    auto centreX = [&](int level) {
+        return ltr ? rect.left() + level * step + step / 2 : rect.right() - level * step - step / 2;
+    };
+    int depth = 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        ++depth;
+    const int top = rect.top();
+    const int bottom = rect.bottom();
+    const int middle = rect.top() + rect.height() / 2;
+    const bool hasNext = index.sibling(index.row() + 1, 0).isValid();
+    const bool firstTable = depth == 0 && index.row() == 0;
+
+    painter->save();
+    QPen pen(LineColour());
+    pen.setStyle(Qt::DotLine);
+    pen.setWidth(1);
+    painter->setPen(pen);
+    // The lines of the levels above: an ancestor with a sibling below it goes on.
+    QModelIndex ancestor = index.parent();
+    for (int level = depth - 1; level >= 0; --level, ancestor = ancestor.parent()) {
+        if (ancestor.sibling(ancestor.row() + 1, 0).isValid())
+            painter->drawLine(centreX(level), top, centreX(level), bottom);
+    }
+    // The item's own level: up to its parent or the sibling above, on to the
+    // sibling below, across to the item.
+    const int x = centreX(depth);
+    painter->drawLine(x, firstTable ? middle : top, x, hasNext ? bottom : middle);
+    painter->drawLine(x, middle, ltr ? x + step / 2 : x - step / 2, middle);
+    // The box that opens and closes an item with children.
+    if (model()->hasChildren(index)) {
+        const QRect box(x - 4, middle - 4, 8, 8);
+        painter->setPen(QPen(LineColour(), 1));
+        painter->setBrush(palette().color(QPalette::Base));
+        painter->drawRect(box);
+        painter->setPen(QPen(palette().color(QPalette::Text), 1));
+        painter->drawLine(box.left() + 2, middle, box.right() - 2, middle);
+        if (!isExpanded(index))
+            painter->drawLine(x, box.top() + 2, x, box.bottom() - 2);
+    }
+    painter->restore();
 }
 
 void CMyTreeCtrlBases::OnSelChanged()
@@ -146,6 +249,7 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const QString& 
     connect(m_edit, &QPushButton::clicked, this, &CDlgListServis::OnEditRecord);
     connect(m_delete, &QPushButton::clicked, this, &CDlgListServis::OnDeleteRecord);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDlgListServis::OnSelChangeRecord);
+    ArrowKeysChoose(m_list);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CDlgListServis::OnDblClkRecord);
     connect(m_search, &CMyEdit::editCommand, this, [this](int) { FilterRecords(); });
     m_ok->setDefault(true);
@@ -273,6 +377,7 @@ QTreeWidgetItem* CDlgListServis::AddTreeItem(QTreeWidgetItem* parent, const QStr
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
     item->setText(0, label);
+    item->setIcon(0, data == kOrganiserTableItem ? CMyTreeCtrlBases::TableIcon() : CMyTreeCtrlBases::FieldIcon());
     item->setData(0, Qt::UserRole, data);
     item->setData(0, Qt::UserRole + 1, label);
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -317,13 +422,15 @@ void CDlgListServis::FillRecordList()
 {
     QTreeWidgetItem* item = m_tree ? ChosenItem(m_tree) : nullptr;
     if (!item) {
-        m_organiser.CloseRecords();
-        if (m_tree) {
-            // No table chosen: no records, and nothing to make or change.
-            m_list->clear();
-            m_new->setEnabled(false);
-            SetRecordButtons(false);
+        if (!m_tree) {
+            m_organiser.CloseRecords();
+            return;
         }
+        // No table chosen: no records (the counter says so too), and nothing to
+        // make or change.
+        m_organiser.ClearRecords();
+        ShowRecords();
+        m_new->setEnabled(false);
         return;
     }
     OrganiserTreeSelection selection;

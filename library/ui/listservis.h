@@ -13,7 +13,9 @@
 class CDlgListServis;
 class CMyEdit;
 class CShell;
+class QColor;
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -26,14 +28,24 @@ class CMyTreeCtrlBases : public QTreeWidget {
 public:
     explicit CMyTreeCtrlBases(CDlgListServis* owner);
 
+    // The pictures of the items, 16 x 15: a table (picture 213) and a field (251).
+    static QIcon TableIcon();
+    static QIcon FieldIcon();
+    // The colour of the dotted lines that join the items in mode 0.
+    static QColor LineColour();
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // In mode 0 dotted lines join every item to its parent and its siblings, the
+    // tables included, with a box to open and close a table.
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
     void OnSelChanged();
     void OnItemChanged(QTreeWidgetItem* item, int column);
 
     CDlgListServis* m_owner;
+    bool m_lines = false;
     bool m_filling = false;
     friend class CDlgListServis;
 };

@@ -26,6 +26,7 @@
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 namespace treescenaries_detail {
@@ -197,6 +198,7 @@ void CTreeScenaries::MakeControls()
             m_list = new QListWidget(this);
             m_list->setSelectionMode(QAbstractItemView::SingleSelection);
             connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { OnSearchListPick(); });
+            ArrowKeysChoose(m_list);
             control = m_list;
             break;
         case LibraryControlKind::Static:
@@ -340,8 +342,9 @@ void CTreeScenaries::FilterSearchList()
 
 void CTreeScenaries::OnSearchListPick()
 {
-    QListWidgetItem* item = m_list ? m_list->currentItem() : nullptr;
-    // Nothing matched the search: there is nothing to give, the window stays.
+    // The chosen entry is the selected one: with nothing matched, or the highlighted
+    // entry taken off the selection, there is nothing to give and the window stays.
+    QListWidgetItem* item = m_list ? ChosenItem(m_list) : nullptr;
     if (!item)
         return;
     m_result.kind = LibraryImageTemplate;

@@ -2,8 +2,74 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTreeWidget>
+
+namespace {
+
+// Watches the key presses of one view (its child, so it goes with the view).
+class ArrowKeysChooser : public QObject {
+public:
+    static constexpr const char* kName = "ArrowKeysChooser";
+
+    explicit ArrowKeysChooser(QAbstractItemView* view) : QObject(view), m_view(view)
+    {
+        setObjectName(QLatin1String(kName));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_view && event->type() == QEvent::KeyPress)
+            ChooseFocusedRow(static_cast<const QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    static bool IsArrowKey(int key)
+    {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Runs before the view moves its current item: with nothing selected, the focused
+    // row becomes the selected one. A key that moves then selects the row it moves to
+    // (the view replaces the selection); a key that cannot move leaves this row chosen.
+    void ChooseFocusedRow(const QKeyEvent* key) const
+    {
+        if (!IsArrowKey(key->key()) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return;
+        if (m_view->selectionMode() == QAbstractItemView::NoSelection)
+            return;
+        QItemSelectionModel* selection = m_view->selectionModel();
+        if (!selection || selection->hasSelection())
+            return;
+        const QModelIndex current = selection->currentIndex();
+        if (!current.isValid() || !(current.flags() & Qt::ItemIsSelectable) || !(current.flags() & Qt::ItemIsEnabled))
+            return;
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
+            how |= QItemSelectionModel::Rows;
+        else if (m_view->selectionBehavior() == QAbstractItemView::SelectColumns)
+            how |= QItemSelectionModel::Columns;
+        selection->select(current, how);
+    }
+
+    QAbstractItemView* m_view;
+};
+
+} // namespace
 
 QModelIndex ChosenIndex(const QAbstractItemView* view)
 {
@@ -48,8 +114,16 @@ QTreeWidgetItem* ChosenItem(const QTreeWidget* tree)
     return selected.size() == 1 ? selected.first() : nullptr;
 }
 
+void ArrowKeysChoose(QAbstractItemView* view)
+{
+    if (!view || view->findChild<QObject*>(QLatin1String(ArrowKeysChooser::kName), Qt::FindDirectChildrenOnly))
+        return;
+    view->installEventFilter(new ArrowKeysChooser(view));
+}
+
 void OnChosenChanged(QAbstractItemView* view, QObject* context, std::function<void()> changed)
 {
+    ArrowKeysChoose(view);
     QItemSelectionModel* selection = view->selectionModel();
     if (!selection)
         return;

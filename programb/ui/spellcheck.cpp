@@ -15,6 +15,7 @@
 #include "programb/spelllanguages.h"
 #include "programb/ui/htmlpreview.h"
 #include "programb/ui/treelang.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 namespace spell_dialog_detail {
@@ -104,6 +105,7 @@ CDlgSpellingcheck::CDlgSpellingcheck(const QString& html, QString& lang1, QStrin
     connect(dictionaries, &QPushButton::clicked, this, &CDlgSpellingcheck::OnDictionaries);
     connect(m_field, &QLineEdit::textEdited, this, &CDlgSpellingcheck::OnWordEdited);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDlgSpellingcheck::OnSuggestionSelected);
+    ArrowKeysChoose(m_list);
 
     // The dictionaries, then the check.
     m_languages.Load(m_lang1, m_lang2, m_folders);

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "model/ui/chosenitem.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -54,6 +55,7 @@ CListData::CListData(const QString& listName_, const QString& currentText, const
     connect(m_ok, &QPushButton::clicked, this, &CListData::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CListData::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CListData::accept);
+    ArrowKeysChoose(m_list);
 
     const CValueList::State state = m_values.Open(listName);
     if (state == CValueList::State::Loaded) {

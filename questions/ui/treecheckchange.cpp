@@ -28,6 +28,7 @@
 #include "platform/settingsstore.h"
 #include "questions/questionpickers.h"
 #include "document/tervikdoc.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 namespace {
@@ -274,6 +275,9 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CTervikDoc* document_, int mode_, QWidg
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CTreeCheckChangeNew::OnDoubleClick);
     connect(m_caseList, &QListWidget::itemSelectionChanged, this, &CTreeCheckChangeNew::BuildField);
     connect(m_modificationList, &QListWidget::itemSelectionChanged, this, &CTreeCheckChangeNew::BuildField);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_tree), static_cast<QAbstractItemView*>(m_caseList),
+                                    static_cast<QAbstractItemView*>(m_modificationList)})
+        ArrowKeysChoose(view);
 
     FillTree();
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "register/ui/registerui.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 CListDogovorov::CListDogovorov(CTervikDoc* document, int preselected, QWidget* parent)
@@ -39,7 +40,10 @@ CListDogovorov::CListDogovorov(CTervikDoc* document, int preselected, QWidget* p
 
     // The search runs after every change of the search text.
     connect(m_search, &QLineEdit::textChanged, this, &CListDogovorov::Search);
+    // Filling the list again (Search) blocks the list's signals: the chosen key
+    // outlives a search that hides its line.
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CListDogovorov::OnSelectionChanged);
+    ArrowKeysChoose(m_list);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CListDogovorov::accept);
     connect(m_card, &QPushButton::clicked, this, &CListDogovorov::OnCard);
     connect(ok, &QPushButton::clicked, this, &CListDogovorov::accept);
@@ -66,7 +70,7 @@ CListDogovorov::CListDogovorov(CTervikDoc* document, int preselected, QWidget* p
         return;
     }
     Search();
-    if (!m_list->currentItem() || !m_list->currentItem()->isSelected()) {
+    if (!ChosenItem(m_list)) {
         m_card->setEnabled(false);
         m_currentKey = -1;
     }
@@ -100,11 +104,10 @@ void CListDogovorov::Search()
 
 void CListDogovorov::OnSelectionChanged()
 {
-    QListWidgetItem* item = m_list->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    m_card->setEnabled(true);
-    m_currentKey = item->data(Qt::UserRole).toInt();
+    // A line taken off the selection leaves no contract chosen: no card to open.
+    QListWidgetItem* item = ChosenItem(m_list);
+    m_card->setEnabled(item != nullptr);
+    m_currentKey = item ? item->data(Qt::UserRole).toInt() : -1;
 }
 
 void CListDogovorov::OnCard()
@@ -116,7 +119,7 @@ void CListDogovorov::OnCard()
         return;
     m_contracts.Load();
     Search();
-    if (!m_list->currentItem() || !m_list->currentItem()->isSelected())
+    if (!ChosenItem(m_list))
         m_currentKey = -1;
 }
 
@@ -124,10 +127,10 @@ void CListDogovorov::accept()
 {
     // The chosen contract is the selected line; a search that hides the
     // selected line leaves nothing chosen.
-    QListWidgetItem* item = m_list->currentItem();
+    QListWidgetItem* item = ChosenItem(m_list);
     outputs = ContractOutputs();
     lineText.clear();
-    if (item && item->isSelected()) {
+    if (item) {
         const int key = item->data(Qt::UserRole).toInt();
         if (CContractList::ReadOutputs(key, &outputs))
             lineText = item->text();

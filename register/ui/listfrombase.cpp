@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "register/columnvalues.h"
+#include "model/ui/chosenitem.h"
 #include "model/ui/dialogparent.h"
 
 namespace {
@@ -45,6 +46,7 @@ CListFromBase::CListFromBase(const QString& column, int mode, QWidget* parent, c
     connect(ok, &QPushButton::clicked, this, &CListFromBase::accept);
     connect(cancel, &QPushButton::clicked, this, &CListFromBase::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CListFromBase::accept);
+    ArrowKeysChoose(m_list);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -277,6 +277,62 @@ TEST_F(ListManagerUiTest, OpenedWithAListNameReturnsTheChoice)
     EXPECT_EQ(list, U("прежний"));
 }
 
+// The fragments folder holds one list, "оргформа": the list takes the focus with
+// its only row focused and nothing chosen; each arrow key chooses it (the rename and
+// delete buttons follow), though none of them can move.
+TEST_F(ListManagerUiTest, ArrowKeysChooseTheOnlyList)
+{
+    {
+        QFile file(folder + U("оргформа.lst"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CShell shell;
+    shell.sections.Add()->header.text1 = U("ООО");
+    ASSERT_TRUE(shell.SerializeFile(folder + U("оргформа.lst"), 0));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(int(key));
+        CListManager dialog{QString()};
+        auto* lists = Control<QListWidget>(&dialog, 1164);
+        ASSERT_TRUE(uitest::ShowAndFocus(&dialog, lists));
+        ASSERT_EQ(Rows(lists), QStringList{U("оргформа")});
+        ASSERT_TRUE(Selected(lists).isEmpty());
+        EXPECT_EQ(Enabled(&dialog), QList<int>{1005});
+        QTest::keyClick(lists, key);
+        EXPECT_EQ(Selected(lists), U("оргформа"));
+        EXPECT_EQ(Enabled(&dialog), (QList<int>{1005, 1012, 1019, 1023}));
+        EXPECT_EQ(Rows(Control<QListWidget>(&dialog, 1163)), QStringList{U("ООО")});
+        QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+        EXPECT_EQ(dialog.listName, U("оргформа"));
+    }
+}
+
+// The list taken off the selection (Ctrl+click) is no longer chosen: its elements
+// go and only "Новый" of the lists stays enabled; OK gives no list.
+TEST_F(ListManagerUiTest, AListTakenOffTheSelectionIsNoChoice)
+{
+    {
+        QFile file(folder + U("оргформа.lst"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CShell shell;
+    shell.sections.Add()->header.text1 = U("ООО");
+    ASSERT_TRUE(shell.SerializeFile(folder + U("оргформа.lst"), 0));
+    CListManager dialog{QString()};
+    auto* lists = Control<QListWidget>(&dialog, 1164);
+    ASSERT_TRUE(uitest::ShowAndFocus(&dialog, lists));
+    ClickRow(lists, U("оргформа"));
+    ASSERT_EQ(Rows(Control<QListWidget>(&dialog, 1163)), QStringList{U("ООО")});
+    const QPoint at = lists->visualItemRect(lists->item(0)).center();
+    QTest::mouseClick(lists->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_TRUE(Selected(lists).isEmpty());
+    EXPECT_EQ(Enabled(&dialog), QList<int>{1005});
+    EXPECT_TRUE(Rows(Control<QListWidget>(&dialog, 1163)).isEmpty());
+    QTest::mouseClick(Control<QPushButton>(&dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.listName.isEmpty());
+    EXPECT_TRUE(dialog.elementText.isEmpty());
+}
+
 // The main window's command runs the dialog with no list name, in each
 // program's look; a damaged list is reported and cannot be changed there.
 TEST_F(ListManagerUiTest, MainWindowEntryAndADamagedList)

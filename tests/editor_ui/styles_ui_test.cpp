@@ -24,6 +24,7 @@
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "platform/settingsstore.h"
 #include "composer/composer.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
@@ -343,6 +344,44 @@ TEST_F(StyleListUiTest, AFocusedListChoosesNothingUntilTheUserPicksAStyle)
               (QStringList{QStringLiteral("Новый"), QStringLiteral("Первый"), QStringLiteral("Второй")}));
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_TRUE(Control<QPushButton>(&dialog, 1020)->isEnabled()) << "the new style is selected";
+}
+
+// The list comes back at the size it was closed with, by OK or by Cancel, however
+// often it is opened: the size it keeps is the one it is given back.
+TEST_F(StyleListUiTest, TheListOpensAtTheSizeItWasClosedWith)
+{
+    CSettingsStore().SetNumber(QStringLiteral("stlcx"), 1);
+    CSettingsStore().SetNumber(QStringLiteral("stlcy"), 1);
+    QWidget owner;
+    owner.resize(900, 700);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    struct Closing {
+        int button;
+        QSize resizedTo; // by the user before closing; empty: as it opened
+    };
+    const Closing closings[] = {{1, {}}, {2, {}}, {1, {}}, {2, QSize(520, 470)}, {1, {}}, {2, {}}};
+    QSize expected;
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(testing::Message() << "button " << closing.button << " expected " << expected.width() << "x"
+                                        << expected.height());
+        CStyles2 dialog(doc, &owner);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (expected.isValid()) {
+            EXPECT_EQ(dialog.width(), expected.width());
+            EXPECT_EQ(dialog.height(), expected.height());
+        }
+        if (closing.resizedTo.isValid()) {
+            dialog.resize(closing.resizedTo);
+            ASSERT_TRUE(uitest::WaitUntil([&] { return dialog.size() == closing.resizedTo; }));
+        }
+        expected = dialog.size();
+        Click(&dialog, closing.button);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(expected.width(), 520);
+    EXPECT_EQ(expected.height(), 470);
 }
 
 TEST_F(StyleListUiTest, ADamagedFileIsNeverWrittenOver)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 
 #include "common/printqstring.h"
@@ -144,6 +145,85 @@ TEST_F(ListServisUiTest, OrganiserListsAddsAndEditsRecordsOfTheSelectedTable)
     dialog.List()->setCurrentRow(0);
     EXPECT_TRUE(Control<QGroupBox>(&dialog, 1305)->title().startsWith(U(" Запись: ")));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+// Deleting the table whose records are listed empties the list, and the counter
+// says so: nothing listed of nothing loaded.
+TEST_F(ListServisUiTest, DeletingTheListedTableEmptiesTheListAndTheCounter)
+{
+    CDlgListServis dialog(0, 0, QString(), -1, OrganiserMode::Organiser, nullptr, nullptr);
+    CMyTreeCtrlBases* tree = dialog.Tree();
+    ASSERT_TRUE(uitest::ShowAndFocus(&dialog, tree));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(tree->topLevelItem(0)).center());
+    ASSERT_EQ(ListTexts(dialog), (QStringList{U("Иванов"), U("Петров"), U("Сидоров")}));
+    auto* counter = Control<QLabel>(&dialog, 1256);
+    ASSERT_EQ(counter->text(), U(" 3 из 3 "));
+    QTest::mouseClick(dialog.List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      dialog.List()->visualItemRect(dialog.List()->item(1)).center());
+    ASSERT_TRUE(Control<QPushButton>(&dialog, 1022)->isEnabled());
+    messages.QueueReply(MsgReply::Yes);
+    Click(&dialog, 1017);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Удалить эту базу данных?")});
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.List()->count(), 0);
+    EXPECT_EQ(counter->text(), U(" 0 из 0 "));
+    EXPECT_EQ(Control<QGroupBox>(&dialog, 1305)->title(), U(" Записи "));
+    for (int id : {1004, 1022, 1017, 1024})
+        EXPECT_FALSE(Control<QPushButton>(&dialog, id)->isEnabled()) << id;
+}
+
+// The tree shows a table with picture 213 and a field with picture 251 (16 x 15),
+// in every mode; in mode 0 dotted lines join the fields to their table, in the
+// choosers there are none.
+TEST_F(ListServisUiTest, TablesAndFieldsHaveTheirPicturesAndTheOrganiserItsLines)
+{
+    struct Case {
+        OrganiserMode mode;
+        const char* table;
+        bool lines;
+    };
+    const Case cases[] = {{OrganiserMode::Organiser, "", true},
+                          {OrganiserMode::TableChooser, "", false},
+                          {OrganiserMode::FieldChooser, "физлицо", false}};
+    const QImage table = CMyTreeCtrlBases::TableIcon().pixmap(QSize(16, 15)).toImage();
+    const QImage field = CMyTreeCtrlBases::FieldIcon().pixmap(QSize(16, 15)).toImage();
+    ASSERT_EQ(table.size(), QSize(16, 15));
+    ASSERT_EQ(field.size(), QSize(16, 15));
+    ASSERT_NE(table, field);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        CDlgListServis dialog(0, 0, U(c.table), -1, c.mode, nullptr, nullptr);
+        CMyTreeCtrlBases* tree = dialog.Tree();
+        ASSERT_TRUE(uitest::ShowAndFocus(&dialog, tree));
+        EXPECT_EQ(tree->iconSize(), QSize(16, 15));
+        tree->expandAll();
+        int tables = 0, fields = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const bool isTable = (*it)->data(0, Qt::UserRole).toInt() == kOrganiserTableItem;
+            const QImage shown = (*it)->icon(0).pixmap(QSize(16, 15)).toImage();
+            EXPECT_EQ(shown, isTable ? table : field) << (*it)->text(0).toStdString();
+            ++(isTable ? tables : fields);
+        }
+        EXPECT_EQ(tables, c.mode == OrganiserMode::FieldChooser ? 0 : 1);
+        EXPECT_EQ(fields, c.mode == OrganiserMode::TableChooser ? 0 : 2);
+
+        // The pixels left of the items: the line colour is there only in mode 0.
+        const QImage image = tree->viewport()->grab().toImage();
+        const QRgb line = CMyTreeCtrlBases::LineColour().rgb();
+        int linePixels = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect row = tree->visualItemRect(*it);
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = 0; x < row.left(); ++x)
+                    if (image.pixel(x, y) == line)
+                        ++linePixels;
+        }
+        if (c.lines)
+            EXPECT_GT(linePixels, 10);
+        else
+            EXPECT_EQ(linePixels, 0);
+    }
 }
 
 TEST_F(ListServisUiTest, StructureButtonsMakeATableAndKeepItsLastField)

@@ -268,6 +268,37 @@ TEST_F(LibraryWindowUiTest, SearchFiltersAsTypedAndADoubleClickPicks)
     EXPECT_EQ(CSettingsStore().GetNumber(QStringLiteral("libcx")), 534u);
 }
 
+// The search view highlights the first entry found; taken off the selection with
+// Ctrl+click it is no choice: OK opens nothing and the window stays. An arrow key
+// chooses the focused entry again, and OK opens it.
+TEST_F(LibraryWindowUiTest, AnEntryTakenOffTheSearchListIsNoChoice)
+{
+    auto window = Open();
+    Click(window.get(), 1202);
+    ASSERT_TRUE(window->IsListView());
+    auto* list = Control<QListWidget>(window.get(), 1203);
+    auto* search = Control<QLineEdit>(window.get(), 1205);
+    ASSERT_TRUE(uitest::ShowAndFocus(window.get(), list));
+    search->setFocus();
+    TypeKeys(search, QStringLiteral("ДОВЕР"));
+    ASSERT_EQ(list->count(), 1);
+    ASSERT_TRUE(list->item(0)->isSelected()) << "the entry found is highlighted";
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(list->currentRow(), 0) << "still current";
+    ASSERT_FALSE(list->item(0)->isSelected());
+    Click(window.get(), 1);
+    EXPECT_TRUE(window->isVisible()) << "nothing chosen, nothing opens";
+    EXPECT_EQ(window->Result().kind, -1);
+    EXPECT_TRUE(window->Result().label.isEmpty());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(list->item(0)->isSelected()) << "the arrow key chooses the only entry";
+    Click(window.get(), 1);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(window->Result().label, QStringLiteral("Доверенность"));
+}
+
 TEST_F(LibraryWindowUiTest, DropThroughTheTreeMovesTheItemAndTheFileShowsIt)
 {
     auto window = Open();

@@ -190,6 +190,37 @@ TEST_F(ContractListUiTest, DoubleClickChoosesAndTheCardOpensForTheSelectedContra
     EXPECT_EQ(list.outputs.bookId, sale);
 }
 
+// A contract clicked and then taken off the selection (Ctrl+click) is no longer
+// chosen: the card of it cannot open and OK gives no contract. An arrow key in the
+// list with nothing selected chooses the focused line again.
+TEST_F(ContractListUiTest, ALineTakenOffTheSelectionIsNoChoiceForTheCard)
+{
+    AddThree();
+    CListDogovorov list(nullptr, -1, nullptr);
+    ASSERT_TRUE(uitest::ShowAndFocus(&list, list.List()));
+    auto* card = Control<QPushButton>(&list, 1060);
+    ASSERT_TRUE(reguitest::ClickRow(list.List(), U("аренда помещения №3 от 10.01.2022 г.")));
+    EXPECT_TRUE(card->isEnabled());
+    EXPECT_EQ(list.CurrentKey(), lease);
+    const QPoint at = list.List()->visualItemRect(list.List()->item(0)).center();
+    QTest::mouseClick(list.List()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(list.List()->currentRow(), 0) << "still current";
+    ASSERT_TRUE(list.List()->selectedItems().isEmpty());
+    EXPECT_FALSE(card->isEnabled()) << "no contract is chosen, no card to open";
+    EXPECT_EQ(list.CurrentKey(), -1);
+
+    QTest::keyClick(list.List(), Qt::Key_Up);
+    EXPECT_TRUE(list.List()->item(0)->isSelected());
+    EXPECT_TRUE(card->isEnabled());
+    EXPECT_EQ(list.CurrentKey(), lease);
+    QTest::keyClick(list.List(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(card->isEnabled());
+    Click(&list, 1);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(list.outputs.bookId, -1);
+    EXPECT_TRUE(list.lineText.isEmpty());
+}
+
 TEST_F(ContractListUiTest, ValueListPicksByOkOrDoubleClickAndOkWithoutSelectionCancels)
 {
     AddThree();
