@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QIODevice>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/testenv.h"
@@ -65,7 +67,8 @@ TEST(WholeFile, FailedWriteKeepsTheOldFileAndSaysWhy)
 
         const QByteArray answer = WriteUnderLimit(path, c.size, c.limit, c.chunks);
         EXPECT_TRUE(answer.startsWith("failed: ")) << answer.constData();
-        EXPECT_GT(answer.size(), int(sizeof "failed: ")) << "no reason given";
+        // The system's reason, never a guess.
+        EXPECT_EQ(answer, "failed: " + QByteArray(std::strerror(EFBIG)));
         EXPECT_EQ(testenv::ReadFileBytes(path), old);
         EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("Договор.adf")}) << "a new version was left behind";
     }
