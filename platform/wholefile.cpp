@@ -49,6 +49,13 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
     try {
         written = write(file);
     } catch (const std::exception& e) {
+        // A writer that stopped at a failed write (an archive's) gives the
+        // system's reason, not its own guess.
+        if (file.error() != QFileDevice::NoError) {
+            const QString why = WriteFailure(file);
+            if (!why.isEmpty())
+                return fail(&file, why);
+        }
         return fail(&file, QString::fromUtf8(e.what()));
     }
     if (!written)
