@@ -116,14 +116,15 @@ set(TERVIK_TEST_ENVIRONMENT
   "LANG=ru_RU.UTF-8;LC_ALL=ru_RU.UTF-8;QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TERVIK_TEST_DATA=${TERVIK_SOURCE_DIR}/tests/data;TERVIK_BUILD_DIR=${CMAKE_BINARY_DIR}")
 
 # Under the sanitizers the tests run with the options and the suppression file
-# of cmake/sanitize/ (see the README there): the leaks inside Qt WebEngine are
-# suppressed by library; nothing of ours is.
+# of cmake/sanitize/ (see the README there): the leaks that Qt WebEngine's own
+# code allocated are suppressed by library (resolution=2: a leak is matched by
+# the function that allocated it, not by every frame below); nothing of ours is.
 if(TERVIK_SANITIZE)
   set(TERVIK_SANITIZE_DIR "${TERVIK_SOURCE_DIR}/cmake/sanitize")
   set(TERVIK_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0")
   list(APPEND TERVIK_TEST_ENVIRONMENT
     "ASAN_OPTIONS=${TERVIK_ASAN_OPTIONS}"
-    "LSAN_OPTIONS=suppressions=${TERVIK_SANITIZE_DIR}/lsan.supp:print_suppressions=0"
+    "LSAN_OPTIONS=suppressions=${TERVIK_SANITIZE_DIR}/lsan.supp:print_suppressions=0:resolution=2"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 

@@ -453,8 +453,7 @@ QString CDataFolders::ConnectionProblem(const QString& connection)
                               "укажите в файле паролей (~/.pgpass) или в файле служб (~/.pg_service.conf).");
     // A name that cannot be read could hide one, and would not connect.
     if (!unreadable.isEmpty())
-        return QStringLiteral("Адрес сервера \"%1\" не читается: %2")
-            .arg(CDaoDatabase::ShownName(connection), unreadable);
+        return QStringLiteral("Адрес сервера не читается: %1").arg(unreadable);
     return QString();
 }
 

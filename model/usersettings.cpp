@@ -44,14 +44,18 @@ void CUserSettings::Load()
     const int currency = LeadingInteger(store.GetString(QStringLiteral("Currency")));
 
     // The current currency's abbreviation and word forms come from the service
-    // database. A database that is missing or cannot be read leaves them as they
-    // are, without a message.
+    // database. A missing database leaves them as they are, without a message;
+    // one that is there but does not open is told ("Can't open the
+    // database.", with the file and the reason), and leaves them too.
     const QString path = g_dataFolders.GetServDbPath();
     if (!CDataFolders::FileExists(path))
         return;
     CDaoDatabase db;
-    if (!db.Open(path))
+    if (!db.Open(path)) {
+        ShowMessage(QStringLiteral("Can't open the database. \"%1\": %2").arg(CDaoDatabase::ShownName(path), db.LastError()),
+                    MsgButtons::Ok, MsgIcon::Warning);
         return;
+    }
     CDaoRecordset rs(&db);
     if (!rs.Open(QStringLiteral("SELECT * FROM [currencyAll] WHERE lang=?"), {kCurrencyLanguage}))
         return;

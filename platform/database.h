@@ -67,17 +67,20 @@ public:
     CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
     // Whether a database name names a database on a PostgreSQL server: a libpq
-    // URI ("postgresql://host/db", "postgres://...") or a connection string of
+    // URI ("postgresql://host/db", "postgres://...", or of another scheme, which
+    // the client library cannot read) or a connection string of
     // keyword=value pairs ("service=office", "host=srv dbname=register"), i.e. a
     // text whose first "=" comes after a keyword of letters and "_" alone (no
     // path separator, point or blank before it). Everything else is a file.
     static bool IsServerName(const QString& path);
-    // Whether a server name holds a password, read as the server's client
-    // library reads it; *unreadable gets the library's reason when it cannot
-    // read the name at all. The one check for every place that takes a name.
+    // Whether a server name holds a secret (a password, a client key's
+    // passphrase), read as the server's client library reads it; *unreadable
+    // gets the reason when it cannot read the name at all (where in the name,
+    // never the name's text). The one check for every place that takes a name.
     static bool ServerNameHoldsPassword(const QString& name, QString* unreadable = nullptr);
     // A database name as messages and output may show it: a file's path as it
-    // is, a server name with any password it holds taken out.
+    // is, a server name with any secret it holds taken out; a server name that
+    // cannot be read is not shown, only that it cannot be read and where.
     static QString ShownName(const QString& path);
 
     // Makes a new, empty database file. Fails when a file or folder of that name

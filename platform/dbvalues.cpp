@@ -1,5 +1,8 @@
 #include "platform/dbvalues.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -11,7 +14,22 @@ QString FromEngineText(const char* text)
 
 QString EngineError(sqlite3* db)
 {
-    return db ? FromEngineText(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    if (db == nullptr)
+        return QStringLiteral("out of memory");
+    QString text = FromEngineText(sqlite3_errmsg(db));
+    // The engine's words for a failed read or write ("disk I/O error") lose
+    // the system's reason (a file size limit, a failing disk): it follows
+    // them. The engine keeps it only for some of its calls; else it is the
+    // failed system call's own, which the engine's calls after it (its
+    // rollback) leave as it was.
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR) {
+        int system = sqlite3_system_errno(db);
+        if (system == 0)
+            system = errno;
+        if (system != 0)
+            text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(system));
+    }
+    return text;
 }
 
 bool NormalizeValue(const QVariant& v, QVariant* out, QString* error)

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -218,8 +219,11 @@ PgConnection::~PgConnection()
 bool PgConnection::IsServerName(const QString& name)
 {
     const QString n = name.trimmed();
-    if (n.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
-        n.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+    // A URI of any scheme names a server (the client library reads only its
+    // "postgresql://" and "postgres://" forms; another scheme is a name that
+    // cannot be read, never a file).
+    static const QRegularExpression kUri(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (kUri.match(n).hasMatch())
         return true;
     const int eq = int(n.indexOf(u'='));
     if (eq <= 0)
@@ -237,11 +241,21 @@ bool PgConnection::IsServerName(const QString& name)
 
 namespace {
 
-// A server name with every password it names taken out, as text: a URI's
-// "user:secret@" becomes "user@" and its "password" parameters go (their
-// keys read as libpq reads them, percent-encoding decoded); a keyword
-// string's "password=…" pairs go (a quoted value with its quotes and
-// escapes). What cannot be read as pairs after a password keyword is cut.
+// The options whose values are secrets (the client library marks them as
+// such, shown as "*"): the password and the passphrase of the client's key.
+bool IsSecretKey(QStringView key)
+{
+    const QStringView k = key.trimmed();
+    return k.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0 ||
+           k.compare(QLatin1String("sslpassword"), Qt::CaseInsensitive) == 0;
+}
+
+// A server name with every secret it names taken out, as text: a URI's
+// "user:secret@" becomes "user@" and its "password" and "sslpassword"
+// parameters go (their keys read as libpq reads them, percent-encoding
+// decoded); a keyword string's "password=…" and "sslpassword=…" pairs go (a
+// quoted value with its quotes and escapes). What cannot be read as pairs
+// after a secret's keyword is cut.
 QString CutPasswordText(const QString& name, bool* cut = nullptr)
 {
     bool cutHere = false;
@@ -265,7 +279,7 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
         for (const QString& parameter : uri.mid(query + 1).split(QLatin1Char('&'))) {
             const QString key = QString::fromUtf8(
                 QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
-            if (key.trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) != 0)
+            if (!IsSecretKey(key))
                 kept << parameter;
             else
                 anyCut = true;
@@ -287,7 +301,7 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
         const QString key = text.mid(start, i - start);
         while (i < n && text.at(i).isSpace())
             ++i;
-        const bool isPassword = key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+        const bool isPassword = IsSecretKey(key);
         if (i >= n || text.at(i) != QLatin1Char('=')) {
             // Not a pair: the rest is kept unless it could hold a password.
             const QString rest = text.mid(start);
@@ -322,36 +336,98 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
     return kept.join(QLatin1Char(' '));
 }
 
-// The name's options as libpq reads them; false with libpq's reason when it
-// cannot read the name.
-bool ParseServerName(const QString& name, std::vector<std::pair<QByteArray, QByteArray>>* options, QString* reason)
+// A reason of the client library for a name it cannot read, without the
+// name's text: libpq quotes what it stumbled on (a word, a parameter, the
+// whole URI), which may be a password. Each quoted text becomes where it
+// stands in the name ("[characters 1–6]"); the quoted punctuation of libpq's
+// own wording ("=", "]") stays.
+QString ReasonWithoutText(const QString& reason, const QString& name)
 {
-    const QByteArray utf8 = name.trimmed().toUtf8();
+    static const QRegularExpression kQuoted(QStringLiteral("\"([^\"]*)\"|«([^»]*)»"));
+    static const QStringList kPunctuation = {QStringLiteral("="), QStringLiteral("]"), QStringLiteral(":"),
+                                             QStringLiteral("/")};
+    QString out;
+    qsizetype at = 0;
+    auto it = kQuoted.globalMatch(reason);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += reason.mid(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+        const QString quoted = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
+        if (kPunctuation.contains(quoted)) {
+            out += m.captured(0);
+            continue;
+        }
+        out += PgConnection::PlaceInName(name, quoted);
+    }
+    out += reason.mid(at);
+    return out;
+}
+
+struct ServerOption {
+    QByteArray keyword;
+    QByteArray value;
+    bool secret = false;
+};
+
+// The name's options as libpq reads them; false with the reason when it
+// cannot read the name (libpq's, with no text of the name in it), or when an
+// option that must be a number is not one (libpq would refuse it only when
+// connecting, with the value in its message).
+bool ParseServerName(const QString& name, std::vector<ServerOption>* options, QString* reason)
+{
+    const QString trimmed = name.trimmed();
+    const QByteArray utf8 = trimmed.toUtf8();
     char* parseError = nullptr;
     PQconninfoOption* parsed = PQconninfoParse(utf8.constData(), &parseError);
     if (!parsed) {
         if (reason != nullptr)
-            *reason = parseError ? FromServer(parseError).trimmed() : QStringLiteral("out of memory");
+            *reason = parseError ? ReasonWithoutText(FromServer(parseError).trimmed(), trimmed)
+                                 : QStringLiteral("out of memory");
         PQfreemem(parseError);
         return false;
     }
+    std::vector<ServerOption> read;
     for (PQconninfoOption* o = parsed; o->keyword; ++o) {
-        if (o->val && *o->val)
-            options->emplace_back(QByteArray(o->keyword), QByteArray(o->val));
+        if (o->val && *o->val) {
+            const bool secret = (o->dispchar != nullptr && std::strchr(o->dispchar, '*') != nullptr) ||
+                                IsSecretKey(QString::fromUtf8(o->keyword));
+            read.push_back({QByteArray(o->keyword), QByteArray(o->val), secret});
+        }
     }
     PQconninfoFree(parsed);
+    static const QRegularExpression kNumber(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    static const QRegularExpression kPort(QStringLiteral("^\\s*[0-9]*\\s*$"));
+    for (const ServerOption& option : read) {
+        const QString value = QString::fromUtf8(option.value);
+        bool number = true;
+        if (option.keyword == "port") {
+            for (const QString& port : value.split(QLatin1Char(',')))
+                number = number && kPort.match(port).hasMatch();
+        } else if (option.keyword == "connect_timeout" || option.keyword.startsWith("keepalives") ||
+                   option.keyword == "tcp_user_timeout") {
+            number = kNumber.match(value).hasMatch();
+        }
+        if (!number) {
+            if (reason != nullptr)
+                *reason = QStringLiteral("the value %1 of \"%2\" is not a number")
+                              .arg(PgConnection::PlaceInName(trimmed, value), QString::fromUtf8(option.keyword));
+            return false;
+        }
+    }
+    *options = std::move(read);
     return true;
 }
 
-// Whether the options name a password: the password option, or a database
-// name that is itself a server name holding one.
-bool NamesPassword(const std::vector<std::pair<QByteArray, QByteArray>>& options)
+// Whether the options name a secret: a password or a key's passphrase, or a
+// database name that is itself a server name holding one.
+bool NamesPassword(const std::vector<ServerOption>& options)
 {
     for (const auto& option : options) {
-        if (option.first == "password")
+        if (option.secret)
             return true;
-        if (option.first == "dbname") {
-            const QString inner = QString::fromUtf8(option.second);
+        if (option.keyword == "dbname") {
+            const QString inner = QString::fromUtf8(option.value);
             if (PgConnection::IsServerName(inner) && PgConnection::HoldsPassword(inner))
                 return true;
         }
@@ -361,16 +437,26 @@ bool NamesPassword(const std::vector<std::pair<QByteArray, QByteArray>>& options
 
 } // namespace
 
+QString PgConnection::PlaceInName(const QString& name, const QString& part)
+{
+    const qsizetype at = part.isEmpty() ? -1 : name.trimmed().indexOf(part);
+    if (at < 0)
+        return QStringLiteral("[…]");
+    if (part.size() == 1)
+        return QStringLiteral("[character %1]").arg(at + 1);
+    return QStringLiteral("[characters %1–%2]").arg(at + 1).arg(at + part.size());
+}
+
 bool PgConnection::HoldsPassword(const QString& name, QString* unreadable)
 {
     if (unreadable != nullptr)
         unreadable->clear();
-    // A password as the text shows it, whether libpq can read the name or not.
+    // A secret as the text shows it, whether libpq can read the name or not.
     bool cut = false;
     CutPasswordText(name, &cut);
     if (cut)
         return true;
-    std::vector<std::pair<QByteArray, QByteArray>> options;
+    std::vector<ServerOption> options;
     if (!ParseServerName(name, &options, unreadable))
         return false;
     return NamesPassword(options);
@@ -378,23 +464,32 @@ bool PgConnection::HoldsPassword(const QString& name, QString* unreadable)
 
 QString PgConnection::WithoutPassword(const QString& name)
 {
+    // A name that cannot be read is never shown: what it holds is unknown.
+    QString reason;
+    std::vector<ServerOption> options;
+    if (!ParseServerName(name, &options, &reason))
+        return UnreadableName(reason);
     const QString cut = CutPasswordText(name);
-    std::vector<std::pair<QByteArray, QByteArray>> options;
     if (!ParseServerName(cut, &options, nullptr) || !NamesPassword(options))
         return cut;
     // libpq still finds one that the text does not show: the name is shown as
     // the pairs libpq reads, without it.
     QStringList pairs;
     for (const auto& option : options) {
-        if (option.first == "password")
+        if (option.secret)
             continue;
-        QString value = QString::fromUtf8(option.second);
-        if (option.first == "dbname" && IsServerName(value))
+        QString value = QString::fromUtf8(option.value);
+        if (option.keyword == "dbname" && IsServerName(value))
             value = WithoutPassword(value);
         value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
-        pairs << QString::fromUtf8(option.first) + QStringLiteral("='") + value + QLatin1Char('\'');
+        pairs << QString::fromUtf8(option.keyword) + QStringLiteral("='") + value + QLatin1Char('\'');
     }
     return pairs.join(QLatin1Char(' '));
+}
+
+QString PgConnection::UnreadableName(const QString& reason)
+{
+    return QStringLiteral("(a server name that cannot be read: %1)").arg(reason);
 }
 
 bool PgConnection::NameFits(const QString& name, QString* why)
@@ -422,15 +517,14 @@ bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
                                 "the name without it.");
         return false;
     }
-    std::vector<std::pair<QByteArray, QByteArray>> options;
+    std::vector<ServerOption> options;
     if (!ParseServerName(name, &options, &unreadable)) {
-        *error = QStringLiteral("The server connection name \"%1\" cannot be read: %2")
-                     .arg(WithoutPassword(name), unreadable);
+        *error = QStringLiteral("The server connection name cannot be read: %1").arg(unreadable);
         return false;
     }
     bool hasTimeout = false;
     for (const auto& option : options) {
-        if (option.first == "connect_timeout")
+        if (option.keyword == "connect_timeout")
             hasTimeout = true;
     }
     std::vector<const char*> keys;

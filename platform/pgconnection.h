@@ -133,12 +133,20 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     static bool IsServerName(const QString& name);
-    // Whether a server name holds a password: as libpq reads the name (a
+    // Whether a server name holds a secret (a password, a key's passphrase:
+    // every option libpq marks as secret): as libpq reads the name (a
     // percent-encoded key, a quoted value included), or as its text shows one
-    // when libpq cannot read it (then *unreadable gets libpq's reason).
+    // when libpq cannot read it (then *unreadable gets the reason, which says
+    // where in the name, never what stands there).
     static bool HoldsPassword(const QString& name, QString* unreadable = nullptr);
-    // The name as it may be shown: every password it holds taken out.
+    // The name as it may be shown: every secret it holds taken out; a name
+    // that cannot be read is not shown, only that it cannot be read and why.
     static QString WithoutPassword(const QString& name);
+    // What stands for a name that cannot be read, with the reason.
+    static QString UnreadableName(const QString& reason);
+    // Where a part of the name stands ("[characters 5–10]"), for reasons that
+    // must not show the part itself.
+    static QString PlaceInName(const QString& name, const QString& part);
     // Whether a new table or field name fits the server's names: at most 63
     // bytes of UTF-8 (a longer one would be cut short without a word), and not
     // the hidden key's "_rowid_".

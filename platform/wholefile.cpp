@@ -1,10 +1,34 @@
 #include "platform/wholefile.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <unistd.h>
+
+namespace {
+
+// Why writing the new version failed. Qt knows no reason for a write that the
+// system took only in part (a full disk after some blocks, a file size
+// limit): it says "Unknown error". The system is then asked once more, with
+// one byte at the end of the new version (which is removed anyway), and its
+// answer is the reason.
+QString WriteFailure(QSaveFile& file)
+{
+    const QString said = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (!said.isEmpty() && said != QFile().errorString())
+        return said;
+    const int fd = file.handle();
+    if (fd >= 0) {
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        if (end >= 0 && ::pwrite(fd, "", 1, end) < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return QString();
+}
+
+} // namespace
 
 bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
@@ -25,17 +49,24 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
     try {
         written = write(file);
     } catch (const std::exception& e) {
+        // A writer that stopped at a failed write (an archive's) gives the
+        // system's reason, not its own guess.
+        if (file.error() != QFileDevice::NoError) {
+            const QString why = WriteFailure(file);
+            if (!why.isEmpty())
+                return fail(&file, why);
+        }
         return fail(&file, QString::fromUtf8(e.what()));
     }
     if (!written)
-        return fail(&file, file.error() != QFileDevice::NoError ? file.errorString() : QString());
+        return fail(&file, WriteFailure(file));
     if (file.error() != QFileDevice::NoError)
-        return fail(&file, file.errorString());
+        return fail(&file, WriteFailure(file));
     // The last buffered bytes: committing would close the file without
     // looking at whether they were written, and replace the old file with a
     // cut-off one.
     if (!file.flush())
-        return fail(&file, file.errorString());
+        return fail(&file, WriteFailure(file));
     // The bytes the system has taken may still fail to reach the disk.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(&file, QString::fromLocal8Bit(std::strerror(errno)));

@@ -51,6 +51,8 @@ const char* const kCardRecordGone = "Запись о документе не н�
 const char* const kCardNumberTaken = "Документ с номером %1 уже зарегистрирован в реестре.";
 const char* const kCardServerUnreachable =
     "Нет связи с сервером базы данных реестра: запись не сохранена, карточка остается открытой.\n%1";
+const char* const kCardNotRegistered = "Документ не зарегистрирован: запись в реестре не сохранена.";
+const char* const kCardChangesNotSaved = "Изменения карточки документа не сохранены в реестре.";
 const char* const kCardTemplateMissing = "Файл с данными реестра не найден";
 const char* const kCardControlOrder = "закрыть обязательство по истечении срока действия";
 
@@ -160,9 +162,33 @@ bool CardReadStoredRecord(CDaoDatabase& db, int recordId, CardStoredRecord& out,
 
 // Raised inside the saving's transaction: the text is shown, the
 // transaction rolled back.
+// A failure that ends a saving: the database's reason, or (own) a message of
+// the card's own that is shown as it is.
 struct CardSaveFailure {
     QString text;
+    bool own = false;
 };
+
+// The database engine's reason in Russian where it is one the user can act
+// on, the engine's own words after it.
+QString RussianSaveReason(const QString& engine)
+{
+    const struct {
+        const char* engine;
+        const char* russian;
+    } known[] = {
+        {"database or disk is full", "на диске не осталось свободного места"},
+        {"disk I/O error", "ошибка чтения или записи на диске"},
+        {"readonly database", "файл реестра доступен только для чтения"},
+        {"database is locked", "файл реестра занят другой программой"},
+        {"No space left on device", "на диске не осталось свободного места"},
+    };
+    for (const auto& k : known) {
+        if (engine.contains(QLatin1String(k.engine), Qt::CaseInsensitive))
+            return QString::fromUtf8(k.russian) + QStringLiteral(" (") + engine + QLatin1Char(')');
+    }
+    return engine;
+}
 
 } // namespace
 
@@ -477,7 +503,7 @@ CardSaveOutcome CRegisterCard::Save()
                 throw CardSaveFailure{taken.LastError()};
             if (!taken.IsEOF()) {
                 numberTaken = true;
-                throw CardSaveFailure{CardText(kCardNumberTaken).arg(number)};
+                throw CardSaveFailure{CardText(kCardNumberTaken).arg(number), true};
             }
         }
 
@@ -488,7 +514,8 @@ CardSaveOutcome CRegisterCard::Save()
         if (!rs.Open(CardRecordQuery(QStringLiteral("*")), {IsNew() ? -1 : recordId}))
             throw CardSaveFailure{rs.LastError()};
         if (IsNew() ? !rs.AddNew() : (rs.IsEOF() || !rs.Edit()))
-            throw CardSaveFailure{rs.IsEOF() && !IsNew() ? CardText(kCardRecordGone) : rs.LastError()};
+            throw CardSaveFailure{rs.IsEOF() && !IsNew() ? CardText(kCardRecordGone) : rs.LastError(),
+                                  rs.IsEOF() && !IsNew()};
         const auto set = [&rs](const char* field, const QVariant& value) {
             if (!rs.SetFieldValue(QString::fromLatin1(field), value))
                 throw CardSaveFailure{rs.LastError()};
@@ -563,12 +590,16 @@ CardSaveOutcome CRegisterCard::Save()
             throw CardSaveFailure{db.LastError()};
     } catch (const CardSaveFailure& failure) {
         db.Rollback();
-        ShowMessage(failure.text.isEmpty() ? CardText(kCardUnavailableForChange) : failure.text, MsgButtons::Ok,
-                    MsgIcon::Warning);
+        if (failure.own)
+            ShowMessage(failure.text, MsgButtons::Ok, MsgIcon::Warning);
+        else if (failure.text.isEmpty())
+            ShowMessage(CardText(kCardUnavailableForChange), MsgButtons::Ok, MsgIcon::Warning);
+        else
+            ShowMessage(NotSavedText(failure.text), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     } catch (const std::exception& failure) {
         db.Rollback();
-        ShowMessage(QString::fromUtf8(failure.what()), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(NotSavedText(QString::fromUtf8(failure.what())), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
 
@@ -661,6 +692,12 @@ bool CRegisterCard::OpenText(bool* closeCard)
 }
 
 QString CRegisterCard::EndDateText() const { return endDate.toString(QStringLiteral("dd.MM.yyyy")); }
+
+QString CRegisterCard::NotSavedText(const QString& reason) const
+{
+    const QString head = IsNew() ? CardText(kCardNotRegistered) : CardText(kCardChangesNotSaved);
+    return head + QStringLiteral("\nПричина: ") + RussianSaveReason(reason);
+}
 
 void CRegisterCard::SetSaveTransactionHook(std::function<void()> hook) { CardSaveHook() = std::move(hook); }
 

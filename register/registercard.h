@@ -145,6 +145,10 @@ private:
     // a field of a variable that the document's template does not define
     // gives nothing.
     QString FieldValue(const QString& fieldText) const;
+    // What a saving that the database refused says: in Russian, that the
+    // document was not registered (a new record) or the changes not stored,
+    // and why (the database's reason, in Russian where it is a known one).
+    QString NotSavedText(const QString& reason) const;
 };
 
 // The number that a record stores for a number text: an optional sign and

@@ -47,6 +47,23 @@ bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry)
     return readOnlyRetry && db.Open(path, true, true);
 }
 
+bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why)
+{
+    const QString table = db.FindTable(RegisterTableName(g_registerOwner));
+    if (table.isEmpty())
+        return true;
+    QStringList missing;
+    for (const QString& field : fields) {
+        if (db.FindField(table, field).isEmpty())
+            missing << field;
+    }
+    if (missing.isEmpty())
+        return true;
+    if (why != nullptr)
+        *why = QStringLiteral("its table \"%1\" has no field %2").arg(table, missing.join(QStringLiteral(", ")));
+    return false;
+}
+
 bool RegisterFileExists()
 {
     const QString path = RegisterDbPath();

@@ -7,6 +7,7 @@
 // register file is never created here, only tables inside it.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/dbtypes.h"
 
@@ -25,6 +26,12 @@ bool RegisterFileExists();
 // readOnlyRetry is set, exclusive and read-only (CanUpdate() then tells). A
 // missing file is never created. False when it did not open.
 bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry = true);
+// Whether the open register file holds a register for a reader of `fields`
+// (fields of `RegisterRecord`): the current owner's table, when the file has
+// one, has each of them (a file where the owner registered nothing yet has no
+// table). False with the fields it lacks in *why: the register's queries would
+// fail on it and give 0 quietly.
+bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why);
 // The current owner's table name as a quoted identifier for query texts
 // ("book100009" in quotes); SQLite matches it without regard to case.
 QString QuotedRegisterTable();

@@ -96,7 +96,7 @@ int Dump(const QStringList& args)
     const QString path = args.first();
     // The JSON is written as the tree is walked: the memory needed is that of
     // the tree read from the file, not of the tree as JSON values.
-    const JsonSink out = [](const QByteArray& text) { fwrite(text.constData(), 1, size_t(text.size()), stdout); };
+    const JsonSink out = [](const QByteArray& text) { ToolOutBytes(text); };
     if (IsLibraryPath(path)) {
         // Read whole before anything is printed: a damaged library prints nothing.
         LibraryFile library;
@@ -104,7 +104,6 @@ int Dump(const QStringList& args)
         if (!ReadLibraryFile(path, library, &why))
             return CannotRead(path, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kLibraryErrorMessage), why));
         out(QJsonDocument(LibraryToJson(library)).toJson(QJsonDocument::Indented));
-        fflush(stdout);
         return 0;
     }
     try {
@@ -137,7 +136,6 @@ int Dump(const QStringList& args)
     } catch (const std::bad_alloc&) {
         return CannotRead(path, QStringLiteral("out of memory"));
     }
-    fflush(stdout);
     return 0;
 }
 

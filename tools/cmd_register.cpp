@@ -19,6 +19,7 @@
 // \n. Messages go to standard error. Exit status: 0 done; 1 FILE,
 // template or answers unreadable; 2 bad usage or a DATE that does not read;
 // 3 refused or failed, nothing written.
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <optional>
@@ -128,13 +129,44 @@ QString EscapeListText(const QString& text)
     return out;
 }
 
-bool OpenRegisterForTool(CDaoDatabase& db)
+namespace {
+
+// Whether the file is there but no database file: a SQLite file begins with
+// its format's name (an empty file is an empty database).
+bool IsNoDatabaseFile(const QString& path)
 {
-    if (OpenRegisterDb(db, true))
-        return true;
-    ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": %2\n")
-                .arg(CDaoDatabase::ShownName(RegisterDbPath()), db.LastError()));
-    return false;
+    if (CDaoDatabase::IsServerName(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    return file.read(16) != QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
+bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields)
+{
+    const QString shown = CDaoDatabase::ShownName(RegisterDbPath());
+    if (!OpenRegisterDb(db, true)) {
+        if (IsNoDatabaseFile(RegisterDbPath()))
+            ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": it is no database, so no "
+                                   "register (%2)\n")
+                        .arg(shown, db.LastError()));
+        else
+            ToolErr(QStringLiteral("tervik-tool: cannot open the register file \"%1\": %2\n").arg(shown, db.LastError()));
+        return false;
+    }
+    // A database whose owner table is not the register's: every query of the
+    // register would fail on it and answer nothing (a page of no documents,
+    // the number 1).
+    QString why;
+    if (!CheckRegisterTable(db, fields, &why)) {
+        ToolErr(QStringLiteral("tervik-tool: \"%1\" is no register: %2\n").arg(shown, why));
+        db.Close();
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -238,7 +270,7 @@ int NextNumber(const QStringList& args)
     if (!args.isEmpty())
         return Usage();
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db))
+    if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Number"), QStringLiteral("NumberS")}))
         return 1;
     db.Close();
     ToolOut(QString::number(NextFreeRegisterNumber()) + QLatin1Char('\n'));
@@ -252,7 +284,7 @@ int Count(const QStringList& args)
     if (const int status = ReadPeriodOptions(args, false, &start, &end, &english))
         return status;
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db))
+    if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Date")}))
         return 1;
     db.Close();
     ToolOut(CountRecordsInPeriod(start, end) + QLatin1Char('\n'));
@@ -268,7 +300,7 @@ int Text(const QStringList& args)
     if (!ok)
         return Usage();
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db))
+    if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Body")}))
         return 1;
     const QString table = ToolOwnerTable(db);
     CDaoRecordset rs(&db);

@@ -14,8 +14,10 @@ class CDaoDatabase;
 namespace register_command {
 
 // Opens the register of --db for reading; false, with the reason on standard
-// error, when it cannot be read as a database (the command then exits 1).
-bool OpenRegisterForTool(CDaoDatabase& db);
+// error, when it cannot be read as a database or is no register (its owner
+// table lacks the register's fields that the command reads): the command then
+// exits 1.
+bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields = {QStringLiteral("BookID")});
 
 // add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
 int Add(const QStringList& args);

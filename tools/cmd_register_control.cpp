@@ -9,10 +9,12 @@
 //     next control date (`Temp_contr`) is computed for --today (default:
 //     today). The record's supplementary records take the same period. No
 //     output; exit 2 on bad usage or an unreadable date, 3 when the record is
-//     not there or nothing could be written (the message on standard error).
+//     not there or nothing could be written, 1 when the file is no register
+//     (the message on standard error).
 #include <QDate>
 #include <optional>
 
+#include "platform/database.h"
 #include "platform/russiandate.h"
 #include "register/controlsettings.h"
 #include "tools/cmd_register.h"
@@ -70,6 +72,14 @@ int SetControl(const QStringList& args)
         return 2;
     }
 
+    // A file that is no register has no record to control, and says so.
+    {
+        CDaoDatabase db;
+        if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("KontragentID"),
+                                      QStringLiteral("Set_contr"), QStringLiteral("Temp_contr"),
+                                      QStringLiteral("Choice"), QStringLiteral("m_Order")}))
+            return 1;
+    }
     CControlSettings settings(*today, id);
     if (!settings.RecordFound()) {
         ToolErr(QStringLiteral("tervik-tool: no record %1 in the register\n").arg(id));

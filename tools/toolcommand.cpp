@@ -69,28 +69,75 @@ ToolCommandOfUiTool::ToolCommandOfUiTool(const char* name, const char* usage)
 
 namespace {
 
+// The system's reason for the first write to standard output that failed (a
+// full disk under "> FILE", a file size limit, /dev/full), 0 while every
+// write went through. Once one failed, nothing more is written: the output
+// is lost anyway, and the command ends with the reason (FinishOutput).
+int g_outputErrno = 0;
+
+void NoteOutputFailure()
+{
+    if (g_outputErrno == 0)
+        g_outputErrno = errno != 0 ? errno : EIO;
+}
+
+void WriteOut(const char* data, size_t size)
+{
+    if (g_outputErrno != 0 || size == 0)
+        return;
+    errno = 0;
+    if (fwrite(data, 1, size, stdout) != size)
+        NoteOutputFailure();
+}
+
 // Writes the text as UTF-8 a part at a time: a page of a hundred thousand
 // register records is hundreds of megabytes, and converting it whole would
 // hold a second copy of it (and room for three bytes a character) at once.
-void WriteUtf8(const QString& text, FILE* out)
+void WriteUtf8(const QString& text)
 {
     constexpr qsizetype kPartChars = 256 * 1024;
     QByteArray bytes;
-    for (qsizetype start = 0; start < text.size();) {
+    for (qsizetype start = 0; start < text.size() && g_outputErrno == 0;) {
         qsizetype end = std::min(text.size(), start + kPartChars);
         // A surrogate pair stays in one part.
         if (end < text.size() && text.at(end - 1).isHighSurrogate())
             --end;
         bytes = QStringView(text).mid(start, end - start).toUtf8();
-        fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+        WriteOut(bytes.constData(), size_t(bytes.size()));
         start = end;
     }
-    fflush(out);
+    ToolOutFlush();
+}
+
+// The command's exit status once its output is all written: a write that
+// failed, at any point or in the last flush, ends the command with status 1
+// (or the command's own failure status) and the system's reason.
+int FinishOutput(int status)
+{
+    ToolOutFlush();
+    if (g_outputErrno == 0 && ferror(stdout))
+        g_outputErrno = EIO;
+    if (g_outputErrno == 0)
+        return status;
+    ToolErr(QStringLiteral("tervik-tool: cannot write the output: %1\n")
+                .arg(QString::fromLocal8Bit(std::strerror(g_outputErrno))));
+    return status != 0 ? status : 1;
 }
 
 } // namespace
 
-void ToolOut(const QString& text) { WriteUtf8(text, stdout); }
+void ToolOut(const QString& text) { WriteUtf8(text); }
+
+void ToolOutBytes(const QByteArray& bytes) { WriteOut(bytes.constData(), size_t(bytes.size())); }
+
+void ToolOutFlush()
+{
+    if (g_outputErrno != 0)
+        return;
+    errno = 0;
+    if (fflush(stdout) != 0)
+        NoteOutputFailure();
+}
 
 void ToolErr(const QString& text)
 {
@@ -106,7 +153,7 @@ int RunToolCommand(int argc, char** argv)
         if (own != Registry().end() && own->second.ofUiTool)
             return RunInUiTool(argv);
         if (own != Registry().end() && own->second.main)
-            return own->second.main(argc, argv);
+            return FinishOutput(own->second.main(argc, argv));
     }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tervik-tool"));
@@ -122,5 +169,5 @@ int RunToolCommand(int argc, char** argv)
         PrintUsage();
         return 2;
     }
-    return it->second.handler(args);
+    return FinishOutput(it->second.handler(args));
 }

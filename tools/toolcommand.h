@@ -1,6 +1,7 @@
 #pragma once
 // The subcommands of tervik-tool. Each lives in its own cmd_*.cpp and registers
 // itself with a static ToolCommand object, so that adding one touches no other file.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +25,16 @@ struct ToolCommandOfUiTool {
     ToolCommandOfUiTool(const char* name, const char* usage);
 };
 
-// Output helpers: UTF-8 on standard output and standard error.
+// Output helpers: UTF-8 on standard output and standard error. Standard
+// output is checked as a file is: the first write that fails is kept, and the
+// command then ends with status 1 and the system's reason on standard error
+// (RunToolCommand), whatever the command returned.
 void ToolOut(const QString& text);
 void ToolErr(const QString& text);
+// Bytes as they are on standard output (checked as ToolOut is), and the flush
+// of what is buffered.
+void ToolOutBytes(const QByteArray& bytes);
+void ToolOutFlush();
 
 // Runs the command the command line names, among those registered in this
 // program, after the program has built its context: its exit status.

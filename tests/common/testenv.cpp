@@ -1,10 +1,14 @@
 #include "common/testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ftw.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +17,8 @@
 #include "platform/wholefile.h"
 
 #ifdef TERVIK_SANITIZED
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -20,9 +26,44 @@ namespace testenv {
 namespace {
 QString g_home;
 int g_counter = 0;
+// The home's path as plain characters that nothing frees: a sanitizer's death
+// callback may run after the static destructors (LeakSanitizer reports when
+// the program's exit handlers are done), when g_home is gone.
+char g_homePath[4096];
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    ::remove(path);
+    return 0;
 }
 
-void RemoveHome() { QDir(g_home).removeRecursively(); }
+// Removes the home with no memory of its own: also from a death callback.
+void RemoveHomePath()
+{
+    if (g_homePath[0] != '\0')
+        nftw(g_homePath, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+#ifdef TERVIK_SANITIZED
+// Each sanitizer runtime that g++ links (libasan, libubsan) keeps its own
+// death callback: the one the program's symbol reaches is the first library's
+// alone, so every loaded runtime gets the callback through its own symbol.
+int SetDeathCallbackIn(struct dl_phdr_info* info, size_t, void*)
+{
+    const char* name = info->dlpi_name;
+    if (name == nullptr || (std::strstr(name, "libasan") == nullptr && std::strstr(name, "libubsan") == nullptr &&
+                            std::strstr(name, "liblsan") == nullptr))
+        return 0;
+    if (void* library = dlopen(name, RTLD_NOW | RTLD_NOLOAD)) {
+        using Setter = void (*)(void (*)());
+        if (auto set = reinterpret_cast<Setter>(dlsym(library, "__sanitizer_set_death_callback")))
+            set(RemoveHomePath);
+        dlclose(library);
+    }
+    return 0;
+}
+#endif
+} // namespace
 
 void IsolateUserFolders()
 {
@@ -34,13 +75,15 @@ void IsolateUserFolders()
         std::abort();
     }
     g_home = QString::fromLocal8Bit(dir) + QLatin1Char('/');
+    std::snprintf(g_homePath, sizeof g_homePath, "%s", dir);
     // Each test program has a home of its own; it goes when the program ends,
     // also when a sanitizer stops it (TERVIK_KEEP_TEST_HOME=1 keeps it for a
     // look at what a test left).
     if (qEnvironmentVariableIsEmpty("TERVIK_KEEP_TEST_HOME")) {
-        std::atexit(RemoveHome);
+        std::atexit(RemoveHomePath);
 #ifdef TERVIK_SANITIZED
-        __sanitizer_set_death_callback(RemoveHome);
+        __sanitizer_set_death_callback(RemoveHomePath);
+        dl_iterate_phdr(SetDeathCallbackIn, nullptr);
 #endif
     }
     const QByteArray home = g_home.toLocal8Bit();
@@ -122,6 +165,25 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return answer;
+}
+
+ChildRun RunTestInChild(const char* test, const QString& tempFolder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tempFolder);
+    env.remove(QStringLiteral("TERVIK_KEEP_TEST_HOME"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+    ChildRun run;
+    if (!process.waitForStarted(60000) || !process.waitForFinished(600000))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
 }
 
 QByteArray Hex(const char* text)

@@ -40,6 +40,16 @@ bool WriteFileBytes(const QString& path, const QByteArray& data);
 // end normally. The child runs no exit handlers.
 std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child);
 
+// One test of this test program run in a process of its own (disabled tests
+// too), with TMPDIR pointed at `tempFolder` (where its home goes): for tests
+// that check what a process reports as it ends (the sanitizers' reports).
+struct ChildRun {
+    int code = -1; // -1: it did not start, did not end, or crashed
+    QByteArray out;
+    QByteArray err;
+};
+ChildRun RunTestInChild(const char* test, const QString& tempFolder);
+
 // Bytes from a hex text ("FF FE FF 00"); blanks are ignored.
 QByteArray Hex(const char* text);
 

@@ -318,15 +318,22 @@ TEST_F(DataFolderDialogTest, TheNetworkSetsServer)
     model.Accept(QStringLiteral("/srv/share/"));
     EXPECT_EQ(model.changed, 0);
 
-    // A password: OK is refused (the dialog checks first), and nothing with it is stored.
-    model.networkConnection = QStringLiteral("postgresql://u:secret@db/office");
-    EXPECT_FALSE(model.ConnectionProblem().isEmpty());
-    QString text;
-    EXPECT_FALSE(model.CheckConnection(&text));
-    EXPECT_EQ(text, model.ConnectionProblem());
-    model.SaveSettings();
-    EXPECT_EQ(StoredValue(QStringLiteral("connection_network_db")), QString());
-    EXPECT_TRUE(g_dataFolders.networkDbConnection.isEmpty());
+    // A password or a key's passphrase, or a name that cannot be read: OK is
+    // refused (the dialog checks first), "Проверить" says why without showing
+    // the secret, and nothing with it is stored.
+    for (const char* name : {"postgresql://u:secret@db/office", "host=db dbname=office sslpassword=secret",
+                             "passwd=secret host=db dbname=office", "postgresql://u:sec/ret@db/office"}) {
+        SCOPED_TRACE(name);
+        model.networkConnection = QString::fromUtf8(name);
+        EXPECT_FALSE(model.ConnectionProblem().isEmpty());
+        QString text;
+        EXPECT_FALSE(model.CheckConnection(&text));
+        EXPECT_EQ(text, model.ConnectionProblem());
+        EXPECT_FALSE(text.contains(QStringLiteral("sec"))) << text.toStdString();
+        model.SaveSettings();
+        EXPECT_EQ(StoredValue(QStringLiteral("connection_network_db")), QString());
+        EXPECT_TRUE(g_dataFolders.networkDbConnection.isEmpty());
+    }
 
     // "По умолчанию" on the network set drops its server with its folders.
     model.networkConnection = QStringLiteral("service=office");

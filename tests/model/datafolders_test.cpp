@@ -326,11 +326,22 @@ TEST(DataFolderConnection, WhatMayBeStoredAndAnUnreachableServer)
         {"host=db.office dbname='tervik' password='sec ret'", false},
         {"host=db.office dbname='tervik", false},
         {"postgresql://db.office/tervik?sslmode", false},
+        // The passphrase of the client's key is a secret as the password is.
+        {"host=db.office sslpassword=secret", false},
+        {"postgresql://db.office/tervik?sslpassword=secret", false},
+        // Names that cannot be read: an option libpq does not know, a raw "/"
+        // in a URI's password, a scheme that is not PostgreSQL's.
+        {"passwd=secret host=db.office", false},
+        {"postgresql://user:sec/ret@db.office/tervik", false},
+        {"postgresq://user:secret@db.office/tervik", false},
         {"/home/user/registry.mdb", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CDataFolders::ConnectionProblem(QString::fromUtf8(c.text)).isEmpty(), c.storable);
+        const QString problem = CDataFolders::ConnectionProblem(QString::fromUtf8(c.text));
+        EXPECT_EQ(problem.isEmpty(), c.storable);
+        // What the check says never shows a secret.
+        EXPECT_FALSE(problem.contains(QStringLiteral("sec"))) << problem.toStdString();
     }
     // A server that does not answer reads as missing data, as a missing file does.
     const QString socketFolder = testenv::MakeTempFolder(QStringLiteral("nosrv"));

@@ -163,11 +163,14 @@ TEST_F(UserSettingsTest, WithoutUsableCurrencyRowsTheFormsStay)
     struct Case {
         const char* what;
         std::function<void()> prepare;
+        bool told; // "Can't open the database." is shown
     };
     const Case cases[] = {
-        {"no service database", [] {}},
-        {"empty currency table", [this] { UseCurrencyTable({}); }},
-        {"not a database", [] { testenv::WriteFileBytes(g_dataFolders.GetServDbPath(), "no database"); }},
+        {"no service database", [] {}, false},
+        {"empty currency table", [this] { UseCurrencyTable({}); }, false},
+        // A service database that is there but does not open is told.
+        {"not a database", [] { testenv::WriteFileBytes(g_dataFolders.GetServDbPath(), "no database"); }, true},
+        {"a folder in its place", [] { QDir().mkpath(g_dataFolders.GetServDbPath()); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +184,15 @@ TEST_F(UserSettingsTest, WithoutUsableCurrencyRowsTheFormsStay)
         EXPECT_EQ(s.unitForm2, QStringLiteral("рубля"));
         EXPECT_EQ(s.currencyId, 0);
         EXPECT_EQ(s.editorFontSize, 14) << "the stored values are read all the same";
-        EXPECT_TRUE(messages.Texts().isEmpty());
+        if (c.told) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Can't open the database.")))
+                << messages.Texts().first().toStdString();
+            EXPECT_TRUE(messages.Texts().first().contains(g_dataFolders.GetServDbPath()))
+                << messages.Texts().first().toStdString();
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
     }
 }
 

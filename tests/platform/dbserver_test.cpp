@@ -103,11 +103,12 @@ TEST(DbServerNames, ShownWithoutThePassword)
          "postgresql://office.example/register?user=clerk"},
         {"host=office.example password=secret dbname=register", true, "host=office.example dbname=register"},
         {"host=office.example password = 'sec ret\\' x' dbname=register", true, "host=office.example dbname=register"},
-        {"host=office.example password='secret", true, "host=office.example"},
-        {"/home/clerk/password.mdb", false, "/home/clerk/password.mdb"},
-        // A database name that is itself a server name with a password.
-        {"host=office.example dbname='postgresql://clerk:secret@h/register'", true,
-         "dbname='postgresql://clerk@h/register' host='office.example'"},
+        // The passphrase of the client's key is a secret as the password is.
+        {"host=office.example sslpassword=secret dbname=register", true, "host=office.example dbname=register"},
+        {"postgresql://office.example/register?sslpassword=secret&sslmode=require", true,
+         "postgresql://office.example/register?sslmode=require"},
+        {"host=office.example dbname='postgresql://h/register?sslpassword=secret'", true,
+         "dbname='postgresql://h/register' host='office.example'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,13 +116,53 @@ TEST(DbServerNames, ShownWithoutThePassword)
         if (CDaoDatabase::IsServerName(name))
             EXPECT_EQ(CDaoDatabase::ServerNameHoldsPassword(name), c.holds);
         const QString shown = CDaoDatabase::ShownName(name);
-        EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+        EXPECT_EQ(shown.toStdString(), std::string(c.shown));
         EXPECT_FALSE(shown.contains(QStringLiteral("sec"))) << shown.toStdString();
     }
     // A name the client library cannot read says why.
     QString unreadable;
     EXPECT_FALSE(CDaoDatabase::ServerNameHoldsPassword(QStringLiteral("host=office.example dbname='x"), &unreadable));
     EXPECT_FALSE(unreadable.isEmpty());
+}
+
+// A name the client library cannot read is never shown, in no message: only
+// that it cannot be read, and where in the name (the reason in the library's
+// wording, which follows the user's language).
+TEST(DbServerNames, ANameThatCannotBeReadIsNeverShown)
+{
+    const struct {
+        const char* name;
+        bool holds;
+        const char* place;
+    } cases[] = {
+        {"host=office.example password='secret", true, ""},
+        {"host=office.example sslpassword='secret", true, ""},
+        {"passwd=secret host=office.example", false, "[characters 1–6]"},
+        // A raw "/" in a URI's password: libpq reads a host, a port and a database.
+        {"postgresql://clerk:sec/ret@office.example/register", false, "[characters 20–22]"},
+        {"postgresq://clerk:secret@office.example/register", false, "[characters 1–48]"},
+        {"host=office.example secret", false, "[characters 21–26]"},
+        {"postgresql://office.example/register?secret", false, "[characters 38–43]"},
+    };
+    const QString prefix = QStringLiteral("(a server name that cannot be read: ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_TRUE(CDaoDatabase::IsServerName(name));
+        QString unreadable;
+        EXPECT_EQ(CDaoDatabase::ServerNameHoldsPassword(name, &unreadable), c.holds);
+        const QString shown = CDaoDatabase::ShownName(name);
+        EXPECT_TRUE(shown.startsWith(prefix)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.place))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("sec"))) << shown.toStdString();
+        if (!c.holds) {
+            EXPECT_TRUE(unreadable.contains(QString::fromUtf8(c.place))) << unreadable.toStdString();
+            EXPECT_FALSE(unreadable.contains(QStringLiteral("sec"))) << unreadable.toStdString();
+        }
+        CDaoDatabase db;
+        EXPECT_FALSE(db.Open(name));
+        EXPECT_FALSE(db.LastError().contains(QStringLiteral("sec"))) << db.LastError().toStdString();
+    }
 }
 
 // What the layer needs on the server is made at the first writable open; making

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 
 #include "common/testenv.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kProbe = "TERVIK_TEST_HOME_PROBE";
 
 // This test program run again for the probe below, with TMPDIR given;
 // what the probe printed (its home), or nothing.
-QString RunProbe(const QString& tmpdir, const QString& mode, int* exitCode)
+QString RunProbe(const QString& tmpdir, const QString& mode, int* exitCode, QString* errors)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,6 +30,7 @@ QString RunProbe(const QString& tmpdir, const QString& mode, int* exitCode)
     if (!process.waitForFinished(120000))
         return QString();
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    *errors = QString::fromLocal8Bit(process.readAllStandardError());
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     const qsizetype at = out.indexOf(QStringLiteral("home: "));
     return at < 0 ? QString() : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0);
@@ -51,6 +53,15 @@ TEST(TestEnvProbe, PrintsItsHome)
         int* volatile freed = new int[4];
         delete[] freed;
         std::printf("%d\n", freed[1]);
+    } else if (mode == "undefined") {
+        // Undefined behaviour: UBSan's own runtime stops the program.
+        volatile int largest = std::numeric_limits<int>::max();
+        std::printf("%d\n", largest + 1);
+    } else if (mode == "leak") {
+        // A leak: LeakSanitizer reports it after the exit handlers.
+        char* volatile lost = new char[4321];
+        lost[0] = 1;
+        lost = nullptr;
     }
 }
 
@@ -58,18 +69,27 @@ TEST(TestEnv, HomeIsInTheTemporaryFolderAndGoesAtTheEnd)
 {
     QStringList modes{QStringLiteral("normal")};
     if (testenv::kSanitized)
-        modes << QStringLiteral("sanitizer");
+        modes << QStringLiteral("sanitizer") << QStringLiteral("undefined") << QStringLiteral("leak");
     for (const QString& mode : modes) {
         SCOPED_TRACE(mode.toStdString());
         QTemporaryDir tmpdir;
         ASSERT_TRUE(tmpdir.isValid());
         int exitCode = -2;
-        const QString home = RunProbe(tmpdir.path(), mode, &exitCode);
+        QString errors;
+        const QString home = RunProbe(tmpdir.path(), mode, &exitCode, &errors);
         EXPECT_TRUE(home.startsWith(tmpdir.path() + QStringLiteral("/tervik-test-"))) << home.toStdString();
         if (mode == QLatin1String("normal"))
             EXPECT_EQ(exitCode, 0);
         else
             EXPECT_NE(exitCode, 0) << "the sanitizer did not stop the probe";
+        if (mode == QLatin1String("undefined"))
+            EXPECT_TRUE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
+        if (mode == QLatin1String("leak")) {
+            // The leak is reported, and nothing after it: the removal of the
+            // home reads nothing that the exit handlers freed.
+            EXPECT_TRUE(errors.contains(QStringLiteral("4321 byte(s)"))) << errors.toStdString();
+            EXPECT_FALSE(errors.contains(QStringLiteral("heap-use-after-free"))) << errors.toStdString();
+        }
         EXPECT_TRUE(QDir(tmpdir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             << QDir(tmpdir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
     }

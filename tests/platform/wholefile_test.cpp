@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QIODevice>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/testenv.h"
+#include "platform/archive.h"
 #include "platform/wholefile.h"
 
 namespace {
@@ -18,7 +22,9 @@ QStringList Entries(const QString& folder)
 
 // Writes `size` bytes of 'x' as the file in a child process whose files may
 // hold at most `limit` bytes; "ok", or "failed: REASON".
-QByteArray WriteUnderLimit(const QString& path, qint64 size, qint64 limit, int chunks)
+// With `archive`, the bytes go through an archive (a document's save), which
+// throws at the failed write.
+QByteArray WriteUnderLimit(const QString& path, qint64 size, qint64 limit, int chunks, bool archive = false)
 {
     const std::optional<QByteArray> answer = testenv::RunWithFileSizeLimit(limit, [&] {
         QString error;
@@ -26,6 +32,13 @@ QByteArray WriteUnderLimit(const QString& path, qint64 size, qint64 limit, int c
             path,
             [&](QIODevice& device) {
                 const QByteArray chunk(size / chunks, 'x');
+                if (archive) {
+                    CArchive ar(&device, CArchive::store);
+                    for (int i = 0; i < chunks; ++i)
+                        ar.Write(chunk.constData(), chunk.size());
+                    ar.Close();
+                    return true;
+                }
                 for (int i = 0; i < chunks; ++i) {
                     if (device.write(chunk) != chunk.size())
                         return false;
@@ -55,6 +68,7 @@ TEST(WholeFile, FailedWriteKeepsTheOldFileAndSaysWhy)
         {"last bytes refused when flushed", 6000, 4096, 60},
         {"one large write refused", 1 << 20, 64 * 1024, 1},
         {"refused after many pieces", 1 << 20, 200 * 1024, 1024},
+        {"refused under an archive", 1 << 20, 200 * 1024, -1024},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,9 +77,10 @@ TEST(WholeFile, FailedWriteKeepsTheOldFileAndSaysWhy)
         const QByteArray old = "the old content";
         ASSERT_TRUE(testenv::WriteFileBytes(path, old));
 
-        const QByteArray answer = WriteUnderLimit(path, c.size, c.limit, c.chunks);
+        const QByteArray answer = WriteUnderLimit(path, c.size, c.limit, std::abs(c.chunks), c.chunks < 0);
         EXPECT_TRUE(answer.startsWith("failed: ")) << answer.constData();
-        EXPECT_GT(answer.size(), int(sizeof "failed: ")) << "no reason given";
+        // The system's reason, never a guess.
+        EXPECT_EQ(answer, "failed: " + QByteArray(std::strerror(EFBIG)));
         EXPECT_EQ(testenv::ReadFileBytes(path), old);
         EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("Договор.adf")}) << "a new version was left behind";
     }

@@ -193,7 +193,9 @@ protected:
     }
     static void SaveGrab(QWidget* card, const QString& name)
     {
-        card->grab().save(QDir::tempPath() + QLatin1Char('/') + name);
+        // In the test program's own home, which goes when the program ends
+        // (TERVIK_KEEP_TEST_HOME=1 keeps it for a look).
+        card->grab().save(testenv::HomeFolder() + name);
     }
     // No caption of the card loses letters: each label has the room its text
     // needs, and no two shown controls overlap.

@@ -212,20 +212,30 @@ QString MakeRecordQuestionTemplate(const QString& hint)
     return path;
 }
 
-class RecordQuestionB : public DialogsBTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+// A record question's hint and the record list's caption it gives, under a
+// name that the test's name carries (never the texts' addresses).
+struct RecordHint {
+    const char* name;
+    const char* hint;
+    const char* caption;
+};
+
+void PrintTo(const RecordHint& hint, std::ostream* os) { *os << hint.name; }
+
+class RecordQuestionB : public DialogsBTest, public ::testing::WithParamInterface<RecordHint> {};
 
 TEST_P(RecordQuestionB, OpensTheRecordListAndTheDoubleClickedRecordIsTheAnswer)
 {
     // The record question's "..." opens the record list (dialog 147), whose
     // caption is the question's hint, or its own " Список записей" when the
     // question has none.
-    Start(MakeRecordQuestionTemplate(U(GetParam().first)));
+    Start(MakeRecordQuestionTemplate(U(GetParam().hint)));
     QAction* questions = Frame().Action(Cmd(CommandId::LastDialog));
     ASSERT_NE(questions, nullptr);
     WithModal([&] { questions->trigger(); }, [&](QWidget* wizard) {
         WithModal([&] { Click(wizard, 1272); }, [&](QWidget* chooser) {
             EXPECT_EQ(chooser->objectName(), QStringLiteral("id147"));
-            EXPECT_EQ(chooser->windowTitle(), U(GetParam().second));
+            EXPECT_EQ(chooser->windowTitle(), U(GetParam().caption));
             EXPECT_NE(chooser->findChild<QGroupBox*>(QStringLiteral("id1083")), nullptr);
             EXPECT_EQ(Control<QPushButton>(chooser, 1004)->text(), U("Новая"));
             auto* list = Control<QListWidget>(chooser, 1171);
@@ -243,8 +253,9 @@ TEST_P(RecordQuestionB, OpensTheRecordListAndTheDoubleClickedRecordIsTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, RecordQuestionB,
-                         ::testing::Values(std::make_pair("Покупатель", "Покупатель"),
-                                           std::make_pair("", " Список записей")));
+                         ::testing::Values(RecordHint{"TheHint", "Покупатель", "Покупатель"},
+                                           RecordHint{"NoHint", "", " Список записей"}),
+                         [](const ::testing::TestParamInfo<RecordHint>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogsBTest, VariableDefinitionChoosersPutTheChoiceIntoTheName)
 {

@@ -7,10 +7,13 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantMap>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -779,7 +782,8 @@ TEST_P(RegisterCardBackendTest, TwoSavingsOfOneNumberAtOnce)
         } else {
             EXPECT_EQ(firstOutcome, CardSaveOutcome::StaysOpen);
             EXPECT_EQ(secondOutcome, CardSaveOutcome::Saved);
-            EXPECT_EQ(shown, QStringList{U("отменено")});
+            EXPECT_EQ(shown, QStringList{U("Документ не зарегистрирован: запись в реестре не сохранена.\n"
+                                           "Причина: отменено")});
             EXPECT_EQ(Row(second.savedRecordId).value("Body").toString(), U("второй"));
         }
         EXPECT_EQ(Count(), 1);
@@ -802,7 +806,12 @@ TEST_P(RegisterCardBackendTest, AFailureInsideTheSavingRollsEverythingBack)
     CRegisterCard card(doc.get(), main, 0, kCardNormal);
     card.numberText = U("8");
     EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
-    EXPECT_EQ(messages.Texts(), (QStringList{U("disk I/O error"), U("disk I/O error")}));
+    // In Russian: what was not stored, and why.
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{U("Документ не зарегистрирован: запись в реестре не сохранена.\nПричина: ошибка чтения или "
+                             "записи на диске (disk I/O error)"),
+                           U("Изменения карточки документа не сохранены в реестре.\nПричина: ошибка чтения или "
+                             "записи на диске (disk I/O error)")}));
     EXPECT_EQ(card.resultCode, kCardNothing);
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Row(main).value("NumberS").toString(), U("5"));
@@ -821,6 +830,40 @@ TEST_P(RegisterCardBackendTest, AFailureInsideTheSavingRollsEverythingBack)
     EXPECT_EQ(gone.Save(), CardSaveOutcome::StaysOpen);
     EXPECT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(Count(), 1);
+}
+
+// A register file on a full disk (here: a file size limit that the new
+// record's text goes past): the document is not registered, and the card says
+// so in Russian with the reason, not with the database engine's words alone.
+TEST_F(RegisterCardTest, AFullDiskLeavesTheDocumentUnregisteredAndSaysWhy)
+{
+    ASSERT_TRUE(EnsureRegisterTable());
+    QString text;
+    for (int i = 0; i < 4000; ++i)
+        text += QStringLiteral("<P>Пункт %1 договора, который занимает место на диске.</P>").arg(i);
+    page.html = U("<HTML><BODY><DIV class=page>") + text + U("</DIV></BODY></HTML>");
+    const QString head = U("Документ не зарегистрирован: запись в реестре не сохранена.\nПричина: ");
+    // The file may not grow: the engine's input/output error, with the system's reason.
+    const std::optional<QByteArray> answer = testenv::RunWithFileSizeLimit(QFileInfo(path).size() + 64 * 1024, [&] {
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        const CardSaveOutcome outcome = card.Save();
+        return QByteArray(outcome == CardSaveOutcome::StaysOpen ? "open" : "closed") + '|'
+               + messages.Texts().join(u'|').toUtf8();
+    });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(QString::fromUtf8(*answer), U("open|") + head + U("ошибка чтения или записи на диске (disk I/O error: ")
+                                              + QString::fromLocal8Bit(std::strerror(EFBIG)) + u')');
+    EXPECT_EQ(Count(), 0);
+
+    // A disk with no room left (the engine then says "database or disk is full").
+    CRegisterCard::SetSaveTransactionHook([]() { throw std::runtime_error("database or disk is full"); });
+    auto doc = MakeContract();
+    CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+    EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+    EXPECT_EQ(messages.Texts(),
+              QStringList{head + U("на диске не осталось свободного места (database or disk is full)")});
+    EXPECT_EQ(Count(), 0);
 }
 
 TEST_P(RegisterCardBackendTest, TheOwnersTableIsMadeByTheFirstSaving)

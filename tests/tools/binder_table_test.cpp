@@ -100,6 +100,25 @@ QStringList FirstColumn(const QString& html)
     return numbers;
 }
 
+// A server name given with --db that holds a secret, or cannot be read, is
+// never shown in what the command says.
+TEST(BinderTableTool, ASecretInTheServerNameIsNeverShown)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("bindersecret"));
+    const QString page = WriteBinderPage(folder, U("Договоры"), 2);
+    for (const char* name : {"host=localhost dbname=office password=Zx9secret",
+                             "host=localhost dbname=office sslpassword=Zx9secret",
+                             "passwd=Zx9secret host=localhost dbname=office",
+                             "postgresql://clerk:Zx9/secret@localhost/office",
+                             "postgresq://clerk:Zx9secret@localhost/office"}) {
+        SCOPED_TRACE(name);
+        const toolrun::ToolResult run = BinderTable({page, QStringLiteral("--db"), QString::fromUtf8(name)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_FALSE(run.err.contains("Zx9") || run.out.contains("Zx9")) << run.Err().toStdString();
+    }
+}
+
 TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
 {
     const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertool"));

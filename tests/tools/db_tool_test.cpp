@@ -232,8 +232,8 @@ TEST(DbTool, InitRefusesWhatIsNoServerDatabase)
     }
 }
 
-// A server name that holds a password is refused, and no command shows the
-// password in what it says.
+// A server name that holds a secret is refused, and no command shows the
+// secret in what it says; a name that cannot be read is not shown at all.
 TEST(DbTool, APasswordInAServerNameIsNeverShown)
 {
     const QString file = testenv::MakeTempFolder(QStringLiteral("dbsecret")) + QStringLiteral("tables.mdb");
@@ -242,6 +242,12 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
         QStringLiteral("postgresql://clerk:Zx9secret@localhost/office"),
         QStringLiteral("postgresql://localhost/office?%70assword=Zx9secret"),
         QStringLiteral("host=localhost dbname=office password=Zx9secret"),
+        // The passphrase of the client's key, and names that cannot be read.
+        QStringLiteral("host=localhost dbname=office sslpassword=Zx9secret"),
+        QStringLiteral("postgresql://localhost/office?sslpassword=Zx9secret"),
+        QStringLiteral("passwd=Zx9secret host=localhost dbname=office"),
+        QStringLiteral("postgresql://clerk:Zx9/secret@localhost/office"),
+        QStringLiteral("postgresq://clerk:Zx9secret@localhost/office"),
     };
     for (const QString& name : names) {
         const QList<QStringList> commands = {
@@ -256,7 +262,7 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
             const auto run = RunTool(command);
             EXPECT_NE(run.code, 0);
             EXPECT_FALSE(run.err.isEmpty());
-            EXPECT_FALSE(run.err.contains("Zx9secret") || run.out.contains("Zx9secret")) << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains("Zx9") || run.out.contains("Zx9")) << run.err.toStdString();
         }
     }
 }

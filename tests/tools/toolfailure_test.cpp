@@ -1,0 +1,130 @@
+// Failures of tervik-tool told as failures: output that the disk or a file
+// size limit refuses, and a register file that is no register.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <cerrno>
+#include <cstring>
+
+#include "common/testenv.h"
+#include "platform/database.h"
+#include "tervik_buildpaths.h"
+#include "toolrun.h"
+
+namespace tool_failure_test {
+
+using toolrun::ToolResult;
+
+const QString kLoan = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The tool with its standard output sent by the shell into `target` (a file,
+// /dev/full), no file of it growing beyond `limitBlocks` blocks of 512 bytes
+// when given (the shell's "ulimit -f", SIGXFSZ ignored).
+ToolResult RunInto(const QString& target, const QStringList& args, int limitBlocks = 0)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TERVIK_OUTPUT"), target);
+    const QString limit = limitBlocks > 0 ? QStringLiteral("ulimit -f %1 && ").arg(limitBlocks) : QString();
+    return toolrun::RunProgram(QStringLiteral("/bin/sh"),
+                               QStringList{QStringLiteral("-c"),
+                                           QStringLiteral("trap '' XFSZ; ") + limit +
+                                               QStringLiteral("exec \"$0\" \"$@\" > \"$TERVIK_OUTPUT\""),
+                                           QStringLiteral(TERVIK_TOOL_PATH)} +
+                                   args,
+                               QByteArray(), env);
+}
+
+// A register file with one record, made by the tool.
+QString MakeRegister()
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("outreg")) + QStringLiteral("registry.mdb");
+    EXPECT_TRUE(CDaoDatabase::CreateNew(path));
+    const ToolResult add = toolrun::RunTool({QStringLiteral("register"), QStringLiteral("--db"), path,
+                                             QStringLiteral("add"), kLoan});
+    EXPECT_EQ(add.code, 0) << add.Err().toStdString();
+    return path;
+}
+
+// Every command that prints its answer: into a full disk, or past a file size
+// limit after its first block, it ends with status 1 and the system's reason,
+// never with status 0 and a cut-off answer.
+TEST(ToolOutput, AWriteThatFailsIsAFailureWithTheSystemsReason)
+{
+    const QString reg = MakeRegister();
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("out"));
+    const struct {
+        const char* name;
+        QStringList args;
+    } commands[] = {
+        {"dump", {QStringLiteral("dump"), kLoan}},
+        {"compose", {QStringLiteral("compose"), kLoan}},
+        {"variables", {QStringLiteral("variables"), kLoan}},
+        {"binder-table", {QStringLiteral("binder-table"), kLoan}},
+        {"register list", {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("list")}},
+        {"register page", {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("page")}},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        const QString whole = folder + QString::fromUtf8(c.name) + QStringLiteral(".out");
+        const ToolResult ok = RunInto(whole, c.args);
+        ASSERT_EQ(ok.code, 0) << ok.Err().toStdString();
+        const qint64 size = QFileInfo(whole).size();
+        EXPECT_GT(size, 0);
+
+        const ToolResult full = RunInto(QStringLiteral("/dev/full"), c.args);
+        EXPECT_EQ(full.code, 1);
+        EXPECT_TRUE(full.Err().contains(SystemReason(ENOSPC))) << full.Err().toStdString();
+
+        if (size > 512) {
+            const QString cut = folder + QString::fromUtf8(c.name) + QStringLiteral(".cut");
+            const ToolResult limited = RunInto(cut, c.args, 1);
+            EXPECT_EQ(limited.code, 1);
+            EXPECT_TRUE(limited.Err().contains(SystemReason(EFBIG))) << limited.Err().toStdString();
+        }
+    }
+}
+
+// A SQLite file whose owner table lacks the register's columns, and a file
+// that is no database: every register command says that the file is no
+// register and ends with status 1, never with an empty answer.
+TEST(ToolOutput, AFileThatIsNoRegisterIsRefused)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("noreg"));
+    const QString other = folder + QStringLiteral("other.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(other));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(other));
+        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE book100009 (a INTEGER, b TEXT)")));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO book100009 VALUES (1, 'x')")));
+    }
+    const QString text = folder + QStringLiteral("text.mdb");
+    ASSERT_TRUE(testenv::WriteFileBytes(text, QByteArray("no database, only a line of text\n").repeated(200)));
+    const QList<QStringList> commands = {
+        {QStringLiteral("page")},
+        {QStringLiteral("control")},
+        {QStringLiteral("next-number")},
+        {QStringLiteral("count"), QStringLiteral("--from"), QStringLiteral("01.01.2024"), QStringLiteral("--to"),
+         QStringLiteral("31.12.2024")},
+        {QStringLiteral("list")},
+        {QStringLiteral("set-control"), QStringLiteral("1"), QStringLiteral("--date"), QStringLiteral("01.02.2025"),
+         QStringLiteral("--period"), QStringLiteral("1")},
+    };
+    for (const QString& file : {other, text}) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((QFileInfo(file).fileName() + u' ' + command.join(u' ')).toStdString());
+            const ToolResult run =
+                toolrun::RunTool(QStringList{QStringLiteral("register"), QStringLiteral("--db"), file} + command);
+            EXPECT_EQ(run.code, 1) << run.Out().left(300).toStdString();
+            EXPECT_TRUE(run.Out().isEmpty()) << run.Out().left(300).toStdString();
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("no register"))) << run.Err().toStdString();
+            EXPECT_FALSE(run.Err().contains(QStringLiteral("no record"))) << run.Err().toStdString();
+        }
+    }
+}
+
+} // namespace tool_failure_test
