@@ -39,6 +39,13 @@ public:
     // ribbon's tables. False when it cannot be built.
     bool Build();
 
+    // Where the keyboard focus goes when it has to leave the ribbon: a panel
+    // that holds it is hidden (another tab, the ribbon minimised, a group
+    // collapsed). The main window gives it to the active page; without one
+    // the focus is cleared rather than passed along the window's focus chain,
+    // which could hand it, and the activation, to another document's window.
+    void SetFocusHome(std::function<void()> giveFocusHome);
+
     // The selected tab: 0 "&Документ", 1 "&Настройка", 2 "&Правка", -1 none.
     int CurrentTab() const;
     // Selects a tab (emits tabChanged when it changes).
