@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -668,6 +669,34 @@ void CMainFrame::ActivateStartDocument()
     // Already the area's active window while the main window was hidden, it
     // is never announced as activated: its activation is run here.
     OnSubWindowActivated(active);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The focus that moves on its own into another document's window (along
+    // the focus chain from a widget being hidden, or a page engine focusing
+    // its own widget) would make that document the active one: it goes to
+    // the active page instead. A document the user picks is activated before
+    // the focus moves into it. The object seen is only compared, never called.
+    if (event->type() == QEvent::FocusIn && m_mdiArea) {
+        QWidget* focus = QApplication::focusWidget();
+        QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+        if (focus && active && watched == static_cast<QObject*>(focus) && !active->isAncestorOf(focus) &&
+            m_mdiArea->isAncestorOf(focus)) {
+            for (::CChildFrame* frame : ChildFrames()) {
+                if (frame == active || !frame->isAncestorOf(focus))
+                    continue;
+                auto* activeFrame = qobject_cast<::CChildFrame*>(active);
+                CTervikView* view = activeFrame ? activeFrame->GetView() : nullptr;
+                if (view && view->isVisible())
+                    view->setFocus(Qt::OtherFocusReason);
+                else
+                    focus->clearFocus();
+                return true;
+            }
+        }
+    }
+    return CMainFrameBase::eventFilter(watched, event);
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)

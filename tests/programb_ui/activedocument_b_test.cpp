@@ -259,3 +259,23 @@ TEST_F(ProgramBDocuments, AfterUndoFromTheRibbonTheNextKeyReachesThePage)
 }
 
 } // namespace
+
+namespace {
+
+// A page in the background that takes the focus itself (as the page engine
+// does on its own) does not become the active document.
+TEST_F(ProgramBDocuments, ABackgroundPageTakingTheFocusStaysInTheBackground)
+{
+    OpenFourDocuments();
+    PickDocument(QStringLiteral("Договоры"));
+    for (::CChildFrame* frame : Frame().ChildFrames()) {
+        if (frame->GetDocument()->GetTitle() != QStringLiteral("Документ 1"))
+            continue;
+        QWidget* page = frame->GetView()->focusProxy() ? frame->GetView()->focusProxy() : frame->GetView();
+        page->setFocus(Qt::OtherFocusReason);
+    }
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+    EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+}
+
+} // namespace
