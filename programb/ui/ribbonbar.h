@@ -56,8 +56,9 @@ public:
     void SetMinimized(bool minimized);
     // While minimised a click on a tab drops its panel down over the page
     // (closed by a click elsewhere or a command run from it); a double click
-    // on a tab, or "Показать" (9612) in the tab row's context menu, brings
-    // the ribbon back.
+    // on a tab (its second click lands outside the dropped panel, on the same
+    // tab), or "Показать" (9612) in the tab row's context menu, brings the
+    // ribbon back.
     bool IsMinimizedPanelShown() const;
 
     // The font boxes 7618 and 7619 of "&Правка" (null before Build).
@@ -96,8 +97,10 @@ public:
     // application button, each tab and help; a tab's letter selects the tab
     // and shows the letters of its controls; a control's letter runs it. The
     // letters are those of the Russian layout, one key each (a key typed on
-    // the Latin layout counts as the Russian letter on it). Esc
-    // goes back a level, a click or another window hides them.
+    // the Latin layout counts as the Russian letter on it). A tab's tips
+    // stand on its controls where its panel's layout puts them. While the
+    // tips show every key is theirs, before any shortcut of the window: Esc
+    // goes back a level; a click or another window hides them.
     bool KeyTipsShown() const;
     // The shown tips and the controls they run (empty while none shows).
     QList<QPair<QString, QWidget*>> ShownKeyTips() const;
