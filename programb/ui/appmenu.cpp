@@ -2,7 +2,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -20,6 +25,8 @@ namespace progb {
 namespace {
 
 constexpr int kAppMenuHeadingWidth = 296;
+// The room of an entry of the recent documents.
+constexpr int kRecentEntryWidth = kAppMenuHeadingWidth - 12;
 
 // Opens a page of the application menu while the mouse is over its entry.
 class CAppMenuHover : public QObject {
@@ -197,17 +204,53 @@ void CAppMenu::FillRecentDocuments()
         delete item->widget();
         delete item;
     }
-    // One entry per remembered file: the actions that carry a text.
+    // One entry per remembered file (the actions that carry a text "&N path"):
+    // its number and the file's name; where two names are the same, the path,
+    // shortened in the middle to the list's width. The whole path is the tooltip.
+    struct Entry {
+        int id;
+        QAction* action;
+        QString number;
+        QString path;
+    };
+    QList<Entry> entries;
+    QHash<QString, int> names;
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* action = m_actions(Cmd(CommandId::FileMruFirst) + i);
+        const int id = Cmd(CommandId::FileMruFirst) + i;
+        QAction* action = m_actions(id);
         if (!action || !action->isVisible() || action->text().isEmpty())
             continue;
-        auto* button = new CRibbonButton(action, action->text(), m_recentList->parentWidget());
-        button->setObjectName(QStringLiteral("id%1").arg(Cmd(CommandId::FileMruFirst) + i));
+        const QString text = action->text();
+        static const QRegularExpression numbered(QStringLiteral("^(&?\\d+) (.+)$"));
+        const QRegularExpressionMatch match = numbered.match(text);
+        Entry entry{id, action, match.hasMatch() ? match.captured(1) : QString(),
+                    match.hasMatch() ? match.captured(2) : text};
+        ++names[QFileInfo(entry.path).fileName()];
+        entries.append(entry);
+    }
+    QWidget* list = m_recentList->parentWidget();
+    const QFontMetrics metrics(list->font());
+    for (const Entry& entry : entries) {
+        const QString name = QFileInfo(entry.path).fileName();
+        const QString prefix = entry.number.isEmpty() ? QString() : entry.number + QLatin1Char(' ');
+        QString shown = name;
+        if (name.isEmpty() || names.value(name) > 1)
+            shown = metrics.elidedText(entry.path, Qt::ElideMiddle,
+                                       kRecentEntryWidth - metrics.horizontalAdvance(QStringLiteral("&0 ")));
+        auto* button = new QToolButton(list);
+        button->setObjectName(QStringLiteral("id%1").arg(entry.id));
+        button->setText(prefix + shown);
+        button->setToolTip(entry.path);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->SetClosesPopup(this);
-        m_recentList->addWidget(button);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        QPointer<QAction> action(entry.action);
+        connect(button, &QToolButton::clicked, this, [this, action] {
+            close();
+            if (action)
+                action->trigger();
+        });
+        m_recentList->addWidget(button, 0, Qt::AlignLeft);
     }
 }
 

@@ -3,7 +3,8 @@
 // ("&Документы", "&Печать", "&Сохранить документ", "Ди&алоги",
 // "&Инструменты"), on the right the page of the command under the mouse
 // (menus 119, 121, 122, 118 and 123 under their headings) or, while none is
-// open, the recent documents; "&Выход" at the foot. Entries that run a
+// open, the recent documents (each by its file's name, by its path where two
+// names are the same, the whole path as its tooltip); "&Выход" at the foot. Entries that run a
 // command show the main window's action of the command.
 #include <QMenu>
 #include <functional>

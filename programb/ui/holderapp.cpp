@@ -285,11 +285,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     else
         m_pMainWnd->show();
     // The document window opened before the main window was shown becomes the active tab.
-    if (::CChildFrame* active = m_pMainWnd->ActiveChildFrame()) {
-        active->ActivateFrame();
-        if (CTervikView* view = active->GetView())
-            view->OnActivateView(true);
-    }
+    m_pMainWnd->ActivateStartDocument();
     m_pMainWnd->StartDdeServer();
 
     try {

@@ -11,10 +11,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -215,10 +217,14 @@ bool CMainFrame::CreateWindowParts()
     if (!m_ribbon->Build())
         return false;
     setMenuWidget(m_ribbon);
+    // A hidden panel hands the focus to the active page, never along the
+    // focus chain to another document's window.
+    m_ribbon->SetFocusHome([this] { GiveFocusBackToPage(); });
     connect(m_ribbon, &CRibbonBar::tabChanged, this, [this](int index) {
         CHolderTabTarget target(*this);
         OnRibbonTabChanged(index, target);
         UpdateCommandUI();
+        GiveFocusBackToPage();
     });
     g_programBState.ribbonTab = m_ribbon->CurrentTab();
     CreateShortcuts();
@@ -471,9 +477,14 @@ QAction* CMainFrame::Action(int id)
         action->setToolTip(control.tooltip);
         break;
     }
-    connect(action, &QAction::triggered, this, [this, id] {
-        RouteCommand(id);
-        UpdateCommandUI();
+    // A command run from the ribbon or a menu leaves the focus on the page.
+    QPointer<CMainFrame> self(this);
+    connect(action, &QAction::triggered, this, [self, id] {
+        self->RouteCommand(id);
+        if (!self)
+            return;
+        self->UpdateCommandUI();
+        self->GiveFocusBackToPage();
     });
     m_actions.insert(id, action);
     UpdateAction(action);
@@ -649,6 +660,45 @@ CTervikDoc* CMainFrame::OpenDocumentFile(const QString& path) { return theApp.Op
     return history.isEmpty() ? nullptr : qobject_cast<::CChildFrame*>(history.last());
 }
 
+void CMainFrame::ActivateStartDocument()
+{
+    ::CChildFrame* active = ActiveChildFrame();
+    if (!active)
+        return;
+    active->ActivateFrame();
+    // Already the area's active window while the main window was hidden, it
+    // is never announced as activated: its activation is run here.
+    OnSubWindowActivated(active);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The focus that moves on its own into another document's window (along
+    // the focus chain from a widget being hidden, or a page engine focusing
+    // its own widget) would make that document the active one: it goes to
+    // the active page instead. A document the user picks is activated before
+    // the focus moves into it. The object seen is only compared, never called.
+    if (event->type() == QEvent::FocusIn && m_mdiArea) {
+        QWidget* focus = QApplication::focusWidget();
+        QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+        if (focus && active && watched == static_cast<QObject*>(focus) && !active->isAncestorOf(focus) &&
+            m_mdiArea->isAncestorOf(focus)) {
+            for (::CChildFrame* frame : ChildFrames()) {
+                if (frame == active || !frame->isAncestorOf(focus))
+                    continue;
+                auto* activeFrame = qobject_cast<::CChildFrame*>(active);
+                CTervikView* view = activeFrame ? activeFrame->GetView() : nullptr;
+                if (view && view->isVisible())
+                    view->setFocus(Qt::OtherFocusReason);
+                else
+                    focus->clearFocus();
+                return true;
+            }
+        }
+    }
+    return CMainFrameBase::eventFilter(watched, event);
+}
+
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 {
     if (auto* frame = qobject_cast<::CChildFrame*>(window)) {
@@ -696,6 +746,22 @@ void CMainFrame::SyncViewModeWithRibbonTab()
     CTervikDoc* document = ActiveDocument();
     if (tab >= 0 && tab <= 2 && document && StoredViewMode(document->body) != tab)
         SwitchViewMode(tab);
+}
+
+void CMainFrame::GiveFocusBackToPage()
+{
+    ::CChildFrame* frame = ActiveChildFrame();
+    CTervikView* view = frame ? frame->GetView() : nullptr;
+    if (!view || !frame->isVisible() || !view->isVisible() || !isVisible())
+        return;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    if (QApplication::activeWindow() && QApplication::activeWindow() != this)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == frame || frame->isAncestorOf(focus)))
+        return;
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::SwitchViewMode(int mode)

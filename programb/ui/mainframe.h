@@ -65,6 +65,9 @@ public:
     ::CChildFrame* ActiveChildFrame() const override;
     // Opens the file through the application (theApp.OpenDocumentFile).
     CTervikDoc* OpenDocumentFile(const QString& path) override;
+    // Once the main window is shown: the document window opened before
+    // becomes the active tab, its page active and its title in the main title.
+    void ActivateStartDocument();
 
     // ---- what the view asks ---------------------------------------------------------
 
@@ -78,6 +81,12 @@ public:
     void SyncViewModeWithRibbonTab();
     // The active document (and its view) into a mode.
     void SwitchViewMode(int mode);
+    // The active page takes the keyboard focus back when the focus is
+    // elsewhere in the main window (the ribbon, nowhere, another document's
+    // window), the main window being the active one with no dialog or menu
+    // open: after a ribbon command or tab change, and when a ribbon panel
+    // that holds the focus is hidden.
+    void GiveFocusBackToPage();
 
     // ---- looks, ribbon, workspace --------------------------------------------------------
 
@@ -107,6 +116,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QIcon ProgramIcon() const override;

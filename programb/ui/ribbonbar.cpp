@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QFontDatabase>
@@ -79,13 +81,15 @@ void FollowActionState(QWidget* widget, QAction* action)
     sync();
 }
 
-// A drop-down that says when it has closed.
+// A drop-down that says when it has closed. A press outside it that the
+// `outsidePress` callback takes (true) closes it without going further.
 class CRibbonPopup : public QFrame {
 public:
     CRibbonPopup(QWidget* parent, std::function<void()> onHide)
         : QFrame(parent, Qt::Popup), m_onHide(std::move(onHide))
     {
     }
+    std::function<bool(const QPoint& globalPos)> outsidePress;
 
 protected:
     void hideEvent(QHideEvent* event) override
@@ -94,6 +98,18 @@ protected:
         if (m_onHide)
             m_onHide();
     }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!rect().contains(event->position().toPoint()) && outsidePress &&
+            outsidePress(event->globalPosition().toPoint())) {
+            event->accept();
+            return;
+        }
+        QFrame::mousePressEvent(event);
+    }
+    // The second press of a double click outside the drop-down comes as a
+    // double click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
     std::function<void()> m_onHide;
@@ -118,9 +134,18 @@ struct CRibbonBar::Private {
     QList<QAction*> ownActions; // stand-ins when the lookup has no action
     bool minimized = false;
     // While minimised: the panels drop down over the page from a tab click.
-    QFrame* minimizedPopup = nullptr;
+    CRibbonPopup* minimizedPopup = nullptr;
+    // The tab whose click dropped the panel down, and when.
+    int droppedTab = -1;
+    QElapsedTimer droppedAt;
     void ShowMinimizedPanel(int index);
     void EndMinimizedPanel();
+    bool OnPressOutsideMinimizedPanel(const QPoint& globalPos);
+    void RestoreFromMinimized(int index);
+
+    // The focus leaves a widget about to be hidden for its home.
+    std::function<void()> focusHome;
+    void MoveFocusOutOf(QWidget* hiding);
 
     // A group of a panel and how far it has shrunk: 0 as built, 1 large
     // buttons small and without captions, 2 one button that drops the
@@ -157,6 +182,7 @@ struct CRibbonBar::Private {
     bool altAlone = false;
     void ShowTips(int level);
     void HideTips();
+    void LayOutPanel(int index);
     bool OnTipKey(QKeyEvent* event);
 
     QAction* Action(int id)
@@ -572,6 +598,7 @@ void CRibbonBar::Private::SetLevel(Group& group, int level)
     if (collapse != (group.level >= 2)) {
         auto* outer = static_cast<QVBoxLayout*>(group.frame->layout());
         if (collapse) {
+            MoveFocusOutOf(group.body);
             outer->removeWidget(group.body);
             group.dropDown->layout()->addWidget(group.body);
             group.body->show();
@@ -800,6 +827,9 @@ bool CRibbonBar::Build()
 
     connect(d->tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index < d->panels->count()) {
+            // The panel that goes holds no focus when it is hidden.
+            if (index != d->panels->currentIndex())
+                d->MoveFocusOutOf(d->panels->currentWidget());
             d->panels->setCurrentIndex(index);
             d->Fit(true);
         }
@@ -811,14 +841,12 @@ bool CRibbonBar::Build()
         if (d->minimized)
             d->ShowMinimizedPanel(index);
     });
-    connect(d->tabs, &QTabBar::tabBarDoubleClicked, this, [this](int index) {
-        if (!d->minimized || index < 0)
-            return;
-        if (d->minimizedPopup->isVisible())
-            d->minimizedPopup->close();
-        SetCurrentTab(index);
-        d->Action(Cmd(CommandIdB::RibbonMinimize))->trigger();
-    });
+    connect(d->tabs, &QTabBar::tabBarDoubleClicked, this, [this](int index) { d->RestoreFromMinimized(index); });
+    // The first click of a double click drops the panel down: the second
+    // lands outside it, on the same tab.
+    d->minimizedPopup->outsidePress = [this](const QPoint& globalPos) {
+        return d->OnPressOutsideMinimizedPanel(globalPos);
+    };
     // Alt alone shows the key tips of the window that holds the ribbon.
     qApp->installEventFilter(this);
     d->panels->setVisible(!d->minimized);
@@ -841,6 +869,8 @@ void CRibbonBar::Private::ShowMinimizedPanel(int index)
     if (!minimized || !panelScroller || index < 0 || index >= panels->count())
         return;
     panels->setCurrentIndex(index);
+    droppedTab = index;
+    droppedAt.start();
     if (panelScroller->parentWidget() != minimizedPopup) {
         q->layout()->removeWidget(panelScroller);
         minimizedPopup->layout()->addWidget(panelScroller);
@@ -867,12 +897,54 @@ void CRibbonBar::Private::EndMinimizedPanel()
     panelScroller->setVisible(!minimized);
 }
 
+// A press outside the dropped panel: on the tab that dropped it, within the
+// double-click time, it completes a double click on the tab.
+bool CRibbonBar::Private::OnPressOutsideMinimizedPanel(const QPoint& globalPos)
+{
+    if (!minimized || droppedTab < 0 || !droppedAt.isValid() ||
+        droppedAt.elapsed() > QApplication::doubleClickInterval())
+        return false;
+    const QPoint inTabs = tabs->mapFromGlobal(globalPos);
+    if (!tabs->rect().contains(inTabs) || tabs->tabAt(inTabs) != droppedTab)
+        return false;
+    RestoreFromMinimized(droppedTab);
+    return true;
+}
+
+// A double click on a tab of the minimised ribbon: the ribbon comes back on that tab.
+void CRibbonBar::Private::RestoreFromMinimized(int index)
+{
+    if (!minimized || index < 0)
+        return;
+    droppedTab = -1;
+    if (minimizedPopup->isVisible())
+        minimizedPopup->close();
+    q->SetCurrentTab(index);
+    Action(Cmd(CommandIdB::RibbonMinimize))->trigger();
+}
+
+void CRibbonBar::Private::MoveFocusOutOf(QWidget* hiding)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!hiding || !focus || (focus != hiding && !hiding->isAncestorOf(focus)))
+        return;
+    if (focusHome)
+        focusHome();
+    focus = QApplication::focusWidget();
+    if (focus && (focus == hiding || hiding->isAncestorOf(focus)))
+        focus->clearFocus();
+}
+
+void CRibbonBar::SetFocusHome(std::function<void()> giveFocusHome) { d->focusHome = std::move(giveFocusHome); }
+
 bool CRibbonBar::IsMinimizedPanelShown() const { return d->minimizedPopup && d->minimizedPopup->isVisible(); }
 
 void CRibbonBar::SetMinimized(bool minimized)
 {
     if (d->minimizedPopup && d->minimizedPopup->isVisible())
         d->minimizedPopup->close();
+    if (minimized)
+        d->MoveFocusOutOf(d->panelScroller);
     d->minimized = minimized;
     if (d->panels)
         d->panels->setVisible(!minimized);
@@ -1002,6 +1074,9 @@ void CRibbonBar::Private::ShowTips(int level)
                         HideTips();
                         ShowMinimizedPanel(i);
                     } else {
+                        // The tips stand on the controls where the new
+                        // panel's layout puts them.
+                        LayOutPanel(i);
                         ShowTips(2);
                     }
                 });
@@ -1072,6 +1147,22 @@ void CRibbonBar::Private::ShowTips(int level)
     tipLevel = level;
 }
 
+// Lays the panel out now (its layout would run on the next pass of the event
+// loop), from the ribbon down to its innermost groups.
+void CRibbonBar::Private::LayOutPanel(int index)
+{
+    QWidget* panel = index >= 0 && index < panels->count() ? panels->widget(index) : nullptr;
+    if (!panel)
+        return;
+    for (QWidget* outer : {static_cast<QWidget*>(q), static_cast<QWidget*>(panelScroller),
+                           panelScroller->widget(), static_cast<QWidget*>(panels), panel})
+        if (outer && outer->layout())
+            outer->layout()->activate();
+    for (QWidget* inner : panel->findChildren<QWidget*>())
+        if (inner->layout() && inner->isVisibleTo(panel))
+            inner->layout()->activate();
+}
+
 // A key while the tips show: a tip's letter runs it, Esc goes back a level;
 // every key is taken.
 bool CRibbonBar::Private::OnTipKey(QKeyEvent* event)
@@ -1111,7 +1202,7 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
-        type != QEvent::WindowDeactivate)
+        type != QEvent::WindowDeactivate && type != QEvent::ShortcutOverride)
         return false;
     if (!isVisible())
         return false;
@@ -1135,6 +1226,14 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
             return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::ShortcutOverride) {
+        // While the tips show every key is theirs (Esc among them), not a
+        // shortcut's of the window: accepted here, it comes as a key press.
+        if (d->tipLevel == 0)
+            return false;
+        event->accept();
+        return true;
+    }
     if (type == QEvent::KeyPress) {
         if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
             d->altAlone = (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;

@@ -39,6 +39,13 @@ public:
     // ribbon's tables. False when it cannot be built.
     bool Build();
 
+    // Where the keyboard focus goes when it has to leave the ribbon: a panel
+    // that holds it is hidden (another tab, the ribbon minimised, a group
+    // collapsed). The main window gives it to the active page; without one
+    // the focus is cleared rather than passed along the window's focus chain,
+    // which could hand it, and the activation, to another document's window.
+    void SetFocusHome(std::function<void()> giveFocusHome);
+
     // The selected tab: 0 "&Документ", 1 "&Настройка", 2 "&Правка", -1 none.
     int CurrentTab() const;
     // Selects a tab (emits tabChanged when it changes).
@@ -49,8 +56,9 @@ public:
     void SetMinimized(bool minimized);
     // While minimised a click on a tab drops its panel down over the page
     // (closed by a click elsewhere or a command run from it); a double click
-    // on a tab, or "Показать" (9612) in the tab row's context menu, brings
-    // the ribbon back.
+    // on a tab (its second click lands outside the dropped panel, on the same
+    // tab), or "Показать" (9612) in the tab row's context menu, brings the
+    // ribbon back.
     bool IsMinimizedPanelShown() const;
 
     // The font boxes 7618 and 7619 of "&Правка" (null before Build).
@@ -89,8 +97,10 @@ public:
     // application button, each tab and help; a tab's letter selects the tab
     // and shows the letters of its controls; a control's letter runs it. The
     // letters are those of the Russian layout, one key each (a key typed on
-    // the Latin layout counts as the Russian letter on it). Esc
-    // goes back a level, a click or another window hides them.
+    // the Latin layout counts as the Russian letter on it). A tab's tips
+    // stand on its controls where its panel's layout puts them. While the
+    // tips show every key is theirs, before any shortcut of the window: Esc
+    // goes back a level; a click or another window hides them.
     bool KeyTipsShown() const;
     // The shown tips and the controls they run (empty while none shows).
     QList<QPair<QString, QWidget*>> ShownKeyTips() const;

@@ -33,8 +33,16 @@ void CRibbonButton::SyncFromAction()
         return;
     if (m_action->text() != m_seenText) {
         m_seenText = m_action->text();
-        if (!m_seenText.isEmpty())
-            setText(ActionCaption(m_seenText));
+        if (!m_seenText.isEmpty()) {
+            const QString caption = ActionCaption(m_seenText);
+            setText(caption);
+            // The tooltip names the control by its new caption, over its description.
+            const QString tip = toolTip();
+            if (!tip.isEmpty()) {
+                const qsizetype lineEnd = tip.indexOf(QLatin1Char('\n'));
+                setToolTip(lineEnd < 0 ? caption : caption + tip.mid(lineEnd));
+            }
+        }
     }
     setEnabled(m_action->isEnabled());
     setCheckable(m_action->isCheckable());

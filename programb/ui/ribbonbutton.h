@@ -2,7 +2,7 @@
 // A tool button of program B's ribbon and application menu that shows the
 // main window's action of its command: it shows its own caption from the
 // ribbon's tables until the action's text changes (an update handler setting
-// "Скрыть" or "Показать"), and follows the action's enabled, checked and
+// "Скрыть" or "Показать"; its tooltip then names it so too), and follows the action's enabled, checked and
 // visible states. A click runs the action.
 #include <QList>
 #include <QPointer>

@@ -399,10 +399,14 @@ TEST_F(ProgramBStart, RecentFilesAreListedInTheRibbonAndTheApplicationMenu)
     Q_EMIT appMenu->aboutToShow();
     QWidget* recent = appMenu->findChild<QWidget*>(QStringLiteral("recentDocuments"));
     ASSERT_NE(recent, nullptr);
-    QStringList shown;
-    for (QToolButton* button : recent->findChildren<QToolButton*>())
+    QStringList shown, tips;
+    for (QToolButton* button : recent->findChildren<QToolButton*>()) {
         shown.append(button->text());
-    EXPECT_EQ(shown, files);
+        tips.append(button->toolTip());
+    }
+    // Each by its file's name, the whole path in its tooltip.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("&1 Недавний.adf"), QStringLiteral("&2 Удаленный.adf")}));
+    EXPECT_EQ(tips, (QStringList{kept, gone}));
 
     // An entry opens its file; a file that is gone leaves the list.
     frame.Action(first)->trigger();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -144,6 +145,61 @@ TEST_F(RibbonAppMenuTest, RecentDocumentsAreTheRecentFileEntriesWithAText)
     EXPECT_EQ(heading->text(), QStringLiteral("Недавние документы"));
     QTest::mouseClick(Button(recent, Cmd(CommandId::FileMruFirst) + 2), Qt::LeftButton);
     EXPECT_EQ(runs.value(Cmd(CommandId::FileMruFirst) + 2), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Long paths: an entry names its file, left-aligned and whole; two files of
+// the same name show their paths, shortened in the middle to fit the list;
+// the tooltip always holds the whole path.
+TEST_F(RibbonAppMenuTest, RecentDocumentsNameTheirFilesAndThePathsOfNamesThatRepeat)
+{
+    BuildAndShow();
+    const int first = Cmd(CommandId::FileMruFirst);
+    for (int i = 0; i < progb::kRecentFileCount; ++i)
+        Action(first + i);
+    const QString folder = QStringLiteral("/home/пользователь/Документы/Шаблоны/Примерная библиотека/");
+    const QString loan = folder + QStringLiteral("Договор займа.adf");
+    const QString copyFolder = QStringLiteral("/home/пользователь/Документы/Архив договоров за прошлый год/Копии/");
+    const QString copy = copyFolder + QStringLiteral("Договор займа.adf");
+    const QString power = folder + QStringLiteral("Доверенность.adf");
+    Action(first)->setText(QStringLiteral("&1 ") + loan);
+    Action(first + 1)->setText(QStringLiteral("&2 ") + power);
+    Action(first + 2)->setText(QStringLiteral("&3 ") + copy);
+    progb::CAppMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QWidget* recent = menu->findChild<QWidget*>(QStringLiteral("recentDocuments"));
+    ASSERT_NE(recent, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    QToolButton* power2 = Button(recent, first + 1);
+    ASSERT_NE(power2, nullptr);
+    EXPECT_EQ(power2->text(), QStringLiteral("&2 Доверенность.adf"));
+    EXPECT_EQ(power2->toolTip(), power);
+    const struct {
+        int id;
+        QString path;
+    } repeated[] = {{first, loan}, {first + 2, copy}};
+    for (const auto& [id, path] : repeated) {
+        QToolButton* entry = Button(recent, id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->toolTip(), path);
+        const QString text = entry->text().mid(3);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("/home/"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("займа.adf"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    }
+    // Every entry stands whole in the list, from its left edge.
+    for (QToolButton* entry : recent->findChildren<QToolButton*>()) {
+        EXPECT_EQ(entry->x(), 0) << entry->text().toStdString();
+        EXPECT_LE(entry->x() + entry->width(), recent->width()) << entry->text().toStdString();
+        EXPECT_GE(entry->width(), entry->sizeHint().width()) << entry->text().toStdString();
+    }
+    QTest::mouseClick(Button(recent, first + 2), Qt::LeftButton);
+    EXPECT_EQ(runs.value(first + 2), 1);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
 }
 
 } // namespace

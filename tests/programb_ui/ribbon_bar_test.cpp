@@ -302,6 +302,37 @@ TEST_F(RibbonBarTest, TheMinimisedRibbonComesBackFromTheTabRow)
     EXPECT_TRUE(ribbon->Panel(2)->isVisible());
 }
 
+// A real double click (press, release, press, release through the window):
+// the first click drops the panel down, the second lands outside it on the
+// same tab, and the ribbon comes back on that tab.
+TEST_F(RibbonBarTest, ARealDoubleClickOnATabRestoresTheMinimisedRibbon)
+{
+    BuildAndShow();
+    const int restore = Cmd(CommandIdB::RibbonMinimize);
+    QObject::connect(Action(restore), &QAction::triggered, ribbon.get(), [this] { ribbon->SetMinimized(false); });
+    ribbon->SetMinimized(true);
+    ribbon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ribbon.get()));
+    QTabBar* tabs = ribbon->TabBar();
+    const QPoint onTab = tabs->mapTo(ribbon.get(), tabs->tabRect(1).center());
+    QTest::mouseDClick(ribbon->windowHandle(), Qt::LeftButton, Qt::NoModifier, onTab);
+    EXPECT_EQ(runs.value(restore), 1);
+    EXPECT_FALSE(ribbon->IsMinimized());
+    EXPECT_FALSE(ribbon->IsMinimizedPanelShown());
+    EXPECT_EQ(ribbon->CurrentTab(), 1);
+    EXPECT_TRUE(ribbon->Panel(1)->isVisible());
+    EXPECT_EQ(ribbon->Panel(1)->window(), ribbon->window());
+
+    // Two single clicks far apart in time: the panel drops down, then closes.
+    ribbon->SetMinimized(true);
+    QTest::mouseClick(ribbon->windowHandle(), Qt::LeftButton, Qt::NoModifier, onTab);
+    ASSERT_TRUE(ribbon->IsMinimizedPanelShown());
+    QTest::mouseClick(ribbon->windowHandle(), Qt::LeftButton, Qt::NoModifier, onTab,
+                      QTest::mouseDoubleClickInterval + 100);
+    EXPECT_TRUE(ribbon->IsMinimized());
+    EXPECT_EQ(runs.value(restore), 1);
+}
+
 TEST_F(RibbonBarTest, MinimisedBeforeBuildStartsMinimised)
 {
     ribbon->SetMinimized(true);

@@ -3,6 +3,7 @@
 // into one drop-down button), and the key tips that Alt shows run commands.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -272,6 +273,61 @@ TEST_F(RibbonFitTest, KeyTipsRunTabsAndCommands)
     QTest::keyClick(ribbon.get(), Qt::Key_F4, Qt::AltModifier);
     QTest::keyRelease(ribbon.get(), Qt::Key_Alt);
     EXPECT_FALSE(ribbon->KeyTipsShown());
+}
+
+// A tab chosen by its key tip shows its controls' tips on the controls, where
+// its panel's layout puts them; Esc goes back a level before any shortcut of
+// the window that holds the ribbon (the main window's Esc) sees the key.
+TEST_F(RibbonFitTest, KeyTipsOfATabChosenByKeyStandOnItsControlsAndEscIsTheirs)
+{
+    Show(1600, 0);
+    int escapes = 0;
+    auto* escape = new QAction(ribbon.get());
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QAction::triggered, ribbon.get(), [&escapes] { ++escapes; });
+    ribbon->addAction(escape);
+    ribbon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ribbon.get()));
+
+    for (int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        PressAlt();
+        ASSERT_TRUE(ribbon->KeyTipsShown());
+        // «Настройка» and «Правка» were never laid out before their letter.
+        Type(ribbon.get(), tab == 1 ? QChar(u'н') : QChar(u'п'));
+        ASSERT_EQ(ribbon->CurrentTab(), tab);
+        ASSERT_TRUE(ribbon->KeyTipsShown());
+        QHash<QString, QLabel*> labels;
+        for (QLabel* label : ribbon->findChildren<QLabel*>(QStringLiteral("keyTip")))
+            labels.insert(label->text(), label);
+        Settle();
+        int checked = 0;
+        for (const auto& [text, target] : ribbon->ShownKeyTips()) {
+            QLabel* label = labels.value(text);
+            ASSERT_NE(label, nullptr) << text.toStdString();
+            ASSERT_NE(target, nullptr) << text.toStdString();
+            // The tip's centre over its control, across and at its foot.
+            const QRect control(target->mapTo(ribbon.get(), QPoint(0, 0)), target->size());
+            const QPoint centre = label->geometry().center();
+            EXPECT_GE(centre.x(), control.left() - 1) << text.toStdString();
+            EXPECT_LE(centre.x(), control.right() + 1) << text.toStdString();
+            EXPECT_GE(centre.y(), control.top()) << text.toStdString();
+            EXPECT_LE(centre.y(), control.bottom() + label->height()) << text.toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 5);
+
+        QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+        EXPECT_TRUE(ribbon->KeyTipsShown());
+        EXPECT_EQ(TipTarget(QStringLiteral("Д")), ribbon->TabBar());
+        QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+        EXPECT_FALSE(ribbon->KeyTipsShown());
+        EXPECT_EQ(escapes, 0);
+    }
+    // Without tips Esc is the window's.
+    QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
 }
 
 // The page engine's own objects and widgets carry no type information (their

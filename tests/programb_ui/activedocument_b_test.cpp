@@ -1,0 +1,281 @@
+// Program B with several documents open, as a user works with them: the
+// document the user works on stays the active one through ribbon clicks (a
+// quick style, another tab, hiding the ribbon), the main title names it from
+// the start, and a ribbon command that acts on the page leaves the keyboard
+// focus on the page.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEnginePage>
+
+#include "common/testenv.h"
+#include "common/uitest.h"
+#include "document/appstate.h"
+#include "document/tervikdoc.h"
+#include "htmlview/ui/tervikview.h"
+#include "model/body.h"
+#include "platform/commandids.h"
+#include "platform/settingsstore.h"
+#include "programb/commandids_b.h"
+#include "programb/ui/holderapp.h"
+#include "programb/ui/mainframe.h"
+#include "programb/ui/ribbonbar.h"
+#include "programb_ui/programbtest.h"
+
+namespace {
+
+using uitest::WaitUntil;
+
+constexpr int kRibbonUndo = 57643; // «Отменить» of «Буфер обмена»
+
+class ProgramBDocuments : public ProgramBTest {
+protected:
+    // Program B started as a user starts it («Документ 1»), then the three
+    // templates opened: four documents.
+    void OpenFourDocuments()
+    {
+        // A window wide enough for every ribbon button's caption.
+        StoreWindow(2400, 900, false);
+        ASSERT_TRUE(progb::theApp.InitInstance({}));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        for (const QString& name :
+             {QStringLiteral("Договор займа"), QStringLiteral("Договоры"), QStringLiteral("Доверенность")}) {
+            ASSERT_NE(progb::theApp.OpenDocumentFile(MakeTemplate(name + QStringLiteral(".adf"))), nullptr);
+            ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+            ASSERT_TRUE(TitleShowsEverywhere(name));
+        }
+        ASSERT_EQ(Frame().ChildFrames().size(), 4);
+    }
+    // The main window's placement (not maximised) and the ribbon's state as
+    // the last run left them.
+    void StoreWindow(int width, int height, bool ribbonMinimized)
+    {
+        CSettingsStore store;
+        store.SetNumber(QStringLiteral("csx"), 0);
+        store.SetNumber(QStringLiteral("csy"), 10);
+        store.SetNumber(QStringLiteral("cscx"), uint32_t(width));
+        store.SetNumber(QStringLiteral("cscy"), uint32_t(height + 10));
+        store.SetNumber(QStringLiteral("show"), 1);
+        store.SetNumber(QStringLiteral("Show_Toolbar"), ribbonMinimized ? 1 : 0);
+    }
+    QTabBar* DocumentTabs() { return Frame().MdiArea()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); }
+    // The user picks a document: a click on its tab.
+    void PickDocument(const QString& title)
+    {
+        QTabBar* tabs = DocumentTabs();
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == title) {
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
+                ASSERT_TRUE(TitleShowsEverywhere(title));
+                ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+                return;
+            }
+        FAIL() << "no tab " << title.toStdString();
+    }
+    // A ribbon tab chosen with a click.
+    void ClickRibbonTab(int index)
+    {
+        QTabBar* tabs = Frame().RibbonBar()->TabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+        EXPECT_EQ(Frame().RibbonBar()->CurrentTab(), index);
+    }
+    QToolButton* RibbonButton(int tab, int id)
+    {
+        QWidget* panel = Frame().RibbonBar()->Panel(tab);
+        return panel ? panel->findChild<QToolButton*>(QStringLiteral("id%1").arg(id)) : nullptr;
+    }
+    // The keyboard focus is on the active document's page.
+    bool PageHasFocus()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        CTervikView* view = View();
+        return focus && view && (focus == view || view->isAncestorOf(focus));
+    }
+    // The document windows' titles with the mode of each document.
+    QStringList Modes()
+    {
+        QStringList modes;
+        for (::CChildFrame* frame : Frame().ChildFrames())
+            modes << frame->GetDocument()->GetTitle() + QLatin1Char(':') +
+                         QString::number(StoredViewMode(frame->GetDocument()->body));
+        return modes;
+    }
+};
+
+TEST_F(ProgramBDocuments, TheMainTitleNamesTheFirstDocumentFromTheStart)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Документ 1")));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("ТЕРВИК Документ - Документ 1"));
+}
+
+// A start with the ribbon minimised (as the last run left it): «Вид»'s split
+// button is «Показать», by its caption and by its tooltip, whatever room the
+// panel gives its caption.
+TEST_F(ProgramBDocuments, AMinimisedStartNamesTheViewButtonShow)
+{
+    StoreWindow(1200, 800, true);
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    progb::CRibbonBar* ribbon = Frame().RibbonBar();
+    ASSERT_TRUE(ribbon->IsMinimized());
+    QToolButton* show = RibbonButton(1, Cmd(CommandIdB::ToggleRibbonAndWorkspace));
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return show->text() == QStringLiteral("Показать"); })) << show->text().toStdString();
+    EXPECT_EQ(show->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Показать"));
+
+    // The same in the panel dropped down from «Настройка».
+    ClickRibbonTab(1);
+    ASSERT_TRUE(ribbon->IsMinimizedPanelShown());
+    ASSERT_TRUE(show->isVisible());
+    EXPECT_EQ(show->text(), QStringLiteral("Показать"));
+    EXPECT_EQ(show->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Показать"));
+
+    // Shown again: «Скрыть».
+    Frame().Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger();
+    EXPECT_FALSE(ribbon->IsMinimized());
+    EXPECT_TRUE(WaitUntil([&] { return show->text() == QStringLiteral("Скрыть"); }));
+    EXPECT_EQ(show->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Скрыть"));
+}
+
+// A quick style picked on «Договор займа», then «Настройка»: the mode change
+// lands on «Договор займа», which stays active with the focus on its page.
+TEST_F(ProgramBDocuments, AQuickStyleAndATabChangeKeepTheActiveDocument)
+{
+    OpenFourDocuments();
+    PickDocument(QStringLiteral("Договор займа"));
+    CTervikView* loanView = View();
+
+    QListView* gallery = Frame().RibbonBar()->QuickStylesGallery();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(gallery->isVisible());
+    const QRect item = gallery->visualRect(gallery->model()->index(1, 0));
+    QTest::mouseClick(gallery->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    EXPECT_EQ(Frame().RibbonBar()->PickedQuickStyle(), 1);
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договор займа")));
+    EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+
+    ClickRibbonTab(1);
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договор займа")));
+    EXPECT_EQ(View(), loanView);
+    EXPECT_EQ(Modes(), (QStringList{QStringLiteral("Документ 1:0"), QStringLiteral("Договор займа:1"),
+                                    QStringLiteral("Договоры:0"), QStringLiteral("Доверенность:0")}));
+    EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+}
+
+// «Настройка» → «Вид» → «Скрыть» (the button, or «Скрыть ленту» from its
+// list): the ribbon goes, «Договоры» stays active and named in the main title.
+TEST_F(ProgramBDocuments, HidingTheRibbonKeepsTheActiveDocument)
+{
+    OpenFourDocuments();
+    PickDocument(QStringLiteral("Договоры"));
+    progb::CRibbonBar* ribbon = Frame().RibbonBar();
+    ClickRibbonTab(1);
+    ASSERT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+
+    QToolButton* hide = RibbonButton(1, Cmd(CommandIdB::ToggleRibbonAndWorkspace));
+    ASSERT_NE(hide, nullptr);
+    ASSERT_TRUE(hide->isVisible());
+    // The main part of the split button.
+    QTest::mouseClick(hide, Qt::LeftButton, Qt::NoModifier, QPoint(4, hide->height() / 2));
+    ASSERT_TRUE(ribbon->IsMinimized());
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+    EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+
+    // Back (Ctrl+F1), then «Скрыть ленту» from the split button's list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_FALSE(ribbon->IsMinimized());
+    ASSERT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+    ASSERT_TRUE(hide->isVisible());
+    ASSERT_NE(hide->menu(), nullptr);
+    QMenu* list = hide->menu();
+    list->popup(hide->mapToGlobal(QPoint(0, hide->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    QAction* hideRibbon = nullptr;
+    for (QAction* entry : list->actions())
+        if (entry->data().toInt() == Cmd(CommandIdB::ToggleRibbon))
+            hideRibbon = entry;
+    ASSERT_NE(hideRibbon, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(hideRibbon).center());
+    ASSERT_TRUE(WaitUntil([&] { return !list->isVisible(); }));
+    ASSERT_TRUE(ribbon->IsMinimized());
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+    EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+    EXPECT_EQ(Modes(), (QStringList{QStringLiteral("Документ 1:0"), QStringLiteral("Договор займа:0"),
+                                    QStringLiteral("Договоры:1"), QStringLiteral("Доверенность:0")}));
+}
+
+// After a click on «Отменить» the next key is the page's.
+TEST_F(ProgramBDocuments, AfterUndoFromTheRibbonTheNextKeyReachesThePage)
+{
+    OpenFourDocuments();
+    PickDocument(QStringLiteral("Договоры"));
+    ClickRibbonTab(2);
+    CTervikView* view = View();
+    ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && view->m_nViewMode == ViewModeEditText; }));
+    ASSERT_TRUE(WaitUntil([&] {
+        QString mode;
+        bool done = false;
+        view->Page()->runJavaScript(QStringLiteral("document.designMode"), [&](const QVariant& value) {
+            mode = value.toString();
+            done = true;
+        });
+        return WaitUntil([&] { return done; }, 5000) && mode == QStringLiteral("on");
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+    // The caret at the end of the text.
+    bool placed = false;
+    view->Page()->runJavaScript(QStringLiteral("(function(){var r=document.createRange();"
+                                               "r.selectNodeContents(document.body);r.collapse(false);"
+                                               "var s=window.getSelection();s.removeAllRanges();s.addRange(r);"
+                                               "document.body.focus();return true;})()"),
+                                [&](const QVariant&) { placed = true; });
+    ASSERT_TRUE(WaitUntil([&] { return placed; }));
+    uitest::TypeKeys(QApplication::focusWidget(), QStringLiteral("Ю"));
+    ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("Ю")); }));
+
+    QToolButton* undo = RibbonButton(2, kRibbonUndo);
+    ASSERT_NE(undo, nullptr);
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(WaitUntil([&] { return undo->isVisible() && undo->isEnabled(); }));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return !view->GetBodyHtml().contains(QStringLiteral("Ю")); }));
+    ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+    uitest::TypeKeys(QApplication::focusWidget(), QStringLiteral("Щ"));
+    EXPECT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("Щ")); }))
+        << view->GetBodyHtml().right(200).toStdString();
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+}
+
+} // namespace
+
+namespace {
+
+// A page in the background that takes the focus itself (as the page engine
+// does on its own) does not become the active document.
+TEST_F(ProgramBDocuments, ABackgroundPageTakingTheFocusStaysInTheBackground)
+{
+    OpenFourDocuments();
+    PickDocument(QStringLiteral("Договоры"));
+    for (::CChildFrame* frame : Frame().ChildFrames()) {
+        if (frame->GetDocument()->GetTitle() != QStringLiteral("Документ 1"))
+            continue;
+        QWidget* page = frame->GetView()->focusProxy() ? frame->GetView()->focusProxy() : frame->GetView();
+        page->setFocus(Qt::OtherFocusReason);
+    }
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+    EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+}
+
+} // namespace
