@@ -519,8 +519,9 @@ void CTervikView::KeepEditedText()
             doc.m_bEditBufferChanged = 1;
             m_bTextKept = 1;
         } else if (m_bTextKept == 0) {
+            // No hand edit to keep; the changes made before (answers,
+            // styles) keep the document changed until it is written.
             doc.body.bodyTree.header.text4.clear();
-            doc.m_bEditBufferChanged = 0;
         }
     } else {
         doc.SaveArchivedTextIfModified();

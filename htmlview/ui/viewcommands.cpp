@@ -274,9 +274,12 @@ bool CTervikView::OnRegenerate()
     CTervikDoc& doc = *m_pDocument;
     g_pActiveDoc = &doc;
     if (doc.documentKind != DocKindArchivedText) {
+        // Dropping a kept hand-edited text changes the document; nothing
+        // here makes it unchanged (only a write does).
+        if (m_bTextKept)
+            doc.m_bEditBufferChanged = 1;
         m_bTextKept = 0;
         doc.body.bodyTree.header.text4.clear();
-        doc.m_bEditBufferChanged = 0;
     } else {
         doc.body.bodyTree.header.text4 = doc.LoadArchivedText(doc.m_nArchivedId, 1);
     }

@@ -1,0 +1,127 @@
+// Program B's «Правка» tab as a user works it (offscreen, real clicks and
+// keys): a template opened under the tab runs its questions, and their
+// answers keep the document changed through «Документ» to the close, while
+// an OK that changes nothing leaves the document as it was.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include "common/uitest.h"
+#include "platform/settingsstore.h"
+#include "programb/ui/ribbonbar.h"
+#include "programb_ui/programbtest.h"
+#include "questions/ui/dynamicdialogwindow.h"
+
+namespace editmode_b_test {
+
+using uitest::TypeKeys;
+using uitest::WaitUntil;
+
+// Chooses a ribbon tab as a user does: a click on its tab.
+void ChooseTab(progb::CMainFrame& frame, int index)
+{
+    auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+    ASSERT_TRUE(tabs && tabs->isVisible() && index < tabs->count());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+    ASSERT_EQ(frame.RibbonBar()->CurrentTab(), index);
+}
+
+QString StoredCity(const QString& path)
+{
+    CTervikDoc reread;
+    EXPECT_TRUE(reread.LoadFile(path));
+    return reread.body.dialogTree.GetCount() > 0 ? reread.body.dialogTree.sections[0].paragraphs[0].header.text2
+                                                  : QString();
+}
+
+class EditTabB : public ProgramBTest {
+protected:
+    // Program B started with its new document, «Правка» chosen, and the
+    // template "Заем.adf" (the city "Тверь") opened: its questions run, the
+    // city is typed over (unless empty) and Enter is OK.
+    void OpenUnderTheEditTab(const QString& city)
+    {
+        CSettingsStore().SetNumber(QStringLiteral("RunDialog"), 1);
+        path = MakeTemplate(QStringLiteral("Заем.adf"));
+        ASSERT_TRUE(progb::theApp.InitInstance({}));
+        ChooseTab(Frame(), 2);
+        int dialogs = 0;
+        CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+            ++dialogs;
+            auto* edit = w.findChild<QLineEdit*>(QStringLiteral("id1171"));
+            if (!edit) {
+                w.reject();
+                return;
+            }
+            edit->setFocus();
+            if (!city.isEmpty()) {
+                edit->selectAll();
+                TypeKeys(edit, city);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        doc = progb::theApp.OpenDocumentFile(path);
+        ASSERT_NE(doc, nullptr);
+        const bool answered = WaitUntil([&] { return dialogs == 1; });
+        CQtDialogRunner::SetOpenedHook({});
+        ASSERT_TRUE(answered);
+        // The template is the document worked on: its tab is picked (the
+        // window that the dialog returns to is the main window's business).
+        QTabBar* tabs = Frame().MdiArea()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Заем"))
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
+        ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveDocument() == doc; }));
+        ASSERT_EQ(View()->m_nViewMode, ViewModeEditText);
+        ASSERT_TRUE(PageShows(city.isEmpty() ? QStringLiteral("Тверь") : city));
+    }
+
+    QString path;
+    CTervikDoc* doc = nullptr;
+};
+
+TEST_F(EditTabB, AnswersGivenUnderTheEditTabKeepTheDocumentChangedUntilItIsWritten)
+{
+    OpenUnderTheEditTab(QStringLiteral("Самара"));
+    EXPECT_EQ(doc->m_bEditBufferChanged, 1);
+    const QString copy = doc->AutoSaveCopyPath();
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    // «Документ»: the page shows the answer, and the document stays changed.
+    ChooseTab(Frame(), 0);
+    ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Самара.")));
+    EXPECT_EQ(doc->m_bEditBufferChanged, 1);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    // Closing asks, and Yes writes the answer into the file.
+    g_appState.autosaveTemplate = 0;
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    Frame().close();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Сохранить \"Заем\" ?")});
+    EXPECT_EQ(StoredCity(path), QStringLiteral("Самара"));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
+TEST_F(EditTabB, OkWithoutAChangeUnderTheEditTabSynchronisesAndLeavesTheDocumentUnchanged)
+{
+    OpenUnderTheEditTab(QString());
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+    EXPECT_FALSE(QFileInfo::exists(doc->AutoSaveCopyPath()));
+
+    ChooseTab(Frame(), 0);
+    ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+    g_appState.autosaveTemplate = 0;
+    messages.Clear();
+    Frame().close();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredCity(path), QStringLiteral("Тверь"));
+}
+
+} // namespace editmode_b_test
