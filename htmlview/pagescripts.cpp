@@ -322,6 +322,11 @@ const char* const kBridge = R"JS(
     var texts = placedTexts();
     if (!sel || !texts.length)
       return false;
+    // The edited body takes the keys (as after a click in it).
+    if (state.editing && document.body) {
+      window.focus();
+      document.body.focus({ preventScroll: true });
+    }
     sel.setBaseAndExtent(texts[0], 0, texts[0], 0);
     return true;
   }

@@ -283,14 +283,17 @@ bool CTervikView::OnRegenerate()
     } else {
         doc.body.bodyTree.header.text4 = doc.LoadArchivedText(doc.m_nArchivedId, 1);
     }
-    ExecuteIfEnabled(IdmSelectAll);
-    ExecuteIfEnabled(IdmClearSelection);
-    if (doc.documentKind == DocKindRegister)
+    if (doc.documentKind == DocKindRegister) {
         StreamHtml(doc.ComposePrintHtml(0));
-    else
-        RefreshBody(1);
-    ExecuteIfEnabled(IdmSelectAll);
-    return ExecuteIfEnabled(IdmClearSelection);
+        return true;
+    }
+    RefreshBody(1);
+    // Nothing stays selected: the caret stands at the start of the new text,
+    // where typed keys go.
+    if (!HasPage())
+        return false;
+    RunScript(QStringLiteral("(window.__tervik && window.__tervik.caretToStart ? window.__tervik.caretToStart() : false)"));
+    return true;
 }
 
 void CTervikView::OnEditArchivedText()

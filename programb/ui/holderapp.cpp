@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <memory>
 
 #include "appshell/ui/aboutdlg.h"
@@ -120,6 +122,18 @@ void RunHolderQuestions(CTervikView& view, int command)
         QuestionStartPage(command, LastQuestionPage(document->body), document->body.dialogTree.GetCount());
     CHolderQuestionHost host(view, command);
     RunQuestionWizard(*document, start, &host);
+    // The document the questions were for is the one worked on: its window
+    // stays active and its page takes the keys again.
+    if (view.isVisible()) {
+        for (QWidget* w = view.parentWidget(); w; w = w->parentWidget()) {
+            if (auto* window = qobject_cast<QMdiSubWindow*>(w)) {
+                if (window->mdiArea() && window->mdiArea()->activeSubWindow() != window)
+                    window->mdiArea()->setActiveSubWindow(window);
+                break;
+            }
+        }
+        view.setFocus(Qt::OtherFocusReason);
+    }
     if (last)
         g_programBState.callEditor = 0;
 }

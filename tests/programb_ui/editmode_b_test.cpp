@@ -4,6 +4,7 @@
 // an OK that changes nothing leaves the document as it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "programb/ui/ribbonbar.h"
 #include "programb_ui/programbtest.h"
 #include "questions/ui/dynamicdialogwindow.h"
+#include "htmlview/ui/webengine.h"
 
 namespace editmode_b_test {
 
@@ -28,6 +30,18 @@ void ChooseTab(progb::CMainFrame& frame, int index)
     ASSERT_TRUE(tabs && tabs->isVisible() && index < tabs->count());
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
     ASSERT_EQ(frame.RibbonBar()->CurrentTab(), index);
+}
+
+QVariant RunPageScript(CTervikView& view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view.Page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    WaitUntil([&] { return done; }, 10000);
+    return result;
 }
 
 QString StoredCity(const QString& path)
@@ -48,6 +62,8 @@ protected:
         CSettingsStore().SetNumber(QStringLiteral("RunDialog"), 1);
         path = MakeTemplate(QStringLiteral("Заем.adf"));
         ASSERT_TRUE(progb::theApp.InitInstance({}));
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
         ChooseTab(Frame(), 2);
         int dialogs = 0;
         CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
@@ -69,14 +85,9 @@ protected:
         const bool answered = WaitUntil([&] { return dialogs == 1; });
         CQtDialogRunner::SetOpenedHook({});
         ASSERT_TRUE(answered);
-        // The template is the document worked on: its tab is picked (the
-        // window that the dialog returns to is the main window's business).
-        QTabBar* tabs = Frame().MdiArea()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QStringLiteral("Заем"))
-                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
-        ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveDocument() == doc; }));
+        // The document the questions were for stays the one worked on.
+        ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveDocument() == doc; }))
+            << (Frame().ActiveDocument() ? Frame().ActiveDocument()->GetTitle().toStdString() : "none");
         ASSERT_EQ(View()->m_nViewMode, ViewModeEditText);
         ASSERT_TRUE(PageShows(city.isEmpty() ? QStringLiteral("Тверь") : city));
     }
@@ -122,6 +133,27 @@ TEST_F(EditTabB, OkWithoutAChangeUnderTheEditTabSynchronisesAndLeavesTheDocument
     Frame().close();
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(StoredCity(path), QStringLiteral("Тверь"));
+}
+
+TEST_F(EditTabB, KeysTypedAfterTheQuestionsGoToTheStartOfTheText)
+{
+    OpenUnderTheEditTab(QStringLiteral("Самара"));
+    CTervikView* view = View();
+    // The main window active again, as the window manager makes it.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    // Nothing is selected: the caret stands at the start of the text.
+    EXPECT_TRUE(RunPageScript(*view, QStringLiteral("getSelection().rangeCount === 1 && getSelection().isCollapsed"))
+                    .toBool());
+    ASSERT_TRUE(WaitUntil([&] { return RunPageScript(*view, QStringLiteral("document.hasFocus()")).toBool(); }));
+    TypeKeys(QApplication::focusWidget(), QStringLiteral("Ъ"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return RunPageScript(*view, QStringLiteral("document.body.innerText.trim()"))
+            .toString()
+            .startsWith(QStringLiteral("ЪТЕКСТ"));
+    })) << RunPageScript(*view, QStringLiteral("document.body.innerText")).toString().toStdString();
 }
 
 } // namespace editmode_b_test
