@@ -523,9 +523,13 @@ void CTervikView::KeepEditedText()
             // styles) keep the document changed until it is written.
             doc.body.bodyTree.header.text4.clear();
         }
-    } else {
+    } else if (doc.m_nArchivedId > 0) {
+        // The record is offered the changed text once: the page's changes
+        // have been dealt with, whatever the answer.
         doc.SaveArchivedTextIfModified();
     }
+    // What the page changed is dealt with: leaving the mode asks no more.
+    m_bPageDirty = false;
     const int on = g_appState.viewMode == ViewModeChangeTemplate ? 1 : 0;
     g_appState.developMode = on;
     g_appState.highlightText = on;

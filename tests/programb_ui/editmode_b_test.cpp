@@ -156,4 +156,28 @@ TEST_F(EditTabB, KeysTypedAfterTheQuestionsGoToTheStartOfTheText)
     })) << RunPageScript(*view, QStringLiteral("document.body.innerText")).toString().toStdString();
 }
 
+// A new document holds no record: leaving «Правка» after a hand edit asks
+// nothing about an archived record.
+TEST_F(EditTabB, LeavingTheEditTabOfANewDocumentAsksNothing)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    CTervikView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
+    ASSERT_LE(view->GetDocument()->m_nArchivedId, 0);
+    ChooseTab(Frame(), 2);
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() == "on";
+    }));
+    RunPageScript(*view, QStringLiteral("(function(){ document.body.focus(); return true; })()"));
+    view->setFocus();
+    TypeKeys(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("Ъ"));
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
+    messages.Clear();
+    ChooseTab(Frame(), 0);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace editmode_b_test
