@@ -343,7 +343,10 @@ const char* const kBridge = R"JS(
     var range = sel.getRangeAt(0);
     if (selectedControl(range))
       return false;
-    if (typed && state.editing && placeOf(range.startContainer) && placeOf(range.endContainer)) {
+    // A page without paragraphs (an empty or plain text) takes it where it
+    // stands, as the keys would.
+    var inPlace = (placeOf(range.startContainer) && placeOf(range.endContainer)) || !placedTexts().length;
+    if (typed && state.editing && inPlace) {
       if (range.collapsed) {
         caretIntoText(range);
         sel.removeAllRanges();
