@@ -203,17 +203,150 @@ const char* const kBridge = R"JS(
     model.parentNode.insertBefore(para, model.nextSibling);
     return last;
   }
+  // The places for text in an edited page: its paragraphs, and the cells of
+  // a table that hold text, not paragraphs. The sheet (the body, the table
+  // that gives the page its width and face, and its cell) is no place: an
+  // edit never takes it.
+  function hasBlockChild(e) {
+    for (var c = e.firstElementChild; c; c = c.nextElementSibling)
+      if (BLOCKS[tagOf(c)] || tagOf(c) === 'TABLE')
+        return true;
+    return false;
+  }
+  function placeOf(node) {
+    for (var e = node && (node.nodeType === 1 ? node : node.parentElement); e && e !== document.body; e = e.parentElement) {
+      var tag = tagOf(e);
+      if (tag === 'STYLE' || tag === 'SCRIPT' || tag === 'TITLE')
+        return null;
+      if (BLOCKS[tag] || ((tag === 'TD' || tag === 'TH') && !hasBlockChild(e)))
+        return e;
+    }
+    return null;
+  }
+  // The text nodes of the body that stand in a place, in order.
+  function placedTexts() {
+    var found = [];
+    if (!document.body)
+      return found;
+    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null);
+    for (var t = walker.nextNode(); t; t = walker.nextNode())
+      if (placeOf(t))
+        found.push(t);
+    return found;
+  }
+  // Whether the point (container, offset) comes before the start of the node.
+  function pointBefore(container, offset, node) {
+    var r = document.createRange();
+    r.setStart(container, offset);
+    r.collapse(true);
+    var n = document.createRange();
+    n.selectNode(node);
+    return r.compareBoundaryPoints(Range.START_TO_START, n) <= 0;
+  }
+  function pointAfter(container, offset, node) {
+    var r = document.createRange();
+    r.setStart(container, offset);
+    r.collapse(true);
+    var n = document.createRange();
+    n.selectNode(node);
+    return r.compareBoundaryPoints(Range.START_TO_END, n) >= 0;
+  }
+  // The selection of an edited page taken into its places: a boundary on the
+  // sheet moves to the nearest text inside (select-all takes the body's text,
+  // a caret at the start of the page stands at the start of its first
+  // paragraph). False when the page has no text in a place.
+  function fitSelection(sel) {
+    if (!sel)
+      return false;
+    if (sel.rangeCount === 0)
+      return caretToStart();
+    var range = sel.getRangeAt(0);
+    var startIn = !!placeOf(range.startContainer), endIn = !!placeOf(range.endContainer);
+    if (startIn && endIn)
+      return true;
+    var texts = placedTexts();
+    if (!texts.length)
+      return false;
+    var i, first = null, last = null;
+    for (i = 0; i < texts.length && !first; ++i)
+      if (pointBefore(range.startContainer, range.startOffset, texts[i]))
+        first = texts[i];
+    for (i = texts.length - 1; i >= 0 && !last; --i)
+      if (pointAfter(range.endContainer, range.endOffset, texts[i]))
+        last = texts[i];
+    var sc = range.startContainer, so = range.startOffset, ec = range.endContainer, eo = range.endOffset;
+    if (range.collapsed) {
+      if (first) {
+        sc = ec = first;
+        so = eo = 0;
+      } else {
+        sc = ec = texts[texts.length - 1];
+        so = eo = sc.data.length;
+      }
+    } else {
+      if (!startIn) {
+        if (!first)
+          return false;
+        sc = first;
+        so = 0;
+      }
+      if (!endIn) {
+        if (!last)
+          return false;
+        ec = last;
+        eo = last.data.length;
+      }
+      var check = document.createRange();
+      check.setStart(sc, so);
+      check.setEnd(ec, eo);
+      if (check.collapsed) {
+        ec = sc;
+        eo = so;
+      }
+    }
+    sel.setBaseAndExtent(sc, so, ec, eo);
+    return true;
+  }
+  // Fitted as it changes, and before every key and every input acts on it
+  // (the change is told a moment later than the next key may come).
+  function fitNow() {
+    if (state.editing)
+      fitSelection(window.getSelection());
+  }
+  document.addEventListener('selectionchange', fitNow);
+  document.addEventListener('keydown', fitNow, true);
+  document.addEventListener('beforeinput', fitNow, true);
+  // The caret at the start of the body's text, nothing selected.
+  function caretToStart() {
+    var sel = window.getSelection();
+    var texts = placedTexts();
+    if (!sel || !texts.length)
+      return false;
+    // The edited body takes the keys (as after a click in it).
+    if (state.editing && document.body) {
+      window.focus();
+      document.body.focus({ preventScroll: true });
+    }
+    sel.setBaseAndExtent(texts[0], 0, texts[0], 0);
+    return true;
+  }
+
   // Puts plain text in place of the selection; false when a picture or a
   // control is selected. typed: as the keys would (the editor's own insert,
   // which the user can take back) where the page is edited.
   function putText(text, typed) {
     var sel = window.getSelection();
+    if (state.editing)
+      fitSelection(sel);
     if (!sel || sel.rangeCount === 0)
       return false;
     var range = sel.getRangeAt(0);
     if (selectedControl(range))
       return false;
-    if (typed && state.editing && paragraphOf(range.startContainer) && paragraphOf(range.endContainer)) {
+    // A page without paragraphs (an empty or plain text) takes it where it
+    // stands, as the keys would.
+    var inPlace = (placeOf(range.startContainer) && placeOf(range.endContainer)) || !placedTexts().length;
+    if (typed && state.editing && inPlace) {
       if (range.collapsed) {
         caretIntoText(range);
         sel.removeAllRanges();
@@ -341,7 +474,8 @@ const char* const kBridge = R"JS(
     // left alone.
     replaceSelection: function (text) {
       return putText(text, false);
-    }
+    },
+    caretToStart: caretToStart
   };
 
   if (document.readyState === 'loading')

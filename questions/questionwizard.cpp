@@ -1,13 +1,49 @@
 #include "questions/questionwizard.h"
 
+#include <QByteArray>
+
+#include "model/shell.h"
+#include "platform/archive.h"
 #include "questions/dynamicdlgdata.h"
 #include "document/tervikdoc.h"
+
+namespace {
+
+// The answers of the pages as the document file stores them, for telling
+// whether OK changed anything: the layout the wizard writes into the pages
+// as it shows them (a page's width and label column, a row's height and
+// place) does not count. Empty when they cannot be written.
+QByteArray AnswerBytes(const CShell& pages)
+{
+    QByteArray bytes;
+    try {
+        CArchive ar(&bytes);
+        for (const auto& page : pages.sections) {
+            CRaz answers;
+            CopyRaz(answers, *page);
+            answers.header.real1 = 0;
+            answers.header.val5 = 0;
+            for (const auto& row : answers.paragraphs) {
+                row->header.val0 = 0;
+                row->header.val4 = 0;
+            }
+            answers.Serialize(ar);
+        }
+        ar.Close();
+    } catch (...) {
+        return QByteArray();
+    }
+    return bytes;
+}
+
+} // namespace
 
 int RunQuestionWizard(CTervikDoc& document, int startPage, IQuestionWizardHost* host)
 {
     IQuestionWizardHost fallback;
     IQuestionWizardHost& view = host ? *host : fallback;
     DynamicDlgData wizard(&document, QString(), document.body.dialogTree, startPage, view.OwnerWindow());
+    const QByteArray before = view.IsTextEditMode() ? AnswerBytes(document.body.dialogTree) : QByteArray();
 
     int result = DynamicDialog::ChangeButtonId();
     int page = startPage;
@@ -22,6 +58,9 @@ int RunQuestionWizard(CTervikDoc& document, int startPage, IQuestionWizardHost* 
                 view.RefreshBody();
                 document.m_bEditBufferChanged = 1;
                 document.AutoSave();
+            } else {
+                const QByteArray after = AnswerBytes(wizard.pages);
+                view.OnTextEditOk(document, wizard.pages, after.isEmpty() || after != before);
             }
         } else if (result == 2182 || result == 2183 || result == DynamicDialog::ChangeButtonId()) {
             document.CopyDialogsFrom(wizard.pages);

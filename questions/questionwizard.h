@@ -17,6 +17,15 @@ public:
     // The view is in the text-editing mode: OK then copies nothing back and
     // composes nothing.
     virtual bool IsTextEditMode() const { return false; }
+    // OK in the text-editing mode: the answered pages, and whether they differ
+    // from the document's pages as they were when the loop began (what Next
+    // and Back copied counts). Program A's view takes nothing.
+    virtual void OnTextEditOk(CTervikDoc& document, const CShell& pages, bool answersChanged)
+    {
+        (void)document;
+        (void)pages;
+        (void)answersChanged;
+    }
     // Composes the page again (the view's RefreshBody (0)).
     virtual void RefreshBody() {}
     // The owner of the wizard's dialogs.

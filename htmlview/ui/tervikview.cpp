@@ -519,12 +519,17 @@ void CTervikView::KeepEditedText()
             doc.m_bEditBufferChanged = 1;
             m_bTextKept = 1;
         } else if (m_bTextKept == 0) {
+            // No hand edit to keep; the changes made before (answers,
+            // styles) keep the document changed until it is written.
             doc.body.bodyTree.header.text4.clear();
-            doc.m_bEditBufferChanged = 0;
         }
-    } else {
+    } else if (doc.m_nArchivedId > 0) {
+        // The record is offered the changed text once: the page's changes
+        // have been dealt with, whatever the answer.
         doc.SaveArchivedTextIfModified();
     }
+    // What the page changed is dealt with: leaving the mode asks no more.
+    m_bPageDirty = false;
     const int on = g_appState.viewMode == ViewModeChangeTemplate ? 1 : 0;
     g_appState.developMode = on;
     g_appState.highlightText = on;

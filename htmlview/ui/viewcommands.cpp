@@ -274,20 +274,26 @@ bool CTervikView::OnRegenerate()
     CTervikDoc& doc = *m_pDocument;
     g_pActiveDoc = &doc;
     if (doc.documentKind != DocKindArchivedText) {
+        // Dropping a kept hand-edited text changes the document; nothing
+        // here makes it unchanged (only a write does).
+        if (m_bTextKept)
+            doc.m_bEditBufferChanged = 1;
         m_bTextKept = 0;
         doc.body.bodyTree.header.text4.clear();
-        doc.m_bEditBufferChanged = 0;
     } else {
         doc.body.bodyTree.header.text4 = doc.LoadArchivedText(doc.m_nArchivedId, 1);
     }
-    ExecuteIfEnabled(IdmSelectAll);
-    ExecuteIfEnabled(IdmClearSelection);
-    if (doc.documentKind == DocKindRegister)
+    if (doc.documentKind == DocKindRegister) {
         StreamHtml(doc.ComposePrintHtml(0));
-    else
-        RefreshBody(1);
-    ExecuteIfEnabled(IdmSelectAll);
-    return ExecuteIfEnabled(IdmClearSelection);
+        return true;
+    }
+    RefreshBody(1);
+    // Nothing stays selected: the caret stands at the start of the new text,
+    // where typed keys go.
+    if (!HasPage())
+        return false;
+    RunScript(QStringLiteral("(window.__tervik && window.__tervik.caretToStart ? window.__tervik.caretToStart() : false)"));
+    return true;
 }
 
 void CTervikView::OnEditArchivedText()

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <memory>
 
 #include "appshell/ui/aboutdlg.h"
@@ -58,18 +60,26 @@ namespace {
 
 // The view as the host of program B's question wizard: the page it stands on
 // is remembered by the command's rule, and OK of the first dialog in the
-// text-edit mode synchronises the page ("Синхронизировать") instead of
-// composing it.
+// text-edit mode takes the answers and synchronises the page
+// ("Синхронизировать") instead of composing it; the document is changed
+// then only when the answers changed something.
 class CHolderQuestionHost : public IQuestionWizardHost {
 public:
     CHolderQuestionHost(CTervikView& view, int command) : m_view(view), m_command(command) {}
-    void RefreshBody() override
+    bool IsTextEditMode() const override
     {
-        if (m_command == Cmd(CommandId::FirstDialog) && m_view.m_nViewMode == ViewModeEditText)
-            m_view.OnCommand(Cmd(CommandId::Regenerate));
-        else
-            m_view.RefreshBody(0);
+        return m_command == Cmd(CommandId::FirstDialog) && m_view.m_nViewMode == ViewModeEditText;
     }
+    void OnTextEditOk(CTervikDoc& document, const CShell& pages, bool answersChanged) override
+    {
+        document.CopyDialogsFrom(pages);
+        m_view.OnCommand(Cmd(CommandId::Regenerate));
+        if (answersChanged) {
+            document.m_bEditBufferChanged = 1;
+            document.AutoSave();
+        }
+    }
+    void RefreshBody() override { m_view.RefreshBody(0); }
     QObject* OwnerWindow() const override { return &m_view; }
     void OnWizardStep(int currentPage) override
     {
@@ -112,6 +122,18 @@ void RunHolderQuestions(CTervikView& view, int command)
         QuestionStartPage(command, LastQuestionPage(document->body), document->body.dialogTree.GetCount());
     CHolderQuestionHost host(view, command);
     RunQuestionWizard(*document, start, &host);
+    // The document the questions were for is the one worked on: its window
+    // stays active and its page takes the keys again.
+    if (view.isVisible()) {
+        for (QWidget* w = view.parentWidget(); w; w = w->parentWidget()) {
+            if (auto* window = qobject_cast<QMdiSubWindow*>(w)) {
+                if (window->mdiArea() && window->mdiArea()->activeSubWindow() != window)
+                    window->mdiArea()->setActiveSubWindow(window);
+                break;
+            }
+        }
+        view.setFocus(Qt::OtherFocusReason);
+    }
     if (last)
         g_programBState.callEditor = 0;
 }

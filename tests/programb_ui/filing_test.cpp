@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
+#include <QTabBar>
 
 #include "common/printqstring.h"
+#include "htmlview/ui/webengine.h"
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/templateroot.h"
@@ -18,6 +21,7 @@
 #include "platform/database.h"
 #include "programb/cardmodel.h"
 #include "programb/ui/dynamicdlgreg.h"
+#include "programb/ui/ribbonbar.h"
 #include "programbtest.h"
 #include "appshell/ui/programservices.h"
 #include "library/libraryfile.h"
@@ -350,6 +354,69 @@ TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
     messages.Clear();
     view->CardKontr(id, 0);
     EXPECT_EQ(messages.Texts(), QStringList{U("Карточка документа не найдена")});
+}
+
+// Leaving «Правка» for «Документ» with the text changed by hand: a filed text
+// asks once whether its record takes the change.
+TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
+{
+    const QString path = MakeLinkedTemplate();
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(U("Тверь")));
+    progb::CMainFrame& frame = Frame();
+    MakeBinder();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.Action(Cmd(CommandId::SaveToBinder))->isEnabled(); }));
+    WithModal([&] { frame.Action(Cmd(CommandId::SaveToBinder))->trigger(); },
+              [&](QWidget* card) { PressKey(Control<QLineEdit>(card, 1173), Qt::Key_Return); });
+    ASSERT_EQ(StoredTopics(), QStringList{U("Тверь")});
+    // The binder page, and the record's text from its first cell.
+    frame.Action(Cmd(CommandId::OpenActiveBinder))->trigger();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
+    View()->Direc(FirstRecordId());
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->documentKind == DocKindArchivedText; }));
+    CTervikDoc* filed = View()->GetDocument();
+    ASSERT_GT(filed->m_nArchivedId, 0);
+
+    auto chooseTab = [&](int index) {
+        auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+        ASSERT_TRUE(tabs && tabs->isVisible());
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+    };
+    // «Правка», a click in the text and a key typed there.
+    auto editByHand = [&] {
+        chooseTab(2);
+        CTervikView* view = View();
+        auto runJs = [&](const QString& script) {
+            QVariant result;
+            bool done = false;
+            view->Page()->runJavaScript(script, [&](const QVariant& value) {
+                result = value;
+                done = true;
+            });
+            uitest::WaitUntil([&] { return done; }, 10000);
+            return result;
+        };
+        ASSERT_TRUE(uitest::WaitUntil([&] {
+            return view->m_nViewMode == ViewModeEditText && view->HasPage() &&
+                   runJs(QStringLiteral("document.designMode")).toString() == QStringLiteral("on");
+        }));
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        runJs(QStringLiteral("(function(){ var r = document.createRange();"
+                             " r.selectNodeContents(document.body); r.collapse(false);"
+                             " var s = getSelection(); s.removeAllRanges(); s.addRange(r);"
+                             " document.body.focus(); return true; })()"));
+        view->setFocus();
+        QWidget* keys = view->focusProxy() ? view->focusProxy() : view;
+        TypeKeys(keys, U("Ъ"));
+        ASSERT_TRUE(uitest::WaitUntil([&] { return view->IsPageDirty(); }));
+    };
+
+    editByHand();
+    messages.Clear();
+    messages.QueueReply(MsgReply::No);
+    chooseTab(0);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
 }
 
 } // namespace filing_ui_test
