@@ -31,6 +31,7 @@
 #include "htmlview/ui/viewservices.h"
 #include "htmlview/ui/webengine.h"
 #include "model/body.h"
+#include "model/datafolders.h"
 #include "model/templateroot.h"
 #include "platform/commandids.h"
 #include "platform/settingsstore.h"
