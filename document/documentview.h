@@ -14,4 +14,7 @@ public:
     virtual QString GetPageHtml() const = 0;
     // The inner HTML of the shown page's BODY; empty without a page.
     virtual QString GetBodyHtml() const { return QString(); }
+    // A hand edit of a document with no record behind it is offered for
+    // filing; false when the action in progress must stop.
+    virtual bool OfferUnfiledText() { return true; }
 };

@@ -538,6 +538,14 @@ bool CTervikDoc::SaveModified()
             SetStoredViewMode(body, ViewModeCompose);
             return result;
         }
+        if (documentKind == DocKindArchivedText) {
+            // No record to take the hand edit: the view offers it for filing
+            // once; Cancel keeps the document open with its text.
+            if (!m_pView->OfferUnfiledText())
+                return false;
+            SetStoredViewMode(body, ViewModeCompose);
+            return true;
+        }
     } else if (m_nArchivedId >= 1 || documentKind == DocKindRegister || documentKind == DocKindExtract) {
         return true;
     }

@@ -95,7 +95,10 @@ QString FiledBody(const CTervikDoc& document, const QString& page, bool editedTe
 
 bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
 {
-    if (StoredKind(document.body) == DocKindArchivedText) {
+    // A text typed into a document with no record behind it is filed as a
+    // new record, as a template's page is.
+    if (StoredKind(document.body) == DocKindArchivedText &&
+        (document.m_nArchivedId > 0 || StoredViewMode(document.body) != ViewModeEditText)) {
         document.StoreArchivedText(document.m_nArchivedId, QString(), FilingArchivedBinder(document));
         return true;
     }

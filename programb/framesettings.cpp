@@ -97,17 +97,20 @@ int TabIdOfIndex(int index) { return index >= 0 && index < 3 ? kRibbonTabIds[ind
 
 int ViewModeOfTab(int index) { return index >= 0 && index < 3 ? index : -1; }
 
-void OnRibbonTabChanged(int index, IRibbonTabTarget& target)
+bool OnRibbonTabChanged(int index, IRibbonTabTarget& target)
 {
     const int mode = ViewModeOfTab(index);
     if (mode < 0)
-        return;
+        return true;
+    if (!target.HasActiveDocument()) {
+        g_programBState.ribbonTab = index;
+        return true;
+    }
+    // Leaving the text edited by hand keeps it in the document first; the
+    // user may stop the leaving there.
+    if (mode != ViewModeEditText && target.ActiveViewMode() == ViewModeEditText && !target.KeepEditedText())
+        return false;
     g_programBState.ribbonTab = index;
-    if (!target.HasActiveDocument())
-        return;
-    // Leaving the text edited by hand keeps it in the document first.
-    if (mode != ViewModeEditText && target.ActiveViewMode() == ViewModeEditText)
-        target.KeepEditedText();
     target.SwitchViewMode(mode);
     target.SetDocumentAndViewMode(mode);
     const int developer = mode == ViewModeChangeTemplate ? 1 : 0;
@@ -116,6 +119,7 @@ void OnRibbonTabChanged(int index, IRibbonTabTarget& target)
     // The view names the text-edit mode in the status text by this mirror.
     g_appState.viewMode = mode;
     target.ShowDocumentKind();
+    return true;
 }
 
 // ---- switches ------------------------------------------------------------------------------

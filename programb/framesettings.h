@@ -81,8 +81,9 @@ public:
     virtual bool HasActiveDocument() const = 0;
     // The active view's mode.
     virtual int ActiveViewMode() const = 0;
-    // Keeps the text edited by hand (leaving the text-edit mode).
-    virtual void KeepEditedText() = 0;
+    // Keeps the text edited by hand (leaving the text-edit mode); false when
+    // the user stopped the leaving.
+    virtual bool KeepEditedText() = 0;
     // The main window's mode switch (recomposes or goes through a blank page).
     virtual void SwitchViewMode(int mode) = 0;
     // Sets the document's and the view's mode.
@@ -93,8 +94,10 @@ public:
 
 // The ribbon's tab control reports a new selection (index; -1 none): the
 // selected tab is stored and the active document window follows it. Leaving
-// the text-edit mode keeps the edited text first.
-void OnRibbonTabChanged(int index, IRibbonTabTarget& target);
+// the text-edit mode keeps the edited text first. False when the user
+// stopped the leaving: nothing changed, and the text-edit tab is to be
+// selected again.
+bool OnRibbonTabChanged(int index, IRibbonTabTarget& target);
 
 // ---- ribbon and workspace switches --------------------------------------------------
 

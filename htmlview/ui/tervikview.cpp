@@ -508,10 +508,12 @@ void CTervikView::RefreshBody(int printForm)
     });
 }
 
-void CTervikView::KeepEditedText()
+bool CTervikView::OfferUnfiledText() { return ViewServices().OfferUnfiledText(*this); }
+
+bool CTervikView::KeepEditedText()
 {
     if (!m_pDocument)
-        return;
+        return true;
     CTervikDoc& doc = *m_pDocument;
     if (doc.documentKind != DocKindArchivedText) {
         if (doc.IsModified()) {
@@ -525,14 +527,20 @@ void CTervikView::KeepEditedText()
         }
     } else if (doc.m_nArchivedId > 0) {
         // The record is offered the changed text once: the page's changes
-        // have been dealt with, whatever the answer.
-        doc.SaveArchivedTextIfModified();
+        // have been dealt with, whatever the answer but Cancel.
+        if (!doc.SaveArchivedTextIfModified())
+            return false;
+    } else if (doc.IsModified() && !OfferUnfiledText()) {
+        // No record to take the hand edit: it is offered for filing, and a
+        // Cancel keeps the mode and the text.
+        return false;
     }
     // What the page changed is dealt with: leaving the mode asks no more.
     m_bPageDirty = false;
     const int on = g_appState.viewMode == ViewModeChangeTemplate ? 1 : 0;
     g_appState.developMode = on;
     g_appState.highlightText = on;
+    return true;
 }
 
 void CTervikView::ShowDocumentKind()
@@ -542,14 +550,14 @@ void CTervikView::ShowDocumentKind()
         ViewServices().SetStatusText(text);
 }
 
-void CTervikView::SwitchViewMode(int mode)
+bool CTervikView::SwitchViewMode(int mode)
 {
     if (!m_pDocument || !IsMode(mode))
-        return;
+        return true;
     if (StoredViewMode(m_pDocument->body) == mode)
-        return;
-    if (StoredViewMode(m_pDocument->body) == ViewModeEditText)
-        KeepEditedText();
+        return true;
+    if (StoredViewMode(m_pDocument->body) == ViewModeEditText && !KeepEditedText())
+        return false;
     g_appState.viewMode = mode;
     SetStoredViewMode(m_pDocument->body, mode);
     m_pDocument->m_nComposeMode = mode;
@@ -561,6 +569,7 @@ void CTervikView::SwitchViewMode(int mode)
         NavigateBlank();
     else
         LoadPage(mode);
+    return true;
 }
 
 void CTervikView::OnActivateView(bool /*activate*/)

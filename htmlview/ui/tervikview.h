@@ -134,17 +134,24 @@ public:
     QString GetPageHtml() const override;
     // The user changed the shown page since it was loaded or replaced.
     bool IsPageDirty() const override;
+    // A hand edit of a document with no record behind it offered for filing
+    // (the program's view services ask); false when the action must stop.
+    bool OfferUnfiledText() override;
     // Composes the page again and puts it into the BODY of the shown page.
     void RefreshBody(int printForm);
-    // Leaving the text-edit mode: keeps the edited text in the document.
-    void KeepEditedText();
+    // Leaving the text-edit mode: keeps the edited text in the document (a
+    // filed text is offered to its record, a hand edit with no record behind
+    // it is offered for filing). False when the user stopped the leaving: the
+    // mode and the page's text stay as they are.
+    bool KeepEditedText();
     // The document kind in the main window's status text.
     void ShowDocumentKind();
     // The mode switch of the main window's mode tabs: the document's, the
     // view's and the main window's modes, the developer and highlight
     // switches, the edited text kept when leaving the text-edit mode, and the
     // page of the new mode. A switch to the mode the document has does nothing.
-    void SwitchViewMode(int mode);
+    // False when leaving the text-edit mode was stopped (nothing changed).
+    bool SwitchViewMode(int mode);
     int GetViewMode() const { return m_nViewMode; }
     // A page of the program is loaded (and not about:blank).
     bool HasPage() const;

@@ -43,6 +43,7 @@ void IViewServices::CardKontr(CTervikView&, int, int) {}
 void IViewServices::Direc(CTervikView&, int) {}
 
 void IViewServices::SaveToBinder(CTervikView&) {}
+bool IViewServices::OfferUnfiledText(CTervikView&) { return true; }
 
 void IViewServices::OpenActiveBinder(CTervikView&) {}
 

@@ -44,6 +44,12 @@ public:
     // Program B: filing the view's document into its binder (commands 790
     // and 111) and opening the binder of the active document (788).
     virtual void SaveToBinder(CTervikView& view);
+    // Program B: a text edited by hand in a document with no record behind
+    // it is offered for filing before the action that would drop it (leaving
+    // «Правка», closing the document); false when the action must stop (the
+    // user cancelled, or filing did not happen). The default asks nothing and
+    // lets the action go on.
+    virtual bool OfferUnfiledText(CTervikView& view);
     virtual void OpenActiveBinder(CTervikView& view);
     // Program B: the date-and-number dialog of a template (804) and the period
     // dialog of a binder page (804, 825); true when they ended with OK.

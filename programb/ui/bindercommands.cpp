@@ -93,35 +93,59 @@ bool BinderPageTable(CTervikView& view, QString* table)
 
 } // namespace
 
-void SaveViewToBinder(CTervikView& view)
+QString UnfiledTextQuestion() { return QStringLiteral("Текст документа изменен. Сохранить его в подшивке?"); }
+
+namespace {
+
+// Files the view's document as «Сохранить» does; true when it was filed.
+bool FileViewToBinder(CTervikView& view)
 {
     CTervikDoc* document = view.GetDocument();
     if (!document)
-        return;
+        return false;
     if (!CheckSharedDataFolder(DataFolderKind::Binders, view.window()))
-        return;
-    if (document->documentKind == DocKindArchivedText && StoredViewMode(document->body) == ViewModeEditText) {
+        return false;
+    if (document->documentKind == DocKindArchivedText && StoredViewMode(document->body) == ViewModeEditText &&
+        document->m_nArchivedId > 0) {
         // A filed text edited by hand goes back into its record.
         if (!document->IsModified())
-            return;
+            return false;
         document->StoreArchivedText(document->m_nArchivedId, QString(), BinderOfArchivedTitle(document->GetTitle()));
         SetStoredViewMode(document->body, ViewModeCompose);
         view.m_nViewMode = ViewModeCompose;
         document->body.bodyTree.header.text4.clear();
         view.m_bTextKept = 0;
         view.LoadPage(1);
-        return;
+        return true;
     }
     CBinderFilingHost host(view);
     if (!SaveToBinder(*document, host))
-        return;
+        return false;
     if (StoredViewMode(document->body) == ViewModeEditText || document->documentKind == DocKindArchivedText)
-        return;
+        return true;
     view.m_bPageLoaded = 0;
     document->SetNextRegisterNumber();
     view.RefreshBody(0);
     document->m_bEditBufferChanged = 1;
     document->AutoSave();
+    return true;
+}
+
+} // namespace
+
+void SaveViewToBinder(CTervikView& view) { FileViewToBinder(view); }
+
+bool OfferUnfiledTextOfView(CTervikView& view)
+{
+    CTervikDoc* document = view.GetDocument();
+    if (!document || !document->IsModified())
+        return true;
+    const MsgReply reply = ShowMessage(UnfiledTextQuestion(), MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (reply == MsgReply::Cancel)
+        return false;
+    // No: the action goes on without the hand edit. Yes: the text is filed
+    // first; a filing that did not happen stops the action, keeping the text.
+    return reply != MsgReply::Yes || FileViewToBinder(view);
 }
 
 void OpenActiveBinderOfView(CTervikView& view)

@@ -216,6 +216,7 @@ public:
     }
     // The binders: filing, the active document's binder, a binder page's links.
     void SaveToBinder(CTervikView& view) override { SaveViewToBinder(view); }
+    bool OfferUnfiledText(CTervikView& view) override { return OfferUnfiledTextOfView(view); }
     void OpenActiveBinder(CTervikView& view) override { OpenActiveBinderOfView(view); }
     void CardKontr(CTervikView& view, int id, int) override { RunBinderCardOfRecord(view, id); }
     void Direc(CTervikView& view, int id) override { OpenFiledTextOfRecord(view, id); }

@@ -119,7 +119,7 @@ public:
     explicit CHolderTabTarget(CMainFrame& frame) : m_frame(frame) {}
     bool HasActiveDocument() const override { return m_frame.ActiveView() && m_frame.ActiveDocument(); }
     int ActiveViewMode() const override { return m_frame.ActiveView()->m_nViewMode; }
-    void KeepEditedText() override { m_frame.ActiveView()->KeepEditedText(); }
+    bool KeepEditedText() override { return m_frame.ActiveView()->KeepEditedText(); }
     void SwitchViewMode(int mode) override { m_frame.SwitchViewMode(mode); }
     void SetDocumentAndViewMode(int mode) override
     {
@@ -221,8 +221,16 @@ bool CMainFrame::CreateWindowParts()
     // focus chain to another document's window.
     m_ribbon->SetFocusHome([this] { GiveFocusBackToPage(); });
     connect(m_ribbon, &CRibbonBar::tabChanged, this, [this](int index) {
+        // The tab put back after a refused change reaches the view's mode as it is.
+        if (m_bRestoringTab)
+            return;
         CHolderTabTarget target(*this);
-        OnRibbonTabChanged(index, target);
+        if (!OnRibbonTabChanged(index, target)) {
+            // The user stopped leaving «Правка»: its tab is selected again.
+            m_bRestoringTab = true;
+            m_ribbon->SetCurrentTab(ViewModeEditText);
+            m_bRestoringTab = false;
+        }
         UpdateCommandUI();
         GiveFocusBackToPage();
     });

@@ -136,6 +136,7 @@ private:
     void OnOpenBinders();
 
     CRibbonBar* m_ribbon = nullptr;
+    bool m_bRestoringTab = false; // the «Правка» tab is being put back after a refused change
     QLabel* m_firstPane = nullptr;  // pane 111
     QLabel* m_statusPane = nullptr; // pane 112
     CDdeServer* m_ddeServer = nullptr;

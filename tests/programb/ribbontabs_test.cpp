@@ -20,7 +20,11 @@ public:
 
     bool HasActiveDocument() const override { return hasDocument; }
     int ActiveViewMode() const override { return viewMode; }
-    void KeepEditedText() override { calls << QStringLiteral("keep"); }
+    bool KeepEditedText() override
+    {
+        calls << QStringLiteral("keep");
+        return true;
+    }
     void SwitchViewMode(int mode) override { calls << QStringLiteral("switch %1").arg(mode); }
     void SetDocumentAndViewMode(int mode) override
     {

@@ -12,6 +12,9 @@
 #include <QTest>
 
 #include "common/uitest.h"
+#include "appshell/ui/programservices.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "programb/ui/ribbonbar.h"
 #include "programb_ui/programbtest.h"
@@ -156,28 +159,131 @@ TEST_F(EditTabB, KeysTypedAfterTheQuestionsGoToTheStartOfTheText)
     })) << RunPageScript(*view, QStringLiteral("document.body.innerText")).toString().toStdString();
 }
 
-// A new document holds no record: leaving «Правка» after a hand edit asks
-// nothing about an archived record.
-TEST_F(EditTabB, LeavingTheEditTabOfANewDocumentAsksNothing)
+// The warning about an unreachable data folder, recorded and closed.
+class AbsentDataRecorder : public IProgramServices {
+public:
+    AbsentDataRecorder() : m_previous(SetProgramServices(this)) {}
+    ~AbsentDataRecorder() override { SetProgramServices(m_previous); }
+    bool RunAbsentData(const QString& heading, const QString&, QWidget*, bool*) override
+    {
+        headings << heading;
+        return false;
+    }
+    QStringList headings;
+
+private:
+    IProgramServices* m_previous;
+};
+
+// What drops the hand edit of the new document, which has no record behind it.
+enum class Leaving { ToDocumentTab, TabCloseButton, MainWindowClose };
+
+struct UnfiledCase {
+    Leaving action;
+    MsgReply reply;
+    bool goesOn; // the action is done (the mode left, the document closed)
+};
+
+class UnfiledTextB : public EditTabB, public ::testing::WithParamInterface<UnfiledCase> {};
+
+// A hand edit of «Документ 1» is never dropped without a question: leaving
+// «Правка», the document tab's ✖ and the main window's close ask whether to
+// file it. No goes on without it; Cancel, and a Yes whose filing cannot
+// happen (the binders folder is gone), keep the mode, the document and the text.
+TEST_P(UnfiledTextB, AHandEditOfTheNewDocumentIsOfferedForFiling)
 {
+    const UnfiledCase c = GetParam();
     ASSERT_TRUE(progb::theApp.InitInstance({}));
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    progb::CMainFrame& frame = Frame();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     CTervikView* view = View();
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
-    ASSERT_LE(view->GetDocument()->m_nArchivedId, 0);
-    ChooseTab(Frame(), 2);
+    CTervikDoc* document = view->GetDocument();
+    ASSERT_EQ(document->documentKind, DocKindArchivedText);
+    ASSERT_LE(document->m_nArchivedId, 0);
+    ChooseTab(frame, 2);
     ASSERT_TRUE(WaitUntil([&] {
         return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() == "on";
     }));
     RunPageScript(*view, QStringLiteral("(function(){ document.body.focus(); return true; })()"));
     view->setFocus();
-    TypeKeys(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("Ъ"));
-    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
+    TypeKeys(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("Привет мир"));
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(QStringLiteral("Привет мир")); }));
+
+    AbsentDataRecorder absent;
+    g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("gone")) + QStringLiteral("нет/");
     messages.Clear();
-    ChooseTab(Frame(), 0);
-    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    messages.QueueReply(c.reply);
+    const qsizetype open = frame.ChildFrames().size();
+    switch (c.action) {
+    case Leaving::ToDocumentTab: {
+        auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+        ASSERT_TRUE(tabs && tabs->isVisible());
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+        break;
+    }
+    case Leaving::TabCloseButton: {
+        auto* tabs = frame.MdiArea()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        QWidget* close = tabs->tabButton(tabs->currentIndex(), QTabBar::RightSide);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        break;
+    }
+    case Leaving::MainWindowClose: frame.close(); break;
+    }
+    // Asked once.
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
+    if (c.reply == MsgReply::Yes) {
+        EXPECT_EQ(absent.headings.size(), 1);
+    }
+    if (c.goesOn) {
+        if (c.action == Leaving::ToDocumentTab) {
+            EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
+            EXPECT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
+        }
+        return;
+    }
+    // Stopped: «Правка» stays selected with the typed text, the document open.
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
+    EXPECT_EQ(frame.ChildFrames().size(), open);
+    EXPECT_EQ(View(), view);
+    EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+    EXPECT_EQ(StoredViewMode(document->body), ViewModeEditText);
+    EXPECT_TRUE(view->IsPageDirty());
+    EXPECT_TRUE(RunPageScript(*view, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Привет мир")));
+    // The next try asks again.
+    messages.Clear();
+    messages.QueueReply(MsgReply::Cancel);
+    ChooseTab(frame, 2);
+    auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnfiledTextB,
+    ::testing::Values(UnfiledCase{Leaving::ToDocumentTab, MsgReply::No, true},
+                      UnfiledCase{Leaving::ToDocumentTab, MsgReply::Cancel, false},
+                      UnfiledCase{Leaving::ToDocumentTab, MsgReply::Yes, false},
+                      UnfiledCase{Leaving::TabCloseButton, MsgReply::No, true},
+                      UnfiledCase{Leaving::TabCloseButton, MsgReply::Cancel, false},
+                      UnfiledCase{Leaving::TabCloseButton, MsgReply::Yes, false},
+                      UnfiledCase{Leaving::MainWindowClose, MsgReply::No, true},
+                      UnfiledCase{Leaving::MainWindowClose, MsgReply::Cancel, false},
+                      UnfiledCase{Leaving::MainWindowClose, MsgReply::Yes, false}),
+    [](const ::testing::TestParamInfo<UnfiledCase>& info) {
+        const char* action = info.param.action == Leaving::ToDocumentTab    ? "DocumentTab"
+                             : info.param.action == Leaving::TabCloseButton ? "TabClose"
+                                                                            : "MainWindowClose";
+        const char* reply = info.param.reply == MsgReply::Yes  ? "YesWithoutBinders"
+                            : info.param.reply == MsgReply::No ? "No"
+                                                               : "Cancel";
+        return std::string(action) + "_" + reply;
+    });
 
 } // namespace editmode_b_test

@@ -419,4 +419,133 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
     EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
 }
 
+
+// The binder library answered by choosing one binder.
+class BinderChooser : public IProgramServices {
+public:
+    explicit BinderChooser(const QString& name) : m_name(name), m_previous(SetProgramServices(this)) {}
+    ~BinderChooser() override { SetProgramServices(m_previous); }
+    bool RunLibraryWindow(int mode, int, QWidget*, LibraryChoice* choice) override
+    {
+        modes << mode;
+        choice->kind = 1;
+        choice->name = m_name;
+        return true;
+    }
+    QList<int> modes;
+
+private:
+    QString m_name;
+    IProgramServices* m_previous;
+};
+
+// What drops the hand edit of the new document.
+enum class Leaving { ToDocumentTab, TabCloseButton, MainWindowClose };
+
+class UnfiledTextFilingB : public BinderFilingB, public ::testing::WithParamInterface<Leaving> {};
+
+// «Привет мир» typed into «Документ 1» (no record behind it) and then the
+// edit tab left, the document tab's ✖ or the main window's close: Yes to the
+// question files the text as a new record of the binder chosen, as
+// «Сохранить» does, and the action goes on.
+TEST_P(UnfiledTextFilingB, YesFilesTheHandEditAsANewRecordAndTheActionGoesOn)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    MakeBinder();
+    CTervikView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
+    ASSERT_LE(view->GetDocument()->m_nArchivedId, 0);
+    auto* ribbonTabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+    ASSERT_TRUE(ribbonTabs && ribbonTabs->isVisible());
+    QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(2).center());
+    auto runJs = [&](const QString& script) {
+        QVariant result;
+        bool done = false;
+        view->Page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        uitest::WaitUntil([&] { return done; }, 10000);
+        return result;
+    };
+    ASSERT_TRUE(uitest::WaitUntil([&] {
+        return view->m_nViewMode == ViewModeEditText && view->HasPage() &&
+               runJs(QStringLiteral("document.designMode")).toString() == QStringLiteral("on");
+    }));
+    runJs(QStringLiteral("(function(){ document.body.focus(); return true; })()"));
+    view->setFocus();
+    TypeKeys(view->focusProxy() ? view->focusProxy() : view, U("Привет мир"));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(U("Привет мир")); }));
+
+    BinderChooser chooser(binder);
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes); // file the text
+    messages.QueueReply(MsgReply::Yes); // choose a binder for it
+    // The new record's card: Enter stores it.
+    QPointer<QWidget> handled;
+    int cards = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* card = QApplication::activeModalWidget();
+        if (!card || card == handled)
+            return;
+        handled = card;
+        ++cards;
+        if (QLineEdit* field = Control<QLineEdit>(card, 1173))
+            PressKey(field, Qt::Key_Return);
+    });
+    answer.start();
+    const qsizetype open = frame.ChildFrames().size();
+    switch (GetParam()) {
+    case Leaving::ToDocumentTab:
+        QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(0).center());
+        break;
+    case Leaving::TabCloseButton: {
+        auto* tabs = frame.MdiArea()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        QWidget* close = tabs->tabButton(tabs->currentIndex(), QTabBar::RightSide);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        break;
+    }
+    case Leaving::MainWindowClose: frame.close(); break;
+    }
+    answer.stop();
+    EXPECT_EQ(messages.Texts(), (QStringList{U("Текст документа изменен. Сохранить его в подшивке?"),
+                                             U("Определить подшивку для хранения документов, подготовленных "
+                                               "активным шаблоном?")}));
+    EXPECT_EQ(chooser.modes, QList<int>{1});
+    EXPECT_EQ(cards, 1);
+    // One record, holding the typed text.
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(dbPath));
+    CDaoRecordset rs(&db);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT Body FROM ") + db.QuotedTable(binder)));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_TRUE(rs.GetFieldText(0).contains(U("Привет мир"))) << uitest::S(rs.GetFieldText(0));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
+    db.Close();
+    if (GetParam() == Leaving::ToDocumentTab) {
+        EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
+        EXPECT_TRUE(uitest::WaitUntil([&] { return view->m_nViewMode == ViewModeCompose; }));
+    } else {
+        EXPECT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, UnfiledTextFilingB,
+                         ::testing::Values(Leaving::ToDocumentTab, Leaving::TabCloseButton, Leaving::MainWindowClose),
+                         [](const ::testing::TestParamInfo<Leaving>& info) {
+                             return std::string(info.param == Leaving::ToDocumentTab    ? "DocumentTab"
+                                                : info.param == Leaving::TabCloseButton ? "TabClose"
+                                                                                        : "MainWindowClose");
+                         });
+
 } // namespace filing_ui_test
