@@ -357,7 +357,7 @@ TEST_F(BinderFilingB, ACellOpensTheCardWhichStoresKeepsOrDeletes)
 }
 
 // Leaving «Правка» for «Документ» with the text changed by hand: a filed text
-// asks once whether its record takes the change.
+// asks once whether its record takes the change; Cancel keeps «Правка».
 TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
 {
     const QString path = MakeLinkedTemplate();
@@ -413,10 +413,20 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
     };
 
     editByHand();
+    // Cancel: «Правка» stays, with the text.
+    messages.Clear();
+    messages.QueueReply(MsgReply::Cancel);
+    chooseTab(0);
+    EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
+    EXPECT_EQ(View()->m_nViewMode, ViewModeEditText);
+    EXPECT_TRUE(View()->IsPageDirty());
+    // No: the tab changes, asked once.
     messages.Clear();
     messages.QueueReply(MsgReply::No);
     chooseTab(0);
     EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
 }
 
 
