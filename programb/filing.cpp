@@ -93,13 +93,17 @@ QString FiledBody(const CTervikDoc& document, const QString& page, bool editedTe
     return document.FormatHeaderFooterStyle() + QStringLiteral("\r\n") + body;
 }
 
-bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
+bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
 {
+    bool stored = false;
+    if (!filed)
+        filed = &stored;
+    *filed = false;
     // A text typed into a document with no record behind it is filed as a
     // new record, as a template's page is.
     if (StoredKind(document.body) == DocKindArchivedText &&
         (document.m_nArchivedId > 0 || StoredViewMode(document.body) != ViewModeEditText)) {
-        document.StoreArchivedText(document.m_nArchivedId, QString(), FilingArchivedBinder(document));
+        *filed = document.StoreArchivedText(document.m_nArchivedId, QString(), FilingArchivedBinder(document));
         return true;
     }
     QString binder = LinkedBinder(document.body);
@@ -153,6 +157,7 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host)
         };
         FilingCardResult result = host.RunNewRecordCard(binderTemplate, binder, values, store);
         if (result.endCode == 1) {
+            *filed = true;
             host.RefreshBinderPages(binder);
             return true;
         }

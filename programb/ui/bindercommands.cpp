@@ -97,7 +97,7 @@ QString UnfiledTextQuestion() { return QStringLiteral("Текст докумен
 
 namespace {
 
-// Files the view's document as «Сохранить» does; true when it was filed.
+// Files the view's document as «Сохранить» does; true when the text is in the binder.
 bool FileViewToBinder(CTervikView& view)
 {
     CTervikDoc* document = view.GetDocument();
@@ -119,16 +119,17 @@ bool FileViewToBinder(CTervikView& view)
         return true;
     }
     CBinderFilingHost host(view);
-    if (!SaveToBinder(*document, host))
+    bool filed = false;
+    if (!SaveToBinder(*document, host, &filed))
         return false;
     if (StoredViewMode(document->body) == ViewModeEditText || document->documentKind == DocKindArchivedText)
-        return true;
+        return filed;
     view.m_bPageLoaded = 0;
     document->SetNextRegisterNumber();
     view.RefreshBody(0);
     document->m_bEditBufferChanged = 1;
     document->AutoSave();
-    return true;
+    return filed;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/commandids.h"
 #include "platform/database.h"
 #include "programb/cardmodel.h"
+#include "programb/filing.h"
 #include "programb/ui/dynamicdlgreg.h"
 #include "programb/ui/ribbonbar.h"
 #include "programbtest.h"
@@ -452,27 +453,36 @@ private:
 // What drops the hand edit of the new document.
 enum class Leaving { ToDocumentTab, TabCloseButton, MainWindowClose };
 
-class UnfiledTextFilingB : public BinderFilingB, public ::testing::WithParamInterface<Leaving> {};
-
-// «Привет мир» typed into «Документ 1» (no record behind it) and then the
-// edit tab left, the document tab's ✖ or the main window's close: Yes to the
-// question files the text as a new record of the binder chosen, as
-// «Сохранить» does, and the action goes on.
-TEST_P(UnfiledTextFilingB, YesFilesTheHandEditAsANewRecordAndTheActionGoesOn)
-{
-    ASSERT_TRUE(progb::theApp.InitInstance({}));
-    progb::CMainFrame& frame = Frame();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    MakeBinder();
-    CTervikView* view = View();
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
-    ASSERT_LE(view->GetDocument()->m_nArchivedId, 0);
-    auto* ribbonTabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
-    ASSERT_TRUE(ribbonTabs && ribbonTabs->isVisible());
-    QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(2).center());
-    auto runJs = [&](const QString& script) {
+// Program B started with its binder: «Привет мир» typed under «Правка» into
+// «Документ 1», which has no record behind it.
+class NewDocumentFilingB : public BinderFilingB {
+protected:
+    void TypeIntoTheNewDocument()
+    {
+        ASSERT_TRUE(progb::theApp.InitInstance({}));
+        progb::CMainFrame& frame = Frame();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        MakeBinder();
+        view = View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
+        ASSERT_LE(view->GetDocument()->m_nArchivedId, 0);
+        ribbonTabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+        ASSERT_TRUE(ribbonTabs && ribbonTabs->isVisible());
+        QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(2).center());
+        ASSERT_TRUE(uitest::WaitUntil([&] {
+            return view->m_nViewMode == ViewModeEditText && view->HasPage() &&
+                   RunJs(QStringLiteral("document.designMode")).toString() == QStringLiteral("on");
+        }));
+        RunJs(QStringLiteral("(function(){ document.body.focus(); return true; })()"));
+        view->setFocus();
+        TypeKeys(view->focusProxy() ? view->focusProxy() : view, U("Привет мир"));
+        ASSERT_TRUE(
+            uitest::WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(U("Привет мир")); }));
+    }
+    QVariant RunJs(const QString& script)
+    {
         QVariant result;
         bool done = false;
         view->Page()->runJavaScript(script, [&](const QVariant& value) {
@@ -481,15 +491,23 @@ TEST_P(UnfiledTextFilingB, YesFilesTheHandEditAsANewRecordAndTheActionGoesOn)
         });
         uitest::WaitUntil([&] { return done; }, 10000);
         return result;
-    };
-    ASSERT_TRUE(uitest::WaitUntil([&] {
-        return view->m_nViewMode == ViewModeEditText && view->HasPage() &&
-               runJs(QStringLiteral("document.designMode")).toString() == QStringLiteral("on");
-    }));
-    runJs(QStringLiteral("(function(){ document.body.focus(); return true; })()"));
-    view->setFocus();
-    TypeKeys(view->focusProxy() ? view->focusProxy() : view, U("Привет мир"));
-    ASSERT_TRUE(uitest::WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(U("Привет мир")); }));
+    }
+    CTervikView* view = nullptr;
+    QTabBar* ribbonTabs = nullptr;
+};
+
+class UnfiledTextFilingB : public NewDocumentFilingB, public ::testing::WithParamInterface<Leaving> {};
+
+// «Привет мир» typed into «Документ 1» (no record behind it) and then the
+// edit tab left, the document tab's ✖ or the main window's close: Yes to the
+// question files the text as a new record of the binder chosen, as
+// «Сохранить» does, and the action goes on.
+TEST_P(UnfiledTextFilingB, YesFilesTheHandEditAsANewRecordAndTheActionGoesOn)
+{
+    TypeIntoTheNewDocument();
+    if (HasFatalFailure())
+        return;
+    progb::CMainFrame& frame = Frame();
 
     BinderChooser chooser(binder);
     messages.Clear();
@@ -557,5 +575,30 @@ INSTANTIATE_TEST_SUITE_P(Actions, UnfiledTextFilingB,
                                                 : info.param == Leaving::TabCloseButton ? "TabClose"
                                                                                         : "MainWindowClose");
                          });
+
+// Yes, a binder chosen, but the binder has lost its table: the failure is
+// reported, nothing is filed, and «Правка» stays with the text.
+TEST_F(NewDocumentFilingB, AFilingThatFailsKeepsTheEditTabAndTheText)
+{
+    TypeIntoTheNewDocument();
+    if (HasFatalFailure())
+        return;
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(dbPath));
+        ASSERT_TRUE(db.DeleteTable(binder));
+    }
+    BinderChooser chooser(binder);
+    messages.Clear();
+    messages.QueueReply(MsgReply::Yes);
+    messages.QueueReply(MsgReply::Yes);
+    QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(0).center());
+    EXPECT_EQ(messages.Texts(), (QStringList{U("Текст документа изменен. Сохранить его в подшивке?"),
+                                             FilingChooseBinderText(), FilingFailedText()}));
+    EXPECT_EQ(Frame().RibbonBar()->CurrentTab(), 2);
+    EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+    EXPECT_TRUE(view->IsPageDirty());
+    EXPECT_TRUE(RunJs(QStringLiteral("document.body.innerText")).toString().contains(U("Привет мир")));
+}
 
 } // namespace filing_ui_test
