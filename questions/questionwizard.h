@@ -7,6 +7,7 @@
 // its autosave copy. Cancel ends the loop; what earlier steps copied stays.
 #include <QString>
 
+class CShell;
 class CTervikDoc;
 class QObject;
 
