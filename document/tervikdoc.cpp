@@ -297,19 +297,15 @@ bool TemplateFileLoads(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     try {
-        // The tag first, so that a tag this program refuses shows no message.
-        {
-            CArchive peek(&file, CArchive::load);
-            QString tag;
-            peek >> tag;
-            if (tag != QLatin1String("ADF4.0") && tag != QLatin1String("ADF4.5"))
-                return false;
-        }
-        if (!file.seek(0))
-            return false;
+        // The tag is read here, so that a tag this program refuses shows no
+        // message (CBody::Serialize would show one).
         CArchive ar(&file, CArchive::load);
+        QString tag;
+        ar >> tag;
+        if (!CBody::ReadsVersionTag(tag))
+            return false;
         CBody scratch;
-        scratch.Serialize(ar);
+        scratch.SerializeTrees(ar);
     } catch (const CArchiveException&) {
         return false;
     } catch (const std::bad_alloc&) {

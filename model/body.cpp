@@ -17,6 +17,11 @@ void CBody::SerializeTrees(CArchive& ar)
     dialogTree.Serialize(ar);
 }
 
+bool CBody::ReadsVersionTag(const QString& tag)
+{
+    return tag == QLatin1String("ADF4.0") || tag == QLatin1String("ADF4.5");
+}
+
 void CBody::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -27,7 +32,7 @@ void CBody::Serialize(CArchive& ar)
     }
 
     ar >> versionTag;
-    if (versionTag == QLatin1String("ADF4.0") || versionTag == QLatin1String("ADF4.5")) {
+    if (ReadsVersionTag(versionTag)) {
         SerializeTrees(ar);
         return;
     }

@@ -48,6 +48,8 @@ public:
 
     // Stores or loads the ".adf" content (see above for the refused tags).
     void Serialize(CArchive& ar);
+    // Whether the trees stored under the version tag are read ("ADF4.0", "ADF4.5").
+    static bool ReadsVersionTag(const QString& tag);
     // Runs Serialize of the settings tree, the body tree and the dialog tree.
     void SerializeTrees(CArchive& ar);
 

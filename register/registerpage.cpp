@@ -234,7 +234,7 @@ std::optional<CBody> ReadCaptionTemplate(const CTervikDoc& doc)
         CArchive ar(&file, CArchive::load);
         QString tag;
         ar >> tag;
-        if (tag != QLatin1String("ADF4.0") && tag != QLatin1String("ADF4.5"))
+        if (!CBody::ReadsVersionTag(tag))
             return std::nullopt;
         body.SerializeTrees(ar);
     } catch (const CArchiveException&) {

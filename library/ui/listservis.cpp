@@ -1,6 +1,7 @@
 #include "library/ui/listservis.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -81,13 +82,28 @@ CMyTreeCtrlBases::CMyTreeCtrlBases(CDlgListServis* owner) : QTreeWidget(owner), 
 
 QColor CMyTreeCtrlBases::LineColour() { return QColor(128, 128, 128); }
 
+namespace {
+
+// A 16 x 15 picture drawn in code, the same when its item is selected.
+QIcon DrawnIcon(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(16, 15);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    draw(p);
+    p.end();
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
+}
+
+} // namespace
+
 QIcon CMyTreeCtrlBases::TableIcon()
 {
     // A small database: a cylinder in blue.
-    static const QIcon icon = [] {
-        QPixmap pixmap(16, 15);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
+    static const QIcon icon = DrawnIcon([](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QColor(30, 60, 130));
         p.setBrush(QColor(120, 160, 225));
@@ -97,34 +113,21 @@ QIcon CMyTreeCtrlBases::TableIcon()
         p.setBrush(Qt::NoBrush);
         p.drawArc(2, 5, 11, 4, 180 * 16, 180 * 16);
         p.drawArc(2, 9, 11, 5, 180 * 16, 180 * 16);
-        p.end();
-        QIcon made;
-        made.addPixmap(pixmap, QIcon::Normal);
-        made.addPixmap(pixmap, QIcon::Selected);
-        return made;
-    }();
+    });
     return icon;
 }
 
 QIcon CMyTreeCtrlBases::FieldIcon()
 {
     // A field: a white card with one row of text, a yellow edge on the left.
-    static const QIcon icon = [] {
-        QPixmap pixmap(16, 15);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
+    static const QIcon icon = DrawnIcon([](QPainter& p) {
         p.setPen(QColor(90, 90, 90));
         p.setBrush(Qt::white);
         p.drawRect(1, 3, 13, 8);
         p.fillRect(2, 4, 3, 7, QColor(240, 200, 60));
         p.setPen(QColor(40, 90, 40));
         p.drawLine(7, 7, 12, 7);
-        p.end();
-        QIcon made;
-        made.addPixmap(pixmap, QIcon::Normal);
-        made.addPixmap(pixmap, QIcon::Selected);
-        return made;
-    }();
+    });
     return icon;
 }
 

@@ -53,9 +53,13 @@ CDateField::CDateField(QWidget* parent) : QWidget(parent)
 
 QString CDateField::Text(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
 
-QString CDateField::NotADateMessage(const QString& text)
+void CDateField::RefuseText(QLineEdit* edit)
 {
-    return QStringLiteral("\"%1\" не является датой.\nВведите дату, например: %2.").arg(text, Text(QDate::currentDate()));
+    ShowMessage(QStringLiteral("\"%1\" не является датой.\nВведите дату, например: %2.")
+                    .arg(edit->text(), Text(QDate::currentDate())),
+                MsgButtons::Ok, MsgIcon::Warning);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void CDateField::setDate(const QDate& date)
@@ -84,9 +88,7 @@ bool CDateField::Check()
         setDate(read);
         return true;
     }
-    ShowMessage(NotADateMessage(m_edit->text()), MsgButtons::Ok, MsgIcon::Warning);
-    m_edit->setFocus(Qt::OtherFocusReason);
-    m_edit->selectAll();
+    RefuseText(m_edit);
     return false;
 }
 

@@ -32,9 +32,10 @@ public:
     void ShowCalendar();
 
     static QString Text(const QDate& date);
-    // The warning for a text that names no date: «"32.13.2026" не является
-    // датой.» with an example date.
-    static QString NotADateMessage(const QString& text);
+    // Refuses the edit's text as no date: the warning «"32.13.2026" не является
+    // датой.» with an example date, then the edit takes the focus with its
+    // text selected.
+    static void RefuseText(QLineEdit* edit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -93,9 +93,7 @@ bool CardEndDateReads(QLineEdit* edit)
 {
     if (!edit || !edit->isEnabled() || edit->text().trimmed().isEmpty() || CardDateFromText(edit->text()))
         return true;
-    ShowMessage(CDateField::NotADateMessage(edit->text()), MsgButtons::Ok, MsgIcon::Warning);
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    CDateField::RefuseText(edit);
     return false;
 }
 
