@@ -225,6 +225,18 @@ bool PgConnection::IsServerName(const QString& name)
     static const QRegularExpression kUri(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     if (kUri.match(n).hasMatch())
         return true;
+    // The client library's schemes with any number of slashes: a mistyped
+    // URI is still a server name (and may hold a password), never a file.
+    static const QRegularExpression kPgScheme(QStringLiteral("^postgres(ql)?:"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (kPgScheme.match(n).hasMatch())
+        return true;
+    // A name that gives a password or a key's passphrase as a keyword is
+    // meant for the server, whatever else it holds.
+    static const QRegularExpression kSecretKeyword(QStringLiteral("password\\s*="),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    if (kSecretKeyword.match(n).hasMatch())
+        return true;
     const int eq = int(n.indexOf(u'='));
     if (eq <= 0)
         return false;
@@ -262,15 +274,30 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
     bool& anyCut = cut != nullptr ? *cut : cutHere;
     anyCut = false;
     const QString text = name.trimmed();
-    static const QRegularExpression kUriStart(QStringLiteral("^postgres(ql)?://"),
+    static const QRegularExpression kUriStart(QStringLiteral("^postgres(ql)?:/*"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (kUriStart.match(text).hasMatch()) {
-        static const QRegularExpression kUserPassword(QStringLiteral("^(postgres(?:ql)?://[^/?#@:]*):[^/?#@]*@"),
-                                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch uriStart = kUriStart.match(text);
+    if (uriStart.hasMatch()) {
+        // The user part runs to the last "@" before the host's end (a raw "@"
+        // may stand inside the password); when it holds a password (a ":"),
+        // only the user name before the first ":" or "@" stays.
         QString uri = text;
-        if (kUserPassword.match(uri).hasMatch()) {
-            anyCut = true;
-            uri.replace(kUserPassword, QStringLiteral("\\1@"));
+        const qsizetype authority = uriStart.capturedEnd();
+        qsizetype authorityEnd = authority;
+        while (authorityEnd < uri.size() && uri.at(authorityEnd) != QLatin1Char('/') &&
+               uri.at(authorityEnd) != QLatin1Char('?') && uri.at(authorityEnd) != QLatin1Char('#'))
+            ++authorityEnd;
+        const qsizetype at = authorityEnd > authority ? uri.lastIndexOf(QLatin1Char('@'), authorityEnd - 1) : -1;
+        if (at >= authority) {
+            const QString user = uri.mid(authority, at - authority);
+            if (user.contains(QLatin1Char(':'))) {
+                qsizetype end = user.indexOf(QLatin1Char(':'));
+                const qsizetype firstAt = user.indexOf(QLatin1Char('@'));
+                if (firstAt >= 0 && firstAt < end)
+                    end = firstAt;
+                anyCut = true;
+                uri = uri.left(authority) + user.left(end) + uri.mid(at);
+            }
         }
         const qsizetype query = uri.indexOf(QLatin1Char('?'));
         if (query < 0)
@@ -343,24 +370,42 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
 // own wording ("=", "]") stays.
 QString ReasonWithoutText(const QString& reason, const QString& name)
 {
-    static const QRegularExpression kQuoted(QStringLiteral("\"([^\"]*)\"|«([^»]*)»"));
     static const QStringList kPunctuation = {QStringLiteral("="), QStringLiteral("]"), QStringLiteral(":"),
                                              QStringLiteral("/")};
+    const QString trimmed = name.trimmed();
     QString out;
-    qsizetype at = 0;
-    auto it = kQuoted.globalMatch(reason);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += reason.mid(at, m.capturedStart() - at);
-        at = m.capturedEnd();
-        const QString quoted = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
-        if (kPunctuation.contains(quoted)) {
-            out += m.captured(0);
+    qsizetype i = 0;
+    const qsizetype n = reason.size();
+    while (i < n) {
+        const QChar open = reason.at(i);
+        if (open != QLatin1Char('"') && open != QChar(0x00AB)) {
+            out += open;
+            ++i;
             continue;
         }
-        out += PgConnection::PlaceInName(name, quoted);
+        const QChar close = open == QLatin1Char('"') ? QLatin1Char('"') : QChar(0x00BB);
+        // The quoted text is the longest one that is a piece of the name (a
+        // piece may hold the quote itself); else up to the next closing quote.
+        qsizetype end = -1;
+        for (qsizetype q = reason.indexOf(close, i + 1); q >= 0; q = reason.indexOf(close, q + 1)) {
+            const QString candidate = reason.mid(i + 1, q - i - 1);
+            if (!candidate.isEmpty() && trimmed.contains(candidate))
+                end = q;
+        }
+        if (end < 0)
+            end = reason.indexOf(close, i + 1);
+        if (end < 0) {
+            // An unpaired quote: nothing after it is shown.
+            out += QStringLiteral("[…]");
+            break;
+        }
+        const QString quoted = reason.mid(i + 1, end - i - 1);
+        if (kPunctuation.contains(quoted))
+            out += reason.mid(i, end - i + 1);
+        else
+            out += PgConnection::PlaceInName(trimmed, quoted);
+        i = end + 1;
     }
-    out += reason.mid(at);
     return out;
 }
 

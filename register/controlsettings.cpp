@@ -196,9 +196,15 @@ ControlStoreOutcome CControlSettings::Store()
         ControlFailure("Нельзя открыть запись для сохранении данных");
         return ControlStoreOutcome::Cancelled;
     }
-    const auto failed = [&db](const char* text) {
+    // A write the database refused says why under the message (a full disk,
+    // a locked file), taken before the rollback clears it.
+    const auto failed = [&db](const char* text, const QString& reason = QString()) {
         db.Rollback();
-        ControlFailure(text);
+        if (reason.trimmed().isEmpty())
+            ControlFailure(text);
+        else
+            ShowMessage(QString::fromUtf8(text) + QLatin1Char('\n') + reason.trimmed(), MsgButtons::Ok,
+                        MsgIcon::Warning);
         return ControlStoreOutcome::StaysOpen;
     };
 
@@ -224,7 +230,7 @@ ControlStoreOutcome CControlSettings::Store()
         if (!rs.SetFieldValue(QStringLiteral("Choice"), storedPeriod))
             return failed("Ошибка при изменени поля Choice");
         if (!rs.Update())
-            return failed("Ошибка при изменени полей");
+            return failed("Ошибка при изменени полей", rs.LastError());
         rs.Close();
     }
 
@@ -236,13 +242,13 @@ ControlStoreOutcome CControlSettings::Store()
             return failed("Нельзя открыть записи подчиненных документов");
         for (bool more = !rs.IsEOF(); more; more = rs.MoveNext() && !rs.IsEOF()) {
             if (!rs.Edit() || !rs.SetFieldValue(QStringLiteral("Choice"), storedPeriod) || !rs.Update())
-                return failed("Ошибка при изменени поля Choice подчиненных документов");
+                return failed("Ошибка при изменени поля Choice подчиненных документов", rs.LastError());
         }
         rs.Close();
     }
 
     if (!db.Commit())
-        return failed("Ошибка при изменени полей");
+        return failed("Ошибка при изменени полей", db.LastError());
 
     period = storedPeriod;
     nextDate = storedNext;

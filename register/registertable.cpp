@@ -1,5 +1,7 @@
 #include "register/registertable.h"
 
+#include <QRegularExpression>
+
 #include "model/datafolders.h"
 #include "platform/appcontext.h"
 #include "platform/database.h"
@@ -50,8 +52,30 @@ bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry)
 bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why)
 {
     const QString table = db.FindTable(RegisterTableName(g_registerOwner));
-    if (table.isEmpty())
-        return true;
+    if (table.isEmpty()) {
+        // The owner has registered nothing yet: a register file then holds no
+        // table, or only other owners' tables. A database holding anything else
+        // is another kind of file, and its register table is never made there.
+        const QStringList tables = db.GetTableNames();
+        if (!db.LastError().isEmpty()) {
+            if (why != nullptr)
+                *why = db.LastError();
+            return false;
+        }
+        static const QRegularExpression kOwnerTable(QStringLiteral("^book[0-9]+$"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        QStringList foreign;
+        for (const QString& name : tables) {
+            if (!kOwnerTable.match(name).hasMatch())
+                foreign << QStringLiteral("\"%1\"").arg(name);
+        }
+        if (foreign.isEmpty())
+            return true;
+        if (why != nullptr)
+            *why = QStringLiteral("it has no register table \"%1\" and holds other tables (%2)")
+                       .arg(RegisterTableName(g_registerOwner), foreign.join(QStringLiteral(", ")));
+        return false;
+    }
     QStringList missing;
     for (const QString& field : fields) {
         if (db.FindField(table, field).isEmpty())

@@ -28,9 +28,11 @@ bool RegisterFileExists();
 bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry = true);
 // Whether the open register file holds a register for a reader of `fields`
 // (fields of `RegisterRecord`): the current owner's table, when the file has
-// one, has each of them (a file where the owner registered nothing yet has no
-// table). False with the fields it lacks in *why: the register's queries would
-// fail on it and give 0 quietly.
+// one, has each of them; a file where the owner registered nothing yet has no
+// table, or only other owners' "book%d" tables. False with the reason in *why
+// (the fields the table lacks, or the other tables of a database that holds no
+// register): the register's queries would fail on it and give 0 quietly, and
+// its table must not be made there.
 bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why);
 // The current owner's table name as a quoted identifier for query texts
 // ("book100009" in quotes); SQLite matches it without regard to case.

@@ -23,5 +23,16 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
                      QString* badAnswer = nullptr);
 
 // Sets the answer into every variable of the question pages that the name
-// names (compared as the field language compares names); false when none.
+// names (compared as the field language compares names); false when none. A
+// switch's or check box's options are marked as a click on them marks them.
+// The hide conditions are not evaluated: ApplyAddAnswers does that.
 bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer);
+
+// The answers applied as the question dialog applies them: each one set
+// (SetAddAnswer), then every hide condition of the pages, and every option's,
+// evaluated again until the pages stop changing, so that a question that an
+// answer shows is shown and one it hides is hidden. False with the answer's
+// name in *refused and the reason in *why when an answer names no question
+// or every question it names stays hidden: its value would compose as empty.
+bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
+                     QString* why);

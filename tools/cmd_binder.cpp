@@ -14,6 +14,7 @@
 #include "platform/database.h"
 #include "platform/program.h"
 #include "programb/binderpage.h"
+#include "programb/bindernames.h"
 #include "programb/binderservices.h"
 #include "document/tablerows.h"
 #include "document/tervikdoc.h"
@@ -78,6 +79,23 @@ int BinderTable(const QStringList& args)
                 return 1;
             }
             db.reset();
+        }
+    }
+    // A binder page's records are in its table: a database without it holds
+    // no binder of that name, and an empty table would say otherwise.
+    const QString binder = document.GetTitle().trimmed();
+    const bool isBinderPage = document.documentKind == 2 || document.documentKind == 4;
+    if (isBinderPage && IsValidBinderName(binder)) {
+        if (!db) {
+            ToolErr(QStringLiteral("tervik-tool: no database holds the binder \"%1\": \"%2\" does not open\n")
+                        .arg(binder, CDaoDatabase::ShownName(dbPath)));
+            return 1;
+        }
+        if (db->FindTable(binder).isEmpty()) {
+            ToolErr(QStringLiteral("tervik-tool: the database \"%1\" has no table of the binder \"%2\"%3\n")
+                        .arg(CDaoDatabase::ShownName(dbPath), binder,
+                             db->LastError().isEmpty() ? QString() : QStringLiteral(": ") + db->LastError()));
+            return 1;
         }
     }
     // The rows go out as they are written (document/tablerows.h).

@@ -3,6 +3,7 @@
 // library files (".ltr") as JSON and back. The JSON form is model/shelljson.h's;
 // a style table file is {"styleTables": [[paragraph…], [paragraph…]]}, each
 // style a paragraph; a library file is library/libraryjson.h's.
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -175,6 +176,9 @@ int Build(const QStringList& args)
     const QJsonObject json = doc.object();
     QString error;
     if (IsLibraryPath(target)) {
+        if (!json.value(QStringLiteral("items")).isArray())
+            return FailBuild(QStringLiteral("%1: a library needs \"items\" (an array of its folders and templates)")
+                                 .arg(source));
         LibraryFile library;
         if (!LibraryFromJson(json, library, &error))
             return FailBuild(QStringLiteral("%1: %2").arg(source, error));
@@ -187,29 +191,69 @@ int Build(const QStringList& args)
     StyleTable styleTables[2];
     const bool isStyles = json.contains(kStyleTablesKey);
     const bool isTemplate = !isStyles && IsTemplateJson(json);
+    // The file's name says which reader will read it: the JSON must describe
+    // that kind of file, or the file would be refused by every reader.
     if (IsStyleTablePath(target) && !isStyles)
         return FailBuild(QStringLiteral("%1: a style table file needs {\"styleTables\": [[…], […]]}").arg(source));
+    if (IsTemplatePath(target) && !isTemplate)
+        return FailBuild(QStringLiteral("%1: a template needs \"trees\" (an array of three trees: settings, text "
+                                        "and questions)")
+                             .arg(source));
+    const bool isShellFile = !IsStyleTablePath(target) && !IsTemplatePath(target);
+    if (isShellFile && (isTemplate || isStyles))
+        return FailBuild(QStringLiteral("%1: the JSON describes a %2, and \"%3\" is read as a ShellFile: name the "
+                                        "file %4")
+                             .arg(source, isTemplate ? QStringLiteral("template") : QStringLiteral("style table"),
+                                  target, isTemplate ? QStringLiteral("*.adf") : QStringLiteral("*.dat")));
+    if (isShellFile && !json.value(QStringLiteral("sections")).isArray())
+        return FailBuild(QStringLiteral("%1: a ShellFile needs \"sections\" (an array of its sections)").arg(source));
     if (isStyles ? !StyleTablesFromJson(json, styleTables, &error)
                  : isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
         return FailBuild(QStringLiteral("%1: %2").arg(source, error));
 
+    // The bytes are made first and read back as the file's reader reads them;
+    // only bytes that read back replace the file.
+    QByteArray bytes;
+    try {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        CArchive ar(&buffer, CArchive::store);
+        if (isStyles) {
+            for (const auto& table : styleTables)
+                WriteStyleTable(ar, table);
+        } else if (isTemplate) {
+            body.Serialize(ar);
+        } else {
+            shell.Serialize(ar);
+        }
+        ar.Close();
+    } catch (const CArchiveException& e) {
+        return FailBuild(QStringLiteral("%1: cannot be written as a file: %2").arg(source, QString::fromUtf8(e.what())));
+    }
+    try {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        if (isStyles) {
+            StyleTable back;
+            ReadStyleTable(ar, back);
+            ReadStyleTable(ar, back);
+        } else if (isTemplate) {
+            CBody back;
+            back.Serialize(ar);
+        } else {
+            CShell back;
+            back.Serialize(ar);
+        }
+    } catch (const CTemplateVersionException& e) {
+        return FailBuild(QStringLiteral("%1: the file would not read back: the template format \"%2\" is refused")
+                             .arg(source, e.tag));
+    } catch (const CArchiveException& e) {
+        return FailBuild(QStringLiteral("%1: the file would not read back: %2").arg(source, QString::fromUtf8(e.what())));
+    }
+
     QString writeError;
-    const bool written = WriteFileWhole(
-        target,
-        [&](QIODevice& device) {
-            CArchive ar(&device, CArchive::store);
-            if (isStyles) {
-                for (const auto& table : styleTables)
-                    WriteStyleTable(ar, table);
-            } else if (isTemplate) {
-                body.Serialize(ar);
-            } else {
-                shell.Serialize(ar);
-            }
-            ar.Close();
-            return true;
-        },
-        &writeError);
+    const bool written = WriteFileWhole(target, bytes, &writeError);
     if (!written)
         return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, writeError));
     return 0;

@@ -169,6 +169,14 @@ bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields)
     return true;
 }
 
+bool OpenWholeRegisterForTool(CDaoDatabase& db)
+{
+    QStringList fields;
+    for (const CDaoFieldInfo& field : RegisterRecord())
+        fields << field.name;
+    return OpenRegisterForTool(db, fields);
+}
+
 namespace {
 
 
@@ -243,7 +251,7 @@ int List(const QStringList& args)
     if (!args.isEmpty())
         return Usage();
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db))
+    if (!OpenWholeRegisterForTool(db))
         return 1;
     const QString table = ToolOwnerTable(db);
     if (table.isEmpty())

@@ -18,6 +18,9 @@ namespace register_command {
 // table lacks the register's fields that the command reads): the command then
 // exits 1.
 bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields = {QStringLiteral("BookID")});
+// The same check for a command that reads or writes whole records: the owner
+// table must have every field of the register's record.
+bool OpenWholeRegisterForTool(CDaoDatabase& db);
 
 // add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
 int Add(const QStringList& args);

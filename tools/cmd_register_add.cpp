@@ -126,6 +126,13 @@ int Add(const QStringList& args)
     QList<std::pair<QString, AddAnswer>> answers;
     if (answersGiven && !ReadAddAnswers(answersPath, answers))
         return 1;
+    // A file that is no register is refused before anything is written to it
+    // (the record, the owner's table or its reading index).
+    {
+        CDaoDatabase db;
+        if (!OpenWholeRegisterForTool(db))
+            return 1;
+    }
 
     // The data folders, settings, composer and register answers as program A
     // has them.
@@ -139,11 +146,10 @@ int Add(const QStringList& args)
         return 1;
     }
     document.SetPathName(templatePath, false);
-    for (const auto& [name, answer] : answers) {
-        if (!SetAddAnswer(document.body.dialogTree, name, answer)) {
-            ToolErr(QStringLiteral("tervik-tool: the template has no variable \"%1\"\n").arg(name));
-            return 1;
-        }
+    QString refused, why;
+    if (!ApplyAddAnswers(document.body.dialogTree, answers, &refused, &why)) {
+        ToolErr(QStringLiteral("tervik-tool: the answer \"%1\" is refused: %2\n").arg(refused, why));
+        return 1;
     }
     if (mainGiven) {
         QString mainNumber;
@@ -190,6 +196,14 @@ int Add(const QStringList& args)
         }
         if (outcome == CardSaveOutcome::Saved) {
             ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(card.numberText));
+            ToolOutFlush();
+            // The record is stored whatever became of the line: a rerun would
+            // store it again under the next number.
+            if (!ToolOutWritten())
+                ToolErr(QStringLiteral("tervik-tool: the record is stored: %1 under the number %2; its line "
+                                       "could not be written\n")
+                            .arg(card.savedRecordId)
+                            .arg(card.numberText));
             return 0;
         }
         if (!again)

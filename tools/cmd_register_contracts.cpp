@@ -6,6 +6,7 @@
 //     the line (a backslash, tab, CR and LF written as \\, \t, \r, \n, as
 //     "list" writes texts). The records are only read; a file that can be
 //     written gets the table's reading index, as the register page gives it.
+#include "platform/database.h"
 #include "register/contractlist.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
@@ -24,6 +25,13 @@ int Contracts(const QStringList& args)
             ToolErr(QString::fromUtf8(kUsage));
             return 2;
         }
+    }
+    // The list's reading index covers every field of the record: a table
+    // that lacks one is refused before anything is written.
+    {
+        CDaoDatabase db;
+        if (!OpenWholeRegisterForTool(db))
+            return 1;
     }
     CContractList contracts;
     if (!contracts.Load(false))

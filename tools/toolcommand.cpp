@@ -139,6 +139,8 @@ void ToolOutFlush()
         NoteOutputFailure();
 }
 
+bool ToolOutWritten() { return g_outputErrno == 0; }
+
 void ToolErr(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();

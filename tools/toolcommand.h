@@ -35,6 +35,9 @@ void ToolErr(const QString& text);
 // of what is buffered.
 void ToolOutBytes(const QByteArray& bytes);
 void ToolOutFlush();
+// False once a write to standard output has failed (what was written last may
+// not have arrived).
+bool ToolOutWritten();
 
 // Runs the command the command line names, among those registered in this
 // program, after the program has built its context: its exit status.

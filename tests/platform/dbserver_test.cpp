@@ -52,6 +52,16 @@ TEST(DbServerNames, ServerNamesAndFileNamesAreToldApart)
         {"registry.mdb", false},
         {"./x=1", false},
         {"", false},
+        // The client library's schemes with any number of slashes, and a name
+        // that gives a password, are server names: never a file to be made.
+        {"postgresql:/clerk:secret@office/register", true},
+        {"postgres:office", true},
+        {"postgresql:///register", true},
+        {"1host=127.0.0.1 password=secret", true},
+        {"./report sslpassword=x", true},
+        // A path that merely holds the word stays a file.
+        {"/home/clerk/password.mdb", false},
+        {"/home/clerk/sslpassword/tables.mdb", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDaoDatabase::IsServerName(QString::fromUtf8(c.name)), c.server) << c.name;
@@ -109,6 +119,10 @@ TEST(DbServerNames, ShownWithoutThePassword)
          "postgresql://office.example/register?sslmode=require"},
         {"host=office.example dbname='postgresql://h/register?sslpassword=secret'", true,
          "dbname='postgresql://h/register' host='office.example'"},
+        // A raw "@" inside the password: the user part runs to the last "@".
+        {"postgresql://clerk:P@secret@office.example/register", true, "postgresql://clerk@office.example/register"},
+        {"postgresql://clerk:a@b@sec@office.example:5433/register?sslmode=require", true,
+         "postgresql://clerk@office.example:5433/register?sslmode=require"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +157,13 @@ TEST(DbServerNames, ANameThatCannotBeReadIsNeverShown)
         {"postgresq://clerk:secret@office.example/register", false, "[characters 1–48]"},
         {"host=office.example secret", false, "[characters 21–26]"},
         {"postgresql://office.example/register?secret", false, "[characters 38–43]"},
+        // A URI with one slash is no URI to the client library, yet its user
+        // part is a password.
+        {"postgresql:/clerk:secret@office.example/register", true, ""},
+        {"1host=127.0.0.1 password=secret", true, ""},
+        // A quoted piece of the name that holds a double quote itself.
+        {"host=office user=clerk \"secret\"", false, "[characters 24–31]"},
+        {"host=h sec\"ret", false, "[characters 8–14]"},
     };
     const QString prefix = QStringLiteral("(a server name that cannot be read: ");
     for (const auto& c : cases) {

@@ -358,7 +358,8 @@ TEST_F(ControlSettingsTest, AFailedWriteStoresNothing)
                                                    "WHEN OLD.BookID = %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                                         .arg(secondSupplement)));
          },
-         ControlStoreOutcome::StaysOpen, "Ошибка при изменени поля Choice подчиненных документов"},
+         // The database's reason stands under the message.
+         ControlStoreOutcome::StaysOpen, "Ошибка при изменени поля Choice подчиненных документов\nno"},
         {"the record refuses its fields",
          [&] {
              CDaoDatabase db;
@@ -367,7 +368,7 @@ TEST_F(ControlSettingsTest, AFailedWriteStoresNothing)
                                                    "WHEN OLD.BookID = %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                                         .arg(main)));
          },
-         ControlStoreOutcome::StaysOpen, "Ошибка при изменени полей"},
+         ControlStoreOutcome::StaysOpen, "Ошибка при изменени полей\nno"},
         {"the register file is read-only",
          [&] { ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner)); }, ControlStoreOutcome::Cancelled,
          nullptr},

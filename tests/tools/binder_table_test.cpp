@@ -110,7 +110,12 @@ TEST(BinderTableTool, ASecretInTheServerNameIsNeverShown)
                              "host=localhost dbname=office sslpassword=Zx9secret",
                              "passwd=Zx9secret host=localhost dbname=office",
                              "postgresql://clerk:Zx9/secret@localhost/office",
-                             "postgresq://clerk:Zx9secret@localhost/office"}) {
+                             "postgresq://clerk:Zx9secret@localhost/office",
+                             "postgresql://clerk:P@Zx9ecret@localhost/office",
+                             "postgresql:/clerk:Zx9secret@localhost/office",
+                             "1host=127.0.0.1 password=Zx9secret",
+                             "host=localhost user=clerk \"Zx9secret\"",
+                             "host=localhost Zx9\"secret"}) {
         SCOPED_TRACE(name);
         const toolrun::ToolResult run = BinderTable({page, QStringLiteral("--db"), QString::fromUtf8(name)});
         EXPECT_EQ(run.code, 1);
@@ -147,13 +152,11 @@ TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
         QString out;
         const char* err;
     };
-    const QString otherBinder = WriteBinderPage(folder, U("Письма"), 2);
     const QString noSection = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertooln")), U("Договоры"), 2,
                                               false);
     const QString templateKind = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolt")),
                                                  U("Договоры"), 3);
     const Case cases[] = {
-        {"no such table", {otherBinder, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
         {"a template's kind", {templateKind, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
         {"no table section", {noSection, QStringLiteral("--db"), db}, QString(), "The table is not found"},
     };
@@ -165,6 +168,45 @@ TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
             EXPECT_TRUE(r.Err().contains(QString::fromUtf8(c.err))) << c.what << r.Err().toStdString();
         else
             EXPECT_TRUE(r.Err().isEmpty()) << c.what << r.Err().toStdString();
+    }
+}
+
+// A database that holds no table of the binder is refused: an empty table
+// would say that the binder has no records. The database keeps its bytes.
+TEST(BinderTableTool, ADatabaseWithoutTheBindersTableIsRefused)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertoolnone"));
+    const QString binders = MakeBinderDb(folder);
+    const QString otherBinder = WriteBinderPage(folder, U("Письма"), 2);
+    const QString page = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolnonep")), U("Договоры"), 2);
+    // Another kind of database, and one with no table at all.
+    const QString foreign = folder + QStringLiteral("tables.mdb");
+    {
+        ASSERT_TRUE(CDaoDatabase::CreateNew(foreign));
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(foreign));
+        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE \"физлицо\" (UUID INTEGER, Name TEXT)")));
+    }
+    const QString empty = folder + QStringLiteral("empty.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(empty));
+    const struct {
+        const char* what;
+        QString page;
+        QString db;
+        const char* binder;
+    } cases[] = {
+        {"another binder's database", otherBinder, binders, "Письма"},
+        {"the reference database", page, foreign, "Договоры"},
+        {"an empty database", page, empty, "Договоры"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = testenv::ReadFileBytes(c.db);
+        const toolrun::ToolResult r = BinderTable({c.page, QStringLiteral("--db"), c.db});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.Out().isEmpty()) << r.Out().toStdString();
+        EXPECT_TRUE(r.Err().contains(U(c.binder)) && r.Err().contains(c.db)) << r.Err().toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(c.db), before);
     }
 }
 

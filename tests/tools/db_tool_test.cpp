@@ -248,6 +248,13 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
         QStringLiteral("passwd=Zx9secret host=localhost dbname=office"),
         QStringLiteral("postgresql://clerk:Zx9/secret@localhost/office"),
         QStringLiteral("postgresq://clerk:Zx9secret@localhost/office"),
+        // A raw "@" in the password, a URI with one slash, a name no server
+        // reads that gives a password, a quoted word holding quotes.
+        QStringLiteral("postgresql://clerk:P@Zx9ecret@localhost/office"),
+        QStringLiteral("postgresql:/clerk:Zx9secret@localhost/office"),
+        QStringLiteral("1host=127.0.0.1 password=Zx9secret"),
+        QStringLiteral("host=localhost user=clerk \"Zx9secret\""),
+        QStringLiteral("host=localhost Zx9\"secret"),
     };
     for (const QString& name : names) {
         const QList<QStringList> commands = {
@@ -263,6 +270,8 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
             EXPECT_NE(run.code, 0);
             EXPECT_FALSE(run.err.isEmpty());
             EXPECT_FALSE(run.err.contains("Zx9") || run.out.contains("Zx9")) << run.err.toStdString();
+            // A server name is never made into a file.
+            EXPECT_FALSE(QFileInfo::exists(name));
         }
     }
 }

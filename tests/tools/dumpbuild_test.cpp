@@ -225,6 +225,47 @@ TEST(DumpBuild, BadJsonIsRefused)
     EXPECT_EQ(missing.code, 1) << Show(missing);
 }
 
+// A JSON that describes no file of the kind the target's name asks for is
+// refused with what is missing, and an existing target keeps its bytes: every
+// reader of that kind would refuse what was written.
+TEST(DumpBuild, BuildWritesOnlyWhatReadsBack)
+{
+    const QByteArray sample = testenv::ReadFileBytes(Fixture("json/sample.json"));
+    const QByteArray list = testenv::ReadFileBytes(Fixture("json/minimal_list.json"));
+    const QByteArray styles = R"({"styleTables": [[], []]})";
+    const struct {
+        const char* name;
+        QByteArray json;
+        const char* target;
+        const char* missing;
+    } cases[] = {
+        {"an empty object as a template", "{}", "out.adf", "\"trees\""},
+        {"no template's keys", R"({"kind": "adf", "bogus": 1})", "out.adf", "\"trees\""},
+        {"a ShellFile as a template", list, "out.adf", "\"trees\""},
+        {"style tables as a template", styles, "out.adf", "\"trees\""},
+        {"an empty object as a ShellFile", "{}", "out.lst", "\"sections\""},
+        {"a template as a ShellFile", sample, "out.lst", "*.adf"},
+        {"style tables as a ShellFile", styles, "clauses.lst", "*.dat"},
+        {"an empty object as a library", "{}", "out.ltr", "\"items\""},
+        {"a template as a style table", sample, "stl.dat", "\"styleTables\""},
+    };
+    const QByteArray kept("the file as it was");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = Temp(QString::fromUtf8(c.target));
+        ASSERT_TRUE(testenv::WriteFileBytes(out, kept));
+        const Result build = Tool({QStringLiteral("build"), QStringLiteral("-"), out}, c.json);
+        EXPECT_EQ(build.code, 1) << Show(build);
+        EXPECT_TRUE(QString::fromUtf8(build.err).contains(QString::fromUtf8(c.missing))) << Show(build);
+        EXPECT_EQ(testenv::ReadFileBytes(out), kept);
+    }
+    // What does describe the target's kind is written, and reads back.
+    const QString out = Temp(QStringLiteral("kept.adf"));
+    ASSERT_TRUE(testenv::WriteFileBytes(out, kept));
+    ASSERT_EQ(Tool({QStringLiteral("build"), QStringLiteral("-"), out}, sample).code, 0);
+    EXPECT_EQ(Tool({QStringLiteral("dump"), out}).code, 0);
+}
+
 namespace {
 
 // The largest resident size in KB of one run of the tool (standard output

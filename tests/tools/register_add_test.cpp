@@ -18,6 +18,7 @@
 #include "platform/archive.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
+#include "tervik_buildpaths.h"
 #include "toolrun.h"
 
 namespace register_add_test {
@@ -223,6 +224,100 @@ TEST(RegisterAddTool, ExitStatuses)
     }
     EXPECT_TRUE(Add(db, {contract}).Err().contains(U("Документ с номером 15/2-А уже зарегистрирован в реестре.")));
     EXPECT_EQ(Records(db).size(), 1);
+}
+
+// Answers are applied as the question dialog applies them: an answer that
+// shows a question makes that question's answer count; an answer to a question
+// that stays hidden would compose as nothing and is refused with its name.
+TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
+{
+    const QString loan = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regaddcond"));
+    const struct {
+        const char* name;
+        const char* answers;
+        const char* refused; // null: registered
+        const char* stored;
+    } cases[] = {
+        {"the rate shown by the interest", R"({"процентный заем": "вкл", "ставка": "10", "сумма займа": "1250000,50"})",
+         nullptr, "проценты из расчета 10 (десять"},
+        {"the rate while the loan is free", R"({"ставка": "10"})", "ставка", nullptr},
+        {"the rate with the interest switched off", R"({"процентный заем": "", "ставка": "10"})", "ставка", nullptr},
+        {"no such question", R"({"процентный заем": "вкл", "пеня": "1"})", "пеня", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString db = MakeRegister();
+        const QString answers = folder + QStringLiteral("answers.json");
+        ASSERT_TRUE(testenv::WriteFileBytes(answers, QByteArray(c.answers)));
+        const toolrun::ToolResult run = Add(db, {loan, QStringLiteral("--answers"), answers});
+        if (c.refused != nullptr) {
+            EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+            EXPECT_TRUE(run.Err().contains(U(c.refused))) << run.Err().toStdString();
+            EXPECT_TRUE(Records(db).isEmpty());
+            continue;
+        }
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        const toolrun::ToolResult text = toolrun::RunTool(
+            {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("text"), QStringLiteral("1")});
+        ASSERT_EQ(text.code, 0) << text.Err().toStdString();
+        EXPECT_TRUE(text.Out().contains(U(c.stored))) << text.Out().toStdString();
+    }
+}
+
+// A database that holds other tables and no register (the reference
+// database, program B's binders), and a register table with only some of the
+// register's fields: every register command refuses it before anything is
+// written, names the file and what is missing, and the file keeps its bytes.
+TEST(RegisterFileCheck, EveryCommandRefusesAFileThatHoldsNoRegister)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regforeign"));
+    const auto make = [&folder](const char* name, const QStringList& statements) {
+        const QString path = folder + QString::fromUtf8(name);
+        EXPECT_TRUE(CDaoDatabase::CreateNew(path));
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        for (const QString& statement : statements)
+            EXPECT_TRUE(db.Execute(statement)) << statement.toStdString() << db.LastError().toStdString();
+        return path;
+    };
+    const QString reference = make("tables.mdb", {U("CREATE TABLE \"физлицо\" (UUID INTEGER, Name TEXT)"),
+                                                  U("INSERT INTO \"физлицо\" VALUES (9, 'Петров')")});
+    const QString binders = make("archives.mdb", {U("CREATE TABLE \"Договоры\" (ID INTEGER PRIMARY KEY, "
+                                                    "NUMBER TEXT, DATE REAL)")});
+    const QString partial = make("registry.mdb", {QStringLiteral("CREATE TABLE book100009 (BookID INTEGER PRIMARY "
+                                                                 "KEY, Number INTEGER, NumberS TEXT, Date REAL)"),
+                                                  QStringLiteral("INSERT INTO book100009 VALUES (1, 1, 'чужой', 45000)")});
+    const QString contract = WriteContract();
+    const QList<QStringList> commands = {
+        {QStringLiteral("list")},
+        {QStringLiteral("contracts")},
+        {QStringLiteral("add"), contract},
+        {QStringLiteral("page")},
+        {QStringLiteral("control")},
+        {QStringLiteral("set-control"), QStringLiteral("1"), QStringLiteral("--date"), QStringLiteral("01.09.2024"),
+         QStringLiteral("--period"), QStringLiteral("1")},
+        {QStringLiteral("text"), QStringLiteral("1")},
+    };
+    // Those that read no more than the partial table has are answered from it.
+    const QList<QStringList> readers = {
+        {QStringLiteral("next-number")},
+        {QStringLiteral("count"), QStringLiteral("--from"), QStringLiteral("01.01.2023"), QStringLiteral("--to"),
+         QStringLiteral("31.12.2025")},
+    };
+    for (const QString& file : {reference, binders, partial}) {
+        const QByteArray before = testenv::ReadFileBytes(file);
+        for (const QStringList& command : file == partial ? commands : commands + readers) {
+            const QStringList args = QStringList{QStringLiteral("register"), QStringLiteral("--db"), file} + command;
+            SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+            const toolrun::ToolResult run = toolrun::RunTool(args);
+            EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+            EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+            EXPECT_TRUE(run.Err().contains(file) && run.Err().contains(QStringLiteral("book100009")))
+                << run.Err().toStdString();
+            EXPECT_EQ(testenv::ReadFileBytes(file), before);
+        }
+    }
 }
 
 // Eight registrations started at once on one register, a file or a server

@@ -88,6 +88,43 @@ TEST(ToolOutput, AWriteThatFailsIsAFailureWithTheSystemsReason)
     }
 }
 
+// A registration whose printed line is lost after the record was stored says
+// that the record is stored and under which number: a rerun would store it
+// a second time.
+TEST(ToolOutput, ARegistrationWhoseLineIsLostSaysItIsStored)
+{
+    const QString reg = MakeRegister();
+    const ToolResult full = RunInto(QStringLiteral("/dev/full"),
+                                    {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("add"), kLoan});
+    EXPECT_EQ(full.code, 1);
+    EXPECT_TRUE(full.Err().contains(SystemReason(ENOSPC))) << full.Err().toStdString();
+    const ToolResult list = toolrun::RunTool({QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("list")});
+    ASSERT_EQ(list.code, 0) << list.Err().toStdString();
+    const QStringList rows = list.Out().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2);
+    const QStringList stored = rows.last().split(u'\t');
+    EXPECT_TRUE(full.Err().contains(QStringLiteral("the record is stored: %1 under the number %2").arg(stored.at(0), stored.at(2))))
+        << full.Err().toStdString();
+}
+
+// A control that the full disk does not let be stored says why under the
+// message, and the record stays as it was.
+TEST(ToolOutput, AControlThatCannotBeStoredGivesTheSystemsReason)
+{
+    const QString reg = MakeRegister();
+    const QByteArray before = testenv::ReadFileBytes(reg);
+    const ToolResult run = toolrun::RunToolWithSmallFileLimit(
+        {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("set-control"), QStringLiteral("1"),
+         QStringLiteral("--date"), QStringLiteral("01.09.2025"), QStringLiteral("--period"), QStringLiteral("1")});
+    EXPECT_EQ(run.code, 3) << run.Err().toStdString();
+    const QStringList lines = run.Err().split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype at = lines.indexOf(QString::fromUtf8("Ошибка при изменени полей"));
+    ASSERT_GE(at, 0) << run.Err().toStdString();
+    ASSERT_LT(at + 1, lines.size()) << run.Err().toStdString();
+    EXPECT_FALSE(lines.at(at + 1).trimmed().isEmpty());
+    EXPECT_EQ(testenv::ReadFileBytes(reg), before);
+}
+
 // A SQLite file whose owner table lacks the register's columns, and a file
 // that is no database: every register command says that the file is no
 // register and ends with status 1, never with an empty answer.
