@@ -5,7 +5,9 @@
 // opened read-only. Standard output gets what the page would show in the
 // table's place: the table, the text that stands instead of it, or nothing;
 // a message ("The table is not found") goes to standard error.
-// Exit status 0 whatever the text, 1 when FILE cannot be read, 2 for bad usage.
+// Exit status 0 whatever the text, 1 when FILE cannot be read or the database
+// does not open or holds no table of a binder page's binder (an empty table
+// would say that the binder has no records), 2 for bad usage.
 #include <QFileInfo>
 #include <memory>
 

@@ -2,7 +2,11 @@
 // "clauses.lst"), style table files ("stl.dat", "stylesgallery.dat") and
 // library files (".ltr") as JSON and back. The JSON form is model/shelljson.h's;
 // a style table file is {"styleTables": [[paragraph…], [paragraph…]]}, each
-// style a paragraph; a library file is library/libraryjson.h's.
+// style a paragraph; a library file is library/libraryjson.h's. The name of
+// build's file says which kind the JSON must describe (".adf" a template with
+// "trees", ".dat" style tables, ".ltr" a library with "items", any other name
+// a ShellFile with "sections"); the bytes are read back before they replace
+// the file, and a JSON that describes no such file leaves it as it was.
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>

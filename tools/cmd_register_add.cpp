@@ -3,9 +3,13 @@
 //
 //   add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
 //
-// The template is opened as program A opens it, the answers are set (a JSON
-// object: variable name -> answer text, or -> {"text": T, "id": N} with N the
-// variable's first double, as the database and contract pickers set it), the
+// A file that holds no register (another database, or an owner table without
+// the register's fields) is refused before anything is written. The template
+// is opened as program A opens it, the answers are set as the question dialog
+// sets them, its show/hide conditions evaluated again (a JSON object: variable
+// name -> answer text, or -> {"text": T, "id": N} with N the variable's first
+// double, as the database and contract pickers set it; an answer to no
+// question, or to one that stays hidden, is refused with its name), the
 // document is offered the next register number and composed, and a new card
 // is prefilled from it: a main record, or with --main a supplementary record
 // of the main record ID, whose registration data are set as the contract list
@@ -14,6 +18,8 @@
 // the record: NumberS, or vtorNum of a supplementary record). When the card's
 // number is the offered next number and another registration took it in the
 // meantime, the document is offered the new next number and registered again.
+// When that line cannot be written after the record was stored, standard
+// error says which record and number were stored (the exit status is 1).
 #include <QDateTime>
 #include <QFile>
 #include <vector>

@@ -322,7 +322,9 @@ TEST_F(DataFolderDialogTest, TheNetworkSetsServer)
     // refused (the dialog checks first), "Проверить" says why without showing
     // the secret, and nothing with it is stored.
     for (const char* name : {"postgresql://u:secret@db/office", "host=db dbname=office sslpassword=secret",
-                             "passwd=secret host=db dbname=office", "postgresql://u:sec/ret@db/office"}) {
+                             "passwd=secret host=db dbname=office", "postgresql://u:sec/ret@db/office",
+                             "postgresql://u:P@secret@db/office", "postgresql:/u:secret@db/office",
+                             "1host=127.0.0.1 password=secret", "host=db user=u \"secret\""}) {
         SCOPED_TRACE(name);
         model.networkConnection = QString::fromUtf8(name);
         EXPECT_FALSE(model.ConnectionProblem().isEmpty());

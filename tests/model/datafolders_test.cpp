@@ -335,6 +335,15 @@ TEST(DataFolderConnection, WhatMayBeStoredAndAnUnreachableServer)
         {"postgresql://user:sec/ret@db.office/tervik", false},
         {"postgresq://user:secret@db.office/tervik", false},
         {"/home/user/registry.mdb", false},
+        // A raw "@" in a URI's password, a URI with one slash, a name that
+        // gives a password, quoted words holding quotes: refused, never shown.
+        {"postgresql://user:P@secret@db.office/tervik", false},
+        {"postgresql:/user:secret@db.office/tervik", false},
+        {"1host=127.0.0.1 password=secret", false},
+        {"host=db.office user=u \"secret\"", false},
+        {"host=db.office sec\"ret", false},
+        // A file path that merely holds the word is shown as it is.
+        {"/home/clerk/password.mdb", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -343,6 +352,8 @@ TEST(DataFolderConnection, WhatMayBeStoredAndAnUnreachableServer)
         // What the check says never shows a secret.
         EXPECT_FALSE(problem.contains(QStringLiteral("sec"))) << problem.toStdString();
     }
+    EXPECT_TRUE(CDataFolders::ConnectionProblem(QStringLiteral("/home/clerk/password.mdb"))
+                    .contains(QStringLiteral("\"/home/clerk/password.mdb\"")));
     // A server that does not answer reads as missing data, as a missing file does.
     const QString socketFolder = testenv::MakeTempFolder(QStringLiteral("nosrv"));
     EXPECT_FALSE(CDataFolders::FileExists(
