@@ -4,9 +4,9 @@
 // a style table file is {"styleTables": [[paragraph…], [paragraph…]]}, each
 // style a paragraph; a library file is library/libraryjson.h's. The name of
 // build's file says which kind the JSON must describe (".adf" a template with
-// "trees", ".dat" style tables, ".ltr" a library with "items", any other name
-// a ShellFile with "sections"); the bytes are read back before they replace
-// the file, and a JSON that describes no such file leaves it as it was.
+// "trees", ".dat" style tables, ".ltr" a library, any other name a ShellFile);
+// the bytes are read back before they replace the file, and a JSON that
+// describes no such file leaves it as it was.
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -180,9 +180,6 @@ int Build(const QStringList& args)
     const QJsonObject json = doc.object();
     QString error;
     if (IsLibraryPath(target)) {
-        if (!json.value(QStringLiteral("items")).isArray())
-            return FailBuild(QStringLiteral("%1: a library needs \"items\" (an array of its folders and templates)")
-                                 .arg(source));
         LibraryFile library;
         if (!LibraryFromJson(json, library, &error))
             return FailBuild(QStringLiteral("%1: %2").arg(source, error));
@@ -209,8 +206,6 @@ int Build(const QStringList& args)
                                         "file %4")
                              .arg(source, isTemplate ? QStringLiteral("template") : QStringLiteral("style table"),
                                   target, isTemplate ? QStringLiteral("*.adf") : QStringLiteral("*.dat")));
-    if (isShellFile && !json.value(QStringLiteral("sections")).isArray())
-        return FailBuild(QStringLiteral("%1: a ShellFile needs \"sections\" (an array of its sections)").arg(source));
     if (isStyles ? !StyleTablesFromJson(json, styleTables, &error)
                  : isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
         return FailBuild(QStringLiteral("%1: %2").arg(source, error));

@@ -26,11 +26,12 @@ int Contracts(const QStringList& args)
             return 2;
         }
     }
-    // The list's reading index covers every field of the record: a table
-    // that lacks one is refused before anything is written.
+    // A table without the fields the list reads is refused before anything
+    // (the reading index) is written.
     {
         CDaoDatabase db;
-        if (!OpenWholeRegisterForTool(db))
+        if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Number"), QStringLiteral("NumberS"),
+                                      QStringLiteral("Date"), QStringLiteral("KontragentID"), QStringLiteral("Name")}))
             return 1;
     }
     CContractList contracts;

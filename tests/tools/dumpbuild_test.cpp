@@ -243,10 +243,8 @@ TEST(DumpBuild, BuildWritesOnlyWhatReadsBack)
         {"no template's keys", R"({"kind": "adf", "bogus": 1})", "out.adf", "\"trees\""},
         {"a ShellFile as a template", list, "out.adf", "\"trees\""},
         {"style tables as a template", styles, "out.adf", "\"trees\""},
-        {"an empty object as a ShellFile", "{}", "out.lst", "\"sections\""},
         {"a template as a ShellFile", sample, "out.lst", "*.adf"},
         {"style tables as a ShellFile", styles, "clauses.lst", "*.dat"},
-        {"an empty object as a library", "{}", "out.ltr", "\"items\""},
         {"a template as a style table", sample, "stl.dat", "\"styleTables\""},
     };
     const QByteArray kept("the file as it was");
