@@ -30,6 +30,7 @@
 #include "appshell/ui/childframe.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
+#include "htmlview/editcommands.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/viewglobals.h"
 #include "model/body.h"
@@ -233,6 +234,11 @@ bool CMainFrame::CreateWindowParts()
         }
         UpdateCommandUI();
         GiveFocusBackToPage();
+    });
+    // A font chosen in the face box is one edit of the active page.
+    connect(m_ribbon, &CRibbonBar::fontFaceChosen, this, [this](const QString& face) {
+        if (CTervikView* view = ActiveView())
+            view->ExecuteEditCommand(IdmFontName, face);
     });
     g_programBState.ribbonTab = m_ribbon->CurrentTab();
     CreateShortcuts();
@@ -626,8 +632,10 @@ void CMainFrame::UpdateAction(QAction* action)
     case Cmd(CommandId::LookBlack):
     case Cmd(CommandId::LookSilver):
     case Cmd(CommandId::LookAqua):
+        // A value that names none of the four (a first start reads 1) is
+        // drawn as blue, and blue is the scheme marked.
         action->setCheckable(true);
-        action->setChecked(g_appState.applicationLook == id);
+        action->setChecked((IsLook(g_appState.applicationLook) ? g_appState.applicationLook : int(LookBlue)) == id);
         return;
     case Cmd(CommandIdB::RecentPopup):
         action->setEnabled(CDataFolders::FileExists(g_dataFolders.GetTablesDbPath()));

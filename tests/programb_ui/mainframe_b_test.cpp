@@ -15,6 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
+#include <QFile>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -229,12 +233,13 @@ TEST_F(ProgramBStart, LookChangeRecomposesTheActivePageAndIsStored)
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     CTervikDoc* doc = frame.ActiveDocument();
-    // A first start holds no look of the four ("ApplicationLook" reads 1): none is marked.
+    // A first start holds no look of the four ("ApplicationLook" reads 1):
+    // the page is drawn blue, and «Синий» is the scheme marked.
     EXPECT_EQ(g_appState.applicationLook, 1);
     EXPECT_EQ(doc->m_nComposedLook, 1);
     frame.UpdateCommandUI();
     for (int look : {5840, 5841, 5842, 5843})
-        EXPECT_FALSE(frame.Action(look)->isChecked()) << look;
+        EXPECT_EQ(frame.Action(look)->isChecked(), look == 5840) << look;
 
     frame.Action(Cmd(CommandId::LookBlack))->trigger();
     EXPECT_EQ(g_appState.applicationLook, LookBlack);
@@ -694,6 +699,49 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
     ASSERT_FALSE(messages.Texts().isEmpty());
     EXPECT_EQ(messages.Texts().first(), QStringLiteral("Переменные не определены. Определить?"));
     EXPECT_EQ(progb::g_programBState.callEditor, 0);
+}
+
+// Files dropped on the page (a synthetic drag over the view, as the window
+// system delivers one): a template opens, as dropped on the ribbon; another
+// file is refused, so its source is told the drop was not taken.
+TEST_F(ProgramBStart, FilesDroppedOnThePageGoToTheMainWindow)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(PageShows(QString()));
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("drop"));
+    const QString text = folder + QStringLiteral("Заметка.txt");
+    QFile note(text);
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("текст");
+    note.close();
+    struct Case {
+        const char* what;
+        QString file;
+        bool taken;
+        int documents;
+    };
+    const Case cases[] = {
+        {"a text file", text, false, 1},
+        {"a template", MakeTemplate(QStringLiteral("Перенесенный.adf")), true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTervikView* view = View();
+        ASSERT_NE(view, nullptr);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.file)});
+        QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+        const QPointF at(page->width() / 2, page->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken);
+        QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &drop);
+        EXPECT_EQ(drop.isAccepted(), c.taken);
+        EXPECT_EQ(Frame().ChildFrames().size(), c.documents);
+    }
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Перенесенный")));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
 }
 
 } // namespace
