@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -378,9 +379,20 @@ void CMainFrame::ApplyWorkspace()
 {
     const bool shown = m_switches.workspaceShown != 0;
     statusBar()->setVisible(shown);
-    if (m_mdiArea)
-        for (QTabBar* tabs : m_mdiArea->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
-            tabs->setVisible(shown);
+    if (!m_mdiArea)
+        return;
+    // The area keeps room above the page for its tab bar's size, hidden or
+    // not: hidden, the tabs take no height, so that no empty band is left.
+    for (QTabBar* tabs : m_mdiArea->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        tabs->setStyleSheet(shown ? QString()
+                                  : QStringLiteral("QTabBar::tab{height:0px;min-height:0px;max-height:0px;"
+                                                   "padding:0px;margin:0px;border:0px;}"));
+        tabs->setVisible(shown);
+    }
+    // The area measures its tab bar again now, as on a resize.
+    QWidget* viewport = m_mdiArea->viewport();
+    QResizeEvent measure(viewport->size(), viewport->size());
+    QCoreApplication::sendEvent(viewport, &measure);
 }
 
 void CMainFrame::SaveSettings(const WindowPlacement& placement)

@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "common/eventorder.h"
@@ -742,6 +743,50 @@ TEST_F(ProgramBStart, FilesDroppedOnThePageGoToTheMainWindow)
     }
     EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Перенесенный")));
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+}
+
+// The document tabs hidden again (by «Показать», or by the workspace's own
+// switch) leave no empty band between the ribbon and the page, also when the
+// window is resized or another document opens meanwhile.
+TEST_F(ProgramBStart, HiddenDocumentTabsLeaveNoBand)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({MakeTemplate(QStringLiteral("Первый.adf"))}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    QMdiArea* area = frame.MdiArea();
+    auto tabs = [area] { return area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); };
+    auto band = [area] { return area->viewport()->geometry().top() - area->contentsRect().top(); };
+    ASSERT_NE(tabs(), nullptr);
+    ASSERT_TRUE(tabs()->isVisible());
+    EXPECT_GT(band(), 0) << "the shown tabs stand above the page";
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool tabsShown;
+    };
+    const Step steps[] = {
+        {"«Показать» hides the ribbon, the tabs stay",
+         [&] { frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger(); }, true},
+        {"«Показать» again: the ribbon back, the tabs hidden",
+         [&] { frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger(); }, false},
+        {"a resize", [&] { frame.resize(frame.width() - 40, frame.height() - 30); }, false},
+        {"another document", [&] { ASSERT_NE(progb::theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Второй.adf"))), nullptr); },
+         false},
+        {"the workspace shown", [&] { frame.Action(Cmd(CommandIdB::ToggleWorkspace))->trigger(); }, true},
+        {"the workspace hidden", [&] { frame.Action(Cmd(CommandIdB::ToggleWorkspace))->trigger(); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_NE(tabs(), nullptr);
+        EXPECT_EQ(tabs()->isVisible(), step.tabsShown);
+        if (step.tabsShown)
+            EXPECT_TRUE(WaitUntil([&] { return band() >= tabs()->height() && tabs()->height() > 0; })) << band();
+        else
+            EXPECT_TRUE(WaitUntil([&] { return band() == 0; })) << band();
+    }
 }
 
 } // namespace
