@@ -174,6 +174,11 @@ CQuickStylesList::CQuickStylesList(QWidget* parent) : QListView(parent)
 
 void CQuickStylesList::focusInEvent(QFocusEvent* event)
 {
+    // A click picks what it lands on: the list does not move under it.
+    if (event->reason() == Qt::MouseFocusReason) {
+        QListView::focusInEvent(event);
+        return;
+    }
     if (model() && !currentIndex().isValid() && model()->rowCount() > 0) {
         QModelIndex start = model()->index(0, 0);
         for (int row = 0; row < model()->rowCount(); ++row)
