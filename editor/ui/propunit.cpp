@@ -130,7 +130,6 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
     m_face = new CFontFaceCombo(format);
     m_face->setObjectName(QStringLiteral("id1211"));
     m_fontStyle = FormatList(format, 1212, FontStyleTexts());
-    m_alignment = FormatList(format, 1210, AlignmentTexts());
     QWidget* row = nullptr;
     grid->addWidget(FormatLabel(QStringLiteral("Шрифт"), format), 0, 0);
     grid->addWidget(m_face, 0, 1, 1, 2);
@@ -138,6 +137,8 @@ CPropUnit::CPropUnit(CTervikDoc& document, StructureItemCode code, QWidget* pare
     grid->addWidget(m_fontStyle, 1, 1, 1, 2);
     m_size = MakeNumberEdit(format, 1213, &row);
     AddFormatNumberRow(grid, 2, QStringLiteral("Размер"), row, QStringLiteral("пт"));
+    // Made in the order of the rows: Tab follows them down the dialog.
+    m_alignment = FormatList(format, 1210, AlignmentTexts());
     grid->addWidget(FormatLabel(QStringLiteral("Выравнивание"), format), 3, 0);
     grid->addWidget(m_alignment, 3, 1, 1, 2);
     m_lineHeight = MakeNumberEdit(format, look.lineHeightId, &row);
@@ -263,12 +264,13 @@ CDlgStyle::CDlgStyle(CPar& style, QWidget* parent, ProgramId program)
     grid->setContentsMargins(0, 0, 0, 0);
     m_face = new CFontFaceCombo(format);
     m_face->setObjectName(QStringLiteral("id1128"));
-    m_alignment = FormatList(format, 1210, StyleAlignmentTexts(program));
     QWidget* row = nullptr;
     grid->addWidget(FormatLabel(QStringLiteral("Шрифт"), format), 0, 0);
     grid->addWidget(m_face, 0, 1, 1, 2);
     m_size = MakeNumberEdit(format, 1213, &row);
     AddFormatNumberRow(grid, 1, QStringLiteral("Размер"), row, QStringLiteral("пт"));
+    // Made in the order of the rows: Tab follows them down the dialog.
+    m_alignment = FormatList(format, 1210, StyleAlignmentTexts(program));
     grid->addWidget(FormatLabel(QStringLiteral("Выравнивание"), format), 2, 0);
     grid->addWidget(m_alignment, 2, 1, 1, 2);
     m_lineHeight = MakeNumberEdit(format, 1218, &row);

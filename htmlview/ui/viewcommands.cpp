@@ -416,12 +416,11 @@ void CTervikView::UpdateFontFace(QComboBox* box)
     if (!box)
         return;
     box->setEnabled(true);
-    if (IsBeingEdited(box)) {
-        const QString face = box->currentText();
-        if (!face.isEmpty())
-            ExecuteEditCommand(IdmFontName, face);
+    // While the user types or picks, the box is theirs: the name is applied
+    // once, when chosen (the main window runs IdmFontName then), never on an
+    // update pass.
+    if (IsBeingEdited(box))
         return;
-    }
     QPointer<QComboBox> target(box);
     QueryCommandStatus(IdmFontName, [target](const CommandStatus& status) {
         if (target && !IsBeingEdited(target))

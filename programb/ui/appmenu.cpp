@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -196,6 +197,46 @@ bool CAppMenu::ShowPageOf(int entryId)
     return true;
 }
 
+namespace {
+
+// A path of a file whose name other remembered files share, as the list
+// shows it: the name under the nearest folder that tells it from each of
+// them ("…/Архив 2024/Доверенность.adf"), the folders between them cut to
+// "…" when the whole does not fit, and the folder itself shortened last.
+QString PathToItsDifference(const QString& path, const QStringList& namesakes, const QFontMetrics& metrics, int room)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'));
+    const qsizetype last = parts.size() - 1;
+    // How many folders up the nearest difference from every namesake lies.
+    qsizetype depth = 1;
+    for (const QString& other : namesakes) {
+        const QStringList otherParts = QDir::fromNativeSeparators(other).split(QLatin1Char('/'));
+        qsizetype up = 1;
+        while (up <= last && up < otherParts.size() &&
+               parts.at(last - up) == otherParts.at(otherParts.size() - 1 - up))
+            ++up;
+        depth = qMax(depth, up);
+    }
+    depth = qMin(depth, last);
+    const QString lead = depth < last ? ellipsis + QLatin1Char('/') : QString();
+    const QString folder = parts.at(last - depth);
+    const QString whole = lead + parts.mid(last - depth).join(QLatin1Char('/'));
+    if (metrics.horizontalAdvance(whole) <= room)
+        return whole;
+    const QString tail = depth > 1 ? QLatin1Char('/') + ellipsis + QLatin1Char('/') + parts.at(last)
+                                   : QLatin1Char('/') + parts.at(last);
+    const QString cut = lead + folder + tail;
+    if (metrics.horizontalAdvance(cut) <= room)
+        return cut;
+    const int folderRoom = room - metrics.horizontalAdvance(lead + tail);
+    if (folderRoom > metrics.horizontalAdvance(ellipsis))
+        return lead + metrics.elidedText(folder, Qt::ElideRight, folderRoom) + tail;
+    return metrics.elidedText(cut, Qt::ElideMiddle, room);
+}
+
+} // namespace
+
 void CAppMenu::FillRecentDocuments()
 {
     if (!m_recentList)
@@ -230,13 +271,20 @@ void CAppMenu::FillRecentDocuments()
     }
     QWidget* list = m_recentList->parentWidget();
     const QFontMetrics metrics(list->font());
+    const int room = kRecentEntryWidth - metrics.horizontalAdvance(QStringLiteral("&0 "));
     for (const Entry& entry : entries) {
         const QString name = QFileInfo(entry.path).fileName();
         const QString prefix = entry.number.isEmpty() ? QString() : entry.number + QLatin1Char(' ');
         QString shown = name;
-        if (name.isEmpty() || names.value(name) > 1)
-            shown = metrics.elidedText(entry.path, Qt::ElideMiddle,
-                                       kRecentEntryWidth - metrics.horizontalAdvance(QStringLiteral("&0 ")));
+        if (name.isEmpty()) {
+            shown = metrics.elidedText(entry.path, Qt::ElideMiddle, room);
+        } else if (names.value(name) > 1) {
+            QStringList namesakes;
+            for (const Entry& other : entries)
+                if (other.id != entry.id && QFileInfo(other.path).fileName() == name)
+                    namesakes.append(other.path);
+            shown = PathToItsDifference(entry.path, namesakes, metrics, room);
+        }
         auto* button = new QToolButton(list);
         button->setObjectName(QStringLiteral("id%1").arg(entry.id));
         button->setText(prefix + shown);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFont>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -109,6 +111,12 @@ public:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
         }
+        // The keyboard's current item: a dotted frame inside the cell.
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(QColor(0x20, 0x40, 0x80), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(cell.adjusted(3, 3, -4, -4));
+        }
         painter->restore();
     }
 
@@ -162,6 +170,39 @@ CQuickStylesList::CQuickStylesList(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
     setItemDelegate(new CQuickStylesDelegate(this));
+}
+
+void CQuickStylesList::focusInEvent(QFocusEvent* event)
+{
+    // A click picks what it lands on: the list does not move under it.
+    if (event->reason() == Qt::MouseFocusReason) {
+        QListView::focusInEvent(event);
+        return;
+    }
+    if (model() && !currentIndex().isValid() && model()->rowCount() > 0) {
+        QModelIndex start = model()->index(0, 0);
+        for (int row = 0; row < model()->rowCount(); ++row)
+            if (model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                start = model()->index(row, 0);
+        selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
+    }
+    QListView::focusInEvent(event);
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void CQuickStylesList::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (currentIndex().isValid()) {
+            Q_EMIT itemChosen(currentIndex());
+            event->accept();
+            return;
+        }
+    }
+    QListView::keyPressEvent(event);
 }
 
 void CQuickStylesList::ScrollRows(int rows)

@@ -30,6 +30,16 @@ public:
     explicit CQuickStylesList(QWidget* parent = nullptr);
     // Scrolls by whole rows (negative: up).
     void ScrollRows(int rows);
+
+Q_SIGNALS:
+    // Enter (or Space) on the current item: the keyboard's pick.
+    void itemChosen(const QModelIndex& index);
+
+protected:
+    // With the focus the list shows a current item (the checked one, else
+    // the first) that the arrows move, drawn with a frame of its own.
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The grip at the foot of a drop-down: dragging it gives the new size, in the

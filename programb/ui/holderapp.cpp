@@ -251,6 +251,8 @@ void RemoveViewServicesB() { RemoveIfOwn<IViewServices>(&SetViewServices, &g_vie
 bool CHolderApp::InitInstance(const QStringList& arguments)
 {
     m_bHandedOver = false;
+    // A start numbers its new documents from «Документ 1».
+    m_untitledCount = 0;
     InstallQtTranslations();
     InstallFileDialogFit();
     if (!CheckRussianLocale())

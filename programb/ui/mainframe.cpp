@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -30,6 +31,7 @@
 #include "appshell/ui/childframe.h"
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
+#include "htmlview/editcommands.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/viewglobals.h"
 #include "model/body.h"
@@ -234,6 +236,11 @@ bool CMainFrame::CreateWindowParts()
         UpdateCommandUI();
         GiveFocusBackToPage();
     });
+    // A font chosen in the face box is one edit of the active page.
+    connect(m_ribbon, &CRibbonBar::fontFaceChosen, this, [this](const QString& face) {
+        if (CTervikView* view = ActiveView())
+            view->ExecuteEditCommand(IdmFontName, face);
+    });
     g_programBState.ribbonTab = m_ribbon->CurrentTab();
     CreateShortcuts();
 
@@ -372,9 +379,20 @@ void CMainFrame::ApplyWorkspace()
 {
     const bool shown = m_switches.workspaceShown != 0;
     statusBar()->setVisible(shown);
-    if (m_mdiArea)
-        for (QTabBar* tabs : m_mdiArea->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
-            tabs->setVisible(shown);
+    if (!m_mdiArea)
+        return;
+    // The area keeps room above the page for its tab bar's size, hidden or
+    // not: hidden, the tabs take no height, so that no empty band is left.
+    for (QTabBar* tabs : m_mdiArea->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        tabs->setStyleSheet(shown ? QString()
+                                  : QStringLiteral("QTabBar::tab{height:0px;min-height:0px;max-height:0px;"
+                                                   "padding:0px;margin:0px;border:0px;}"));
+        tabs->setVisible(shown);
+    }
+    // The area measures its tab bar again now, as on a resize.
+    QWidget* viewport = m_mdiArea->viewport();
+    QResizeEvent measure(viewport->size(), viewport->size());
+    QCoreApplication::sendEvent(viewport, &measure);
 }
 
 void CMainFrame::SaveSettings(const WindowPlacement& placement)
@@ -626,8 +644,10 @@ void CMainFrame::UpdateAction(QAction* action)
     case Cmd(CommandId::LookBlack):
     case Cmd(CommandId::LookSilver):
     case Cmd(CommandId::LookAqua):
+        // A value that names none of the four (a first start reads 1) is
+        // drawn as blue, and blue is the scheme marked.
         action->setCheckable(true);
-        action->setChecked(g_appState.applicationLook == id);
+        action->setChecked((IsLook(g_appState.applicationLook) ? g_appState.applicationLook : int(LookBlue)) == id);
         return;
     case Cmd(CommandIdB::RecentPopup):
         action->setEnabled(CDataFolders::FileExists(g_dataFolders.GetTablesDbPath()));

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
@@ -142,6 +143,12 @@ struct CRibbonBar::Private {
     void EndMinimizedPanel();
     bool OnPressOutsideMinimizedPanel(const QPoint& globalPos);
     void RestoreFromMinimized(int index);
+
+    // The font-face box names a font once the user has chosen one: a pick
+    // from its list, or a typed name confirmed by Enter or by leaving the box.
+    bool fontFaceTyped = false;
+    void ConnectFontFaceChoice(QComboBox* box);
+    void ChooseFontFace(const QString& face);
 
     // The focus leaves a widget about to be hidden for its home.
     std::function<void()> focusHome;
@@ -346,6 +353,11 @@ QWidget* CRibbonBar::Private::MakeQuickStyles(const RibbonControl& row, QWidget*
         QObject::connect(quickStylesDropDown, &QListView::clicked, q, [this](const QModelIndex& index) {
             Pick(index.data(Qt::UserRole).toInt());
         });
+        QObject::connect(quickStylesDropDown, &CQuickStylesList::itemChosen, q, [this](const QModelIndex& index) {
+            Pick(index.data(Qt::UserRole).toInt());
+        });
+        // Open, the drop-down takes the keys: arrows move its current item.
+        quickStylesMenu->installEventFilter(q);
         QObject::connect(quickStylesMenu, &QMenu::aboutToShow, q, [this] {
             const QModelIndex checked = quickStyles ? quickStyles->currentIndex() : QModelIndex();
             if (checked.isValid())
@@ -354,6 +366,8 @@ QWidget* CRibbonBar::Private::MakeQuickStyles(const RibbonControl& row, QWidget*
     }
     more->setMenu(quickStylesMenu);
     QObject::connect(list, &QListView::clicked, q,
+                     [this](const QModelIndex& index) { Pick(index.data(Qt::UserRole).toInt()); });
+    QObject::connect(list, &CQuickStylesList::itemChosen, q,
                      [this](const QModelIndex& index) { Pick(index.data(Qt::UserRole).toInt()); });
     // The gallery follows its action's enabled and visible states.
     FollowActionState(box, Action(row.id));
@@ -380,6 +394,7 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
             FillFontFaceBox(box, QFontDatabase::families());
             box->view()->setObjectName(RibbonObjectName(2773));
             fontFace = box;
+            ConnectFontFaceChoice(box);
         } else {
             FillFontSizeBox(box);
             box->view()->setObjectName(RibbonObjectName(2716));
@@ -935,6 +950,35 @@ void CRibbonBar::Private::MoveFocusOutOf(QWidget* hiding)
         focus->clearFocus();
 }
 
+void CRibbonBar::Private::ConnectFontFaceChoice(QComboBox* box)
+{
+    QLineEdit* edit = box->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, q, [this] { fontFaceTyped = true; });
+    // A pick from the list, or Enter on a name the list holds.
+    QObject::connect(box, &QComboBox::activated, q, [this, box](int index) {
+        if (!box->itemData(index, kGalleryHeadingRole).toBool())
+            ChooseFontFace(box->itemText(index));
+    });
+    // Enter on any other name, or the focus leaving the box after typing.
+    QObject::connect(edit, &QLineEdit::editingFinished, q, [this, edit] {
+        if (fontFaceTyped)
+            ChooseFontFace(edit->text());
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, q, [this, box] {
+        // The page takes the keys again once the name is confirmed.
+        if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
+            focusHome();
+    });
+}
+
+void CRibbonBar::Private::ChooseFontFace(const QString& face)
+{
+    fontFaceTyped = false;
+    const QString name = face.trimmed();
+    if (!name.isEmpty())
+        Q_EMIT q->fontFaceChosen(name);
+}
+
 void CRibbonBar::SetFocusHome(std::function<void()> giveFocusHome) { d->focusHome = std::move(giveFocusHome); }
 
 bool CRibbonBar::IsMinimizedPanelShown() const { return d->minimizedPopup && d->minimizedPopup->isVisible(); }
@@ -1201,6 +1245,10 @@ QList<QPair<QString, QWidget*>> CRibbonBar::ShownKeyTips() const
 bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched == d->quickStylesMenu && d->quickStylesDropDown) {
+        d->quickStylesDropDown->setFocus(Qt::PopupFocusReason);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
         type != QEvent::WindowDeactivate && type != QEvent::ShortcutOverride)
         return false;

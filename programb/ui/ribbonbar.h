@@ -6,7 +6,8 @@
 // main window gives (its enabled, checked, text and visible states follow the
 // action); the ribbon makes no commands of its own. A pick in the quick-styles
 // gallery makes the item the gallery's current one and runs action 319; the
-// font boxes run no action: the view reads and fills them in its updates.
+// font boxes run no action: the view reads and fills them in its updates,
+// and the face box reports a name the user has chosen (fontFaceChosen).
 //
 // A tab too wide for the window shrinks before it scrolls, and only as far as
 // it must: its widest groups first show their large buttons as small ones
@@ -114,6 +115,9 @@ Q_SIGNALS:
     void tabChanged(int index);
     // The user picked a quick-styles item (before action 319 runs).
     void quickStylePicked(int item);
+    // The user chose a font in the face box: picked it from the list, or
+    // typed it and pressed Enter or left the box (once per choice).
+    void fontFaceChosen(const QString& face);
 
 private:
     struct Private;

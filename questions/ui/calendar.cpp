@@ -2,6 +2,8 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTableView>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +11,32 @@
 
 #include "platform/appcontext.h"
 #include "questions/calendartext.h"
+
+namespace {
+
+// Enter on the day grid picks the day, as OK does (the grid takes the key
+// itself and the dialog's default button never sees it).
+class CDayGridEnter : public QObject {
+public:
+    CDayGridEnter(QWidget* grid, QDialog* dialog) : QObject(grid), m_dialog(dialog) { grid->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_dialog->accept();
+        return true;
+    }
+
+private:
+    QDialog* m_dialog;
+};
+
+} // namespace
 
 CCalendar::CCalendar(const QString& text_, QWidget* parent)
     : QDialog(parent),
@@ -28,6 +56,8 @@ CCalendar::CCalendar(const QString& text_, QWidget* parent)
     m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setSelectedDate(start.date);
+    if (auto* grid = m_calendar->findChild<QTableView*>())
+        new CDayGridEnter(grid, this);
     layout->addWidget(m_calendar);
 
     auto* forms = new QHBoxLayout;

@@ -3,7 +3,9 @@
 // changing, deleting and applying styles in "Список стилей форматирования".
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +191,51 @@ TEST_F(FormatDialogUiTest, SavingAfterOkNeedsAWritableFileOfTheDocument)
     EXPECT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The ids of the format fields the focus visits, in order, as Tab moves it
+// from the first one; each field once.
+QStringList TabOrder(QDialog& dialog, const QString& first, const QStringList& fields)
+{
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QWidget* start = dialog.findChild<QWidget*>(first);
+    EXPECT_NE(start, nullptr);
+    if (!start)
+        return {};
+    start->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int step = 0; step < 40 && visited.size() < fields.size(); ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        // The field a focused part belongs to (an editable box's edit).
+        while (focus && !fields.contains(focus->objectName()))
+            focus = focus->parentWidget();
+        if (focus && !visited.contains(focus->objectName()))
+            visited.append(focus->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return visited;
+}
+
+// Tab goes down the format fields in the order they stand on screen.
+TEST_F(FormatDialogUiTest, TabFollowsTheFormatFieldsDownTheDialog)
+{
+    {
+        CPropUnit dialog(doc, StructureCode::Group(0));
+        const QStringList rows{QStringLiteral("id1211"), QStringLiteral("id1212"), QStringLiteral("id1213"),
+                               QStringLiteral("id1210"), QStringLiteral("id1215"), QStringLiteral("id1217"),
+                               QStringLiteral("id1216")};
+        EXPECT_EQ(TabOrder(dialog, rows.first(), rows), rows) << "Форматирование абзаца";
+    }
+    {
+        CPar style;
+        style.header.text1 = QStringLiteral("Обычный");
+        CDlgStyle dialog(style);
+        const QStringList rows{QStringLiteral("id1128"), QStringLiteral("id1213"), QStringLiteral("id1210"),
+                               QStringLiteral("id1218"), QStringLiteral("id1215"), QStringLiteral("id1217")};
+        EXPECT_EQ(TabOrder(dialog, rows.first(), rows), rows) << "Параметры стиля";
+    }
 }
 
 class StyleListUiTest : public FormatDialogUiTest {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QListView>
 #include <QMdiArea>
@@ -276,6 +278,79 @@ TEST_F(ProgramBDocuments, ABackgroundPageTakingTheFocusStaysInTheBackground)
     }
     EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
     EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+}
+
+} // namespace
+
+namespace {
+
+QVariant PageScript(CTervikView* view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view->Page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    WaitUntil([&] { return done; }, 10000);
+    return result;
+}
+
+// A font typed into «Правка»'s font box reaches the page once, when the user
+// confirms it (Enter, or leaving the box), never half-typed on the update
+// passes while typing; one «Отменить» takes it back.
+TEST_F(ProgramBDocuments, AFontTypedIntoTheBoxIsOneEditWhenConfirmed)
+{
+    OpenFourDocuments();
+    PickDocument(QStringLiteral("Договоры"));
+    ClickRibbonTab(2);
+    CTervikView* view = View();
+    ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && view->m_nViewMode == ViewModeEditText; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return PageScript(view, QStringLiteral("document.designMode")).toString() == QStringLiteral("on"); }));
+    const QString fontOnPage = QStringLiteral("(/liberation mono/i).test(document.body.innerHTML)");
+    const QString selectWord =
+        QStringLiteral("(function(){var w=document.evaluate(\"//text()[contains(.,'Тверь')]\",document.body,null,"
+                       "XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;if(!w)return false;"
+                       "var i=w.data.indexOf('Тверь');var r=document.createRange();r.setStart(w,i);r.setEnd(w,i+5);"
+                       "var s=window.getSelection();s.removeAllRanges();s.addRange(r);return true;})()");
+    QComboBox* box = Frame().RibbonBar()->FontFaceBox();
+    ASSERT_NE(box, nullptr);
+    QToolButton* undo = RibbonButton(2, kRibbonUndo);
+    ASSERT_NE(undo, nullptr);
+
+    const struct {
+        const char* how;
+        bool enter;
+    } cases[] = {{"Enter", true}, {"leaving the box", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(PageScript(view, selectWord).toBool());
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
+        box->lineEdit()->selectAll();
+        for (const QChar ch : QStringLiteral("Liberation Mono")) {
+            QTest::keyClick(box->lineEdit(), ch.toLatin1());
+            // The update passes that run while the user types.
+            Frame().UpdateCommandUI();
+        }
+        // Every script sent to the page before this one has run.
+        EXPECT_FALSE(PageScript(view, fontOnPage).toBool()) << "applied while typing";
+        if (c.enter)
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        else
+            view->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return !box->hasFocus(); })) << "the page takes the keys again";
+        Frame().UpdateCommandUI();
+        ASSERT_TRUE(WaitUntil([&] { return PageScript(view, fontOnPage).toBool(); }));
+        // One «Отменить» takes the font back.
+        Frame().UpdateCommandUI();
+        ASSERT_TRUE(WaitUntil([&] { return undo->isVisible() && undo->isEnabled(); }));
+        QTest::mouseClick(undo, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return !PageScript(view, fontOnPage).toBool(); }))
+            << view->GetBodyHtml().right(300).toStdString();
+    }
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
 }
 
 } // namespace

@@ -15,12 +15,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
+#include <QFile>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QVariant>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "common/eventorder.h"
@@ -229,12 +234,13 @@ TEST_F(ProgramBStart, LookChangeRecomposesTheActivePageAndIsStored)
     progb::CMainFrame& frame = Frame();
     ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
     CTervikDoc* doc = frame.ActiveDocument();
-    // A first start holds no look of the four ("ApplicationLook" reads 1): none is marked.
+    // A first start holds no look of the four ("ApplicationLook" reads 1):
+    // the page is drawn blue, and «Синий» is the scheme marked.
     EXPECT_EQ(g_appState.applicationLook, 1);
     EXPECT_EQ(doc->m_nComposedLook, 1);
     frame.UpdateCommandUI();
     for (int look : {5840, 5841, 5842, 5843})
-        EXPECT_FALSE(frame.Action(look)->isChecked()) << look;
+        EXPECT_EQ(frame.Action(look)->isChecked(), look == 5840) << look;
 
     frame.Action(Cmd(CommandId::LookBlack))->trigger();
     EXPECT_EQ(g_appState.applicationLook, LookBlack);
@@ -694,6 +700,93 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
     ASSERT_FALSE(messages.Texts().isEmpty());
     EXPECT_EQ(messages.Texts().first(), QStringLiteral("Переменные не определены. Определить?"));
     EXPECT_EQ(progb::g_programBState.callEditor, 0);
+}
+
+// Files dropped on the page (a synthetic drag over the view, as the window
+// system delivers one): a template opens, as dropped on the ribbon; another
+// file is refused, so its source is told the drop was not taken.
+TEST_F(ProgramBStart, FilesDroppedOnThePageGoToTheMainWindow)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(PageShows(QString()));
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("drop"));
+    const QString text = folder + QStringLiteral("Заметка.txt");
+    QFile note(text);
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("текст");
+    note.close();
+    struct Case {
+        const char* what;
+        QString file;
+        bool taken;
+        int documents;
+    };
+    const Case cases[] = {
+        {"a text file", text, false, 1},
+        {"a template", MakeTemplate(QStringLiteral("Перенесенный.adf")), true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTervikView* view = View();
+        ASSERT_NE(view, nullptr);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.file)});
+        QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+        const QPointF at(page->width() / 2, page->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken);
+        QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &drop);
+        EXPECT_EQ(drop.isAccepted(), c.taken);
+        EXPECT_EQ(Frame().ChildFrames().size(), c.documents);
+    }
+    EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Перенесенный")));
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+}
+
+// The document tabs hidden again (by «Показать», or by the workspace's own
+// switch) leave no empty band between the ribbon and the page, also when the
+// window is resized or another document opens meanwhile.
+TEST_F(ProgramBStart, HiddenDocumentTabsLeaveNoBand)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({MakeTemplate(QStringLiteral("Первый.adf"))}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    QMdiArea* area = frame.MdiArea();
+    auto tabs = [area] { return area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); };
+    auto band = [area] { return area->viewport()->geometry().top() - area->contentsRect().top(); };
+    ASSERT_NE(tabs(), nullptr);
+    ASSERT_TRUE(tabs()->isVisible());
+    EXPECT_GT(band(), 0) << "the shown tabs stand above the page";
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool tabsShown;
+    };
+    const Step steps[] = {
+        {"«Показать» hides the ribbon, the tabs stay",
+         [&] { frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger(); }, true},
+        {"«Показать» again: the ribbon back, the tabs hidden",
+         [&] { frame.Action(Cmd(CommandIdB::ToggleRibbonAndWorkspace))->trigger(); }, false},
+        {"a resize", [&] { frame.resize(frame.width() - 40, frame.height() - 30); }, false},
+        {"another document", [&] { ASSERT_NE(progb::theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Второй.adf"))), nullptr); },
+         false},
+        {"the workspace shown", [&] { frame.Action(Cmd(CommandIdB::ToggleWorkspace))->trigger(); }, true},
+        {"the workspace hidden", [&] { frame.Action(Cmd(CommandIdB::ToggleWorkspace))->trigger(); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_NE(tabs(), nullptr);
+        EXPECT_EQ(tabs()->isVisible(), step.tabsShown);
+        if (step.tabsShown)
+            EXPECT_TRUE(WaitUntil([&] { return band() >= tabs()->height() && tabs()->height() > 0; })) << band();
+        else
+            EXPECT_TRUE(WaitUntil([&] { return band() == 0; })) << band();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -151,46 +152,72 @@ TEST_F(RibbonAppMenuTest, RecentDocumentsAreTheRecentFileEntriesWithAText)
 
 namespace {
 
-// Long paths: an entry names its file, left-aligned and whole; two files of
-// the same name show their paths, shortened in the middle to fit the list;
-// the tooltip always holds the whole path.
-TEST_F(RibbonAppMenuTest, RecentDocumentsNameTheirFilesAndThePathsOfNamesThatRepeat)
+// Long paths: an entry names its file, left-aligned and whole; files of the
+// same name show the nearest folder that tells them apart (with the folders
+// between it and the name), never a start the paths share; the tooltip
+// always holds the whole path.
+TEST_F(RibbonAppMenuTest, RecentDocumentsNameTheirFilesAndTheFoldersThatTellNamesakesApart)
 {
     BuildAndShow();
     const int first = Cmd(CommandId::FileMruFirst);
     for (int i = 0; i < progb::kRecentFileCount; ++i)
         Action(first + i);
-    const QString folder = QStringLiteral("/home/пользователь/Документы/Шаблоны/Примерная библиотека/");
-    const QString loan = folder + QStringLiteral("Договор займа.adf");
-    const QString copyFolder = QStringLiteral("/home/пользователь/Документы/Архив договоров за прошлый год/Копии/");
-    const QString copy = copyFolder + QStringLiteral("Договор займа.adf");
-    const QString power = folder + QStringLiteral("Доверенность.adf");
-    Action(first)->setText(QStringLiteral("&1 ") + loan);
-    Action(first + 1)->setText(QStringLiteral("&2 ") + power);
-    Action(first + 2)->setText(QStringLiteral("&3 ") + copy);
+    const QString documents = QStringLiteral("/home/пользователь/Documents/");
+    const QString single = documents + QStringLiteral("Шаблоны/Договор займа.adf");
+    // Each namesake and the folder nearest its name that tells it apart.
+    const struct {
+        QString path;
+        QString folder;
+    } cases[] = {
+        // Two namesakes whose long common start would fill the entry.
+        {documents + QStringLiteral("Архив 2024/Доверенность.adf"), QStringLiteral("Архив 2024")},
+        {documents + QStringLiteral("Примерная библиотека/Доверенность.adf"), QStringLiteral("Примерная библиотека")},
+        // Three whose parent folders are the same: the difference lies higher.
+        {documents + QStringLiteral("2023/Копии/Расписка.adf"), QStringLiteral("2023")},
+        {documents + QStringLiteral("2024/Копии/Расписка.adf"), QStringLiteral("2024")},
+        {documents + QStringLiteral("2024/Расписка.adf"), QStringLiteral("2024")},
+        // Too long to show whole: the folders between are cut to "…".
+        {documents + QStringLiteral("А/Копии договоров, соглашений и приложений к ним за прошлые годы/Заявление.adf"),
+         QStringLiteral("А")},
+        {documents + QStringLiteral("Б/Копии договоров, соглашений и приложений к ним за прошлые годы/Заявление.adf"),
+         QStringLiteral("Б")},
+    };
+    Action(first)->setText(QStringLiteral("&1 ") + single);
+    int id = first + 1;
+    for (const auto& c : cases) {
+        Action(id)->setText(QStringLiteral("&%1 ").arg(id - first + 1) + c.path);
+        ++id;
+    }
     progb::CAppMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     QWidget* recent = menu->findChild<QWidget*>(QStringLiteral("recentDocuments"));
     ASSERT_NE(recent, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    QToolButton* power2 = Button(recent, first + 1);
-    ASSERT_NE(power2, nullptr);
-    EXPECT_EQ(power2->text(), QStringLiteral("&2 Доверенность.adf"));
-    EXPECT_EQ(power2->toolTip(), power);
-    const struct {
-        int id;
-        QString path;
-    } repeated[] = {{first, loan}, {first + 2, copy}};
-    for (const auto& [id, path] : repeated) {
-        QToolButton* entry = Button(recent, id);
-        ASSERT_NE(entry, nullptr) << id;
-        EXPECT_EQ(entry->toolTip(), path);
-        const QString text = entry->text().mid(3);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("/home/"))) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QStringLiteral("займа.adf"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    QToolButton* alone = Button(recent, first);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->text(), QStringLiteral("&1 Договор займа.adf"));
+    EXPECT_EQ(alone->toolTip(), single);
+    id = first + 1;
+    QStringList shown;
+    for (const auto& c : cases) {
+        QToolButton* entry = Button(recent, id++);
+        ASSERT_NE(entry, nullptr) << c.path.toStdString();
+        EXPECT_EQ(entry->toolTip(), c.path);
+        const QString text = entry->text().section(QLatin1Char(' '), 1);
+        // "…/", the folder (shortened only when it alone is too wide), the name.
+        const QString folderShown = text.mid(2).section(QLatin1Char('/'), 0, 0);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("…/"))) << text.toStdString();
+        EXPECT_TRUE(folderShown == c.folder ||
+                    (folderShown.endsWith(QChar(0x2026)) && c.folder.startsWith(folderShown.chopped(1)) &&
+                     folderShown.size() > 8))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QLatin1Char('/') + QFileInfo(c.path).fileName())) << text.toStdString();
+        EXPECT_FALSE(shown.contains(text)) << text.toStdString();
+        shown.append(text);
     }
+    EXPECT_TRUE(shown.contains(QStringLiteral("…/2023/Копии/Расписка.adf"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("…/А/…/Заявление.adf"))) << shown.join(QLatin1Char('|')).toStdString();
     // Every entry stands whole in the list, from its left edge.
     for (QToolButton* entry : recent->findChildren<QToolButton*>()) {
         EXPECT_EQ(entry->x(), 0) << entry->text().toStdString();

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <functional>
 #include <QListView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -168,6 +170,84 @@ TEST_F(RibbonGalleryTest, APickInTheDropDownClosesItAndRunsCommand319)
     EXPECT_EQ(runs.value(319), 1);
     EXPECT_EQ(ribbon->PickedQuickStyle(), 5);
     EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+}
+
+// Whether the list draws its current item (the keyboard's) with the dotted
+// frame inside the cell, clear of the 64 x 48 picture.
+bool DrawsCurrentItem(QListView* list)
+{
+    const QRect cell = list->visualRect(list->currentIndex());
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor frame(0x20, 0x40, 0x80);
+    const int y = cell.top() + 3;
+    for (int x = cell.left() + 3; x < cell.right() - 3; ++x)
+        if (image.pixelColor(x, y) == frame)
+            return true;
+    return false;
+}
+
+// Sends a typed letter as the keyboard does.
+void TypeLetter(QWidget* to, QChar c)
+{
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &release);
+}
+
+// Alt, «Д», the gallery's key tip: the gallery takes the keys; the arrows
+// move a drawn current item and Enter picks it, as in the drop-down.
+TEST_F(RibbonGalleryTest, TheKeyboardMovesAndPicksTheCurrentStyle)
+{
+    BuildAndShow();
+    ribbon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ribbon.get()));
+    QListView* gallery = ribbon->QuickStylesGallery();
+    QTest::keyPress(ribbon.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(ribbon.get(), Qt::Key_Alt);
+    TypeLetter(ribbon.get(), QChar(u'д'));
+    ASSERT_EQ(ribbon->CurrentTab(), 0);
+    QString tip;
+    for (const auto& [text, target] : ribbon->ShownKeyTips())
+        if (target == gallery->parentWidget())
+            tip = text;
+    ASSERT_EQ(tip.size(), 1);
+    TypeLetter(ribbon.get(), tip.at(0).toLower());
+    ASSERT_TRUE(QTest::qWaitFor([gallery] { return gallery->hasFocus(); }, 5000));
+    ASSERT_EQ(gallery->currentIndex().row(), 0);
+    EXPECT_TRUE(DrawsCurrentItem(gallery));
+
+    struct Case {
+        const char* where;
+        std::function<QListView*()> open;
+        QList<int> keys;
+        int picked;
+    };
+    const Case cases[] = {
+        {"gallery", [gallery] { return gallery; }, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 2},
+        // Opened after the pick: its current item starts at the picked one.
+        {"drop-down",
+         [this] {
+             OpenDropDown();
+             return ribbon->QuickStylesDropDown();
+         },
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Enter},
+         2 + 1 + 4},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QListView* list = c.open();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }, 5000));
+        for (int key : c.keys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            if (key == Qt::Key_Right)
+                EXPECT_TRUE(DrawsCurrentItem(list)) << "after an arrow, row " << list->currentIndex().row();
+        }
+        EXPECT_EQ(runs.value(319), ++run);
+        EXPECT_EQ(ribbon->PickedQuickStyle(), c.picked);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ribbon->QuickStylesMenu()->isVisible(); }, 2000));
 }
 
 TEST_F(RibbonGalleryTest, TheGalleryFollowsItsAction)

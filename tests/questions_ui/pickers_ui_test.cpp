@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +19,8 @@
 #include "questions/calculatormodel.h"
 #include "questions/listfile.h"
 #include "questions/ui/calculator.h"
+#include "questions/ui/calendar.h"
+#include "questions/calendartext.h"
 #include "questions/ui/fragment.h"
 #include "questions/ui/listdata.h"
 
@@ -178,3 +183,35 @@ TEST_F(PickersUiTest, CalculatorTypedKeys)
     EXPECT_EQ(calculator.result(), QDialog::Accepted);
     EXPECT_EQ(model.expression, QStringLiteral("3000"));
 }
+
+namespace {
+
+// Enter (either key) on the day grid picks the day the arrows moved to, as OK
+// does; Esc picks nothing.
+TEST_F(PickersUiTest, EnterOnTheDayGridPicksTheDay)
+{
+    const struct {
+        Qt::Key key;
+        bool picked;
+    } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString start = FormatCalendarDate(QDate(2024, 3, 1), false);
+        CCalendar calendar(start);
+        calendar.show();
+        calendar.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&calendar));
+        auto* grid = calendar.Calendar()->findChild<QTableView*>();
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->hasFocus(); }, 5000));
+        QTest::keyClick(grid, Qt::Key_Right);
+        ASSERT_EQ(calendar.Calendar()->selectedDate(), QDate(2024, 3, 2));
+        QTest::keyClick(grid, c.key);
+        EXPECT_FALSE(calendar.isVisible());
+        EXPECT_EQ(calendar.result(), c.picked ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(calendar.text, c.picked ? FormatCalendarDate(QDate(2024, 3, 2), false) : start);
+    }
+}
+
+} // namespace
