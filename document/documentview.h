@@ -14,6 +14,9 @@ public:
     virtual QString GetPageHtml() const = 0;
     // The inner HTML of the shown page's BODY; empty without a page.
     virtual QString GetBodyHtml() const { return QString(); }
+    // The page or the document holds a hand edit: the page was changed, or
+    // the view keeps an edited text. False: the page is the composed text.
+    virtual bool HoldsHandEdit() const { return true; }
     // A hand edit of a document with no record behind it is offered for
     // filing; false when the action in progress must stop.
     virtual bool OfferUnfiledText() { return true; }

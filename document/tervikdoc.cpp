@@ -260,6 +260,11 @@ bool CTervikDoc::LoadFile(const QString& path)
 
 bool CTervikDoc::WriteTo(const QString& path)
 {
+    // The text-edit page of a template as composed (never changed by hand,
+    // or changed and undone) is no hand edit: the file keeps none, and the
+    // page is composed again from the answers.
+    if (documentKind == DocKindTemplate && m_pView != nullptr && !m_pView->HoldsHandEdit())
+        body.bodyTree.header.text4.clear();
     return WriteWhole(path, [this](CArchive& ar) { Serialize(ar); });
 }
 

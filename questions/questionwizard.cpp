@@ -4,15 +4,35 @@
 
 #include "model/shell.h"
 #include "platform/archive.h"
+#include "questions/dialogids.h"
 #include "questions/dynamicdlgdata.h"
 #include "document/tervikdoc.h"
 
 namespace {
 
+// The layout the wizard writes into a page as it shows it (the page's width
+// and label column, a row's height and place, an option's height), taken out
+// of the page and of the pages of its sub-dialogs: it differs from screen to
+// screen and is no answer.
+void ClearLayout(CRaz& page)
+{
+    page.header.real1 = 0;
+    page.header.val5 = 0;
+    for (const auto& row : page.paragraphs) {
+        row->header.val0 = 0;
+        row->header.val4 = 0;
+        if (row->header.kind == VarTypeCheckbox || row->header.kind == VarTypeSwitch) {
+            for (const auto& option : row->items)
+                option->val0 = 0;
+        }
+        for (const auto& nested : row->shell.sections)
+            ClearLayout(*nested);
+    }
+}
+
 // The answers of the pages as the document file stores them, for telling
-// whether OK changed anything: the layout the wizard writes into the pages
-// as it shows them (a page's width and label column, a row's height and
-// place) does not count. Empty when they cannot be written.
+// whether OK changed anything: the layout does not count. Empty when they
+// cannot be written.
 QByteArray AnswerBytes(const CShell& pages)
 {
     QByteArray bytes;
@@ -21,12 +41,7 @@ QByteArray AnswerBytes(const CShell& pages)
         for (const auto& page : pages.sections) {
             CRaz answers;
             CopyRaz(answers, *page);
-            answers.header.real1 = 0;
-            answers.header.val5 = 0;
-            for (const auto& row : answers.paragraphs) {
-                row->header.val0 = 0;
-                row->header.val4 = 0;
-            }
+            ClearLayout(answers);
             answers.Serialize(ar);
         }
         ar.Close();

@@ -302,7 +302,8 @@ void CTervikView::LoadPage(int mode)
     m_editable = mode == ViewModeEditText;
     if (m_editable) {
         // Program B keeps the sheet of its «Документ» mode while the text is edited.
-        const QString page = m_pDocument->ComposePrintHtml(0);
+        const QString page = KeepsUnfiledText() ? m_pDocument->body.bodyTree.header.text4
+                                                : m_pDocument->ComposePrintHtml(0);
         StreamHtml(IsProgramB() ? FramedEditPage(page, PageSetupRecord(*m_pDocument)) : page);
         return;
     }
@@ -338,6 +339,7 @@ void CTervikView::LoadPublishedPage(const QString& composed)
     // Until the page pushes its own, the mirror holds the body as composed
     // (a streamed page's without the tables that are still being built).
     m_bodyMirror = ExtractBodyHtml(composed);
+    m_bodyAsGiven = m_bodyMirror;
     m_bPageDirty = false;
 
     QUrl url;
@@ -552,7 +554,10 @@ void CTervikView::OnBodyPushed(int generation, const QString& html, bool dirty)
     if (generation != m_generation || !HasPage())
         return;
     m_bodyMirror = html;
-    m_bPageDirty = dirty;
+    // An edit undone to the very body the page was given is no hand edit.
+    if (!dirty)
+        m_bodyAsGiven = html;
+    m_bPageDirty = dirty && html != m_bodyAsGiven;
     Q_EMIT bodyMirrorChanged();
 }
 
@@ -565,6 +570,8 @@ QString CTervikView::GetPageHtml() const
 }
 
 bool CTervikView::IsPageDirty() const { return HasPage() && m_bPageDirty; }
+
+bool CTervikView::HoldsHandEdit() const { return IsPageDirty() || m_bTextKept != 0; }
 
 void CTervikView::RunScript(const QString& script, std::function<void(const QVariant&)> done)
 {
@@ -606,6 +613,7 @@ void CTervikView::RefreshBody(int printForm)
     }
     ++m_generation;
     m_bodyMirror = html;
+    m_bodyAsGiven = html;
     m_bPageDirty = false;
     const QString script = QStringLiteral("(window.__tervik ? window.__tervik.setBody(%1, %2) : false)")
                                .arg(m_generation)
@@ -615,6 +623,12 @@ void CTervikView::RefreshBody(int printForm)
         if (result.typeId() == QMetaType::Bool && !result.toBool())
             ShowMessage(failed, MsgButtons::Ok);
     });
+}
+
+bool CTervikView::KeepsUnfiledText() const
+{
+    return m_pDocument && IsProgramB() && m_bTextKept != 0 && m_pDocument->documentKind == DocKindArchivedText &&
+           m_pDocument->m_nArchivedId <= 0 && !m_pDocument->body.bodyTree.header.text4.isEmpty();
 }
 
 bool CTervikView::OfferUnfiledText() { return ViewServices().OfferUnfiledText(*this); }
@@ -639,10 +653,17 @@ bool CTervikView::KeepEditedText()
         // have been dealt with, whatever the answer but Cancel.
         if (!doc.SaveArchivedTextIfModified())
             return false;
-    } else if (doc.IsModified() && !OfferUnfiledText()) {
+    } else if (doc.IsModified()) {
         // No record to take the hand edit: it is offered for filing, and a
         // Cancel keeps the mode and the text.
-        return false;
+        const QString text = GetPageHtml();
+        if (!OfferUnfiledText())
+            return false;
+        // The question was about filing only and the user only leaves the
+        // mode: the text stays in the document and «Правка» shows it again.
+        // Closing the document lets it go.
+        doc.body.bodyTree.header.text4 = text;
+        m_bTextKept = 1;
     }
     // What the page changed is dealt with: leaving the mode asks no more.
     m_bPageDirty = false;

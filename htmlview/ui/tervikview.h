@@ -134,6 +134,7 @@ public:
     QString GetPageHtml() const override;
     // The user changed the shown page since it was loaded or replaced.
     bool IsPageDirty() const override;
+    bool HoldsHandEdit() const override;
     // A hand edit of a document with no record behind it offered for filing
     // (the program's view services ask); false when the action must stop.
     bool OfferUnfiledText() override;
@@ -142,8 +143,12 @@ public:
     // Leaving the text-edit mode: keeps the edited text in the document (a
     // filed text is offered to its record, a hand edit with no record behind
     // it is offered for filing). False when the user stopped the leaving: the
-    // mode and the page's text stay as they are.
+    // mode and the page's text stay as they are. A hand edit with no record
+    // behind it stays in the document once the question is answered.
     bool KeepEditedText();
+    // The document holds a hand edit with no record behind it, kept when
+    // «Правка» was left: «Правка» shows it instead of the composed text.
+    bool KeepsUnfiledText() const;
     // The document kind in the main window's status text.
     void ShowDocumentKind();
     // The mode switch of the main window's mode tabs: the document's, the
@@ -456,6 +461,9 @@ private:
     bool m_editable = false;  // pages load editable (text-edit mode)
     bool m_onBlank = false;   // the last load was the blank page
     QString m_bodyMirror;
+    // The body as the program gave it (as the page last pushed it unchanged):
+    // a changed page whose body equals it again holds no hand edit.
+    QString m_bodyAsGiven;
     bool m_bPageDirty = false;
     QString m_lastExportPath;
     CExportFiles m_exports;

@@ -281,6 +281,9 @@ bool CTervikView::OnRegenerate()
         m_bTextKept = 0;
         doc.body.bodyTree.header.text4.clear();
     } else {
+        // A hand edit kept with no record behind it goes as well.
+        if (doc.m_nArchivedId <= 0)
+            m_bTextKept = 0;
         doc.body.bodyTree.header.text4 = doc.LoadArchivedText(doc.m_nArchivedId, 1);
     }
     if (doc.documentKind == DocKindRegister) {

@@ -772,8 +772,23 @@ void CMainFrame::SyncViewModeWithRibbonTab()
     const int tab = m_ribbon ? m_ribbon->CurrentTab() : -1;
     g_programBState.ribbonTab = tab;
     CTervikDoc* document = ActiveDocument();
-    if (tab >= 0 && tab <= 2 && document && StoredViewMode(document->body) != tab)
-        SwitchViewMode(tab);
+    CTervikView* view = ActiveView();
+    if (tab < 0 || tab > 2 || !document || !view || StoredViewMode(document->body) == tab)
+        return;
+    if (SwitchViewMode(tab))
+        return;
+    // The user stopped leaving the document's mode («Отмена» on its hand
+    // edit): the ribbon and the status bar follow the mode the page stays in.
+    const int mode = StoredViewMode(document->body);
+    if (mode >= 0 && mode <= 2) {
+        m_bRestoringTab = true;
+        m_ribbon->SetCurrentTab(mode);
+        m_bRestoringTab = false;
+        g_programBState.ribbonTab = mode;
+        g_appState.viewMode = mode;
+    }
+    view->ShowDocumentKind();
+    UpdateCommandUI();
 }
 
 void CMainFrame::GiveFocusBackToPage()
@@ -792,19 +807,21 @@ void CMainFrame::GiveFocusBackToPage()
     view->setFocus(Qt::OtherFocusReason);
 }
 
-void CMainFrame::SwitchViewMode(int mode)
+bool CMainFrame::SwitchViewMode(int mode)
 {
     CTervikView* view = ActiveView();
     CTervikDoc* document = ActiveDocument();
     if (!view || !document || mode < 0 || mode > 2)
-        return;
+        return true;
     if (StoredViewMode(document->body) == mode)
-        return;
+        return true;
     // The view's own switch: the modes of the document, the view and the main
     // window, developer mode, and the page of the mode (through a blank page
-    // for the text-edit mode).
-    view->SwitchViewMode(mode);
+    // for the text-edit mode). The view refuses when the user stops leaving
+    // the text-edit mode.
+    const bool switched = view->SwitchViewMode(mode);
     UpdateCommandUI();
+    return switched;
 }
 
 } // namespace progb

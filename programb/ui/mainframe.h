@@ -77,10 +77,13 @@ public:
     void ClearStatusTextWhenNoDocument();
     // Recomposes every open page whose document title is exactly the title.
     void RefreshViewsOfDocument(const QString& title);
-    // The active document's mode follows the selected ribbon tab.
+    // The active document's mode follows the selected ribbon tab; when the
+    // user stops the document leaving its mode, the tab and the status text
+    // follow the document's mode instead.
     void SyncViewModeWithRibbonTab();
-    // The active document (and its view) into a mode.
-    void SwitchViewMode(int mode);
+    // The active document (and its view) into a mode; false when the view
+    // refused (the user stopped leaving the text-edit mode).
+    bool SwitchViewMode(int mode);
     // The active page takes the keyboard focus back when the focus is
     // elsewhere in the main window (the ribbon, nowhere, another document's
     // window), the main window being the active one with no dialog or menu
@@ -136,7 +139,7 @@ private:
     void OnOpenBinders();
 
     CRibbonBar* m_ribbon = nullptr;
-    bool m_bRestoringTab = false; // the «Правка» tab is being put back after a refused change
+    bool m_bRestoringTab = false; // the document's tab is being put back after a refused change
     QLabel* m_firstPane = nullptr;  // pane 111
     QLabel* m_statusPane = nullptr; // pane 112
     CDdeServer* m_ddeServer = nullptr;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QLineEdit>
 #include <QTabBar>
@@ -14,6 +17,7 @@
 #include "common/uitest.h"
 #include "appshell/ui/programservices.h"
 #include "model/datafolders.h"
+#include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "programb/ui/ribbonbar.h"
@@ -60,10 +64,10 @@ protected:
     // Program B started with its new document, «Правка» chosen, and the
     // template "Заем.adf" (the city "Тверь") opened: its questions run, the
     // city is typed over (unless empty) and Enter is OK.
-    void OpenUnderTheEditTab(const QString& city)
+    void OpenUnderTheEditTab(const QString& city, const QString& templatePath = QString())
     {
         CSettingsStore().SetNumber(QStringLiteral("RunDialog"), 1);
-        path = MakeTemplate(QStringLiteral("Заем.adf"));
+        path = templatePath.isEmpty() ? MakeTemplate(QStringLiteral("Заем.adf")) : templatePath;
         ASSERT_TRUE(progb::theApp.InitInstance({}));
         Frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -93,6 +97,40 @@ protected:
             << (Frame().ActiveDocument() ? Frame().ActiveDocument()->GetTitle().toStdString() : "none");
         ASSERT_EQ(View()->m_nViewMode, ViewModeEditText);
         ASSERT_TRUE(PageShows(city.isEmpty() ? QStringLiteral("Тверь") : city));
+    }
+
+    // The questions of «Старт» run on the active view: the city typed over
+    // and Enter.
+    void AnswerCity(const QString& city)
+    {
+        int dialogs = 0;
+        CQtDialogRunner::SetOpenedHook([&](CDynamicDialogWindow& w) {
+            ++dialogs;
+            auto* edit = w.findChild<QLineEdit*>(QStringLiteral("id1171"));
+            if (!edit) {
+                w.reject();
+                return;
+            }
+            edit->setFocus();
+            edit->selectAll();
+            TypeKeys(edit, city);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        View()->OnCommand(Cmd(CommandId::FirstDialog));
+        const bool answered = WaitUntil([&] { return dialogs == 1; });
+        CQtDialogRunner::SetOpenedHook({});
+        ASSERT_TRUE(answered);
+    }
+
+    // The page takes the keys, as after a click into it.
+    void FocusThePage()
+    {
+        CTervikView* view = View();
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        RunPageScript(*view, QStringLiteral("(function(){ document.body.focus(); return true; })()"));
+        view->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return RunPageScript(*view, QStringLiteral("document.hasFocus()")).toBool(); }));
     }
 
     QString path;
@@ -137,6 +175,113 @@ TEST_F(EditTabB, OkWithoutAChangeUnderTheEditTabSynchronisesAndLeavesTheDocument
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(StoredCity(path), QStringLiteral("Тверь"));
 }
+
+// A template whose page holds, after the city, a question with two options
+// whose stored heights no screen gives.
+QString MakeTemplateWithOptions(const QString& file, int kind)
+{
+    const QString path = MakeQuestionTemplateB(file, QStringLiteral("Место заключения: {город}. Условие: {условие}."));
+    CTervikDoc doc;
+    EXPECT_TRUE(doc.LoadFile(path));
+    CRaz& page = doc.body.dialogTree.sections[0];
+    CPar& row = *page.paragraphs.Add();
+    row.header.kind = uint16_t(kind);
+    row.header.text1 = QStringLiteral("условие");
+    row.header.text2 = QStringLiteral("первое");
+    row.header.text3 = QStringLiteral("Условие");
+    row.header.real1 = -1;
+    for (const QString& text : {QStringLiteral("первое"), QStringLiteral("второе")}) {
+        CPun& option = *row.items.Add();
+        option.text2 = text;
+        option.flag = text == QStringLiteral("первое") ? 1 : 0;
+        option.val0 = 99;
+    }
+    EXPECT_TRUE(doc.SaveFile(path));
+    return path;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class OptionsEditTabB : public EditTabB, public ::testing::WithParamInterface<int> {};
+
+// OK on the first page of a template with a checkbox or a switch question,
+// changing no answer: the wizard lays the options out as it shows them, which
+// is no change of the document.
+TEST_P(OptionsEditTabB, OkWithoutAChangeLeavesTheTemplateAsItWas)
+{
+    const QString file = MakeTemplateWithOptions(QStringLiteral("Доверенность.adf"), GetParam());
+    const QByteArray before = FileBytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    OpenUnderTheEditTab(QString(), file);
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+    EXPECT_FALSE(QFileInfo::exists(doc->AutoSaveCopyPath()));
+    g_appState.autosaveTemplate = 1; // a changed template would be written without a question
+    messages.Clear();
+    Frame().close();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OptionsEditTabB, ::testing::Values(6 /* checkbox */, 7 /* switch */),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 6 ? "Checkbox" : "Switch");
+                         });
+
+enum class HandEdit { Typing, Paste };
+
+class UndoneEditTabB : public EditTabB, public ::testing::WithParamInterface<HandEdit> {};
+
+// Typed or pasted into «Правка» and undone with Ctrl+Z to the very text the
+// template gives: the page holds no hand edit. Leaving asks nothing and keeps
+// nothing, a new answer shows in «Документ» and in «Правка», and the file
+// takes the answer but no page text.
+TEST_P(UndoneEditTabB, AnUndoneEditIsNoHandEdit)
+{
+    OpenUnderTheEditTab(QString());
+    FocusThePage();
+    CTervikView* view = View();
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys && view->isAncestorOf(keys));
+    const QString added = GetParam() == HandEdit::Typing ? QStringLiteral("Ъ") : QStringLiteral("вставка");
+    if (GetParam() == HandEdit::Typing) {
+        TypeKeys(keys, added);
+    } else {
+        QGuiApplication::clipboard()->setText(added);
+        QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(added); }));
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !view->GetBodyHtml().contains(added); }));
+    EXPECT_TRUE(WaitUntil([&] { return !view->IsPageDirty(); }));
+
+    messages.Clear();
+    ChooseTab(Frame(), 0);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(doc->body.bodyTree.header.text4.isEmpty());
+    EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+
+    AnswerCity(QStringLiteral("Казань"));
+    ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Казань.")));
+    ChooseTab(Frame(), 2);
+    ASSERT_TRUE(PageShows(QStringLiteral("Казань")));
+    EXPECT_FALSE(View()->GetBodyHtml().contains(QStringLiteral("Тверь")));
+
+    g_appState.autosaveTemplate = 1;
+    Frame().close();
+    EXPECT_EQ(StoredCity(path), QStringLiteral("Казань"));
+    CTervikDoc reread;
+    ASSERT_TRUE(reread.LoadFile(path));
+    EXPECT_TRUE(reread.body.bodyTree.header.text4.isEmpty()) << reread.body.bodyTree.header.text4.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, UndoneEditTabB, ::testing::Values(HandEdit::Typing, HandEdit::Paste),
+                         [](const ::testing::TestParamInfo<HandEdit>& info) {
+                             return std::string(info.param == HandEdit::Typing ? "Typing" : "Paste");
+                         });
 
 TEST_F(EditTabB, KeysTypedAfterTheQuestionsGoToTheStartOfTheText)
 {
@@ -242,6 +387,12 @@ TEST_P(UnfiledTextB, AHandEditOfTheNewDocumentIsOfferedForFiling)
         if (c.action == Leaving::ToDocumentTab) {
             EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
             EXPECT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
+            // «Нет» answered the filing only: back in «Правка» the text is there.
+            messages.Clear();
+            ChooseTab(frame, 2);
+            EXPECT_TRUE(PageShows(QStringLiteral("Привет мир")));
+            EXPECT_FALSE(view->IsPageDirty());
+            EXPECT_TRUE(messages.Texts().isEmpty());
         } else {
             EXPECT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
         }
@@ -285,5 +436,87 @@ INSTANTIATE_TEST_SUITE_P(
                                                                : "Cancel";
         return std::string(action) + "_" + reply;
     });
+
+struct SwitchCase {
+    const char* name;
+    MsgReply reply;
+};
+
+class TwoDocumentsB : public EditTabB, public ::testing::WithParamInterface<SwitchCase> {};
+
+// «Привет мир» typed into «Документ 1» under «Правка»; a template opened and
+// shown under «Документ»; then «Документ 1»'s window tab clicked: its mode
+// follows the ribbon, which asks whether to file the text. «Отмена» keeps
+// «Документ 1» under «Правка» (ribbon, status bar, editable page and text);
+// «Нет» leaves for «Документ» with the text kept in the document, shown again
+// in «Правка», and closing the document then lets it go without a question.
+TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
+{
+    const SwitchCase c = GetParam();
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CTervikView* view = View();
+    ASSERT_NE(view, nullptr);
+    CTervikDoc* first = view->GetDocument();
+    ASSERT_EQ(first->documentKind, DocKindArchivedText);
+    ChooseTab(frame, 2);
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() == "on";
+    }));
+    FocusThePage();
+    TypeKeys(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("Привет мир"));
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(QStringLiteral("Привет мир")); }));
+
+    // The template opens under «Правка»; «Документ» is chosen for it (it holds no hand edit).
+    doc = progb::theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Заем.adf")));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveDocument() == doc && View() != view; }));
+    messages.Clear();
+    ChooseTab(frame, 0);
+    ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
+    ASSERT_TRUE(messages.Texts().isEmpty());
+
+    auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(windowTabs, nullptr);
+    int index = -1;
+    for (int i = 0; i < windowTabs->count(); ++i)
+        if (windowTabs->tabText(i) == first->GetTitle())
+            index = i;
+    ASSERT_GE(index, 0);
+    messages.QueueReply(c.reply);
+    QTest::mouseClick(windowTabs, Qt::LeftButton, Qt::NoModifier, windowTabs->tabRect(index).center());
+    ASSERT_TRUE(WaitUntil([&] { return View() == view; }));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
+
+    if (c.reply == MsgReply::Cancel) {
+        EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
+        EXPECT_EQ(frame.StatusPane()->text(), QStringLiteral("Обычный (нешаблонный) текст"));
+        EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
+        EXPECT_EQ(StoredViewMode(first->body), ViewModeEditText);
+        EXPECT_EQ(RunPageScript(*view, QStringLiteral("document.designMode")).toString(), QStringLiteral("on"));
+        EXPECT_TRUE(view->IsPageDirty());
+        EXPECT_TRUE(view->GetBodyHtml().contains(QStringLiteral("Привет мир")));
+        return;
+    }
+    EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
+    messages.Clear();
+    ChooseTab(frame, 2);
+    EXPECT_TRUE(PageShows(QStringLiteral("Привет мир")));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    // Closing the document lets the text go: nothing more is asked.
+    const qsizetype open = frame.ChildFrames().size();
+    QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, TwoDocumentsB,
+                         ::testing::Values(SwitchCase{"Cancel", MsgReply::Cancel}, SwitchCase{"No", MsgReply::No}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 } // namespace editmode_b_test

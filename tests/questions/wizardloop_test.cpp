@@ -20,7 +20,9 @@ public:
     bool IsTextEditMode() const override { return textEditMode; }
     void RefreshBody() override { ++refreshes; }
     void OnWizardStep(int page) override { steps.push_back(page); }
+    void OnTextEditOk(CTervikDoc&, const CShell&, bool changed) override { answersChanged.push_back(changed); }
     bool textEditMode = false;
+    std::vector<bool> answersChanged;
     int refreshes = 0;
     std::vector<int> steps;
 };
@@ -113,6 +115,54 @@ TEST_F(WizardLoopTest, TextEditModeCopiesNothingOnOk)
     EXPECT_EQ(Answer(0), QString());
     EXPECT_EQ(host.refreshes, 0);
 }
+
+// OK in the text-edit mode tells the view whether an answer changed. The
+// layout the wizard writes into the page it shows (the page's width and label
+// column, a row's place, an option's height) differs from screen to screen
+// and is no answer: the stored layout here is one no screen gives.
+struct TextEditOkCase {
+    const char* name;
+    int kind;
+    int clickedOption; // -1: OK without a click
+    bool changed;
+};
+
+class TextEditOkTest : public WizardLoopTest, public ::testing::WithParamInterface<TextEditOkCase> {};
+
+TEST_P(TextEditOkTest, OnlyAnAnswerCountsAsAChange)
+{
+    const TextEditOkCase c = GetParam();
+    CShell& tree = doc.body.dialogTree;
+    tree.sections.RemoveAll();
+    CRaz& page = AddPage(tree, QStringLiteral("Условия"), 777, 333);
+    CPar& first = AddVar(page, VarTypeText, QStringLiteral("город"), QStringLiteral("Тверь"));
+    first.header.val4 = 999;
+    CPar& row = AddVar(page, c.kind, QStringLiteral("условие"));
+    row.header.val0 = 55;
+    row.header.val4 = 1234;
+    for (const QString& text : {QStringLiteral("первое"), QStringLiteral("второе")}) {
+        CPun& option = AddOption(row, text, text == QStringLiteral("первое") ? 1 : 0);
+        option.val0 = 99;
+    }
+    row.header.text2 = QStringLiteral("первое");
+    host.textEditMode = true;
+    runner.Then([c](CHeadlessDialogWindow& w, DynamicDialog&) {
+        if (c.clickedOption >= 0)
+            w.Click(dlgid::Option(1, c.clickedOption));
+        w.PressEnter();
+    });
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
+    EXPECT_EQ(host.answersChanged, std::vector<bool>{c.changed});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextEditOkTest,
+    ::testing::Values(TextEditOkCase{"CheckboxUntouched", VarTypeCheckbox, -1, false},
+                      TextEditOkCase{"CheckboxTicked", VarTypeCheckbox, 1, true},
+                      TextEditOkCase{"SwitchUntouched", VarTypeSwitch, -1, false},
+                      TextEditOkCase{"SwitchMoved", VarTypeSwitch, 1, true},
+                      TextEditOkCase{"TextUntouched", VarTypeText, -1, false}),
+    [](const ::testing::TestParamInfo<TextEditOkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WizardLoopTest, OkWritesTheAutosaveCopy)
 {
