@@ -87,6 +87,18 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
 
 // One word of an amount written in words.
 QString DeclineNumeralWord(const QString& word, int fieldCase);
+// How a numeral word (in small letters) governs the words it counts: the noun after
+// один, одна, одно agrees with it; after два to четыре and after пять and more
+// (and the collective двое, трое ...) it takes the forms the numeral asks for; after
+// тысяча, миллион, миллиард it stays in the genitive plural.
+enum NumeralAgreement {
+    kNotNumeral = 0,
+    kNumeralOne = 1,
+    kNumeralTwoToFour = 2,
+    kNumeralFiveAndMore = 3,
+    kNumeralNoun = 4,
+};
+int GetNumeralAgreement(const QString& lowerWord);
 // 0 as after "один", 1 as after "два" to "четыре", 2 as after "пять"; read from the
 // characters of the number text.
 int GetNumberAgreementForm(const QString& number);

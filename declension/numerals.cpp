@@ -3,6 +3,8 @@
 // (hour, day, ... rouble, kopeck) in the form a number and a case ask for.
 #include "declension/declension.h"
 
+#include <string_view>
+
 namespace {
 
 // --- Words of amounts -------------------------------------------------------------
@@ -27,6 +29,7 @@ const NumeralRow kNumerals[] = {
     {u"миллиардов", {nullptr,        u"миллиардам",   nullptr,       nullptr,       u"миллиардами",    u"миллиардах"}},
     {u"один",       {u"одного",      u"одному",       nullptr,       nullptr,       u"одним",          u"одном"}},
     {u"одна",       {u"одной",       u"одной",        u"одну",       u"одну",       u"одной",          u"одной"}},
+    {u"одно",       {u"одного",      u"одному",       nullptr,       nullptr,       u"одним",          u"одном"}},
     {u"два",        {u"двух",        u"двум",         nullptr,       nullptr,       u"двумя",          u"двух"}},
     {u"две",        {u"двух",        u"двум",         nullptr,       nullptr,       u"двумя",          u"двух"}},
     {u"три",        {u"трех",        u"трем",         nullptr,       nullptr,       u"тремя",          u"трех"}},
@@ -45,6 +48,13 @@ const NumeralRow kNumerals[] = {
     {u"триста",     {u"трехсот",     u"тремстам",     nullptr,       nullptr,       u"тремястами",     u"трехстах"}},
     {u"четыреста",  {u"четырехсот",  u"четыремстам",  nullptr,       nullptr,       u"четырьмястами",  u"четырехстах"}},
     {u"восемьсот",  {u"восьмисот",   u"восьмистам",   nullptr,       nullptr,       u"восьмьюстами",   u"восьмистах"}},
+    // The collective numerals before a noun that has no singular («двое суток»).
+    {u"двое",       {u"двух",        u"двум",         nullptr,       nullptr,       u"двумя",          u"двух"}},
+    {u"трое",       {u"трех",        u"трем",         nullptr,       nullptr,       u"тремя",          u"трех"}},
+    {u"четверо",    {u"четырех",     u"четырем",      nullptr,       nullptr,       u"четырьмя",       u"четырех"}},
+    {u"пятеро",     {u"пяти",        u"пяти",         nullptr,       nullptr,       u"пятью",          u"пяти"}},
+    {u"шестеро",    {u"шести",       u"шести",        nullptr,       nullptr,       u"шестью",         u"шести"}},
+    {u"семеро",     {u"семи",        u"семи",         nullptr,       nullptr,       u"семью",          u"семи"}},
     {u"ноль",       {u"ноля",        u"нолю",         nullptr,       nullptr,       u"нолем",          u"ноле"}},
     // The nouns of a decimal fraction: "одна целая", "две целых".
     {u"целая",      {u"целой",       u"целой",        u"целую",      u"целую",      u"целой",          u"целой"}},
@@ -196,6 +206,35 @@ QString DeclineNumeralWord(const QString& word, int fieldCase)
         return trimmed.left(trimmed.size() - ending.size()) + QString::fromUtf16(rule.forms[column]);
     }
     return word;
+}
+
+int GetNumeralAgreement(const QString& lowerWord)
+{
+    if (lowerWord.size() < 3)
+        return kNotNumeral;
+    const QChar first = lowerWord.front();
+    if (!QStringView(u"одтчпшсвнм").contains(first))
+        return kNotNumeral; // the first letters of the numerals
+    for (const NumeralRow& row : kNumerals) {
+        const QStringView word(row.word);
+        if (lowerWord != word)
+            continue;
+        if (word == u"целая" || word == u"целых")
+            return kNotNumeral;
+        if (word == u"один" || word == u"одна" || word == u"одно")
+            return kNumeralOne;
+        if (word == u"два" || word == u"две" || word == u"три" || word == u"четыре")
+            return kNumeralTwoToFour;
+        if (word.startsWith(u"тысяч") || word.startsWith(u"миллион") || word.startsWith(u"миллиард"))
+            return kNumeralNoun;
+        return kNumeralFiveAndMore;
+    }
+    // пятьсот to девятьсот, одиннадцать to тридцать, пятьдесят to семьдесят.
+    for (const std::u16string_view ending : {std::u16string_view(u"ьсот"), std::u16string_view(u"цать"),
+                                             std::u16string_view(u"ьдесят")})
+        if (lowerWord.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
+            return kNumeralFiveAndMore;
+    return kNotNumeral;
 }
 
 int GetNumberAgreementForm(const QString& number)
