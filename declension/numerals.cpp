@@ -208,32 +208,64 @@ QString DeclineNumeralWord(const QString& word, int fieldCase)
     return word;
 }
 
+namespace {
+
+// The numeral words that count a noun after them, by how they govern it; their
+// lengths are known at compile time, so that a word is compared only with the
+// numerals of its length and first letter.
+struct CountingNumeral {
+    std::u16string_view word;
+    NumeralAgreement agreement;
+};
+
+constexpr CountingNumeral kCountingNumerals[] = {
+    {u"один", kNumeralOne}, {u"одна", kNumeralOne}, {u"одно", kNumeralOne},
+    {u"два", kNumeralTwoToFour}, {u"две", kNumeralTwoToFour}, {u"три", kNumeralTwoToFour},
+    {u"четыре", kNumeralTwoToFour},
+    {u"пять", kNumeralFiveAndMore}, {u"шесть", kNumeralFiveAndMore}, {u"семь", kNumeralFiveAndMore},
+    {u"восемь", kNumeralFiveAndMore}, {u"девять", kNumeralFiveAndMore}, {u"десять", kNumeralFiveAndMore},
+    {u"сорок", kNumeralFiveAndMore}, {u"восемьдесят", kNumeralFiveAndMore}, {u"девяносто", kNumeralFiveAndMore},
+    {u"сто", kNumeralFiveAndMore}, {u"двести", kNumeralFiveAndMore}, {u"триста", kNumeralFiveAndMore},
+    {u"четыреста", kNumeralFiveAndMore}, {u"восемьсот", kNumeralFiveAndMore}, {u"ноль", kNumeralFiveAndMore},
+    {u"двое", kNumeralFiveAndMore}, {u"трое", kNumeralFiveAndMore}, {u"четверо", kNumeralFiveAndMore},
+    {u"пятеро", kNumeralFiveAndMore}, {u"шестеро", kNumeralFiveAndMore}, {u"семеро", kNumeralFiveAndMore},
+    {u"тысяча", kNumeralNoun}, {u"тысячи", kNumeralNoun}, {u"тысяч", kNumeralNoun},
+    {u"миллион", kNumeralNoun}, {u"миллиона", kNumeralNoun}, {u"миллионов", kNumeralNoun},
+    {u"миллиард", kNumeralNoun}, {u"миллиарда", kNumeralNoun}, {u"миллиардов", kNumeralNoun},
+};
+
+bool EndsWithLiteral(const QString& word, std::u16string_view ending)
+{
+    const qsizetype n = qsizetype(ending.size());
+    if (word.size() < n)
+        return false;
+    const QChar* tail = word.constData() + word.size() - n;
+    for (qsizetype i = 0; i < n; ++i)
+        if (tail[i].unicode() != ending[size_t(i)])
+            return false;
+    return true;
+}
+
+} // namespace
+
 int GetNumeralAgreement(const QString& lowerWord)
 {
-    if (lowerWord.size() < 3)
+    const qsizetype size = lowerWord.size();
+    if (size < 3 || size > 11)
         return kNotNumeral;
-    const QChar first = lowerWord.front();
-    if (!QStringView(u"одтчпшсвнм").contains(first))
-        return kNotNumeral; // the first letters of the numerals
-    for (const NumeralRow& row : kNumerals) {
-        const QStringView word(row.word);
-        if (lowerWord != word)
+    const char16_t first = lowerWord.front().unicode();
+    for (const CountingNumeral& numeral : kCountingNumerals) {
+        if (qsizetype(numeral.word.size()) != size || numeral.word[0] != first)
             continue;
-        if (word == u"целая" || word == u"целых")
-            return kNotNumeral;
-        if (word == u"один" || word == u"одна" || word == u"одно")
-            return kNumeralOne;
-        if (word == u"два" || word == u"две" || word == u"три" || word == u"четыре")
-            return kNumeralTwoToFour;
-        if (word.startsWith(u"тысяч") || word.startsWith(u"миллион") || word.startsWith(u"миллиард"))
-            return kNumeralNoun;
-        return kNumeralFiveAndMore;
+        if (EndsWithLiteral(lowerWord, numeral.word))
+            return numeral.agreement;
     }
     // пятьсот to девятьсот, одиннадцать to тридцать, пятьдесят to семьдесят.
-    for (const std::u16string_view ending : {std::u16string_view(u"ьсот"), std::u16string_view(u"цать"),
-                                             std::u16string_view(u"ьдесят")})
-        if (lowerWord.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
-            return kNumeralFiveAndMore;
+    const char16_t last = lowerWord.back().unicode();
+    if (last != u'т' && last != u'ь')
+        return kNotNumeral;
+    if (EndsWithLiteral(lowerWord, u"ьсот") || EndsWithLiteral(lowerWord, u"цать") || EndsWithLiteral(lowerWord, u"ьдесят"))
+        return kNumeralFiveAndMore;
     return kNotNumeral;
 }
 

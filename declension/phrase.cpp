@@ -500,28 +500,31 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
     return parts.join(u'-');
 }
 
-// An adverb that qualifies the adjective or participle after it (`next`, in small
-// letters) and stays as written in every case: one in -о («особо», «заведомо»), in
-// -е other than an adjective's ending («крайне», «вполне»), a comparative in -ее
-// («более», «менее», «заранее», «наиболее»; a soft adjective in -нее, -жее, -шее,
-// -чее, -щее is one only where it cannot agree with a neuter word after it), one
-// in -ски, -цки («юридически») or -ью («полностью»), and очень, весьма, вновь.
-bool IsAdverbBefore(const QString& lower, const QString& next)
+// An adverb that qualifies the adjective or participle after it and stays as
+// written in every case: one in -о («особо», «заведомо»), in -е other than an
+// adjective's ending («крайне», «вполне»), a comparative in -ее («более», «менее»,
+// «заранее», «наиболее»; a soft adjective in -нее, -жее, -шее, -чее, -щее is one
+// only where it cannot agree with a neuter word after it), one in -ски, -цки
+// («юридически») or -ью («полностью»), and очень, весьма, вновь, вполне.
+enum AdverbForm { kNoAdverb = 0, kAdverb = 1, kAdverbUnlessNeuterFollows = 2 };
+AdverbForm GetAdverbForm(const QString& lower)
 {
-    if (lower.size() < 3)
-        return false;
+    const char16_t last = lower.isEmpty() ? 0 : lower.back().unicode();
+    if (lower.size() < 3
+        || !(last == u'о' || last == u'е' || last == u'и' || last == u'ю' || last == u'ь' || last == u'а'))
+        return kNoAdverb; // the last letters of the adverbs below
     if (IsOneOf(lower, {u"очень", u"весьма", u"вновь", u"вполне"}))
-        return true;
+        return kAdverb;
     if (lower.endsWith(u'о') || lower.endsWith(QStringLiteral("ью")))
-        return true;
+        return kAdverb;
     if (EndsWithAny(lower, {u"ски", u"цки"}))
-        return lower.size() >= 6; // «риски», «иски» are nouns
+        return lower.size() >= 6 ? kAdverb : kNoAdverb; // «риски», «иски» are nouns
     if (lower.endsWith(QStringLiteral("ее"))) {
         if (!EndsWithAny(lower, {u"нее", u"жее", u"шее", u"чее", u"щее"}) || EndsWithAny(lower, {u"анее", u"енее"}))
-            return true;
-        return !EndsWithAny(next, {u"ое", u"ее"});
+            return kAdverb;
+        return kAdverbUnlessNeuterFollows;
     }
-    return lower.endsWith(u'е') && !EndsWithAny(lower, {u"ое", u"ие", u"ые"});
+    return lower.endsWith(u'е') && !EndsWithAny(lower, {u"ое", u"ие", u"ые"}) ? kAdverb : kNoAdverb;
 }
 
 // An abbreviation written in capitals («МВД», «ГУ», «ФНС»): it never declines.
@@ -650,12 +653,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
         const bool pronounLike = IsShortModifierWord(lower)
             || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
-        if (!pronounLike && k + 1 < all.size() && IsAdverbBefore(lower, lowerAt(k + 1))
-            && IsAdjectivalWord(lowerAt(k + 1))) {
+        if (const AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower)) {
             // An adverb before its adjective or participle stays as written:
             // «временно исполняющий», «весьма существенное», «юридически значимое».
-            all[k].declined = false;
-            continue;
+            const QString next = lowerAt(k + 1);
+            if ((adverb == kAdverb || !EndsWithAny(next, {u"ое", u"ее"})) && IsAdjectivalWord(next)) {
+                all[k].declined = false;
+                continue;
+            }
         }
         if (!noun && (pronounLike || IsAdjectivalWord(lower))) {
             modifier = lower;
@@ -860,6 +865,12 @@ QString CountedNominativePlural(const QString& lower, bool afterFive)
 QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
 {
     const qsizetype firstEnd = FindBlank(text);
+    if (firstEnd > 11 || (firstEnd < 0 && text.size() > 11) || text.isEmpty())
+        return {}; // no numeral word is that long
+    const char16_t initial = LowerChar(text.front()).unicode();
+    if (!(initial == u'о' || initial == u'д' || initial == u'т' || initial == u'ч' || initial == u'п' || initial == u'ш'
+          || initial == u'с' || initial == u'в' || initial == u'н' || initial == u'м'))
+        return {}; // the first letters of the numerals
     const QString first = LowerEachChar(firstEnd < 0 ? text : text.left(firstEnd));
     int agreement = GetNumeralAgreement(first);
     if (agreement == kNotNumeral)
