@@ -517,8 +517,15 @@ AdverbForm GetAdverbForm(const QString& lower)
         return kAdverb;
     if (lower.endsWith(u'о') || lower.endsWith(QStringLiteral("ью")))
         return kAdverb;
-    if (EndsWithAny(lower, {u"ски", u"цки"}))
-        return lower.size() >= 6 ? kAdverb : kNoAdverb; // «риски», «иски» are nouns
+    if (lower.endsWith(QStringLiteral("цки")))
+        return kAdverb;
+    if (lower.endsWith(QStringLiteral("ски")) && lower.size() >= 5) {
+        // «юридически», «дружески», «братски»; not the nouns with a vowel before
+        // -ски («риски», «киоски», «лески»).
+        const QChar before = lower.at(lower.size() - 4);
+        const bool consonant = !QStringView(u"аеёиоуыэюяй").contains(before);
+        return consonant || EndsWithAny(lower, {u"чески", u"жески"}) ? kAdverb : kNoAdverb;
+    }
     if (lower.endsWith(QStringLiteral("ее"))) {
         if (!EndsWithAny(lower, {u"нее", u"жее", u"шее", u"чее", u"щее"}) || EndsWithAny(lower, {u"анее", u"енее"}))
             return kAdverb;
@@ -816,6 +823,8 @@ QString CountedNominativePlural(const QString& lower, bool afterFive)
             candidates << lower; // «здания», «недели», «работы»
         else if (lower.endsWith(u'я'))
             candidates << lower.chopped(1) + u'и'; // «дня», «рубля»
+        else if (EndsWithAny(lower, {u"анина", u"янина"}))
+            candidates << lower.chopped(3) + u'е'; // «гражданина»: «граждане»
         else if (lower.endsWith(u'а'))
             candidates << lower << pluralEnding(lower.chopped(1)); // «места»; «экземпляра», «участка»
         for (const QString& plural : candidates) {
@@ -847,6 +856,8 @@ QString CountedNominativePlural(const QString& lower, bool afterFive)
             candidates << stem + u'и' << stem + u'ы';
         }
         candidates << lower + u'ы' << lower + u'и' << lower + u'а'; // «работ», «мест»
+        if (EndsWithAny(lower, {u"ан", u"ян"}))
+            candidates << lower + u'е'; // «граждан»
     }
     for (const QString& plural : candidates) {
         if (DeclineWord(plural, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower)
