@@ -786,6 +786,8 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
 // A numeral word in the case, its capital kept.
 QString DeclineNumeralKeepingCapital(const QString& word, const QString& lower, int fieldCase)
 {
+    if (IsCapital(word.back()))
+        return word; // a word in capitals stays, as every such word does
     const QString declined = DeclineNumeralWord(lower, fieldCase);
     return IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : (declined == lower ? word : declined);
 }
