@@ -18,7 +18,13 @@ enum PhraseGender { kPhraseFeminine = 0, kPhraseMasculine = 1, kPhraseNeuter = 2
 // after a word that always names a person («гр.», «г-жа», «ИП»); the words in
 // front of it are declined as naming the person, abbreviations and forms of
 // address stay. The complement after a head word («услуги связи») keeps its case.
-// A quoted name («ООО "Ромашка"») is kept as written. `animate` 1 declines the
+// An adverb before an adjective («весьма существенное») and an abbreviation in
+// capitals with a name in the genitive after it («МВД России») stay as written; a
+// participle after a comma agrees with the noun before it, and its own complements
+// stay («договора, заключённого между сторонами»); a leading numeral in words
+// declines whole and puts the words it counts into the forms it governs («двух
+// экземпляров», «пяти рабочим дням»). A quoted name («ООО "Ромашка"») is kept as
+// written. `animate` 1 declines the
 // phrase as naming a living being (the accusative of its adjectives).
 QString DeclinePhrase(const QString& text, int kind, int gender, int fieldCase, int animate);
 // Declines every word of a prepared phrase (words separated by spaces; runs of
@@ -87,6 +93,18 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
 
 // One word of an amount written in words.
 QString DeclineNumeralWord(const QString& word, int fieldCase);
+// How a numeral word (in small letters) governs the words it counts: the noun after
+// один, одна, одно agrees with it; after два to четыре and after пять and more
+// (and the collective двое, трое ...) it takes the forms the numeral asks for; after
+// тысяча, миллион, миллиард it stays in the genitive plural.
+enum NumeralAgreement {
+    kNotNumeral = 0,
+    kNumeralOne = 1,
+    kNumeralTwoToFour = 2,
+    kNumeralFiveAndMore = 3,
+    kNumeralNoun = 4,
+};
+int GetNumeralAgreement(const QString& lowerWord);
 // 0 as after "один", 1 as after "два" to "четыре", 2 as after "пять"; read from the
 // characters of the number text.
 int GetNumberAgreementForm(const QString& number);

@@ -3,6 +3,8 @@
 // (hour, day, ... rouble, kopeck) in the form a number and a case ask for.
 #include "declension/declension.h"
 
+#include <string_view>
+
 namespace {
 
 // --- Words of amounts -------------------------------------------------------------
@@ -27,6 +29,7 @@ const NumeralRow kNumerals[] = {
     {u"миллиардов", {nullptr,        u"миллиардам",   nullptr,       nullptr,       u"миллиардами",    u"миллиардах"}},
     {u"один",       {u"одного",      u"одному",       nullptr,       nullptr,       u"одним",          u"одном"}},
     {u"одна",       {u"одной",       u"одной",        u"одну",       u"одну",       u"одной",          u"одной"}},
+    {u"одно",       {u"одного",      u"одному",       nullptr,       nullptr,       u"одним",          u"одном"}},
     {u"два",        {u"двух",        u"двум",         nullptr,       nullptr,       u"двумя",          u"двух"}},
     {u"две",        {u"двух",        u"двум",         nullptr,       nullptr,       u"двумя",          u"двух"}},
     {u"три",        {u"трех",        u"трем",         nullptr,       nullptr,       u"тремя",          u"трех"}},
@@ -45,6 +48,13 @@ const NumeralRow kNumerals[] = {
     {u"триста",     {u"трехсот",     u"тремстам",     nullptr,       nullptr,       u"тремястами",     u"трехстах"}},
     {u"четыреста",  {u"четырехсот",  u"четыремстам",  nullptr,       nullptr,       u"четырьмястами",  u"четырехстах"}},
     {u"восемьсот",  {u"восьмисот",   u"восьмистам",   nullptr,       nullptr,       u"восьмьюстами",   u"восьмистах"}},
+    // The collective numerals before a noun that has no singular («двое суток»).
+    {u"двое",       {u"двух",        u"двум",         nullptr,       nullptr,       u"двумя",          u"двух"}},
+    {u"трое",       {u"трех",        u"трем",         nullptr,       nullptr,       u"тремя",          u"трех"}},
+    {u"четверо",    {u"четырех",     u"четырем",      nullptr,       nullptr,       u"четырьмя",       u"четырех"}},
+    {u"пятеро",     {u"пяти",        u"пяти",         nullptr,       nullptr,       u"пятью",          u"пяти"}},
+    {u"шестеро",    {u"шести",       u"шести",        nullptr,       nullptr,       u"шестью",         u"шести"}},
+    {u"семеро",     {u"семи",        u"семи",         nullptr,       nullptr,       u"семью",          u"семи"}},
     {u"ноль",       {u"ноля",        u"нолю",         nullptr,       nullptr,       u"нолем",          u"ноле"}},
     // The nouns of a decimal fraction: "одна целая", "две целых".
     {u"целая",      {u"целой",       u"целой",        u"целую",      u"целую",      u"целой",          u"целой"}},
@@ -196,6 +206,67 @@ QString DeclineNumeralWord(const QString& word, int fieldCase)
         return trimmed.left(trimmed.size() - ending.size()) + QString::fromUtf16(rule.forms[column]);
     }
     return word;
+}
+
+namespace {
+
+// The numeral words that count a noun after them, by how they govern it; their
+// lengths are known at compile time, so that a word is compared only with the
+// numerals of its length and first letter.
+struct CountingNumeral {
+    std::u16string_view word;
+    NumeralAgreement agreement;
+};
+
+constexpr CountingNumeral kCountingNumerals[] = {
+    {u"один", kNumeralOne}, {u"одна", kNumeralOne}, {u"одно", kNumeralOne},
+    {u"два", kNumeralTwoToFour}, {u"две", kNumeralTwoToFour}, {u"три", kNumeralTwoToFour},
+    {u"четыре", kNumeralTwoToFour},
+    {u"пять", kNumeralFiveAndMore}, {u"шесть", kNumeralFiveAndMore}, {u"семь", kNumeralFiveAndMore},
+    {u"восемь", kNumeralFiveAndMore}, {u"девять", kNumeralFiveAndMore}, {u"десять", kNumeralFiveAndMore},
+    {u"сорок", kNumeralFiveAndMore}, {u"восемьдесят", kNumeralFiveAndMore}, {u"девяносто", kNumeralFiveAndMore},
+    {u"сто", kNumeralFiveAndMore}, {u"двести", kNumeralFiveAndMore}, {u"триста", kNumeralFiveAndMore},
+    {u"четыреста", kNumeralFiveAndMore}, {u"восемьсот", kNumeralFiveAndMore}, {u"ноль", kNumeralFiveAndMore},
+    {u"двое", kNumeralFiveAndMore}, {u"трое", kNumeralFiveAndMore}, {u"четверо", kNumeralFiveAndMore},
+    {u"пятеро", kNumeralFiveAndMore}, {u"шестеро", kNumeralFiveAndMore}, {u"семеро", kNumeralFiveAndMore},
+    {u"тысяча", kNumeralNoun}, {u"тысячи", kNumeralNoun}, {u"тысяч", kNumeralNoun},
+    {u"миллион", kNumeralNoun}, {u"миллиона", kNumeralNoun}, {u"миллионов", kNumeralNoun},
+    {u"миллиард", kNumeralNoun}, {u"миллиарда", kNumeralNoun}, {u"миллиардов", kNumeralNoun},
+};
+
+bool EndsWithLiteral(const QString& word, std::u16string_view ending)
+{
+    const qsizetype n = qsizetype(ending.size());
+    if (word.size() < n)
+        return false;
+    const QChar* tail = word.constData() + word.size() - n;
+    for (qsizetype i = 0; i < n; ++i)
+        if (tail[i].unicode() != ending[size_t(i)])
+            return false;
+    return true;
+}
+
+} // namespace
+
+int GetNumeralAgreement(const QString& lowerWord)
+{
+    const qsizetype size = lowerWord.size();
+    if (size < 3 || size > 11)
+        return kNotNumeral;
+    const char16_t first = lowerWord.front().unicode();
+    for (const CountingNumeral& numeral : kCountingNumerals) {
+        if (qsizetype(numeral.word.size()) != size || numeral.word[0] != first)
+            continue;
+        if (EndsWithLiteral(lowerWord, numeral.word))
+            return numeral.agreement;
+    }
+    // пятьсот to девятьсот, одиннадцать to тридцать, пятьдесят to семьдесят.
+    const char16_t last = lowerWord.back().unicode();
+    if (last != u'т' && last != u'ь')
+        return kNotNumeral;
+    if (EndsWithLiteral(lowerWord, u"ьсот") || EndsWithLiteral(lowerWord, u"цать") || EndsWithLiteral(lowerWord, u"ьдесят"))
+        return kNumeralFiveAndMore;
+    return kNotNumeral;
 }
 
 int GetNumberAgreementForm(const QString& number)

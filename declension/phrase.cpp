@@ -500,11 +500,70 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
     return parts.join(u'-');
 }
 
+// An adverb that qualifies the adjective or participle after it and stays as
+// written in every case: one in -о («особо», «заведомо»), in -е other than an
+// adjective's ending («крайне», «вполне»), a comparative in -ее («более», «менее»,
+// «заранее», «наиболее»; a soft adjective in -нее, -жее, -шее, -чее, -щее is one
+// only where it cannot agree with a neuter word after it), one in -ски, -цки
+// («юридически») or -ью («полностью»), and очень, весьма, вновь, вполне.
+enum AdverbForm { kNoAdverb = 0, kAdverb = 1, kAdverbUnlessNeuterFollows = 2 };
+AdverbForm GetAdverbForm(const QString& lower)
+{
+    const char16_t last = lower.isEmpty() ? 0 : lower.back().unicode();
+    if (lower.size() < 3
+        || !(last == u'о' || last == u'е' || last == u'и' || last == u'ю' || last == u'ь' || last == u'а'))
+        return kNoAdverb; // the last letters of the adverbs below
+    if (IsOneOf(lower, {u"очень", u"весьма", u"вновь", u"вполне"}))
+        return kAdverb;
+    if (lower.endsWith(u'о') || lower.endsWith(QStringLiteral("ью")))
+        return kAdverb;
+    if (lower.endsWith(QStringLiteral("цки")))
+        return kAdverb;
+    if (lower.endsWith(QStringLiteral("ски")) && lower.size() >= 5) {
+        // «юридически», «дружески», «братски»; not the nouns with a vowel before
+        // -ски («риски», «киоски», «лески»).
+        const QChar before = lower.at(lower.size() - 4);
+        const bool consonant = !QStringView(u"аеёиоуыэюяй").contains(before);
+        return consonant || EndsWithAny(lower, {u"чески", u"жески"}) ? kAdverb : kNoAdverb;
+    }
+    if (lower.endsWith(QStringLiteral("ее"))) {
+        if (!EndsWithAny(lower, {u"нее", u"жее", u"шее", u"чее", u"щее"}) || EndsWithAny(lower, {u"анее", u"енее"}))
+            return kAdverb;
+        return kAdverbUnlessNeuterFollows;
+    }
+    return lower.endsWith(u'е') && !EndsWithAny(lower, {u"ое", u"ие", u"ые"}) ? kAdverb : kNoAdverb;
+}
+
+// An abbreviation written in capitals («МВД», «ГУ», «ФНС»): it never declines.
+bool IsCapitalsAbbreviation(QStringView word)
+{
+    if (word.size() < 2)
+        return false;
+    for (const QChar ch : word)
+        if (!IsLetterChar(ch) || !IsCapital(ch))
+            return false;
+    return true;
+}
+
+// A proper name after an abbreviation that is already in the genitive: a noun in
+// -ии, -ы, -и («России», «Москвы», «Казани») or an adjective in -ской, -цкой, -ого,
+// -его before the noun it goes with («Российской Федерации»).
+bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord)
+{
+    if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower())
+        return false;
+    const QString lower = LowerEachChar(word);
+    if (beforeAnotherWord && EndsWithAny(lower, {u"ской", u"цкой", u"ого", u"его"}))
+        return true;
+    return EndsWithAny(lower, {u"ии", u"ы", u"и"});
+}
+
 struct HeadWord {
     qsizetype start = 0;
     qsizetype end = 0;
     bool declined = true;
     bool place = false; // a proper name of a place after its generic noun
+    bool beforeParticiple = false; // a noun ending in a comma before the participle that agrees with it
 };
 
 // The head group of a phrase: its words (declined or kept as written), where the
@@ -557,6 +616,25 @@ PhraseHead AnalysePhraseHead(const QString& text)
             return endAfter(k - 1, "a preposition begins the complement");
         if (IsTransparentWord(word)) {
             all[k].declined = word.endsWith(u',');
+            // A participial phrase after a comma («договор, заключенный между
+            // сторонами»): the noun before the comma and the participle decline, the
+            // participle's own complements keep their case.
+            if (word.endsWith(u',') && word.size() > 2 && k + 1 < all.size()) {
+                const QString noun = LowerEachChar(word.chopped(1));
+                QString next = lowerAt(k + 1);
+                if (next.endsWith(QStringLiteral("ся")) && next.size() > 5)
+                    next.chop(2); // a reflexive participle: «находящаяся»
+                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun)
+                    && (IsActiveParticiple(next) || IsAdjectivalWord(next))) {
+                    all[k].beforeParticiple = true;
+                    return endAfter(k + 1, "a participle after a comma agrees with the noun before it; its complements keep their case");
+                }
+            }
+            // A name after an abbreviation in capitals that is already in the
+            // genitive («МВД России», «ФНС Российской Федерации») keeps its case.
+            if (k + 1 < all.size() && IsCapitalsAbbreviation(word)
+                && IsGenitiveNameAfterAbbreviation(wordAt(k + 1), k + 2 < all.size()))
+                return endAfter(k, "a name in the genitive after an abbreviation keeps its case");
             continue;
         }
         if (k + 1 == all.size() && all.at(k).end == text.size() && !IsActiveParticiple(lower)
@@ -582,12 +660,17 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
         const bool pronounLike = IsShortModifierWord(lower)
             || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
+        if (const AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower)) {
+            // An adverb before its adjective or participle stays as written:
+            // «временно исполняющий», «весьма существенное», «юридически значимое».
+            const QString next = lowerAt(k + 1);
+            if ((adverb == kAdverb || !EndsWithAny(next, {u"ое", u"ее"})) && IsAdjectivalWord(next)) {
+                all[k].declined = false;
+                continue;
+            }
+        }
         if (!noun && (pronounLike || IsAdjectivalWord(lower))) {
             modifier = lower;
-            continue;
-        }
-        if (!noun && lower.endsWith(u'о') && k + 1 < all.size() && IsAdjectivalWord(lowerAt(k + 1))) {
-            all[k].declined = false; // an adverb before its participle: «временно исполняющий»
             continue;
         }
         if (!modifier.isEmpty() && IsActiveParticiple(modifier) && !NounAgreesWithParticiple(modifier, lower)) {
@@ -647,7 +730,7 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
     if (head.animate)
         animate = 1;
     QString out;
-    qsizetype groupStart = 0;
+    bool afterParticipleNoun = false;
     for (qsizetype k = 0; k < head.words.size(); ++k) {
         const HeadWord& word = head.words.at(k);
         const QString w = text.mid(word.start, word.end - word.start);
@@ -658,18 +741,23 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
             continue;
         }
         // The animacy of this word's group: probed on the last word of the group
-        // (up to the next conjunction), the noun the words in front go with.
+        // (up to the next conjunction, or the noun before a participle's comma),
+        // the noun the words in front go with; a participle after the comma takes
+        // that noun's.
         int wordAnimate = animate;
-        if (wordAnimate != 1) {
+        if (wordAnimate != 1 && !afterParticipleNoun) {
             qsizetype last = k;
-            while (last + 1 < head.words.size() && !head.words.at(last + 1).place
+            while (last + 1 < head.words.size() && !head.words.at(last).beforeParticiple
+                   && !head.words.at(last + 1).place
                    && !IsConjunction(LowerEachChar(text.mid(head.words.at(last + 1).start,
                                                            head.words.at(last + 1).end - head.words.at(last + 1).start))))
                 ++last;
-            if (last > k) {
+            if (last > k || word.beforeParticiple) {
                 int probed = 0;
                 const HeadWord& noun = head.words.at(last);
-                const QString nounText = text.mid(noun.start, noun.end - noun.start);
+                QString nounText = text.mid(noun.start, noun.end - noun.start);
+                if (noun.beforeParticiple)
+                    nounText.chop(1);
                 if (nounText.size() > 1) {
                     DeclineWord(LowerEachChar(nounText), 0, &g_declScratch, &probed, &g_declScratch);
                     if (probed == 1)
@@ -677,15 +765,183 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
                 }
             }
         }
-        Q_UNUSED(groupStart);
+        if (word.beforeParticiple) {
+            out += DeclineSingleWord(w.chopped(1), fieldCase, wordAnimate) + u',';
+            afterParticipleNoun = true;
+            animate = wordAnimate;
+            continue;
+        }
+        if (afterParticipleNoun && w.size() > 5 && w.endsWith(QStringLiteral("ся"))) {
+            // A reflexive participle declines before its -ся: «находящуюся».
+            out += DeclineSingleWord(w.chopped(2), fieldCase, wordAnimate) + QStringLiteral("ся");
+            continue;
+        }
         out += word.place ? DeclinePlaceName(w, fieldCase) : DeclineSingleWord(w, fieldCase, wordAnimate);
     }
     return out;
 }
 
-// The phrase with its head group in the case and its complement as written.
-QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName = false)
+QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName = false);
+
+// A numeral word in the case, its capital kept.
+QString DeclineNumeralKeepingCapital(const QString& word, const QString& lower, int fieldCase)
 {
+    if (IsCapital(word.back()))
+        return word; // a word in capitals stays, as every such word does
+    const QString declined = DeclineNumeralWord(lower, fieldCase);
+    return IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : (declined == lower ? word : declined);
+}
+
+// Whether a word after a numeral is an adjective in the plural («рабочих», «полных»,
+// «большие»).
+bool IsPluralAdjectiveForm(const QString& lower)
+{
+    return lower.size() >= 4 && EndsWithAny(lower, {u"их", u"ых", u"ие", u"ые"});
+}
+
+// The nominative plural of a word written as a numeral asks for it: the genitive
+// singular after два to четыре («экземпляра», «дня», «недели»), the genitive
+// plural after пять and more («процентов», «дней», «суток»); adjectives in either
+// plural form. A form is taken only when the word engine declines it as that
+// plural; empty when none is found, and the word then stays as written.
+QString CountedNominativePlural(const QString& lower, bool afterFive)
+{
+    if (IsPluralAdjectiveForm(lower)) {
+        if (lower.endsWith(QStringLiteral("их")))
+            return lower.chopped(2) + QStringLiteral("ие");
+        if (lower.endsWith(QStringLiteral("ых")))
+            return lower.chopped(2) + QStringLiteral("ые");
+        return lower;
+    }
+    if (lower.size() < 2)
+        return {};
+    const auto pluralEnding = [](const QString& stem) {
+        const QChar last = stem.isEmpty() ? QChar() : stem.back();
+        return QStringView(u"гкхжшчщаеиоуяюэй").contains(last) ? stem + u'и' : stem + u'ы';
+    };
+    QStringList candidates;
+    if (!afterFive) {
+        if (lower.endsWith(QStringLiteral("ия")) || lower.endsWith(u'и') || lower.endsWith(u'ы'))
+            candidates << lower; // «здания», «недели», «работы»
+        else if (lower.endsWith(u'я'))
+            candidates << lower.chopped(1) + u'и'; // «дня», «рубля»
+        else if (EndsWithAny(lower, {u"анина", u"янина"}))
+            candidates << lower.chopped(3) + u'е'; // «гражданина»: «граждане»
+        else if (lower.endsWith(u'а'))
+            candidates << lower << pluralEnding(lower.chopped(1)); // «места»; «экземпляра», «участка»
+        for (const QString& plural : candidates) {
+            int gender = 0;
+            DeclineWord(plural, 2, &gender, &g_declScratch, &g_declScratch);
+            if (gender == kDeclPlural && !(plural == lower && lower.endsWith(u'а') && IsAdjectivalWord(lower)))
+                return plural;
+        }
+        return {};
+    }
+    if (EndsWithAny(lower, {u"ов", u"ев", u"ёв"}))
+        candidates << pluralEnding(lower.chopped(2)); // «процентов», «месяцев», «участков»
+    if (lower.endsWith(QStringLiteral("ей")))
+        candidates << lower.chopped(2) + u'и'; // «дней», «рублей»
+    const QChar last = lower.back();
+    const QChar before = lower.at(lower.size() - 2);
+    if (lower == u"лет")
+        candidates << QStringLiteral("годы"); // the genitive plural of «год»
+    if (last == u'ь') {
+        candidates << lower.chopped(1) + u'и'; // «недель»
+    } else if (!QStringView(u"аеёиоуыэюяй").contains(last)) {
+        // A vowel between the last two consonants drops («суток», «сделок») or
+        // stands for й («копеек»).
+        if ((before == u'о' || before == u'е') && lower.size() >= 4) {
+            const QChar third = lower.at(lower.size() - 3);
+            const QString stem = QStringView(u"аеёиоуыэюя").contains(third)
+                ? lower.left(lower.size() - 2) + u'й' + last
+                : lower.left(lower.size() - 2) + last;
+            candidates << stem + u'и' << stem + u'ы';
+        }
+        candidates << lower + u'ы' << lower + u'и' << lower + u'а'; // «работ», «мест»
+        if (EndsWithAny(lower, {u"ан", u"ян"}))
+            candidates << lower + u'е'; // «граждан»
+    }
+    for (const QString& plural : candidates) {
+        if (DeclineWord(plural, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower)
+            return plural;
+    }
+    return {};
+}
+
+// A phrase that begins with a numeral in words («два экземпляра», «двадцать пять
+// процентов», «пять рабочих дней», «двое суток», «один год»): every word of the
+// numeral declines; after один, одна, одно the words counted agree with it as with
+// an adjective; after the other numerals they stay as written in the nominative and
+// accusative and take the plural of the case in the others; after тысяча, миллион,
+// миллиард they stay in the genitive. What follows the counted noun keeps its case.
+// Empty when the phrase does not begin with a numeral.
+QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
+{
+    const qsizetype firstEnd = FindBlank(text);
+    if (firstEnd > 11 || (firstEnd < 0 && text.size() > 11) || text.isEmpty())
+        return {}; // no numeral word is that long
+    const char16_t initial = LowerChar(text.front()).unicode();
+    if (!(initial == u'о' || initial == u'д' || initial == u'т' || initial == u'ч' || initial == u'п' || initial == u'ш'
+          || initial == u'с' || initial == u'в' || initial == u'н' || initial == u'м'))
+        return {}; // the first letters of the numerals
+    const QString first = LowerEachChar(firstEnd < 0 ? text : text.left(firstEnd));
+    int agreement = GetNumeralAgreement(first);
+    if (agreement == kNotNumeral)
+        return {};
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QString out;
+    qsizetype k = 0;
+    for (; k < words.size(); ++k) {
+        const QString lower = LowerEachChar(words.at(k));
+        const int wordAgreement = GetNumeralAgreement(lower);
+        if (wordAgreement == kNotNumeral)
+            break;
+        agreement = wordAgreement;
+        if (!out.isEmpty())
+            out += u' ';
+        out += DeclineNumeralKeepingCapital(words.at(k), lower, fieldCase);
+    }
+    if (k == words.size())
+        return out;
+    const QStringList rest = words.mid(k);
+    const QString restText = rest.join(u' ');
+    if (IsPreposition(LowerEachChar(rest.front())) || agreement == kNumeralNoun)
+        return out + u' ' + restText; // «один из учредителей», «тысяча рублей»
+    if (agreement == kNumeralOne)
+        return out + u' ' + DeclineByHead(restText, fieldCase, animate);
+    const bool asWritten = fieldCase < 2 || fieldCase > 7 || fieldCase == 4 || fieldCase == 5;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        out += u' ';
+        const QString& word = rest.at(i);
+        const QString lower = LowerEachChar(word);
+        const bool adjective = i + 1 < rest.size() && IsPluralAdjectiveForm(lower);
+        const QString plural = asWritten || IsCapital(word.back()) || !IsLetterChar(word.back())
+            ? QString()
+            : CountedNominativePlural(lower, agreement == kNumeralFiveAndMore);
+        if (plural.isEmpty()) {
+            out += word;
+        } else {
+            const QString declined = DeclineWord(plural, fieldCase, &g_declScratch, &animate, &g_declScratch);
+            out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : declined;
+        }
+        if (!adjective) {
+            // The counted noun ends the group: the rest keeps its case.
+            for (qsizetype j = i + 1; j < rest.size(); ++j)
+                out += u' ' + rest.at(j);
+            break;
+        }
+    }
+    return out;
+}
+
+// The phrase with its head group in the case and its complement as written.
+QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
+{
+    if (!placeName) {
+        const QString counted = DeclineCountedPhrase(text, fieldCase, animate);
+        if (!counted.isEmpty())
+            return counted;
+    }
     // One word: no head to look for, unless it is a participle standing for a person
     // (its nominative ends in -й, -я or -е).
     const QChar last = text.isEmpty() ? QChar() : text.back();

@@ -94,12 +94,9 @@ QString CValueFormats::FormatCurrencyAmount(const QString& value)
 
 QString CValueFormats::NumberToEnglishOrdinal(const QString& value)
 {
-    QString text = value;
-    text.remove(QLatin1Char('"'));
-    const int end = FindNumberEnd(text, 0);
-    if (end < 0)
-        return QString();
-    const QString integer = CParserNumbers::GetIntegerPart(text.left(end + 1));
+    // The number is read as every number format reads a value: a number grouped
+    // by blanks («1 234,50», «150 000 руб.») whole.
+    const QString integer = CParserNumbers::GetIntegerPart(value);
     QString digits = integer;
     if (digits.startsWith(QLatin1Char('-')))
         digits.remove(0, 1);

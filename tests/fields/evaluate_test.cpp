@@ -423,3 +423,33 @@ TEST_F(EvaluateTest, TheLastVariableOfTheNameGivesTheOptions)
 }
 
 } // namespace
+
+namespace {
+
+// A phrase put into a case by a field takes the same forms as the declension
+// engine gives it: adverbs before adjectives, a name after an abbreviation,
+// participial phrases after a comma, numerals with the words they count.
+TEST_F(EvaluateTest, CasesOfPhrasesAreThoseOfTheDeclensionEngine)
+{
+    Check({
+        {"весьма существенное нарушение", "Р:значение", "весьма существенного нарушения"},
+        {"юридически значимое сообщение", "Д:значение", "юридически значимому сообщению"},
+        {"МВД России", "Т:значение", "МВД России"},
+        {"работы, выполненные подрядчиком", "Р:значение", "работ, выполненных подрядчиком"},
+        {"квартира, находящаяся в собственности", "В:значение", "квартиру, находящуюся в собственности"},
+        {"два экземпляра", "Т:значение", "двумя экземплярами"},
+        {"пять рабочих дней", "Д:значение", "пяти рабочим дням"},
+        {"двое суток", "Р:значение", "двух суток"},
+    });
+    for (const char* value : {"весьма существенное нарушение", "договор, заключённый между сторонами",
+                              "двадцать пять процентов", "ГУ МВД России по Самарской области"}) {
+        const QString phrase = QString::fromUtf8(value);
+        for (const auto& [prefix, fieldCase] : {std::pair{"Р:", 2}, std::pair{"Д:", 3}, std::pair{"Т:", 6},
+                                                std::pair{"П:", 7}})
+            EXPECT_EQ(With(phrase, QString::fromUtf8(prefix) + "значение"),
+                      DeclinePhrase(phrase, kPhraseGeneral, GetPhraseGender(phrase, &g_declScratch), fieldCase, 0))
+                << value << " " << prefix;
+    }
+}
+
+} // namespace

@@ -107,7 +107,27 @@ TEST_F(ValueFormatsTest, EnglishOrdinals)
     });
     CParser parser(&doc, &composition);
     EXPECT_EQ(CValueFormats::NumberToEnglishOrdinal(QStringLiteral("нет")), QString());
+    EXPECT_EQ(CValueFormats::NumberToEnglishOrdinal(QStringLiteral("0 %")), QString());
     EXPECT_EQ(CValueFormats::NumberToEnglishOrdinal(QStringLiteral("\"23\"")), QStringLiteral("23rd"));
+}
+
+// A number grouped by blanks is read whole by every number format: the ordinal
+// takes the same integer as {ЦЕЛОЕ:} and {ФОРМАТ:}, never its first group.
+TEST_F(ValueFormatsTest, NumberFormatsReadAGroupedNumberWhole)
+{
+    Check({
+        {"1 234,50", "ORDINAL:значение", "1234th"},
+        {"1 234,50", "ЦЕЛОЕ:значение", "1234"},
+        {"1 234,50", "ФОРМАТ:значение", "1&nbsp;234,50"},
+        {"150 000 руб.", "ORDINAL:значение", "150000th"},
+        {"150 000 руб.", "ЦЕЛОЕ:значение", "150000"},
+        {"150 000 руб.", "ФОРМАТ:значение", "150&nbsp;000,00"},
+        {"2 001", "ORDINAL:значение", "2001st"},
+        {"1 012", "ORDINAL:значение", "1012th"},
+        {"-1 002", "ORDINAL:значение", "-1002nd"},
+    });
+    CParser parser(&doc, &composition);
+    EXPECT_EQ(CValueFormats::NumberToEnglishOrdinal(QStringLiteral("\"3 003\"")), QStringLiteral("3003rd"));
 }
 
 TEST_F(ValueFormatsTest, NamePartsOfPlainTexts)
