@@ -902,12 +902,16 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
 // first parts of place names («Санкт-Петербург», «Улан-Удэ»).
 bool IsFixedFirstPart(const QString& lower)
 {
-    if (lower.size() <= 2 || lower.endsWith(u'о') || lower.endsWith(u'е'))
-        return true; // «северо-запад», «Горно-Алтайск»: a joining vowel
-    return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"обер", u"унтер", u"лейб", u"генерал",
+    if (lower.size() <= 2)
+        return true;
+    // «северо-запад», «Горно-Алтайск»: a joining vowel; a noun in -о, -е that
+    // declines on its own declines as the first of two nouns («кресло-кровать»).
+    if (lower.endsWith(u'о') || lower.endsWith(u'е'))
+        return DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower;
+    return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"штабс", u"обер", u"унтер", u"лейб", u"генерал",
                            u"премьер", u"пресс", u"бизнес", u"интернет", u"онлайн", u"санкт", u"усть",
                            u"улан", u"йошкар", u"нью", u"бонч", u"сан", u"лос", u"лас", u"сен", u"мини",
-                           u"макси", u"супер", u"веб", u"медиа", u"пол"});
+                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс"});
 }
 
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
@@ -937,12 +941,25 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     }
     if (fixedTail == parts.size() && IsPronounParticle(LowerEachChar(parts.back())))
         fixedTail = parts.size() - 1;
+    // A compound adjective declines its last part only («Ханты-Мансийский»).
+    const bool adjective = fixedTail == parts.size() && parts.size() > 1
+        && IsAdjectivalWord(LowerEachChar(parts.back()));
+    // Two nouns naming one person share its animacy: the accusative of a man's
+    // noun after an animate one is its genitive («юриста-консульта»).
+    bool personBefore = false;
     for (qsizetype i = 0; i < fixedTail; ++i) {
         if (parts.at(i).isEmpty())
             continue;
-        if (i + 1 < fixedTail && IsFixedFirstPart(LowerEachChar(parts.at(i))))
+        if (i + 1 < fixedTail && (adjective || IsFixedFirstPart(LowerEachChar(parts.at(i)))))
             continue;
-        parts[i] = DeclineWordKeepingCapital(parts.at(i), fieldCase, animate);
+        int gender = 0;
+        int partAnimate = animate;
+        const QString lower = LowerEachChar(parts.at(i));
+        DeclineWord(lower, 1, &gender, &partAnimate, &g_declScratch);
+        const bool accusativeOfPerson = personBefore && (fieldCase == 4 || fieldCase == 5)
+            && gender == kDeclMasculine;
+        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate);
+        personBefore = personBefore || partAnimate == 1;
     }
     return parts.join(u'-');
 }

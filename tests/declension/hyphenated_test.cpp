@@ -1,0 +1,75 @@
+// Hyphenated words: which parts decline.
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "declension/declension.h"
+#include "printqstring.h"
+
+namespace {
+
+struct HyphenCase {
+    QString text;
+    int fieldCase;
+    QString expected;
+};
+
+void ExpectPhrases(const std::vector<HyphenCase>& cases)
+{
+    for (const HyphenCase& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.text, kPhraseGeneral, kPhraseMasculine, c.fieldCase, 0), c.expected)
+            << c.text.toStdString() << ", case " << c.fieldCase;
+}
+
+// A compound adjective declines its last part; the first parts stay.
+TEST(HyphenatedWords, CompoundAdjectiveDeclinesItsLastPart)
+{
+    ExpectPhrases({
+        {"Ханты-Мансийский автономный округ", 2, "Ханты-Мансийского автономного округа"},
+        {"Ханты-Мансийский автономный округ", 3, "Ханты-Мансийскому автономному округу"},
+        {"Ханты-Мансийский автономный округ", 6, "Ханты-Мансийским автономным округом"},
+        {"Ханты-Мансийский автономный округ", 7, "Ханты-Мансийском автономном округе"},
+        {"военно-морской флот", 2, "военно-морского флота"},
+        {"научно-технический совет", 6, "научно-техническим советом"},
+    });
+}
+
+// Foreign first parts stay; a first part joined by a vowel stays; two nouns both
+// decline, a noun in -о or -е among them («кресло-кровать»).
+TEST(HyphenatedWords, FixedFirstPartsAndTwoNouns)
+{
+    ExpectPhrases({
+        {"шеф-повар", 2, "шеф-повара"},
+        {"шеф-повар", 6, "шеф-поваром"},
+        {"вице-президент", 2, "вице-президента"},
+        {"экс-министр", 3, "экс-министру"},
+        {"обер-мастер", 6, "обер-мастером"},
+        {"кресло-кровать", 2, "кресла-кровати"},
+        {"кресло-кровать", 6, "креслом-кроватью"},
+        {"кресло-кровать", 4, "кресло-кровать"},
+        {"платье-халат", 2, "платья-халата"},
+        {"диван-кровать", 2, "дивана-кровати"},
+        {"счет-фактура", 4, "счет-фактуру"},
+        {"пристав-исполнитель", 2, "пристава-исполнителя"},
+        {"северо-запад", 2, "северо-запада"},
+        {"Горно-Алтайск", 6, "Горно-Алтайском"},
+        {"Санкт-Петербург", 2, "Санкт-Петербурга"},
+        {"кто-то", 2, "кого-то"},
+    });
+}
+
+// Two nouns naming a person: the accusative of both is their genitive.
+TEST(HyphenatedWords, PersonsInTheAccusative)
+{
+    ExpectPhrases({
+        {"юрист-консульт", 4, "юриста-консульта"},
+        {"юрист-консульт", 2, "юриста-консульта"},
+        {"пристав-исполнитель", 4, "пристава-исполнителя"},
+        {"женщина-врач", 4, "женщину-врача"},
+        {"шеф-повар", 4, "шеф-повара"},
+        {"диван-кровать", 4, "диван-кровать"},
+        {"счет-фактура", 4, "счет-фактуру"},
+    });
+}
+
+} // namespace
