@@ -306,6 +306,22 @@ QString DeclineSurname(const QString& surname, int gender, int fieldCase)
     return surname.left(qMax<qsizetype>(0, surname.size() - sc->cut)) + (capitals ? UpperName(ending) : ending);
 }
 
+QString DeclineTownNoun(const QString& town, int fieldCase)
+{
+    const QString lower = YoAsE(LowerName(town));
+    if (town.size() < 3 || !OneOf(lower.right(2), {u"ов", u"ев", u"ин", u"ын"}))
+        return town;
+    QString ending;
+    switch (fieldCase) {
+    case 2: ending = QStringLiteral("а"); break;
+    case 3: ending = QStringLiteral("у"); break;
+    case 6: ending = QStringLiteral("ом"); break;
+    case 7: ending = QStringLiteral("е"); break;
+    default: return town;
+    }
+    return town + (IsAllCapitals(town) ? UpperName(ending) : ending);
+}
+
 QString DeclinePatronymic(const QString& text, int fieldCase)
 {
     const QString trimmed = text.trimmed();

@@ -1,6 +1,8 @@
 // Hyphenated words: which parts decline.
 #include <QString>
 #include <gtest/gtest.h>
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "declension/declension.h"
@@ -70,6 +72,28 @@ TEST(HyphenatedWords, PersonsInTheAccusative)
         {"диван-кровать", 4, "диван-кровать"},
         {"счет-фактура", 4, "счет-фактуру"},
     });
+}
+
+} // namespace
+
+namespace {
+
+// The word-level rule for the town name.
+TEST(DeclineTownNoun, InOvAndInAsANoun)
+{
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {"Пушкин", {"Пушкина", "Пушкину", "Пушкин", "Пушкином", "Пушкине"}},
+        {"Ростов", {"Ростова", "Ростову", "Ростов", "Ростовом", "Ростове"}},
+        {"Королёв", {"Королёва", "Королёву", "Королёв", "Королёвом", "Королёве"}},
+        {"КИРОВ", {"КИРОВА", "КИРОВУ", "КИРОВ", "КИРОВОМ", "КИРОВЕ"}},
+        {"Москва", {"Москва", "Москва", "Москва", "Москва", "Москва"}},
+    };
+    for (const auto& [town, forms] : cases) {
+        QStringList got;
+        for (int fieldCase : {2, 3, 4, 6, 7})
+            got << DeclineTownNoun(town, fieldCase);
+        EXPECT_EQ(got, forms) << town.toStdString();
+    }
 }
 
 } // namespace
