@@ -78,6 +78,27 @@ TEST(HyphenatedWords, PersonsInTheAccusative)
 
 namespace {
 
+// A noun before an adjective declines with it; the town after «г.» or «город» in
+// -ов, -ин declines as a noun (not Пушкиного, not Ростовым).
+TEST(HyphenatedWords, TownsDeclineAsNouns)
+{
+    ExpectPhrases({
+        {"г. Каменск-Уральский", 2, "г.&nbsp;Каменска-Уральского"},
+        {"Гусь-Хрустальный", 6, "Гусем-Хрустальным"},
+        {"г. Пушкин", 2, "г.&nbsp;Пушкина"},
+        {"г. Пушкин", 6, "г.&nbsp;Пушкином"},
+        {"г. Пушкин", 4, "г.&nbsp;Пушкин"},
+        {"г. Ростов", 6, "г.&nbsp;Ростовом"},
+        {"г. Ростов-на-Дону", 6, "г.&nbsp;Ростовом-на-Дону"},
+        {"г. Ростов-на-Дону", 2, "г.&nbsp;Ростова-на-Дону"},
+        {"город Ростов-на-Дону", 6, "городом Ростовом-на-Дону"},
+        {"город Королёв", 7, "городе Королёве"},
+        {"г. Москва", 6, "г.&nbsp;Москвой"},
+        {"г. Тверь", 2, "г.&nbsp;Твери"},
+        {"г. Санкт-Петербург", 7, "г.&nbsp;Санкт-Петербурге"},
+    });
+}
+
 // The word-level rule for the town name.
 TEST(DeclineTownNoun, InOvAndInAsANoun)
 {
@@ -94,6 +115,34 @@ TEST(DeclineTownNoun, InOvAndInAsANoun)
             got << DeclineTownNoun(town, fieldCase);
         EXPECT_EQ(got, forms) << town.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Names the phrase layer finds: a first name and a patronymic alone, initials
+// before a surname, a patronymic with оглы; all name a person.
+TEST(PersonNamesInPhrases, NamesWithoutSurnameInitialsAndOgly)
+{
+    ExpectPhrases({
+        {"Иван Иванович", 2, "Ивана Ивановича"},
+        {"Иван Иванович", 4, "Ивана Ивановича"},
+        {"Мария Петровна", 6, "Марией Петровной"},
+        {"Мария Петровна", 4, "Марию Петровну"},
+        {"Рашид Мамедович", 3, "Рашиду Мамедовичу"},
+        {"И. И. Иванов", 4, "И. И. Иванова"},
+        {"И. И. Иванов", 6, "И. И. Ивановым"},
+        {"И.И. Иванова", 4, "И.И. Иванову"},
+        {"Т. С. Кузнецова", 2, "Т. С. Кузнецовой"},
+        {"Мамедов Эльдар Гасан оглы", 4, "Мамедова Эльдара Гасан оглы"},
+        {"Мамедов Эльдар Гасан оглы", 6, "Мамедовым Эльдаром Гасан оглы"},
+        {"Алиева Лейла Гасан кызы", 2, "Алиевой Лейлы Гасан кызы"},
+        // Neighbours that keep their forms.
+        {"Алиев Рашид Мамедович", 2, "Алиева Рашида Мамедовича"},
+        {"генеральный директор", 4, "генерального директора"},
+        {"новый стол", 4, "новый стол"},
+    });
 }
 
 } // namespace
