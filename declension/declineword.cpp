@@ -110,7 +110,7 @@ bool DeclineListedNoun(DeclWordHandler handler, const QString& word, const QStri
 {
     if (const IndeclinableNoun* noun = FindIndeclinableNoun(word)) {
         bool declinedByEndings = declined != word;
-        if (!declinedByEndings) { // the nominative: ask the endings for the genitive, untraced
+        if (!declinedByEndings) { // ask the endings for the genitive, untraced
             DeclRuleTrace* const trace = SetDeclRuleTrace(nullptr);
             declinedByEndings = handler(word, 2, &g_declScratch, &g_declScratch, &g_declScratch) != word;
             SetDeclRuleTrace(trace);
@@ -125,21 +125,22 @@ bool DeclineListedNoun(DeclWordHandler handler, const QString& word, const QStri
             return true;
         }
     }
-    if (const PluralOnlyNoun* noun = FindPluralOnlyNoun(word)) {
+    const QChar last = word.back();
+    if (const PluralOnlyNoun* plural = last == u'и' || last == u'ы' ? FindPluralOnlyNoun(word) : nullptr) {
         DeclRuleScope scope("DeclineWord");
         if (scope.tracing())
             scope.Decided(u"list: no singular");
-        const QStringView dative(noun->dative);
+        const QStringView dative(plural->dative);
         const QString stem = dative.chopped(1).toString(); // каникула, саня
         switch (declCase) {
-        case 2: *result = QString::fromUtf16(noun->genitive); break;
+        case 2: *result = QString::fromUtf16(plural->genitive); break;
         case 3: *result = dative.toString(); break;
-        case 4: *result = noun->animate ? QString::fromUtf16(noun->genitive) : word; break;
+        case 4: *result = plural->animate ? QString::fromUtf16(plural->genitive) : word; break;
         case 5: *result = stem + QStringLiteral("ми"); break;
         case 6: *result = stem + u'х'; break;
         default: *result = word; break;
         }
-        *pAnimate = noun->animate;
+        *pAnimate = plural->animate;
         *pGender = 4;
         return true;
     }
