@@ -64,6 +64,10 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase);
 // One surname by its final letters; gender 1 is masculine, any other feminine.
 QString DeclineSurname(const QString& surname, int gender, int fieldCase);
 QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
+// The name of a town in -ов, -ев, -ёв, -ин, -ын as the noun it is (Пушкин: Пушкина,
+// Пушкином; Ростов: Ростовом), not as a surname (Пушкиным) or a possessive
+// (Пушкиного); the accusative is the nominative. Any other word comes back as given.
+QString DeclineTownNoun(const QString& town, int fieldCase);
 // A first name of a person of the gender (kPhraseFeminine or kPhraseMasculine): as
 // the word engine declines it, naming a person (the accusative of a man's name is
 // its genitive: Марата), and by its ending where the engine leaves it as it is

@@ -2,6 +2,8 @@
 // final letter.
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/rules/lexicon.h"
+#include "declension/ruletrace.h"
 #include "platform/appcontext.h"
 
 namespace {
@@ -91,6 +93,60 @@ const DeclWordHandler kLongWordHandlers[34] = {
     DeclineLongWordJo,  // ё
 };
 
+bool MayBeListed(QChar last)
+{
+    switch (last.unicode()) {
+    case u'е': case u'о': case u'и': case u'у': case u'ю': case u'э': case u'ы': return true;
+    default: return false;
+    }
+}
+
+// The listed indeclinable and plural-only nouns the endings decline wrongly:
+// ателье, досье, табло stay as written (not ателья); каникулы has the genitive
+// каникул, тиски тисков. `declined` is what the handler made of the word; the
+// words it leaves as written in the genitive keep what it says of them.
+bool DeclineListedNoun(DeclWordHandler handler, const QString& word, const QString& declined, int declCase,
+                       int* pGender, int* pAnimate, QString* result)
+{
+    if (const IndeclinableNoun* noun = FindIndeclinableNoun(word)) {
+        bool declinedByEndings = declined != word;
+        if (!declinedByEndings) { // ask the endings for the genitive, untraced
+            DeclRuleTrace* const trace = SetDeclRuleTrace(nullptr);
+            declinedByEndings = handler(word, 2, &g_declScratch, &g_declScratch, &g_declScratch) != word;
+            SetDeclRuleTrace(trace);
+        }
+        if (declinedByEndings) {
+            DeclRuleScope scope("DeclineWord");
+            if (scope.tracing())
+                scope.Decided(u"list: indeclinable");
+            *pAnimate = noun->animate;
+            *pGender = noun->gender;
+            *result = word;
+            return true;
+        }
+    }
+    const QChar last = word.back();
+    if (const PluralOnlyNoun* plural = last == u'и' || last == u'ы' ? FindPluralOnlyNoun(word) : nullptr) {
+        DeclRuleScope scope("DeclineWord");
+        if (scope.tracing())
+            scope.Decided(u"list: no singular");
+        const QStringView dative(plural->dative);
+        const QString stem = dative.chopped(1).toString(); // каникула, саня
+        switch (declCase) {
+        case 2: *result = QString::fromUtf16(plural->genitive); break;
+        case 3: *result = dative.toString(); break;
+        case 4: *result = plural->animate ? QString::fromUtf16(plural->genitive) : word; break;
+        case 5: *result = stem + QStringLiteral("ми"); break;
+        case 6: *result = stem + u'х'; break;
+        default: *result = word; break;
+        }
+        *pAnimate = plural->animate;
+        *pGender = 4;
+        return true;
+    }
+    return false;
+}
+
 int FoldCase(int fieldCase)
 {
     if (fieldCase > 4)
@@ -131,6 +187,11 @@ QString DeclineWord(const QString& word, int fieldCase, int* pGender, int* pAnim
     const DeclWordHandler handler = SelectWordHandler(trimmed);
     if (!handler)
         return trimmed;
-    return handler(trimmed, declCase, pGender ? pGender : &g_declScratch,
-                   pAnimate ? pAnimate : &g_declScratch, pReserved ? pReserved : &g_declScratch);
+    int* const gender = pGender ? pGender : &g_declScratch;
+    int* const animate = pAnimate ? pAnimate : &g_declScratch;
+    const QString declined = handler(trimmed, declCase, gender, animate, pReserved ? pReserved : &g_declScratch);
+    QString listed;
+    if (MayBeListed(trimmed.back()) && DeclineListedNoun(handler, trimmed, declined, declCase, gender, animate, &listed))
+        return listed;
+    return declined;
 }

@@ -270,14 +270,23 @@ QString DeclinePatronymicAnyCase(const QString& patronymic, int fieldCase)
 
 } // namespace
 
+// ё is е to the surname classes (Соловьёва as Соловьева, Королёв as Королев);
+// the surname keeps its letters.
+QString YoAsE(QString text)
+{
+    text.replace(u'ё', u'е');
+    text.replace(u'Ё', u'Е');
+    return text;
+}
+
 QString DeclineSurname(const QString& surname, int gender, int fieldCase)
 {
     if (fieldCase < 2 || fieldCase > 7)
         return surname;
     const bool capitals = IsAllCapitals(surname);
-    const QString letters = capitals ? LowerName(surname) : surname;
+    const QString letters = YoAsE(capitals ? LowerName(surname) : surname);
     int number = gender == kPhraseMasculine ? ClassifyMasculine(letters) : ClassifyFeminine(letters);
-    if (const SurnameException* e = FindSurnameException(LowerName(surname)))
+    if (const SurnameException* e = FindSurnameException(YoAsE(LowerName(surname))))
         number = gender == kPhraseMasculine ? e->masculineClass : e->feminineClass;
     if (number == 3 && letters.endsWith(u"ей") && letters.size() >= 4 && !IsVowel(LetterFromEnd(letters, 3))) {
         // -ей after a consonant loses its vowel as the noun does (Соловей: Соловья,
@@ -295,6 +304,22 @@ QString DeclineSurname(const QString& surname, int gender, int fieldCase)
         return surname;
     const QString ending = QString::fromUtf16(sc->endings[fieldCase - 2]);
     return surname.left(qMax<qsizetype>(0, surname.size() - sc->cut)) + (capitals ? UpperName(ending) : ending);
+}
+
+QString DeclineTownNoun(const QString& town, int fieldCase)
+{
+    const QString lower = YoAsE(LowerName(town));
+    if (town.size() < 3 || !OneOf(lower.right(2), {u"ов", u"ев", u"ин", u"ын"}))
+        return town;
+    QString ending;
+    switch (fieldCase) {
+    case 2: ending = QStringLiteral("а"); break;
+    case 3: ending = QStringLiteral("у"); break;
+    case 6: ending = QStringLiteral("ом"); break;
+    case 7: ending = QStringLiteral("е"); break;
+    default: return town;
+    }
+    return town + (IsAllCapitals(town) ? UpperName(ending) : ending);
 }
 
 QString DeclinePatronymic(const QString& text, int fieldCase)
@@ -331,6 +356,24 @@ const FirstNameClass kFirstNameClasses[] = {
     {u"ь", kPhraseMasculine, 1, {u"я", u"ю", u"я", u"я", u"ем", u"е"}},
 };
 
+// A man's name in a consonant the engine leaves as it is (Рашид, Эльдар, Фарид,
+// Гасан) declines as the names it knows: Рашида, Рашиду, Рашидом, Рашиде; after
+// ж, ш, ч, щ, ц the instrumental is -ем (Франц: Францем).
+QString DeclineMasculineNameByForm(const QString& word, int fieldCase)
+{
+    const QChar last = word.back().toLower();
+    if (IsVowel(last) || !last.isLetter() || last == u'ь' || last == u'ъ' || last == u'й')
+        return word;
+    const bool soft = InSet(last, u"жшчщц");
+    switch (fieldCase) {
+    case 2: case 4: case 5: return word + QStringLiteral("а");
+    case 3: return word + QStringLiteral("у");
+    case 6: return word + (soft ? QStringLiteral("ем") : QStringLiteral("ом"));
+    case 7: return word + QStringLiteral("е");
+    default: return word;
+    }
+}
+
 // The cases in which a name differs from its nominative: the name as the engine
 // leaves it tells nothing.
 bool EngineDeclines(const QString& lower)
@@ -360,6 +403,8 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
             continue;
         return word.left(word.size() - fc.cut) + QString::fromUtf16(fc.endings[fieldCase - 2]);
     }
+    if (gender == kPhraseMasculine)
+        return DeclineMasculineNameByForm(word, fieldCase);
     return word;
 }
 

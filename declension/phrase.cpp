@@ -487,17 +487,22 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
     DeclineWord(LowerEachChar(name), 1, &gender, &g_declScratch, &g_declScratch);
     if ((fieldCase == 4 || fieldCase == 5) && gender != kDeclFeminine)
         return name;
-    QString declined = DeclineSingleWord(name, fieldCase, 0);
-    if (fieldCase != 6)
-        return declined;
-    QStringList parts = declined.split(u'-');
-    const QStringList written = name.split(u'-');
-    for (qsizetype i = 0; i < parts.size() && i < written.size(); ++i) {
-        const QString lower = LowerEachChar(written.at(i));
-        if (EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) && parts.at(i).endsWith(QStringLiteral("ым")))
-            parts[i] = parts.at(i).left(parts.at(i).size() - 2) + QStringLiteral("ом");
+    // A town in -ов, -ев, -ин, -ын declines as a noun, not as a surname or a
+    // possessive: Пушкина, Пушкином; Ростовом (each part before a preposition).
+    QStringList parts = name.split(u'-');
+    bool townNoun = false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString lower = LowerEachChar(parts.at(i));
+        if (i > 0 && IsPreposition(lower))
+            break;
+        if (IsCapital(parts.at(i).front()) && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})) {
+            parts[i] = DeclineTownNoun(parts.at(i), fieldCase);
+            townNoun = true;
+        }
     }
-    return parts.join(u'-');
+    if (townNoun)
+        return parts.join(u'-');
+    return DeclineSingleWord(name, fieldCase, 0);
 }
 
 // An adverb that qualifies the adjective or participle after it and stays as
@@ -1017,9 +1022,39 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         return text;
     } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)) {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        // A first name and a patronymic without a surname («Иван Иванович»).
+        if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1)))
+            return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
         const qsizetype name = FindPersonName(words);
         if (name >= 0)
             return DeclinePersonName(words, name, fieldCase);
+    } else if (kind != kPhraseAmountInWords && !cityPrefix
+               && (text.endsWith(QStringLiteral(" оглы")) || text.endsWith(QStringLiteral(" кызы")))) {
+        // A surname and a first name before a patronymic with оглы or кызы
+        // («Мамедов Эльдар Гасан оглы»): the patronymic stays as written.
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() == 4 && IsNameWord(words.at(0)) && IsNameWord(words.at(1)) && IsNameWord(words.at(2))) {
+            const int nameGender = words.at(3) == u"кызы" ? kPhraseFeminine : kPhraseMasculine;
+            const PersonName declined = DeclinePersonNameParts({words.at(0), words.at(1), QString()}, nameGender,
+                                                               fieldCase);
+            return declined.surname + u' ' + declined.firstName + u' ' + words.at(2) + u' ' + words.at(3);
+        }
+    } else if (kind != kPhraseAmountInWords && !cityPrefix && text.size() > 3 && text.at(1) == u'.'
+               && IsCapital(text.at(0))) {
+        // Initials before a surname («И. И. Иванов», «И.И. Иванова»): a person.
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        qsizetype initials = 0;
+        for (const QString& w : words) {
+            if (w.size() < 2 || w.back() != u'.' || !IsCapital(w.front()))
+                break;
+            ++initials;
+        }
+        if (initials > 0 && initials + 1 == words.size() && IsNameWord(words.back())
+            && words.back().back().isLower() && EndsWithSurname(words.back())) {
+            const QString surname = words.back();
+            const int nameGender = surname.back() == u'а' || surname.back() == u'я' ? kPhraseFeminine : kPhraseMasculine;
+            return words.mid(0, initials).join(u' ') + u' ' + DeclineSurnameParts(surname, nameGender, fieldCase);
+        }
     }
 
     // The complement after the head keeps its case: the head is declined up to the
@@ -1158,12 +1193,16 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
 // first parts of place names («Санкт-Петербург», «Улан-Удэ»).
 bool IsFixedFirstPart(const QString& lower)
 {
-    if (lower.size() <= 2 || lower.endsWith(u'о') || lower.endsWith(u'е'))
-        return true; // «северо-запад», «Горно-Алтайск»: a joining vowel
-    return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"обер", u"унтер", u"лейб", u"генерал",
+    if (lower.size() <= 2)
+        return true;
+    // «северо-запад», «Горно-Алтайск»: a joining vowel; a noun in -о, -е that
+    // declines on its own declines as the first of two nouns («кресло-кровать»).
+    if (lower.endsWith(u'о') || lower.endsWith(u'е'))
+        return DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower;
+    return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"штабс", u"обер", u"унтер", u"лейб", u"генерал",
                            u"премьер", u"пресс", u"бизнес", u"интернет", u"онлайн", u"санкт", u"усть",
                            u"улан", u"йошкар", u"нью", u"бонч", u"сан", u"лос", u"лас", u"сен", u"мини",
-                           u"макси", u"супер", u"веб", u"медиа", u"пол"});
+                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс"});
 }
 
 // A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
@@ -1193,12 +1232,30 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     }
     if (fixedTail == parts.size() && IsPronounParticle(LowerEachChar(parts.back())))
         fixedTail = parts.size() - 1;
+    // Before an adjective a first part in a vowel is the stem of a compound
+    // adjective and stays («Ханты-Мансийский»); a noun declines with the adjective
+    // after it («Каменск-Уральский»: Каменска-Уральского).
+    const bool adjective = fixedTail == parts.size() && parts.size() > 1
+        && IsAdjectivalWord(LowerEachChar(parts.back()));
+    const auto stemOfAdjective = [&](const QString& part) {
+        return adjective && !part.isEmpty() && QStringView(u"оеиыуэю").contains(part.back().toLower());
+    };
+    // Two nouns naming one person share its animacy: the accusative of a man's
+    // noun after an animate one is its genitive («юриста-консульта»).
+    bool personBefore = false;
     for (qsizetype i = 0; i < fixedTail; ++i) {
         if (parts.at(i).isEmpty())
             continue;
-        if (i + 1 < fixedTail && IsFixedFirstPart(LowerEachChar(parts.at(i))))
+        if (i + 1 < fixedTail && (stemOfAdjective(parts.at(i)) || IsFixedFirstPart(LowerEachChar(parts.at(i)))))
             continue;
-        parts[i] = DeclineWordKeepingCapital(parts.at(i), fieldCase, animate);
+        int gender = 0;
+        int partAnimate = animate;
+        const QString lower = LowerEachChar(parts.at(i));
+        DeclineWord(lower, 1, &gender, &partAnimate, &g_declScratch);
+        const bool accusativeOfPerson = personBefore && (fieldCase == 4 || fieldCase == 5)
+            && gender == kDeclMasculine;
+        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate);
+        personBefore = personBefore || partAnimate == 1;
     }
     return parts.join(u'-');
 }

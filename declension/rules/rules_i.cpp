@@ -18,6 +18,8 @@
 // no two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
+#include "declension/rules/thingsintel.h"
+#include "declension/ruletrace.h"
 
 namespace {
 
@@ -991,5 +993,22 @@ const CompiledRuleTable& LongWordIRules()
 
 QString DeclineLongWordI(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved)
 {
-    return ApplyRuleTable(LongWordIRules(), word, declCase, pGender, pAnimate, pReserved);
+    // The table writes through copies: a caller may pass one scratch int for both.
+    int gender = pGender ? *pGender : 0;
+    int animate = pAnimate ? *pAnimate : 0;
+    QString result = ApplyRuleTable(LongWordIRules(), word, declCase, &gender, &animate, pReserved);
+    // The plural of a -тель thing (предохранители): accusative as the nominative.
+    if (animate == 1 && word.endsWith(u"тели") && IsThingNounInTel(QString(word.chopped(1) + u'ь'))) {
+        DeclRuleScope scope("DeclineLongWordI");
+        if (scope.tracing())
+            scope.Decided(u"list: a thing in -тели");
+        gender = 4;
+        animate = 0;
+        result = DeclI_Ej_Jam_I_Jami_Jah(word, declCase);
+    }
+    if (pAnimate)
+        *pAnimate = animate;
+    if (pGender)
+        *pGender = gender;
+    return result;
 }

@@ -5,6 +5,8 @@
 // by the letter before ь and then by outcome; no two rows match one word.
 #include "declension/endingbuilders.h"
 #include "declension/rules/ruletables.h"
+#include "declension/rules/thingsintel.h"
+#include "declension/ruletrace.h"
 
 namespace {
 
@@ -424,5 +426,24 @@ const CompiledRuleTable& LongWordQRules()
 
 QString DeclineLongWordQ(const QString& word, int declCase, int* pGender, int* pAnimate, int* pReserved)
 {
-    return ApplyRuleTable(LongWordQRules(), word, declCase, pGender, pAnimate, pReserved);
+    // The table writes through copies: a caller may pass one scratch int for both.
+    int gender = pGender ? *pGender : 0;
+    int animate = pAnimate ? *pAnimate : 0;
+    QString result = ApplyRuleTable(LongWordQRules(), word, declCase, &gender, &animate, pReserved);
+    // A -тель noun the rows take for a person (or for a feminine noun) is a
+    // masculine thing when the list has it: accusative предохранитель, not
+    // предохранителя; кителя, not кители.
+    if ((animate == 1 || gender == 2) && IsThingNounInTel(word)) {
+        DeclRuleScope scope("DeclineLongWordQ");
+        if (scope.tracing())
+            scope.Decided(u"list: a thing in -тель");
+        gender = 1;
+        animate = 0;
+        result = DeclQ_Ja_Ju_Q_Em_E(word, declCase);
+    }
+    if (pAnimate)
+        *pAnimate = animate;
+    if (pGender)
+        *pGender = gender;
+    return result;
 }

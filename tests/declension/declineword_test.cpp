@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "declension/declengine.h"
+#include "declension/declension.h"
+#include <QStringList>
 #include "printqstring.h"
 
 namespace {
@@ -185,6 +187,96 @@ TEST(LetterFromEnd, IsBoundsChecked)
     EXPECT_TRUE(LetterFromEnd("кот", 4).isNull());
     EXPECT_TRUE(LetterFromEnd("кот", 0).isNull());
     EXPECT_TRUE(LetterFromEnd("", 1).isNull());
+}
+
+} // namespace
+
+namespace {
+
+// The six forms (field cases 1, 2, 3, 4, 6, 7) DeclineWord gives a word.
+QStringList SixForms(const QString& word, int* gender = nullptr, int* animate = nullptr)
+{
+    QStringList forms;
+    for (int fieldCase : {1, 2, 3, 4, 6, 7})
+        forms << DeclineWord(word, fieldCase, gender, animate, nullptr);
+    return forms;
+}
+
+// Indeclinable nouns of foreign origin stay as written in every case, whatever their
+// ending tells; the Russian neuters in -ье and -ло beside them decline.
+TEST(DeclineWordClasses, IndeclinableNounsStayAsWritten)
+{
+    struct Case {
+        QString word;
+        int gender;
+        int animate;
+    };
+    const std::vector<Case> indeclinable = {
+        {"ателье", 3, 0}, {"досье", 3, 0}, {"табло", 3, 0}, {"колье", 3, 0}, {"портье", 1, 1},
+        {"рантье", 1, 1}, {"фотоателье", 3, 0}, {"бунгало", 3, 0}, {"кафе", 3, -1}, {"пальто", 3, -1},
+        {"метро", -1, -1}, {"жюри", -1, -1}, {"такси", -1, -1}, {"кашне", 3, -1}, {"рагу", -1, -1},
+    };
+    for (const Case& c : indeclinable) {
+        int gender = -1;
+        int animate = -1;
+        EXPECT_EQ(SixForms(c.word, &gender, &animate), QStringList(6, c.word)) << c.word.toStdString();
+        EXPECT_EQ(gender, c.gender) << c.word.toStdString();
+        EXPECT_EQ(animate, c.animate) << c.word.toStdString();
+    }
+    const std::vector<std::pair<QString, QStringList>> declined = {
+        {"платье", {"платье", "платья", "платью", "платье", "платьем", "платье"}},
+        {"сырье", {"сырье", "сырья", "сырью", "сырье", "сырьем", "сырье"}},
+        {"ущелье", {"ущелье", "ущелья", "ущелью", "ущелье", "ущельем", "ущелье"}},
+        {"кресло", {"кресло", "кресла", "креслу", "кресло", "креслом", "кресле"}},
+        {"сверло", {"сверло", "сверла", "сверлу", "сверло", "сверлом", "сверле"}},
+        {"число", {"число", "числа", "числу", "число", "числом", "числе"}},
+    };
+    for (const auto& [word, forms] : declined)
+        EXPECT_EQ(SixForms(word), forms) << word.toStdString();
+}
+
+// Nouns without a singular take the genitive the dictionary gives them; the ones
+// the endings already declined keep their forms.
+TEST(DeclineWordClasses, PluralOnlyNouns)
+{
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {"каникулы", {"каникулы", "каникул", "каникулам", "каникулы", "каникулами", "каникулах"}},
+        {"тиски", {"тиски", "тисков", "тискам", "тиски", "тисками", "тисках"}},
+        {"хлопоты", {"хлопоты", "хлопот", "хлопотам", "хлопоты", "хлопотами", "хлопотах"}},
+        {"сани", {"сани", "саней", "саням", "сани", "санями", "санях"}},
+        {"ножницы", {"ножницы", "ножниц", "ножницам", "ножницы", "ножницами", "ножницах"}},
+        {"сутки", {"сутки", "суток", "суткам", "сутки", "сутками", "сутках"}},
+        {"брюки", {"брюки", "брюк", "брюкам", "брюки", "брюками", "брюках"}},
+        {"сливки", {"сливки", "сливок", "сливкам", "сливки", "сливками", "сливках"}},
+        {"переговоры", {"переговоры", "переговоров", "переговорам", "переговоры", "переговорами", "переговорах"}},
+        // Plurals of nouns that have a singular keep the endings' forms.
+        {"книги", {"книги", "книг", "книгам", "книги", "книгами", "книгах"}},
+        {"столы", {"столы", "столов", "столам", "столы", "столами", "столах"}},
+    };
+    for (const auto& [word, forms] : cases)
+        EXPECT_EQ(SixForms(word), forms) << word.toStdString();
+}
+
+// The phrase agrees with the listed noun: the adjective declines, the noun stays.
+TEST(DeclineWordClasses, PhrasesAroundListedNouns)
+{
+    struct Case {
+        QString text;
+        int fieldCase;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"новое ателье", 2, "нового ателье"},
+        {"новое досье", 6, "новым досье"},
+        {"электронное табло", 7, "электронном табло"},
+        {"старое платье", 2, "старого платья"},
+        {"летние каникулы", 2, "летних каникул"},
+        {"слесарные тиски", 2, "слесарных тисков"},
+        {"слесарные тиски", 4, "слесарные тиски"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.text, kPhraseGeneral, kPhraseNeuter, c.fieldCase, 0), c.expected)
+            << c.text.toStdString() << ", case " << c.fieldCase;
 }
 
 } // namespace

@@ -271,3 +271,89 @@ TEST(DeclinePhrase, FullNamesWithRarerParts)
 }
 
 } // namespace
+
+namespace {
+
+// Field cases 2, 3, 4, 6, 7 of a surname.
+QStringList SurnameForms(const QString& surname, int gender)
+{
+    QStringList forms;
+    for (int fieldCase : {2, 3, 4, 6, 7})
+        forms << DeclineSurname(surname, gender, fieldCase);
+    return forms;
+}
+
+// ё is е to the surname rules, for either gender passed: a woman's surname in
+// -ёва declines as the one in -ева even when the field gives the masculine (a
+// surname field without a gender), and keeps its ё.
+TEST(DeclineSurname, YoIsEForEveryGender)
+{
+    struct Case {
+        QString surname;
+        int gender;
+        QStringList forms;
+    };
+    const std::vector<Case> cases = {
+        {"Соловьёва", kMale, {"Соловьёвой", "Соловьёвой", "Соловьёву", "Соловьёвой", "Соловьёвой"}},
+        {"Соловьёва", kFemale, {"Соловьёвой", "Соловьёвой", "Соловьёву", "Соловьёвой", "Соловьёвой"}},
+        {"Королёва", kMale, {"Королёвой", "Королёвой", "Королёву", "Королёвой", "Королёвой"}},
+        {"Пугачёва", kMale, {"Пугачёвой", "Пугачёвой", "Пугачёву", "Пугачёвой", "Пугачёвой"}},
+        {"СОЛОВЬЁВА", kMale, {"СОЛОВЬЁВОЙ", "СОЛОВЬЁВОЙ", "СОЛОВЬЁВУ", "СОЛОВЬЁВОЙ", "СОЛОВЬЁВОЙ"}},
+        {"Соловьёв", kMale, {"Соловьёва", "Соловьёву", "Соловьёва", "Соловьёвым", "Соловьёве"}},
+        // The е-spelling, as before.
+        {"Соловьева", kMale, {"Соловьевой", "Соловьевой", "Соловьеву", "Соловьевой", "Соловьевой"}},
+        {"Королев", kMale, {"Королева", "Королеву", "Королева", "Королевым", "Королеве"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SurnameForms(c.surname, c.gender), c.forms) << c.surname.toStdString() << " " << c.gender;
+}
+
+// A man's first name the engine leaves as it is declines by its form; women's
+// names and names in a vowel keep what they had.
+TEST(DeclineFirstName, MensNamesTheEngineDoesNotKnowDeclineByForm)
+{
+    struct Case {
+        QString name;
+        int gender;
+        QStringList forms; // field cases 2, 3, 4, 6, 7
+    };
+    const std::vector<Case> cases = {
+        {"Рашид", kMale, {"Рашида", "Рашиду", "Рашида", "Рашидом", "Рашиде"}},
+        {"Эльдар", kMale, {"Эльдара", "Эльдару", "Эльдара", "Эльдаром", "Эльдаре"}},
+        {"Фарид", kMale, {"Фарида", "Фариду", "Фарида", "Фаридом", "Фариде"}},
+        {"Франц", kMale, {"Франца", "Францу", "Франца", "Францем", "Франце"}},
+        {"Иван", kMale, {"Ивана", "Ивану", "Ивана", "Иваном", "Иване"}},
+        {"Али", kMale, {"Али", "Али", "Али", "Али", "Али"}},
+        {"Рашид", kFemale, {"Рашид", "Рашид", "Рашид", "Рашид", "Рашид"}},
+    };
+    for (const Case& c : cases) {
+        QStringList forms;
+        for (int fieldCase : {2, 3, 4, 6, 7})
+            forms << DeclineFirstName(c.name, c.gender, fieldCase);
+        EXPECT_EQ(forms, c.forms) << c.name.toStdString();
+    }
+}
+
+// A full name whose first name the engine does not know: the middle word is a
+// first name and declines by its form.
+TEST(DeclinePhrase, FirstNameInTheMiddleSlot)
+{
+    struct Case {
+        QString text;
+        int fieldCase;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"Алиев Рашид Мамедович", 2, "Алиева Рашида Мамедовича"},
+        {"Алиев Рашид Мамедович", 4, "Алиева Рашида Мамедовича"},
+        {"Алиев Рашид Мамедович", 6, "Алиевым Рашидом Мамедовичем"},
+        {"Гасанов Эльдар Фаридович", 3, "Гасанову Эльдару Фаридовичу"},
+        {"Иванов Иван Иванович", 2, "Иванова Ивана Ивановича"},
+        {"Алиева Лейла Мамедовна", 2, "Алиевой Лейлы Мамедовны"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.text, kPhraseGeneral, kPhraseMasculine, c.fieldCase, 0), c.expected)
+            << c.text.toStdString() << ", case " << c.fieldCase;
+}
+
+} // namespace

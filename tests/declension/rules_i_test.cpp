@@ -310,6 +310,13 @@ TEST(LongWordI, Corrections)
         // ... and the persons in -тели that the row means stay animate.
         PluralEj("покупатели", 1), PluralEj("водители", 1), PluralEj("заявители", 1), PluralEj("поджигатели", 1),
         PluralEj("предсказатели", 1), PluralEj("мыслители", 1), PluralEj("заместители", 1),
+        // The plurals of the listed -тель things; the contract parties stay persons.
+        PluralEj("предохранители", 0), PluralEj("огнетушители", 0), PluralEj("глушители", 0),
+        PluralEj("накопители", 0), PluralEj("преобразователи", 0), PluralEj("растворители", 0),
+        PluralEj("путеводители", 0), PluralEj("шпатели", 0), PluralEj("электропреобразователи", 0),
+        PluralEj("поручители", 1), PluralEj("залогодержатели", 1), PluralEj("страхователи", 1),
+        PluralEj("правообладатели", 1), PluralEj("изготовители", 1), PluralEj("учредители", 1),
+        PluralEj("пользователи", 1), PluralEj("держатели", 1), PluralEj("носители", 1),
         // повести, the plural of повесть, declines; the verbs in -вести stay.
         PluralEj("повести", kNwI),
         {"провести", {}, 4, kNwI},
@@ -340,6 +347,7 @@ TEST(LongWordI, TraceNamesTheRowAndTheProbe)
         {"малыши", "-[^р]ыши {DeclineLongWordSh reports animacy not 0} > DeclineLongWordSh fix: алыш"},
         {"монахи", "-[^бвмпт]ахи {DeclineLongWordH reports animacy not 0} > DeclineLongWordH онах"},
         {"враги", "fix: -[^о]враги"},
+        {"предохранители", "list: a thing in -тели"},
         // The hand-over, and the probe DeclineLongWordKi makes.
         {"сумки", "-ки > DeclineLongWordKi -[^о]умки"},
         {"ученики",

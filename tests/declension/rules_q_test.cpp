@@ -183,6 +183,48 @@ TEST(LongWordQ, Corrections)
     });
 }
 
+// A masculine -тель noun in the nominative: a thing (accusative as the nominative,
+// animacy 0) or a person (accusative as the genitive, animacy 1).
+WordForms TelNoun(const QString& word, int animacy)
+{
+    const QString stem = word.chopped(1);
+    return {word, {word, stem + "я", stem + "ю", animacy == 1 ? stem + "я" : word, stem + "ем", stem + "е"},
+            1, animacy, stem};
+}
+
+// The -тель nouns that name devices, substances and books decline as things, by the
+// list made from the dictionary; the persons, the contract parties among them and
+// the words the dictionary reads both ways stay persons.
+TEST(LongWordQ, ThingsInTelDeclineAsThings)
+{
+    ExpectWordForms(DeclineLongWordQ, {
+        TelNoun("предохранитель", 0), TelNoun("огнетушитель", 0), TelNoun("распылитель", 0),
+        TelNoun("глушитель", 0), TelNoun("накопитель", 0), TelNoun("преобразователь", 0),
+        TelNoun("измеритель", 0), TelNoun("ограничитель", 0), TelNoun("выпрямитель", 0),
+        TelNoun("делитель", 0), TelNoun("отражатель", 0), TelNoun("растворитель", 0),
+        TelNoun("путеводитель", 0), TelNoun("шпатель", 0), TelNoun("самоучитель", 0),
+        TelNoun("выключатель", 0), TelNoun("электродвигатель", 0),
+        // A compound ending in a listed thing after a linking vowel.
+        TelNoun("электропреобразователь", 0), TelNoun("бетоноизмельчитель", 0),
+        // Masculine things the rows took for feminine nouns.
+        TelNoun("китель", 0), TelNoun("фортель", 0),
+        // Read both ways by the dictionary: persons.
+        TelNoun("держатель", 1), TelNoun("носитель", 1), TelNoun("искатель", 1), TelNoun("истребитель", 1),
+        TelNoun("хранитель", 1), TelNoun("кладоискатель", 1),
+        // Contract parties and other persons.
+        TelNoun("поручитель", 1), TelNoun("залогодатель", 1), TelNoun("залогодержатель", 1),
+        TelNoun("наниматель", 1), TelNoun("наймодатель", 1), TelNoun("страхователь", 1),
+        TelNoun("выгодоприобретатель", 1), TelNoun("правообладатель", 1), TelNoun("грузополучатель", 1),
+        TelNoun("доверитель", 1), TelNoun("изготовитель", 1), TelNoun("учредитель", 1),
+        TelNoun("пользователь", 1), TelNoun("производитель", 1), TelNoun("поклажеприниматель", 1),
+        TelNoun("представитель", 1), TelNoun("покупатель", 1), TelNoun("учитель", 1),
+        TelNoun("заместитель", 1),
+        // Feminine -тель nouns keep their row.
+        {"метель", {"метель", "метели", "метели", "метель", "метелью", "метели"}, 2, kNotWritten, "метел"},
+        {"постель", {"постель", "постели", "постели", "постель", "постелью", "постели"}, 2, kNotWritten, "постел"},
+    });
+}
+
 // The first letter and the length of the word decide some rows.
 TEST(LongWordQ, FirstLetterAndLength)
 {
@@ -208,6 +250,7 @@ TEST(LongWordQ, TraceNamesTheRow)
         {"новость", "-[ео]сть {length ≥ 6}"},
         {"словарь", "fix: -[^ат]варь"},
         {"двигатель", "fix: -вигатель"},
+        {"предохранитель", "list: a thing in -тель"},
         {"рисовать", "-овать {first letter not к}"},
     };
     for (const auto& [word, rule] : cases) {
@@ -232,6 +275,11 @@ TEST(LongWordQ, NounsSteerTheAdjectiveBeforeThem)
         {"новый учитель", 4, "нового учителя"},
         {"новый словарь", 4, "новый словарь"},
         {"новый двигатель", 4, "новый двигатель"},
+        {"новый предохранитель", 4, "новый предохранитель"},
+        {"каждый поручитель", 4, "каждого поручителя"},
+        {"новые огнетушители", 4, "новые огнетушители"},
+        {"новые огнетушители", 2, "новых огнетушителей"},
+        {"все поручители", 4, "всех поручителей"},
         {"старый монастырь", 4, "старый монастырь"},
         {"добрый парень", 4, "доброго парня"},
         {"новый словарь", 2, "нового словаря"},

@@ -1,0 +1,34 @@
+#include "declension/rules/lexicon.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr IndeclinableNoun kIndeclinable[] = {
+#include "declension/data/indeclinable.inc"
+};
+
+constexpr PluralOnlyNoun kPluralOnly[] = {
+#include "declension/data/plural_only.inc"
+};
+
+template <typename Entry, std::size_t N>
+const Entry* Find(const Entry (&list)[N], QStringView word)
+{
+    const auto less = [](const Entry& e, QStringView w) { return QStringView(e.word) < w; };
+    const Entry* it = std::lower_bound(std::begin(list), std::end(list), word, less);
+    return it != std::end(list) && QStringView(it->word) == word ? it : nullptr;
+}
+
+} // namespace
+
+const IndeclinableNoun* FindIndeclinableNoun(QStringView word)
+{
+    return Find(kIndeclinable, word);
+}
+
+const PluralOnlyNoun* FindPluralOnlyNoun(QStringView word)
+{
+    return Find(kPluralOnly, word);
+}
