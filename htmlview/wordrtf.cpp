@@ -868,7 +868,11 @@ private:
         // Twips at 96 pixels to the inch.
         const int wideTwips = qBound(1, int(width * 15 + 0.5), 31680);
         const int highTwips = qBound(1, int(height * 15 + 0.5), 31680);
+        // A blank before the picture in the text stays.
+        const bool blank = m_pendingTrailingSpace && m_open && !m_atLineStart;
         StartParagraph();
+        if (blank)
+            m_body += ' ';
         m_body += "{\\pict" + blip + "\\picw" + QByteArray::number(pixelsWide) + "\\pich" +
                   QByteArray::number(pixelsHigh) + "\\picwgoal" + QByteArray::number(wideTwips) + "\\pichgoal" +
                   QByteArray::number(highTwips) + '\n';

@@ -313,9 +313,14 @@ TEST(WordRtf, PicturesAreEmbeddedAtTheirSize)
         QStringList leftOut;
         const QString html = QStringLiteral("<p>До ") + c.img + QStringLiteral(" после</p>");
         const QByteArray rtf = HtmlToRtf(html, page, &leftOut);
-        // The text around the picture stays in its paragraph.
-        EXPECT_TRUE(rtf.contains(U(QStringLiteral("До")))) << rtf.constData();
-        EXPECT_TRUE(rtf.contains(U(QStringLiteral(" после")))) << rtf.constData();
+        // The text around the picture stays in its paragraph, the blanks too.
+        const qsizetype before = rtf.indexOf(U(QStringLiteral("До")) + "}");
+        const qsizetype after = rtf.indexOf(U(QStringLiteral(" после")));
+        ASSERT_GE(before, 0) << rtf.constData();
+        ASSERT_GT(after, before) << rtf.constData();
+        EXPECT_EQ(rtf.mid(before, after - before).count("\\par"), 0) << rtf.constData();
+        if (!c.blip.isEmpty())
+            EXPECT_TRUE(rtf.contains(U(QStringLiteral("До")) + "} {\\pict")) << rtf.constData();
         const std::vector<PictureGroup> groups = PictureGroups(rtf);
         if (c.blip.isEmpty()) {
             EXPECT_TRUE(groups.empty());
