@@ -319,8 +319,9 @@ TEST(WordRtf, PicturesAreEmbeddedAtTheirSize)
         ASSERT_GE(before, 0) << rtf.constData();
         ASSERT_GT(after, before) << rtf.constData();
         EXPECT_EQ(rtf.mid(before, after - before).count("\\par"), 0) << rtf.constData();
-        if (!c.blip.isEmpty())
+        if (!c.blip.isEmpty()) {
             EXPECT_TRUE(rtf.contains(U(QStringLiteral("До")) + "} {\\pict")) << rtf.constData();
+        }
         const std::vector<PictureGroup> groups = PictureGroups(rtf);
         if (c.blip.isEmpty()) {
             EXPECT_TRUE(groups.empty());
