@@ -271,8 +271,8 @@ bool CTervikDoc::WriteTo(const QString& path)
 bool CTervikDoc::SaveFile(const QString& path)
 {
     if (m_bNeverWriteBack && (path == filePath || path == m_strPathName)) {
-        ShowMessage(QStringLiteral("Шаблон пошагового руководства открыт только для чтения и не сохраняется. "
-                                   "Чтобы сохранить изменения, используйте команду «Сохранить как»."),
+        ShowMessage(QStringLiteral("Шаблон пошагового руководства открыт только для чтения и не сохраняется. ")
+                        + CurrentProfile().guideKeepChangesHint,
                     MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
@@ -319,12 +319,12 @@ bool TemplateFileLoads(const QString& path)
     return true;
 }
 
-void RestoreAutoSaveCopy(const QString& path)
+void RestoreAutoSaveCopy(const QString& path, CDataFolders::BackupCheck when)
 {
     // A guide's template is never written back, by its copy neither.
     if (g_dataFolders.IsGuideTemplatePath(path))
         return;
-    g_dataFolders.RestoreFromBackup(path, TemplateFileLoads);
+    g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, when);
 }
 
 bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
@@ -332,7 +332,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
     const ProgramProfile& profile = CurrentProfile();
     const bool guide = g_dataFolders.IsGuideTemplatePath(path);
     if (mode == 1 || profile.writableFilesOnly)
-        RestoreAutoSaveCopy(path);
+        RestoreAutoSaveCopy(path, mode == 1 ? CDataFolders::BackupCheck::Opening : CDataFolders::BackupCheck::Saving);
 
     if (mode == 1) {
         if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {

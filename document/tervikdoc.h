@@ -50,6 +50,7 @@
 #include <memory>
 
 #include "model/body.h"
+#include "model/datafolders.h"
 #include "document/appstate.h"
 #include "document/daty.h"
 #include "document/newdocumentrequest.h"
@@ -363,7 +364,8 @@ void RemoveFromRecentFileList(const QString& path);
 // True when the ".adf" file at the path reads as a template (a tag this
 // program reads and whole trees), checked without showing anything.
 bool TemplateFileLoads(const QString& path);
-// Before a template is opened: its autosave copy replaces the file only when
-// the copy loads (CDataFolders::RestoreFromBackup with TemplateFileLoads);
-// never over a template of the step-by-step guide.
-void RestoreAutoSaveCopy(const QString& path);
+// Before a template is opened (or, in program B, written): its autosave copy
+// replaces the file only when the copy loads (CDataFolders::RestoreFromBackup
+// with TemplateFileLoads); never over a template of the step-by-step guide.
+void RestoreAutoSaveCopy(const QString& path,
+                         CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening);

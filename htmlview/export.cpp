@@ -5,6 +5,7 @@
 
 #include "fields/parser.h"
 #include "htmlview/pagetext.h"
+#include "htmlview/pictures.h"
 #include "htmlview/wordrtf.h"
 #include "model/datafolders.h"
 #include "model/htmltext.h"
@@ -218,15 +219,26 @@ static RtfHeaderFooterSet WordHeaderFooterSet(CTervikDoc& doc, bool footer)
     return set;
 }
 
-QByteArray WordDocument(CTervikDoc& doc, const QString& page)
+QByteArray WordDocument(CTervikDoc& doc, const QString& page, QStringList* leftOut)
 {
     RtfPage paper = WordPage(PageSetupRecord(doc));
+    paper.pictureFolders = PictureFolders(doc.filePath);
     {
         AsTheDocumentReads plain(doc);
         paper.header = WordHeaderFooterSet(doc, false);
         paper.footer = WordHeaderFooterSet(doc, true);
     }
-    return HtmlToRtf(page, paper);
+    return HtmlToRtf(page, paper, leftOut);
+}
+
+void TellPicturesLeftOut(const QStringList& leftOut)
+{
+    if (leftOut.isEmpty())
+        return;
+    ShowMessage(QStringLiteral("Рисунки не вошли в документ Word: файл рисунка не найден, не читается или "
+                               "находится вне папок рисунков.\n\n")
+                    + leftOut.join(QLatin1Char('\n')),
+                MsgButtons::Ok);
 }
 
 QString WordPageSetupWrapper(const QString& page, const CPun& setup)
@@ -301,13 +313,15 @@ bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QS
         return written;
     }
     const QString page = ExportPageText(doc, 0, pageHtml);
+    QStringList leftOut;
     const bool written = HasExtension(path, QStringLiteral(".doc"))
-                             ? WriteWholeFile(path, WordDocument(doc, page))
+                             ? WriteWholeFile(path, WordDocument(doc, page, &leftOut))
                              : WriteHtmlFile(path, SaveAsText(path, page));
     if (!written) {
         ShowMessage(QStringLiteral("Export failed"), MsgButtons::Ok);
         return false;
     }
+    TellPicturesLeftOut(leftOut);
     return true;
 }
 
@@ -332,8 +346,9 @@ QString ExportDocumentToFolder(CTervikDoc& doc, int type, const std::function<QS
     if (writtenPath)
         writtenPath->clear();
     const QString page = ExportPageText(doc, type, pageHtml);
-    const QByteArray bytes =
-        type == ExportWord ? WordDocument(doc, page) : ExportText(type, page, PageSetupRecord(doc)).toUtf8();
+    QStringList leftOut;
+    const QByteArray bytes = type == ExportWord ? WordDocument(doc, page, &leftOut)
+                                                : ExportText(type, page, PageSetupRecord(doc)).toUtf8();
     const QString text = QString::fromUtf8(bytes);
     const QString path = MakeExportPath(folder, doc.GetTitle(), type, counter);
     if (folder.isEmpty() || !WriteWholeFile(path, bytes)) {
@@ -343,5 +358,6 @@ QString ExportDocumentToFolder(CTervikDoc& doc, int type, const std::function<QS
     }
     if (writtenPath)
         *writtenPath = path;
+    TellPicturesLeftOut(leftOut);
     return text;
 }

@@ -86,8 +86,13 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 QByteArray WordDocument(const QString& page, const CPun& setup);
 // The Word file of the document's page, with the document's headers and
 // footers (their fields expanded as the document reads, the page number and
-// count as Word fields).
-QByteArray WordDocument(CTervikDoc& doc, const QString& page);
+// count as Word fields), and the pictures of the page that lie in the
+// document's picture folders (PictureFolders). Each picture that could not be
+// embedded is told of once the file is made (TellPicturesLeftOut).
+QByteArray WordDocument(CTervikDoc& doc, const QString& page, QStringList* leftOut = nullptr);
+// Tells the user which pictures are not in the exported file; nothing when
+// the list is empty.
+void TellPicturesLeftOut(const QStringList& leftOut);
 
 // Save as after the dialog (an empty path does nothing): a template copy for
 // ".adf", else the HTML of the page. Failures are reported ("Активный

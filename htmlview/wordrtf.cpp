@@ -1,10 +1,17 @@
 #include "htmlview/wordrtf.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 #include <vector>
+
+#include "htmlview/pictures.h"
 
 namespace {
 
@@ -385,7 +392,10 @@ bool BreaksPage(const QHash<QString, QString>& style, const char* property)
 
 class RtfWriter {
 public:
-    explicit RtfWriter(double contentWidthMm) : m_contentTwips(Twips(contentWidthMm)) {}
+    RtfWriter(double contentWidthMm, const QStringList& pictureFolders, QStringList* leftOut)
+        : m_contentTwips(Twips(contentWidthMm)), m_pictureFolders(pictureFolders), m_leftOut(leftOut)
+    {
+    }
 
     QByteArray Document(const Node& root, const RtfPage& page)
     {
@@ -643,6 +653,10 @@ private:
             Table(node, f, tableDepth);
             return;
         }
+        if (node.tag == QLatin1String("img")) {
+            Picture(node, style);
+            return;
+        }
         if (!IsBlock(node.tag)) {
             Children(node, f, tableDepth);
             return;
@@ -765,6 +779,111 @@ private:
         }
     }
 
+    // The file a picture's address names: an absolute path, or a file or
+    // program-scheme address of one; empty for anything else.
+    static QString PictureFile(const QString& source)
+    {
+        const QString src = source.trimmed();
+        if (src.startsWith(QLatin1Char('/')))
+            return src;
+        const QUrl url(src);
+        const QString scheme = url.scheme().toLower();
+        if ((scheme == QLatin1String("file") || scheme == QLatin1String("tervik")) && url.host().isEmpty() &&
+            url.path().startsWith(QLatin1Char('/')))
+            return url.path();
+        return QString();
+    }
+
+    // A size in pixels from a style value (px or another length) or an
+    // attribute (a bare number of pixels); -1 when there is none.
+    static double PixelsOf(const QString& styleValue, const QString& attribute)
+    {
+        if (!styleValue.isEmpty() && !styleValue.endsWith(QLatin1Char('%'))) {
+            const double mm = LengthMm(styleValue);
+            if (mm > 0)
+                return mm * 96.0 / 25.4;
+        }
+        bool ok = false;
+        const double number = attribute.trimmed().toDouble(&ok);
+        return ok && number > 0 ? number : -1;
+    }
+
+    // The picture as a picture group at the size the page gives it.
+    void Picture(const Node& node, const QHash<QString, QString>& style)
+    {
+        const QString source = node.attrs.value(QStringLiteral("src"));
+        auto leaveOut = [&] {
+            if (m_leftOut != nullptr && !source.isEmpty() && !m_leftOut->contains(source))
+                m_leftOut->append(source);
+        };
+        const QString path = PictureFile(source);
+        if (path.isEmpty() || !IsServablePicture(path, m_pictureFolders))
+            return leaveOut();
+        QFile file(path);
+        // A picture file larger than any page picture is not read whole.
+        constexpr qint64 kLargestPicture = 64 * 1024 * 1024;
+        if (file.size() > kLargestPicture || !file.open(QIODevice::ReadOnly))
+            return leaveOut();
+        QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return leaveOut();
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format().toLower();
+        QImage image = reader.read();
+        if (image.isNull())
+            return leaveOut();
+        QByteArray blip;
+        if (format == "png") {
+            blip = "\\pngblip";
+        } else if (format == "jpeg" || format == "jpg") {
+            blip = "\\jpegblip";
+        } else {
+            // Other formats (GIF's first frame, BMP …) as PNG.
+            QByteArray png;
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            if (!image.save(&out, "PNG"))
+                return leaveOut();
+            data = png;
+            blip = "\\pngblip";
+        }
+        const int pixelsWide = image.width(), pixelsHigh = image.height();
+        double width = PixelsOf(style.value(QStringLiteral("width")), node.attrs.value(QStringLiteral("width")));
+        double height = PixelsOf(style.value(QStringLiteral("height")), node.attrs.value(QStringLiteral("height")));
+        if (width <= 0 && height <= 0) {
+            width = pixelsWide;
+            height = pixelsHigh;
+        } else if (width <= 0) {
+            width = height * pixelsWide / pixelsHigh;
+        } else if (height <= 0) {
+            height = width * pixelsHigh / pixelsWide;
+        }
+        bool zoomOk = false;
+        const double zoom = style.value(QStringLiteral("zoom")).toDouble(&zoomOk);
+        if (zoomOk && zoom > 0) {
+            width *= zoom;
+            height *= zoom;
+        }
+        // Twips at 96 pixels to the inch.
+        const int wideTwips = qBound(1, int(width * 15 + 0.5), 31680);
+        const int highTwips = qBound(1, int(height * 15 + 0.5), 31680);
+        // A blank before the picture in the text stays.
+        const bool blank = m_pendingTrailingSpace && m_open && !m_atLineStart;
+        StartParagraph();
+        if (blank)
+            m_body += ' ';
+        m_body += "{\\pict" + blip + "\\picw" + QByteArray::number(pixelsWide) + "\\pich" +
+                  QByteArray::number(pixelsHigh) + "\\picwgoal" + QByteArray::number(wideTwips) + "\\pichgoal" +
+                  QByteArray::number(highTwips) + '\n';
+        const QByteArray hex = data.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128)
+            m_body += hex.mid(i, 128) + '\n';
+        m_body += '}';
+        m_atLineStart = false;
+        m_pendingTrailingSpace = false;
+    }
+
     QByteArray m_body;
     QStringList m_fonts;
     BlockFormat m_block;
@@ -775,15 +894,17 @@ private:
     bool m_atLineStart = true;
     bool m_pendingTrailingSpace = false;
     bool m_inline = false; // a header text: no paragraphs of its own
+    QStringList m_pictureFolders;
+    QStringList* m_leftOut;
 };
 
 } // namespace
 
-QByteArray HtmlToRtf(const QString& html, const RtfPage& page)
+QByteArray HtmlToRtf(const QString& html, const RtfPage& page, QStringList* leftOut)
 {
     Node root;
     BuildTree(html, root);
     const int width = page.landscape ? qMax(page.width, page.height) : page.width;
-    RtfWriter writer(qMax(10, width - page.left - page.right));
+    RtfWriter writer(qMax(10, width - page.left - page.right), page.pictureFolders, leftOut);
     return writer.Document(root, page);
 }

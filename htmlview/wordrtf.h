@@ -9,8 +9,12 @@
 // more than one cell in a row (a table of single cells only lays the page out
 // and gives its content as paragraphs; a table inside a table cell gives its
 // rows as lines; the space above a row stands above each of its cells).
-// Closing tags that close nothing are left out. Pictures, colours and borders
-// are not kept.
+// Closing tags that close nothing are left out. Pictures (IMG) are embedded
+// at the size the page gives them (style width/height in px or another unit,
+// zoom, or the width/height attributes; otherwise their own size in pixels at
+// 96 dpi): PNG and JPEG files as they are, any other picture (GIF, BMP …)
+// converted to PNG; only a picture file inside the page's picture folders
+// (htmlview/pictures.h) is read. Colours and borders are not kept.
 //
 // Headers and footers are written as the document's own: one gray line with
 // the left, centre and right texts at the margin, the centre and the right
@@ -18,6 +22,7 @@
 // and page count as Word fields that count the file's real pages.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // In header and footer texts these numbers stand for the page number and the
 // page count; they become Word's PAGE and NUMPAGES fields.
@@ -50,8 +55,13 @@ struct RtfPage {
     int top = 20, right = 20, bottom = 20, left = 20; // margins, millimetres
     bool landscape = false;
     RtfHeaderFooterSet header, footer;
+    // The folders pictures may be read from (PictureFolders); with none, no
+    // picture is embedded.
+    QStringList pictureFolders;
 };
 
 // The page as a Rich Text document (7-bit text; letters beyond ASCII as
 // Unicode escapes).
-QByteArray HtmlToRtf(const QString& html, const RtfPage& page);
+// `leftOut`, when given, receives the address of each picture that could not
+// be embedded (outside the folders, missing, or not a picture that reads).
+QByteArray HtmlToRtf(const QString& html, const RtfPage& page, QStringList* leftOut = nullptr);

@@ -378,12 +378,16 @@ QString CDataFolders::GetGuideTemplatePath(const QString& name, const QString& f
 
 bool CDataFolders::IsGuideTemplatePath(const QString& path) const
 {
-    const auto it = libraryMap.constFind(QStringLiteral("Пошаговое руководство"));
-    if (it == libraryMap.constEnd() || it.value().isEmpty() || path.isEmpty())
+    // The installed guide's own folder (where the first run put it), whatever
+    // library the scan met last under the guide's name: a copy of the guide
+    // elsewhere is the user's to change.
+    const QString name = QStringLiteral("Пошаговое руководство");
+    const QString installed = Inside(FolderText(templatesFolder), name + kSlash);
+    if (installed.isEmpty() || path.isEmpty() || !QFileInfo(installed + name + QStringLiteral(".ltr")).isFile())
         return false;
     // Compared as the file system resolves them: a link or a ".." in either
     // path leads to the same place.
-    const QString folder = QFileInfo(it.value()).canonicalFilePath();
+    const QString folder = QFileInfo(installed).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
     if (folder.isEmpty() || file.isEmpty())
         return false;
@@ -577,15 +581,30 @@ QString CDataFolders::KeptAsideCopyPath(const QString& filePath)
 }
 
 void CDataFolders::RestoreFromBackup(const QString& filePath,
-                                     const std::function<bool(const QString& copyPath)>& copyLoads) const
+                                     const std::function<bool(const QString& copyPath)>& copyLoads,
+                                     BackupCheck when) const
 {
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == filePath.size() - 1)
         return;
     const QString copyPath = filePath.left(slash + 1) + AutosavePrefix(program) + filePath.mid(slash + 1);
     const QFileInfo copy(copyPath);
-    if (!copy.isFile())
+    if (!copy.exists())
         return;
+    if (!copy.isFile()) {
+        // A folder (or another thing that is no file) in the copy's place: no
+        // autosave can be written there; the user learns it now, not first at
+        // the next change. Nothing of it is touched.
+        if (when == BackupCheck::Opening)
+            ShowMessage((copy.isDir() ? QStringLiteral("На месте копии автосохранения файла \"%1\" находится "
+                                                       "папка \"%2\": копия автосохранения не может быть "
+                                                       "записана. Переименуйте или удалите эту папку.")
+                                      : QStringLiteral("На месте копии автосохранения файла \"%1\" находится "
+                                                       "\"%2\", а не файл: копия автосохранения не может быть "
+                                                       "записана. Переименуйте или удалите его."))
+                            .arg(ShownPath(filePath), ShownPath(copyPath)));
+        return;
+    }
     // Only a copy newer than the file holds work the file lacks; an older copy
     // (left behind while the file was saved since) would throw that work away.
     const QFileInfo file(filePath);
@@ -596,34 +615,39 @@ void CDataFolders::RestoreFromBackup(const QString& filePath,
     if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
         return;
 
-    QFile source(copyPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return;
-    source.close();
-    // A copy cut off by a crash or a full disk must not replace the file: the
-    // file is kept as it is, the copy is kept under another name (so that it
-    // is neither lost nor offered again at the next opening), and the user is
-    // told where it lies.
-    if (!copyLoads || !copyLoads(copyPath)) {
-        const QString aside = KeptAsideCopyPath(filePath);
-        const QString what = file.exists()
-            ? QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана. "
-                             "Файл открывается в прежнем виде: изменения из копии в него не внесены.")
-                  .arg(ShownPath(filePath))
-            : QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана.")
-                  .arg(ShownPath(filePath));
-        if (QFile::rename(copyPath, aside))
-            ShowMessage(what + QStringLiteral("\n\nКопия сохранена под именем \"%1\".").arg(ShownPath(aside)));
-        else
-            ShowMessage(what + QStringLiteral("\n\nКопию не удалось переименовать; она осталась в файле \"%1\".")
-                                   .arg(ShownPath(copyPath)));
+    // A copy that cannot be read, or one cut off by a crash or a full disk,
+    // must not replace the file, and must not be lost either (the next
+    // autosave or the close would write over it or delete it): the file is
+    // kept as it is, the copy is kept under another name (so that it is never
+    // offered again at the next opening), and the user is told where it lies.
+    QByteArray data;
+    bool readable = false;
+    {
+        QFile source(copyPath);
+        if (source.open(QIODevice::ReadOnly)) {
+            data = source.readAll();
+            readable = source.error() == QFileDevice::NoError;
+        }
+    }
+    if (readable && copyLoads && copyLoads(copyPath)) {
+        // A copy that cannot be written back stays for the next opening.
+        WriteFileWhole(filePath, data);
         return;
     }
-    // A copy that cannot be written back stays for the next opening.
-    WriteFileWhole(filePath, data);
+    QString what = readable
+        ? QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана.")
+        : QStringLiteral("Копию автосохранения файла \"%1\" не удалось прочитать (нет доступа к ней или ошибка чтения).");
+    what = what.arg(ShownPath(filePath));
+    if (when == BackupCheck::Saving)
+        what += QStringLiteral(" Файл сохраняется из открытого документа: изменения из копии в него не внесены.");
+    else if (file.exists())
+        what += QStringLiteral(" Файл открывается в прежнем виде: изменения из копии в него не внесены.");
+    const QString aside = KeptAsideCopyPath(filePath);
+    if (QFile::rename(copyPath, aside))
+        ShowMessage(what + QStringLiteral("\n\nКопия сохранена под именем \"%1\".").arg(ShownPath(aside)));
+    else
+        ShowMessage(what + QStringLiteral("\n\nКопию не удалось переименовать; она осталась в файле \"%1\".")
+                               .arg(ShownPath(copyPath)));
 }
 
 // ---------------------------------------------------------------------------

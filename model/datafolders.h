@@ -112,13 +112,20 @@ public:
     // that can name nothing here (a Windows drive or network path) gives an empty text.
     QString ResolvePicturePath(const QString& picturePath, const QString& documentPath) const;
 
+    // When the autosave copy is checked: before the file is opened, or before
+    // the open document is written into it (the messages say what happens to
+    // the file).
+    enum class BackupCheck { Opening, Saving };
     // Before a template file is opened: copies its autosave copy back over it when
     // the copy exists, is newer than the file and loads (copyLoads reads the copy
-    // without showing anything; the document layer gives it). A copy that does
-    // not load never replaces the file: it is moved aside beside the file under
-    // the name KeptAsideCopyPath gives, and the user is told.
+    // without showing anything; the document layer gives it). A newer copy that
+    // cannot be read or does not load never replaces the file and is never
+    // lost: it is moved aside beside the file under the name KeptAsideCopyPath
+    // gives, and the user is told. A folder in the copy's place is told of at
+    // opening and left alone.
     void RestoreFromBackup(const QString& filePath,
-                           const std::function<bool(const QString& copyPath)>& copyLoads) const;
+                           const std::function<bool(const QString& copyPath)>& copyLoads,
+                           BackupCheck when = BackupCheck::Opening) const;
     // The free name beside the file under which an unreadable autosave copy is
     // kept: "T.adf" gives "T (повреждённая копия автосохранения).adf", then
     // "… 2).adf" and so on.

@@ -21,6 +21,9 @@ ProgramProfile MakeProfileA()
     p.stylesFileName = QStringLiteral("stl.dat");
     p.autosavePrefix = QStringLiteral("~@");
     p.adfHandlerValue = QStringLiteral("0");
+    p.guideKeepChangesHint = QStringLiteral(
+        "Чтобы работать с ним, сделайте его копию в своей библиотеке: в окне «Библиотека шаблонов» скопируйте "
+        "шаблон кнопкой «Копировать» и вставьте его в свою папку кнопкой «Вставить»; изменения вносите в копию.");
 
     p.keepsRegister = true;
     p.filesInBinders = false;
@@ -79,6 +82,7 @@ ProgramProfile MakeProfileB()
     p.stylesFileName = QStringLiteral("stylesgallery.dat");
     p.autosavePrefix = QStringLiteral("~$");
     p.adfHandlerValue = QStringLiteral("1");
+    p.guideKeepChangesHint = QStringLiteral("Чтобы сохранить изменения, используйте команду «Сохранить как».");
 
     p.keepsRegister = false;
     p.filesInBinders = true;

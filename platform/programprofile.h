@@ -38,6 +38,9 @@ struct ProgramProfile {
     QString stylesFileName;     // the style table in the database folder
     QString autosavePrefix;     // an autosave copy beside its file
     QString adfHandlerValue;    // the system variable ADFHANDLER
+    // Told when a template of the step-by-step guide (read-only) would be
+    // saved: the program's own way to keep work on it.
+    QString guideKeepChangesHint;
 
     // ---- What the programs do differently ----
     // The program keeps the register of the documents it makes: File New's

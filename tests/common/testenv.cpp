@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +11,9 @@
 #include <cstring>
 #include <ftw.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +168,76 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return answer;
+}
+
+ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
+{
+    ChildRun run;
+    int channel[2];
+    if (pipe(channel) != 0)
+        return run;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return run;
+    }
+    if (pid == 0) {
+        close(channel[0]);
+        int status = 0;
+        if (geteuid() == 0) {
+            const gid_t nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(uid_t(nobody)) != 0 || geteuid() == 0)
+                status = 3;
+        }
+        if (status == 0) {
+            const QByteArray answer = child();
+            for (qsizetype at = 0; at < answer.size();) {
+                const ssize_t n = write(channel[1], answer.constData() + at, size_t(answer.size() - at));
+                if (n <= 0) {
+                    status = 1;
+                    break;
+                }
+                at += n;
+            }
+        }
+        close(channel[1]);
+        // Past the parent's exit handlers: they would remove its home.
+        _exit(status);
+    }
+    close(channel[1]);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(channel[0], buffer, sizeof buffer);
+        if (n > 0)
+            run.out.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+QString MakeSharedFolder(const QString& hint)
+{
+    const QString folder = MakeTempFolder(hint);
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    // The folders above it, up to the temporary home, may be entered.
+    QString above = QFileInfo(QDir::cleanPath(folder)).path();
+    for (;;) {
+        struct stat info {};
+        const QByteArray name = QFile::encodeName(above);
+        if (::stat(name.constData(), &info) == 0)
+            ::chmod(name.constData(), (info.st_mode & 07777) | 0111);
+        if (QDir::cleanPath(above) == QDir::cleanPath(g_home) || above == QStringLiteral("/"))
+            break;
+        above = QFileInfo(above).path();
+    }
+    return folder;
 }
 
 ChildRun RunTestInChild(const char* test, const QString& tempFolder)

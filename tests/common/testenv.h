@@ -40,14 +40,29 @@ bool WriteFileBytes(const QString& path, const QByteArray& data);
 // end normally. The child runs no exit handlers.
 std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child);
 
-// One test of this test program run in a process of its own (disabled tests
-// too), with TMPDIR pointed at `tempFolder` (where its home goes): for tests
-// that check what a process reports as it ends (the sanitizers' reports).
+// What a child process of a test gave back.
 struct ChildRun {
     int code = -1; // -1: it did not start, did not end, or crashed
     QByteArray out;
     QByteArray err;
 };
+
+// A file of mode 000 cannot be read by an ordinary user, but root reads
+// every file. RunWithoutReadingRights runs `child` in a process of its own
+// (a copy of this one) that such a file stops: this process's user when it
+// is not root; for root, the user "nobody" (uid and gid 65534, no other
+// groups). What that process changes must lie in a folder every user may
+// write (MakeSharedFolder). `code` 0: `out` is what `child` returned; 3: the
+// process could not change its user (the test cannot be made here); -1 or
+// another code: it did not run or did not end normally.
+ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child);
+// A new empty folder below the temporary home that every user may enter,
+// read and write (the folders above it may be entered, not listed).
+QString MakeSharedFolder(const QString& hint);
+
+// One test of this test program run in a process of its own (disabled tests
+// too), with TMPDIR pointed at `tempFolder` (where its home goes): for tests
+// that check what a process reports as it ends (the sanitizers' reports).
 ChildRun RunTestInChild(const char* test, const QString& tempFolder);
 
 // Bytes from a hex text ("FF FE FF 00"); blanks are ignored.

@@ -181,6 +181,63 @@ TEST_F(AutosaveTest, CopyThatDoesNotLoadNeverReplacesTheFile)
     }
 }
 
+// A newer copy the user cannot read (mode 000) is told of at opening and set
+// aside: working on the template and closing it (program A «Закрыть», program
+// B's tab) writes the template and deletes only the new copy; the old one's
+// contents stay in the set-aside file.
+TEST_F(AutosaveTest, CopyThatCannotBeReadSurvivesOpeningWorkAndClose)
+{
+    for (ProgramId program : {ProgramId::A, ProgramId::B}) {
+        SCOPED_TRACE(program == ProgramId::A ? "A" : "B");
+        const QString shared = testenv::MakeSharedFolder(QStringLiteral("unreadable-doc"));
+        const QString file = shared + QStringLiteral("Договор.adf");
+        const QString copy = shared + (program == ProgramId::A ? QStringLiteral("~@") : QStringLiteral("~$")) +
+                             QStringLiteral("Договор.adf");
+        const QString aside = shared + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
+        ASSERT_TRUE(testenv::WriteFileBytes(file, original));
+        QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+        ASSERT_TRUE(SetModified(file, QDateTime::currentDateTime().addSecs(-3600)));
+        const QByteArray lost = original + QByteArrayLiteral("работа из копии");
+        ASSERT_TRUE(testenv::WriteFileBytes(copy, lost));
+        ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::Permissions()));
+
+        const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+            SetCurrentProgram(program);
+            g_dataFolders.program = program;
+            g_appState.autosaveTemplate = 1; // program B writes a changed template without asking
+            MessageRecorder messages;
+            QStringList steps = {QStringLiteral("started")};
+            {
+                CTervikDoc doc;
+                if (!doc.OnOpenDocument(file))
+                    return QByteArrayLiteral("not opened");
+                steps << QString::number(messages.Texts().size());
+                doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("новая работа");
+                doc.m_bEditBufferChanged = 1;
+                steps << (doc.AutoSave() ? QStringLiteral("autosaved") : QStringLiteral("autosave failed"));
+                steps << (doc.OnCloseDocument() ? QStringLiteral("closed") : QStringLiteral("not closed"));
+            }
+            return (steps.join(QChar(0x1f)) + QChar(0x1e) + messages.Texts().join(QChar(0x1f))).toUtf8();
+        });
+        if (run.code == 3)
+            GTEST_SKIP() << "this test program cannot run a process without reading rights";
+        ASSERT_EQ(run.code, 0);
+        const QStringList parts = QString::fromUtf8(run.out).split(QChar(0x1e));
+        ASSERT_EQ(parts.size(), 2) << run.out.constData();
+        // Told once, at opening, before any work; the work is written at close.
+        EXPECT_EQ(parts[0].split(QChar(0x1f)),
+                  (QStringList{QStringLiteral("started"), QStringLiteral("1"), QStringLiteral("autosaved"),
+                               QStringLiteral("closed")}));
+        const QStringList messages = parts[1].split(QChar(0x1f), Qt::SkipEmptyParts);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(aside)) << messages[0].toStdString();
+        EXPECT_EQ(AnswerIn(file), QStringLiteral("новая работа"));
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(testenv::ReadFileBytes(aside), lost) << "the unreadable copy's contents are kept";
+    }
+}
+
 TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
 {
     MessageRecorder messages;
@@ -356,17 +413,30 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
 // it. «Сохранить как» writes the work into another file.
 TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
 {
-    const QString guideFolder = testenv::MakeTempFolder(QStringLiteral("guide"));
+    // The guide as the installation puts it, below the templates folder.
+    const QString templates = testenv::MakeTempFolder(QStringLiteral("templates"));
+    const QString guideFolder = templates + QStringLiteral("Пошаговое руководство/");
     const QString guide = guideFolder + QStringLiteral("Составление документа.adf");
     const QString other = folder + QStringLiteral("Мой документ.adf");
+    ASSERT_TRUE(QDir().mkpath(guideFolder));
+    ASSERT_TRUE(testenv::WriteFileBytes(guideFolder + QStringLiteral("Пошаговое руководство.ltr"), "x"));
     ASSERT_TRUE(testenv::WriteFileBytes(guide, original));
-    g_dataFolders.libraryMap.insert(QStringLiteral("Пошаговое руководство"), guideFolder);
+    const QString savedTemplates = g_dataFolders.templatesFolder;
+    g_dataFolders.templatesFolder = templates;
+    // Each program names its own way to keep the work: program A has no
+    // «Сохранить как», its library makes a copy.
     struct Case {
         const char* what;
         ProgramId program;
         const char* prefix;
+        QStringList named;
+        QStringList notNamed;
     };
-    const Case cases[] = {{"A", ProgramId::A, "~@"}, {"B", ProgramId::B, "~$"}};
+    const Case cases[] = {
+        {"A", ProgramId::A, "~@", {QStringLiteral("«Копировать»"), QStringLiteral("«Вставить»"), QStringLiteral("«Библиотека шаблонов»")},
+         {QStringLiteral("Сохранить как")}},
+        {"B", ProgramId::B, "~$", {QStringLiteral("«Сохранить как»")}, {}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetCurrentProgram(c.program);
@@ -394,10 +464,13 @@ TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
         // «Сохранить» tells the user and writes nothing.
         EXPECT_FALSE(doc.SaveFile(doc.filePath));
         ASSERT_EQ(messages.Texts().size(), 1);
-        EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("«Сохранить как»")));
+        for (const QString& name : c.named)
+            EXPECT_TRUE(messages.Texts()[0].contains(name)) << name.toStdString();
+        for (const QString& name : c.notNamed)
+            EXPECT_FALSE(messages.Texts()[0].contains(name)) << name.toStdString();
         EXPECT_EQ(testenv::ReadFileBytes(guide), original);
 
-        // «Сохранить как» writes a copy; the document keeps the guide's file.
+        // A copy into another file is written; the document keeps the guide's file.
         EXPECT_TRUE(doc.SaveFile(other));
         doc.filePath = guide;
         EXPECT_EQ(AnswerIn(other), QStringLiteral("по руководству"));
@@ -407,9 +480,9 @@ TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
         EXPECT_FALSE(QFileInfo::exists(copy));
         EXPECT_EQ(messages.Texts().size(), 1);
     }
-    g_dataFolders.libraryMap.remove(QStringLiteral("Пошаговое руководство"));
+    g_dataFolders.templatesFolder = savedTemplates;
 
-    // The same file outside the guide's library is an ordinary template again.
+    // The same file outside the installed guide's folder is an ordinary template again.
     CTervikDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(guide));
     EXPECT_EQ(doc.m_bReadOnly, 0);

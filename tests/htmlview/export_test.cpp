@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -448,4 +450,88 @@ TEST(ExportFiles, WordExportOpensInWriterWithTheTitleOnPageOne)
         EXPECT_TRUE(first.contains(QStringLiteral("Страница 1 из 2"))) << qPrintable(first);
         EXPECT_TRUE(second.contains(QStringLiteral("Страница 2 из 2"))) << qPrintable(second);
     }
+}
+
+// Pictures inserted into the page («Вставить рисунок»: a logo, a signature
+// scan) are in the Word file: a picture group for each, with its data; one
+// outside the picture folders is named to the user. Where LibreOffice is
+// installed, Writer shows each picture: the PDF it makes of the file holds
+// them at their pixel sizes.
+TEST(ExportFiles, WordFileCarriesThePicturesOfThePage)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("word-pictures"));
+    const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("word-elsewhere"));
+    struct Picture {
+        const char* name;
+        const char* format;
+        QSize size;
+        QRgb colour;
+    };
+    const Picture pictures[] = {{"логотип.png", "PNG", {64, 32}, qRgb(200, 30, 30)},
+                                {"подпись.jpg", "JPEG", {48, 24}, qRgb(30, 30, 200)},
+                                {"печать.bmp", "BMP", {20, 36}, qRgb(30, 160, 30)}};
+    QString html = QStringLiteral("<p>Реквизиты сторон</p>");
+    for (const Picture& p : pictures) {
+        QImage image(p.size, QImage::Format_RGB32);
+        image.fill(p.colour);
+        const QString path = folder + QString::fromUtf8(p.name);
+        ASSERT_TRUE(image.save(path, p.format)) << p.name;
+        html += QStringLiteral("<p>") + QString::fromUtf8(p.name) + QStringLiteral(": <img src='") + path +
+                QStringLiteral("'></p>");
+    }
+    const QString foreign = elsewhere + QStringLiteral("чужой.png");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(foreign, "PNG"));
+    html += QStringLiteral("<p><img src='") + foreign + QStringLiteral("'></p>");
+
+    MessageRecorder messages;
+    CTervikDoc doc;
+    FillTemplate(doc);
+    doc.filePath = folder + QStringLiteral("Договор.adf"); // the pictures lie beside it
+    SetStoredViewMode(doc.body, ViewModeEditText);
+    const QString saved = folder + QStringLiteral("Договор.doc");
+    ASSERT_TRUE(SaveDocumentAs(doc, saved, [&] { return html; }));
+    const QByteArray rtf = testenv::ReadFileBytes(saved);
+    // One picture group for each picture of the folders, with the file's data.
+    ASSERT_EQ(rtf.count("{\\pict"), 3) << rtf.left(2000).constData();
+    const qsizetype jpegAt = rtf.indexOf("{\\pict\\jpegblip\\picw48\\pich24\\picwgoal720\\pichgoal360\n");
+    ASSERT_GE(jpegAt, 0);
+    const QByteArray jpegHex = testenv::ReadFileBytes(folder + QStringLiteral("подпись.jpg")).toHex().left(128);
+    EXPECT_EQ(rtf.mid(rtf.indexOf('\n', jpegAt) + 1, 128), jpegHex);
+    EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw64\\pich32\\picwgoal960\\pichgoal480\n"));
+    EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw20\\pich36\\picwgoal300\\pichgoal540\n"));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(foreign)) << messages.Texts()[0].toStdString();
+    // The export to a temporary file for Word writes the same pictures.
+    int counter = 0;
+    QString exported;
+    ExportDocumentToFolder(doc, ExportWord, [&] { return html; }, testenv::MakeTempFolder(QStringLiteral("word-tmp")),
+                           counter, &exported);
+    EXPECT_EQ(testenv::ReadFileBytes(exported), rtf);
+
+    const QString office = FindOffice();
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (office.isEmpty() || pdfimages.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdfimages is not installed: the file was checked, not opened";
+    const QString profile = QUrl::fromLocalFile(testenv::MakeTempFolder(QStringLiteral("lo-profile"))).toString();
+    QProcess convert;
+    convert.start(office, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                           QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"), folder, saved});
+    ASSERT_TRUE(convert.waitForFinished(300000));
+    const QString pdf = folder + QStringLiteral("Договор.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << convert.readAllStandardError().constData();
+    QProcess list;
+    list.start(pdfimages, {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    // "page num type width height …", after two heading lines.
+    QStringList sizes;
+    const QStringList lines = QString::fromLocal8Bit(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4 && columns[2] == QLatin1String("image"))
+            sizes << columns[3] + QLatin1Char('x') + columns[4];
+    }
+    sizes.sort();
+    EXPECT_EQ(sizes, (QStringList{QStringLiteral("20x36"), QStringLiteral("48x24"), QStringLiteral("64x32")}))
+        << lines.join(QLatin1Char('\n')).toStdString();
 }

@@ -3,10 +3,16 @@
 // XML block) never becomes text.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QByteArray>
+#include <QImage>
 #include <QString>
+#include <QUrl>
+#include <cctype>
 #include <vector>
 
+#include "common/testenv.h"
 #include "htmlview/wordrtf.h"
 
 namespace {
@@ -177,3 +183,171 @@ TEST(WordRtf, HeadersAndFootersOfThePages)
 }
 
 } // namespace
+
+namespace {
+
+// One picture group of the Rich Text: its control words and its data.
+struct PictureGroup {
+    QByteArray blip; // "pngblip", "jpegblip"
+    int picw = 0, pich = 0, picwgoal = 0, pichgoal = 0;
+    QByteArray data;
+};
+
+// The picture groups of a Rich Text, read back as a reader of the format
+// reads them: the control words up to the first blank or line end, then the
+// data as hex digits up to the group's end.
+std::vector<PictureGroup> PictureGroups(const QByteArray& rtf)
+{
+    std::vector<PictureGroup> groups;
+    for (qsizetype at = rtf.indexOf("{\\pict"); at >= 0; at = rtf.indexOf("{\\pict", at + 1)) {
+        const qsizetype end = rtf.indexOf('}', at);
+        if (end < 0)
+            break;
+        const QByteArray group = rtf.mid(at + 1, end - at - 1);
+        qsizetype words = 0;
+        while (words < group.size() && group.at(words) != '\n' && group.at(words) != ' ')
+            ++words;
+        PictureGroup picture;
+        for (const QByteArray& word : group.left(words).split('\\')) {
+            qsizetype digits = word.size();
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(word.at(digits - 1))))
+                --digits;
+            const QByteArray name = word.left(digits);
+            const int value = word.mid(digits).toInt();
+            if (name.endsWith("blip"))
+                picture.blip = name;
+            else if (name == "picw")
+                picture.picw = value;
+            else if (name == "pich")
+                picture.pich = value;
+            else if (name == "picwgoal")
+                picture.picwgoal = value;
+            else if (name == "pichgoal")
+                picture.pichgoal = value;
+        }
+        QByteArray hex = group.mid(words);
+        hex.replace('\n', "").replace(' ', "");
+        picture.data = QByteArray::fromHex(hex);
+        groups.push_back(picture);
+    }
+    return groups;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage Filled(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A GIF of 1×1 black pixel, as a GIF writer lays it out (Qt reads GIF, it
+// does not write it).
+const QByteArray kGif = QByteArray::fromHex(
+    "47494638396101000100800000000000ffffff21f90400000000002c00000000010001000002024401003b");
+
+} // namespace
+
+// Each picture of the page is embedded at the size the page gives it, read
+// back from the file: PNG and JPEG data as the files hold them, GIF and BMP as
+// PNG; a picture that cannot be taken is left out and named.
+TEST(WordRtf, PicturesAreEmbeddedAtTheirSize)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("rtf-pictures"));
+    const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("rtf-elsewhere"));
+    const QByteArray png = Encoded(Filled(40, 20, qRgb(200, 0, 0)), "PNG");
+    const QByteArray jpeg = Encoded(Filled(30, 30, qRgb(0, 0, 200)), "JPEG");
+    const QByteArray bmp = Encoded(Filled(10, 12, qRgb(0, 200, 0)), "BMP");
+    ASSERT_FALSE(png.isEmpty());
+    ASSERT_FALSE(jpeg.isEmpty());
+    ASSERT_FALSE(bmp.isEmpty());
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("Логотип.png"), png));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("подпись.JPG"), jpeg));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("печать.gif"), kGif));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("штамп.bmp"), bmp));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("не рисунок.png"), QByteArrayLiteral("text")));
+    ASSERT_TRUE(testenv::WriteFileBytes(elsewhere + QStringLiteral("чужой.png"), png));
+    const QString fileUrl = QUrl::fromLocalFile(folder + QStringLiteral("Логотип.png")).toString(QUrl::FullyEncoded);
+
+    struct Case {
+        const char* what;
+        QString img;          // the IMG tag
+        QByteArray blip;      // empty: left out
+        int picw, pich;       // pixels of the embedded data
+        int goalw, goalh;     // twips on the page
+        QByteArray sameData;  // the file's own bytes, when kept as they are
+    };
+    const Case cases[] = {
+        {"PNG at its own size", QStringLiteral("<img src='%1Логотип.png'>").arg(folder), "pngblip", 40, 20, 600, 300, png},
+        {"PNG, width given, height in proportion",
+         QStringLiteral("<img src='%1Логотип.png' style='width:80px;'>").arg(folder), "pngblip", 40, 20, 1200, 600, png},
+        {"PNG as a file address", QStringLiteral("<img src=\"%1\">").arg(fileUrl), "pngblip", 40, 20, 600, 300, png},
+        {"PNG as the program's own address",
+         QStringLiteral("<img src='tervik:%1Логотип.png' style='height:10px'>").arg(folder), "pngblip", 40, 20, 300, 150,
+         png},
+        {"JPEG sized by attributes", QStringLiteral("<IMG SRC='%1подпись.JPG' width=60 height='45'>").arg(folder),
+         "jpegblip", 30, 30, 900, 675, jpeg},
+        {"GIF converted", QStringLiteral("<img src='%1печать.gif' style='height:15px;width:30px;'>").arg(folder),
+         "pngblip", 1, 1, 450, 225, QByteArray()},
+        {"BMP converted, zoomed", QStringLiteral("<img src='%1штамп.bmp' style='zoom:0.50;'>").arg(folder), "pngblip",
+         10, 12, 75, 90, QByteArray()},
+        {"outside the picture folders", QStringLiteral("<img src='%1чужой.png'>").arg(elsewhere), {}, 0, 0, 0, 0, {}},
+        {"missing", QStringLiteral("<img src='%1нет.png'>").arg(folder), {}, 0, 0, 0, 0, {}},
+        {"not a picture", QStringLiteral("<img src='%1не рисунок.png'>").arg(folder), {}, 0, 0, 0, 0, {}},
+        {"a step out of the folder",
+         QStringLiteral("<img src='%1../%2/чужой.png'>").arg(folder, QDir(elsewhere).dirName()), {}, 0, 0, 0, 0, {}},
+        {"relative", QStringLiteral("<img src='Логотип.png'>"), {}, 0, 0, 0, 0, {}},
+    };
+    RtfPage page;
+    page.pictureFolders = {folder};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList leftOut;
+        const QString html = QStringLiteral("<p>До ") + c.img + QStringLiteral(" после</p>");
+        const QByteArray rtf = HtmlToRtf(html, page, &leftOut);
+        // The text around the picture stays in its paragraph, the blanks too.
+        const qsizetype before = rtf.indexOf(U(QStringLiteral("До")) + "}");
+        const qsizetype after = rtf.indexOf(U(QStringLiteral(" после")));
+        ASSERT_GE(before, 0) << rtf.constData();
+        ASSERT_GT(after, before) << rtf.constData();
+        EXPECT_EQ(rtf.mid(before, after - before).count("\\par"), 0) << rtf.constData();
+        if (!c.blip.isEmpty()) {
+            EXPECT_TRUE(rtf.contains(U(QStringLiteral("До")) + "} {\\pict")) << rtf.constData();
+        }
+        const std::vector<PictureGroup> groups = PictureGroups(rtf);
+        if (c.blip.isEmpty()) {
+            EXPECT_TRUE(groups.empty());
+            ASSERT_EQ(leftOut.size(), 1);
+            continue;
+        }
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(u'|').toStdString();
+        ASSERT_EQ(groups.size(), 1u) << rtf.constData();
+        const PictureGroup& g = groups[0];
+        EXPECT_EQ(g.blip, c.blip);
+        EXPECT_EQ(g.picw, c.picw);
+        EXPECT_EQ(g.pich, c.pich);
+        EXPECT_EQ(g.picwgoal, c.goalw);
+        EXPECT_EQ(g.pichgoal, c.goalh);
+        if (!c.sameData.isEmpty()) {
+            EXPECT_EQ(g.data, c.sameData);
+        }
+        // The data is a picture of the format the group names, of its size.
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(g.data, c.blip == "pngblip" ? "PNG" : "JPEG"));
+        EXPECT_EQ(read.size(), QSize(c.picw, c.pich));
+    }
+
+    // Without picture folders nothing is read.
+    QStringList leftOut;
+    const QByteArray none = HtmlToRtf(QStringLiteral("<img src='%1Логотип.png'>").arg(folder), RtfPage(), &leftOut);
+    EXPECT_TRUE(PictureGroups(none).empty());
+    EXPECT_EQ(leftOut, QStringList{folder + QStringLiteral("Логотип.png")});
+}

@@ -485,6 +485,55 @@ TEST_F(DataFoldersTest, LibraryScanAndLookUp)
     EXPECT_EQ(f.FindRegisterLibraryFile(), f.registerFolder + QStringLiteral("ARCHIVES.LTR"));
 }
 
+// The guide's read-only protection covers the installed guide's own folder
+// (below the templates folder), whichever guide library the scan met last: a
+// copy of the guide folder elsewhere in the tree is the user's to change.
+TEST_F(DataFoldersTest, OnlyTheInstalledGuidesFolderIsTheGuide)
+{
+    const QString t = testenv::MakeTempFolder(QStringLiteral("guide"));
+    const QString installed = t + QStringLiteral("Пошаговое руководство/");
+    const QString copy = t + QStringLiteral("Я/Мои копии/Пошаговое руководство/");
+    for (const QString& folder : {installed, copy}) {
+        Touch(folder + QStringLiteral("Пошаговое руководство.ltr"));
+        Touch(folder + QStringLiteral("Шаг 1.adf"));
+        Touch(folder + QStringLiteral("Раздел/Шаг 2.adf"));
+    }
+    Touch(t + QStringLiteral("Договор.adf"));
+    QFile::link(installed, t + QStringLiteral("ссылка"));
+
+    CDataFolders f;
+    f.templatesFolder = t;
+    f.ScanLibraries(QString());
+    ASSERT_EQ(f.libraryMap.value(QStringLiteral("Пошаговое руководство")), copy) << "the copy is met last";
+
+    struct Case {
+        const char* what;
+        QString path;
+        bool guide;
+    };
+    const Case cases[] = {
+        {"the installed guide's template", installed + QStringLiteral("Шаг 1.adf"), true},
+        {"one in a folder of the guide", installed + QStringLiteral("Раздел/Шаг 2.adf"), true},
+        {"the same through a link", t + QStringLiteral("ссылка/Шаг 1.adf"), true},
+        {"the same through \"..\"", copy + QStringLiteral("../../../Пошаговое руководство/Шаг 1.adf"), true},
+        {"the copy's template", copy + QStringLiteral("Шаг 1.adf"), false},
+        {"the copy's folder", copy + QStringLiteral("Раздел/Шаг 2.adf"), false},
+        {"a template of the user's", t + QStringLiteral("Договор.adf"), false},
+        {"the guide's folder itself", installed, false},
+        {"empty", QString(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.IsGuideTemplatePath(c.path), c.guide) << c.what;
+
+    // No guide where the installation puts it: nothing is the guide.
+    QFile::remove(installed + QStringLiteral("Пошаговое руководство.ltr"));
+    EXPECT_FALSE(f.IsGuideTemplatePath(installed + QStringLiteral("Шаг 1.adf")));
+    EXPECT_FALSE(f.IsGuideTemplatePath(copy + QStringLiteral("Шаг 1.adf")));
+    Touch(installed + QStringLiteral("Пошаговое руководство.ltr"));
+    f.templatesFolder.clear();
+    EXPECT_FALSE(f.IsGuideTemplatePath(installed + QStringLiteral("Шаг 1.adf")));
+}
+
 TEST_F(DataFoldersTest, TemplatePathOfALibraryElement)
 {
     CDataFolders f;
@@ -560,7 +609,9 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
         bool restored;
         bool readOnly = false;
         bool copyLoads = true;
+        CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening;
     };
+    const auto saving = CDataFolders::BackupCheck::Saving;
     const Case cases[] = {
         {"newer copy", true, true, true, true},
         {"older copy", true, true, false, false},
@@ -569,6 +620,8 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
         {"newer copy over a write-protected template", true, true, true, false, true},
         {"newer copy that does not load", true, true, true, false, false, false},
         {"copy that does not load, without its template", false, true, true, false, false, false},
+        {"newer copy when saving", true, true, true, true, false, true, saving},
+        {"newer copy that does not load, when saving", true, true, true, false, false, false, saving},
     };
     for (ProgramId program : kPrograms) {
         for (const Case& c : cases) {
@@ -592,10 +645,13 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
             f.program = program;
             QStringList checked;
             MessageRecorder messages;
-            f.RestoreFromBackup(file, [&](const QString& path) {
-                checked << path;
-                return c.copyLoads;
-            });
+            f.RestoreFromBackup(
+                file,
+                [&](const QString& path) {
+                    checked << path;
+                    return c.copyLoads;
+                },
+                c.when);
             const QByteArray expected = c.restored ? QByteArrayLiteral("autosave")
                                                    : (c.templateExists ? QByteArrayLiteral("template") : QByteArray());
             EXPECT_EQ(testenv::ReadFileBytes(file), expected);
@@ -612,6 +668,115 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
                 ASSERT_EQ(messages.Texts().size(), 1);
                 EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Копия автосохранения файла")));
                 EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+                // What it says of the file fits the moment: opened as it was,
+                // or written from the open document.
+                EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("Файл открывается в прежнем виде")),
+                          c.when == CDataFolders::BackupCheck::Opening && c.templateExists);
+                EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("Файл сохраняется из открытого документа")),
+                          c.when == saving);
+            }
+        }
+    }
+}
+
+// A newer copy that cannot be read (mode 000, for an ordinary user) is set
+// aside like a damaged one, never left to be written over by the next
+// autosave or deleted at close, and the user is told, at opening and when
+// the copy is checked before saving.
+TEST_F(DataFoldersTest, AutosaveCopyThatCannotBeReadIsKeptAsideAndTold)
+{
+    struct Case {
+        const char* what;
+        ProgramId program;
+        CDataFolders::BackupCheck when;
+        bool templateExists;
+        const char* aboutTheFile; // what the message says of the file, or nothing
+    };
+    const Case cases[] = {
+        {"A, opening", ProgramId::A, CDataFolders::BackupCheck::Opening, true, "Файл открывается в прежнем виде"},
+        {"B, opening", ProgramId::B, CDataFolders::BackupCheck::Opening, true, "Файл открывается в прежнем виде"},
+        {"B, saving", ProgramId::B, CDataFolders::BackupCheck::Saving, true, "Файл сохраняется из открытого документа"},
+        {"A, opening without the template", ProgramId::A, CDataFolders::BackupCheck::Opening, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = testenv::MakeSharedFolder(QStringLiteral("unreadable"));
+        const QString file = folder + QStringLiteral("Договор.adf");
+        const QString copy = folder + CDataFolders::AutosavePrefix(c.program) + QStringLiteral("Договор.adf");
+        const QString aside = folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
+        if (c.templateExists) {
+            Touch(file, QByteArrayLiteral("template"));
+            SetTime(file, QDateTime::currentDateTime().addSecs(-3600));
+            QFile::setPermissions(file, QFileDevice::Permissions(0x6666)); // rw for everyone
+        }
+        Touch(copy, QByteArrayLiteral("autosave"));
+        SetTime(copy, QDateTime::currentDateTime().addSecs(-60));
+        ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::Permissions()));
+
+        const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+            CDataFolders f;
+            f.program = c.program;
+            MessageRecorder messages;
+            int loadsAsked = 0;
+            f.RestoreFromBackup(
+                file,
+                [&](const QString&) {
+                    ++loadsAsked;
+                    return true;
+                },
+                c.when);
+            // The check of the copy's contents is not reached: it was not read.
+            return (loadsAsked == 0 ? QByteArrayLiteral("not asked") : QByteArrayLiteral("asked")) + '\x1e' +
+                   messages.Texts().join(QChar(0x1f)).toUtf8();
+        });
+        if (run.code == 3)
+            GTEST_SKIP() << "this test program cannot run a process without reading rights";
+        ASSERT_EQ(run.code, 0);
+        const QList<QByteArray> parts = run.out.split('\x1e');
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_EQ(parts[0], QByteArrayLiteral("not asked"));
+        const QStringList messages = QString::fromUtf8(parts[1]).split(QChar(0x1f), Qt::SkipEmptyParts);
+
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(testenv::ReadFileBytes(file), c.templateExists ? QByteArrayLiteral("template") : QByteArray());
+        EXPECT_FALSE(Exists(copy)) << "not offered again, not written over by the next autosave";
+        EXPECT_EQ(testenv::ReadFileBytes(aside), QByteArrayLiteral("autosave"));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Копию автосохранения файла \"") + file))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(aside)) << messages[0].toStdString();
+        for (const char* about : {"Файл открывается в прежнем виде", "Файл сохраняется из открытого документа"})
+            EXPECT_EQ(messages[0].contains(QString::fromUtf8(about)),
+                      c.aboutTheFile != nullptr && QString::fromUtf8(about) == QString::fromUtf8(c.aboutTheFile))
+                << about;
+    }
+}
+
+// A folder in the copy's place is told of when the file is opened (no
+// autosave can be written there), and left alone; the check before saving
+// does not tell it again.
+TEST_F(DataFoldersTest, FolderInTheAutosaveCopysPlaceIsToldAtOpening)
+{
+    for (ProgramId program : kPrograms) {
+        for (const auto when : {CDataFolders::BackupCheck::Opening, CDataFolders::BackupCheck::Saving}) {
+            const bool opening = when == CDataFolders::BackupCheck::Opening;
+            SCOPED_TRACE(std::string(ProgramName(program)) + (opening ? ", opening" : ", saving"));
+            const QString folder = testenv::MakeTempFolder(QStringLiteral("copyfolder"));
+            const QString file = folder + QStringLiteral("Договор.adf");
+            const QString copy = folder + CDataFolders::AutosavePrefix(program) + QStringLiteral("Договор.adf");
+            Touch(file, QByteArrayLiteral("template"));
+            Touch(copy + QStringLiteral("/inside.txt"), QByteArrayLiteral("kept"));
+            CDataFolders f;
+            f.program = program;
+            MessageRecorder messages;
+            f.RestoreFromBackup(file, [](const QString&) { return true; }, when);
+            EXPECT_EQ(testenv::ReadFileBytes(file), QByteArrayLiteral("template"));
+            EXPECT_EQ(testenv::ReadFileBytes(copy + QStringLiteral("/inside.txt")), QByteArrayLiteral("kept"));
+            ASSERT_EQ(messages.Texts().size(), opening ? 1 : 0);
+            if (opening) {
+                EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("находится папка \"") + copy))
+                    << messages.Texts()[0].toStdString();
+                EXPECT_TRUE(messages.Texts()[0].contains(file));
             }
         }
     }
