@@ -415,8 +415,68 @@ const char* const kBridge = R"JS(
     if (editKey(e))
       fitSelection(sel);
   }, true);
-  document.addEventListener('beforeinput', fitNow, true);
+  // Whether a range holds all the text of the page, from the start of the
+  // first text to the end of the last.
+  function holdsAllText(range) {
+    var sc = range.startContainer, ec = range.endContainer;
+    if (sc.nodeType === 3 && /[^ \t\r\n]/.test(sc.data.slice(0, range.startOffset)))
+      return false;
+    if (ec.nodeType === 3 && /[^ \t\r\n]/.test(ec.data.slice(range.endOffset)))
+      return false;
+    return !textFrom(sc, range.startOffset, true) && !textFrom(ec, range.endOffset, false);
+  }
+  document.addEventListener('beforeinput', function (e) {
+    if (!state.editing)
+      return;
+    var sel = window.getSelection();
+    fitSelection(sel);
+    // Deleting all the text empties the sheet and keeps it: the engine's
+    // own delete would take the page's table with its last text.
+    if (e.cancelable && /^delete/.test(e.inputType || '') && sel && sel.rangeCount && !sel.isCollapsed &&
+        holdsAllText(sel.getRangeAt(0))) {
+      e.preventDefault();
+      exec('insertText', '');
+    }
+  }, true);
   document.addEventListener('drop', fitNow, true);
+  // The selection survives the page's losing the keys and getting them back
+  // (after the find bar, a dialog): the engine, focusing the document rather
+  // than its body again, would put the caret at the start of the page.
+  var keptSelection = null, restoring = null;
+  function restore(k) {
+    if (document.contains(k[0]) && document.contains(k[2]))
+      window.getSelection().setBaseAndExtent(k[0], k[1], k[2], k[3]);
+  }
+  window.addEventListener('blur', function (e) {
+    var sel = window.getSelection();
+    if (state.editing && e.target === document.body && sel && sel.rangeCount)
+      keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
+  }, true);
+  window.addEventListener('focus', function (e) {
+    var k = keptSelection;
+    keptSelection = null;
+    var toBody = e.target && e.target.nodeType === 1 && document.body && document.body.contains(e.target);
+    if (!state.editing || !k || toBody)
+      return;
+    // The engine moves the caret now or a moment later.
+    restoring = k;
+    var sel = window.getSelection();
+    if (sel && sel.rangeCount && !placeOfPoint(sel.focusNode, sel.focusOffset))
+      restore(k);
+  }, true);
+  document.addEventListener('selectionchange', function () {
+    var k = restoring, sel = window.getSelection();
+    // (a selection made while the page has not the keys: a match found)
+    if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !k)
+      keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
+    if (k && sel && sel.rangeCount && sel.isCollapsed && !placeOfPoint(sel.focusNode, sel.focusOffset)) {
+      restoring = null;
+      restore(k);
+    }
+  });
+  document.addEventListener('mousedown', function () { restoring = null; }, true);
+  document.addEventListener('keydown', function () { restoring = null; }, true);
+
   // A caret that a click put on the sheet (a margin, below the last line)
   // goes to the text nearest to the click: the line at its height (the last
   // or first line beyond the text), at its near end.
