@@ -14,7 +14,6 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
-#include "htmlview/pagescripts.h"
 #include "htmlview/ui/tervikview.h"
 
 namespace {
@@ -30,21 +29,13 @@ const char* const kCaretToTheTop =
     " var r = document.createRange(); r.setStart(document.body, 0); r.collapse(true);"
     " s.removeAllRanges(); s.addRange(r); return true; })()";
 
-// Whether the page has the match selected; when not, the caret goes to the
-// top of the page, so that a search starts there. An edited page keeps its
-// own selection (the caret, or the text the search began from) when the
-// engine ends its search: the match after it is selected here.
+// Whether the page has a text selected; when not, the caret goes to the top
+// of the page, so that a search starts there.
 const char* const kSelectedOrFromTheTop =
-    "(function (text, matchCase) { var s = window.getSelection(); if (!s) return true;"
-    " if (document.designMode === 'on' && s.rangeCount) {"
-    "   var shown = s.toString();"
-    "   if (matchCase ? shown === text : shown.toLowerCase() === text.toLowerCase()) return true;"
-    "   if (!s.isCollapsed) s.collapseToStart();"
-    "   if (window.find(text, matchCase, false, false, false, false, false)) return true;"
-    " } else if (s.rangeCount && s.toString().length) return true;"
-    " if (!document.body) return true;"
+    "(function () { var s = window.getSelection(); if (!s) return true;"
+    " if (s.rangeCount && s.toString().length) return true; if (!document.body) return true;"
     " var r = document.createRange(); r.setStart(document.body, 0); r.collapse(true);"
-    " s.removeAllRanges(); s.addRange(r); return false; })(%1, %2)";
+    " s.removeAllRanges(); s.addRange(r); return false; })()";
 
 // Distance of the bar from the page's top and right edges; on the right it
 // leaves the page's scroll bar free.
@@ -182,9 +173,7 @@ void CFindBar::OnResult(int serial, const QString& text, bool matchCase, bool wr
     // The page holds the text, but not after where the search began: once
     // more from the top.
     QPointer<CFindBar> self(this);
-    const QString script = QString::fromLatin1(kSelectedOrFromTheTop)
-                               .arg(ScriptString(text), matchCase ? QStringLiteral("true") : QStringLiteral("false"));
-    page->runJavaScript(script, QWebEngineScript::MainWorld,
+    page->runJavaScript(QString::fromLatin1(kSelectedOrFromTheTop), QWebEngineScript::MainWorld,
                         [self, serial, text, matchCase, wrapped, matches](const QVariant& selected) {
                             if (!self || serial != self->m_serial)
                                 return;
