@@ -120,7 +120,12 @@ const char* const kBridge = R"JS(
     }
     return null;
   }
+  // A command that changes the text acts on the selection taken into its
+  // places (fitSelection, below).
+  var KEEPS_SELECTION = { copy: 1, undo: 1, redo: 1, selectAll: 1, unselect: 1 };
   function exec(name, value) {
+    if (state.editing && !KEEPS_SELECTION[name])
+      fitSelection(window.getSelection());
     try {
       if (!document.queryCommandSupported(name) || !document.queryCommandEnabled(name))
         return false;
@@ -203,131 +208,327 @@ const char* const kBridge = R"JS(
     model.parentNode.insertBefore(para, model.nextSibling);
     return last;
   }
-  // The places for text in an edited page: its paragraphs, and the cells of
-  // a table that hold text, not paragraphs. The sheet (the body, the table
-  // that gives the page its width and face, and its cell) is no place: an
-  // edit never takes it.
+  // The places for text in an edited page: its paragraphs, the cells of a
+  // table that hold text, not paragraphs, and text that stands directly in
+  // the sheet (a blank document's first line, a filed plain text). The sheet
+  // itself (the body, the table that gives the page its width and face, and
+  // its cell) is no place: an edit never takes it.
   function hasBlockChild(e) {
     for (var c = e.firstElementChild; c; c = c.nextElementSibling)
       if (BLOCKS[tagOf(c)] || tagOf(c) === 'TABLE')
         return true;
     return false;
   }
+  // Whether a text node shows something (not the line breaks between tags).
+  function shownText(t) { return /[^ \t\r\n]/.test(t.data); }
   function placeOf(node) {
-    for (var e = node && (node.nodeType === 1 ? node : node.parentElement); e && e !== document.body; e = e.parentElement) {
+    var text = node && node.nodeType === 3 ? node : null;
+    for (var e = node && (node.nodeType === 1 ? node : node.parentElement); e; e = e.parentElement) {
       var tag = tagOf(e);
-      if (tag === 'STYLE' || tag === 'SCRIPT' || tag === 'TITLE')
+      if (tag === 'STYLE' || tag === 'SCRIPT' || tag === 'TITLE' || tag === 'HEAD')
         return null;
-      if (BLOCKS[tag] || ((tag === 'TD' || tag === 'TH') && !hasBlockChild(e)))
+      if (BLOCKS[tag])
         return e;
+      if (tag === 'TD' || tag === 'TH' || e === document.body) {
+        if (e !== document.body && !hasBlockChild(e))
+          return e;
+        return text && shownText(text) ? e : null;
+      }
     }
     return null;
   }
-  // The text nodes of the body that stand in a place, in order.
-  function placedTexts() {
-    var found = [];
-    if (!document.body)
-      return found;
+  // Whether a node stands on a line of text directly in the sheet.
+  function inlineWithText(n) {
+    if (!n)
+      return false;
+    if (n.nodeType === 3)
+      return shownText(n);
+    var tag = tagOf(n);
+    return tag === 'BR' || (!!WRAPPERS[tag] && /[^ \t\r\n]/.test(n.textContent));
+  }
+  // The place of a selection point: a point between the children of the
+  // sheet counts when a line of text stands there.
+  function placeOfPoint(c, o) {
+    if (!c)
+      return null;
+    if (c.nodeType === 1 && (tagOf(c) === 'TD' || tagOf(c) === 'TH' || c === document.body) && hasBlockChild(c))
+      return inlineWithText(c.childNodes[o - 1]) || inlineWithText(c.childNodes[o]) ? c : null;
+    return placeOf(c);
+  }
+  function deepestLast(n) {
+    while (n.lastChild)
+      n = n.lastChild;
+    return n;
+  }
+  // The first text in a place after the point (the last before it when
+  // backwards); it walks only as far as that text.
+  function textFrom(c, o, backwards) {
+    if (!document.body || !c || !document.body.contains(c))
+      return null;
     var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null);
-    for (var t = walker.nextNode(); t; t = walker.nextNode())
-      if (placeOf(t))
-        found.push(t);
-    return found;
+    var t;
+    if (c.nodeType === 3) {
+      walker.currentNode = c;
+      t = backwards ? walker.previousNode() : walker.nextNode();
+    } else if (!backwards) {
+      var next = c.childNodes[o];
+      if (next) {
+        walker.currentNode = next;
+        t = next.nodeType === 3 ? next : walker.nextNode();
+      } else {
+        walker.currentNode = deepestLast(c);
+        t = walker.nextNode();
+      }
+    } else {
+      var prev = c.childNodes[o - 1];
+      if (prev) {
+        walker.currentNode = deepestLast(prev);
+        t = walker.currentNode.nodeType === 3 ? walker.currentNode : walker.previousNode();
+      } else {
+        walker.currentNode = c;
+        t = walker.previousNode();
+      }
+    }
+    while (t && !placeOf(t))
+      t = backwards ? walker.previousNode() : walker.nextNode();
+    return t || null;
   }
-  // Whether the point (container, offset) comes before the start of the node.
-  function pointBefore(container, offset, node) {
+  function firstText() { return document.body ? textFrom(document.body, 0, false) : null; }
+  function lastText() { return document.body ? textFrom(document.body, document.body.childNodes.length, true) : null; }
+  // A point off the places moved to the nearest text in document order: a
+  // start to the text after it (the end of the text before when there is
+  // none), an end to the text before it.
+  function fitPoint(c, o, asStart) {
+    if (placeOfPoint(c, o))
+      return [c, o];
+    var t = textFrom(c, o, !asStart);
+    if (t)
+      return asStart ? [t, 0] : [t, t.data.length];
+    t = textFrom(c, o, asStart);
+    if (t)
+      return asStart ? [t, t.data.length] : [t, 0];
+    return null;
+  }
+  function pointsInOrder(a, b) {
     var r = document.createRange();
-    r.setStart(container, offset);
+    r.setStart(a[0], a[1]);
     r.collapse(true);
-    var n = document.createRange();
-    n.selectNode(node);
-    return r.compareBoundaryPoints(Range.START_TO_START, n) <= 0;
+    var s = document.createRange();
+    s.setStart(b[0], b[1]);
+    s.collapse(true);
+    return r.compareBoundaryPoints(Range.START_TO_START, s) <= 0;
   }
-  function pointAfter(container, offset, node) {
-    var r = document.createRange();
-    r.setStart(container, offset);
-    r.collapse(true);
-    var n = document.createRange();
-    n.selectNode(node);
-    return r.compareBoundaryPoints(Range.START_TO_END, n) >= 0;
-  }
-  // The selection of an edited page taken into its places: a boundary on the
-  // sheet moves to the nearest text inside (select-all takes the body's text,
-  // a caret at the start of the page stands at the start of its first
-  // paragraph). False when the page has no text in a place.
+  // The selection of an edited page taken into its places, just before an
+  // edit acts on it: an edge on the sheet moves to the nearest text inside
+  // (select-all keeps the body's text only), and the anchor stays the
+  // anchor. A selection that stands in places is left as it is (and nothing
+  // is walked). False when the page has no text in a place.
   function fitSelection(sel) {
     if (!sel)
       return false;
     if (sel.rangeCount === 0)
       return caretToStart();
-    var range = sel.getRangeAt(0);
-    var startIn = !!placeOf(range.startContainer), endIn = !!placeOf(range.endContainer);
-    if (startIn && endIn)
+    if (placeOfPoint(sel.anchorNode, sel.anchorOffset) && placeOfPoint(sel.focusNode, sel.focusOffset))
       return true;
-    var texts = placedTexts();
-    if (!texts.length)
+    var range = sel.getRangeAt(0);
+    var backward = !range.collapsed && sel.anchorNode === range.endContainer && sel.anchorOffset === range.endOffset;
+    var start = fitPoint(range.startContainer, range.startOffset, true);
+    if (!start)
       return false;
-    var i, first = null, last = null;
-    for (i = 0; i < texts.length && !first; ++i)
-      if (pointBefore(range.startContainer, range.startOffset, texts[i]))
-        first = texts[i];
-    for (i = texts.length - 1; i >= 0 && !last; --i)
-      if (pointAfter(range.endContainer, range.endOffset, texts[i]))
-        last = texts[i];
-    var sc = range.startContainer, so = range.startOffset, ec = range.endContainer, eo = range.endOffset;
-    if (range.collapsed) {
-      if (first) {
-        sc = ec = first;
-        so = eo = 0;
-      } else {
-        sc = ec = texts[texts.length - 1];
-        so = eo = sc.data.length;
-      }
-    } else {
-      if (!startIn) {
-        if (!first)
-          return false;
-        sc = first;
-        so = 0;
-      }
-      if (!endIn) {
-        if (!last)
-          return false;
-        ec = last;
-        eo = last.data.length;
-      }
-      var check = document.createRange();
-      check.setStart(sc, so);
-      check.setEnd(ec, eo);
-      if (check.collapsed) {
-        ec = sc;
-        eo = so;
-      }
-    }
-    sel.setBaseAndExtent(sc, so, ec, eo);
+    var end = range.collapsed ? start : fitPoint(range.endContainer, range.endOffset, false);
+    if (!end)
+      return false;
+    if (!pointsInOrder(start, end))
+      end = start;
+    if (backward)
+      sel.setBaseAndExtent(end[0], end[1], start[0], start[1]);
+    else
+      sel.setBaseAndExtent(start[0], start[1], end[0], end[1]);
     return true;
   }
-  // Fitted as it changes, and before every key and every input acts on it
-  // (the change is told a moment later than the next key may come).
   function fitNow() {
     if (state.editing)
       fitSelection(window.getSelection());
   }
-  document.addEventListener('selectionchange', fitNow);
-  document.addEventListener('keydown', fitNow, true);
-  document.addEventListener('beforeinput', fitNow, true);
+  // The keys that change the text (typed characters, Enter, Tab, Backspace,
+  // Delete, cut and paste); moving and selecting keys leave the selection to
+  // the engine.
+  function editKey(e) {
+    var k = e.key || '';
+    if (e.ctrlKey || e.metaKey)
+      return !e.altKey && (k === 'x' || k === 'X' || k === 'v' || k === 'V' || k === 'ч' || k === 'Ч' || k === 'м' || k === 'М' ||
+                           k === 'Delete' || k === 'Backspace' || k === 'Insert');
+    if (k.length === 1)
+      return !e.altKey || !!e.getModifierState && e.getModifierState('AltGraph');
+    return k === 'Enter' || k === 'Tab' || k === 'Backspace' || k === 'Delete' || (e.shiftKey && k === 'Insert');
+  }
+  // The caret at a point (the selection's moving end there, when extend),
+  // brought into view.
+  function caretAt(t, offset, extend) {
+    var sel = window.getSelection();
+    if (extend)
+      sel.extend(t, offset);
+    else
+      sel.setBaseAndExtent(t, offset, t, offset);
+    var r = document.createRange();
+    r.setStart(t, offset);
+    r.collapse(true);
+    var box = r.getBoundingClientRect();
+    if (!box.height && t.parentElement)
+      box = t.parentElement.getBoundingClientRect();
+    var height = window.innerHeight || document.documentElement.clientHeight;
+    if (box.top < 0 || box.bottom > height) {
+      if (t.parentElement)
+        t.parentElement.scrollIntoView({ block: 'nearest' });
+      box = r.getBoundingClientRect();
+      if (box.height && (box.top < 0 || box.bottom > height))
+        window.scrollBy(0, box.top < 0 ? box.top - 8 : box.bottom - height + 8);
+    }
+  }
+  var MOVES = { ArrowUp: 1, ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1, PageUp: 1, PageDown: 1 };
+  document.addEventListener('keydown', function (e) {
+    if (!state.editing)
+      return;
+    var sel = window.getSelection();
+    // Ctrl+Home and Ctrl+End: the caret (with Shift, the selection's moving
+    // end) at the start of the first text, the end of the last one, in view.
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 'Home' || e.key === 'End')) {
+      var t = e.key === 'Home' ? firstText() : lastText();
+      if (t && sel) {
+        e.preventDefault();
+        caretAt(t, e.key === 'Home' ? 0 : t.data.length, e.shiftKey && sel.rangeCount > 0);
+      }
+      return;
+    }
+    // A selecting key goes on from the text: a moving end that the engine
+    // left on the sheet (before the page's table, after it) first steps
+    // onto the nearest text; the anchor stays.
+    if (e.shiftKey && MOVES[e.key] && sel && sel.rangeCount > 0 && !sel.isCollapsed &&
+        !placeOfPoint(sel.focusNode, sel.focusOffset)) {
+      var r = sel.getRangeAt(0);
+      var focusFirst = sel.focusNode === r.startContainer && sel.focusOffset === r.startOffset;
+      var p = fitPoint(sel.focusNode, sel.focusOffset, focusFirst);
+      if (p)
+        sel.extend(p[0], p[1]);
+      return;
+    }
+    if (editKey(e))
+      fitSelection(sel);
+  }, true);
+  // Whether a range holds all the text of the page, from the start of the
+  // first text to the end of the last.
+  function holdsAllText(range) {
+    var sc = range.startContainer, ec = range.endContainer;
+    if (sc.nodeType === 3 && /[^ \t\r\n]/.test(sc.data.slice(0, range.startOffset)))
+      return false;
+    if (ec.nodeType === 3 && /[^ \t\r\n]/.test(ec.data.slice(range.endOffset)))
+      return false;
+    return !textFrom(sc, range.startOffset, true) && !textFrom(ec, range.endOffset, false);
+  }
+  document.addEventListener('beforeinput', function (e) {
+    if (!state.editing)
+      return;
+    var sel = window.getSelection();
+    fitSelection(sel);
+    // Deleting all the text empties the sheet and keeps it: the engine's
+    // own delete would take the page's table with its last text.
+    if (e.cancelable && /^delete/.test(e.inputType || '') && sel && sel.rangeCount && !sel.isCollapsed &&
+        holdsAllText(sel.getRangeAt(0))) {
+      e.preventDefault();
+      exec('insertText', '');
+    }
+  }, true);
+  document.addEventListener('drop', fitNow, true);
+  // The selection survives the page's losing the keys and getting them back
+  // (after the find bar, a dialog): the engine, focusing the document rather
+  // than its body again, would put the caret at the start of the page.
+  var keptSelection = null, restoring = null;
+  function restore(k) {
+    if (document.contains(k[0]) && document.contains(k[2]))
+      window.getSelection().setBaseAndExtent(k[0], k[1], k[2], k[3]);
+  }
+  window.addEventListener('blur', function (e) {
+    var sel = window.getSelection();
+    if (state.editing && e.target === document.body && sel && sel.rangeCount)
+      keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
+  }, true);
+  window.addEventListener('focus', function (e) {
+    var k = keptSelection;
+    keptSelection = null;
+    var toBody = e.target && e.target.nodeType === 1 && document.body && document.body.contains(e.target);
+    if (!state.editing || !k || toBody)
+      return;
+    // The engine moves the caret now or a moment later.
+    restoring = k;
+    var sel = window.getSelection();
+    if (sel && sel.rangeCount && !placeOfPoint(sel.focusNode, sel.focusOffset))
+      restore(k);
+  }, true);
+  document.addEventListener('selectionchange', function () {
+    var k = restoring, sel = window.getSelection();
+    // (a selection made while the page has not the keys: a match found)
+    if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !k)
+      keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
+    if (k && sel && sel.rangeCount && sel.isCollapsed && !placeOfPoint(sel.focusNode, sel.focusOffset)) {
+      restoring = null;
+      restore(k);
+    }
+  });
+  document.addEventListener('mousedown', function () { restoring = null; }, true);
+  document.addEventListener('keydown', function () { restoring = null; }, true);
+
+  // A caret that a click put on the sheet (a margin, below the last line)
+  // goes to the text nearest to the click: the line at its height (the last
+  // or first line beyond the text), at its near end.
+  function pointNear(x, y) {
+    var first = firstText(), last = lastText();
+    if (!first || !last)
+      return null;
+    function boxOf(node) {
+      var r = document.createRange();
+      r.selectNodeContents(node);
+      return r.getBoundingClientRect();
+    }
+    var top = boxOf(first), bottom = boxOf(last);
+    var left = Math.min(placeOf(first).getBoundingClientRect().left, placeOf(last).getBoundingClientRect().left);
+    var right = Math.max(placeOf(first).getBoundingClientRect().right, placeOf(last).getBoundingClientRect().right);
+    var cy = Math.min(Math.max(y, top.top + 1), bottom.bottom - 1);
+    var cx = Math.min(Math.max(x, left + 1), right - 1);
+    var r = document.caretRangeFromPoint(cx, cy);
+    if (r && placeOfPoint(r.startContainer, r.startOffset))
+      return [r.startContainer, r.startOffset];
+    // Along the line at that height, from the click's side.
+    var step = x < cx ? 6 : -6;
+    for (var px = cx + step; px > left && px < right; px += step) {
+      r = document.caretRangeFromPoint(px, cy);
+      if (r && placeOfPoint(r.startContainer, r.startOffset))
+        return [r.startContainer, r.startOffset];
+    }
+    r = r || document.caretRangeFromPoint(cx, cy);
+    return r ? fitPoint(r.startContainer, r.startOffset, true) : null;
+  }
+  document.addEventListener('click', function (e) {
+    if (!state.editing || e.button !== 0)
+      return;
+    var sel = window.getSelection();
+    if (!sel || sel.rangeCount === 0 || !sel.isCollapsed || placeOfPoint(sel.anchorNode, sel.anchorOffset))
+      return;
+    var p = pointNear(e.clientX, e.clientY);
+    if (p)
+      sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
+  }, true);
   // The caret at the start of the body's text, nothing selected.
   function caretToStart() {
     var sel = window.getSelection();
-    var texts = placedTexts();
-    if (!sel || !texts.length)
+    var t = firstText();
+    if (!sel || !t)
       return false;
     // The edited body takes the keys (as after a click in it).
     if (state.editing && document.body) {
       window.focus();
       document.body.focus({ preventScroll: true });
     }
-    sel.setBaseAndExtent(texts[0], 0, texts[0], 0);
+    sel.setBaseAndExtent(t, 0, t, 0);
     return true;
   }
 
@@ -345,7 +546,8 @@ const char* const kBridge = R"JS(
       return false;
     // A page without paragraphs (an empty or plain text) takes it where it
     // stands, as the keys would.
-    var inPlace = (placeOf(range.startContainer) && placeOf(range.endContainer)) || !placedTexts().length;
+    var inPlace = (placeOfPoint(range.startContainer, range.startOffset) && placeOfPoint(range.endContainer, range.endOffset)) ||
+                  !firstText();
     if (typed && state.editing && inPlace) {
       if (range.collapsed) {
         caretIntoText(range);

@@ -184,4 +184,88 @@ TEST_F(FindBarTest, ASearchRunningWhenThePageIsReplacedIsRunOnTheLoadedPage)
     EXPECT_EQ(bar->Matches(), 2);
 }
 
+// In the text-edit mode of both programs the match found is selected as it is
+// in the shown document, and stays so after Escape: text typed then takes its
+// place.
+class FindBarEditTest : public ::testing::TestWithParam<ProgramId> {
+protected:
+    void SetUp() override
+    {
+        SetCurrentProgram(GetParam());
+        g_appState = CAppState();
+        g_browserIs7OrLater = 1;
+        InstallComposer();
+    }
+    // The document shown in the text-edit mode, the page focused.
+    void OpenInEditMode()
+    {
+        ASSERT_NE(viewtest::MakeOneClauseTemplate(
+                      doc, QStringLiteral("Первый договор, второй ДОГОВОР и третий Договор; конец.")),
+                  nullptr);
+        SetStoredViewMode(doc.body, ViewModeEditText);
+        g_appState.viewMode = ViewModeEditText;
+        view = std::make_unique<CTervikView>(&doc);
+        view->m_nViewMode = ViewModeEditText;
+        ASSERT_TRUE(viewtest::ShowFirstPage(*view));
+        ASSERT_TRUE(WaitUntil([&] { return RunJs(*view, QStringLiteral("document.designMode")).toString() == "on"; }));
+        view->activateWindow();
+        view->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return Keys()->hasFocus(); }));
+    }
+    void TearDown() override
+    {
+        view.reset();
+        SetCurrentProgram(ProgramId::A);
+        g_appState = CAppState();
+    }
+    QWidget* Keys() { return view->focusProxy() ? view->focusProxy() : view.get(); }
+    QString Selected() { return RunJs(*view, QStringLiteral("window.getSelection().toString()")).toString(); }
+
+    CTervikDoc doc;
+    std::unique_ptr<CTervikView> view;
+};
+
+TEST_P(FindBarEditTest, TheMatchIsSelectedAndTypingReplacesIt)
+{
+    const struct {
+        const char* name;
+        const char* find;
+        bool next;            // then "Найти далее"
+        const char* selected; // the match selected
+        const char* typedOver; // the page's text after typing "Жук"
+    } cases[] = {
+        {"typed", "второй", false, "второй", "Первый договор, Жук ДОГОВОР"},
+        {"next match", "договор", true, "ДОГОВОР", "второй Жук и третий"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenInEditMode();
+        QTest::keyClick(Keys(), Qt::Key_Home, Qt::ControlModifier);
+        view->OnFind();
+        CFindBar* bar = view->FindBar();
+        ASSERT_NE(bar, nullptr);
+        TypeKeys(bar->TextEdit(), QString::fromUtf8(c.find));
+        ASSERT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found; }));
+        if (c.next) {
+            ASSERT_TRUE(WaitUntil([&] { return Selected() == QStringLiteral("договор"); })) << uitest::S(Selected());
+            QTest::mouseClick(bar->NextButton(), Qt::LeftButton);
+        }
+        EXPECT_TRUE(WaitUntil([&] { return bar->GetState() == CFindBar::State::Found && Selected() == QString::fromUtf8(c.selected); }))
+            << uitest::S(Selected());
+        EXPECT_EQ(bar->StateLabel()->text(), QStringLiteral("Найдено: %1").arg(c.next ? 3 : 1));
+
+        QTest::keyClick(bar->TextEdit(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([&] { return !bar->isVisible() && Keys()->hasFocus(); }));
+        EXPECT_EQ(Selected(), QString::fromUtf8(c.selected));
+        TypeKeys(Keys(), QStringLiteral("Жук"));
+        EXPECT_TRUE(WaitUntil([&] {
+            return RunJs(*view, QStringLiteral("document.body.innerText")).toString().contains(QString::fromUtf8(c.typedOver));
+        })) << uitest::S(RunJs(*view, QStringLiteral("document.body.innerText")).toString());
+        view.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FindBarEditTest, ::testing::Values(ProgramId::A, ProgramId::B),
+                         [](const auto& info) { return info.param == ProgramId::A ? "A" : "B"; });
+
 } // namespace findbar_test
