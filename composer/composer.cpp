@@ -373,6 +373,7 @@ QString CPageComposer::ComposePageHtml(int printForm, int noWrapTable)
     doc.body.calcVariables.items.RemoveAll();
     composition.pageBreakRequested = 0;
     composition.openBlock = 0;
+    composition.printedHeadingStart = -1;
     composition.openTables.assign(1, CFieldTableState());
     doc.highlightFields = g_appState.highlightText;
     if (profile.ribbonLooks)

@@ -41,6 +41,11 @@
 
 // The composition of a page: numbers clauses from its own counters.
 class CPageComposition : public CComposition {
+public:
+    // The print form: where a heading that waits for the block after it
+    // begins on the page (-1: none), so that the two print on one page.
+    qsizetype printedHeadingStart = -1;
+
 protected:
     QString ClauseNumber(int style) const override;
 };
@@ -121,6 +126,12 @@ private:
     void RenderClauseSectionInto(QString& out, int s);
     void RenderSectionInto(QString& out, int s);
     void EmitItem(QString& out, const QString& style, QString text, const QString& anchor, bool clickable);
+    // The print form of a template keeps a heading with the block after it
+    // (a clause or a section), and a block that holds a table (the parties'
+    // details and signatures), on one printed page when they are short enough:
+    // called after each heading and block written from `start` on.
+    void KeepPrintedBlock(QString& out, qsizetype start, bool heading);
+    static bool FitsOnePrintedPage(QStringView html);
     void EmitPageBreak(QString& out);
     QString LayoutTableStart(const CPun& record) const;
     // The first-line indent of a record in millimetres: 0, the indent of a new

@@ -15,6 +15,8 @@ namespace {
 
 const QString kTableOpening = QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ");
 const QString kTableClosing = QStringLiteral("</TD></TR></TABLE>");
+const QString kPrintedPageBreak =
+    QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
 
 // Removes the blanks, tabs and line ends at the start of an expanded text.
 // Room left after a section's text for what follows it on the page (its
@@ -40,7 +42,7 @@ void CPageComposer::EmitPageBreak(QString& out)
     if (composition.pageBreakRequested == 0)
         return;
     if (composition.composeForPrint)
-        out += QStringLiteral("<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>");
+        out += kPrintedPageBreak;
     else
         out += FramePageSeparator(QString());
 }
@@ -97,10 +99,12 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
         composition.m_curClause = -1;
         QString text = TrimLeading(parser.Parse(group.header.text2));
         if (HasVisibleContent(text)) {
+            const qsizetype start = out.size();
             EmitItem(out, style, text,
                      QStringLiteral("<A onClick='window.external.Bing(") + QString::number(i) +
                          QStringLiteral(", 0, 0)';>"),
                      clickable);
+            KeepPrintedBlock(out, start, true);
         }
         composition.pageBreakRequested = 0;
 
@@ -116,15 +120,61 @@ void CPageComposer::RenderClauseSectionInto(QString& out, int s)
             composition.m_curClause = j;
             text = TrimLeading(parser.Parse(clause.text2));
             if (HasVisibleContent(text)) {
+                const qsizetype start = out.size();
                 EmitItem(out, style, text,
                          QStringLiteral("<A onClick='window.external.Bing(") + QString::number(i) + QLatin1Char(',') + QString::number(j) +
                              QStringLiteral(",1)';>"),
                          clickable);
+                KeepPrintedBlock(out, start, false);
             }
             composition.pageBreakRequested = 0;
         }
     }
 }
+
+void CPageComposer::KeepPrintedBlock(QString& out, qsizetype start, bool heading)
+{
+    const int kind = m_doc.documentKind;
+    if (!composition.composeForPrint || (kind != DocKindTemplate && kind != DocKindComposed))
+        return;
+    if (heading) {
+        // Headings in a row wait together for the block after them.
+        if (composition.printedHeadingStart < 0)
+            composition.printedHeadingStart = start;
+        return;
+    }
+    const qsizetype from = composition.printedHeadingStart >= 0 ? composition.printedHeadingStart : start;
+    const bool wanted = composition.printedHeadingStart >= 0 ||
+                        QStringView(out).mid(start).contains(QStringView(u"<TABLE"), Qt::CaseInsensitive);
+    composition.printedHeadingStart = -1;
+    if (!wanted || !FitsOnePrintedPage(QStringView(out).mid(from)))
+        return;
+    // A page break the block asked for follows the kept block.
+    const qsizetype end = out.endsWith(kPrintedPageBreak) ? out.size() - kPrintedPageBreak.size() : out.size();
+    out.insert(end, QStringLiteral("</DIV>"));
+    out.insert(from, QStringLiteral("<DIV style='page-break-inside:avoid;'>"));
+}
+
+bool CPageComposer::FitsOnePrintedPage(QStringView html)
+{
+    // A block kept on one page that is longer than a page would leave the page
+    // before it empty: only short blocks are kept, by their text and rows
+    // (at most about half a page).
+    constexpr int kMaxCharacters = 1500;
+    constexpr int kMaxRows = 12;
+    int characters = 0;
+    bool inTag = false;
+    for (const QChar c : html) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag && ++characters > kMaxCharacters)
+            return false;
+    }
+    return html.count(QStringView(u"<TR"), Qt::CaseInsensitive) <= kMaxRows;
+}
+
 
 QString CPageComposer::RenderSection(int s)
 {
@@ -166,6 +216,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
         text = NormalizeTables(text);
 
     const bool table = (header.val3 == 0 || header.val3 == 3) && header.val5 != 0;
+    const qsizetype start = out.size();
     if (table)
         out += kTableOpening + HangingNumberTable(s, QString(), -1, -1);
     else
@@ -211,6 +262,7 @@ void CPageComposer::RenderSectionInto(QString& out, int s)
     out += table ? kTableClosing : QStringLiteral("</DIV>");
     EmitPageBreak(out);
     composition.pageBreakRequested = 0;
+    KeepPrintedBlock(out, start, false);
 }
 
 bool CPageComposer::HasVisibleContent(const QString& fragment)

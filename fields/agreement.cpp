@@ -139,7 +139,10 @@ bool ReadsAsPersonName(const QString& value)
     const QString patronymic = CParser::GetNamePart(value, 36).toLower();
     if (surname.size() < 2 || !surname.at(0).isUpper() || firstName.isEmpty())
         return false;
-    if (firstName.size() == 2 && firstName.at(0).isUpper() && firstName.at(1) == QLatin1Char('.'))
+    // Initials: «И.», «И.О.».
+    const bool initial = firstName.size() >= 2 && firstName.at(0).isUpper() && firstName.at(1) == QLatin1Char('.');
+    if (initial && (firstName.size() == 2 || (firstName.size() == 4 && firstName.at(2).isUpper() &&
+                                              firstName.at(3) == QLatin1Char('.'))))
         return true;
     return patronymic.size() > 3 && (patronymic.endsWith(u"вна") || patronymic.endsWith(u"чна") ||
                                      patronymic.endsWith(u"ич"));
@@ -177,6 +180,9 @@ QString CParser::GetAgreementWord(CMyCommand& command)
             const QString firstName = surname.isEmpty() ? QString() : GetNamePart(value, 35);
             const QString patronymic = firstName.isEmpty() ? QString() : GetNamePart(value, 36);
             gender = GetPersonGender(surname, firstName, patronymic);
+            // A person: the accusative of a masculine word is its genitive
+            // («уполномочиваю …, зарегистрированного»).
+            animacy = 1;
             break;
         }
         case kCmdLegalEntity: {
@@ -186,14 +192,21 @@ QString CParser::GetAgreementWord(CMyCommand& command)
         }
         default:
             gender = GetPhraseGender(value, &animacy);
-            if (ReadsAsPersonName(value))
+            if (ReadsAsPersonName(value)) {
                 gender = GetPersonGender(GetNamePart(value, 34), GetNamePart(value, 35), GetNamePart(value, 36));
+                animacy = 1;
+            }
             break;
         }
         form = FormOfGender(gender);
     }
 
     command.animacy = animacy;
+    // The word agrees with a person and is no name itself (a party named
+    // «фио представителя» gives the command a name's kind): it declines as a
+    // word, «уполномочиваю …, зарегистрированного».
+    if (command.kind == kCmdFullName || command.kind == kCmdSurname || command.kind == kCmdFirstName)
+        command.kind = kCmdVariable;
     return AgreementWordOf(fieldtext::UpperChars(name), form);
 }
 

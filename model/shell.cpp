@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 
 #include "model/fileaccess.h"
 #include "platform/archive.h"
@@ -14,6 +15,12 @@ namespace {
 } // namespace
 
 // ---------------------------------------------------------------- CPun
+
+uint64_t RecordIdentity::Next()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 void CPun::Reset()
 {

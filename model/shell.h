@@ -22,6 +22,21 @@
 
 class CArchive;
 
+// Tells one record object from every other this process made, also from one
+// made later at the same address. A copy is a record of its own and takes a
+// new identity; assigning a record keeps the target's. Never stored.
+class RecordIdentity {
+public:
+    RecordIdentity() : m_value(Next()) {}
+    RecordIdentity(const RecordIdentity&) : m_value(Next()) {}
+    RecordIdentity& operator=(const RecordIdentity&) { return *this; }
+    uint64_t Value() const { return m_value; }
+
+private:
+    static uint64_t Next();
+    uint64_t m_value;
+};
+
 // An ordered list of owned records.
 template <typename T> class COwnedArray {
 public:
@@ -117,6 +132,8 @@ public:
     double real2;
     QString text4;
     QString text5;
+    // Which record this is (see RecordIdentity); not one of the stored fields.
+    RecordIdentity identity;
 };
 
 class CRaz;

@@ -276,7 +276,7 @@ RegisterQuery BuildRegisterQuery(CTervikDoc& doc)
         if (range.criterion == kFilterPrice) {
             // The price compares with its kopecks.
             const qint64 from = StoredPriceKopecks(v->real1);
-            const qint64 to = StoredPriceKopecks(v->real2);
+            const qint64 to = StoredPriceUpperBoundKopecks(v->real2);
             query.values << double(from) / 100.0 << double(to) / 100.0;
             fromText = PriceText(from, QStringLiteral("&nbsp;"));
             toText = PriceText(to, QStringLiteral("&nbsp;"));
@@ -373,6 +373,11 @@ QString ClampFilterPrice(const QString& text)
 
 QString FilterPriceBoundText(qint64 kopecks) { return PriceText(kopecks, QString()); }
 
+qint64 StoredPriceUpperBoundKopecks(double stored)
+{
+    return stored == double(CFilterDogovorovModel::kRangeMax) ? kPriceLimitKopecks : StoredPriceKopecks(stored);
+}
+
 int FilterBoundLength(int criterion) { return criterion == kFilterPrice ? kFilterPriceBoundLength : 9; }
 
 QString FilterRangeMaxText(int criterion)
@@ -412,7 +417,7 @@ void CFilterDogovorovModel::LoadCriteria()
             text[c] = v ? v->text3 : QString();
         } else if (c == kFilterPrice) {
             fromText[c] = FilterPriceBoundText(v ? StoredPriceKopecks(v->real1) : 0);
-            toText[c] = FilterPriceBoundText(v ? StoredPriceKopecks(v->real2) : 0);
+            toText[c] = FilterPriceBoundText(v ? StoredPriceUpperBoundKopecks(v->real2) : 0);
         } else if (IsFilterRange(c)) {
             fromText[c] = QString::number(v ? FilterIntegerPart(v->real1) : 0);
             toText[c] = QString::number(v ? FilterIntegerPart(v->real2) : 0);

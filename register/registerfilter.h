@@ -104,6 +104,9 @@ int FilterBoundLength(int criterion);
 // A price bound as its field shows it: the sum with its kopecks, not grouped
 // ("1234567,89").
 QString FilterPriceBoundText(qint64 kopecks);
+// The price's stored upper bound in kopecks. 999999999, what a sum range
+// left open stores, is no bound for the price either: the largest price.
+qint64 StoredPriceUpperBoundKopecks(double stored);
 // The calculator's result for a price bound: a sum at or above the register's
 // largest price gives that price, below 0 gives "0"; otherwise the text as it
 // is.

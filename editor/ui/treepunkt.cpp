@@ -152,11 +152,12 @@ private:
     CStructureModel& m_model;
 };
 
-// What the structure tree shows, item by item: the code, the record behind it,
-// the label and the check. Two equal lists mean the rows need not come again.
+// What the structure tree shows, item by item: the code, the identity of the
+// record behind it (0: none), the label and the check. Two equal lists mean the
+// rows need not come again.
 struct ShownItem {
     StructureItemCode code;
-    const CPun* record;
+    uint64_t record;
     QString label;
     bool checked;
     bool operator==(const ShownItem&) const = default;
@@ -166,7 +167,8 @@ void CollectShownItems(const CStructureModel& model, const std::vector<Structure
                        std::vector<ShownItem>& items)
 {
     for (const StructureRow& row : rows) {
-        items.push_back({row.code, model.ItemRecord(row.code), row.label, row.checked});
+        const CPun* record = model.ItemRecord(row.code);
+        items.push_back({row.code, record ? record->identity.Value() : 0, row.label, row.checked});
         CollectShownItems(model, row.children, items);
     }
 }
@@ -896,17 +898,19 @@ void CTreePunkt::OnInsertVariable()
     // The variables dialog works on the page as composed with the text just stored.
     (void)m_doc.ComposePageHtml(0);
     const std::vector<ShownItem> shownBefore = ShownItems(m_model);
-    const CPun* const edited = m_model.ItemRecord(m_current);
+    const CPun* const editedRecord = m_model.ItemRecord(m_current);
+    const uint64_t edited = editedRecord ? editedRecord->identity.Value() : 0;
     const QString editedName = m_model.ItemName(m_current);
     const std::optional<QString> chosen = m_services->ChooseVariable(*this);
     // The dialog can open a structure editor of its own that adds, deletes,
     // moves or renames items: the codes of the rows are places, so the rows
-    // come again and the edited item is found again by its record.
+    // come again and the edited item is found again by its record's identity
+    // (an address can be taken again by a record made meanwhile).
     const std::vector<ShownItem> shownAfter = ShownItems(m_model);
     if (shownAfter != shownBefore) {
         const auto found = std::find_if(shownAfter.begin(), shownAfter.end(),
                                         [edited](const ShownItem& item) { return item.record == edited; });
-        if (edited == nullptr || found == shownAfter.end()) {
+        if (edited == 0 || found == shownAfter.end()) {
             m_tree->Fill(std::nullopt);
             m_current = shownAfter.empty() ? StructureCode::Part(0) : shownAfter.front().code;
             m_edit->clear();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <memory>
 
 #include "htmlview/editcommands.h"
 #include "htmlview/fontsize.h"
@@ -479,15 +480,68 @@ void CTervikView::OnFontDialog()
 {
     if (m_nViewMode != ViewModeEditText)
         return;
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, QFont(), this, QStringLiteral("Шрифт"));
-    if (!ok)
-        return;
-    ExecuteEditCommand(IdmFontName, font.family());
-    if (font.pointSize() > 0) {
-        m_domDocument.Attach(this);
-        m_domDocument.SetSelectionFontSize(font.pointSize());
-    }
+    // The dialog opens at the selection's font: its face, size, and whether it
+    // is bold, italic and underlined (each answer comes from the page in turn).
+    struct SelectionFont {
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+    };
+    auto shown = std::make_shared<SelectionFont>();
+    QPointer<CTervikView> self(this);
+    const auto latched = [self, shown](int idm, bool SelectionFont::*flag, std::function<void()> next) {
+        if (!self)
+            return;
+        self->QueryCommandStatus(idm, [shown, flag, next](const CommandStatus& status) {
+            (*shown).*flag = status.enabled && status.latched;
+            next();
+        });
+    };
+    const auto openDialog = [self, shown](int points) {
+        if (!self)
+            return;
+        QFont initial;
+        if (!shown->family.isEmpty())
+            initial.setFamily(shown->family);
+        if (points > 0)
+            initial.setPointSize(points);
+        initial.setBold(shown->bold);
+        initial.setItalic(shown->italic);
+        initial.setUnderline(shown->underline);
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, initial, self, QStringLiteral("Шрифт"));
+        if (!ok || !self)
+            return;
+        // Only what the user changed is applied: a command toggles its style.
+        if (font.family() != shown->family)
+            self->ExecuteEditCommand(IdmFontName, font.family());
+        if (font.pointSize() > 0 && font.pointSize() != points) {
+            self->m_domDocument.Attach(self);
+            self->m_domDocument.SetSelectionFontSize(font.pointSize());
+        }
+        if (font.bold() != shown->bold)
+            self->ExecuteEditCommand(IdmBold);
+        if (font.italic() != shown->italic)
+            self->ExecuteEditCommand(IdmItalic);
+        if (font.underline() != shown->underline)
+            self->ExecuteEditCommand(IdmUnderline);
+    };
+    QueryCommandStatus(IdmFontName, [self, shown, latched, openDialog](const CommandStatus& face) {
+        // The engine reports the face as written in the page's style: the
+        // first of a list, without its quotes.
+        shown->family = FamilyText(face.value.section(QLatin1Char(','), 0, 0));
+        latched(IdmBold, &SelectionFont::bold, [self, latched, openDialog] {
+            latched(IdmItalic, &SelectionFont::italic, [self, latched, openDialog] {
+                latched(IdmUnderline, &SelectionFont::underline, [self, openDialog] {
+                    if (!self)
+                        return;
+                    self->m_domDocument.Attach(self);
+                    self->m_domDocument.GetSelectionFontSize(openDialog);
+                });
+            });
+        });
+    });
 }
 
 void CTervikView::ShowEditContextMenu(const QPoint& globalPos)

@@ -95,8 +95,10 @@ TEST_F(PageTest, PrintFormIsOneTableCellInTheFirstClauseFont)
         QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE></HEAD>\r\n\r\n"
                        "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE='font-family:Times;font-size:12.0pt;"
                        "width:172.000000mm;'><TBODY><TR><TD style=\"vertical-align:top;\">") +
+        // The heading and its first clause are kept on one printed page.
+        QStringLiteral("<DIV style='page-break-inside:avoid;'>") +
         QStringLiteral("<DIV ") + kPlainStyle + QStringLiteral("Условия</font></font></DIV>") +
-        QStringLiteral("<DIV ") + kPlainStyle + QStringLiteral("1.&nbsp;Текст</font></font></DIV>") +
+        QStringLiteral("<DIV ") + kPlainStyle + QStringLiteral("1.&nbsp;Текст</font></font></DIV></DIV>") +
         QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
     EXPECT_EQ(composer.ComposePageHtml(1), expected);
     EXPECT_TRUE(composer.composition.composeForPrint);

@@ -1,4 +1,7 @@
 // Section and clause rendering: what is shown, anchors, page breaks, layout.
+#include <QRegularExpression>
+#include <QStringList>
+
 #include "composertest.h"
 #include "model/templateroot.h"
 
@@ -137,9 +140,61 @@ TEST_F(RenderTest, PageBreakFieldEndsTheSheetAfterItsClause)
     EXPECT_EQ(screen.count(separator), 1);
 
     const QString print = composer.ComposePageHtml(1);
-    EXPECT_TRUE(print.contains(QStringLiteral("первый</font></font></DIV>") + kRenderedPageBreak + QStringLiteral("<DIV ")));
+    // The break follows the heading and the clause kept together.
+    EXPECT_TRUE(print.contains(QStringLiteral("первый</font></font></DIV></DIV>") + kRenderedPageBreak + QStringLiteral("<DIV ")));
     EXPECT_EQ(print.count(kRenderedPageBreak), 1);
     EXPECT_EQ(composer.composition.pageBreakRequested, 0);
+}
+
+TEST_F(RenderTest, PrintedHeadingsStayWithTheirBlockAndShortTablesStayWhole)
+{
+    // The text of every block the print form keeps on one page, without tags.
+    const auto keptBlocks = [](const QString& page) {
+        const QString keep = QStringLiteral("<DIV style='page-break-inside:avoid;'>");
+        QStringList blocks;
+        for (qsizetype at = page.indexOf(keep); at >= 0; at = page.indexOf(keep, at + 1)) {
+            int depth = 0;
+            qsizetype i = at;
+            do {
+                const qsizetype open = page.indexOf(QStringLiteral("<DIV"), i, Qt::CaseInsensitive);
+                const qsizetype close = page.indexOf(QStringLiteral("</DIV>"), i, Qt::CaseInsensitive);
+                if (close < 0)
+                    return blocks << QStringLiteral("unclosed");
+                if (open >= 0 && open < close) {
+                    ++depth;
+                    i = open + 4;
+                } else {
+                    --depth;
+                    i = close + 6;
+                }
+            } while (depth > 0);
+            static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+            blocks << page.mid(at, i - at).replace(tag, QStringLiteral(" ")).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).simplified();
+        }
+        return blocks;
+    };
+    const QString table = QStringLiteral("{ТАБЛИЦА: 100%, 0}{СТРОКА:}{ЯЧЕЙКА: 0,0,0,0,50%}Продавец"
+                                         "{ЯЧЕЙКА: 0,0,0,0,50%}Покупатель{КОНЕЦТАБЛИЦЫ}");
+    CRaz& section = AddClauseSection();
+    CPar& first = AddGroup(section, QStringLiteral("ПРЕДМЕТ"));
+    AddClause(first, QStringLiteral("Продавец передает"));
+    AddClause(first, QStringLiteral("Покупатель принимает"));
+    // A heading before a clause longer than half a page is not kept with it:
+    // the whole block would leave the page before it empty.
+    CPar& second = AddGroup(section, QStringLiteral("ЦЕНА"));
+    AddClause(second, QString(2000, QLatin1Char('x')));
+    // The last heading of the clauses waits for the section after it.
+    AddGroup(section, QStringLiteral("ПОДПИСИ"));
+    AddTextSection(table);
+
+    EXPECT_EQ(keptBlocks(Composer().ComposePageHtml(1)),
+              (QStringList{QStringLiteral("ПРЕДМЕТ Продавец передает"), QStringLiteral("ПОДПИСИ Продавец Покупатель")}));
+    // A short table in a clause of its own stays whole; the screen page has no such blocks.
+    AddClause(first, table);
+    EXPECT_EQ(keptBlocks(Composer().ComposePageHtml(1)),
+              (QStringList{QStringLiteral("ПРЕДМЕТ Продавец передает"), QStringLiteral("Продавец Покупатель"),
+                           QStringLiteral("ПОДПИСИ Продавец Покупатель")}));
+    EXPECT_TRUE(keptBlocks(Composer().ComposePageHtml(0)).isEmpty());
 }
 
 TEST_F(RenderTest, OpenSpanIsClosedAfterTheItem)

@@ -617,6 +617,42 @@ TEST_F(TreePunktTest, ItemDeletedByANestedEditorIsToldAndNothingIsWrittenElsewhe
     EXPECT_FALSE(doc.body.bodyTree.sections[1].header.text2.contains(QStringLiteral("реквизитов")));
 }
 
+TEST_F(TreePunktTest, ItemDeletedAndAnotherMadeByANestedEditorIsToldAsDeleted)
+{
+    // The nested editor deletes the edited part and makes a new one in its
+    // place: the new part's record may take the deleted one's address, and is
+    // still another item.
+    doc.body.bodyTree.sections[2].header.text2 = QStringLiteral("Текст реквизитов");
+    const CPun* const editedAddress = &doc.body.bodyTree.sections[2].header;
+    bool addressTakenAgain = false;
+    NestedStructureVariables variables([&](CTreePunkt& nested) {
+        nested.Tree()->SelectCode(StructureCode::Part(2));
+        nested.Command(Cmd(CommandId::StructureEditDelete))->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return doc.body.bodyTree.sections.GetSize() == 2; }, 3000));
+        nested.Tree()->SelectCode(StructureCode::Part(1));
+        nested.Command(Cmd(CommandId::StructureNewItem))->trigger();
+        QLineEdit* line = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (line = LabelEdit(nested.Tree())) != nullptr; }, 3000));
+        line->selectAll();
+        TypeKeys(line, QStringLiteral("Приложения"));
+        QTest::keyClick(line, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return doc.body.bodyTree.sections.GetSize() == 3; }, 3000));
+        addressTakenAgain = &doc.body.bodyTree.sections[2].header == editedAddress;
+    });
+    auto dialog = Open(StructureCode::Part(2));
+    dialog->SetServices(&variables);
+    dialog->Command(Cmd(CommandId::StructureInsertVariable))->trigger();
+
+    RecordProperty("address_taken_again", addressTakenAgain ? 1 : 0);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Элемент «Реквизиты» удалён из структуры шаблона")))
+        << messages.Texts()[0].toStdString();
+    EXPECT_FALSE(dialog->IsTextView());
+    dialog->Command(Cmd(CommandId::StructureCloseAndSave))->trigger();
+    for (int i = 0; i < doc.body.bodyTree.sections.GetSize(); ++i)
+        EXPECT_FALSE(doc.body.bodyTree.sections[i].header.text2.contains(QStringLiteral("реквизитов"))) << i;
+}
+
 TEST_F(TreePunktTest, CheckBoxClickAndCyrillicLabelEdit)
 {
     auto dialog = Open(StructureCode::Part(0));

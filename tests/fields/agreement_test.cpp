@@ -237,6 +237,26 @@ TEST_F(AgreementTest, APersonInAVariableOfAnyKindAgrees)
         party.header.text2 = c.person;
         EXPECT_EQ(Expand(QStringLiteral("{заемщик:гражданин}, {заемщик:именуемый}")), c.words) << c.person.toStdString();
     }
+
+    // A person is animate: in the accusative a masculine word takes the
+    // genitive's form, a feminine one its own.
+    const std::vector<Case> accusative = {
+        {"Кузнецова Анна Сергеевна", "зарегистрированную / зарегистрированной"},
+        {"Иванов Иван Иванович", "зарегистрированного / зарегистрированного"},
+        {"Иванов И.И.", "зарегистрированного / зарегистрированного"},
+    };
+    // Also when the party's name says it holds a full name.
+    CPar& representative = AddVariable(QStringLiteral("ФИО представителя"), QString());
+    for (const Case& c : accusative) {
+        party.header.text2 = c.person;
+        representative.header.text2 = c.person;
+        EXPECT_EQ(Expand(QStringLiteral("{В:заемщик:зарегистрированный} / {Р:заемщик:зарегистрированный}")), c.words)
+            << c.person.toStdString();
+        EXPECT_EQ(Expand(QStringLiteral("{В:фио представителя:зарегистрированный} / "
+                                        "{Р:фио представителя:зарегистрированный}")),
+                  c.words)
+            << c.person.toStdString();
+    }
 }
 
 TEST_F(AgreementTest, LegalEntitiesByTheHeadOfTheirFullLegalForm)

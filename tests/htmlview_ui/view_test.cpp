@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFontDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -393,6 +394,58 @@ TEST_F(ViewTest, FontSizeOfTheSelection)
     view->UpdateCommand(Cmd(CommandId::Bold), &boldAction);
     EXPECT_TRUE(WaitUntil([&] { return boldAction.isChecked(); }));
     EXPECT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
+}
+
+TEST_F(ViewTest, TheFontDialogOpensAtTheSelectionsFontAndAppliesWhatIsChosen)
+{
+    // Program A's «Шрифт» of the edit view (program B's context menu opens the same dialog).
+    SetCurrentProgram(ProgramId::A);
+    Open();
+    Switch(ViewModeEditText);
+    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+    view->StreamHtml(QStringLiteral("<HTML><HEAD></HEAD><BODY><P id=p>один <FONT face='Liberation Mono' "
+                                    "style='font-size:14pt' id=f><B id=b>два</B></FONT> три</P></BODY></HTML>"));
+    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
+    ASSERT_TRUE(RunJs(*view, QStringLiteral("var r = document.createRange();"
+                                            "r.selectNodeContents(document.getElementById('b'));"
+                                            "getSelection().removeAllRanges(); getSelection().addRange(r); true"))
+                    .toBool());
+
+    QFont shown;
+    bool closed = false;
+    uitest::WithModal(
+        [&] {
+            view->OnCommand(32845);
+            WaitUntil([&] { return closed; });
+        },
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFontDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentFont();
+            // Italic and underlined instead of bold; face and size kept.
+            QFont chosen = shown;
+            chosen.setBold(false);
+            chosen.setItalic(true);
+            chosen.setUnderline(true);
+            dialog->setCurrentFont(chosen);
+            dialog->accept();
+            closed = true;
+        });
+    EXPECT_EQ(shown.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(shown.pointSize(), 14);
+    EXPECT_TRUE(shown.bold());
+    EXPECT_FALSE(shown.italic());
+    EXPECT_FALSE(shown.underline());
+
+    const QString state = QStringLiteral("['bold','italic','underline'].map(function(c){"
+                                         "return document.queryCommandState(c) ? 1 : 0; }).join('')");
+    EXPECT_TRUE(WaitUntil([&] { return RunJs(*view, state).toString() == QStringLiteral("011"); }))
+        << RunJs(*view, state).toString().toStdString();
+    // The text keeps its face and size.
+    EXPECT_EQ(RunJs(*view, QStringLiteral("var n = getSelection().anchorNode; var e = n.nodeType == 1 ? n : "
+                                          "n.parentNode; getComputedStyle(e).fontSize"))
+                  .toString(),
+              QStringLiteral("18.6667px"));
 }
 
 TEST_F(ViewTest, ClosingTheViewCutsOffThePendingScriptAnswers)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <limits>
+#include <new>
 #include <unistd.h>
 
 #include "common/testenv.h"
@@ -247,6 +248,30 @@ TEST(ShellCopies, CopyIsDeepAndIndependent)
     EXPECT_EQ(copy.GetPar(0)->GetCount(), 2);
     EXPECT_EQ(copy.GetPar(0)->GetPun(0)->text1, QStringLiteral("Пункт 4"));
     EXPECT_EQ(copy.GetPar(0)->shell.GetRaz(0)->header.text1, QStringLiteral("Пункт 7"));
+}
+
+TEST(ShellCopies, EveryRecordHasAnIdentityOfItsOwn)
+{
+    // A record made where another one was destroyed is another record.
+    alignas(CPun) unsigned char place[sizeof(CPun)];
+    CPun* first = new (place) CPun;
+    const uint64_t firstIdentity = first->identity.Value();
+    first->~CPun();
+    CPun* second = new (place) CPun;
+    EXPECT_NE(second->identity.Value(), firstIdentity);
+    second->~CPun();
+
+    // A copy is a record of its own; assigning fields keeps the target's identity.
+    CPun a;
+    a.text1 = QStringLiteral("Предмет");
+    CPun b(a);
+    EXPECT_EQ(b.text1, a.text1);
+    EXPECT_NE(b.identity.Value(), a.identity.Value());
+    const uint64_t kept = b.identity.Value();
+    b = a;
+    EXPECT_EQ(b.identity.Value(), kept);
+    CopyPunFields(b, a);
+    EXPECT_EQ(b.identity.Value(), kept);
 }
 
 TEST(ShellCopies, NestedTreeHeadersAndSectionTreesAreNotCopied)

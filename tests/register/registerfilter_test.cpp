@@ -16,6 +16,7 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "tervik_buildpaths.h"
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
@@ -399,6 +400,8 @@ TEST_F(RegisterFilterRowsTest, ThePriceRangeComparesKopecks)
         {"from one kopeck above", 1500.01, 2000, {U("копейка"), U("полтинник"), U("Договор \"Альфа\"")}},
         {"up to one kopeck short", 1500, 1500.49, {supply, U("копейка")}},
         {"beyond the range of a 32-bit number", 2147483648.0, 999999999999.99, {U("три миллиарда")}},
+        // What a sum range left open stores is no upper bound for the price.
+        {"an upper bound left open in an older file", 2147483648.0, 999999999, {U("три миллиарда")}},
     };
     for (const auto& c : cases) {
         auto doc = MakeExtract();
@@ -519,6 +522,35 @@ TEST_F(FilterModelTest, StoringWritesTheTickedCriteriaAndReadsThemBack)
     EXPECT_EQ(BuildRegisterQuery(*doc).values,
               (QVariantList{U("*поставки *"), 12.5, 999999999999.99, 0, 700, Day(2024, 3, 5), Day(2024, 4, 1),
                             U("срочно")}));
+}
+
+TEST_F(FilterModelTest, APriceRangeLeftOpenKeepsTheLargestPriceAsItsUpperBound)
+{
+    // The extract template as installed, and older files that stored the
+    // sums' open end for the price too: the upper field shows the largest
+    // price, and a price range ticked with only «от» typed stores it.
+    CBody installed;
+    QFile file(QStringLiteral(TERVIK_DATA_DIR "/archives/Выписка из реестра.adf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CArchive ar(&file, CArchive::load);
+    installed.Serialize(ar);
+    ar.Close();
+    EXPECT_EQ(installed.dialogTree.GetRaz(0)->paragraphs[FilterValueVariable(kFilterPrice)].header.real2,
+              999999999999.99);
+
+    for (const double stored : {999999999.0, 999999999999.99}) {
+        SCOPED_TRACE(stored);
+        auto extract = MakeExtract();
+        SetRange(*extract, kFilterPrice, 0, stored);
+        Variable(*extract, kFilterPrice).number = 0;
+        CFilterDogovorovModel model(*extract);
+        EXPECT_EQ(model.toText[kFilterPrice], U("999999999999,99"));
+        model.checked[kFilterPrice] = true;
+        model.fromText[kFilterPrice] = U("1000000000");
+        ASSERT_TRUE(model.Store(QString(), QString()));
+        EXPECT_EQ(Variable(*extract, FilterValueVariable(kFilterPrice)).real1, 1000000000.0);
+        EXPECT_EQ(Variable(*extract, FilterValueVariable(kFilterPrice)).real2, 999999999999.99);
+    }
 }
 
 TEST_F(FilterModelTest, RefusedInputStoresNothing)

@@ -228,6 +228,41 @@ TEST(PrintTool, PagesSizesHeadersAndFooters)
     }
 }
 
+// The sample contracts end with the heading «АДРЕСА, РЕКВИЗИТЫ И ПОДПИСИ
+// СТОРОН» and the parties' table: printed, the heading, the parties' details
+// and both signature lines stand on one page, whatever the page before holds.
+TEST(PrintTool, TheSampleContractsKeepTheirEndingOnOnePage)
+{
+    const QString folder = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/");
+    const char* const contracts[] = {"Договор купли-продажи автомобиля", "Договор оказания услуг",
+                                     "Договор аренды нежилого помещения", "Договор возмездного оказания услуг",
+                                     "Договор займа"};
+    for (const char* contract : contracts) {
+        SCOPED_TRACE(contract);
+        const QString pdf = testenv::MakeTempFolder(QStringLiteral("pdf")) + QStringLiteral("out.pdf");
+        const toolrun::ToolResult r = toolrun::RunTool(
+            {QStringLiteral("print"), folder + QString::fromUtf8(contract) + QStringLiteral(".adf"), QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(r.code, 0) << r.Err().toStdString();
+        const PageWords pages = Words(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        int heading = -1;
+        int signatures = 0;
+        for (int page = 0; page < pages.size(); ++page) {
+            if (Find(pages.at(page), QStringLiteral("РЕКВИЗИТЫ")))
+                heading = page;
+            for (const Word& word : pages.at(page))
+                signatures += word.text.startsWith(QStringLiteral("_____")) ? 1 : 0;
+        }
+        // The heading on the last page, where both signature lines are.
+        EXPECT_EQ(heading, pages.size() - 1);
+        int onLastPage = 0;
+        for (const Word& word : pages.last())
+            onLastPage += word.text.startsWith(QStringLiteral("_____")) ? 1 : 0;
+        EXPECT_EQ(signatures, 2);
+        EXPECT_EQ(onLastPage, 2);
+    }
+}
+
 TEST(PrintTool, PreviewTemplateAndFailures)
 {
     const QString source = WriteTemplate({}, false, QStringLiteral("print"));

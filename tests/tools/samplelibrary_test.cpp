@@ -81,7 +81,7 @@ const std::vector<SampleFile>& SampleFiles()
                          "на основании Устава"),
           QStringLiteral("в лице директора Орловой Марины Игоревны, действующей на основании Устава"),
           QStringLiteral("общей площадью 45,6 кв. м"),
-          QStringLiteral("на срок 11 (одиннадцать) месяцев начиная с первого февраля две тысячи двадцать пятого года"),
+          QStringLiteral("Договор заключен на срок с «01» февраля 2025 г. по «31» декабря 2025 г. включительно."),
           QStringLiteral("62 500,00 руб. (шестьдесят две тысячи пятьсот рублей) в месяц"),
           // Utilities included: the clause on separate payment is left out.
           QStringLiteral("2.2. Арендная плата включает плату за коммунальные услуги"),
@@ -97,7 +97,7 @@ const std::vector<SampleFile>& SampleFiles()
           QStringLiteral("с «10» марта 2025 г. по «30» апреля 2025 г. включительно"),
           QStringLiteral("45 000,00 руб. (сорок пять тысяч рублей)"),
           // The advance and the rest are computed from the price and the share.
-          QStringLiteral("2.2. Заказчик перечисляет Исполнителю аванс в размере 30 (тридцать) процентов стоимости "
+          QStringLiteral("2.2. Заказчик перечисляет Исполнителю аванс в размере 30 (тридцати) процентов стоимости "
                          "Услуг, что составляет 13 500,00 руб. (тринадцать тысяч пятьсот рублей)"),
           QStringLiteral("Оставшиеся 31 500,00 руб. (тридцать одна тысяча пятьсот рублей)"),
           QStringLiteral("2.3. Оплата производится"),
@@ -344,6 +344,89 @@ TEST(SampleLibrary, TheOtherAnswerOfEachChoiceReadsAsWell)
     }
 }
 
+// The words that depend on an answer agree with it: the representative's
+// participle in the accusative for a man and a woman, the rate and the advance
+// in the genitive after «из расчета» and «в размере», and an entrepreneur who
+// acts in his or her own name.
+TEST(SampleLibrary, WordsAgreeWithTheAnswers)
+{
+    // Answers as the question dialog stores them: a question shown and its text.
+    using Answers = std::vector<std::pair<const char*, const char*>>;
+    const auto answer = [](CBody& body, const Answers& answers) {
+        for (const auto& [name, value] : answers) {
+            bool found = false;
+            for (int p = 0; p < body.dialogTree.GetCount(); ++p) {
+                CRaz& page = *body.dialogTree.GetRaz(p);
+                for (int v = 0; v < page.GetParCount(); ++v) {
+                    CPun& question = page.GetPar(v)->header;
+                    if (question.text1 != QString::fromUtf8(name))
+                        continue;
+                    question.text2 = QString::fromUtf8(value);
+                    question.number = 0;
+                    found = true;
+                }
+            }
+            EXPECT_TRUE(found) << "no question " << name;
+        }
+    };
+    struct Case {
+        const char* file;
+        Answers answers;
+        const char* checkBox; // ticked, or null
+        std::vector<QString> present;
+        std::vector<QString> absent;
+    };
+    const std::vector<Case> cases = {
+        {"Доверенность",
+         {{"фио представителя", "Морозова Екатерина Павловна"}, {"фио доверителя", "Сафин Ринат Маратович"}},
+         nullptr,
+         {QStringLiteral("Я, Сафин Ринат Маратович,"), QStringLiteral("зарегистрированный по адресу: г. Казань, ул. Баумана"),
+          QStringLiteral("уполномочиваю Морозову Екатерину Павловну,"),
+          QStringLiteral("зарегистрированную по адресу: г. Казань, ул. Пушкина")},
+         {QStringLiteral("зарегистрированной")}},
+        {"Договор займа", {{"ставка", "12,5"}}, "процентный заем",
+         {QStringLiteral("проценты из расчета 12,5 (двенадцати целых пяти десятых) процента годовых")}, {}},
+        {"Договор займа", {{"ставка", "1"}}, "процентный заем",
+         {QStringLiteral("проценты из расчета 1 (одного) процента годовых")}, {}},
+        {"Договор займа", {{"ставка", "21"}}, "процентный заем",
+         {QStringLiteral("проценты из расчета 21 (двадцати одного) процента годовых")}, {}},
+        {"Договор займа", {{"ставка", "5"}}, "процентный заем",
+         {QStringLiteral("проценты из расчета 5 (пяти) процентов годовых")}, {}},
+        {"Договор возмездного оказания услуг", {{"аванс", "1"}}, nullptr,
+         {QStringLiteral("аванс в размере 1 (одного) процента стоимости Услуг")}, {}},
+        {"Договор оказания услуг", {{"аванс", "50"}}, nullptr,
+         {QStringLiteral("аванс в размере 50 (пятидесяти) процентов стоимости Услуг")}, {}},
+        {"Договор аренды нежилого помещения",
+         {{"арендаторюрлицо", "ИП Белов Иван Петрович"}, {"основание арендатора", "записи в ЕГРИП"}},
+         nullptr,
+         {QStringLiteral("с одной стороны, и индивидуальный предприниматель Белов Иван Петрович, именуемый в "
+                         "дальнейшем «Арендатор», действующий на основании записи в ЕГРИП, с другой стороны")},
+         {QStringLiteral("Индивидуальный предприниматель Белов"), QStringLiteral("в лице индивидуального")}},
+        {"Договор аренды нежилого помещения",
+         {{"арендаторюрлицо", "ИП Белова Ольга Викторовна"}, {"арендодательюрлицо", "ИП Смирнов Алексей Павлович"}},
+         nullptr,
+         {QStringLiteral("Индивидуальный предприниматель Смирнов Алексей Павлович, именуемый в дальнейшем "
+                         "«Арендодатель», действующий на основании Устава, с одной стороны"),
+          QStringLiteral("и индивидуальный предприниматель Белова Ольга Викторовна, именуемая в дальнейшем "
+                         "«Арендатор», действующая на основании")},
+         {QStringLiteral("в лице")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path =
+            WithChangedAnswers(kLibraryFolder + QString::fromUtf8(c.file) + QStringLiteral(".adf"), [&](CBody& body) {
+                if (c.checkBox)
+                    SetCheckBox(body, QString::fromUtf8(c.checkBox), true);
+                answer(body, c.answers);
+            });
+        const QString text = ComposedText(path);
+        for (const QString& phrase : c.present)
+            EXPECT_TRUE(text.contains(phrase)) << "no \"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+        for (const QString& phrase : c.absent)
+            EXPECT_FALSE(text.contains(phrase)) << "\"" << phrase.toStdString() << "\" in\n" << text.toStdString();
+    }
+}
+
 TEST(SampleLibrary, ListsEveryTemplateWithAFileThatExists)
 {
     // The sample library and the step-by-step guide: their folders and templates in order.
@@ -417,7 +500,8 @@ TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
         {"Договор аренды нежилого помещения",
          {{"Date", ole(2025, 2, 1)}, {"Name", QStringLiteral("Договор аренды нежилого помещения")},
           {"Predmet", QStringLiteral("аренда нежилого помещения под офис")}, {"Price", QStringLiteral("62500")},
-          {"Kontragent", QStringLiteral("ООО «Северный ветер»")}, {"Status", QStringLiteral("Арендатор")}}},
+          {"Date_contr", ole(2025, 12, 31)}, {"Kontragent", QStringLiteral("ООО «Северный ветер»")},
+          {"Status", QStringLiteral("Арендатор")}}},
         {"Договор возмездного оказания услуг",
          {{"Date", ole(2025, 3, 3)}, {"Name", QStringLiteral("Договор возмездного оказания услуг")},
           {"Predmet", QStringLiteral("подготовка отчета об оценке рыночной стоимости складского оборудования "
