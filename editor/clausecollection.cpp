@@ -15,11 +15,11 @@ const QString CClauseCollection::kNewGroupName = QStringLiteral("Новая гр
 
 namespace {
 
-// The file's bytes; nothing when it cannot be opened.
+// The file's bytes; nothing when it is not a plain file or cannot be opened.
 std::optional<QByteArray> ReadFileBytes(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }

@@ -296,8 +296,9 @@ void CListManagerModel::SortForShow(QStringList& texts)
 
 QByteArray CListManagerModel::FileBytes() const
 {
+    // Only a plain file is read (a pipe would never end).
     QFile file(ChosenPath());
-    if (ChosenPath().isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (ChosenPath().isEmpty() || !QFileInfo(ChosenPath()).isFile() || !file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
@@ -317,6 +318,9 @@ bool CListManagerModel::TakeOtherChanges(bool* changed)
         *changed = false;
     if (!CanChangeElements())
         return false;
+    // A file that has gone holds no changes to take in (the write reports it).
+    if (!QFileInfo::exists(ChosenPath()))
+        return true;
     const QByteArray now = FileBytes();
     if (now == m_readBytes)
         return true;
