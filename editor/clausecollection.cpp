@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "model/fileaccess.h"
 #include "platform/archive.h"
@@ -14,6 +15,133 @@ const QString CClauseCollection::kNewGroupName = QStringLiteral("Новая гр
 
 namespace {
 
+// The file's bytes; nothing when it is not a plain file or cannot be opened.
+std::optional<QByteArray> ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// A collection read from bytes; false when they are damaged.
+bool ReadCollection(const QByteArray& bytes, CShell& shell)
+{
+    shell = CShell();
+    if (bytes.isEmpty())
+        return true;
+    try {
+        CArchive ar(bytes);
+        shell.Serialize(ar);
+        ar.Close();
+    } catch (const CArchiveException&) {
+        shell = CShell();
+        return false;
+    }
+    return true;
+}
+
+// Groups and clauses are matched by name: the n-th of a name on one side is
+// the n-th of that name on the other.
+template <typename NameAt>
+int Occurrence(int index, NameAt nameAt)
+{
+    int n = 0;
+    for (int i = 0; i < index; ++i)
+        n += nameAt(i) == nameAt(index) ? 1 : 0;
+    return n;
+}
+
+template <typename NameAt>
+int FindByName(int count, NameAt nameAt, const QString& name, int occurrence)
+{
+    for (int i = 0; i < count; ++i) {
+        if (nameAt(i) == name && occurrence-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+int FindGroup(const CShell& shell, const QString& name, int occurrence)
+{
+    return FindByName(shell.GetCount(), [&](int i) { return shell.GetRaz(i)->header.text1; }, name, occurrence);
+}
+
+int GroupOccurrence(const CShell& shell, int index)
+{
+    return Occurrence(index, [&](int i) { return shell.GetRaz(i)->header.text1; });
+}
+
+int FindClause(const CRaz& group, const QString& name, int occurrence)
+{
+    return FindByName(group.paragraphs.GetSize(), [&](int i) { return group.paragraphs[i].header.text1; }, name,
+                      occurrence);
+}
+
+int ClauseOccurrence(const CRaz& group, int index)
+{
+    return Occurrence(index, [&](int i) { return group.paragraphs[i].header.text1; });
+}
+
+bool SameClause(const CPar& a, const CPar& b)
+{
+    return a.header.text1 == b.header.text1 && a.header.text2 == b.header.text2
+           && a.header.text3 == b.header.text3;
+}
+
+bool SameGroup(const CRaz& a, const CRaz& b)
+{
+    if (a.header.text1 != b.header.text1 || a.header.text2 != b.header.text2
+        || a.paragraphs.GetSize() != b.paragraphs.GetSize())
+        return false;
+    for (int i = 0; i < a.paragraphs.GetSize(); ++i) {
+        if (!SameClause(a.paragraphs[i], b.paragraphs[i]))
+            return false;
+    }
+    return true;
+}
+
+bool AskYes(const QString& question)
+{
+    return ShowMessage(question, MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes;
+}
+
+// The questions where both sides changed one item. Yes keeps this side's.
+bool KeepOwnChange(bool group, const QString& name)
+{
+    return AskYes(group ? QStringLiteral("Группа пунктов \"%1\" была изменена другой программой, пока вы ее "
+                                         "меняли. Сохранить ваш вариант?")
+                              .arg(name)
+                        : QStringLiteral("Пункт \"%1\" был изменен другой программой, пока вы его меняли. "
+                                         "Сохранить ваш вариант?")
+                              .arg(name));
+}
+
+bool KeepOwnAfterOtherDeleted(bool group, const QString& name)
+{
+    return AskYes(group ? QStringLiteral("Группа пунктов \"%1\" была удалена другой программой, пока вы ее "
+                                         "меняли. Сохранить ее?")
+                              .arg(name)
+                        : QStringLiteral("Пункт \"%1\" был удален другой программой, пока вы его меняли. "
+                                         "Сохранить его?")
+                              .arg(name));
+}
+
+bool DeleteAfterOtherChanged(bool group, const QString& name)
+{
+    return AskYes(group ? QStringLiteral("Группа пунктов \"%1\" была изменена другой программой, а вы ее "
+                                         "удалили. Удалить ее?")
+                              .arg(name)
+                        : QStringLiteral("Пункт \"%1\" был изменен другой программой, а вы его удалили. "
+                                         "Удалить его?")
+                              .arg(name));
+}
+
+// A copy of the clause put in at the index.
+void InsertClauseCopy(CRaz& group, int index, const CPar& clause)
+{
+    CopyPar(*group.paragraphs.InsertAt(std::clamp(index, 0, group.paragraphs.GetSize())), clause);
+}
 
 } // namespace
 
@@ -22,6 +150,7 @@ CClauseCollection::LoadState CClauseCollection::Load(const QString& path)
     collection = CShell();
     m_open.clear();
     m_path = path;
+    m_readBytes.clear();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return m_state = LoadState::Missing;
@@ -40,6 +169,7 @@ CClauseCollection::LoadState CClauseCollection::Load(const QString& path)
     }
     for (const auto& group : collection.sections)
         m_open.push_back(group->header.flag == 1);
+    m_readBytes = ReadFileBytes(path).value_or(QByteArray());
     return m_state = LoadState::Loaded;
 }
 
@@ -50,7 +180,7 @@ bool CClauseCollection::IsUsable() const
 
 bool CClauseCollection::Save()
 {
-    if (!IsUsable())
+    if (!IsUsable() || !TakeOtherChanges())
         return false;
     // The shared writer replaces an existing file whole; a missing one is made
     // first, and taken away again when the collection could not go into it.
@@ -70,7 +200,141 @@ bool CClauseCollection::Save()
         return false;
     }
     m_state = LoadState::Loaded;
+    m_readBytes = ReadFileBytes(m_path).value_or(QByteArray());
     return true;
+}
+
+bool CClauseCollection::TakeOtherChanges()
+{
+    if (!IsUsable())
+        return false;
+    // A file that has gone holds no changes to take in: this side's is written.
+    if (m_path.isEmpty() || !QFileInfo::exists(m_path))
+        return true;
+    const std::optional<QByteArray> now = ReadFileBytes(m_path);
+    if (!now) {
+        ReportOpenFailure(m_path);
+        return false;
+    }
+    if (*now == m_readBytes)
+        return true;
+    CShell theirs;
+    if (!ReadCollection(*now, theirs)) {
+        ReportDamagedFile(m_path);
+        return false;
+    }
+    CShell base;
+    ReadCollection(m_readBytes, base); // the bytes this side read: readable
+
+    // Groups the file had when it was read.
+    for (int b = 0; b < base.GetCount(); ++b) {
+        const CRaz& baseGroup = *base.GetRaz(b);
+        const QString& name = baseGroup.header.text1;
+        const int occurrence = GroupOccurrence(base, b);
+        const int t = FindGroup(theirs, name, occurrence);
+        const int m = FindGroup(collection, name, occurrence);
+        if (t < 0) {
+            // Deleted by the other side.
+            if (m >= 0
+                && (SameGroup(*collection.GetRaz(m), baseGroup) || !KeepOwnAfterOtherDeleted(true, name))) {
+                collection.sections.RemoveAt(m);
+                m_open.erase(m_open.begin() + m);
+            }
+            continue;
+        }
+        const CRaz& theirGroup = *theirs.GetRaz(t);
+        if (m < 0) {
+            // Deleted here: it comes back only when the other side changed it
+            // and the user wants it.
+            if (!SameGroup(theirGroup, baseGroup) && !DeleteAfterOtherChanged(true, name)) {
+                const int at = std::min(t, GroupCount());
+                CopyRaz(*collection.sections.InsertAt(at), theirGroup);
+                m_open.insert(m_open.begin() + at, theirGroup.header.flag == 1);
+            }
+            continue;
+        }
+        MergeGroup(&baseGroup, *collection.GetRaz(m), theirGroup);
+    }
+    // Groups the other side added: after the group they follow there.
+    for (int t = 0; t < theirs.GetCount(); ++t) {
+        const CRaz& theirGroup = *theirs.GetRaz(t);
+        const int occurrence = GroupOccurrence(theirs, t);
+        if (FindGroup(base, theirGroup.header.text1, occurrence) >= 0)
+            continue;
+        const int m = FindGroup(collection, theirGroup.header.text1, occurrence);
+        if (m >= 0) {
+            MergeGroup(nullptr, *collection.GetRaz(m), theirGroup);
+            continue;
+        }
+        int at = 0;
+        if (t > 0) {
+            const int before = FindGroup(collection, theirs.GetRaz(t - 1)->header.text1, GroupOccurrence(theirs, t - 1));
+            at = before >= 0 ? before + 1 : GroupCount();
+        }
+        CopyRaz(*collection.sections.InsertAt(at), theirGroup);
+        m_open.insert(m_open.begin() + at, theirGroup.header.flag == 1);
+    }
+    m_readBytes = *now;
+    return true;
+}
+
+void CClauseCollection::MergeGroup(const CRaz* base, CRaz& mine, const CRaz& theirs)
+{
+    // The group's own text.
+    const QString baseText = base ? base->header.text2 : QString();
+    if (theirs.header.text2 != baseText && theirs.header.text2 != mine.header.text2
+        && (mine.header.text2 == baseText || !KeepOwnChange(true, mine.header.text1)))
+        mine.header.text2 = theirs.header.text2;
+
+    // Clauses the group had when the file was read.
+    const int baseCount = base ? base->paragraphs.GetSize() : 0;
+    for (int b = 0; b < baseCount; ++b) {
+        const CPar& baseClause = base->paragraphs[b];
+        const QString& name = baseClause.header.text1;
+        const int occurrence = ClauseOccurrence(*base, b);
+        const int t = FindClause(theirs, name, occurrence);
+        const int m = FindClause(mine, name, occurrence);
+        if (t < 0) {
+            if (m >= 0 && (SameClause(mine.paragraphs[m], baseClause) || !KeepOwnAfterOtherDeleted(false, name)))
+                mine.paragraphs.RemoveAt(m);
+            continue;
+        }
+        const CPar& theirClause = theirs.paragraphs[t];
+        if (m < 0) {
+            if (!SameClause(theirClause, baseClause) && !DeleteAfterOtherChanged(false, name))
+                InsertClauseCopy(mine, t, theirClause);
+            continue;
+        }
+        if (SameClause(theirClause, baseClause) || SameClause(theirClause, mine.paragraphs[m]))
+            continue;
+        if (SameClause(mine.paragraphs[m], baseClause) || !KeepOwnChange(false, name)) {
+            mine.paragraphs.RemoveAt(m);
+            InsertClauseCopy(mine, m, theirClause);
+        }
+    }
+    // Clauses the other side added: after the clause they follow there.
+    for (int t = 0; t < theirs.paragraphs.GetSize(); ++t) {
+        const CPar& theirClause = theirs.paragraphs[t];
+        const int occurrence = ClauseOccurrence(theirs, t);
+        if (base && FindClause(*base, theirClause.header.text1, occurrence) >= 0)
+            continue;
+        const int m = FindClause(mine, theirClause.header.text1, occurrence);
+        if (m >= 0) {
+            // Added on both sides under one name.
+            if (!SameClause(mine.paragraphs[m], theirClause) && !KeepOwnChange(false, theirClause.header.text1)) {
+                mine.paragraphs.RemoveAt(m);
+                InsertClauseCopy(mine, m, theirClause);
+            }
+            continue;
+        }
+        int at = 0;
+        if (t > 0) {
+            const int before =
+                FindClause(mine, theirs.paragraphs[t - 1].header.text1, ClauseOccurrence(theirs, t - 1));
+            at = before >= 0 ? before + 1 : mine.paragraphs.GetSize();
+        }
+        InsertClauseCopy(mine, at, theirClause);
+    }
 }
 
 int CClauseCollection::ClauseCount(int group) const

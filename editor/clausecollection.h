@@ -8,9 +8,17 @@
 //                   group was selected; its paragraphs are the clauses
 //   a clause        a CPar: header text1 the name, text2 the clause text
 //
+// The file is shared: another program (or another window) may write it while
+// the collection is open. Save reads it again first; when its contents differ
+// from those read, the other side's changes are taken in before writing: what
+// it added is added, what it changed or deleted that this side left alone
+// follows it, and where both sides changed (or one changed and the other
+// deleted) the same group or clause, the user is asked which to keep.
+//
 // Headless: the dialog shows the groups and clauses, this class does what
 // its buttons, label edits, double clicks and drops do to them. Nodes are
 // addressed by position, as the dialog's tree shows them.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -58,9 +66,15 @@ public:
     bool IsUsable() const;
     QString FilePath() const { return m_path; }
 
-    // Writes the whole collection to the file (creating a missing one). A
-    // failed write is reported and gives false; the file keeps its old bytes.
+    // Writes the whole collection to the file (creating a missing one), after
+    // taking in the changes another program wrote meanwhile. A failed write, or
+    // a changed file that cannot be read, is reported and gives false; the
+    // file keeps its old bytes.
     bool Save();
+    // Takes in the changes another program wrote to the file since it was
+    // read (nothing when its contents are the same). False when the file
+    // cannot be read now (reported); the collection then stays as it was.
+    bool TakeOtherChanges();
 
     int GroupCount() const { return collection.GetCount(); }
     int ClauseCount(int group) const;
@@ -115,8 +129,10 @@ public:
 
 private:
     ClauseDropResult MoveClause(const ClauseNode& dragged, int group, int index);
+    void MergeGroup(const CRaz* base, CRaz& mine, const CRaz& theirs);
 
     LoadState m_state = LoadState::Missing;
     QString m_path;
     std::vector<bool> m_open; // one per group
+    QByteArray m_readBytes;   // the file as last read or written (empty: none)
 };

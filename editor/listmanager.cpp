@@ -173,6 +173,7 @@ bool CListManagerModel::ChooseList(const QString& name)
     }
     m_chosen = name;
     const QString path = ChosenPath();
+    m_readBytes = FileBytes();
     const QFileInfo info(path);
     // A list whose file has gone, or a file of zero bytes, is an empty list.
     if (!info.exists() || (info.isFile() && info.size() == 0)) {
@@ -219,6 +220,7 @@ bool CListManagerModel::CreateList(const QString& name)
     m_chosen = name;
     m_state = ListState::Loaded;
     m_shell = CShell();
+    m_readBytes = FileBytes();
     return true;
 }
 
@@ -292,15 +294,62 @@ void CListManagerModel::SortForShow(QStringList& texts)
     });
 }
 
+QByteArray CListManagerModel::FileBytes() const
+{
+    // Only a plain file is read (a pipe would never end).
+    QFile file(ChosenPath());
+    if (ChosenPath().isEmpty() || !QFileInfo(ChosenPath()).isFile() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 bool CListManagerModel::Save()
 {
     const QString path = ChosenPath();
-    return CanChangeElements() && !path.isEmpty() && m_shell.SerializeFile(path, 0);
+    if (!CanChangeElements() || path.isEmpty() || !m_shell.SerializeFile(path, 0))
+        return false;
+    m_readBytes = FileBytes();
+    return true;
+}
+
+bool CListManagerModel::TakeOtherChanges(bool* changed)
+{
+    if (changed)
+        *changed = false;
+    if (!CanChangeElements())
+        return false;
+    // A file that has gone holds no changes to take in (the write reports it).
+    if (!QFileInfo::exists(ChosenPath()))
+        return true;
+    const QByteArray now = FileBytes();
+    if (now == m_readBytes)
+        return true;
+    // Another program wrote the list: its present elements are the ones to change.
+    CShell present;
+    const QString path = ChosenPath();
+    if (!now.isEmpty()) {
+        try {
+            if (!present.SerializeFile(path, 1)) {
+                ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));
+                return false;
+            }
+        } catch (const CArchiveException&) {
+            ReportDamagedFile(path);
+            return false;
+        }
+    }
+    m_shell = std::move(present);
+    m_readBytes = now;
+    if (changed)
+        *changed = true;
+    return true;
 }
 
 bool CListManagerModel::AddElement(const QString& text)
 {
     if (!CanChangeElements() || !FragmentTextAccepted(text))
+        return false;
+    if (!TakeOtherChanges())
         return false;
     m_shell.sections.Add()->header.text1 = text;
     if (Save())
@@ -313,6 +362,9 @@ int CListManagerModel::ChangeElement(const QString& oldText, const QString& newT
 {
     if (!CanChangeElements() || !FragmentTextAccepted(newText))
         return 0;
+    bool otherChanges = false;
+    if (!TakeOtherChanges(&otherChanges))
+        return 0;
     std::vector<CRaz*> changed;
     for (const auto& section : m_shell.sections) {
         if (section->header.text1 == oldText) {
@@ -320,7 +372,18 @@ int CListManagerModel::ChangeElement(const QString& oldText, const QString& newT
             changed.push_back(section.get());
         }
     }
-    if (changed.empty() || Save())
+    if (changed.empty()) {
+        // The other program changed or deleted the element: the user decides.
+        if (!otherChanges || oldText == newText
+            || ShowMessage(QStringLiteral("Элемент \"%1\" был изменен или удален другой программой. "
+                                          "Добавить \"%2\" в список?")
+                               .arg(oldText, newText),
+                           MsgButtons::YesNo, MsgIcon::Question)
+                   != MsgReply::Yes)
+            return 0;
+        return AddElement(newText) ? 1 : 0;
+    }
+    if (Save())
         return int(changed.size());
     for (CRaz* section : changed)
         section->header.text1 = oldText;
@@ -330,6 +393,8 @@ int CListManagerModel::ChangeElement(const QString& oldText, const QString& newT
 bool CListManagerModel::DeleteElement(const QString& text)
 {
     if (!CanChangeElements())
+        return false;
+    if (!TakeOtherChanges())
         return false;
     for (int i = 0; i < m_shell.GetCount(); ++i) {
         if (m_shell.GetRaz(i)->header.text1 != text)

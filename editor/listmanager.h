@@ -12,7 +12,12 @@
 // The elements are shown sorted, so the shown order is not the stored one:
 // element operations find stored elements by their text.
 //
-// Every change reaches the file at once, written whole. A list file that cannot
+// Every change reaches the file at once, written whole. Another program may
+// change the same file meanwhile (lists are shared): before a change is
+// written the file is read again, and when its contents differ from those last
+// read, the change is made on the file's present elements, so the other side's
+// additions and changes stay. A change of an element the other side changed or
+// deleted asks whether the new text is to be added. A list file that cannot
 // be read, or a damaged one, is reported when the list is chosen; its elements
 // cannot be changed, so it is never written over. Every refused name and failed
 // file operation is reported to the user.
@@ -89,6 +94,8 @@ public:
     // Every stored element equal to oldText gets newText; the list is written.
     // The number of elements changed: 0 when none was equal, when newText is
     // blanks only, or when the write failed (reported; the elements stay).
+    // When another program changed or deleted oldText meanwhile, the user is
+    // asked whether newText is to be added (1 when it was).
     int ChangeElement(const QString& oldText, const QString& newText);
     // Removes the first stored element equal to the text and writes the list.
     // False when none is equal, or when the write failed (reported; kept).
@@ -104,10 +111,17 @@ private:
     const Entry* Find(const QString& name) const;
     QString ChosenPath() const;
     bool Save();
+    // Reads the chosen list's file again when its contents differ from those
+    // last read or written; false when it cannot be read (reported). *changed
+    // tells whether the elements were taken from the file anew.
+    bool TakeOtherChanges(bool* changed = nullptr);
+    // Reads the file's present bytes (empty when there is no file).
+    QByteArray FileBytes() const;
 
     QString m_folder;
     std::vector<Entry> m_entries;
     QString m_chosen;
     ListState m_state = ListState::None;
     CShell m_shell;
+    QByteArray m_readBytes; // the list file as last read or written
 };

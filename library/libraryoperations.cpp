@@ -9,6 +9,7 @@
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
+#include "platform/database.h"
 #include "platform/programprofile.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
@@ -297,6 +298,28 @@ void LibraryOperations::OnNewTemplate()
     InsertPlaced(Placement::Into, false, name, LibraryImageTemplate, QString(), QString());
 }
 
+namespace {
+
+// Whether the binder has a table (records) in the binder database.
+bool OpsBinderHasTable(const QString& name)
+{
+    const QString dbPath = g_dataFolders.GetRegisterDbPath();
+    CDaoDatabase db;
+    return CDataFolders::FileExists(dbPath) && db.Open(dbPath, false, true) && db.HasTable(name);
+}
+
+// The question before a binder is replaced: a replaced binder's records go
+// with it, and the question says so when it has a table.
+QString OpsReplaceBinderQuestion(const QString& name)
+{
+    QString question = QStringLiteral("Подшивка с таким названием уже существует. Заменить ее?");
+    if (OpsBinderHasTable(name))
+        question += QStringLiteral("\nВсе записи этой подшивки будут удалены.");
+    return question;
+}
+
+} // namespace
+
 bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QString& name, const QString& auxText)
 {
     if (kind == kOpsTemplate || kind == kOpsBinder) {
@@ -307,9 +330,14 @@ bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QSt
         }
         if (CDataFolders::FileExists(path)) {
             const QString question = kind == kOpsBinder
-                ? QStringLiteral("Подшивка с таким названием уже существует. Заменить ее?")
+                ? OpsReplaceBinderQuestion(name)
                 : QStringLiteral("Шаблон с таким названием уже существует. Заменить его?");
             if (!m_prompts.AskYesNo(question))
+                return false;
+            // The replaced binder's records go with it: the new binder's
+            // default fields never name them. A table that stays (reported)
+            // keeps the binder as it was.
+            if (kind == kOpsBinder && !DeleteBinderTable(name))
                 return false;
         }
         // The table first: a binder whose table cannot be made is not made at
@@ -395,8 +423,12 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
     const QString oldPath = g_dataFolders.GetTemplatePath(oldName, folder, kOpsBinder);
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsBinder);
     const bool oldExists = CDataFolders::FileExists(oldPath);
-    if (oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath)
-        && !m_prompts.AskYesNo(QStringLiteral("Подшивка с таким названием уже существует. Заменить ее?")))
+    const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
+    if (replacing && !m_prompts.AskYesNo(OpsReplaceBinderQuestion(newName)))
+        return false;
+    // The replaced binder's records go with it, so that the renamed binder's
+    // table can take its name.
+    if (replacing && !DeleteBinderTable(newName))
         return false;
     // The binder follows its table: a table that keeps its name (reported)
     // keeps the binder's name too.

@@ -225,6 +225,17 @@ QString CardValueText(const CardRow& row, const BinderRecordValues& values)
     return index >= 0 && index < values.fields.size() ? values.fields.at(index) : QString();
 }
 
+void FollowMovedDefinitions(BinderRecordValues& values, const std::vector<int>& origins)
+{
+    const QStringList before = values.fields;
+    for (int k = 2; k < int(origins.size()); ++k) {
+        const int origin = origins[size_t(k)];
+        if (origin == k || origin < 2 || k - 2 >= before.size() || origin - 2 >= before.size())
+            continue;
+        values.fields[k - 2] = before.at(origin - 2);
+    }
+}
+
 std::optional<double> ReadCardDate(const QString& text)
 {
     QString cleaned = text;

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 class CPun;
 class CShell;
@@ -134,6 +135,12 @@ int CardMinimumTrackWidth(int mode, const CardWidths& current, int windowWidth);
 // the system's long or short date picture (empty without a date), or the free
 // field, as stored.
 QString CardValueText(const CardRow& row, const BinderRecordValues& values);
+
+// The values after the binder's fields editor reordered the definitions:
+// origins[k] is the index, before the edit, of the definition now at k. Every
+// free value follows its own definition (the number and the date never move);
+// a definition outside the list keeps its value.
+void FollowMovedDefinitions(BinderRecordValues& values, const std::vector<int>& origins);
 
 // A date text of the card read as a date number: "февраля" read as "февраль",
 // "г." and "года" and English weekday names dropped, then the Russian date

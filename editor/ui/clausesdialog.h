@@ -3,7 +3,8 @@
 // "clauses.lst" as a two-level tree, the selected clause's text under it, and
 // the buttons that add, rename and delete them. Groups and clauses are moved
 // by dragging one onto another. The file is read when the dialog opens and
-// written whole by OK; Cancel drops every change.
+// written whole by OK, after taking in what another program wrote to it
+// meanwhile (editor/clausecollection.h); Cancel drops every change.
 #include <QDialog>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>

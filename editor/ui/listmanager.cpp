@@ -234,8 +234,8 @@ void CListManager::OnNewElement()
     CFragment fragment(QString(), this);
     if (fragment.exec() != QDialog::Accepted)
         return;
-    if (m_model.AddElement(fragment.text))
-        FillElements(fragment.text);
+    // The list shows what the file holds now, other programs' changes too.
+    FillElements(m_model.AddElement(fragment.text) ? fragment.text : QString());
 }
 
 void CListManager::OnChangeElement()
@@ -246,8 +246,7 @@ void CListManager::OnChangeElement()
     CFragment fragment(old, this);
     if (fragment.exec() != QDialog::Accepted)
         return;
-    if (m_model.ChangeElement(old, fragment.text) > 0)
-        FillElements(fragment.text);
+    FillElements(m_model.ChangeElement(old, fragment.text) > 0 ? fragment.text : old);
 }
 
 void CListManager::OnDeleteElement()
@@ -257,10 +256,9 @@ void CListManager::OnDeleteElement()
     const QString text = SelectedElement();
     if (text.isEmpty())
         return;
-    if (m_model.DeleteElement(text)) {
-        FillElements(QString());
-        EnableElementButtons(false);
-    }
+    m_model.DeleteElement(text);
+    FillElements(QString());
+    EnableElementButtons(false);
 }
 
 void CListManager::accept()

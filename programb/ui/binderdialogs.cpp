@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "programb/binderfields.h"
 #include "programb/ui/dlgstand.h"
 #include "programb/ui/parvurnalb.h"
 #include "programb/ui/treearchivefields.h"
@@ -28,8 +29,15 @@ bool RunBinderPeriodDialog(CTervikDoc& document, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool RunBinderFieldsEditor(CTervikDoc& document, QWidget* parent)
+bool RunBinderFieldsEditor(CTervikDoc& document, QWidget* parent, std::vector<int>* origins)
 {
     progb::CTreeArchiveFields dialog(document, BinderDialogParent(parent));
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (origins) {
+        origins->clear();
+        for (int k = 0; k < dialog.Model().Count(); ++k)
+            origins->push_back(dialog.Model().OriginalIndex(k));
+    }
+    return true;
 }

@@ -189,7 +189,16 @@ bool DynamicDlgReg::StoreValues()
     return true;
 }
 
-bool DynamicDlgReg::EditFields() { return RunBinderFieldsEditor(m_document, this); }
+bool DynamicDlgReg::EditFields()
+{
+    // The card's values stay with their own fields: a moved field takes its
+    // value along, as the editor moved the binder table's values.
+    std::vector<int> origins;
+    if (!RunBinderFieldsEditor(m_document, this, &origins))
+        return false;
+    FollowMovedDefinitions(m_values, origins);
+    return true;
+}
 
 int DynamicDlgReg::DeleteRecord()
 {

@@ -293,8 +293,9 @@ void CTreeArchiveFields::OnChange()
     if (properties.exec() != QDialog::Accepted)
         return;
     m_model->SetProperties(definition, properties.name, properties.defaultValue, properties.type);
+    // The tree shows the name as it shows every name (markers as blanks).
     m_filling = true;
-    item->setText(0, properties.name);
+    item->setText(0, BinderFieldTreeText(properties.name));
     m_filling = false;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <optional>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -339,6 +341,96 @@ TEST(ClauseCollection, ItemCodesNameEveryNodeOnce)
         EXPECT_EQ(f.collection.NodeOfCode(code), nodes[code]);
     }
     EXPECT_EQ(f.collection.NodeOfCode(std::size(nodes)), std::nullopt);
+}
+
+} // namespace clausecollection_test
+
+namespace clausecollection_test {
+
+// The text of the clause of that name in the collection; "-" when there is none.
+QString ClauseText(const CClauseCollection& collection, const QString& name)
+{
+    for (int g = 0; g < collection.GroupCount(); ++g)
+        for (int c = 0; c < collection.ClauseCount(g); ++c)
+            if (collection.Name(Node::Clause(g, c)) == name)
+                return collection.Text(Node::Clause(g, c));
+    return QStringLiteral("-");
+}
+
+// Two dialogs (two programs) on one "clauses.lst": the one that writes last
+// takes in what the other wrote meanwhile; where both changed one group or
+// clause, or one changed what the other deleted, the user says which stays.
+TEST(ClauseCollectionFile, TwoWritersKeepEachOthersChanges)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const auto add = [](int group, int after, const char* name) {
+        return [=](CClauseCollection& c) {
+            const auto node = c.NewClause(after < 0 ? Node::Group(group) : Node::Clause(group, after));
+            c.Rename(*node, QString::fromUtf8(name));
+        };
+    };
+    const auto text = [](int group, int clause, const char* value) {
+        return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), QString::fromUtf8(value)); };
+    };
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply; // the question asked, and its answer
+        const char* collection;        // the file afterwards
+        const char* price;             // the text of «Цена» afterwards
+        const char* question;
+    } cases[] = {
+        {"both add clauses", add(0, 1, "Форс-мажор А"), add(1, -1, "Неустойка Б"), std::nullopt,
+         "+Общие(Предмет,Цена,Форс-мажор А,Срок); +Особые(Неустойка Б,Штраф); Пустая()", "Текст Цена", nullptr},
+        {"other adds a group, own deletes a clause",
+         [](CClauseCollection& c) { c.Rename(c.NewGroup(Node::Group(1)), QStringLiteral("Новые")); },
+         [](CClauseCollection& c) { c.Delete(Node::Clause(0, 2)); }, std::nullopt,
+         "+Общие(Предмет,Цена); Особые(Штраф); Новые(); Пустая()", "Текст Цена", nullptr},
+        {"other deletes, own changes another", [](CClauseCollection& c) { c.Delete(Node::Clause(0, 0)); },
+         text(0, 1, "100 руб."), std::nullopt, "+Общие(Цена,Срок); Особые(Штраф); Пустая()", "100 руб.", nullptr},
+        {"other changes, own leaves it", text(0, 1, "200 руб."), add(2, -1, "Итог"), std::nullopt,
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); +Пустая(Итог)", "200 руб.", nullptr},
+        {"both change one, own kept", text(0, 1, "200 руб."), text(0, 1, "100 руб."), MsgReply::Yes,
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()", "100 руб.",
+         "Пункт \"Цена\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?"},
+        {"both change one, other's kept", text(0, 1, "200 руб."), text(0, 1, "100 руб."), MsgReply::No,
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()", "200 руб.",
+         "Пункт \"Цена\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?"},
+        {"other deletes what own changed", [](CClauseCollection& c) { c.Delete(Node::Clause(0, 1)); },
+         text(0, 1, "100 руб."), MsgReply::Yes, "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()", "100 руб.",
+         "Пункт \"Цена\" был удален другой программой, пока вы его меняли. Сохранить его?"},
+        {"own deletes what other changed", text(0, 1, "200 руб."),
+         [](CClauseCollection& c) { c.Delete(Node::Clause(0, 1)); }, MsgReply::No,
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()", "200 руб.",
+         "Пункт \"Цена\" был изменен другой программой, а вы его удалили. Удалить его?"},
+        {"own deletes the group the other added to", add(1, 0, "Пеня"),
+         [](CClauseCollection& c) { c.Delete(Node::Group(1)); }, MsgReply::Yes,
+         "+Общие(Предмет,Цена,Срок); Пустая()", "Текст Цена",
+         "Группа пунктов \"Особые\" была изменена другой программой, а вы ее удалили. Удалить ее?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        EXPECT_EQ(ClauseText(reread, QStringLiteral("Цена")), QString::fromUtf8(c.price));
+        EXPECT_EQ(messages.Texts(), c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList());
+        // Written again without another change, the file stays as it is.
+        const QByteArray written = testenv::ReadFileBytes(own.path);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(testenv::ReadFileBytes(own.path), written);
+    }
 }
 
 } // namespace clausecollection_test

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 #include "common/printqstring.h"
@@ -343,4 +345,54 @@ TEST_F(ListManagerTest, FailedWriteIsReportedAndTheElementsStayAsInTheFile)
         EXPECT_TRUE(text.startsWith(U("Не удалось сохранить файл"))) << text.toStdString();
     EXPECT_EQ(model.Elements(), (QStringList{U("Тверь"), U("Тула")}));
     EXPECT_FALSE(QFile::exists(folder + U("Города.lst")));
+}
+
+// Two windows (two programs) on one list: each change is made on what the file
+// holds when it is written, so neither side's change is lost; a change of an
+// element the other side changed asks whether the new text is to be added.
+TEST_F(ListManagerTest, TwoWritersOfOneListKeepEachOthersChanges)
+{
+    const struct Case {
+        const char* name;
+        std::function<void(CListManagerModel&)> other;
+        std::function<void(CListManagerModel&)> own;
+        std::optional<MsgReply> reply; // the question asked, and its answer
+        QStringList stored;
+        QStringList shown;
+    } cases[] = {
+        {"both add", [](CListManagerModel& m) { m.AddElement(U("Форс-мажор А")); },
+         [](CListManagerModel& m) { m.AddElement(U("Неустойка Б")); }, std::nullopt,
+         {U("Аванс"), U("Пеня"), U("Форс-мажор А"), U("Неустойка Б")},
+         {U("Аванс"), U("Неустойка Б"), U("Пеня"), U("Форс-мажор А")}},
+        {"other changes, own deletes another", [](CListManagerModel& m) { m.ChangeElement(U("Аванс"), U("Задаток")); },
+         [](CListManagerModel& m) { m.DeleteElement(U("Пеня")); }, std::nullopt, {U("Задаток")}, {U("Задаток")}},
+        {"other deletes, own adds", [](CListManagerModel& m) { m.DeleteElement(U("Аванс")); },
+         [](CListManagerModel& m) { m.AddElement(U("Залог")); }, std::nullopt, {U("Пеня"), U("Залог")},
+         {U("Залог"), U("Пеня")}},
+        {"both change one, own added", [](CListManagerModel& m) { m.ChangeElement(U("Пеня"), U("Пени")); },
+         [](CListManagerModel& m) { EXPECT_EQ(m.ChangeElement(U("Пеня"), U("Штраф")), 1); }, MsgReply::Yes,
+         {U("Аванс"), U("Пени"), U("Штраф")}, {U("Аванс"), U("Пени"), U("Штраф")}},
+        {"both change one, other's kept", [](CListManagerModel& m) { m.ChangeElement(U("Пеня"), U("Пени")); },
+         [](CListManagerModel& m) { EXPECT_EQ(m.ChangeElement(U("Пеня"), U("Штраф")), 0); }, MsgReply::No,
+         {U("Аванс"), U("Пени")}, {U("Аванс"), U("Пени")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        WriteList(QStringLiteral("Санкции.lst"), {U("Аванс"), U("Пеня")});
+        CListManagerModel own;
+        ASSERT_TRUE(own.ChooseList(U("Санкции")));
+        CListManagerModel other;
+        ASSERT_TRUE(other.ChooseList(U("Санкции")));
+        c.other(other);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        c.own(own);
+        EXPECT_EQ(Stored(QStringLiteral("Санкции.lst")), c.stored);
+        EXPECT_EQ(own.ShownElements(), c.shown);
+        ASSERT_EQ(messages.Texts().size(), c.reply ? 1 : 0) << messages.Texts().join(QStringLiteral(" | ")).toStdString();
+        if (c.reply)
+            EXPECT_EQ(messages.Texts()[0], U("Элемент \"Пеня\" был изменен или удален другой программой. "
+                                             "Добавить \"Штраф\" в список?"));
+    }
 }

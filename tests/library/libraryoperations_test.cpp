@@ -20,6 +20,7 @@
 #include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/recordset.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "document/tervikdoc.h"
@@ -587,6 +588,71 @@ TEST_F(LibraryOpsTest, BinderRenameFollowsItsTable)
     EXPECT_EQ(db.GetTableNames(), (QStringList{U("Почта"), U("Исходящие")}));
     // Its autosave copy keeps its old name.
     EXPECT_EQ(documents.renamed, QStringList{U("Входящие>") + g_dataFolders.registerFolder + U("Почта.adf|Почта")});
+}
+
+// A binder replaced by a new binder of its name, or by another binder renamed
+// to it: the question says that its records go, and they go with it, so that
+// no record shows under the new binder's fields. "Нет" keeps all as it was.
+TEST_F(LibraryOpsTest, AReplacedBindersRecordsGoWithIt)
+{
+    UseProgramB();
+    const QString dbPath = g_dataFolders.registerFolder + U("archives.mdb");
+    const QString contracts = g_dataFolders.registerFolder + U("Договоры.adf");
+    const auto records = [&](const QString& table) {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        if (!db.HasTable(table))
+            return -1L;
+        CDaoRecordset rows(&db);
+        EXPECT_TRUE(rows.OpenTable(table));
+        return rows.GetRecordCount();
+    };
+    const QString question =
+        U("Подшивка с таким названием уже существует. Заменить ее?\nВсе записи этой подшивки будут удалены.");
+    const struct Case {
+        const char* name;
+        bool rename;    // «Входящие» renamed to «Договоры»; else a new «Договоры»
+        bool answerYes;
+        long contractsRecords; // in the table «Договоры» afterwards
+        bool fileKept;         // «Договоры.adf» keeps its bytes
+    } cases[] = {
+        {"new, Да", false, true, 0, false},
+        {"new, Нет", false, false, 2, true},
+        {"rename, Да", true, true, 1, false},
+        {"rename, Нет", true, false, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(g_dataFolders.registerFolder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(g_dataFolders.registerFolder));
+        ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        // The files differ, so that a replaced one shows.
+        for (const QString& binder : {U("Договоры"), U("Входящие")}) {
+            ASSERT_TRUE(CreateBinderTable(binder));
+            MakeTemplate(g_dataFolders.registerFolder + binder + U(".adf"), binder == U("Договоры") ? 3 : 2);
+        }
+        {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(dbPath));
+            for (const char* row : {"Договор аренды", "Договор поставки"})
+                ASSERT_TRUE(db.Execute(U("INSERT INTO \"Договоры\" (f1) VALUES (?)"), {U(row)}));
+            ASSERT_TRUE(db.Execute(U("INSERT INTO \"Входящие\" (f1) VALUES (?)"), {U("Письмо")}));
+        }
+        const QByteArray before = testenv::ReadFileBytes(contracts);
+        prompts.questions.clear();
+        prompts.answerYes = c.answerYes;
+        if (c.rename) {
+            EXPECT_EQ(Ops(LibraryModeBinders).RenameBinder(U("Договоры"), QString(), U("Входящие")), c.answerYes);
+        } else {
+            prompts.typed = U("Договоры");
+            Ops(LibraryModeBinders).OnNewTemplate();
+        }
+        EXPECT_EQ(prompts.questions, QStringList{question});
+        EXPECT_EQ(records(U("Договоры")), c.contractsRecords);
+        EXPECT_EQ(testenv::ReadFileBytes(contracts) == before, c.fileKept);
+        EXPECT_EQ(records(U("Входящие")), c.rename && c.answerYes ? -1L : 1L);
+        EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(U(" | ")).toStdString();
+    }
 }
 
 TEST_F(LibraryOpsTest, LabelEditRenamesByKind)

@@ -258,7 +258,9 @@ TEST_F(BinderDialogsTest, PropertiesAndADropChangeOnlyTheCopyUntilOk)
                                 QTest::mouseClick(Control<QRadioButton>(properties, 1223), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
                                 Click(properties, 1);
                             });
-                  EXPECT_EQ(tree->topLevelItem(6)->text(0), U("Срок{/}ответа"));
+                  // The tree shows the new name as it shows every name: the marker as a blank.
+                  EXPECT_EQ(tree->topLevelItem(6)->text(0), U("Срок ответа"));
+                  EXPECT_EQ(editor->Model().Definition(6).text1, U("Срок{/}ответа"));
                   EXPECT_EQ(editor->Model().Definition(6).kind, 1);
                   // "Поле 10" dropped on "Поле 4" lands as the fifth field.
                   tree->setCurrentItem(tree->topLevelItem(10));

@@ -10,22 +10,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <iterator>
 
 #include "common/printqstring.h"
+#include "common/testenv.h"
 #include "common/uitest.h"
+#include "library/bindertables.h"
+#include "model/datafolders.h"
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/appcontext.h"
+#include "platform/database.h"
+#include "platform/notifier.h"
+#include "programb/bindernames.h"
 #include "programb/cardmodel.h"
 #include "programb/ui/dynamicdlgreg.h"
+#include "programb/ui/treearchivefields.h"
 #include "questions/questionpickers.h"
 #include "document/tervikdoc.h"
 
 namespace card_b_test {
 
+using uitest::Click;
 using uitest::Control;
+using uitest::S;
+using uitest::TypeKeys;
 using uitest::WithModal;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -203,6 +215,182 @@ TEST_F(CardB, ValueFieldsHoldTheirText)
             EXPECT_LE(Control<QPushButton>(card, 1)->geometry().right(), card->width());
         });
         EXPECT_EQ(doc.body.dialogTree.GetRaz(0)->header.real1, 450) << uitest::S(c.text.left(40));
+    }
+}
+
+// The binder's fields changed from an open card («Изменить», «Список полей»):
+// every value the card holds stays with its own field, in the rebuilt card and
+// in the binder table after OK, for a new record and for a stored one.
+class CardFieldsEdit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppContext().SetProgram(ProgramId::B);
+        g_dataFolders.program = ProgramId::B;
+        g_dataFolders.registerFolder = testenv::MakeTempFolder(QStringLiteral("binders"));
+        dbPath = g_dataFolders.GetRegisterDbPath();
+        ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        ASSERT_TRUE(CreateBinderTable(binder));
+        const QString path = BinderTemplatePath(binder);
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.CreateTemplateFile(DocKindRegister, path));
+        doc.documentKind = DocKindRegister;
+        SetStoredKind(doc.body, DocKindRegister);
+        doc.body.dialogTree.sections.RemoveAll();
+        CRaz& page = *doc.body.dialogTree.sections.Add();
+        const char* names[] = {"Номер", "Дата", "Контрагент", "Предмет", "Сумма", "Примечание"};
+        for (int k = 0; k < 30; ++k) {
+            CPun& field = page.paragraphs.Add()->header;
+            field.flag = k < int(std::size(names)) ? 1 : 0;
+            field.text1 = k < int(std::size(names)) ? U(names[k]) : QStringLiteral("Поле %1").arg(k);
+        }
+        page.header.real1 = 450;
+        page.header.val5 = 150;
+        ASSERT_TRUE(doc.SaveFile(path));
+        doc.SetPathName(path, false);
+
+        values.numberText = QStringLiteral("7");
+        values.number = 7;
+        values.date = 45352.0;
+        values.fields[0] = U("ООО «Вектор»");
+        values.fields[1] = U("Оказание услуг связи");
+        values.fields[2] = U("12 000 руб.");
+        values.fields[3] = U("10 дней");
+    }
+
+    // The label and the value the card shows in row i.
+    static QString RowText(DynamicDlgReg* card, int row)
+    {
+        auto* label = card->findChild<QWidget*>(QStringLiteral("id%1").arg(1071 + row));
+        QLineEdit* value = card->ValueField(row);
+        return (label ? label->property("text").toString() : QString()) + QStringLiteral(": ")
+               + (value ? value->text() : QString());
+    }
+
+    QString binder = U("Договоры");
+    QString dbPath;
+    BinderRecordValues values;
+    MessageRecorder messages;
+};
+
+TEST_F(CardFieldsEdit, ValuesStayWithTheirFieldsAfterTheFieldsChange)
+{
+    using Editor = progb::CTreeArchiveFields;
+    const struct Case {
+        const char* name;
+        std::function<void(Editor*)> edit;
+        QStringList rows;    // the rebuilt card's free rows
+        QStringList columns; // f1 … f4 read back from the table
+    } cases[] = {
+        {"move",
+         [](Editor* editor) {
+             // «Примечание», renamed «Срок оплаты», dropped onto «Контрагент».
+             editor->Tree()->setCurrentItem(editor->Tree()->topLevelItem(5));
+             WithModal([&] { Click(editor, 1175); },
+                       [&](QWidget* properties) {
+                           QLineEdit* name = Control<QLineEdit>(properties, 1177);
+                           name->selectAll();
+                           TypeKeys(name, U("Срок оплаты"));
+                           Click(properties, 1);
+                       });
+             editor->OnFieldDropped(5, 2);
+         },
+         {U("Контрагент: ООО «Вектор»"), U("Срок оплаты: 10 дней"), U("Предмет: Оказание услуг связи"),
+          U("Сумма: 15 000 руб.")},
+         {U("ООО «Вектор»"), U("10 дней"), U("Оказание услуг связи"), U("15 000 руб.")}},
+        {"rename",
+         [](Editor* editor) {
+             editor->Tree()->setCurrentItem(editor->Tree()->topLevelItem(4));
+             WithModal([&] { Click(editor, 1175); },
+                       [&](QWidget* properties) {
+                           QLineEdit* name = Control<QLineEdit>(properties, 1177);
+                           name->selectAll();
+                           TypeKeys(name, U("Цена,{}руб."));
+                           Click(properties, 1);
+                       });
+             // The tree shows the name as on opening: the marker as a blank.
+             EXPECT_EQ(editor->Tree()->topLevelItem(4)->text(0), U("Цена, руб."));
+         },
+         {U("Контрагент: ООО «Вектор»"), U("Предмет: Оказание услуг связи"), U("Цена, руб.: 15 000 руб."),
+          U("Примечание: 10 дней")},
+         {U("ООО «Вектор»"), U("Оказание услуг связи"), U("15 000 руб."), U("10 дней")}},
+        {"delete",
+         [](Editor* editor) { editor->Tree()->topLevelItem(3)->setCheckState(0, Qt::Unchecked); },
+         {U("Контрагент: ООО «Вектор»"), U("Сумма: 15 000 руб."), U("Примечание: 10 дней")},
+         // The removed field's value stays in its own column, under no other.
+         {U("ООО «Вектор»"), U("Оказание услуг связи"), U("15 000 руб."), U("10 дней")}},
+    };
+    const QByteArray original = testenv::ReadFileBytes(BinderTemplatePath(binder));
+    for (const Case& c : cases) {
+        for (const bool newRecord : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (newRecord ? " new record" : " stored record"));
+            // Every case starts from the same fields and an empty table.
+            ASSERT_TRUE(testenv::WriteFileBytes(BinderTemplatePath(binder), original));
+            CTervikDoc doc;
+            ASSERT_TRUE(doc.LoadFile(BinderTemplatePath(binder)));
+            doc.SetPathName(BinderTemplatePath(binder), false);
+            doc.documentKind = DocKindRegister;
+            int bookId = 0;
+            QString error;
+            BinderRecordValues start = values;
+            if (!newRecord) {
+                ASSERT_TRUE(BinderRecordStore::Insert(dbPath, binder, values, QString(), &bookId, &error)) << S(error);
+                start.bookId = bookId;
+            }
+            DynamicDlgReg* shown = nullptr;
+            QStringList rebuilt;
+            QTimer again;
+            again.setInterval(10);
+            QObject::connect(&again, &QTimer::timeout, [&] {
+                if (!shown || QApplication::activeModalWidget() != shown || !shown->isVisible())
+                    return;
+                again.stop();
+                for (int row = 2; row < shown->m_rowCount; ++row)
+                    rebuilt << RowText(shown, row);
+                Click(shown, 1);
+            });
+            WithModal(
+                [&] {
+                    DynamicDlgReg card(nullptr, doc, start, newRecord,
+                                       [&](const BinderRecordValues& stored, const QStringList& columns) {
+                                           QString why;
+                                           if (newRecord && bookId == 0)
+                                               return BinderRecordStore::Insert(dbPath, binder, stored, QString(),
+                                                                                &bookId, &why);
+                                           BinderRecordValues update = stored;
+                                           update.bookId = bookId;
+                                           return BinderRecordStore::Update(dbPath, binder, update, columns, &why);
+                                       });
+                    card.SetBinderName(binder);
+                    shown = &card;
+                    card.DoModal();
+                    shown = nullptr;
+                },
+                [&](QWidget* modal) {
+                    auto* card = qobject_cast<DynamicDlgReg*>(modal);
+                    ASSERT_NE(card, nullptr);
+                    // A value typed in the card before the fields change.
+                    QLineEdit* sum = card->ValueField(4);
+                    sum->selectAll();
+                    TypeKeys(sum, U("15 000 руб."));
+                    WithModal([&] { Click(card, 2186); },
+                              [&](QWidget* dialog) {
+                                  auto* editor = qobject_cast<Editor*>(dialog);
+                                  ASSERT_NE(editor, nullptr);
+                                  c.edit(editor);
+                                  Click(editor, 1);
+                              });
+                    again.start();
+                });
+            EXPECT_EQ(rebuilt, c.rows);
+            ASSERT_GT(bookId, 0);
+            BinderRecordValues read;
+            ASSERT_TRUE(BinderRecordStore::Load(dbPath, binder, bookId, &read, &error)) << S(error);
+            EXPECT_EQ(read.fields.mid(0, 4), c.columns);
+            EXPECT_EQ(read.numberText, QStringLiteral("7"));
+            ASSERT_TRUE(BinderRecordStore::Delete(dbPath, binder, bookId, &error));
+            EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QStringLiteral(" | ")));
+        }
     }
 }
 
