@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMenu>
 #include <QTimer>
@@ -509,6 +510,17 @@ void CTervikView::OnFontDialog()
         initial.setBold(shown->bold);
         initial.setItalic(shown->italic);
         initial.setUnderline(shown->underline);
+        // The dialog finds its style by the style's translated name, which
+        // matches «Полужирный курсив» as well as «Полужирный»: it is named by
+        // the font's own style name of that weight and slant.
+        initial.setStyleName(QString());
+        for (const QString& style : QFontDatabase::styles(initial.family())) {
+            if (QFontDatabase::bold(initial.family(), style) == shown->bold &&
+                QFontDatabase::italic(initial.family(), style) == shown->italic) {
+                initial.setStyleName(style);
+                break;
+            }
+        }
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, initial, self, QStringLiteral("Шрифт"));
         if (!ok || !self)

@@ -424,6 +424,7 @@ TEST_F(ViewTest, TheFontDialogOpensAtTheSelectionsFontAndAppliesWhatIsChosen)
             shown = dialog->currentFont();
             // Italic and underlined instead of bold; face and size kept.
             QFont chosen = shown;
+            chosen.setStyleName(QStringLiteral("Italic")); // as a pick in the style list gives it
             chosen.setBold(false);
             chosen.setItalic(true);
             chosen.setUnderline(true);
@@ -431,10 +432,10 @@ TEST_F(ViewTest, TheFontDialogOpensAtTheSelectionsFontAndAppliesWhatIsChosen)
             dialog->accept();
             closed = true;
         });
-    EXPECT_EQ(shown.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(shown.family(), QStringLiteral("Liberation Mono")) << shown.toString().toStdString();
     EXPECT_EQ(shown.pointSize(), 14);
     EXPECT_TRUE(shown.bold());
-    EXPECT_FALSE(shown.italic());
+    EXPECT_FALSE(shown.italic()) << shown.toString().toStdString();
     EXPECT_FALSE(shown.underline());
 
     const QString state = QStringLiteral("['bold','italic','underline'].map(function(c){"
