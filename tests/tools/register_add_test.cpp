@@ -240,7 +240,7 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
         const char* stored;
     } cases[] = {
         {"the rate shown by the interest", R"({"процентный заем": "вкл", "ставка": "10", "сумма займа": "1250000,50"})",
-         nullptr, "проценты из расчета 10 (десять"},
+         nullptr, "проценты из расчета 10 (десяти) процентов годовых"},
         {"the rate while the loan is free", R"({"ставка": "10"})", "ставка", nullptr},
         {"the rate with the interest switched off", R"({"процентный заем": "", "ставка": "10"})", "ставка", nullptr},
         {"no such question", R"({"процентный заем": "вкл", "пеня": "1"})", "пеня", nullptr},
