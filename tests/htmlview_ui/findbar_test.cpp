@@ -256,7 +256,8 @@ TEST_P(FindBarEditTest, TheMatchIsSelectedAndTypingReplacesIt)
 
         QTest::keyClick(bar->TextEdit(), Qt::Key_Escape);
         ASSERT_TRUE(WaitUntil([&] { return !bar->isVisible() && Keys()->hasFocus(); }));
-        EXPECT_EQ(Selected(), QString::fromUtf8(c.selected));
+        // The page puts the match back once it has the keys again.
+        EXPECT_TRUE(WaitUntil([&] { return Selected() == QString::fromUtf8(c.selected); })) << uitest::S(Selected());
         TypeKeys(Keys(), QStringLiteral("Жук"));
         EXPECT_TRUE(WaitUntil([&] {
             return RunJs(*view, QStringLiteral("document.body.innerText")).toString().contains(QString::fromUtf8(c.typedOver));
