@@ -1472,5 +1472,10 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
     if (head.tailStart >= 0)
         split.tail = TrimmedText(text.mid(head.tailStart));
     split.animate = head.animate;
+    if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
+        // The last word of the tail is a surname that declines with the position.
+        split.rule += QStringLiteral("; the surname after a position declines with it");
+        split.animate = true;
+    }
     return split;
 }
