@@ -435,14 +435,18 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
         if (middle.endsWith(u"ич"))
             return kPhraseMasculine;
     }
+    // Each part of a double-barrelled surname may show the gender; the first that
+    // does decides («Склодовская-Кюри», «Кюри-Склодовская», «Иванов-Петров»).
     const QString last = LowerName(surname.trimmed());
     if (isWord(last)) {
-        for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
-            if (last.endsWith(QStringView(end)))
-                return kPhraseFeminine;
-        for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})
-            if (last.endsWith(QStringView(end)))
-                return kPhraseMasculine;
+        for (const QStringView part : QStringView(last).split(u'-')) {
+            for (const char16_t* end : {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ая", u"яя"})
+                if (part.endsWith(QStringView(end)))
+                    return kPhraseFeminine;
+            for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий", u"ой", u"ый"})
+                if (part.endsWith(QStringView(end)))
+                    return kPhraseMasculine;
+        }
     }
     const QString first = firstName.trimmed();
     if (isWord(first) && GetPhraseGender(first, &g_declScratch) == kPhraseFeminine)

@@ -965,6 +965,78 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     return out;
 }
 
+// Whether a capitalised word has a Russian surname's own form: -ов, -ев, -ёв, -ин,
+// -ын, -ский, -цкий, -ской, -цкой and their feminine forms in -а, -ая. A hyphenated
+// surname is judged by its first part («Склодовская-Кюри», «Иванов-Петров»).
+bool HasSurnameForm(const QString& word)
+{
+    if (word.size() < 4 || !IsCapital(word.front()) || !word.back().isLower())
+        return false;
+    const qsizetype hyphen = word.indexOf(u'-');
+    const QString first = LowerEachChar(hyphen > 0 ? word.left(hyphen) : word);
+    if (first.size() < 4 || (hyphen > 0 && hyphen + 1 >= word.size()))
+        return false;
+    return EndsWithAny(first, {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ова", u"ева", u"ёва", u"ина", u"ына", u"ский",
+                               u"цкий", u"ской", u"цкой", u"ская", u"цкая"});
+}
+
+// Whether a word in small letters is a form of a generic place noun: a proper name
+// after it names a place, not a person («в городе Пушкин»).
+bool IsPlaceNounForm(const QString& lower)
+{
+    for (const std::u16string_view stem : {std::u16string_view(u"город"), std::u16string_view(u"посел"),
+                                           std::u16string_view(u"посёл"), std::u16string_view(u"деревн"),
+                                           std::u16string_view(u"станиц"), std::u16string_view(u"хутор")}) {
+        if (lower.startsWith(QStringView(stem.data(), qsizetype(stem.size()))))
+            return true;
+    }
+    return IsOneOf(lower, {u"село", u"села", u"селу", u"селом", u"селе", u"аул", u"аула", u"аулу", u"аулом", u"ауле"});
+}
+
+// A surname after the words naming the person's position («генеральный директор
+// Иванов», «начальник отдела Петрова», «директор по развитию Сидоров»): the position
+// declines as a phrase, the surname with it by the surname rules, of the gender its
+// form shows. The position is a person: its head noun is animate or a participle
+// stands for it. A surname after a word in capitals, an abbreviation or a place noun
+// («директор ООО Петров», «в г. Пушкин», «в городе Пушкин») is not taken; empty
+// when the text is no such phrase.
+QString DeclinePositionAndSurname(const QString& text, int fieldCase)
+{
+    const qsizetype space = text.lastIndexOf(u' ');
+    if (space <= 0)
+        return {};
+    const QString surname = text.mid(space + 1);
+    if (!HasSurnameForm(surname))
+        return {};
+    const QString position = TrimRight(text.left(space));
+    const QString before = position.mid(position.lastIndexOf(u' ') + 1);
+    for (const QChar ch : before) {
+        if (!IsLetterChar(ch) || IsCapital(ch))
+            return {}; // a capital, an abbreviation, a number or a comma before it
+    }
+    if (before.isEmpty() || IsPreposition(before) || IsConjunction(before) || IsPlaceNounForm(before))
+        return {};
+    for (const QChar ch : position) {
+        if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
+            return {}; // the position is written in small letters only
+    }
+    const PhraseHead head = AnalysePhraseHead(position);
+    bool person = head.animate;
+    for (qsizetype k = head.words.size() - 1; k >= 0 && !person; --k) {
+        const HeadWord& word = head.words.at(k);
+        if (!word.declined)
+            continue;
+        int probed = 0;
+        DeclineWord(position.mid(word.start, word.end - word.start), 0, &g_declScratch, &probed, &g_declScratch);
+        person = probed == 1;
+        break;
+    }
+    if (!person)
+        return {};
+    const int gender = GetPersonGender(surname, QString(), QString());
+    return DeclineByHead(position, fieldCase, 1) + u' ' + DeclineSurnameParts(surname, gender, fieldCase);
+}
+
 // Where a surname's head ends by the suffix sign alone: after the first word in
 // -ция, -ций, -ля, -ение, -ание or -и; -1 when none (the whole text is the surname).
 int SuffixHeadEnd(const QString& text)
@@ -985,8 +1057,85 @@ int SuffixHeadEnd(const QString& text)
     return -1;
 }
 
+QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate);
+
+// Whether the words name a person by a form the phrase layer declines as a name: a
+// surname with a first name and a patronymic, maybe after words in front of it; a
+// first name with a patronymic; a surname with initials after or before it; a
+// surname after a position.
+bool NamesPerson(const QString& text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    if (MayNamePerson(text)) {
+        if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1)))
+            return true;
+        if (FindPersonName(words) >= 0)
+            return true;
+    }
+    if (text.endsWith(u'.')) {
+        const qsizetype initials = FindTrailingInitials(text);
+        return initials > 0 && EndsWithSurname(TrimRight(text.left(initials)));
+    }
+    const QString& last = words.back();
+    bool initialsFirst = true;
+    for (qsizetype i = 0; i + 1 < words.size() && initialsFirst; ++i)
+        initialsFirst = words.at(i).size() >= 2 && words.at(i).back() == u'.' && IsCapital(words.at(i).front());
+    if (initialsFirst && IsNameWord(last) && last.back().isLower())
+        return true;
+    return !DeclinePositionAndSurname(text, 1).isEmpty();
+}
+
+// A participle after a person's name and a comma, in the case and as naming a
+// person («действующий»: «действующего» in the accusative, «действующую»); a
+// reflexive participle declines before its -ся. Any other word stays as written.
+QString DeclineParticipleOfPerson(const QString& word, int fieldCase)
+{
+    QString lower = LowerEachChar(word);
+    const bool reflexive = lower.size() > 5 && lower.endsWith(QStringLiteral("ся"));
+    if (reflexive)
+        lower.chop(2);
+    const bool participle = IsActiveParticiple(lower)
+        || (EndsWithAny(lower, {u"емый", u"имый", u"емая", u"имая", u"нный", u"нная"}) && IsAdjectivalWord(lower));
+    if (!participle)
+        return word;
+    if (reflexive)
+        return DeclineSingleWord(word.chopped(2), fieldCase, 1) + QStringLiteral("ся");
+    return DeclineSingleWord(word, fieldCase, 1);
+}
+
+// A person's name followed by a comma and more («Иванов Иван Иванович, паспорт …»,
+// «Петрова А.А., действующая на основании доверенности»): the name declines, a
+// participle right after the comma agrees with the person in the case, and the rest
+// stays as written. Empty when the words before the first comma name no person.
+QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
+{
+    const qsizetype comma = text.indexOf(u',');
+    if (comma <= 0)
+        return {};
+    const QString name = TrimRight(text.left(comma));
+    if (!NamesPerson(name))
+        return {};
+    QString out = DeclineUnquotedPhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 1)
+        + text.mid(name.size(), comma + 1 - name.size());
+    const QString rest = text.mid(comma + 1);
+    qsizetype begin = 0;
+    while (begin < rest.size() && rest.at(begin) == u' ')
+        ++begin;
+    qsizetype end = FindBlank(rest, begin);
+    if (end < 0)
+        end = rest.size();
+    return out + rest.left(begin) + DeclineParticipleOfPerson(rest.mid(begin, end - begin), fieldCase) + rest.mid(end);
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (kind != kPhraseAmountInWords && !text.startsWith(QStringLiteral("г.")) && text.contains(u',')) {
+        const QString named = DeclinePersonBeforeComma(text, fieldCase);
+        if (!named.isEmpty())
+            return named;
+    }
     const qsizetype length = text.size();
     bool cityPrefix = false;
     if (text.startsWith(QStringLiteral("г."))) {
@@ -1075,7 +1224,8 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     } else if (kind == kPhraseAmountInWords || initialsSpace != -1) {
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
     } else {
-        text = DeclineByHead(text, fieldCase, animate, cityPrefix);
+        const QString named = cityPrefix ? QString() : DeclinePositionAndSurname(text, fieldCase);
+        text = named.isEmpty() ? DeclineByHead(text, fieldCase, animate, cityPrefix) : named;
     }
     text += tail;
     if (cityPrefix)
@@ -1322,5 +1472,10 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
     if (head.tailStart >= 0)
         split.tail = TrimmedText(text.mid(head.tailStart));
     split.animate = head.animate;
+    if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
+        // The last word of the tail is a surname that declines with the position.
+        split.rule += QStringLiteral("; the surname after a position declines with it");
+        split.animate = true;
+    }
     return split;
 }

@@ -125,6 +125,13 @@ TEST(GetPersonGender, FromTheSignsOfTheName)
         {"Петров", "она", "", kMale},
         {"Петров", "она", "И.", kMale},
         {"Высоцкий", "", "", kMale},
+        // A double-barrelled surname: the first part whose form shows the gender.
+        {"Склодовская-Кюри", "", "", kFemale},
+        {"Кюри-Склодовская", "", "", kFemale},
+        {"Иванов-Петров", "", "", kMale},
+        {"Бонч-Бруевич", "", "", kMale},
+        {"Жолио-Кюри", "", "", kMale},
+        {"Жолио-Кюри", "Ирен", "", kMale},
         // Then the first name as the engine knows it.
         {"Ким", "она", "", kFemale},
         {"Ким", "она", "И.", kFemale},

@@ -221,6 +221,12 @@ TEST(PhraseHead, ExplainNamesTheHeadTheTailAndTheRule)
     const PhraseSplit preposition = ExplainPhraseSplit("специалист по охране труда");
     EXPECT_EQ(preposition.head, "специалист");
     EXPECT_EQ(preposition.tail, "по охране труда");
+
+    const PhraseSplit surname = ExplainPhraseSplit("директор по развитию Сидоров");
+    EXPECT_EQ(surname.head, "директор");
+    EXPECT_EQ(surname.tail, "по развитию Сидоров");
+    EXPECT_TRUE(surname.animate);
+    EXPECT_TRUE(surname.rule.contains("surname")) << surname.rule.toStdString();
 }
 
 // Texts a user may type half-way: hyphens without parts, a generic noun before

@@ -248,7 +248,11 @@ TEST_F(NamesTest, ThePersonsGenderComesFromTheSignsOfTheName)
     // A surname field alone: a woman's surname by its form, any other a man's.
     CPar& surname = AddVariable(QStringLiteral("фамилия"), QString());
     for (const auto& [value, html] : std::vector<std::pair<QString, QString>>{
-             {"Гоголь", "Гоголем"}, {"Кузнецова", "Кузнецовой"}, {"Ким", "Кимом"}, {"Толстая", "Толстой"}}) {
+             {"Гоголь", "Гоголем"}, {"Кузнецова", "Кузнецовой"}, {"Ким", "Кимом"}, {"Толстая", "Толстой"},
+             // A double-barrelled surname by the part that shows the gender; a
+             // foreign part stays.
+             {"Склодовская-Кюри", "Склодовской-Кюри"}, {"Кюри-Склодовская", "Кюри-Склодовской"},
+             {"Иванов-Петров", "Ивановым-Петровым"}, {"Бонч-Бруевич", "Бонч-Бруевичем"}}) {
         surname.header.text2 = value;
         EXPECT_EQ(Expand(QStringLiteral("{Т:фамилия}")), html) << value.toStdString();
     }
