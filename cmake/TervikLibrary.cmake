@@ -167,9 +167,13 @@ endfunction()
 # ASan cannot suppress that report by library (its suppression file knows only
 # interceptor and ODR reports). Every other check stays on in those programs,
 # and every program without WebEngine keeps that check too.
+# ENGINE_IN_CHILDREN: the program does not load WebEngine itself, only some of
+# the programs it starts do; it keeps the check, and its tests give the option
+# to those runs alone (tests/tools/toolrun.h).
 function(tervik_test_environment target out)
+  cmake_parse_arguments(ARG "ENGINE_IN_CHILDREN" "" "" ${ARGN})
   set(environment ${TERVIK_TEST_ENVIRONMENT})
-  if(TERVIK_SANITIZE)
+  if(TERVIK_SANITIZE AND NOT ARG_ENGINE_IN_CHILDREN)
     tervik_links_webengine(${target} webengine)
     if(webengine)
       list(TRANSFORM environment REPLACE "^ASAN_OPTIONS=.*$" "ASAN_OPTIONS=${TERVIK_ASAN_OPTIONS}:new_delete_type_mismatch=0")
@@ -182,16 +186,17 @@ function(tervik_test_environment target out)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${environment}")
 endfunction()
 
-# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [DATA] [COST n]): one GoogleTest program,
+# tervik_add_tests(NAME SOURCES ... DEPS ... [RUNS programs] [ENGINE_IN_CHILDREN] [DATA] [COST n]): one GoogleTest program,
 # its tests registered with CTest one by one. DATA: the tests read the
 # installation tree, which is built before the program is linked. The sources
 # are then compiled as a library of objects of their own, so that they compile
 # while the installation tree (and the tool that makes it) is still being built.
+# ENGINE_IN_CHILDREN: see tervik_test_environment.
 # COST: the weight by which CTest starts the shuffled run before the others on
 # a first run (later runs use the times CTest noted); the number of cases
 # unless given, for a program whose cases are slow (page engine, processes).
 function(tervik_add_tests name)
-  cmake_parse_arguments(ARG "DATA" "COST" "SOURCES;DEPS;RUNS" ${ARGN})
+  cmake_parse_arguments(ARG "DATA;ENGINE_IN_CHILDREN" "COST" "SOURCES;DEPS;RUNS" ${ARGN})
   if(ARG_DATA)
     set(objects ${name}_objects)
     add_library(${objects} OBJECT ${ARG_SOURCES})
@@ -212,7 +217,11 @@ function(tervik_add_tests name)
   if(ARG_RUNS)
     add_dependencies(${name} ${ARG_RUNS})
   endif()
-  tervik_test_environment(${name} environment)
+  if(ARG_ENGINE_IN_CHILDREN)
+    tervik_test_environment(${name} environment ENGINE_IN_CHILDREN)
+  else()
+    tervik_test_environment(${name} environment)
+  endif()
   if(NOT TERVIK_WHOLE_TEST_PROGRAMS)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

@@ -23,6 +23,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace testenv {
@@ -31,8 +32,14 @@ QString g_home;
 int g_counter = 0;
 // The home's path as plain characters that nothing frees: a sanitizer's death
 // callback may run after the static destructors (LeakSanitizer reports when
-// the program's exit handlers are done), when g_home is gone.
-char g_homePath[4096];
+// the program's exit handlers are done), when g_home is gone. With it the
+// process that made the home: a child forked from the test program
+// (RunWithFileSizeLimit) inherits the callback but must leave the home to the
+// program that still runs in it.
+struct HomeToRemove {
+    char path[4096];
+    pid_t owner;
+} g_homeToRemove;
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 {
@@ -41,10 +48,11 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 }
 
 // Removes the home with no memory of its own: also from a death callback.
+// Only in the process that made it.
 void RemoveHomePath()
 {
-    if (g_homePath[0] != '\0')
-        nftw(g_homePath, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    if (g_homeToRemove.path[0] != '\0' && getpid() == g_homeToRemove.owner)
+        nftw(g_homeToRemove.path, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 #ifdef TERVIK_SANITIZED
@@ -78,7 +86,8 @@ void IsolateUserFolders()
         std::abort();
     }
     g_home = QString::fromLocal8Bit(dir) + QLatin1Char('/');
-    std::snprintf(g_homePath, sizeof g_homePath, "%s", dir);
+    std::snprintf(g_homeToRemove.path, sizeof g_homeToRemove.path, "%s", dir);
+    g_homeToRemove.owner = getpid();
     // Each test program has a home of its own; it goes when the program ends,
     // also when a sanitizer stops it (TERVIK_KEEP_TEST_HOME=1 keeps it for a
     // look at what a test left).
@@ -133,7 +142,11 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
     if (pid == 0) {
         close(channel[0]);
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{rlim_t(limit), rlim_t(limit)};
+        // The limit is the soft one: it goes again before the leak check
+        // below, whose report may go to a file.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit cap{rlim_t(limit), before.rlim_max};
         int status = 1;
         if (setrlimit(RLIMIT_FSIZE, &cap) == 0) {
             const QByteArray answer = child();
@@ -146,8 +159,15 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
                 }
                 at += n;
             }
+            setrlimit(RLIMIT_FSIZE, &before);
         }
         close(channel[1]);
+#ifdef TERVIK_SANITIZED
+        // LeakSanitizer checks at the exit handlers, which _exit skips: the
+        // child checks here, and a leak (reported on standard error) fails it.
+        if (__lsan_do_recoverable_leak_check() != 0)
+            status = 1;
+#endif
         // Past the parent's exit handlers: they would remove its home.
         _exit(status);
     }

@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 #include "common/testenv.h"
 
@@ -16,8 +19,8 @@ namespace {
 constexpr const char* kProbe = "TERVIK_TEST_HOME_PROBE";
 
 // This test program run again for the probe below, with TMPDIR given;
-// what the probe printed (its home), or nothing.
-QString RunProbe(const QString& tmpdir, const QString& mode, int* exitCode, QString* errors)
+// the home the probe printed, or nothing; `out`: all it printed.
+QString RunProbe(const QString& tmpdir, const QString& mode, int* exitCode, QString* errors, QString* printed)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,6 +35,7 @@ QString RunProbe(const QString& tmpdir, const QString& mode, int* exitCode, QStr
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     *errors = QString::fromLocal8Bit(process.readAllStandardError());
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    *printed = out;
     const qsizetype at = out.indexOf(QStringLiteral("home: "));
     return at < 0 ? QString() : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0);
 }
@@ -62,32 +66,65 @@ TEST(TestEnvProbe, PrintsItsHome)
         char* volatile lost = new char[4321];
         lost[0] = 1;
         lost = nullptr;
+    } else if (mode == "child-leak" || mode == "child-stop") {
+        // The same faults in a child of RunWithFileSizeLimit, which ends
+        // without the exit handlers: the child fails, and this program's home
+        // stays while it runs.
+        const std::optional<QByteArray> answer = testenv::RunWithFileSizeLimit(1 << 20, [&] {
+            if (mode == "child-leak") {
+                char* volatile lost = new char[7777];
+                lost[0] = 1;
+                lost = nullptr;
+            } else {
+                int* volatile freed = new int[4];
+                delete[] freed;
+                std::printf("%d\n", freed[1]);
+            }
+            return QByteArray("answered");
+        });
+        std::printf("child: %s\n", answer ? answer->constData() : "failed");
+        std::printf("home after the child: %s\n",
+                    QFile::exists(testenv::HomeFolder() + QStringLiteral("tmp")) ? "kept" : "gone");
     }
 }
 
 TEST(TestEnv, HomeIsInTheTemporaryFolderAndGoesAtTheEnd)
 {
-    QStringList modes{QStringLiteral("normal")};
-    if (testenv::kSanitized)
-        modes << QStringLiteral("sanitizer") << QStringLiteral("undefined") << QStringLiteral("leak");
-    for (const QString& mode : modes) {
-        SCOPED_TRACE(mode.toStdString());
+    struct Case {
+        const char* mode;
+        bool stops;          // the probe ends with a failure
+        const char* said;    // on its standard error
+        const char* printed; // on its standard output
+    } const all[] = {
+        {"normal", false, "", ""},
+        // Under the sanitizers:
+        {"sanitizer", true, "heap-use-after-free", ""},
+        {"undefined", true, "runtime error", ""},
+        {"leak", true, "4321 byte(s)", ""},
+        {"child-leak", false, "7777 byte(s)", "child: failed\nhome after the child: kept\n"},
+        {"child-stop", false, "heap-use-after-free", "child: failed\nhome after the child: kept\n"},
+    };
+    for (const Case& c : all) {
+        if (!testenv::kSanitized && std::strcmp(c.mode, "normal") != 0)
+            continue;
+        SCOPED_TRACE(c.mode);
         QTemporaryDir tmpdir;
         ASSERT_TRUE(tmpdir.isValid());
         int exitCode = -2;
         QString errors;
-        const QString home = RunProbe(tmpdir.path(), mode, &exitCode, &errors);
+        QString printed;
+        const QString home = RunProbe(tmpdir.path(), QString::fromLatin1(c.mode), &exitCode, &errors, &printed);
         EXPECT_TRUE(home.startsWith(tmpdir.path() + QStringLiteral("/tervik-test-"))) << home.toStdString();
-        if (mode == QLatin1String("normal"))
-            EXPECT_EQ(exitCode, 0);
-        else
+        if (c.stops) {
             EXPECT_NE(exitCode, 0) << "the sanitizer did not stop the probe";
-        if (mode == QLatin1String("undefined"))
-            EXPECT_TRUE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
-        if (mode == QLatin1String("leak")) {
-            // The leak is reported, and nothing after it: the removal of the
-            // home reads nothing that the exit handlers freed.
-            EXPECT_TRUE(errors.contains(QStringLiteral("4321 byte(s)"))) << errors.toStdString();
+        } else {
+            EXPECT_EQ(exitCode, 0) << errors.toStdString();
+        }
+        EXPECT_TRUE(errors.contains(QString::fromLatin1(c.said))) << errors.toStdString();
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(c.printed))) << printed.toStdString();
+        // A leak report is the last thing said: the removal of the home reads
+        // nothing that the exit handlers freed.
+        if (std::strcmp(c.mode, "leak") == 0) {
             EXPECT_FALSE(errors.contains(QStringLiteral("heap-use-after-free"))) << errors.toStdString();
         }
         EXPECT_TRUE(QDir(tmpdir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "tervik_buildpaths.h"
+#include "tools/uicommands.h"
 
 namespace toolrun {
 
@@ -39,11 +40,29 @@ inline ToolResult RunProgram(const QString& program, const QStringList& args, co
     return run;
 }
 
+// The environment of a run of the tool with the arguments. Under the
+// sanitizers the print command, which loads the page engine, runs without
+// ASan's check of the size passed to delete (Qt WebEngine's own library frees
+// objects with another size than they were made with, and ASan can turn that
+// check off only for a whole process); every other command keeps it.
+inline QProcessEnvironment ToolEnvironment(const QStringList& args, QProcessEnvironment env)
+{
+#ifdef TERVIK_SANITIZED
+    if (!args.isEmpty() && args.first() == QLatin1String(ui_commands::kPrint)) {
+        const QString name = QStringLiteral("ASAN_OPTIONS");
+        const QString options = env.value(name);
+        env.insert(name, (options.isEmpty() ? QString() : options + QLatin1Char(':'))
+                             + QStringLiteral("new_delete_type_mismatch=0"));
+    }
+#endif
+    return env;
+}
+
 // The tool with the arguments, the input on its standard input, in the environment.
 inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QByteArray(),
                           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
-    return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input, env);
+    return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input, ToolEnvironment(args, env));
 }
 
 // The tool as RunTool runs it, but no file it writes may grow beyond 512 bytes
@@ -55,7 +74,7 @@ inline ToolResult RunToolWithSmallFileLimit(const QStringList& args, const QByte
                       QStringList{QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 1 && exec \"$0\" \"$@\""),
                                   QStringLiteral(TERVIK_TOOL_PATH)}
                           + args,
-                      input);
+                      input, ToolEnvironment(args, QProcessEnvironment::systemEnvironment()));
 }
 
 } // namespace toolrun
