@@ -6,6 +6,9 @@
 // directly in the sheet (a blank document) is worked like any paragraph.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
+
 #include <QTest>
 
 #include "htmlview/pagescripts.h"
@@ -290,8 +293,9 @@ TEST_P(EditSelectionTest, ABackwardShiftSelectionShrinksFromTheTop)
     }
 }
 
-// A click on the sheet off the text (a margin, below the last line) puts the
-// caret on the line beside it, at its near end; typed text lands there in
+// A click on the sheet off the text (a margin) puts the caret on the line
+// beside it, at its near end (below the last line: at the end of the text,
+// wherever across the sheet the click was); typed text lands there in
 // that line's look, and the view stays where it was.
 TEST_P(EditSelectionTest, AClickOffTheTextTypesOnTheLineBesideIt)
 {
@@ -304,7 +308,7 @@ TEST_P(EditSelectionTest, AClickOffTheTextTypesOnTheLineBesideIt)
     } cases[] = {
         {"left margin", Where::LeftMargin, 3, true},
         {"right margin", Where::RightMargin, 2, false},
-        {"below the text, on the left", Where::BelowTheText, -1, true},
+        {"below the text, on the left", Where::BelowTheText, -1, false},
     };
     MakeContract();
     for (const auto& c : cases) {
@@ -375,6 +379,48 @@ TEST_P(EditSelectionTest, CtrlHomeAndCtrlEndBringTheCaretIntoView)
     }
     // The last clause is far below the first screen: Ctrl+End did scroll.
     EXPECT_GT(LineBox(lastClause).value(1), 0.0);
+}
+
+// What the page does on each key of a long contract (1,000 clauses) stays
+// small and does not grow with the text: the keys are sent to the page's
+// handlers as the engine sends them, from a caret in the text and from one
+// the engine left on the sheet after the text.
+TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
+{
+    MakeContract(1000 - int(std::size(kClauses)));
+    OpenInEditMode();
+    const struct {
+        const char* name;
+        const char* caret;  // a script that puts the caret
+        const char* key;    // the key's fields
+        bool extend;        // Shift: a selection from the caret
+    } cases[] = {
+        {"typing in the middle", "var t = find('номер 500'); s.setBaseAndExtent(t, 3, t, 3);", "{ key: 'a' }", false},
+        {"Enter at the end", "var t = find('номер 994'); s.setBaseAndExtent(t, t.data.length, t, t.data.length);", "{ key: 'Enter' }", false},
+        {"Shift+Right", "var t = find('номер 10.'); s.setBaseAndExtent(t, 0, t, 4);", "{ key: 'ArrowRight', shiftKey: true }", true},
+        {"caret on the sheet after the text", "s.setBaseAndExtent(document.body, document.body.childNodes.length, document.body, document.body.childNodes.length);",
+         "{ key: 'a' }", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double perKey =
+            RunJs(*view, QStringLiteral("(function(){ var s = window.getSelection();"
+                                        " function find(x){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
+                                        "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
+                                        " %1 var keys = 2000, start = performance.now();"
+                                        " for (var i = 0; i < keys; ++i) {"
+                                        "  var k = Object.assign({ bubbles: true, cancelable: true }, %2);"
+                                        "  document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
+                                        "  if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
+                                        "   { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
+                                        " }"
+                                        " return (performance.now() - start) / keys; })()")
+                             .arg(QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
+                .toDouble();
+        std::printf("[ per key  ] %s: %.4f ms\n", c.name, perKey);
+        // A walk over the page's text on every key would take milliseconds.
+        EXPECT_LT(perKey, 0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EditSelectionTest, ::testing::Values(ProgramId::A, ProgramId::B),
