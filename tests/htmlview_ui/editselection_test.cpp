@@ -389,6 +389,8 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
 {
     MakeContract(1000 - int(std::size(kClauses)));
     OpenInEditMode();
+    // The whole page is in (it comes in parts).
+    ASSERT_TRUE(WaitUntil([&] { return Text().contains(QStringLiteral("номер 994.")); }));
     const struct {
         const char* name;
         const char* caret;  // a script that puts the caret
@@ -396,15 +398,18 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
         bool extend;        // Shift: a selection from the caret
     } cases[] = {
         {"typing in the middle", "var t = find('номер 500'); s.setBaseAndExtent(t, 3, t, 3);", "{ key: 'a' }", false},
-        {"Enter at the end", "var t = find('номер 994'); s.setBaseAndExtent(t, t.data.length, t, t.data.length);", "{ key: 'Enter' }", false},
+        {"Enter at the end of the text",
+         "var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n, t = null;"
+                               " while ((n = w.nextNode())) if (/\\S/.test(n.data)) t = n;"
+                               " s.setBaseAndExtent(t, t.data.length, t, t.data.length);", "{ key: 'Enter' }", false},
         {"Shift+Right", "var t = find('номер 10.'); s.setBaseAndExtent(t, 0, t, 4);", "{ key: 'ArrowRight', shiftKey: true }", true},
         {"caret on the sheet after the text", "s.setBaseAndExtent(document.body, document.body.childNodes.length, document.body, document.body.childNodes.length);",
          "{ key: 'a' }", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const double perKey =
-            RunJs(*view, QStringLiteral("(function(){ var s = window.getSelection();"
+        const QString perKey =
+            RunJs(*view, QStringLiteral("(function(){ try { var s = window.getSelection();"
                                         " function find(x){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
                                         "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
                                         " %1 var keys = 2000, start = performance.now();"
@@ -414,12 +419,14 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
                                         "  if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
                                         "   { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
                                         " }"
-                                        " return (performance.now() - start) / keys; })()")
+                                        " return (performance.now() - start) / keys; } catch (e) { return String(e); } })()")
                              .arg(QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
-                .toDouble();
-        std::printf("[ per key  ] %s: %.4f ms\n", c.name, perKey);
+                .toString();
+        std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
         // A walk over the page's text on every key would take milliseconds.
-        EXPECT_LT(perKey, 0.5);
+        bool measured = false;
+        EXPECT_LT(perKey.toDouble(&measured), 0.5);
+        EXPECT_TRUE(measured) << S(perKey);
     }
 }
 
