@@ -536,6 +536,19 @@ const char* const kBridge = R"JS(
     if (p)
       sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
   }, true);
+  // A drag let go on the sheet (the desk beside the sheet, a margin) ends on
+  // the line at the release's height, at its near end: the engine would
+  // take the selection to the end of the page there.
+  document.addEventListener('mouseup', function (e) {
+    if (!state.editing || e.button !== 0)
+      return;
+    var sel = window.getSelection();
+    if (!sel || sel.rangeCount === 0 || sel.isCollapsed || placeOfPoint(sel.focusNode, sel.focusOffset))
+      return;
+    var p = pointNear(e.clientX, e.clientY);
+    if (p && placeOfPoint(sel.anchorNode, sel.anchorOffset))
+      sel.extend(p[0], p[1]);
+  }, true);
   // The caret at the start of the body's text, nothing selected.
   function caretToStart() {
     var sel = window.getSelection();

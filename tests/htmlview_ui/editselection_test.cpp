@@ -246,6 +246,35 @@ TEST_P(EditSelectionTest, ADragThroughAMarginKeepsItsStart)
     }
 }
 
+// A drag let go beside the sheet, at the height of a clause, selects up to
+// that clause's end, not to the end of the page.
+TEST_P(EditSelectionTest, ADragLetGoBesideTheSheetEndsOnTheLineThere)
+{
+    MakeContract();
+    OpenInEditMode();
+    const QString third = QString::fromUtf8(kClauses[2]), fifth = QString::fromUtf8(kClauses[4]);
+    const QList<double> from = LineBox(third), to = LineBox(fifth), box = TextBox();
+    ASSERT_EQ(from.size(), 4);
+    ASSERT_EQ(to.size(), 4);
+    ASSERT_EQ(box.size(), 4);
+    const QPoint press = At((from[0] + from[2]) / 2, (from[1] + from[3]) / 2);
+    const QPoint release = At(box[2] + 6, (to[1] + to[3]) / 2);
+    QTest::mousePress(Keys(), Qt::LeftButton, {}, press);
+    ASSERT_TRUE(WaitUntil([&] { return Selection().anchorText == third; }));
+    const int start = Selection().anchorOffset;
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(Keys(), press + (release - press) * step / 4);
+    QTest::mouseRelease(Keys(), Qt::LeftButton, {}, release);
+    PageSelection selected;
+    EXPECT_TRUE(WaitUntil([&] {
+        selected = Selection();
+        return selected.focusText == fifth && selected.focusOffset == fifth.size();
+    })) << S(selected.text) << " / " << S(selected.focusText) << " " << selected.focusOffset;
+    EXPECT_EQ(selected.anchorText, third);
+    EXPECT_EQ(selected.anchorOffset, start);
+    EXPECT_FALSE(selected.text.contains(QString::fromUtf8(kClauses[5]))) << S(selected.text);
+}
+
 // A selection made backwards from a caret keeps the caret as its anchor:
 // Shift+Down then shrinks it from the top.
 TEST_P(EditSelectionTest, ABackwardShiftSelectionShrinksFromTheTop)
