@@ -221,6 +221,15 @@ const char* const kBridge = R"JS(
   }
   // Whether a text node shows something (not the line breaks between tags).
   function shownText(t) { return /[^ \t\r\n]/.test(t.data); }
+  // The sheet's cell: the one cell of the table the body starts with.
+  function sheetCell() {
+    var t = document.body && document.body.firstElementChild;
+    if (tagOf(t) !== 'TABLE' || t.rows.length !== 1 || t.rows[0].cells.length !== 1)
+      return null;
+    return t.rows[0].cells[0];
+  }
+  // The body and the sheet's cell hold text only where a line of it stands.
+  function isSheet(e) { return e === document.body || ((tagOf(e) === 'TD' || tagOf(e) === 'TH') && e === sheetCell()); }
   function placeOf(node) {
     var text = node && node.nodeType === 3 ? node : null;
     for (var e = node && (node.nodeType === 1 ? node : node.parentElement); e; e = e.parentElement) {
@@ -230,7 +239,7 @@ const char* const kBridge = R"JS(
       if (BLOCKS[tag])
         return e;
       if (tag === 'TD' || tag === 'TH' || e === document.body) {
-        if (e !== document.body && !hasBlockChild(e))
+        if (!hasBlockChild(e) && !isSheet(e))
           return e;
         return text && shownText(text) ? e : null;
       }
@@ -251,7 +260,7 @@ const char* const kBridge = R"JS(
   function placeOfPoint(c, o) {
     if (!c)
       return null;
-    if (c.nodeType === 1 && (tagOf(c) === 'TD' || tagOf(c) === 'TH' || c === document.body) && hasBlockChild(c))
+    if (c.nodeType === 1 && (tagOf(c) === 'TD' || tagOf(c) === 'TH' || c === document.body) && (hasBlockChild(c) || isSheet(c)))
       return inlineWithText(c.childNodes[o - 1]) || inlineWithText(c.childNodes[o]) ? c : null;
     return placeOf(c);
   }
@@ -333,8 +342,13 @@ const char* const kBridge = R"JS(
     var range = sel.getRangeAt(0);
     var backward = !range.collapsed && sel.anchorNode === range.endContainer && sel.anchorOffset === range.endOffset;
     var start = fitPoint(range.startContainer, range.startOffset, true);
-    if (!start)
+    if (!start) {
+      // A page without text: what is written goes into the sheet.
+      var cell = sheetCell();
+      if (cell && !cell.contains(range.startContainer))
+        sel.setBaseAndExtent(cell, 0, cell, 0);
       return false;
+    }
     var end = range.collapsed ? start : fitPoint(range.endContainer, range.endOffset, false);
     if (!end)
       return false;
@@ -478,8 +492,9 @@ const char* const kBridge = R"JS(
   document.addEventListener('keydown', function () { restoring = null; }, true);
 
   // A caret that a click put on the sheet (a margin, below the last line)
-  // goes to the text nearest to the click: the line at its height (the last
-  // or first line beyond the text), at its near end.
+  // goes to the text nearest to the click: the line at its height, at its
+  // near end; below the last line, the end of the text (above the first,
+  // its start).
   function pointNear(x, y) {
     var first = firstText(), last = lastText();
     if (!first || !last)
@@ -490,6 +505,10 @@ const char* const kBridge = R"JS(
       return r.getBoundingClientRect();
     }
     var top = boxOf(first), bottom = boxOf(last);
+    if (y >= bottom.bottom)
+      return [last, last.data.length];
+    if (y < top.top)
+      return [first, 0];
     var left = Math.min(placeOf(first).getBoundingClientRect().left, placeOf(last).getBoundingClientRect().left);
     var right = Math.max(placeOf(first).getBoundingClientRect().right, placeOf(last).getBoundingClientRect().right);
     var cy = Math.min(Math.max(y, top.top + 1), bottom.bottom - 1);
@@ -516,6 +535,19 @@ const char* const kBridge = R"JS(
     var p = pointNear(e.clientX, e.clientY);
     if (p)
       sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
+  }, true);
+  // A drag let go on the sheet (the desk beside the sheet, a margin) ends on
+  // the line at the release's height, at its near end: the engine would
+  // take the selection to the end of the page there.
+  document.addEventListener('mouseup', function (e) {
+    if (!state.editing || e.button !== 0)
+      return;
+    var sel = window.getSelection();
+    if (!sel || sel.rangeCount === 0 || sel.isCollapsed || placeOfPoint(sel.focusNode, sel.focusOffset))
+      return;
+    var p = pointNear(e.clientX, e.clientY);
+    if (p && placeOfPoint(sel.anchorNode, sel.anchorOffset))
+      sel.extend(p[0], p[1]);
   }, true);
   // The caret at the start of the body's text, nothing selected.
   function caretToStart() {

@@ -6,6 +6,9 @@
 // directly in the sheet (a blank document) is worked like any paragraph.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
+
 #include <QTest>
 
 #include "htmlview/pagescripts.h"
@@ -243,6 +246,35 @@ TEST_P(EditSelectionTest, ADragThroughAMarginKeepsItsStart)
     }
 }
 
+// A drag let go beside the sheet, at the height of a clause, selects up to
+// that clause's end, not to the end of the page.
+TEST_P(EditSelectionTest, ADragLetGoBesideTheSheetEndsOnTheLineThere)
+{
+    MakeContract();
+    OpenInEditMode();
+    const QString third = QString::fromUtf8(kClauses[2]), fifth = QString::fromUtf8(kClauses[4]);
+    const QList<double> from = LineBox(third), to = LineBox(fifth), box = TextBox();
+    ASSERT_EQ(from.size(), 4);
+    ASSERT_EQ(to.size(), 4);
+    ASSERT_EQ(box.size(), 4);
+    const QPoint press = At((from[0] + from[2]) / 2, (from[1] + from[3]) / 2);
+    const QPoint release = At(box[2] + 6, (to[1] + to[3]) / 2);
+    QTest::mousePress(Keys(), Qt::LeftButton, {}, press);
+    ASSERT_TRUE(WaitUntil([&] { return Selection().anchorText == third; }));
+    const int start = Selection().anchorOffset;
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(Keys(), press + (release - press) * step / 4);
+    QTest::mouseRelease(Keys(), Qt::LeftButton, {}, release);
+    PageSelection selected;
+    EXPECT_TRUE(WaitUntil([&] {
+        selected = Selection();
+        return selected.focusText == fifth && selected.focusOffset == fifth.size();
+    })) << S(selected.text) << " / " << S(selected.focusText) << " " << selected.focusOffset;
+    EXPECT_EQ(selected.anchorText, third);
+    EXPECT_EQ(selected.anchorOffset, start);
+    EXPECT_FALSE(selected.text.contains(QString::fromUtf8(kClauses[5]))) << S(selected.text);
+}
+
 // A selection made backwards from a caret keeps the caret as its anchor:
 // Shift+Down then shrinks it from the top.
 TEST_P(EditSelectionTest, ABackwardShiftSelectionShrinksFromTheTop)
@@ -290,8 +322,9 @@ TEST_P(EditSelectionTest, ABackwardShiftSelectionShrinksFromTheTop)
     }
 }
 
-// A click on the sheet off the text (a margin, below the last line) puts the
-// caret on the line beside it, at its near end; typed text lands there in
+// A click on the sheet off the text (a margin) puts the caret on the line
+// beside it, at its near end (below the last line: at the end of the text,
+// wherever across the sheet the click was); typed text lands there in
 // that line's look, and the view stays where it was.
 TEST_P(EditSelectionTest, AClickOffTheTextTypesOnTheLineBesideIt)
 {
@@ -304,7 +337,7 @@ TEST_P(EditSelectionTest, AClickOffTheTextTypesOnTheLineBesideIt)
     } cases[] = {
         {"left margin", Where::LeftMargin, 3, true},
         {"right margin", Where::RightMargin, 2, false},
-        {"below the text, on the left", Where::BelowTheText, -1, true},
+        {"below the text, on the left", Where::BelowTheText, -1, false},
     };
     MakeContract();
     for (const auto& c : cases) {
@@ -375,6 +408,55 @@ TEST_P(EditSelectionTest, CtrlHomeAndCtrlEndBringTheCaretIntoView)
     }
     // The last clause is far below the first screen: Ctrl+End did scroll.
     EXPECT_GT(LineBox(lastClause).value(1), 0.0);
+}
+
+// What the page does on each key of a long contract (1,000 clauses) stays
+// small and does not grow with the text: the keys are sent to the page's
+// handlers as the engine sends them, from a caret in the text and from one
+// the engine left on the sheet after the text.
+TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
+{
+    MakeContract(1000 - int(std::size(kClauses)));
+    OpenInEditMode();
+    // The whole page is in (it comes in parts).
+    ASSERT_TRUE(WaitUntil([&] { return Text().contains(QStringLiteral("номер 994.")); }));
+    const struct {
+        const char* name;
+        const char* caret;  // a script that puts the caret
+        const char* key;    // the key's fields
+        bool extend;        // Shift: a selection from the caret
+    } cases[] = {
+        {"typing in the middle", "var t = find('номер 500'); s.setBaseAndExtent(t, 3, t, 3);", "{ key: 'a' }", false},
+        {"Enter at the end of the text",
+         "var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n, t = null;"
+                               " while ((n = w.nextNode())) if (/\\S/.test(n.data)) t = n;"
+                               " s.setBaseAndExtent(t, t.data.length, t, t.data.length);", "{ key: 'Enter' }", false},
+        {"Shift+Right", "var t = find('номер 10.'); s.setBaseAndExtent(t, 0, t, 4);", "{ key: 'ArrowRight', shiftKey: true }", true},
+        {"caret on the sheet after the text", "s.setBaseAndExtent(document.body, document.body.childNodes.length, document.body, document.body.childNodes.length);",
+         "{ key: 'a' }", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString perKey =
+            RunJs(*view, QStringLiteral("(function(){ try { var s = window.getSelection();"
+                                        " function find(x){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
+                                        "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
+                                        " %1 var keys = 2000, start = performance.now();"
+                                        " for (var i = 0; i < keys; ++i) {"
+                                        "  var k = Object.assign({ bubbles: true, cancelable: true }, %2);"
+                                        "  document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
+                                        "  if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
+                                        "   { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
+                                        " }"
+                                        " return (performance.now() - start) / keys; } catch (e) { return String(e); } })()")
+                             .arg(QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
+                .toString();
+        std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
+        // A walk over the page's text on every key would take milliseconds.
+        bool measured = false;
+        EXPECT_LT(perKey.toDouble(&measured), 0.5);
+        EXPECT_TRUE(measured) << S(perKey);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EditSelectionTest, ::testing::Values(ProgramId::A, ProgramId::B),

@@ -64,24 +64,40 @@ protected:
         return box;
     }
 
+    // The new document under «Правка», the page with the keys.
+    void OpenBlankForEditing()
+    {
+        ASSERT_TRUE(progb::theApp.InitInstance({}));
+        progb::CMainFrame& frame = Frame();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        view = View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
+        auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+        ASSERT_TRUE(tabs && tabs->isVisible());
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+        ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && Run(QStringLiteral("document.designMode")).toString() == "on"; }));
+        view->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return Keys()->hasFocus(); }));
+    }
+    QPoint At(const QVariantList& xy) { return xy.size() == 2 ? QPoint(int(xy[0].toDouble()), int(xy[1].toDouble())) : QPoint(); }
+    // The text that stands outside the sheet's cell.
+    QString TextOutsideSheet()
+    {
+        return Run(QStringLiteral("(function(){ var td = document.querySelector('body > table td'), out = '';"
+                                  " var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
+                                  " while ((n = w.nextNode())) if (!td || !td.contains(n)) out += n.data;"
+                                  " return out.trim(); })()"))
+            .toString();
+    }
+
     CTervikView* view = nullptr;
 };
 
 TEST_F(BlankDocumentB, TextWrittenFromScratchCanBeCorrectedAndSelectedWhole)
 {
-    ASSERT_TRUE(progb::theApp.InitInstance({}));
-    progb::CMainFrame& frame = Frame();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    view = View();
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetDocument()->documentKind, DocKindArchivedText);
-    auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
-    ASSERT_TRUE(tabs && tabs->isVisible());
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
-    ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && Run(QStringLiteral("document.designMode")).toString() == "on"; }));
-    view->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return Keys()->hasFocus(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenBlankForEditing());
     // The sheet: the page's table and its cell, as the page gives them.
     const QString kSheet = QStringLiteral("(function(){ var t = document.querySelector('table');"
                                           " return t ? t.getAttribute('style') + ' ' + t.rows.length + ' ' + t.rows[0].cells.length : 'none'; })()");
@@ -124,6 +140,65 @@ TEST_F(BlankDocumentB, TextWrittenFromScratchCanBeCorrectedAndSelectedWhole)
     TypeKeys(Keys(), QStringLiteral("Z"));
     EXPECT_TRUE(Shows({QStringLiteral("Z")}));
     EXPECT_EQ(Run(kSheet).toString(), sheetBefore);
+}
+
+// Clicks on the sheet off the text (below the last line, in the margins)
+// put the caret on the line at the click's height, at its near end; the
+// text written stands in the sheet.
+TEST_F(BlankDocumentB, ClickOffTheTextTypesOnTheLineAtItsHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenBlankForEditing());
+    const QString kSheetBox = QStringLiteral("(function(){ var b = document.body.getBoundingClientRect();"
+                                             " return [b.left, b.top, b.right, b.bottom]; })()");
+    const QVariantList cell = Run(QStringLiteral("(function(){ var c = document.querySelector('td') || document.body;"
+                                                 " var b = c.getBoundingClientRect(); return [b.left + 4, b.top + 6]; })()"))
+                                  .toList();
+    QTest::mouseClick(Keys(), Qt::LeftButton, {}, At(cell));
+    TypeKeys(Keys(), QStringLiteral("Первая"));
+    QTest::keyClick(Keys(), Qt::Key_Return);
+    TypeKeys(Keys(), QStringLiteral("Вторая"));
+    ASSERT_TRUE(Shows({QStringLiteral("Первая"), QStringLiteral("Вторая")}));
+    EXPECT_EQ(S(TextOutsideSheet()), "") << S(Run(QStringLiteral("document.body.innerHTML")).toString());
+
+    enum Where { BelowLastLine, LeftMarginOfFirst, RightMarginOfFirst, RightMarginOfSecond };
+    struct Case {
+        const char* name;
+        Where where;
+        const char* typed;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"below the last line", BelowLastLine, "Z", {QStringLiteral("Первая"), QStringLiteral("ВтораяZ")}},
+        {"left margin, first line", LeftMarginOfFirst, "1", {QStringLiteral("1Первая"), QStringLiteral("ВтораяZ")}},
+        {"right margin, first line", RightMarginOfFirst, "2", {QStringLiteral("1Первая2"), QStringLiteral("ВтораяZ")}},
+        {"right margin, second line", RightMarginOfSecond, "3", {QStringLiteral("1Первая2"), QStringLiteral("ВтораяZ3")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<double> sheet = [&] {
+            QList<double> b;
+            for (const QVariant& v : Run(kSheetBox).toList())
+                b << v.toDouble();
+            return b;
+        }();
+        const QList<double> first = LineBox(QStringLiteral("Первая"));
+        const QList<double> second = LineBox(QStringLiteral("Втор"));
+        ASSERT_EQ(sheet.size(), 4);
+        ASSERT_EQ(first.size(), 4);
+        ASSERT_EQ(second.size(), 4);
+        QPoint point;
+        switch (c.where) {
+        case BelowLastLine: point = QPoint(int(second[0]) + 10, int(second[3]) + 40); break;
+        case LeftMarginOfFirst: point = QPoint(int(sheet[0]) + 6, int((first[1] + first[3]) / 2)); break;
+        case RightMarginOfFirst: point = QPoint(int(sheet[2]) - 6, int((first[1] + first[3]) / 2)); break;
+        case RightMarginOfSecond: point = QPoint(int(sheet[2]) - 6, int((second[1] + second[3]) / 2)); break;
+        }
+        ASSERT_LT(point.y(), int(sheet[3]) - 6) << "the click is on the sheet";
+        QTest::mouseClick(Keys(), Qt::LeftButton, {}, point);
+        TypeKeys(Keys(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(Shows(c.lines));
+        EXPECT_EQ(S(TextOutsideSheet()), "") << S(Run(QStringLiteral("document.body.innerHTML")).toString());
+    }
 }
 
 } // namespace editblank_b_test
