@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMenu>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -503,8 +504,14 @@ void CTervikView::OnFontDialog()
         if (!self)
             return;
         QFont initial;
-        if (!shown->family.isEmpty())
-            initial.setFamily(shown->family);
+        if (!shown->family.isEmpty()) {
+            // A face the machine lacks («Times New Roman») opens at the face
+            // that stands in for it on the page («Liberation Serif»).
+            QString family = shown->family;
+            if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+                family = QFontInfo(QFont(family)).family();
+            initial.setFamily(family);
+        }
         if (points > 0)
             initial.setPointSize(points);
         initial.setBold(shown->bold);
@@ -526,7 +533,7 @@ void CTervikView::OnFontDialog()
         if (!ok || !self)
             return;
         // Only what the user changed is applied: a command toggles its style.
-        if (font.family() != shown->family)
+        if (font.family() != initial.family())
             self->ExecuteEditCommand(IdmFontName, font.family());
         if (font.pointSize() > 0 && font.pointSize() != points) {
             self->m_domDocument.Attach(self);

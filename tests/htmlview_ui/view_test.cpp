@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -447,6 +449,46 @@ TEST_F(ViewTest, TheFontDialogOpensAtTheSelectionsFontAndAppliesWhatIsChosen)
                                           "n.parentNode; getComputedStyle(e).fontSize"))
                   .toString(),
               QStringLiteral("18.6667px"));
+}
+
+TEST_F(ViewTest, TheFontDialogOpensAtTheFaceThatStandsInForAMissingOne)
+{
+    // The templates name faces this machine lacks («Times New Roman»): the
+    // dialog opens at the face the page shows in its place, in bold, and an OK
+    // without a change leaves the page's face as it was.
+    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Times New Roman")));
+    SetCurrentProgram(ProgramId::A);
+    Open();
+    Switch(ViewModeEditText);
+    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+    view->StreamHtml(QStringLiteral("<HTML><HEAD></HEAD><BODY><P id=p>один <FONT face='Times New Roman' "
+                                    "style='font-weight:700;font-size:12pt' id=f>ПОРЯДОК</FONT> три</P></BODY></HTML>"));
+    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
+    ASSERT_TRUE(RunJs(*view, QStringLiteral("var r = document.createRange();"
+                                            "r.selectNodeContents(document.getElementById('f'));"
+                                            "getSelection().removeAllRanges(); getSelection().addRange(r); true"))
+                    .toBool());
+    const QString page = RunJs(*view, QStringLiteral("document.body.innerHTML")).toString();
+    QFont shown;
+    bool closed = false;
+    uitest::WithModal(
+        [&] {
+            view->OnCommand(32845);
+            WaitUntil([&] { return closed; });
+        },
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFontDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentFont();
+            dialog->accept();
+            closed = true;
+        });
+    EXPECT_EQ(shown.family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+    EXPECT_EQ(shown.pointSize(), 12);
+    EXPECT_TRUE(shown.bold()) << shown.toString().toStdString();
+    EXPECT_FALSE(shown.italic()) << shown.toString().toStdString();
+    // Nothing was chosen: nothing changes (the answers of the page come in order).
+    EXPECT_EQ(RunJs(*view, QStringLiteral("document.body.innerHTML")).toString(), page);
 }
 
 TEST_F(ViewTest, ClosingTheViewCutsOffThePendingScriptAnswers)
