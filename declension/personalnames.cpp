@@ -1,5 +1,8 @@
 // Personal names: surnames by their final letters and the person's gender,
 // patronymics by -ич / -на, and a first name followed by a patronymic.
+#include <QList>
+#include <QStringView>
+
 #include "declension/declengine.h"
 #include "declension/declension.h"
 

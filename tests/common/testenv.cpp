@@ -128,69 +128,23 @@ QByteArray ReadFileBytes(const QString& path)
 
 bool WriteFileBytes(const QString& path, const QByteArray& data) { return WriteFileWhole(path, data); }
 
-std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child)
+namespace {
+
+bool WriteAll(int fd, const QByteArray& bytes)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(channel[0]);
-        close(channel[1]);
-        return std::nullopt;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n <= 0)
+            return false;
+        at += n;
     }
-    if (pid == 0) {
-        close(channel[0]);
-        signal(SIGXFSZ, SIG_IGN);
-        // The limit is the soft one: it goes again before the leak check
-        // below, whose report may go to a file.
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit cap{rlim_t(limit), before.rlim_max};
-        int status = 1;
-        if (setrlimit(RLIMIT_FSIZE, &cap) == 0) {
-            const QByteArray answer = child();
-            status = 0;
-            for (qsizetype at = 0; at < answer.size();) {
-                const ssize_t n = write(channel[1], answer.constData() + at, size_t(answer.size() - at));
-                if (n <= 0) {
-                    status = 1;
-                    break;
-                }
-                at += n;
-            }
-            setrlimit(RLIMIT_FSIZE, &before);
-        }
-        close(channel[1]);
-#ifdef TERVIK_SANITIZED
-        // LeakSanitizer checks at the exit handlers, which _exit skips: the
-        // child checks here, and a leak (reported on standard error) fails it.
-        if (__lsan_do_recoverable_leak_check() != 0)
-            status = 1;
-#endif
-        // Past the parent's exit handlers: they would remove its home.
-        _exit(status);
-    }
-    close(channel[1]);
-    QByteArray answer;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(channel[0], buffer, sizeof buffer);
-        if (n > 0)
-            answer.append(buffer, n);
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    close(channel[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return answer;
+    return true;
 }
 
-ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
+// Runs `work` in a forked copy of this process: it writes its answer to the
+// descriptor it is given and returns the child's exit status. The child ends
+// with _exit, past the parent's exit handlers (they would remove its home).
+ChildRun ForkAndCollect(const std::function<int(int)>& work)
 {
     ChildRun run;
     int channel[2];
@@ -204,25 +158,8 @@ ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
     }
     if (pid == 0) {
         close(channel[0]);
-        int status = 0;
-        if (geteuid() == 0) {
-            const gid_t nobody = 65534;
-            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(uid_t(nobody)) != 0 || geteuid() == 0)
-                status = 3;
-        }
-        if (status == 0) {
-            const QByteArray answer = child();
-            for (qsizetype at = 0; at < answer.size();) {
-                const ssize_t n = write(channel[1], answer.constData() + at, size_t(answer.size() - at));
-                if (n <= 0) {
-                    status = 1;
-                    break;
-                }
-                at += n;
-            }
-        }
+        const int status = work(channel[1]);
         close(channel[1]);
-        // Past the parent's exit handlers: they would remove its home.
         _exit(status);
     }
     close(channel[1]);
@@ -240,6 +177,47 @@ ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
     }
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+} // namespace
+
+std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child)
+{
+    const ChildRun run = ForkAndCollect([&](int out) {
+        signal(SIGXFSZ, SIG_IGN);
+        // The limit is the soft one: it goes again before the leak check
+        // below, whose report may go to a file.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit cap{rlim_t(limit), before.rlim_max};
+        int status = 1;
+        if (setrlimit(RLIMIT_FSIZE, &cap) == 0) {
+            status = WriteAll(out, child()) ? 0 : 1;
+            setrlimit(RLIMIT_FSIZE, &before);
+        }
+#ifdef TERVIK_SANITIZED
+        // LeakSanitizer checks at the exit handlers, which _exit skips: the
+        // child checks here, and a leak (reported on standard error) fails it.
+        if (__lsan_do_recoverable_leak_check() != 0)
+            status = 1;
+#endif
+        return status;
+    });
+    if (run.code != 0)
+        return std::nullopt;
+    return run.out;
+}
+
+ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
+{
+    return ForkAndCollect([&](int out) {
+        if (geteuid() == 0) {
+            const gid_t nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(uid_t(nobody)) != 0 || geteuid() == 0)
+                return 3;
+        }
+        return WriteAll(out, child()) ? 0 : 1;
+    });
 }
 
 QString MakeSharedFolder(const QString& hint)
