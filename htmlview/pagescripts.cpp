@@ -458,8 +458,11 @@ const char* const kBridge = R"JS(
   // than its body again, would put the caret at the start of the page.
   var keptSelection = null, restoring = null;
   function restore(k) {
+    var sel = window.getSelection();
+    if (sel.anchorNode === k[0] && sel.anchorOffset === k[1] && sel.focusNode === k[2] && sel.focusOffset === k[3])
+      return;
     if (document.contains(k[0]) && document.contains(k[2]))
-      window.getSelection().setBaseAndExtent(k[0], k[1], k[2], k[3]);
+      sel.setBaseAndExtent(k[0], k[1], k[2], k[3]);
   }
   window.addEventListener('blur', function (e) {
     var sel = window.getSelection();
@@ -468,25 +471,29 @@ const char* const kBridge = R"JS(
   }, true);
   window.addEventListener('focus', function (e) {
     var k = keptSelection;
-    keptSelection = null;
     var toBody = e.target && e.target.nodeType === 1 && document.body && document.body.contains(e.target);
+    // (the body's own focus event may come first: the kept selection waits
+    // for the page's)
     if (!state.editing || !k || toBody)
       return;
-    // The engine moves the caret now or a moment later.
+    keptSelection = null;
+    // The engine moves the caret now or a moment later: to the sheet, or to
+    // the start of the first text.
     restoring = k;
     var sel = window.getSelection();
-    if (sel && sel.rangeCount && !placeOfPoint(sel.focusNode, sel.focusOffset))
+    if (sel && sel.rangeCount && (sel.isCollapsed || !placeOfPoint(sel.focusNode, sel.focusOffset)))
       restore(k);
   }, true);
   document.addEventListener('selectionchange', function () {
     var k = restoring, sel = window.getSelection();
     // (a selection made while the page has not the keys: a match found)
-    if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !k)
+    // (not a caret: the engine's own reset while the page takes the keys back)
+    if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !sel.isCollapsed && !k)
       keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
-    if (k && sel && sel.rangeCount && sel.isCollapsed && !placeOfPoint(sel.focusNode, sel.focusOffset)) {
-      restoring = null;
+    // Until the user's next key or click: the engine may move the caret
+    // more than once while the page takes the keys back.
+    if (k && sel && sel.rangeCount && sel.isCollapsed)
       restore(k);
-    }
   });
   document.addEventListener('mousedown', function () { restoring = null; }, true);
   document.addEventListener('keydown', function () { restoring = null; }, true);

@@ -396,7 +396,13 @@ TEST_P(EditSelectionTest, CtrlHomeAndCtrlEndBringTheCaretIntoView)
                                                " && b.top >= 0 && b.bottom <= window.innerHeight; })()"))
                 .toBool();
         };
-        EXPECT_TRUE(WaitUntil(caretShown));
+        // The caret from the key before is shown too: wait for this key's.
+        EXPECT_TRUE(WaitUntil([&] {
+            if (!caretShown())
+                return false;
+            const PageSelection now = Selection();
+            return c.atEnd ? now.focusOffset == now.focusText.size() : now.focusOffset == 0;
+        }));
         const PageSelection at = Selection();
         if (c.atEnd) {
             EXPECT_EQ(at.focusOffset, at.focusText.size());
