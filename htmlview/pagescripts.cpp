@@ -457,6 +457,18 @@ const char* const kBridge = R"JS(
   // (after the find bar, a dialog): the engine, focusing the document rather
   // than its body again, would put the caret at the start of the page.
   var keptSelection = null, restoring = null;
+  // The engine's own caret as the page takes the keys back: on the sheet, or
+  // before every text of the page.
+  function engineReset(sel) {
+    if (!sel.isCollapsed)
+      return false;
+    var n = sel.focusNode, o = sel.focusOffset;
+    if (!placeOfPoint(n, o))
+      return true;
+    if (n.nodeType === 3 && /\S/.test(n.data.slice(0, o)))
+      return false;
+    return !textFrom(n, o, true);
+  }
   function restore(k) {
     var sel = window.getSelection();
     if (sel.anchorNode === k[0] && sel.anchorOffset === k[1] && sel.focusNode === k[2] && sel.focusOffset === k[3])
@@ -481,18 +493,18 @@ const char* const kBridge = R"JS(
     // the start of the first text.
     restoring = k;
     var sel = window.getSelection();
-    if (sel && sel.rangeCount && (sel.isCollapsed || !placeOfPoint(sel.focusNode, sel.focusOffset)))
+    if (sel && sel.rangeCount && (engineReset(sel) || !placeOfPoint(sel.focusNode, sel.focusOffset)))
       restore(k);
   }, true);
   document.addEventListener('selectionchange', function () {
     var k = restoring, sel = window.getSelection();
     // (a selection made while the page has not the keys: a match found)
-    // (not a caret: the engine's own reset while the page takes the keys back)
-    if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !sel.isCollapsed && !k)
+    // (a match found, text put in by a command; not the engine's own reset)
+    if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !k && !engineReset(sel))
       keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
     // Until the user's next key or click: the engine may move the caret
     // more than once while the page takes the keys back.
-    if (k && sel && sel.rangeCount && sel.isCollapsed)
+    if (k && sel && sel.rangeCount && engineReset(sel))
       restore(k);
   });
   document.addEventListener('mousedown', function () { restoring = null; }, true);
