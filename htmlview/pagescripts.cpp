@@ -507,7 +507,8 @@ const char* const kBridge = R"JS(
     if (k && sel && sel.rangeCount && engineReset(sel))
       restore(k);
   });
-  document.addEventListener('mousedown', function () { restoring = null; }, true);
+  // A click places the caret itself: nothing kept is put back over it.
+  document.addEventListener('mousedown', function () { restoring = null; keptSelection = null; }, true);
   document.addEventListener('keydown', function () { restoring = null; }, true);
 
   // A caret that a click put on the sheet (a margin, below the last line)
