@@ -145,6 +145,22 @@ protected:
         ASSERT_TRUE(ok.toBool());
     }
 
+    // Program A's edit view showing the body, the element of the id selected.
+    void ShowInProgramAsEditView(const QString& body, const QString& selectedId)
+    {
+        SetCurrentProgram(ProgramId::A);
+        Open();
+        Switch(ViewModeEditText);
+        QSignalSpy complete(view.get(), &CTervikView::documentComplete);
+        view->StreamHtml(QStringLiteral("<HTML><HEAD></HEAD><BODY>") + body + QStringLiteral("</BODY></HTML>"));
+        ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
+        ASSERT_TRUE(RunJs(*view, QStringLiteral("var r = document.createRange();"
+                                                "r.selectNodeContents(document.getElementById('%1'));"
+                                                "getSelection().removeAllRanges(); getSelection().addRange(r); true")
+                                     .arg(selectedId))
+                        .toBool());
+    }
+
     CTervikDoc doc;
     RecordingServices services;
     IViewServices* previous = nullptr;
@@ -401,17 +417,9 @@ TEST_F(ViewTest, FontSizeOfTheSelection)
 TEST_F(ViewTest, TheFontDialogOpensAtTheSelectionsFontAndAppliesWhatIsChosen)
 {
     // Program A's «Шрифт» of the edit view (program B's context menu opens the same dialog).
-    SetCurrentProgram(ProgramId::A);
-    Open();
-    Switch(ViewModeEditText);
-    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
-    view->StreamHtml(QStringLiteral("<HTML><HEAD></HEAD><BODY><P id=p>один <FONT face='Liberation Mono' "
-                                    "style='font-size:14pt' id=f><B id=b>два</B></FONT> три</P></BODY></HTML>"));
-    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
-    ASSERT_TRUE(RunJs(*view, QStringLiteral("var r = document.createRange();"
-                                            "r.selectNodeContents(document.getElementById('b'));"
-                                            "getSelection().removeAllRanges(); getSelection().addRange(r); true"))
-                    .toBool());
+    ASSERT_NO_FATAL_FAILURE(ShowInProgramAsEditView(
+        QStringLiteral("<P id=p>один <FONT face='Liberation Mono' style='font-size:14pt' id=f><B id=b>два</B></FONT> три</P>"),
+        QStringLiteral("b")));
 
     QFont shown;
     bool closed = false;
@@ -457,17 +465,10 @@ TEST_F(ViewTest, TheFontDialogOpensAtTheFaceThatStandsInForAMissingOne)
     // dialog opens at the face the page shows in its place, in bold, and an OK
     // without a change leaves the page's face as it was.
     ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Times New Roman")));
-    SetCurrentProgram(ProgramId::A);
-    Open();
-    Switch(ViewModeEditText);
-    QSignalSpy complete(view.get(), &CTervikView::documentComplete);
-    view->StreamHtml(QStringLiteral("<HTML><HEAD></HEAD><BODY><P id=p>один <FONT face='Times New Roman' "
-                                    "style='font-weight:700;font-size:12pt' id=f>ПОРЯДОК</FONT> три</P></BODY></HTML>"));
-    ASSERT_TRUE(WaitUntil([&] { return complete.count() > 0; }));
-    ASSERT_TRUE(RunJs(*view, QStringLiteral("var r = document.createRange();"
-                                            "r.selectNodeContents(document.getElementById('f'));"
-                                            "getSelection().removeAllRanges(); getSelection().addRange(r); true"))
-                    .toBool());
+    ASSERT_NO_FATAL_FAILURE(ShowInProgramAsEditView(
+        QStringLiteral("<P id=p>один <FONT face='Times New Roman' style='font-weight:700;font-size:12pt' "
+                       "id=f>ПОРЯДОК</FONT> три</P>"),
+        QStringLiteral("f")));
     const QString page = RunJs(*view, QStringLiteral("document.body.innerHTML")).toString();
     QFont shown;
     bool closed = false;

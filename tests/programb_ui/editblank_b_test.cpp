@@ -195,6 +195,17 @@ TEST_F(BlankDocumentB, ClickOffTheTextTypesOnTheLineAtItsHeight)
         }
         ASSERT_LT(point.y(), int(sheet[3]) - 6) << "the click is on the sheet";
         QTest::mouseClick(Keys(), Qt::LeftButton, {}, point);
+        // The page has put the caret on the line (its start or end) before the key.
+        const bool atStart = c.where == LeftMarginOfFirst;
+        const QString line = c.where == BelowLastLine || c.where == RightMarginOfSecond ? QStringLiteral("Втор")
+                                                                                          : QStringLiteral("Первая");
+        EXPECT_TRUE(WaitUntil([&] {
+            return Run(QStringLiteral("(function(){ var s = getSelection(); var n = s.focusNode;"
+                                      " return s.isCollapsed && n && n.nodeType === 3 && n.data.indexOf('%1') >= 0"
+                                      " && s.focusOffset === (%2 ? 0 : n.data.length); })()")
+                           .arg(line, atStart ? QStringLiteral("true") : QStringLiteral("false")))
+                .toBool();
+        }));
         TypeKeys(Keys(), QString::fromLatin1(c.typed));
         EXPECT_TRUE(Shows(c.lines));
         EXPECT_EQ(S(TextOutsideSheet()), "") << S(Run(QStringLiteral("document.body.innerHTML")).toString());
