@@ -351,6 +351,6 @@ int Db(const QStringList& args)
 const ToolCommand kDb("db",
                       "db init SERVER [--keep-existing] | db copy FROM TO   the programs' databases on a "
                       "PostgreSQL server: made ready, copied from files and back",
-                      &Db);
+                      &Db, kUsage);
 
 } // namespace db_command
