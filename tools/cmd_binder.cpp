@@ -1,7 +1,8 @@
 // tervik-tool binder-table FILE [--db DBFILE]: the table of a program B binder
 // page. FILE is read as program B reads a binder page: its title is the file
 // name without ".adf", its kind and period are the file's own. The records
-// come from DBFILE (default: "archives.mdb" of program B's binders folder),
+// come from DBFILE (default: "archives.mdb" of program B's binders folder; a
+// server database given to `db init` is read in the schema of "archives.mdb"),
 // opened read-only. Standard output gets the table the page would show, or
 // nothing; a message ("The table is not found", a failure) goes to standard
 // error, and so does a text that the page shows instead of the table (no binder name, no
@@ -26,6 +27,7 @@
 #include "programb/binderservices.h"
 #include "document/tablerows.h"
 #include "document/tervikdoc.h"
+#include "tools/cmd_db.h"
 #include "tools/toolcommand.h"
 
 namespace binder_command {
@@ -75,6 +77,9 @@ int BinderTable(const QStringList& args)
 
     if (!dbGiven)
         dbPath = g_dataFolders.GetRegisterDbPath();
+    else if (CDaoDatabase::IsServerName(dbPath))
+        // The server database given to `db init`: its binders' schema.
+        dbPath = db_command::ServerDatabaseOfFile(dbPath, QStringLiteral("archives.mdb"));
     std::unique_ptr<CDaoDatabase> db;
     if (!dbPath.isEmpty() && (dbGiven || CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile())) {
         db = std::make_unique<CDaoDatabase>();

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 
 #include "model/datafolders.h"
+#include "tools/cmd_db.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "tools/toolcommand.h"
@@ -74,11 +75,9 @@ bool NamesSearchPath(const QString& server)
 // names a search path of its own.
 QString WithSchemaOf(const QString& server, const QString& otherSide)
 {
-    if (!CDaoDatabase::IsServerName(server) || NamesSearchPath(server)
-        || CDaoDatabase::IsServerName(otherSide))
+    if (!CDaoDatabase::IsServerName(server) || CDaoDatabase::IsServerName(otherSide))
         return server;
-    const QString named = CDataFolders::ServerDatabaseName(server, QFileInfo(otherSide).fileName());
-    return named.isEmpty() ? server : named;
+    return ServerDatabaseOfFile(server, QFileInfo(otherSide).fileName());
 }
 
 // The server database as named without a search path of ours.
@@ -266,6 +265,18 @@ int Copy(const QStringList& args)
     ToolOut(QStringLiteral("%1 tables copied into %2\n").arg(copied.size()).arg(CDaoDatabase::ShownName(toName)));
     return 0;
 }
+
+} // namespace
+
+QString ServerDatabaseOfFile(const QString& server, const QString& fileName)
+{
+    if (NamesSearchPath(server))
+        return server;
+    const QString named = CDataFolders::ServerDatabaseName(server, fileName);
+    return named.isEmpty() ? server : named;
+}
+
+namespace {
 
 int Init(const QStringList& args)
 {

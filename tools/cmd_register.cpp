@@ -26,7 +26,6 @@
 #include <cmath>
 #include <optional>
 
-#include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
@@ -38,6 +37,7 @@
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "tools/cmd_db.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
 
@@ -147,14 +147,6 @@ bool IsNoDatabaseFile(const QString& path)
 }
 
 } // namespace
-
-QString RegisterServerName(const QString& server)
-{
-    if (server.contains(QLatin1String("search_path"), Qt::CaseInsensitive))
-        return server;
-    const QString named = CDataFolders::ServerDatabaseName(server, QStringLiteral("registry.mdb"));
-    return named.isEmpty() ? server : named;
-}
 
 bool OpenRegisterForTool(CDaoDatabase& db)
 {
@@ -442,7 +434,7 @@ int Register(const QStringList& args)
     // Whether it opens, the command finds.
     const QFileInfo file(db);
     if (CDaoDatabase::IsServerName(db)) {
-        SetRegisterDbPath(RegisterServerName(db));
+        SetRegisterDbPath(db_command::ServerDatabaseOfFile(db, QStringLiteral("registry.mdb")));
     } else if (!file.isFile() || !file.isReadable()) {
         ToolErr(QStringLiteral("tervik-tool: cannot read the register file \"%1\"\n").arg(db));
         return 1;

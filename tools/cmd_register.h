@@ -32,11 +32,6 @@ int Control(const QStringList& args);
 // set-control ID --date DATE --period 0..5 [--task TEXT] [--today DATE]
 int SetControl(const QStringList& args);
 
-// The register of a server database as --db names it: a name with a search
-// path of its own as it is; else the schema of "registry.mdb" in that server
-// database, where `db init` put the register and the programs look for it.
-QString RegisterServerName(const QString& server);
-
 // A text as the register's listings print it: backslash, tab, CR and LF
 // written as \\, \t, \r, \n.
 QString EscapeListText(const QString& text);

@@ -143,7 +143,8 @@ TEST(RegisterLimits, EveryCommandRefusesAnOwnerTableWithoutTheRecordsFields)
 
 // The server database given to `db init` is read as the register that
 // `db init` made there: what is added through the one name is listed through
-// the other, and nothing is made in the schema every name ends with.
+// the other, and nothing is made in the schema every name ends with. The
+// binder page reads its binders there as well.
 TEST(RegisterLimits, TheServerDatabaseOfDbInitIsItsRegister)
 {
     QString server;
@@ -169,6 +170,11 @@ TEST(RegisterLimits, TheServerDatabaseOfDbInitIsItsRegister)
     CDaoDatabase reg;
     ASSERT_TRUE(reg.Open(registry));
     EXPECT_TRUE(reg.HasTable(QStringLiteral("book100009")));
+
+    run = toolrun::RunTool({QStringLiteral("binder-table"), QStringLiteral(TERVIK_DATA_DIR "/archives/Договоры.adf"),
+                            QStringLiteral("--db"), server});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_TRUE(run.Out().startsWith(QStringLiteral("<TABLE"))) << run.Out().toStdString();
 }
 
 } // namespace register_limits_test
