@@ -435,6 +435,9 @@ int Register(const QStringList& args)
     const QFileInfo file(db);
     if (CDaoDatabase::IsServerName(db)) {
         SetRegisterDbPath(db_command::ServerDatabaseOfFile(db, QStringLiteral("registry.mdb")));
+    } else if (file.isDir()) {
+        ToolErr(QStringLiteral("tervik-tool: \"%1\" is a folder, not a register file\n").arg(db));
+        return 1;
     } else if (!file.isFile() || !file.isReadable()) {
         ToolErr(QStringLiteral("tervik-tool: cannot read the register file \"%1\"\n").arg(db));
         return 1;
