@@ -148,7 +148,10 @@ bool COrganiser::OpenDatabase(const QString& path, bool readOnly)
     m_openError.clear();
     // A server database (the network set's server) is opened as it is named.
     const QFileInfo info(path);
-    if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && (!info.exists() || !info.isFile()))) {
+    if (!path.isEmpty() && !CDaoDatabase::IsServerName(path) && info.isDir()) {
+        m_openError = QStringLiteral("\"%1\" — папка, а не файл базы данных: укажите файл базы данных в ней.")
+                          .arg(CDaoDatabase::ShownName(path));
+    } else if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && (!info.exists() || !info.isFile()))) {
         m_openError = QStringLiteral("Не найден файл базы данных \"%1\".").arg(CDaoDatabase::ShownName(path));
     } else if (!m_db.Open(path, false, readOnly)) {
         m_openError = QStringLiteral("Can't open the database. \"%1\": %2").arg(CDaoDatabase::ShownName(path), m_db.LastError());

@@ -1,6 +1,7 @@
 #include "register/dbreg.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 #include "model/datafolders.h"
 #include "platform/database.h"
@@ -170,5 +171,10 @@ int NextFreeRegisterNumber()
     if (!DbRegFileExists(RegisterDbPath()))
         return 1;
     const CDbReg last(QString(), QStringLiteral("Number"), kDbRegLastNumber);
+    // A register written before numbers were kept within the field's range
+    // may hold the greatest int: the number offered then is that one again,
+    // which the card refuses as too great, never a number wrapped round.
+    if (last.m_value == std::numeric_limits<int>::max())
+        return last.m_value;
     return last.m_value + 1;
 }

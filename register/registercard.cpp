@@ -49,6 +49,13 @@ const char* const kCardHasSupplementary =
     "приложения. Сначала удалите их записи.";
 const char* const kCardRecordGone = "Запись о документе не найдена в реестре: возможно, её уже удалили.";
 const char* const kCardNumberTaken = "Документ с номером %1 уже зарегистрирован в реестре.";
+const char* const kCardNumberOutOfRange =
+    "Номер документа %1 не помещается в реестр: номер документа в реестре — целое число от -2147483646 до "
+    "2147483646. Запись не сохранена.";
+const char* const kCardNoRegister =
+    "Документ не зарегистрирован: указанный файл реестра не является реестром документов (в нем таблицы другой "
+    "программы или таблица владельца без полей реестра). Проверьте расположение реестра в окне \"Пути к реестру "
+    "и базам данным\".";
 const char* const kCardServerUnreachable =
     "Нет связи с сервером базы данных реестра: запись не сохранена, карточка остается открытой.\n%1";
 const char* const kCardNotRegistered = "Документ не зарегистрирован: запись в реестре не сохранена.";
@@ -478,6 +485,11 @@ CardSaveOutcome CRegisterCard::Save()
     try {
         if (!db.BeginImmediate())
             throw CardSaveFailure{db.LastError()};
+        // Another program's database, or an owner's table without the
+        // register's fields, is no register: nothing is written to it, and
+        // no owner's table is made there.
+        if (!CheckRegisterTable(db, RegisterRecordFieldNames(), nullptr))
+            throw CardSaveFailure{CardText(kCardNoRegister), true};
         // The register ships empty: the owner's table is made on first use,
         // inside the transaction so that two first savings cannot collide.
         if (!db.HasTable(table) && !db.CreateTable(table, RegisterTableFields()))
@@ -492,6 +504,10 @@ CardSaveOutcome CRegisterCard::Save()
                 throw CardSaveFailure{CardText(kCardRecordGone)};
         }
 
+        // A main record's number must fit the register's Number with room
+        // for the next number after it (a number stored as it was is kept).
+        if (!supplementary && (IsNew() || stored.numberText != number) && !RegisterNumberFits(number))
+            throw CardSaveFailure{CardText(kCardNumberOutOfRange).arg(number), true};
         // A main record's number names one main record only.
         if (!supplementary && CardNumbersADocument(number)
             && (IsNew() || stored.numberText != number)) {
@@ -718,6 +734,23 @@ int LeadingInteger(const QString& text)
         value = std::min(limit, value * 10 + (c - u'0'));
     }
     return int(negative ? -value : value);
+}
+
+bool RegisterNumberFits(const QString& text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c - u'0');
+        if (value > kMostRegisterNumber)
+            return false;
+    }
+    return true;
 }
 
 int ReadCardSum(const QString& text)

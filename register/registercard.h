@@ -155,6 +155,10 @@ private:
 // the decimal digits at the start of the text, 0 when there are none
 // ("15/2-А" gives 15); beyond the range of an int it stops at its limit.
 int LeadingInteger(const QString& text);
+// Whether the leading whole number of a number text (as LeadingInteger reads
+// it) lies within ±kMostRegisterNumber: a greater one does not fit the
+// register's Number with the next number after it.
+bool RegisterNumberFits(const QString& text);
 
 // A debt as the card stores it (debit, credit): read whole, its groups
 // of three digits separated by blanks or no-break spaces ("12 500", "1 500

@@ -88,6 +88,14 @@ bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* wh
     return false;
 }
 
+QStringList RegisterRecordFieldNames()
+{
+    QStringList names;
+    for (const CDaoFieldInfo& field : RegisterRecord())
+        names << field.name;
+    return names;
+}
+
 bool RegisterFileExists()
 {
     const QString path = RegisterDbPath();
@@ -247,7 +255,7 @@ bool EnsureRegisterTable()
         return false;
     if (db.HasTable(RegisterTableName(g_registerOwner)))
         return true;
-    if (!db.CanUpdate())
+    if (!db.CanUpdate() || !CheckRegisterTable(db, RegisterRecordFieldNames(), nullptr))
         return false;
     db.Close();
     return CreateRegisterTable();
@@ -264,7 +272,7 @@ bool CreateRegisterTable()
             ShowMessage(db.LastError(), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    if (!db.CanUpdate())
+    if (!db.CanUpdate() || !CheckRegisterTable(db, RegisterRecordFieldNames(), nullptr))
         return false;
     return db.CreateTable(RegisterTableName(g_registerOwner), RegisterTableFields());
 }

@@ -34,9 +34,18 @@ bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry = true);
 // register): the register's queries would fail on it and give 0 quietly, and
 // its table must not be made there.
 bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why);
+// The names of the fields of `RegisterRecord`: what CheckRegisterTable asks of
+// an owner's table before anything reads or writes its records, or makes the
+// table.
+QStringList RegisterRecordFieldNames();
 // The current owner's table name as a quoted identifier for query texts
 // ("book100009" in quotes); SQLite matches it without regard to case.
 QString QuotedRegisterTable();
+
+// The greatest registration number (the leading whole number of a number
+// text, stored in the 32-bit field Number) that a record may take: the next
+// number offered after it, one more, still fits the field.
+constexpr int kMostRegisterNumber = 2147483646;
 
 // The owner number stored when none was ever chosen, and what it stands for:
 // the company with UUID 9.
@@ -99,9 +108,11 @@ QString ReadingIndexClause(CDaoDatabase& db, const QString& table);
 
 // Makes sure that the current owner's table exists in the register file:
 // true when it exists or was created; false when the file does not open, when
-// it opened read-only and the table is missing, or when creating it failed.
+// it opened read-only and the table is missing, when the file is no register
+// (CheckRegisterTable with every field of the record: the table is never made
+// in another program's database), or when creating it failed.
 bool EnsureRegisterTable();
 // Creates the current owner's table with `RegisterTableFields`; a
 // register file that does not open is reported with the database's text.
-// False when no table was made.
+// False when no table was made (also in a file that is no register).
 bool CreateRegisterTable();

@@ -1,25 +1,33 @@
 // tervik-tool binder-table FILE [--db DBFILE]: the table of a program B binder
 // page. FILE is read as program B reads a binder page: its title is the file
 // name without ".adf", its kind and period are the file's own. The records
-// come from DBFILE (default: "archives.mdb" of program B's binders folder),
-// opened read-only. Standard output gets what the page would show in the
-// table's place: the table, the text that stands instead of it, or nothing;
-// a message ("The table is not found") goes to standard error.
-// Exit status 0 whatever the text, 1 when FILE cannot be read or the database
-// does not open or holds no table of a binder page's binder (an empty table
-// would say that the binder has no records), 2 for bad usage.
+// come from DBFILE (default: "archives.mdb" of program B's binders folder; a
+// server database given to `db init` is read in the schema of "archives.mdb"),
+// opened read-only. Standard output gets the table the page would show, or
+// nothing; a message ("The table is not found", a failure) goes to standard
+// error, and so does a text that the page shows instead of the table (no binder name, no
+// table of the document in the database, a table whose columns are not a
+// binder's), without the page's markup.
+// Exit status 0 with the table (or nothing), 1 when FILE cannot be read or the
+// database does not open or holds no table of a binder page's binder (an empty
+// table would say that the binder has no records) or the page shows a text
+// instead of the table, 2 for bad usage.
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <memory>
+#include <utility>
 
 #include "model/datafolders.h"
 #include "model/usersettings.h"
 #include "platform/database.h"
+#include "platform/notifier.h"
 #include "platform/program.h"
 #include "programb/binderpage.h"
 #include "programb/bindernames.h"
 #include "programb/binderservices.h"
 #include "document/tablerows.h"
 #include "document/tervikdoc.h"
+#include "tools/cmd_db.h"
 #include "tools/toolcommand.h"
 
 namespace binder_command {
@@ -69,6 +77,9 @@ int BinderTable(const QStringList& args)
 
     if (!dbGiven)
         dbPath = g_dataFolders.GetRegisterDbPath();
+    else if (CDaoDatabase::IsServerName(dbPath))
+        // The server database given to `db init`: its binders' schema.
+        dbPath = db_command::ServerDatabaseOfFile(dbPath, QStringLiteral("archives.mdb"));
     std::unique_ptr<CDaoDatabase> db;
     if (!dbPath.isEmpty() && (dbGiven || CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile())) {
         db = std::make_unique<CDaoDatabase>();
@@ -103,7 +114,29 @@ int BinderTable(const QStringList& args)
     // The rows go out as they are written (document/tablerows.h).
     bool written = false;
     CTableRowsScope rows([&written](QString&& part) { written = true; ToolOut(part); }, 256 * 1024, 256 * 1024);
+    // What the page says while it is built goes to standard error; the page
+    // without its table section says that it has no table: a failure.
+    bool tableMissing = false;
+    MessageHandler previous = SetMessageHandler([&tableMissing](const MessageRequest& request) {
+        tableMissing = tableMissing || request.text == BinderTableSectionMissingMessage();
+        ToolErr(QStringLiteral("tervik-tool: %1\n").arg(request.text));
+        return DefaultReply(request.buttons);
+    });
     const QString text = BuildBinderTable(document, db.get());
+    SetMessageHandler(std::move(previous));
+    if (tableMissing && !written && text.isEmpty())
+        return 1;
+    // The texts that stand on the page instead of a table say why there is
+    // none: the command has failed, and says so on standard error (as a
+    // line of text: the page's line break is the page's).
+    if (!written
+        && (text == BinderNameMissingText() || text == BinderTableMissingText() || text == BinderTableColumnsText())) {
+        QString message = text;
+        message.replace(QRegularExpression(QStringLiteral("\\s*<br>\\s*"), QRegularExpression::CaseInsensitiveOption),
+                        QStringLiteral(" "));
+        ToolErr(QStringLiteral("tervik-tool: %1\n").arg(message));
+        return 1;
+    }
     if (written || !text.isEmpty())
         ToolOut(text + QLatin1Char('\n'));
     return 0;

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 
 #include "model/datafolders.h"
+#include "tools/cmd_db.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "tools/toolcommand.h"
@@ -74,11 +75,9 @@ bool NamesSearchPath(const QString& server)
 // names a search path of its own.
 QString WithSchemaOf(const QString& server, const QString& otherSide)
 {
-    if (!CDaoDatabase::IsServerName(server) || NamesSearchPath(server)
-        || CDaoDatabase::IsServerName(otherSide))
+    if (!CDaoDatabase::IsServerName(server) || CDaoDatabase::IsServerName(otherSide))
         return server;
-    const QString named = CDataFolders::ServerDatabaseName(server, QFileInfo(otherSide).fileName());
-    return named.isEmpty() ? server : named;
+    return ServerDatabaseOfFile(server, QFileInfo(otherSide).fileName());
 }
 
 // The server database as named without a search path of ours.
@@ -267,6 +266,18 @@ int Copy(const QStringList& args)
     return 0;
 }
 
+} // namespace
+
+QString ServerDatabaseOfFile(const QString& server, const QString& fileName)
+{
+    if (NamesSearchPath(server))
+        return server;
+    const QString named = CDataFolders::ServerDatabaseName(server, fileName);
+    return named.isEmpty() ? server : named;
+}
+
+namespace {
+
 int Init(const QStringList& args)
 {
     QString server;
@@ -351,6 +362,6 @@ int Db(const QStringList& args)
 const ToolCommand kDb("db",
                       "db init SERVER [--keep-existing] | db copy FROM TO   the programs' databases on a "
                       "PostgreSQL server: made ready, copied from files and back",
-                      &Db);
+                      &Db, kUsage);
 
 } // namespace db_command

@@ -4,7 +4,8 @@
 // a style table file is {"styleTables": [[paragraph…], [paragraph…]]}, each
 // style a paragraph; a library file is library/libraryjson.h's. The name of
 // build's file says which kind the JSON must describe (".adf" a template with
-// "trees", ".dat" style tables, ".ltr" a library, any other name a ShellFile);
+// "trees", ".dat" style tables with "styleTables", ".ltr" a library with
+// "items", any other name a ShellFile with "sections", each an array);
 // the bytes are read back before they replace the file, and a JSON that
 // describes no such file leaves it as it was.
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include "library/libraryfile.h"
 #include "library/libraryjson.h"
@@ -43,6 +45,80 @@ bool IsLibraryPath(const QString& path)
 }
 
 const QLatin1String kStyleTablesKey("styleTables");
+
+// The kinds of file that build writes, by the name of the file.
+enum class FileKind { Template, StyleTables, Library, ShellFile };
+
+FileKind KindOfPath(const QString& path)
+{
+    if (IsTemplatePath(path))
+        return FileKind::Template;
+    if (IsStyleTablePath(path))
+        return FileKind::StyleTables;
+    if (IsLibraryPath(path))
+        return FileKind::Library;
+    return FileKind::ShellFile;
+}
+
+// The kind of file a JSON object describes, by the key that holds what the
+// file holds (as dump writes it): "trees" a template, "styleTables" style
+// tables, "sections" a ShellFile, "items" a library; none without such a key,
+// or when that key holds no array.
+std::optional<FileKind> KindOfJson(const QJsonObject& json)
+{
+    const struct {
+        const char* key;
+        FileKind kind;
+    } keys[] = {
+        {"trees", FileKind::Template},
+        {"styleTables", FileKind::StyleTables},
+        {"sections", FileKind::ShellFile},
+        {"items", FileKind::Library},
+    };
+    for (const auto& k : keys) {
+        const QJsonValue value = json.value(QLatin1String(k.key));
+        if (value.isArray())
+            return k.kind;
+    }
+    return std::nullopt;
+}
+
+QString KindName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Template: return QStringLiteral("template");
+    case FileKind::StyleTables: return QStringLiteral("style table");
+    case FileKind::Library: return QStringLiteral("library");
+    case FileKind::ShellFile: break;
+    }
+    return QStringLiteral("ShellFile");
+}
+
+QString KindFileName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Template: return QStringLiteral("*.adf");
+    case FileKind::StyleTables: return QStringLiteral("*.dat");
+    case FileKind::Library: return QStringLiteral("*.ltr");
+    case FileKind::ShellFile: break;
+    }
+    return QStringLiteral("*.lst or *.dsc");
+}
+
+// What a JSON that describes no file lacks for the kind.
+QString KindNeeds(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Template:
+        return QStringLiteral("a template needs \"trees\" (an array of three trees: settings, text and questions)");
+    case FileKind::StyleTables: return QStringLiteral("a style table file needs {\"styleTables\": [[…], […]]}");
+    case FileKind::Library:
+        return QStringLiteral("a library needs \"items\" (an array of its folders and templates; [] for an "
+                              "empty library)");
+    case FileKind::ShellFile: break;
+    }
+    return QStringLiteral("a ShellFile needs \"sections\" (an array of its sections; [] for an empty one)");
+}
 
 // The style table file: for each of the two tables an int32 count and that
 // many paragraphs. The styles are dumped exactly as stored.
@@ -179,33 +255,34 @@ int Build(const QStringList& args)
 
     const QJsonObject json = doc.object();
     QString error;
-    if (IsLibraryPath(target)) {
+    // The file's name says which reader will read it: the JSON must describe
+    // that kind of file, or the file would be emptied or refused by every reader.
+    const FileKind wanted = KindOfPath(target);
+    const std::optional<FileKind> described = KindOfJson(json);
+    if (!described)
+        return FailBuild(QStringLiteral("%1: %2").arg(source, KindNeeds(wanted)));
+    if (*described != wanted)
+        return FailBuild(QStringLiteral("%1: the JSON describes a %2, and \"%3\" is read as a %4 (%5): name the "
+                                        "file %6")
+                             .arg(source, KindName(*described), target, KindName(wanted), KindNeeds(wanted),
+                                  KindFileName(*described)));
+    if (wanted == FileKind::Library) {
         LibraryFile library;
         if (!LibraryFromJson(json, library, &error))
             return FailBuild(QStringLiteral("%1: %2").arg(source, error));
-        if (!WriteLibraryFile(target, library))
-            return FailBuild(QStringLiteral("cannot write \"%1\": %2").arg(target, QString::fromUtf8(kLibraryErrorMessage)));
+        // Written whole as WriteLibraryFile writes it, with the system's
+        // reason when the disk refuses it (full, a file size limit).
+        QString why;
+        if (!WriteFileWhole(target, LibraryFileBytes(library), &why))
+            return FailBuild(QStringLiteral("cannot write \"%1\": %2 (%3)")
+                                 .arg(target, QString::fromUtf8(kLibraryErrorMessage), why));
         return 0;
     }
     CBody body;
     CShell shell;
     StyleTable styleTables[2];
-    const bool isStyles = json.contains(kStyleTablesKey);
-    const bool isTemplate = !isStyles && IsTemplateJson(json);
-    // The file's name says which reader will read it: the JSON must describe
-    // that kind of file, or the file would be refused by every reader.
-    if (IsStyleTablePath(target) && !isStyles)
-        return FailBuild(QStringLiteral("%1: a style table file needs {\"styleTables\": [[…], […]]}").arg(source));
-    if (IsTemplatePath(target) && !isTemplate)
-        return FailBuild(QStringLiteral("%1: a template needs \"trees\" (an array of three trees: settings, text "
-                                        "and questions)")
-                             .arg(source));
-    const bool isShellFile = !IsStyleTablePath(target) && !IsTemplatePath(target);
-    if (isShellFile && (isTemplate || isStyles))
-        return FailBuild(QStringLiteral("%1: the JSON describes a %2, and \"%3\" is read as a ShellFile: name the "
-                                        "file %4")
-                             .arg(source, isTemplate ? QStringLiteral("template") : QStringLiteral("style table"),
-                                  target, isTemplate ? QStringLiteral("*.adf") : QStringLiteral("*.dat")));
+    const bool isStyles = wanted == FileKind::StyleTables;
+    const bool isTemplate = wanted == FileKind::Template;
     if (isStyles ? !StyleTablesFromJson(json, styleTables, &error)
                  : isTemplate ? !BodyFromJson(json, body, &error) : !ShellFromJson(json, shell, &error))
         return FailBuild(QStringLiteral("%1: %2").arg(source, error));

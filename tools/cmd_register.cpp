@@ -8,8 +8,10 @@
 //     register's Choice) seen from that day, as yyyy-mm-dd;
 //   register --db FILE [--owner N] COMMAND ...
 //     COMMAND on the owner's table of the register file FILE (never created),
-//     or of a server database (a PostgreSQL connection as `db init` prints it);
-//     N defaults to 100009 and the settings are left untouched.
+//     or of a server database (a PostgreSQL connection as `db init` prints it,
+//     or the server database given to `db init`: its register's schema);
+//     N, a positive number, defaults to 100009 and the settings are left
+//     untouched.
 //
 // DATE is read as the programs read Russian dates ("01.03.2023", "1 марта
 // 2023" ...); the count takes the whole of the last day. "list" writes a line
@@ -35,6 +37,7 @@
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "tools/cmd_db.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
 
@@ -145,7 +148,7 @@ bool IsNoDatabaseFile(const QString& path)
 
 } // namespace
 
-bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields)
+bool OpenRegisterForTool(CDaoDatabase& db)
 {
     const QString shown = CDaoDatabase::ShownName(RegisterDbPath());
     if (!OpenRegisterDb(db, true)) {
@@ -161,20 +164,12 @@ bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields)
     // register would fail on it and answer nothing (a page of no documents,
     // the number 1).
     QString why;
-    if (!CheckRegisterTable(db, fields, &why)) {
+    if (!CheckRegisterTable(db, RegisterRecordFieldNames(), &why)) {
         ToolErr(QStringLiteral("tervik-tool: \"%1\" is no register: %2\n").arg(shown, why));
         db.Close();
         return false;
     }
     return true;
-}
-
-bool OpenWholeRegisterForTool(CDaoDatabase& db)
-{
-    QStringList fields;
-    for (const CDaoFieldInfo& field : RegisterRecord())
-        fields << field.name;
-    return OpenRegisterForTool(db, fields);
 }
 
 namespace {
@@ -251,7 +246,7 @@ int List(const QStringList& args)
     if (!args.isEmpty())
         return Usage();
     CDaoDatabase db;
-    if (!OpenWholeRegisterForTool(db))
+    if (!OpenRegisterForTool(db))
         return 1;
     const QString table = ToolOwnerTable(db);
     if (table.isEmpty())
@@ -278,7 +273,7 @@ int NextNumber(const QStringList& args)
     if (!args.isEmpty())
         return Usage();
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Number"), QStringLiteral("NumberS")}))
+    if (!OpenRegisterForTool(db))
         return 1;
     db.Close();
     ToolOut(QString::number(NextFreeRegisterNumber()) + QLatin1Char('\n'));
@@ -292,7 +287,7 @@ int Count(const QStringList& args)
     if (const int status = ReadPeriodOptions(args, false, &start, &end, &english))
         return status;
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Date")}))
+    if (!OpenRegisterForTool(db))
         return 1;
     db.Close();
     ToolOut(CountRecordsInPeriod(start, end) + QLatin1Char('\n'));
@@ -308,7 +303,7 @@ int Text(const QStringList& args)
     if (!ok)
         return Usage();
     CDaoDatabase db;
-    if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Body")}))
+    if (!OpenRegisterForTool(db))
         return 1;
     const QString table = ToolOwnerTable(db);
     CDaoRecordset rs(&db);
@@ -394,9 +389,19 @@ int Register(const QStringList& args)
             dbGiven = true;
         } else if (arg == QLatin1String("--owner") && !ownerGiven && i + 1 < args.size()) {
             bool ok = false;
-            owner = args.at(++i).toInt(&ok);
+            const QString given = args.at(++i);
+            owner = given.toInt(&ok);
             if (!ok)
                 return Usage();
+            // An owner is a person's or a company's number: the table of
+            // another ("book-1") would be a file that no program reads.
+            if (owner < 1) {
+                ToolErr(QStringLiteral("tervik-tool: the owner \"%1\" is refused: an owner is a positive number "
+                                       "(%2 by default)\n")
+                            .arg(given)
+                            .arg(kDefaultRegisterOwner));
+                return 2;
+            }
             ownerGiven = true;
         } else {
             break;
@@ -423,10 +428,16 @@ int Register(const QStringList& args)
     if (!handler)
         return Usage();
 
-    // A server database is taken as named; whether it opens, the command finds.
+    // A server database named without a search path is the server database
+    // that `db init` made: its register is in the schema of "registry.mdb",
+    // where the programs look, never in the schema every name ends with.
+    // Whether it opens, the command finds.
     const QFileInfo file(db);
     if (CDaoDatabase::IsServerName(db)) {
-        SetRegisterDbPath(db);
+        SetRegisterDbPath(db_command::ServerDatabaseOfFile(db, QStringLiteral("registry.mdb")));
+    } else if (file.isDir()) {
+        ToolErr(QStringLiteral("tervik-tool: \"%1\" is a folder, not a register file\n").arg(db));
+        return 1;
     } else if (!file.isFile() || !file.isReadable()) {
         ToolErr(QStringLiteral("tervik-tool: cannot read the register file \"%1\"\n").arg(db));
         return 1;
@@ -438,6 +449,7 @@ int Register(const QStringList& args)
     return handler(args.mid(i + 1));
 }
 
-const ToolCommand command("register", "register [--db FILE|SERVER [--owner N]] COMMAND ... (see: tervik-tool register)", &Register);
+const ToolCommand command("register", "register [--db FILE|SERVER [--owner N]] COMMAND ... (see: tervik-tool register --help)",
+                          &Register, kUsage);
 
 } // namespace register_command

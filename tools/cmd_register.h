@@ -15,12 +15,11 @@ namespace register_command {
 
 // Opens the register of --db for reading; false, with the reason on standard
 // error, when it cannot be read as a database or is no register (its owner
-// table lacks the register's fields that the command reads): the command then
-// exits 1.
-bool OpenRegisterForTool(CDaoDatabase& db, const QStringList& fields = {QStringLiteral("BookID")});
-// The same check for a command that reads or writes whole records: the owner
-// table must have every field of the register's record.
-bool OpenWholeRegisterForTool(CDaoDatabase& db);
+// table lacks a field of the register's record, or the database holds other
+// tables and no owner's table): the command then exits 1. Every command on
+// the register makes this one check, so that a table one command refuses is
+// refused by every other.
+bool OpenRegisterForTool(CDaoDatabase& db);
 
 // add TEMPLATE.adf [--answers FILE.json] [--number TEXT] [--date TEXT] [--main ID]
 int Add(const QStringList& args);

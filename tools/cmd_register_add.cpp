@@ -136,7 +136,7 @@ int Add(const QStringList& args)
     // (the record, the owner's table or its reading index).
     {
         CDaoDatabase db;
-        if (!OpenWholeRegisterForTool(db))
+        if (!OpenRegisterForTool(db))
             return 1;
     }
 

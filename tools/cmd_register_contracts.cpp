@@ -30,8 +30,7 @@ int Contracts(const QStringList& args)
     // (the reading index) is written.
     {
         CDaoDatabase db;
-        if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("Number"), QStringLiteral("NumberS"),
-                                      QStringLiteral("Date"), QStringLiteral("KontragentID"), QStringLiteral("Name")}))
+        if (!OpenRegisterForTool(db))
             return 1;
     }
     CContractList contracts;

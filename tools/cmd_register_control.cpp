@@ -75,9 +75,7 @@ int SetControl(const QStringList& args)
     // A file that is no register has no record to control, and says so.
     {
         CDaoDatabase db;
-        if (!OpenRegisterForTool(db, {QStringLiteral("BookID"), QStringLiteral("KontragentID"),
-                                      QStringLiteral("Set_contr"), QStringLiteral("Temp_contr"),
-                                      QStringLiteral("Choice"), QStringLiteral("m_Order")}))
+        if (!OpenRegisterForTool(db))
             return 1;
     }
     CControlSettings settings(*today, id);

@@ -71,19 +71,11 @@ bool LoadPageTemplate(CTervikDoc& document, const QString& given, const QString&
 
 // Whether the register of --db reads as a database (reported when not): a
 // page of a file that is none would only say that its table is missing.
-bool RegisterReadable(const QStringList& fields)
+bool RegisterReadable()
 {
     CDaoDatabase db;
-    return OpenRegisterForTool(db, fields);
+    return OpenRegisterForTool(db);
 }
-
-// The fields the page and the extract read to list and count the documents,
-// and those the control journal reads.
-const QStringList kPageFields = {QStringLiteral("BookID"), QStringLiteral("Number"), QStringLiteral("NumberS"),
-                                 QStringLiteral("Date"), QStringLiteral("KontragentID")};
-const QStringList kControlFields = {QStringLiteral("BookID"),    QStringLiteral("KontragentID"),
-                                    QStringLiteral("Set_contr"), QStringLiteral("Temp_contr"),
-                                    QStringLiteral("Choice"),    QStringLiteral("m_Order")};
 
 } // namespace
 
@@ -133,7 +125,7 @@ int Page(const QStringList& args)
     CTervikDoc document;
     if (!LoadPageTemplate(document, templatePath, QStringLiteral("Реестр.adf")))
         return 1;
-    if (!RegisterReadable(kPageFields))
+    if (!RegisterReadable())
         return 1;
     CPun& root = document.body.settingsTree.header;
     if (fromGiven) {
@@ -183,7 +175,7 @@ int Control(const QStringList& args)
     CTervikDoc document;
     if (!LoadPageTemplate(document, templatePath, QStringLiteral("Контроль.adf")))
         return 1;
-    if (!RegisterReadable(kControlFields))
+    if (!RegisterReadable())
         return 1;
     RefreshControlDates(today, ControlMark::Ignore);
     // The journal's today is the document's current date.

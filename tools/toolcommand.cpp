@@ -19,6 +19,7 @@ namespace {
 
 struct Entry {
     QString usage;
+    QString help; // the command's whole help, when it has more than its usage line
     ToolHandler handler = nullptr;
     ToolMain main = nullptr;
     bool ofUiTool = false;
@@ -30,12 +31,23 @@ std::map<QString, Entry>& Registry()
     return registry;
 }
 
-void PrintUsage()
+// The usage of every command: on standard output when help was asked for,
+// else (a command line that names no command) on standard error.
+void PrintUsage(bool asked)
 {
-    QString text = QStringLiteral("usage: tervik-tool COMMAND [ARGS]\n\ncommands:\n");
+    QString text = QStringLiteral("usage: tervik-tool COMMAND [ARGS]   (COMMAND --help: the command's usage)\n\n"
+                                  "commands:\n");
     for (const auto& [name, entry] : Registry())
         text += QStringLiteral("  ") + entry.usage + QLatin1Char('\n');
-    ToolErr(text);
+    if (asked)
+        ToolOut(text);
+    else
+        ToolErr(text);
+}
+
+bool IsHelpOption(const char* arg)
+{
+    return arg != nullptr && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0);
 }
 
 // Replaces this process with tervik-tool-ui and the same command line; returns
@@ -52,19 +64,20 @@ int RunInUiTool(char** argv)
 
 } // namespace
 
-ToolCommand::ToolCommand(const char* name, const char* usage, ToolHandler handler)
+ToolCommand::ToolCommand(const char* name, const char* usage, ToolHandler handler, const char* help)
 {
-    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), handler, nullptr, false};
+    Registry()[QString::fromUtf8(name)] =
+        Entry{QString::fromUtf8(usage), QString::fromUtf8(help ? help : ""), handler, nullptr, false};
 }
 
 ToolCommand::ToolCommand(const char* name, const char* usage, ToolMain main)
 {
-    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), nullptr, main, false};
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), QString(), nullptr, main, false};
 }
 
 ToolCommandOfUiTool::ToolCommandOfUiTool(const char* name, const char* usage)
 {
-    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), nullptr, nullptr, true};
+    Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), QString(), nullptr, nullptr, true};
 }
 
 namespace {
@@ -152,6 +165,13 @@ int RunToolCommand(int argc, char** argv)
 {
     if (argc > 1) {
         const auto own = Registry().find(QString::fromLocal8Bit(argv[1]));
+        // "COMMAND --help": the command's usage, on standard output, for any
+        // command (one of tervik-tool-ui's too).
+        if (own != Registry().end() && argc == 3 && IsHelpOption(argv[2])) {
+            const Entry& entry = own->second;
+            ToolOut(!entry.help.isEmpty() ? entry.help : QStringLiteral("usage: tervik-tool ") + entry.usage + QLatin1Char('\n'));
+            return FinishOutput(0);
+        }
         if (own != Registry().end() && own->second.ofUiTool)
             return RunInUiTool(argv);
         if (own != Registry().end() && own->second.main)
@@ -161,14 +181,16 @@ int RunToolCommand(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("tervik-tool"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        PrintUsage();
-        return args.isEmpty() ? 2 : 0;
+        // Help asked for is the command's output; a command line without a
+        // command is a mistake.
+        PrintUsage(!args.isEmpty());
+        return args.isEmpty() ? 2 : FinishOutput(0);
     }
     const QString name = args.takeFirst();
     const auto it = Registry().find(name);
     if (it == Registry().end()) {
         ToolErr(QStringLiteral("tervik-tool: unknown command \"%1\"\n").arg(name));
-        PrintUsage();
+        PrintUsage(false);
         return 2;
     }
     return FinishOutput(it->second.handler(args));

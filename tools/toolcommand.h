@@ -11,8 +11,11 @@ using ToolHandler = int (*)(const QStringList& args);
 // gets the whole command line instead, before any application object exists.
 using ToolMain = int (*)(int argc, char** argv);
 
+// `usage` is the command's line in the tool's usage ("NAME ARGS   what it
+// does"); `help`, when given, the whole text that "tervik-tool NAME --help"
+// prints instead of "usage: tervik-tool " and that line.
 struct ToolCommand {
-    ToolCommand(const char* name, const char* usage, ToolHandler handler);
+    ToolCommand(const char* name, const char* usage, ToolHandler handler, const char* help = nullptr);
     ToolCommand(const char* name, const char* usage, ToolMain main);
 };
 

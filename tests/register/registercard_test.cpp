@@ -33,6 +33,7 @@
 #include "platform/database.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "register/dbreg.h"
 #include "register/fieldtext.h"
 #include "register/registercard.h"
 #include "register/registertable.h"
@@ -881,6 +882,68 @@ TEST_P(RegisterCardBackendTest, TheOwnersTableIsMadeByTheFirstSaving)
     CDaoDatabase db;
     ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(db.GetFieldNames(QStringLiteral("book42")).size(), 25);
+}
+
+// A main record's number beyond the register's Number (with room for the
+// next number after it) is refused with the reason and writes nothing: the
+// register goes on counting from the numbers it holds.
+TEST_P(RegisterCardBackendTest, ANumberThatDoesNotFitTheRegisterIsRefused)
+{
+    const int first = Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+    ASSERT_GT(first, 0);
+    for (const char* number : {"99999999999", "2147483647", "-99999999999", "2147483647/А"}) {
+        SCOPED_TRACE(number);
+        messages.Clear();
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.numberText = U(number);
+        card.dateText = U("01.03.2024");
+        EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().first().startsWith(U("Номер документа %1 не помещается в реестр").arg(U(number))))
+            << messages.Texts().first().toStdString();
+        EXPECT_EQ(Count(), 1);
+        EXPECT_EQ(NextFreeRegisterNumber(), 6);
+    }
+    // The greatest number that fits is taken; the number after it is offered
+    // and refused, never a number wrapped round.
+    auto doc = MakeContract();
+    CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+    card.numberText = U("2147483646");
+    card.dateText = U("01.03.2024");
+    ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(NextFreeRegisterNumber(), 2147483647);
+    // A register written before holds the greatest int: it is offered again.
+    Insert({{"NumberS", U("2147483647")}, {"Number", 2147483647}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+    EXPECT_EQ(NextFreeRegisterNumber(), 2147483647);
+}
+
+// Another program's database is no register: the card writes nothing there and
+// makes no owner's table, nor does EnsureRegisterTable.
+TEST_P(RegisterCardBackendTest, AnotherProgramsDatabaseIsNoRegister)
+{
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.Execute(U("CREATE TABLE \"физлицо\" (UUID INTEGER, Name TEXT)")));
+    }
+    const auto tables = [this] {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        return db.GetTableNames();
+    };
+    const QStringList before = tables();
+    EXPECT_FALSE(EnsureRegisterTable());
+    EXPECT_EQ(tables(), before);
+    auto doc = MakeContract();
+    CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+    card.dateText = U("01.03.2024");
+    EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().contains(U("не является реестром документов")))
+        << messages.Texts().first().toStdString();
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(card.resultCode, kCardNothing);
 }
 
 // A register on a server: the connection lost in the middle of a saving writes

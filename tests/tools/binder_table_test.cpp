@@ -26,9 +26,6 @@ namespace binder_table_test {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-const char* const kMissingTable =
-    "Таблица этого документа отсутствует в базе данных. <br>Удалите соответствующий элемент библиотеки.";
-
 double Day(int y, int m, int d) { return *OleDateFromDate(QDate(y, m, d)); }
 
 // A binder page file: kind, period March 2024, the table section (unless
@@ -124,7 +121,7 @@ TEST(BinderTableTool, ASecretInTheServerNameIsNeverShown)
     }
 }
 
-TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
+TEST(BinderTableTool, PrintsTheTable)
 {
     const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertool"));
     const QString db = MakeBinderDb(folder);
@@ -146,28 +143,56 @@ TEST(BinderTableTool, PrintsTheTableOrTheTextInItsPlace)
     EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("BGCOLOR=\"#9ACFBB\"")));
     EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("background-color:honeydew;")));
 
-    struct Case {
-        const char* what;
-        QStringList args;
-        QString out;
-        const char* err;
-    };
+}
+
+// A page that shows a text instead of its table has failed: the text goes to
+// standard error as a line (without the page's markup), nothing to standard
+// output, and the exit status is 1; the database keeps its bytes.
+TEST(BinderTableTool, ATextInsteadOfTheTableIsAFailure)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("bindertooltext"));
+    const QString db = MakeBinderDb(folder);
     const QString noSection = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertooln")), U("Договоры"), 2,
                                               false);
     const QString templateKind = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolt")),
                                                  U("Договоры"), 3);
-    const Case cases[] = {
-        {"a template's kind", {templateKind, QStringLiteral("--db"), db}, U(kMissingTable) + QLatin1Char('\n'), ""},
-        {"no table section", {noSection, QStringLiteral("--db"), db}, QString(), "The table is not found"},
+    const QString page = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolp")), U("Договоры"), 2);
+    const QString unnamed = WriteBinderPage(testenv::MakeTempFolder(QStringLiteral("bindertoolu")), U("  "), 2);
+    // A table of the binder's name whose columns are another's, and a
+    // register file (the programs' other database) beside it.
+    const QString otherColumns = folder + QStringLiteral("other.mdb");
+    {
+        ASSERT_TRUE(CDaoDatabase::CreateNew(otherColumns));
+        CDaoDatabase other;
+        ASSERT_TRUE(other.Open(otherColumns));
+        ASSERT_TRUE(other.Execute(U("CREATE TABLE \"Договоры\" (BookID INTEGER PRIMARY KEY, Сумма TEXT)")));
+    }
+    const QString registry = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(registry));
+    const QString missingTable = U("Таблица этого документа отсутствует в базе данных. Удалите соответствующий "
+                                   "элемент библиотеки.");
+    const struct {
+        const char* what;
+        QString page;
+        QString db;
+        QString err;
+    } cases[] = {
+        {"a template's kind", templateKind, db, missingTable},
+        {"a template on the register file", templateKind, registry, missingTable},
+        {"a table of other columns", page, otherColumns,
+         U("Столбцы таблицы этого документа в базе данных не совпадают с полями подшивки.")},
+        {"no table section", noSection, db, QStringLiteral("The table is not found")},
+        {"no binder name", unnamed, db, QStringLiteral("Not defined the name of the archive.")},
     };
-    for (const Case& c : cases) {
-        const toolrun::ToolResult r = BinderTable(c.args);
-        EXPECT_EQ(r.code, 0) << c.what;
-        EXPECT_EQ(r.Out(), c.out) << c.what;
-        if (*c.err != '\0')
-            EXPECT_TRUE(r.Err().contains(QString::fromUtf8(c.err))) << c.what << r.Err().toStdString();
-        else
-            EXPECT_TRUE(r.Err().isEmpty()) << c.what << r.Err().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = testenv::ReadFileBytes(c.db);
+        const toolrun::ToolResult r = BinderTable({c.page, QStringLiteral("--db"), c.db});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.Out().isEmpty()) << r.Out().toStdString();
+        EXPECT_TRUE(r.Err().contains(c.err)) << r.Err().toStdString();
+        EXPECT_FALSE(r.Err().contains(QStringLiteral("<br>"), Qt::CaseInsensitive)) << r.Err().toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(c.db), before);
     }
 }
 

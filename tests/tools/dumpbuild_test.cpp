@@ -233,6 +233,7 @@ TEST(DumpBuild, BuildWritesOnlyWhatReadsBack)
     const QByteArray sample = testenv::ReadFileBytes(Fixture("json/sample.json"));
     const QByteArray list = testenv::ReadFileBytes(Fixture("json/minimal_list.json"));
     const QByteArray styles = R"({"styleTables": [[], []]})";
+    const QByteArray library = R"({"items": [{"id": 1, "label": "Договоры"}], "selected": 1})";
     const struct {
         const char* name;
         QByteArray json;
@@ -246,6 +247,17 @@ TEST(DumpBuild, BuildWritesOnlyWhatReadsBack)
         {"a template as a ShellFile", sample, "out.lst", "*.adf"},
         {"style tables as a ShellFile", styles, "clauses.lst", "*.dat"},
         {"a template as a style table", sample, "stl.dat", "\"styleTables\""},
+        {"an empty object as a ShellFile", "{}", "оргформа.lst", "\"sections\""},
+        {"no ShellFile's keys", R"({"kind": "adf", "bogus": 1})", "оргформа.lst", "\"sections\""},
+        {"sections that are no array", R"({"sections": null})", "out.dsc", "\"sections\""},
+        {"a library as a ShellFile", library, "clauses.lst", "*.ltr"},
+        {"an empty object as a library", "{}", "lib.ltr", "\"items\""},
+        {"no library's keys", R"({"kind": "ltr", "selected": 0})", "lib.ltr", "\"items\""},
+        {"a template as a library", sample, "lib.ltr", "*.adf"},
+        {"a ShellFile as a library", list, "lib.ltr", "*.lst"},
+        {"style tables as a library", styles, "lib.ltr", "*.dat"},
+        {"a library as a template", library, "out.adf", "*.ltr"},
+        {"a library as a style table", library, "stl.dat", "*.ltr"},
     };
     const QByteArray kept("the file as it was");
     for (const auto& c : cases) {
@@ -257,11 +269,29 @@ TEST(DumpBuild, BuildWritesOnlyWhatReadsBack)
         EXPECT_TRUE(QString::fromUtf8(build.err).contains(QString::fromUtf8(c.missing))) << Show(build);
         EXPECT_EQ(testenv::ReadFileBytes(out), kept);
     }
-    // What does describe the target's kind is written, and reads back.
-    const QString out = Temp(QStringLiteral("kept.adf"));
-    ASSERT_TRUE(testenv::WriteFileBytes(out, kept));
-    ASSERT_EQ(Tool({QStringLiteral("build"), QStringLiteral("-"), out}, sample).code, 0);
-    EXPECT_EQ(Tool({QStringLiteral("dump"), out}).code, 0);
+    // What does describe the target's kind is written, and reads back; an
+    // empty ShellFile or library written as such is one.
+    const struct {
+        QByteArray json;
+        const char* target;
+    } written[] = {
+        {sample, "kept.adf"},
+        {R"({"sections": []})", "пусто.lst"},
+        {R"({"kind": "ltr", "items": []})", "пусто.ltr"},
+    };
+    for (const auto& w : written) {
+        SCOPED_TRACE(w.target);
+        const QString out = Temp(QString::fromUtf8(w.target));
+        ASSERT_TRUE(testenv::WriteFileBytes(out, kept));
+        const Result build = Tool({QStringLiteral("build"), QStringLiteral("-"), out}, w.json);
+        ASSERT_EQ(build.code, 0) << Show(build);
+        const Result dump = Tool({QStringLiteral("dump"), out});
+        ASSERT_EQ(dump.code, 0) << Show(dump);
+        // The dump of what was written builds the same bytes again.
+        const QByteArray bytes = testenv::ReadFileBytes(out);
+        EXPECT_EQ(Tool({QStringLiteral("build"), QStringLiteral("-"), out}, dump.out).code, 0);
+        EXPECT_EQ(testenv::ReadFileBytes(out), bytes);
+    }
 }
 
 namespace {

@@ -64,7 +64,7 @@ TEST(ImportTool, ConvertsReplacesAndRefuses)
 
     // The help lists the command.
     run = RunTool({QStringLiteral("--help")});
-    EXPECT_TRUE(run.Err().contains(QStringLiteral("import IN.docx OUT.adf"))) << run.Err().toStdString();
+    EXPECT_TRUE(run.Out().contains(QStringLiteral("import IN.docx OUT.adf"))) << run.Out().toStdString();
 }
 
 } // namespace

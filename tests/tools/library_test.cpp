@@ -122,18 +122,39 @@ TEST_F(LibraryTool, BuildRefusesWrongJsonAndKeepsTheOldFile)
 {
     const QString path = Build(kLibraryJson);
     const QByteArray before = testenv::ReadFileBytes(path);
-    for (const char* text : {R"({"items":[{"label":1}]})", R"({"items":5})", "[1]", "{"}) {
+    for (const char* text : {R"({"items":[{"label":1}]})", R"({"items":5})", "[1]", "{", "{}",
+                             R"({"selected": 0})", R"({"tag": "", "trees": [{}, {}, {}]})"}) {
         const auto run = RunTool({QStringLiteral("build"), QStringLiteral("-"), path}, QByteArray(text));
         EXPECT_EQ(run.code, 1) << text;
         EXPECT_FALSE(run.err.isEmpty()) << text;
         EXPECT_EQ(testenv::ReadFileBytes(path), before) << text;
     }
-    // An empty object is the empty library.
-    const QString empty = Build("{}", QStringLiteral("Пусто.ltr"));
+    // The empty library is written as such.
+    const QString empty = Build(R"({"items": []})", QStringLiteral("Пусто.ltr"));
     EXPECT_EQ(testenv::ReadFileBytes(empty), testenv::Hex("00 00 00 00 00 00 00 00"));
     const auto run = RunTool({QStringLiteral("library"), empty});
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.out.isEmpty());
+}
+
+// A library that the disk refuses (full, or past a file size limit) is not
+// written: the old file keeps its bytes, and the message names the file and
+// the system's reason.
+TEST_F(LibraryTool, ALibraryTheDiskRefusesSaysWhichFileAndWhy)
+{
+    const QString path = Build(R"({"items": [{"id": 1, "label": "Договоры"}]})", QStringLiteral("Большая.ltr"));
+    const QByteArray before = testenv::ReadFileBytes(path);
+    QJsonArray items;
+    for (int i = 0; i < 40; ++i)
+        items.append(QJsonObject{{"id", i + 1}, {"image", 6}, {"label", QStringLiteral("Шаблон договора №%1").arg(i)}});
+    const QByteArray json = QJsonDocument(QJsonObject{{"items", items}}).toJson();
+    const auto run = toolrun::RunToolWithSmallFileLimit({QStringLiteral("build"), QStringLiteral("-"), path}, json);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.Err().contains(path)) << run.Err().toStdString();
+    // The system's reason, in the words of the locale the tool runs in.
+    EXPECT_TRUE(run.Err().contains(QStringLiteral("File too large")) || run.Err().contains(QStringLiteral("Файл слишком велик")))
+        << run.Err().toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
 }
 
 } // namespace

@@ -299,7 +299,8 @@ TEST(RegisterFileCheck, EveryCommandRefusesAFileThatHoldsNoRegister)
          QStringLiteral("--period"), QStringLiteral("1")},
         {QStringLiteral("text"), QStringLiteral("1")},
     };
-    // Those that read no more than the partial table has are answered from it.
+    // Those that read no more than the partial table has refuse it too: every
+    // command makes one check, so none answers from a table another refuses.
     const QList<QStringList> readers = {
         {QStringLiteral("next-number")},
         {QStringLiteral("count"), QStringLiteral("--from"), QStringLiteral("01.01.2023"), QStringLiteral("--to"),
@@ -307,7 +308,7 @@ TEST(RegisterFileCheck, EveryCommandRefusesAFileThatHoldsNoRegister)
     };
     for (const QString& file : {reference, binders, partial}) {
         const QByteArray before = testenv::ReadFileBytes(file);
-        for (const QStringList& command : file == partial ? commands : commands + readers) {
+        for (const QStringList& command : commands + readers) {
             const QStringList args = QStringList{QStringLiteral("register"), QStringLiteral("--db"), file} + command;
             SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
             const toolrun::ToolResult run = toolrun::RunTool(args);

@@ -30,8 +30,14 @@ protected:
     {
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(path));
+        // The fields the list reads first, then the rest of a register's.
         ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE book%1 (BookID INTEGER PRIMARY KEY, Number INTEGER, "
-                                              "NumberS TEXT, Date REAL, KontragentID INTEGER, Name TEXT)")
+                                              "NumberS TEXT, Date REAL, KontragentID INTEGER, Name TEXT, "
+                                              "Kontragent TEXT, Status TEXT, Predmet TEXT, Price INTEGER, "
+                                              "Deb INTEGER, Cred INTEGER, Srok_isp REAL, Srok_opl REAL, "
+                                              "Date_contr REAL, Form_rasch TEXT, Otv TEXT, Body TEXT, NF TEXT, "
+                                              "Temp_contr REAL, Set_contr REAL, Choice INTEGER, m_Order TEXT, "
+                                              "vtorDate REAL, vtorNum TEXT)")
                                    .arg(owner)));
     }
 
@@ -39,7 +45,7 @@ protected:
     {
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(path));
-        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO book%1 VALUES (?, ?, ?, ?, ?, ?)").arg(owner),
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO book%1 (BookID, Number, NumberS, Date, KontragentID, Name) VALUES (?, ?, ?, ?, ?, ?)").arg(owner),
                                {id, number.toInt(), number, date, main, name}));
     }
 

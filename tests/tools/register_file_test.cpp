@@ -179,6 +179,11 @@ TEST_F(RegisterFileTool, FileThatIsMissingOrNoDatabaseExitsOne)
     }
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(testenv::ReadFileBytes(garbage), QByteArray(8192, 'x'));
+    // A folder is said to be one.
+    const toolrun::ToolResult run =
+        RunTool({QStringLiteral("register"), QStringLiteral("--db"), folder, QStringLiteral("list")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.Err().contains(QStringLiteral("is a folder, not a register file"))) << run.Err().toStdString();
 }
 
 // A first run of program A in a fresh home: the register folder holds the

@@ -55,7 +55,8 @@ protected:
             "CREATE TABLE book100009 (BookID INTEGER PRIMARY KEY, Number INTEGER, NumberS TEXT, Date REAL, "
             "KontragentID INTEGER, Kontragent TEXT, Name TEXT, Status TEXT, Predmet TEXT, Price INTEGER, Deb "
             "INTEGER, Cred INTEGER, Date_contr REAL, Form_rasch TEXT, Otv TEXT, NF TEXT, Temp_contr REAL, "
-            "Set_contr REAL, Choice INTEGER, m_Order TEXT, vtorDate REAL, vtorNum TEXT)")));
+            "Set_contr REAL, Choice INTEGER, m_Order TEXT, vtorDate REAL, vtorNum TEXT, Srok_isp REAL, Srok_opl "
+            "REAL, Body TEXT)")));
     }
 
     void Add(int id, const char* number, double date, const char* name, int choice, double control, int main = 0,

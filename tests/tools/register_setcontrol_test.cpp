@@ -38,9 +38,14 @@ protected:
         ASSERT_TRUE(CDaoDatabase::CreateNew(path));
         CDaoDatabase db;
         ASSERT_TRUE(db.Open(path));
+        // The fields the control settings read first, then the rest of a register's.
         ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE book100009 (BookID INTEGER PRIMARY KEY, "
                                               "KontragentID INTEGER, Set_contr REAL, Temp_contr REAL, "
-                                              "m_Order TEXT, Choice INTEGER)")));
+                                              "m_Order TEXT, Choice INTEGER, Number INTEGER, NumberS TEXT, "
+                                              "Date REAL, Kontragent TEXT, Name TEXT, Status TEXT, Predmet TEXT, "
+                                              "Price INTEGER, Deb INTEGER, Cred INTEGER, Srok_isp REAL, "
+                                              "Srok_opl REAL, Date_contr REAL, Form_rasch TEXT, Otv TEXT, "
+                                              "Body TEXT, NF TEXT, vtorDate REAL, vtorNum TEXT)")));
         const QVariantList rows[] = {
             {1, 0, Day(2024, 9, 20), Day(2024, 7, 20), U("Сверка"), 3},
             {2, 1, Day(2024, 8, 1), Day(2024, 8, 1), U("&nbsp;"), -1},
@@ -48,7 +53,8 @@ protected:
             {4, 0, Day(2024, 10, 1), Day(2024, 10, 1), U("Иное"), 1},
         };
         for (const QVariantList& row : rows)
-            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO book100009 VALUES (?, ?, ?, ?, ?, ?)"), row));
+            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO book100009 (BookID, KontragentID, Set_contr, Temp_contr, m_Order, Choice) "
+                                                   "VALUES (?, ?, ?, ?, ?, ?)"), row));
     }
     void TearDown() override { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
 

@@ -89,4 +89,18 @@ TEST_F(TablesTool, ExitStatusesAndAReadOnlyOpening)
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
 }
 
+// A folder named where the database file is expected is said to be a folder,
+// not a file that is missing.
+TEST_F(TablesTool, AFolderIsSaidToBeAFolder)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("tablesdir"));
+    for (const QStringList& args : {QStringList{folder}, QStringList{folder, U("юрлицо")}}) {
+        const auto run = RunTool(QStringList{QStringLiteral("tables")} + args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.Err().contains(U("папка, а не файл базы данных"))) << run.Err().toStdString();
+        EXPECT_FALSE(run.Err().contains(U("Не найден файл"))) << run.Err().toStdString();
+    }
+}
+
 } // namespace tables_tool_test

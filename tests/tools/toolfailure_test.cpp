@@ -63,7 +63,9 @@ TEST(ToolOutput, AWriteThatFailsIsAFailureWithTheSystemsReason)
         {"dump", {QStringLiteral("dump"), kLoan}},
         {"compose", {QStringLiteral("compose"), kLoan}},
         {"variables", {QStringLiteral("variables"), kLoan}},
-        {"binder-table", {QStringLiteral("binder-table"), kLoan}},
+        {"binder-table",
+         {QStringLiteral("binder-table"), QStringLiteral(TERVIK_DATA_DIR "/archives/Договоры.adf"), QStringLiteral("--db"),
+          QStringLiteral(TERVIK_DATA_DIR "/archives/archives.mdb")}},
         {"register list", {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("list")}},
         {"register page", {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("page")}},
     };

@@ -30,18 +30,49 @@ QStringList CommandLines(const QString& help)
     return lines;
 }
 
+// Help asked for is the command's answer: on standard output with status 0,
+// for the tool and for each of its commands (one of tervik-tool-ui's too); a
+// command line without a command is a mistake, said on standard error.
+TEST(ToolHelp, HelpAskedForGoesToStandardOutput)
+{
+    const auto all = RunTool({QStringLiteral("--help")});
+    ASSERT_EQ(all.code, 0);
+    EXPECT_TRUE(all.err.isEmpty()) << all.Err().toStdString();
+    QStringList names;
+    for (const QString& line : CommandLines(all.Out()))
+        names << line.trimmed().section(QLatin1Char(' '), 0, 0);
+    ASSERT_GE(names.size(), 15) << all.Out().toStdString();
+    for (const QString& name : names) {
+        for (const char* option : {"--help", "-h"}) {
+            SCOPED_TRACE((name + QLatin1Char(' ') + QString::fromLatin1(option)).toStdString());
+            const auto help = RunTool({name, QString::fromLatin1(option)});
+            EXPECT_EQ(help.code, 0);
+            EXPECT_TRUE(help.Out().startsWith(QStringLiteral("usage: tervik-tool ") + name)) << help.Out().toStdString();
+            EXPECT_TRUE(help.err.isEmpty()) << help.Err().toStdString();
+        }
+    }
+    // The register's and the server databases' help are their whole usage.
+    EXPECT_TRUE(RunTool({QStringLiteral("register"), QStringLiteral("--help")}).Out().contains(QStringLiteral("set-control")));
+    EXPECT_TRUE(RunTool({QStringLiteral("db"), QStringLiteral("--help")}).Out().contains(QStringLiteral("db copy FROM TO")));
+    const auto none = RunTool({});
+    EXPECT_EQ(none.code, 2);
+    EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_TRUE(none.Err().contains(QStringLiteral("usage: tervik-tool COMMAND")));
+}
+
 TEST(UiTool, TheToolListsEveryCommandOfTheUiTool)
 {
     const auto own = RunProgram(UiToolPath(), {QStringLiteral("--help")});
     ASSERT_EQ(own.code, 0) << own.Err().toStdString();
-    const QStringList handedOver = CommandLines(own.Err());
+    // Help asked for is the answer: on standard output.
+    const QStringList handedOver = CommandLines(own.Out());
     // spell in every build, print with the page engine.
-    ASSERT_GE(handedOver.size(), 1) << own.Err().toStdString();
+    ASSERT_GE(handedOver.size(), 1) << own.Out().toStdString();
     const auto listed = RunTool({QStringLiteral("--help")});
     ASSERT_EQ(listed.code, 0) << listed.Err().toStdString();
-    const QStringList toolLines = CommandLines(listed.Err());
+    const QStringList toolLines = CommandLines(listed.Out());
     for (const QString& line : handedOver)
-        EXPECT_TRUE(toolLines.contains(line)) << line.toStdString() << "\nnot in\n" << listed.Err().toStdString();
+        EXPECT_TRUE(toolLines.contains(line)) << line.toStdString() << "\nnot in\n" << listed.Out().toStdString();
 }
 
 TEST(UiTool, WithoutTheUiToolItsCommandsFailAndSayWhy)
