@@ -244,6 +244,17 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
         {"the rate while the loan is free", R"({"ставка": "10"})", "ставка", nullptr},
         {"the rate with the interest switched off", R"({"процентный заем": "", "ставка": "10"})", "ставка", nullptr},
         {"no such question", R"({"процентный заем": "вкл", "пеня": "1"})", "пеня", nullptr},
+        // A check box takes only what the dialog gives: "вкл" or nothing.
+        {"the interest switched off", R"({"процентный заем": "", "сумма займа": "1000"})", nullptr,
+         "Заем является беспроцентным"},
+        {"a check box answered \"нет\"", R"({"процентный заем": "нет", "ставка": "10"})", "процентный заем", nullptr},
+        {"a check box answered \"выкл\"", R"({"процентный заем": "выкл"})", "процентный заем", nullptr},
+        {"a check box answered \"1\"", R"({"процентный заем": "1", "ставка": "10"})", "процентный заем", nullptr},
+        {"a check box answered \"Вкл\"", R"({"процентный заем": "Вкл"})", "вкл", nullptr},
+        // An answer to no question: an empty name matches only the unnamed
+        // separator rows.
+        {"an empty name", R"({"": "x"})", "needs the name of a question", nullptr},
+        {"a name of blanks", R"({"  ": "x", "ставка": "10"})", "needs the name of a question", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
