@@ -162,7 +162,11 @@ int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const Q
                     }
                 }
                 if (HasOptions(*variable)) {
+                    // A hidden option's text reads as no answer: the
+                    // variable's value may change with it.
                     const int changes = EvaluateOptionConditions(*variable, evaluator);
+                    if (changes > 0 && !changedNames.contains(variable->header.text1))
+                        changedNames << variable->header.text1;
                     if (counted)
                         count += changes;
                 }

@@ -33,10 +33,11 @@ int EvaluateOptionConditions(CPar& variable, CConditionEvaluator& evaluator);
 
 // After the answer of the variable `name` changed: every variable whose hide
 // condition names it (HideConditionNamesVariable) is hidden while its
-// condition holds; a variable that is shown or hidden by that changes the
-// conditions that name it in turn (a chain of conditions, at most as many
-// steps as there are variables, so that a cycle ends); every option's
-// condition is evaluated again at each step. Conditions that name none of
+// condition holds; every option's condition is evaluated again. A variable
+// that is shown or hidden by that, or whose options are (a hidden variable,
+// and a hidden option's text, read as no answer), changes the conditions that
+// name it in turn: a chain of conditions, followed for at most as many steps
+// as there are variables, so that a cycle ends. Conditions that name none of
 // them keep their stored state (the dialog evaluates nothing when a page
 // opens). The number of variables and options of the page `countedPage` that
 // changed (-1: none counted).

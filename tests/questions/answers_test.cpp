@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fields/conditionevaluator.h"
 #include "questions/answerstate.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
@@ -275,3 +276,47 @@ TEST(AnswerState, OnlyWhatClicksGiveMarksOptions)
         }
     }
 }
+
+// The conditions follow a chain of questions to its end: a question hidden by
+// an answer reads as no answer, which hides the question that depends on it,
+// and so on; a condition on its own question ends.
+TEST(AnswerState, AChainOfConditionsFollowsToTheEnd)
+{
+    CShell pages;
+    CRaz& first = AddPage(pages, QStringLiteral("Основание"));
+    AddVar(first, VarTypeText, QStringLiteral("основание"), QStringLiteral("доверенность"));
+    AddVar(first, VarTypeText, QStringLiteral("доверенность"), QStringLiteral("№ 5"))
+        .header.text5 = QStringLiteral("основание = \"устав\"");
+    CRaz& second = AddPage(pages, QStringLiteral("Доверенность"));
+    AddVar(second, VarTypeText, QStringLiteral("дата доверенности"), QStringLiteral("01.02.2026"))
+        .header.text5 = QStringLiteral("доверенность = \"\"");
+    AddVar(second, VarTypeText, QStringLiteral("срок"), QStringLiteral("год"))
+        .header.text5 = QStringLiteral("дата доверенности = \"\"");
+    CPar& kind = AddVar(second, VarTypeSwitch, QStringLiteral("вид"), QStringLiteral("нотариальная"));
+    AddOption(kind, QStringLiteral("простая"));
+    AddOption(kind, QStringLiteral("нотариальная"), 1, QStringLiteral("срок")); // shown while it holds
+    AddVar(second, VarTypeText, QStringLiteral("нотариус"), QStringLiteral("Иванова"))
+        .header.text5 = QStringLiteral("вид = \"\"");
+    CConditionEvaluator evaluator;
+    evaluator.SetDialogShell(&pages);
+
+    Var(pages, 0, 0).header.text2 = QStringLiteral("устав");
+    // The first page's one change; the second page's: three questions and an option.
+    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 0), 1);
+    EXPECT_EQ(Var(pages, 0, 1).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 0).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 1).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 2).items[1].number, 1);
+    EXPECT_EQ(Var(pages, 1, 3).header.number, 1);
+
+    Var(pages, 0, 0).header.text2 = QStringLiteral("доверенность");
+    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 1), 4);
+    EXPECT_EQ(Var(pages, 1, 3).header.number, 0);
+
+    // A question hidden while it has an answer: hiding it empties it, which
+    // shows it again; the refresh ends all the same.
+    AddVar(first, VarTypeText, QStringLiteral("примечание"), QStringLiteral("x"))
+        .header.text5 = QStringLiteral("примечание");
+    RefreshHideConditions(pages, evaluator, QStringLiteral("примечание"));
+}
+
