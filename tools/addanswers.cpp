@@ -108,6 +108,23 @@ bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>
                        .arg(name);
             return false;
         }
+        // An option the answer checked that these answers hide: the dialog
+        // offers no such click, and the answer would read as empty.
+        for (const auto& page : dialogs.sections) {
+            for (const auto& variable : page->paragraphs) {
+                if (fieldtext::NameKey(variable->header.text1) != key || !HasOptions(*variable))
+                    continue;
+                for (const auto& option : variable->items) {
+                    if (option->flag == 1 && option->number == 1) {
+                        *refused = name;
+                        *why = QStringLiteral("the option \"%1\" of the question \"%2\" stays hidden with these "
+                                              "answers (its condition does not hold)")
+                                   .arg(option->text2, variable->header.text1);
+                        return false;
+                    }
+                }
+            }
+        }
     }
     return true;
 }

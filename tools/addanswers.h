@@ -39,6 +39,7 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
 // so that a question that an answer shows is shown and one it hides is
 // hidden. False with the answer's name in *refused and the reason in *why
 // when an answer names no question or one that cannot take it, or every
-// question it names stays hidden: its value would compose as empty.
+// question it names stays hidden, or it checks an option that stays hidden:
+// its value would compose as empty.
 bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
                      QString* why);

@@ -281,8 +281,9 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
 }
 
 // A switch and a check box of several options take, as in the dialog, one
-// option's text and the texts of the options checked in their order; any
-// other answer is refused by the question's name and nothing is registered.
+// option's text and the texts of the options checked in their order, of the
+// options that the answers leave shown; any other answer is refused by the
+// question's name and nothing is registered.
 TEST(RegisterAddTool, OptionAnswersAreWhatTheDialogGives)
 {
     const QString contract = WriteContract(U("15/2-А"), [](CBody& body) {
@@ -301,6 +302,8 @@ TEST(RegisterAddTool, OptionAnswersAreWhatTheDialogGives)
             for (const char* text : questions[q].second)
                 variable->items.Add()->text2 = U(text);
         }
+        // The penalty is offered only with a power of attorney.
+        page.paragraphs[page.paragraphs.GetSize() - 2].items[2].text3 = U("основание = \"доверенность\"");
     });
     const QString folder = testenv::MakeTempFolder(QStringLiteral("regaddoptions"));
     const struct {
@@ -311,6 +314,11 @@ TEST(RegisterAddTool, OptionAnswersAreWhatTheDialogGives)
         {R"({"обеспечение": "залог неустойка", "основание": "доверенность"})", nullptr,
          "обеспечение [залог неустойка], основание [доверенность]"},
         {R"({"обеспечение": "", "основание": "устав"})", nullptr, "обеспечение [], основание [устав]"},
+        {R"({"обеспечение": "поручительство", "основание": "устав"})", nullptr,
+         "обеспечение [поручительство], основание [устав]"},
+        // An option hidden with these answers cannot be checked.
+        {R"({"обеспечение": "залог неустойка", "основание": "устав"})", "неустойка", nullptr},
+        {R"({"обеспечение": "неустойка"})", "неустойка", nullptr},
         {R"({"обеспечение": "неустойка залог"})", "обеспечение", nullptr},
         {R"({"обеспечение": "задаток"})", "обеспечение", nullptr},
         {R"({"обеспечение": "вкл"})", "обеспечение", nullptr},
