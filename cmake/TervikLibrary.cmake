@@ -59,8 +59,15 @@ endif()
 # Under the sanitizers the tests that measure memory or wall time skip that
 # measure (the instrumented build is several times slower and ASan's shadow
 # memory makes the resident size meaningless); see tests/common/testenv.h.
+# A sanitizer's report ends a program with an exit code of its own, never one
+# that a program of ours gives (the tool refuses with 1, 2 or 3): AddressSanitizer's
+# and LeakSanitizer's, and UndefinedBehaviorSanitizer's. The tests know them
+# (tests/common/testenv.h) and fail a run of one of our programs that ends so.
+set(TERVIK_ASAN_EXITCODE 86)
+set(TERVIK_UBSAN_EXITCODE 87)
 if(TERVIK_SANITIZE)
-  list(APPEND TERVIK_TEST_COMPILE_OPTIONS -DTERVIK_SANITIZED=1)
+  list(APPEND TERVIK_TEST_COMPILE_OPTIONS -DTERVIK_SANITIZED=1 -DTERVIK_ASAN_EXITCODE=${TERVIK_ASAN_EXITCODE}
+    -DTERVIK_UBSAN_EXITCODE=${TERVIK_UBSAN_EXITCODE})
 endif()
 # Qt's test library names each test program's own folders in two macros, which
 # would make the shared precompiled header of the interface tests unusable;
@@ -121,11 +128,11 @@ set(TERVIK_TEST_ENVIRONMENT
 # the function that allocated it, not by every frame below); nothing of ours is.
 if(TERVIK_SANITIZE)
   set(TERVIK_SANITIZE_DIR "${TERVIK_SOURCE_DIR}/cmake/sanitize")
-  set(TERVIK_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0")
+  set(TERVIK_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:exitcode=${TERVIK_ASAN_EXITCODE}")
   list(APPEND TERVIK_TEST_ENVIRONMENT
     "ASAN_OPTIONS=${TERVIK_ASAN_OPTIONS}"
-    "LSAN_OPTIONS=suppressions=${TERVIK_SANITIZE_DIR}/lsan.supp:print_suppressions=0:resolution=2"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "LSAN_OPTIONS=suppressions=${TERVIK_SANITIZE_DIR}/lsan.supp:print_suppressions=0:resolution=2:exitcode=${TERVIK_ASAN_EXITCODE}"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=${TERVIK_UBSAN_EXITCODE}")
 endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/TervikLinkTable.cmake") # tervik_target_links

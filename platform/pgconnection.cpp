@@ -222,12 +222,14 @@ bool PgConnection::IsServerName(const QString& name)
     // A URI of any scheme names a server (the client library reads only its
     // "postgresql://" and "postgres://" forms; another scheme is a name that
     // cannot be read, never a file).
-    static const QRegularExpression kUri(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    // Schemes may stand one before another ("jdbc:postgresql://").
+    static const QRegularExpression kUri(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*:)+//"));
     if (kUri.match(n).hasMatch())
         return true;
-    // The client library's schemes with any number of slashes: a mistyped
-    // URI is still a server name (and may hold a password), never a file.
-    static const QRegularExpression kPgScheme(QStringLiteral("^postgres(ql)?:"),
+    // The client library's schemes with any number of slashes, also after
+    // another scheme ("jdbc:postgresql:"): a mistyped URI is still a server
+    // name (and may hold a password), never a file.
+    static const QRegularExpression kPgScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*:)*postgres(ql)?:"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (kPgScheme.match(n).hasMatch())
         return true;
@@ -268,33 +270,33 @@ bool IsSecretKey(QStringView key)
 // decoded); a keyword string's "password=…" and "sslpassword=…" pairs go (a
 // quoted value with its quotes and escapes). What cannot be read as pairs
 // after a secret's keyword is cut.
+//
+// A URI is any name that starts with schemes ("postgresql:", "jdbc:postgres:",
+// "mysql://"). Everything between the schemes and the last "@" of the name is
+// the user's part, which may hold the password with any character in it (a
+// raw "@", "/", "?" or ":"; the client library stops the user part at the
+// first "/" or "@" and would read such a password as a host, a port or a
+// database). A user's part that is more than a user name (a ":", "/", "?",
+// "#" or "@" in it) is cut down to the user name before the first of them.
 QString CutPasswordText(const QString& name, bool* cut = nullptr)
 {
     bool cutHere = false;
     bool& anyCut = cut != nullptr ? *cut : cutHere;
     anyCut = false;
     const QString text = name.trimmed();
-    static const QRegularExpression kUriStart(QStringLiteral("^postgres(ql)?:/*"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kUriStart(
+        QStringLiteral("^(?:(?:[A-Za-z][A-Za-z0-9+.-]*:)*postgres(?:ql)?:/*|(?:[A-Za-z][A-Za-z0-9+.-]*:)+//+)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch uriStart = kUriStart.match(text);
     if (uriStart.hasMatch()) {
-        // The user part runs to the last "@" before the host's end (a raw "@"
-        // may stand inside the password); when it holds a password (a ":"),
-        // only the user name before the first ":" or "@" stays.
         QString uri = text;
         const qsizetype authority = uriStart.capturedEnd();
-        qsizetype authorityEnd = authority;
-        while (authorityEnd < uri.size() && uri.at(authorityEnd) != QLatin1Char('/') &&
-               uri.at(authorityEnd) != QLatin1Char('?') && uri.at(authorityEnd) != QLatin1Char('#'))
-            ++authorityEnd;
-        const qsizetype at = authorityEnd > authority ? uri.lastIndexOf(QLatin1Char('@'), authorityEnd - 1) : -1;
+        const qsizetype at = uri.lastIndexOf(QLatin1Char('@'));
         if (at >= authority) {
             const QString user = uri.mid(authority, at - authority);
-            if (user.contains(QLatin1Char(':'))) {
-                qsizetype end = user.indexOf(QLatin1Char(':'));
-                const qsizetype firstAt = user.indexOf(QLatin1Char('@'));
-                if (firstAt >= 0 && firstAt < end)
-                    end = firstAt;
+            static const QRegularExpression kBeyondUserName(QStringLiteral("[:/?#@]"));
+            const qsizetype end = user.indexOf(kBeyondUserName);
+            if (end >= 0) {
                 anyCut = true;
                 uri = uri.left(authority) + user.left(end) + uri.mid(at);
             }

@@ -741,7 +741,6 @@ void DynamicDialog::OnRecordValueChanged(int, const QString&) {}
 void DynamicDialog::OnItemValueChanged(int, const QString&) {}
 void DynamicDialog::OnSubDialogFieldLeft(int, const QString&) {}
 int DynamicDialog::RefreshHideConditions(const QString&) { return 0; }
-int DynamicDialog::RefreshAllHideConditions(const QString&) { return 0; }
 int DynamicDialog::IsFieldHidden(int) { return 0; }
 int DynamicDialog::IsOptionHidden(int, int) { return 0; }
 void DynamicDialog::SetContract(int, int, const QString&, const QDateTime&) {}

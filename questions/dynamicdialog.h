@@ -113,7 +113,6 @@ public:
     virtual void OnItemValueChanged(int i, const QString& text);
     virtual void OnSubDialogFieldLeft(int i, const QString& text);
     virtual int RefreshHideConditions(const QString& name);
-    virtual int RefreshAllHideConditions(const QString& name);
     virtual int IsFieldHidden(int i);
     virtual int IsOptionHidden(int i, int k);
     virtual void SetContract(int i, int bookId, const QString& numberText, const QDateTime& date);

@@ -15,15 +15,11 @@
 #include "platform/notifier.h"
 #include "platform/oledate.h"
 #include "platform/program.h"
+#include "questions/answerstate.h"
 #include "questions/questionpickers.h"
 #include "document/tervikdoc.h"
 
 namespace {
-
-bool HasOptions(const CPar& variable)
-{
-    return variable.header.kind == VarTypeCheckbox || variable.header.kind == VarTypeSwitch;
-}
 
 // Every run from a "<" to the next ">" removed; an unclosed "<" removes the rest.
 QString RemoveTags(const QString& text)
@@ -52,22 +48,6 @@ QString FirstVariableValue(const CShell& shell)
     const CRaz* page = shell.GetRaz(0);
     const CPar* first = page ? page->GetPar(0) : nullptr;
     return first ? first->header.text2 : QString();
-}
-
-QString CheckboxAnswer(const CPar& variable)
-{
-    if (variable.GetCount() == 1 && variable.items[0].text2.isEmpty())
-        return variable.items[0].flag == 1 ? QStringLiteral("вкл") : QString();
-    QString value;
-    for (const auto& option : variable.items) {
-        if (option->flag == 1)
-            value += option->text2 + QLatin1Char(' ');
-    }
-    qsizetype end = value.size();
-    while (end > 0 && value[end - 1].isSpace())
-        --end;
-    value.truncate(end);
-    return value;
 }
 
 // ---------------------------------------------------------------- construction
@@ -463,60 +443,9 @@ int DynamicDlgData::LookUpNameCode(const QString& word)
 
 // ---------------------------------------------------------------- hide conditions
 
-void DynamicDlgData::EvaluateOptions(CPar& variable, int* changes)
-{
-    for (const auto& option : variable.items) {
-        if (option->text3.isEmpty())
-            continue;
-        const uint16_t number = evaluator.Evaluate(option->text3) ? 0 : 1;
-        if (option->number != number && changes)
-            ++*changes;
-        option->number = number;
-    }
-}
-
 int DynamicDlgData::RefreshHideConditions(const QString& name)
 {
-    int count = 0;
-    for (int p = 0; p < pages.GetCount(); ++p) {
-        CRaz* page = pages.GetRaz(p);
-        const bool current = p == currentPage;
-        for (int v = 0; v < page->paragraphs.GetSize(); ++v) {
-            CPar& variable = page->paragraphs[v];
-            if (HideConditionNamesVariable(variable.header.text5, name)) {
-                const uint16_t number = evaluator.Evaluate(variable.header.text5) ? 1 : 0;
-                const bool changed = variable.header.number != number;
-                variable.header.number = number;
-                if (changed && current) {
-                    ++count;
-                    RefreshAllHideConditions(variable.header.text1);
-                }
-            }
-            if (HasOptions(variable))
-                EvaluateOptions(variable, current ? &count : nullptr);
-        }
-    }
-    return count;
-}
-
-int DynamicDlgData::RefreshAllHideConditions(const QString& name)
-{
-    for (const auto& page : pages.sections) {
-        for (const auto& variable : page->paragraphs) {
-            if (HideConditionNamesVariable(variable->header.text5, name)) {
-                if (evaluator.Evaluate(variable->header.text5)) {
-                    variable->header.number = 1;
-                } else {
-                    variable->header.number = 0;
-                    if (HasOptions(*variable))
-                        EvaluateOptions(*variable, nullptr);
-                }
-            } else if (HasOptions(*variable)) {
-                EvaluateOptions(*variable, nullptr);
-            }
-        }
-    }
-    return 0;
+    return ::RefreshHideConditions(pages, evaluator, name, currentPage);
 }
 
 void DynamicDlgData::RefreshWithLayout(const QString& name)

@@ -25,6 +25,7 @@
 
 #include "fields/conditionevaluator.h"
 #include "model/shell.h"
+#include "questions/answerstate.h"
 #include "questions/dynamicdialog.h"
 
 class CDaoDatabase;
@@ -121,8 +122,9 @@ public:
     void SetContract(int i, int bookId, const QString& numberText, const QDateTime& date) override;
     int GetContractId(int i) override;
     void OnValueLeft(int i, const QString& text) override;
+    // The hide conditions after the answer of the variable changed
+    // (RefreshHideConditions of answerstate.h); the changes on the current page.
     int RefreshHideConditions(const QString& name) override;
-    int RefreshAllHideConditions(const QString& name) override;
     bool OnChange() override;
     void OnSizing(int edge) override;
     void OnSize(int clientWidth) override;
@@ -166,7 +168,6 @@ private:
     // Refreshes the hide conditions that name the variable and re-lays the
     // dialog out when the current page changed.
     void RefreshWithLayout(const QString& name);
-    void EvaluateOptions(CPar& variable, int* changes);
     QString ExpandText(const QString& text);
     void PlaceRowAgain(int i, int clientWidth);
     void PlaceButtonsAgain(int clientWidth);
@@ -200,7 +201,3 @@ private:
 
 // The value of the first variable of the first page of the shell; empty when none.
 QString FirstVariableValue(const CShell& shell);
-// The answer of a check-box variable from its options' flags: the checked
-// options' texts joined by blanks; a single option without text answers
-// "вкл" when checked.
-QString CheckboxAnswer(const CPar& variable);

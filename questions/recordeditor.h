@@ -78,7 +78,6 @@ public:
     bool HasChangeButton() override { return false; }
     bool HasNextBack() override { return false; }
     int RefreshHideConditions(const QString&) override { return 0; }
-    int RefreshAllHideConditions(const QString&) override { return 0; }
     void OnValueLeft(int, const QString&) override {}
     QString ChooseRecord(int) override { return QString(); }
     QString RunSubDialog(int) override { return QString(); }

@@ -6,75 +6,9 @@
 
 #include "fields/conditionevaluator.h"
 #include "fields/fieldtext.h"
-#include "questions/dialogids.h"
 #include "model/shell.h"
-
-namespace {
-
-bool HasOptions(const CPar& variable)
-{
-    return variable.header.kind == VarTypeCheckbox || variable.header.kind == VarTypeSwitch;
-}
-
-// The options of a switch or check box as the dialog marks them for the
-// answer: a switch's option whose text is the answer; a single unnamed check
-// box "вкл" or empty; a check box's one option of that text, or none for an
-// empty answer. Other answers leave the marks as they are.
-void MarkOptions(CPar& variable, const QString& text)
-{
-    if (!HasOptions(variable) || variable.items.GetSize() == 0)
-        return;
-    if (variable.header.kind == VarTypeCheckbox && variable.GetCount() == 1 && variable.items[0].text2.isEmpty()) {
-        if (text == QLatin1String("вкл") || text.isEmpty())
-            variable.items[0].flag = text.isEmpty() ? 0 : 1;
-        return;
-    }
-    bool matches = text.isEmpty() && variable.header.kind == VarTypeCheckbox;
-    for (const auto& option : variable.items)
-        matches = matches || option->text2 == text;
-    if (!matches)
-        return;
-    for (const auto& option : variable.items)
-        option->flag = !text.isEmpty() && option->text2 == text ? 1 : 0;
-}
-
-// Every hide condition of the pages (a variable is hidden while its condition
-// holds) and every option's evaluated again until nothing changes: a hidden
-// variable reads as empty, so hiding one may show or hide another. A cycle of
-// conditions stops after as many rounds as there are variables.
-void RefreshHideConditions(CShell& dialogs)
-{
-    CConditionEvaluator evaluator;
-    evaluator.SetDialogShell(&dialogs);
-    int rounds = 1;
-    for (const auto& page : dialogs.sections)
-        rounds += page->paragraphs.GetSize();
-    for (int round = 0; round < rounds; ++round) {
-        bool changed = false;
-        for (const auto& page : dialogs.sections) {
-            for (const auto& variable : page->paragraphs) {
-                if (!variable->header.text5.isEmpty()) {
-                    const uint16_t number = evaluator.Evaluate(variable->header.text5) ? 1 : 0;
-                    changed = changed || variable->header.number != number;
-                    variable->header.number = number;
-                }
-                if (!HasOptions(*variable))
-                    continue;
-                for (const auto& option : variable->items) {
-                    if (option->text3.isEmpty())
-                        continue;
-                    const uint16_t number = evaluator.Evaluate(option->text3) ? 0 : 1;
-                    changed = changed || option->number != number;
-                    option->number = number;
-                }
-            }
-        }
-        if (!changed)
-            break;
-    }
-}
-
-} // namespace
+#include "questions/answerstate.h"
+#include "questions/dialogids.h"
 
 bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>>& answers, QString* badAnswer)
 {
@@ -110,21 +44,37 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
     return true;
 }
 
-bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer)
+bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why)
 {
     const QString key = fieldtext::NameKey(name);
+    // An empty name would match the unnamed rows (separators): no question.
+    if (key.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("an answer needs the name of a question");
+        return false;
+    }
     bool found = false;
     for (const auto& page : dialogs.sections) {
         for (const auto& variable : page->paragraphs) {
-            if (fieldtext::NameKey(variable->header.text1) != key)
+            if (variable->header.kind == VarTypeSeparator || fieldtext::NameKey(variable->header.text1) != key)
                 continue;
+            // Only what the dialog itself can give: a switch's or check box's
+            // answer is what clicks on its options give.
+            QString refusal;
+            if (!MarkOptionsForAnswer(*variable, answer.text, &refusal)) {
+                if (why)
+                    *why = QStringLiteral("the question \"%1\" cannot take the answer \"%2\": %3")
+                               .arg(variable->header.text1, answer.text, refusal);
+                return false;
+            }
             variable->header.text2 = answer.text;
             if (answer.id)
                 variable->header.real1 = *answer.id;
-            MarkOptions(*variable, answer.text);
             found = true;
         }
     }
+    if (!found && why)
+        *why = QStringLiteral("the template has no question \"%1\"").arg(name);
     return found;
 }
 
@@ -132,13 +82,16 @@ bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>
                      QString* why)
 {
     for (const auto& [name, answer] : answers) {
-        if (!SetAddAnswer(dialogs, name, answer)) {
+        if (!SetAddAnswer(dialogs, name, answer, why)) {
             *refused = name;
-            *why = QStringLiteral("the template has no question \"%1\"").arg(name);
             return false;
         }
     }
-    RefreshHideConditions(dialogs);
+    // The hide conditions as the dialog evaluates them after each answer.
+    CConditionEvaluator evaluator;
+    evaluator.SetDialogShell(&dialogs);
+    for (const auto& [name, answer] : answers)
+        RefreshHideConditions(dialogs, evaluator, name);
     for (const auto& [name, answer] : answers) {
         const QString key = fieldtext::NameKey(name);
         bool shown = false;
@@ -154,6 +107,23 @@ bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>
                                   "its answer would be dropped")
                        .arg(name);
             return false;
+        }
+        // An option the answer checked that these answers hide: the dialog
+        // offers no such click, and the answer would read as empty.
+        for (const auto& page : dialogs.sections) {
+            for (const auto& variable : page->paragraphs) {
+                if (fieldtext::NameKey(variable->header.text1) != key || !HasOptions(*variable))
+                    continue;
+                for (const auto& option : variable->items) {
+                    if (option->flag == 1 && option->number == 1) {
+                        *refused = name;
+                        *why = QStringLiteral("the option \"%1\" of the question \"%2\" stays hidden with these "
+                                              "answers (its condition does not hold)")
+                                   .arg(option->text2, variable->header.text1);
+                        return false;
+                    }
+                }
+            }
         }
     }
     return true;

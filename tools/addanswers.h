@@ -23,16 +23,23 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
                      QString* badAnswer = nullptr);
 
 // Sets the answer into every variable of the question pages that the name
-// names (compared as the field language compares names); false when none. A
-// switch's or check box's options are marked as a click on them marks them.
-// The hide conditions are not evaluated: ApplyAddAnswers does that.
-bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer);
+// names (compared as the field language compares names; an empty name names
+// none, not the unnamed separator rows). A switch's or check box's options
+// are marked as clicks on them mark them (MarkOptionsForAnswer of
+// questions/answerstate.h), and only an answer that clicks give is taken.
+// False, with the reason in *why, when the name names no question or a
+// question it names cannot take the answer (the questions it named before
+// that one may have taken it). The hide conditions are not evaluated:
+// ApplyAddAnswers does that.
+bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer, QString* why = nullptr);
 
 // The answers applied as the question dialog applies them: each one set
-// (SetAddAnswer), then every hide condition of the pages, and every option's,
-// evaluated again until the pages stop changing, so that a question that an
-// answer shows is shown and one it hides is hidden. False with the answer's
-// name in *refused and the reason in *why when an answer names no question
-// or every question it names stays hidden: its value would compose as empty.
+// (SetAddAnswer), then the hide conditions evaluated as the dialog evaluates
+// them after each answer (RefreshHideConditions of questions/answerstate.h),
+// so that a question that an answer shows is shown and one it hides is
+// hidden. False with the answer's name in *refused and the reason in *why
+// when an answer names no question or one that cannot take it, or every
+// question it names stays hidden, or it checks an option that stays hidden:
+// its value would compose as empty.
 bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
                      QString* why);

@@ -12,10 +12,13 @@
 #include <ftw.h>
 #include <signal.h>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "platform/wholefile.h"
 
@@ -143,7 +146,10 @@ bool WriteAll(int fd, const QByteArray& bytes)
 
 // Runs `work` in a forked copy of this process: it writes its answer to the
 // descriptor it is given and returns the child's exit status. The child ends
-// with _exit, past the parent's exit handlers (they would remove its home).
+// with _exit, past the parent's exit handlers (they would remove its home),
+// and so past the exit handlers where LeakSanitizer checks: under the
+// sanitizers the child checks for leaks itself before it ends, and a leak
+// (reported on standard error) ends it with the sanitizers' exit code.
 ChildRun ForkAndCollect(const std::function<int(int)>& work)
 {
     ChildRun run;
@@ -158,8 +164,12 @@ ChildRun ForkAndCollect(const std::function<int(int)>& work)
     }
     if (pid == 0) {
         close(channel[0]);
-        const int status = work(channel[1]);
+        int status = work(channel[1]);
         close(channel[1]);
+#ifdef TERVIK_SANITIZED
+        if (__lsan_do_recoverable_leak_check() != 0)
+            status = kAsanExitCode;
+#endif
         _exit(status);
     }
     close(channel[1]);
@@ -185,8 +195,8 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
 {
     const ChildRun run = ForkAndCollect([&](int out) {
         signal(SIGXFSZ, SIG_IGN);
-        // The limit is the soft one: it goes again before the leak check
-        // below, whose report may go to a file.
+        // The limit is the soft one: it goes again before the child's leak
+        // check (ForkAndCollect), whose report may go to a file.
         rlimit before{};
         getrlimit(RLIMIT_FSIZE, &before);
         const rlimit cap{rlim_t(limit), before.rlim_max};
@@ -195,12 +205,6 @@ std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function
             status = WriteAll(out, child()) ? 0 : 1;
             setrlimit(RLIMIT_FSIZE, &before);
         }
-#ifdef TERVIK_SANITIZED
-        // LeakSanitizer checks at the exit handlers, which _exit skips: the
-        // child checks here, and a leak (reported on standard error) fails it.
-        if (__lsan_do_recoverable_leak_check() != 0)
-            status = 1;
-#endif
         return status;
     });
     if (run.code != 0)
@@ -215,6 +219,10 @@ ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child)
             const gid_t nobody = 65534;
             if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(uid_t(nobody)) != 0 || geteuid() == 0)
                 return 3;
+            // A change of user makes the process one that no other may
+            // trace, its own threads included; LeakSanitizer's check stops
+            // the process's threads by tracing them.
+            prctl(PR_SET_DUMPABLE, 1);
         }
         return WriteAll(out, child()) ? 0 : 1;
     });
@@ -290,6 +298,20 @@ QString UseNewHome(const QString& hint)
     qputenv("XDG_DATA_HOME", (home + QStringLiteral(".local/share")).toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("Documents")).toUtf8());
     return home;
+}
+
+bool ExpectNoSanitizerReport(const QString& what, int code, const QByteArray& err)
+{
+    if (!kSanitized)
+        return true;
+    static const char* const kReports[] = {"runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer"};
+    bool reported = code == kAsanExitCode || code == kUbsanExitCode;
+    for (const char* report : kReports)
+        reported = reported || err.contains(report);
+    if (reported)
+        ADD_FAILURE() << what.toStdString() << " ended with exit code " << code
+                      << " and a sanitizer's report:\n" << err.toStdString();
+    return !reported;
 }
 
 } // namespace testenv

@@ -18,6 +18,25 @@ constexpr bool kSanitized = false;
 #endif
 constexpr const char* kSanitizedSkip = "wall time and memory are not measured under the sanitizers";
 
+// The exit codes that end a program at a sanitizer's report (the test
+// environment sets them: cmake/TervikLibrary.cmake): AddressSanitizer's and
+// LeakSanitizer's, and UndefinedBehaviorSanitizer's; none that a program of
+// ours gives. -1 without the sanitizers.
+#ifdef TERVIK_SANITIZED
+constexpr int kAsanExitCode = TERVIK_ASAN_EXITCODE;
+constexpr int kUbsanExitCode = TERVIK_UBSAN_EXITCODE;
+#else
+constexpr int kAsanExitCode = -1;
+constexpr int kUbsanExitCode = -1;
+#endif
+
+// For a run of one of our programs whose standard error a test keeps to
+// itself: under the sanitizers, a sanitizer's exit code or report (a child's
+// UBSan report would otherwise go unseen when the test looks only at the
+// exit code) fails the running test with what the program said. `what` names
+// the run. True when there was none.
+bool ExpectNoSanitizerReport(const QString& what, int code, const QByteArray& err);
+
 // Points HOME and the XDG folders at a fresh folder in the temporary folder
 // (TMPDIR, else /tmp), removed when the program ends, so that no test
 // reads or writes the real user's settings or documents. Call before any Qt object.
@@ -37,7 +56,9 @@ bool WriteFileBytes(const QString& path, const QByteArray& data);
 // may grow beyond `limit` bytes: a write past it fails (EFBIG) as on a full
 // disk, with SIGXFSZ ignored. The test program itself keeps no limit. Returns
 // what `child` returned, or nothing when the process could not run or did not
-// end normally. The child runs no exit handlers.
+// end normally. The child runs no exit handlers; under the sanitizers it
+// checks for leaks before it ends, and a leak fails it (the report on
+// standard error).
 std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child);
 
 // What a child process of a test gave back.
@@ -54,7 +75,9 @@ struct ChildRun {
 // groups). What that process changes must lie in a folder every user may
 // write (MakeSharedFolder). `code` 0: `out` is what `child` returned; 3: the
 // process could not change its user (the test cannot be made here); -1 or
-// another code: it did not run or did not end normally.
+// another code: it did not run or did not end normally (under the
+// sanitizers the child checks for leaks before it ends, and a leak ends it
+// with kAsanExitCode, the report on standard error).
 ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child);
 // A new empty folder below the temporary home that every user may enter,
 // read and write (the folders above it may be entered, not listed).

@@ -207,7 +207,9 @@ ConverterRun RunConverter(const QStringList& args)
     if (!process.waitForStarted(60000) || !process.waitForFinished(60000))
         return run;
     run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    const QByteArray err = process.readAllStandardError();
+    run.err = QString::fromUtf8(err);
+    testenv::ExpectNoSanitizerReport(QStringLiteral("the converter ") + args.join(QLatin1Char(' ')), run.code, err);
     return run;
 }
 

@@ -324,14 +324,19 @@ TEST_F(DataFolderDialogTest, TheNetworkSetsServer)
     for (const char* name : {"postgresql://u:secret@db/office", "host=db dbname=office sslpassword=secret",
                              "passwd=secret host=db dbname=office", "postgresql://u:sec/ret@db/office",
                              "postgresql://u:P@secret@db/office", "postgresql:/u:secret@db/office",
-                             "1host=127.0.0.1 password=secret", "host=db user=u \"secret\""}) {
+                             "1host=127.0.0.1 password=secret", "host=db user=u \"secret\"",
+                             // The user's part runs to the last "@"; another
+                             // scheme before the client library's.
+                             "postgresql://u:P@ss/secret@db/office", "postgresql://u:2024/secret@db/office",
+                             "jdbc:postgresql://u:secret@db/office", "jdbc:postgresql://db/office?secret"}) {
         SCOPED_TRACE(name);
         model.networkConnection = QString::fromUtf8(name);
         EXPECT_FALSE(model.ConnectionProblem().isEmpty());
         QString text;
         EXPECT_FALSE(model.CheckConnection(&text));
         EXPECT_EQ(text, model.ConnectionProblem());
-        EXPECT_FALSE(text.contains(QStringLiteral("sec"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("sec")) || text.contains(QStringLiteral("2024")))
+            << text.toStdString();
         model.SaveSettings();
         EXPECT_EQ(StoredValue(QStringLiteral("connection_network_db")), QString());
         EXPECT_TRUE(g_dataFolders.networkDbConnection.isEmpty());

@@ -59,8 +59,15 @@ TEST(DbServerNames, ServerNamesAndFileNamesAreToldApart)
         {"postgresql:///register", true},
         {"1host=127.0.0.1 password=secret", true},
         {"./report sslpassword=x", true},
+        // Another scheme before the client library's: a server name (that
+        // the client library cannot read), never a file.
+        {"jdbc:postgresql://ivan:JdbcPw99@db.office.local/contracts", true},
+        {"JDBC:PostgreSQL:/ivan@db.office.local/contracts", true},
+        {"jdbc:postgres:contracts", true},
+        {"odbc:jdbc://db.office.local/contracts", true},
         // A path that merely holds the word stays a file.
         {"/home/clerk/password.mdb", false},
+        {"/home/clerk/jdbc:postgresql/tables.mdb", false},
         {"/home/clerk/sslpassword/tables.mdb", false},
     };
     for (const Case& c : cases)
@@ -123,6 +130,14 @@ TEST(DbServerNames, ShownWithoutThePassword)
         {"postgresql://clerk:P@secret@office.example/register", true, "postgresql://clerk@office.example/register"},
         {"postgresql://clerk:a@b@sec@office.example:5433/register?sslmode=require", true,
          "postgresql://clerk@office.example:5433/register?sslmode=require"},
+        // Everything up to the last "@" is the user's part, whatever stands in
+        // the password: "@" and "/" (the client library reads the host "ss"),
+        // a "/" alone (it reads the host "clerk" and the port "2024"), "?".
+        {"postgresql://clerk:P@ss/secret@office.example/register", true, "postgresql://clerk@office.example/register"},
+        {"postgresql://clerk:2024/secret@office.example/register", true, "postgresql://clerk@office.example/register"},
+        {"postgres://clerk:se?c=ret@office.example/register?sslmode=require", true,
+         "postgres://clerk@office.example/register?sslmode=require"},
+        {"postgresql://clerk@office.example/register", false, "postgresql://clerk@office.example/register"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,9 +167,16 @@ TEST(DbServerNames, ANameThatCannotBeReadIsNeverShown)
         {"host=office.example password='secret", true, ""},
         {"host=office.example sslpassword='secret", true, ""},
         {"passwd=secret host=office.example", false, "[characters 1–6]"},
-        // A raw "/" in a URI's password: libpq reads a host, a port and a database.
-        {"postgresql://clerk:sec/ret@office.example/register", false, "[characters 20–22]"},
-        {"postgresq://clerk:secret@office.example/register", false, "[characters 1–48]"},
+        // A raw "/" in a URI's password: libpq reads a host, a port and a
+        // database; the user's part runs to the last "@" and holds a password.
+        {"postgresql://clerk:sec/ret@office.example/register", true, ""},
+        // Another scheme before the client library's: no name the library
+        // reads, and never a file.
+        {"jdbc:postgresql://clerk:secret@office.example/register", true, ""},
+        {"jdbc:postgresql://office.example/register?secret", false, "[characters 1–"},
+        // A URI of any scheme: its user's part is a password.
+        {"postgresq://clerk:secret@office.example/register", true, ""},
+        {"postgresq://office.example/register?secret", false, "[characters 1–"},
         {"host=office.example secret", false, "[characters 21–26]"},
         {"postgresql://office.example/register?secret", false, "[characters 38–43]"},
         // A URI with one slash is no URI to the client library, yet its user

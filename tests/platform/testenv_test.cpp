@@ -1,5 +1,6 @@
 // The test programs' own home: in the temporary folder, and gone when the
 // program ends, also when a sanitizer stops it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -85,6 +86,16 @@ TEST(TestEnvProbe, PrintsItsHome)
         std::printf("child: %s\n", answer ? answer->constData() : "failed");
         std::printf("home after the child: %s\n",
                     QFile::exists(testenv::HomeFolder() + QStringLiteral("tmp")) ? "kept" : "gone");
+    } else if (mode == "rights-leak") {
+        // A leak in a child of RunWithoutReadingRights (another user's when
+        // this one is root), which ends without the exit handlers too.
+        const testenv::ChildRun run = testenv::RunWithoutReadingRights([] {
+            char* volatile lost = new char[6666];
+            lost[0] = 1;
+            lost = nullptr;
+            return QByteArray("answered");
+        });
+        std::printf("rights child: %s\n", run.code == testenv::kAsanExitCode ? "failed" : "passed");
     }
 }
 
@@ -92,17 +103,18 @@ TEST(TestEnv, HomeIsInTheTemporaryFolderAndGoesAtTheEnd)
 {
     struct Case {
         const char* mode;
-        bool stops;          // the probe ends with a failure
+        int code;            // the probe's exit code
         const char* said;    // on its standard error
         const char* printed; // on its standard output
     } const all[] = {
-        {"normal", false, "", ""},
-        // Under the sanitizers:
-        {"sanitizer", true, "heap-use-after-free", ""},
-        {"undefined", true, "runtime error", ""},
-        {"leak", true, "4321 byte(s)", ""},
-        {"child-leak", false, "7777 byte(s)", "child: failed\nhome after the child: kept\n"},
-        {"child-stop", false, "heap-use-after-free", "child: failed\nhome after the child: kept\n"},
+        {"normal", 0, "", ""},
+        // Under the sanitizers, each with an exit code of its own:
+        {"sanitizer", testenv::kAsanExitCode, "heap-use-after-free", ""},
+        {"undefined", testenv::kUbsanExitCode, "runtime error", ""},
+        {"leak", testenv::kAsanExitCode, "4321 byte(s)", ""},
+        {"child-leak", 0, "7777 byte(s)", "child: failed\nhome after the child: kept\n"},
+        {"child-stop", 0, "heap-use-after-free", "child: failed\nhome after the child: kept\n"},
+        {"rights-leak", 0, "6666 byte(s)", "rights child: failed\n"},
     };
     for (const Case& c : all) {
         if (!testenv::kSanitized && std::strcmp(c.mode, "normal") != 0)
@@ -115,11 +127,7 @@ TEST(TestEnv, HomeIsInTheTemporaryFolderAndGoesAtTheEnd)
         QString printed;
         const QString home = RunProbe(tmpdir.path(), QString::fromLatin1(c.mode), &exitCode, &errors, &printed);
         EXPECT_TRUE(home.startsWith(tmpdir.path() + QStringLiteral("/tervik-test-"))) << home.toStdString();
-        if (c.stops) {
-            EXPECT_NE(exitCode, 0) << "the sanitizer did not stop the probe";
-        } else {
-            EXPECT_EQ(exitCode, 0) << errors.toStdString();
-        }
+        EXPECT_EQ(exitCode, c.code) << errors.toStdString();
         EXPECT_TRUE(errors.contains(QString::fromLatin1(c.said))) << errors.toStdString();
         EXPECT_TRUE(printed.contains(QString::fromLatin1(c.printed))) << printed.toStdString();
         // A leak report is the last thing said: the removal of the home reads
@@ -131,3 +139,28 @@ TEST(TestEnv, HomeIsInTheTemporaryFolderAndGoesAtTheEnd)
             << QDir(tmpdir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
     }
 }
+
+// A report of a sanitizer in a program that a test runs (its standard error
+// kept by the test) fails the test with the report; a run without one passes.
+TEST(TestEnv, AChildsSanitizerReportFailsTheTest)
+{
+    if (!testenv::kSanitized)
+        GTEST_SKIP() << "the sanitizers are not built in";
+    for (const char* mode : {"undefined", "sanitizer", "leak"}) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir tmpdir;
+        ASSERT_TRUE(tmpdir.isValid());
+        int exitCode = -2;
+        QString errors;
+        QString printed;
+        RunProbe(tmpdir.path(), QString::fromLatin1(mode), &exitCode, &errors, &printed);
+        const QByteArray err = errors.toLocal8Bit();
+        EXPECT_NONFATAL_FAILURE(testenv::ExpectNoSanitizerReport(QStringLiteral("the probe"), exitCode, err),
+                                "sanitizer's report");
+        // The exit code alone tells it, the report gone or not.
+        EXPECT_NONFATAL_FAILURE(testenv::ExpectNoSanitizerReport(QStringLiteral("the probe"), exitCode, QByteArray()),
+                                "exit code");
+    }
+    EXPECT_TRUE(testenv::ExpectNoSanitizerReport(QStringLiteral("a refusal"), 1, QByteArrayLiteral("refused\n")));
+}
+

@@ -2,6 +2,11 @@
 // rules, expanded labels, and the hide conditions that follow the answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "fields/conditionevaluator.h"
+#include "questions/answerstate.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
 #include "questionstest.h"
@@ -56,6 +61,15 @@ TEST_F(AnswersTest, CheckboxAndSwitchAnswers)
         wizard.DoModal();
         EXPECT_EQ(wizard.result, 1) << c.name;
         EXPECT_EQ(AnswerOf(wizard, 0), c.answer) << c.name;
+        // The answer given without the dialog (the tool's answers) marks the
+        // options that the clicks marked.
+        CShell again;
+        CPar& fresh = AddVar(AddPage(again, QStringLiteral("Стр")), VarTypeCheckbox, QStringLiteral("флажки"));
+        for (const QString& text : c.options)
+            AddOption(fresh, text);
+        EXPECT_TRUE(MarkOptionsForAnswer(fresh, c.answer)) << c.name;
+        for (int k = 0; k < int(c.options.size()); ++k)
+            EXPECT_EQ(fresh.items[k].flag, Var(wizard.pages, 0, 0).items[k].flag) << c.name << " option " << k;
     }
 
     CShell pages;
@@ -197,3 +211,112 @@ TEST_F(AnswersTest, ConditionsOnOtherPagesAreKeptButCountOnlyHere)
     EXPECT_EQ(Var(wizard.pages, 1, 0).header.number, 0);
     EXPECT_EQ(Var(wizard.pages, 1, 1).header.number, 1); // its hidden flag is used as stored
 }
+
+// An answer given without the dialog is taken for a switch or a check box
+// only when clicks on its options give it; anything else is refused with the
+// options left as they were.
+TEST(AnswerState, OnlyWhatClicksGiveMarksOptions)
+{
+    const QString on = QStringLiteral("вкл");
+    const struct {
+        const char* name;
+        int kind;
+        std::vector<QString> options;
+        QString answer;
+        std::vector<int> checked; // empty and !taken: refused
+        bool taken;
+    } cases[] = {
+        {"a check box on", VarTypeCheckbox, {QString()}, on, {0}, true},
+        {"a check box off", VarTypeCheckbox, {QString()}, QString(), {}, true},
+        {"a check box's \"нет\"", VarTypeCheckbox, {QString()}, QStringLiteral("нет"), {}, false},
+        {"a check box's \"выкл\"", VarTypeCheckbox, {QString()}, QStringLiteral("выкл"), {}, false},
+        {"a check box's \"1\"", VarTypeCheckbox, {QString()}, QStringLiteral("1"), {}, false},
+        {"a check box's \"ВКЛ\"", VarTypeCheckbox, {QString()}, QStringLiteral("ВКЛ"), {}, false},
+        {"options: two of three", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("поручительство"), QStringLiteral("неустойка")},
+         QStringLiteral("залог неустойка"), {0, 2}, true},
+        {"options: all", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("поручительство"), QStringLiteral("неустойка")},
+         QStringLiteral("залог поручительство неустойка"), {0, 1, 2}, true},
+        {"options: none", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("поручительство")}, QString(), {}, true},
+        {"options: a text with a blank", VarTypeCheckbox, {QStringLiteral("банковская гарантия"), QStringLiteral("банковская")},
+         QStringLiteral("банковская"), {1}, true},
+        {"options: out of order", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("неустойка")},
+         QStringLiteral("неустойка залог"), {}, false},
+        {"options: no such option", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("неустойка")},
+         QStringLiteral("задаток"), {}, false},
+        {"options: \"вкл\"", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("неустойка")}, on, {}, false},
+        {"options: two blanks", VarTypeCheckbox, {QStringLiteral("залог"), QStringLiteral("неустойка")},
+         QStringLiteral("залог  неустойка"), {}, false},
+        {"a switch's option", VarTypeSwitch, {QStringLiteral("устав"), QStringLiteral("доверенность")},
+         QStringLiteral("доверенность"), {1}, true},
+        {"a switch's \"нет\"", VarTypeSwitch, {QStringLiteral("устав"), QStringLiteral("доверенность")},
+         QStringLiteral("нет"), {}, false},
+        {"a switch's other case", VarTypeSwitch, {QStringLiteral("устав"), QStringLiteral("доверенность")},
+         QStringLiteral("Устав"), {}, false},
+        {"a switch left empty", VarTypeSwitch, {QStringLiteral("устав"), QStringLiteral("доверенность")}, QString(), {}, false},
+        {"a switch's two options", VarTypeSwitch, {QStringLiteral("устав"), QStringLiteral("доверенность")},
+         QStringLiteral("устав доверенность"), {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CShell pages;
+        CPar& variable = AddVar(AddPage(pages, QStringLiteral("Стр")), c.kind, QStringLiteral("обеспечение"));
+        for (const QString& text : c.options)
+            AddOption(variable, text);
+        // A mark that a refused answer must leave as it was.
+        variable.items[0].flag = 1;
+        QString why;
+        EXPECT_EQ(MarkOptionsForAnswer(variable, c.answer, &why), c.taken);
+        EXPECT_EQ(why.isEmpty(), c.taken) << why.toStdString();
+        for (int k = 0; k < int(c.options.size()); ++k) {
+            const bool checked = std::find(c.checked.begin(), c.checked.end(), k) != c.checked.end();
+            EXPECT_EQ(variable.items[k].flag, c.taken ? (checked ? 1 : 0) : (k == 0 ? 1 : 0)) << "option " << k;
+        }
+        if (c.taken && c.kind == VarTypeCheckbox) {
+            EXPECT_EQ(CheckboxAnswer(variable), c.answer);
+        }
+    }
+}
+
+// The conditions follow a chain of questions to its end: a question hidden by
+// an answer reads as no answer, which hides the question that depends on it,
+// and so on; a condition on its own question ends.
+TEST(AnswerState, AChainOfConditionsFollowsToTheEnd)
+{
+    CShell pages;
+    CRaz& first = AddPage(pages, QStringLiteral("Основание"));
+    AddVar(first, VarTypeText, QStringLiteral("основание"), QStringLiteral("доверенность"));
+    AddVar(first, VarTypeText, QStringLiteral("доверенность"), QStringLiteral("№ 5"))
+        .header.text5 = QStringLiteral("основание = \"устав\"");
+    CRaz& second = AddPage(pages, QStringLiteral("Доверенность"));
+    AddVar(second, VarTypeText, QStringLiteral("дата доверенности"), QStringLiteral("01.02.2026"))
+        .header.text5 = QStringLiteral("доверенность = \"\"");
+    AddVar(second, VarTypeText, QStringLiteral("срок"), QStringLiteral("год"))
+        .header.text5 = QStringLiteral("дата доверенности = \"\"");
+    CPar& kind = AddVar(second, VarTypeSwitch, QStringLiteral("вид"), QStringLiteral("нотариальная"));
+    AddOption(kind, QStringLiteral("простая"));
+    AddOption(kind, QStringLiteral("нотариальная"), 1, QStringLiteral("срок")); // shown while it holds
+    AddVar(second, VarTypeText, QStringLiteral("нотариус"), QStringLiteral("Иванова"))
+        .header.text5 = QStringLiteral("вид = \"\"");
+    CConditionEvaluator evaluator;
+    evaluator.SetDialogShell(&pages);
+
+    Var(pages, 0, 0).header.text2 = QStringLiteral("устав");
+    // The first page's one change; the second page's: three questions and an option.
+    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 0), 1);
+    EXPECT_EQ(Var(pages, 0, 1).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 0).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 1).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 2).items[1].number, 1);
+    EXPECT_EQ(Var(pages, 1, 3).header.number, 1);
+
+    Var(pages, 0, 0).header.text2 = QStringLiteral("доверенность");
+    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 1), 4);
+    EXPECT_EQ(Var(pages, 1, 3).header.number, 0);
+
+    // A question hidden while it has an answer: hiding it empties it, which
+    // shows it again; the refresh ends all the same.
+    AddVar(first, VarTypeText, QStringLiteral("примечание"), QStringLiteral("x"))
+        .header.text5 = QStringLiteral("примечание");
+    RefreshHideConditions(pages, evaluator, QStringLiteral("примечание"));
+}
+

@@ -255,11 +255,36 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
         QStringLiteral("1host=127.0.0.1 password=Zx9secret"),
         QStringLiteral("host=localhost user=clerk \"Zx9secret\""),
         QStringLiteral("host=localhost Zx9\"secret"),
+        // Everything up to the last "@" is the user's part: a password with
+        // "@" and "/", or with "/" alone (the client library reads a host and
+        // a port there, and no password).
+        QStringLiteral("postgresql://ivan:P@Zx9/w0rd@localhost/office"),
+        QStringLiteral("postgresql://ivan:2024/Zx9@localhost/office"),
+        // Another scheme before the client library's: a server name that no
+        // command takes for a file, with a password or without.
+        QStringLiteral("jdbc:postgresql://ivan:Zx9JdbcPw@localhost/office"),
+        QStringLiteral("jdbc:postgresql://localhost/office?Zx9"),
     };
+    const QString sql = testenv::MakeTempFolder(QStringLiteral("dbsecretsql")) + QStringLiteral("tables.sql");
+    ASSERT_TRUE(testenv::WriteFileBytes(sql, QByteArrayLiteral("CREATE TABLE t (a TEXT);\n")));
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
     for (const QString& name : names) {
+        const QString db = QStringLiteral("--db");
+        const QString reg = QStringLiteral("register");
         const QList<QStringList> commands = {
-            {QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("list")},
+            {reg, db, name, QStringLiteral("list")},
+            {reg, db, name, QStringLiteral("next-number")},
+            {reg, db, name, QStringLiteral("count"), QStringLiteral("--from"), QStringLiteral("01.01.2026"),
+             QStringLiteral("--to"), QStringLiteral("31.12.2026")},
+            {reg, db, name, QStringLiteral("text"), QStringLiteral("1")},
+            {reg, db, name, QStringLiteral("contracts")},
+            {reg, db, name, QStringLiteral("page")},
+            {reg, db, name, QStringLiteral("control")},
+            {reg, db, name, QStringLiteral("add"), adf},
+            {QStringLiteral("binder-table"), adf, db, name},
             {QStringLiteral("tables"), name},
+            {QStringLiteral("tables"), name, QStringLiteral("Договоры")},
+            {QStringLiteral("builddb"), sql, name},
             {QStringLiteral("db"), QStringLiteral("copy"), name, file + QStringLiteral(".copy")},
             {QStringLiteral("db"), QStringLiteral("copy"), file, name},
             {QStringLiteral("db"), QStringLiteral("init"), name},

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -29,7 +30,8 @@ const QString kTable = QStringLiteral("book100009");
 
 // A contract: its clause shows the number and date; the terms on the first
 // question page, the parties on the second (the owner 100009 is party 1).
-QString WriteContract(const QString& number = U("15/2-А"))
+// `more` adds to the template before it is written.
+QString WriteContract(const QString& number = U("15/2-А"), const std::function<void(CBody&)>& more = {})
 {
     CBody body;
     body.InitNewTemplate(3);
@@ -58,6 +60,8 @@ QString WriteContract(const QString& number = U("15/2-А"))
         variable->header.text2 = U(value);
         variable->header.real1 = id;
     }
+    if (more)
+        more(body);
     QByteArray bytes;
     CArchive ar(&bytes);
     body.Serialize(ar);
@@ -244,6 +248,17 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
         {"the rate while the loan is free", R"({"ставка": "10"})", "ставка", nullptr},
         {"the rate with the interest switched off", R"({"процентный заем": "", "ставка": "10"})", "ставка", nullptr},
         {"no such question", R"({"процентный заем": "вкл", "пеня": "1"})", "пеня", nullptr},
+        // A check box takes only what the dialog gives: "вкл" or nothing.
+        {"the interest switched off", R"({"процентный заем": "", "сумма займа": "1000"})", nullptr,
+         "Заем является беспроцентным"},
+        {"a check box answered \"нет\"", R"({"процентный заем": "нет", "ставка": "10"})", "процентный заем", nullptr},
+        {"a check box answered \"выкл\"", R"({"процентный заем": "выкл"})", "процентный заем", nullptr},
+        {"a check box answered \"1\"", R"({"процентный заем": "1", "ставка": "10"})", "процентный заем", nullptr},
+        {"a check box answered \"Вкл\"", R"({"процентный заем": "Вкл"})", "вкл", nullptr},
+        // An answer to no question: an empty name matches only the unnamed
+        // separator rows.
+        {"an empty name", R"({"": "x"})", "needs the name of a question", nullptr},
+        {"a name of blanks", R"({"  ": "x", "ставка": "10"})", "needs the name of a question", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,6 +277,72 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
             {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("text"), QStringLiteral("1")});
         ASSERT_EQ(text.code, 0) << text.Err().toStdString();
         EXPECT_TRUE(text.Out().contains(U(c.stored))) << text.Out().toStdString();
+    }
+}
+
+// A switch and a check box of several options take, as in the dialog, one
+// option's text and the texts of the options checked in their order, of the
+// options that the answers leave shown; any other answer is refused by the
+// question's name and nothing is registered.
+TEST(RegisterAddTool, OptionAnswersAreWhatTheDialogGives)
+{
+    const QString contract = WriteContract(U("15/2-А"), [](CBody& body) {
+        body.bodyTree.sections[1].paragraphs[0].items[0].text2 =
+            U("Договор № {номер}: обеспечение [{обеспечение}], основание [{основание}]");
+        CRaz& page = body.dialogTree.sections[0];
+        const std::pair<int, std::vector<const char*>> questions[] = {
+            {6, {"залог", "поручительство", "неустойка"}}, // a check box
+            {7, {"устав", "доверенность"}},                 // a switch
+        };
+        const char* names[] = {"обеспечение", "основание"};
+        for (int q = 0; q < 2; ++q) {
+            CPar* variable = page.paragraphs.Add();
+            variable->header.kind = uint16_t(questions[q].first);
+            variable->header.text1 = U(names[q]);
+            for (const char* text : questions[q].second)
+                variable->items.Add()->text2 = U(text);
+        }
+        // The penalty is offered only with a power of attorney.
+        page.paragraphs[page.paragraphs.GetSize() - 2].items[2].text3 = U("основание = \"доверенность\"");
+    });
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regaddoptions"));
+    const struct {
+        const char* answers;
+        const char* refused; // null: registered
+        const char* stored;
+    } cases[] = {
+        {R"({"обеспечение": "залог неустойка", "основание": "доверенность"})", nullptr,
+         "обеспечение [залог неустойка], основание [доверенность]"},
+        {R"({"обеспечение": "", "основание": "устав"})", nullptr, "обеспечение [], основание [устав]"},
+        {R"({"обеспечение": "поручительство", "основание": "устав"})", nullptr,
+         "обеспечение [поручительство], основание [устав]"},
+        // An option hidden with these answers cannot be checked.
+        {R"({"обеспечение": "залог неустойка", "основание": "устав"})", "неустойка", nullptr},
+        {R"({"обеспечение": "неустойка"})", "неустойка", nullptr},
+        {R"({"обеспечение": "неустойка залог"})", "обеспечение", nullptr},
+        {R"({"обеспечение": "задаток"})", "обеспечение", nullptr},
+        {R"({"обеспечение": "вкл"})", "обеспечение", nullptr},
+        {R"({"основание": "нет"})", "основание", nullptr},
+        {R"({"основание": "устав доверенность"})", "основание", nullptr},
+        {R"({"основание": ""})", "основание", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        const QString db = MakeRegister();
+        const QString answers = folder + QStringLiteral("answers.json");
+        ASSERT_TRUE(testenv::WriteFileBytes(answers, QByteArray(c.answers)));
+        const toolrun::ToolResult run = Add(db, {contract, QStringLiteral("--answers"), answers});
+        if (c.refused != nullptr) {
+            EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+            EXPECT_TRUE(run.Err().contains(U(c.refused))) << run.Err().toStdString();
+            EXPECT_TRUE(Records(db).isEmpty());
+            continue;
+        }
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        const QList<QVariantMap> rows = Records(db);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0].value(QStringLiteral("Body")).toString().contains(U(c.stored)))
+            << rows[0].value(QStringLiteral("Body")).toString().toStdString();
     }
 }
 

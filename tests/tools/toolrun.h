@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/testenv.h"
 #include "tervik_buildpaths.h"
 #include "tools/uicommands.h"
 
@@ -37,6 +38,9 @@ inline ToolResult RunProgram(const QString& program, const QStringList& args, co
     run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+    // A sanitizer's report of the program fails the test, whatever the test
+    // looks at of the run.
+    testenv::ExpectNoSanitizerReport(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')), run.code, run.err);
     return run;
 }
 

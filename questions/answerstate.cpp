@@ -1,0 +1,178 @@
+#include "questions/answerstate.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "fields/conditionevaluator.h"
+#include "model/shell.h"
+#include "questions/dialogids.h"
+
+namespace {
+
+const QString kOn = QStringLiteral("вкл");
+
+bool IsSingleUnnamedCheckbox(const CPar& variable)
+{
+    return variable.header.kind == VarTypeCheckbox && variable.GetCount() == 1 && variable.items[0].text2.isEmpty();
+}
+
+// The text CheckboxAnswer makes of the joined texts: without the blanks at its end.
+QString TrimmedEnd(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+
+// Finds options from `from` on whose texts, each followed by a blank and
+// appended to `joined`, give the answer as CheckboxAnswer gives it; the
+// options found go to `checked`. `budget` bounds the search (options of equal
+// or empty texts could make it long).
+bool FindCheckedOptions(const QStringList& texts, int from, const QString& joined, const QString& answer,
+                        std::vector<int>& checked, int& budget)
+{
+    if (--budget < 0)
+        return false;
+    if (TrimmedEnd(joined) == answer)
+        return true;
+    for (int k = from; k < texts.size(); ++k) {
+        const QString next = joined + texts[k] + QLatin1Char(' ');
+        // Only a beginning of the answer (or the answer and blanks) can lead to it.
+        const bool leads = answer.startsWith(next)
+                           || (next.startsWith(answer) && TrimmedEnd(next.mid(answer.size())).isEmpty());
+        if (!leads)
+            continue;
+        checked.push_back(k);
+        if (FindCheckedOptions(texts, k + 1, next, answer, checked, budget))
+            return true;
+        checked.pop_back();
+    }
+    return false;
+}
+
+QString QuotedOptions(const QStringList& texts)
+{
+    QStringList quoted;
+    for (const QString& text : texts)
+        quoted << QStringLiteral("\"%1\"").arg(text);
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool HasOptions(const CPar& variable)
+{
+    return variable.header.kind == VarTypeCheckbox || variable.header.kind == VarTypeSwitch;
+}
+
+QString CheckboxAnswer(const CPar& variable)
+{
+    if (IsSingleUnnamedCheckbox(variable))
+        return variable.items[0].flag == 1 ? kOn : QString();
+    QString value;
+    for (const auto& option : variable.items) {
+        if (option->flag == 1)
+            value += option->text2 + QLatin1Char(' ');
+    }
+    return TrimmedEnd(value);
+}
+
+bool MarkOptionsForAnswer(CPar& variable, const QString& answer, QString* why)
+{
+    if (!HasOptions(variable) || variable.items.GetSize() == 0)
+        return true;
+    QStringList texts;
+    for (const auto& option : variable.items)
+        texts << option->text2;
+    if (variable.header.kind == VarTypeSwitch) {
+        const int chosen = int(texts.indexOf(answer));
+        if (chosen < 0) {
+            if (why)
+                *why = QStringLiteral("a switch takes one of its options: %1").arg(QuotedOptions(texts));
+            return false;
+        }
+        for (int k = 0; k < texts.size(); ++k)
+            variable.items[k].flag = k == chosen ? 1 : 0;
+        return true;
+    }
+    if (IsSingleUnnamedCheckbox(variable)) {
+        if (answer != kOn && !answer.isEmpty()) {
+            if (why)
+                *why = QStringLiteral("a check box takes \"%1\" (checked) or \"\" (not checked)").arg(kOn);
+            return false;
+        }
+        variable.items[0].flag = answer.isEmpty() ? 0 : 1;
+        return true;
+    }
+    std::vector<int> checked;
+    int budget = 100000;
+    if (!FindCheckedOptions(texts, 0, QString(), answer, checked, budget)) {
+        if (why)
+            *why = QStringLiteral("a check box takes the texts of the options checked, in their order and "
+                                  "separated by blanks (\"\" for none), of: %1")
+                       .arg(QuotedOptions(texts));
+        return false;
+    }
+    for (int k = 0; k < texts.size(); ++k)
+        variable.items[k].flag = 0;
+    for (int k : checked)
+        variable.items[k].flag = 1;
+    return true;
+}
+
+int EvaluateOptionConditions(CPar& variable, CConditionEvaluator& evaluator)
+{
+    int changes = 0;
+    for (const auto& option : variable.items) {
+        if (option->text3.isEmpty())
+            continue;
+        const uint16_t number = evaluator.Evaluate(option->text3) ? 0 : 1;
+        if (option->number != number)
+            ++changes;
+        option->number = number;
+    }
+    return changes;
+}
+
+int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int countedPage)
+{
+    int variables = 0;
+    for (const auto& page : pages.sections)
+        variables += page->paragraphs.GetSize();
+    int count = 0;
+    QStringList names{name};
+    for (int step = 0; step <= variables && !names.isEmpty(); ++step) {
+        QStringList changedNames;
+        for (int p = 0; p < pages.sections.GetSize(); ++p) {
+            const bool counted = p == countedPage;
+            for (const auto& variable : pages.sections[p].paragraphs) {
+                const QString& condition = variable->header.text5;
+                bool named = false;
+                for (const QString& changed : names)
+                    named = named || HideConditionNamesVariable(condition, changed);
+                if (named) {
+                    const uint16_t number = evaluator.Evaluate(condition) ? 1 : 0;
+                    if (variable->header.number != number) {
+                        variable->header.number = number;
+                        changedNames << variable->header.text1;
+                        if (counted)
+                            ++count;
+                    }
+                }
+                if (HasOptions(*variable)) {
+                    // A hidden option's text reads as no answer: the
+                    // variable's value may change with it.
+                    const int changes = EvaluateOptionConditions(*variable, evaluator);
+                    if (changes > 0 && !changedNames.contains(variable->header.text1))
+                        changedNames << variable->header.text1;
+                    if (counted)
+                        count += changes;
+                }
+            }
+        }
+        names = changedNames;
+    }
+    return count;
+}

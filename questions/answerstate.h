@@ -1,0 +1,44 @@
+#pragma once
+// What the question dialog makes of answers, without a window: the options
+// that a switch's or check box's answer marks, and the hide conditions that
+// the answers decide. The wizard (dynamicdlgdata.h) and the tool's answers of
+// `register add --answers` use these functions alike, so that an answer
+// given to either has the same effect.
+#include <QString>
+
+class CConditionEvaluator;
+class CPar;
+class CShell;
+
+// Whether the variable's answer is chosen from options (a switch or a check box).
+bool HasOptions(const CPar& variable);
+
+// The answer of a check-box variable from its options' flags: the checked
+// options' texts joined by blanks; a single option without text answers
+// "вкл" when checked.
+QString CheckboxAnswer(const CPar& variable);
+
+// Marks a switch's or check box's options as clicks in the dialog mark them
+// for the answer: a switch's one option of that text; a check box's options
+// whose texts, joined as CheckboxAnswer joins them, give the answer ("вкл" or
+// "" for a single option without text). False, with the options unchanged and
+// what the dialog gives in *why, for an answer no clicks give. A variable
+// without options takes any answer (true, nothing marked).
+bool MarkOptionsForAnswer(CPar& variable, const QString& answer, QString* why = nullptr);
+
+// The options' conditions of a switch or check box evaluated again (an option
+// is hidden while its condition does not hold); the number of options that
+// changed.
+int EvaluateOptionConditions(CPar& variable, CConditionEvaluator& evaluator);
+
+// After the answer of the variable `name` changed: every variable whose hide
+// condition names it (HideConditionNamesVariable) is hidden while its
+// condition holds; every option's condition is evaluated again. A variable
+// that is shown or hidden by that, or whose options are (a hidden variable,
+// and a hidden option's text, read as no answer), changes the conditions that
+// name it in turn: a chain of conditions, followed for at most as many steps
+// as there are variables, so that a cycle ends. Conditions that name none of
+// them keep their stored state (the dialog evaluates nothing when a page
+// opens). The number of variables and options of the page `countedPage` that
+// changed (-1: none counted).
+int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int countedPage = -1);
