@@ -136,43 +136,47 @@ int EvaluateOptionConditions(CPar& variable, CConditionEvaluator& evaluator)
     return changes;
 }
 
-int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int countedPage)
+int RefreshAllHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name)
 {
-    int variables = 0;
-    for (const auto& page : pages.sections)
-        variables += page->paragraphs.GetSize();
-    int count = 0;
-    QStringList names{name};
-    for (int step = 0; step <= variables && !names.isEmpty(); ++step) {
-        QStringList changedNames;
-        for (int p = 0; p < pages.sections.GetSize(); ++p) {
-            const bool counted = p == countedPage;
-            for (const auto& variable : pages.sections[p].paragraphs) {
-                const QString& condition = variable->header.text5;
-                bool named = false;
-                for (const QString& changed : names)
-                    named = named || HideConditionNamesVariable(condition, changed);
-                if (named) {
-                    const uint16_t number = evaluator.Evaluate(condition) ? 1 : 0;
-                    if (variable->header.number != number) {
-                        variable->header.number = number;
-                        changedNames << variable->header.text1;
-                        if (counted)
-                            ++count;
-                    }
+    for (const auto& page : pages.sections) {
+        for (const auto& variable : page->paragraphs) {
+            if (HideConditionNamesVariable(variable->header.text5, name)) {
+                if (evaluator.Evaluate(variable->header.text5)) {
+                    variable->header.number = 1;
+                } else {
+                    variable->header.number = 0;
+                    if (HasOptions(*variable))
+                        EvaluateOptionConditions(*variable, evaluator);
                 }
-                if (HasOptions(*variable)) {
-                    // A hidden option's text reads as no answer: the
-                    // variable's value may change with it.
-                    const int changes = EvaluateOptionConditions(*variable, evaluator);
-                    if (changes > 0 && !changedNames.contains(variable->header.text1))
-                        changedNames << variable->header.text1;
-                    if (counted)
-                        count += changes;
-                }
+            } else if (HasOptions(*variable)) {
+                EvaluateOptionConditions(*variable, evaluator);
             }
         }
-        names = changedNames;
+    }
+    return 0;
+}
+
+int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int currentPage)
+{
+    int count = 0;
+    for (int p = 0; p < pages.sections.GetSize(); ++p) {
+        const bool current = p == currentPage;
+        for (const auto& variable : pages.sections[p].paragraphs) {
+            if (HideConditionNamesVariable(variable->header.text5, name)) {
+                const uint16_t number = evaluator.Evaluate(variable->header.text5) ? 1 : 0;
+                const bool changed = variable->header.number != number;
+                variable->header.number = number;
+                if (changed && current) {
+                    ++count;
+                    RefreshAllHideConditions(pages, evaluator, variable->header.text1);
+                }
+            }
+            if (HasOptions(*variable)) {
+                const int changes = EvaluateOptionConditions(*variable, evaluator);
+                if (current)
+                    count += changes;
+            }
+        }
     }
     return count;
 }

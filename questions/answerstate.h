@@ -31,14 +31,18 @@ bool MarkOptionsForAnswer(CPar& variable, const QString& answer, QString* why = 
 // changed.
 int EvaluateOptionConditions(CPar& variable, CConditionEvaluator& evaluator);
 
-// After the answer of the variable `name` changed: every variable whose hide
-// condition names it (HideConditionNamesVariable) is hidden while its
-// condition holds; every option's condition is evaluated again. A variable
-// that is shown or hidden by that, or whose options are (a hidden variable,
-// and a hidden option's text, read as no answer), changes the conditions that
-// name it in turn: a chain of conditions, followed for at most as many steps
-// as there are variables, so that a cycle ends. Conditions that name none of
-// them keep their stored state (the dialog evaluates nothing when a page
-// opens). The number of variables and options of the page `countedPage` that
-// changed (-1: none counted).
-int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int countedPage = -1);
+// After the answer of the variable `name` changed: every variable of every
+// page whose hide condition names it (HideConditionNamesVariable) is hidden
+// while its condition holds, and every option's condition of a switch or check
+// box is evaluated again (EvaluateOptionConditions). A variable of the page
+// `currentPage` that is shown or hidden by that has the conditions that name it
+// evaluated in turn (RefreshAllHideConditions), one step further; conditions
+// that name none of them keep their stored state (the dialog evaluates nothing
+// when a page opens). The number of variables and options of `currentPage`
+// that changed (-1: none counted and no step further).
+int RefreshHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name, int currentPage = -1);
+// The step further of RefreshHideConditions: every variable whose condition
+// names `name` is hidden while it holds (its options are evaluated again when
+// it is shown), every other switch's and check box's options are evaluated
+// again; nothing is counted and nothing goes further. Returns 0.
+int RefreshAllHideConditions(CShell& pages, CConditionEvaluator& evaluator, const QString& name);

@@ -78,6 +78,23 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
     return found;
 }
 
+namespace {
+
+// The page that holds the question of that name (-1 for none).
+int PageOfQuestion(const CShell& dialogs, const QString& name)
+{
+    const QString key = fieldtext::NameKey(name);
+    for (int p = 0; p < dialogs.sections.GetSize(); ++p) {
+        for (const auto& variable : dialogs.sections[p].paragraphs) {
+            if (variable->header.kind != VarTypeSeparator && fieldtext::NameKey(variable->header.text1) == key)
+                return p;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>& answers, QString* refused,
                      QString* why)
 {
@@ -90,8 +107,9 @@ bool ApplyAddAnswers(CShell& dialogs, const QList<std::pair<QString, AddAnswer>>
     // The hide conditions as the dialog evaluates them after each answer.
     CConditionEvaluator evaluator;
     evaluator.SetDialogShell(&dialogs);
+    // Each answer is given on its question's page, the page the dialog shows then.
     for (const auto& [name, answer] : answers)
-        RefreshHideConditions(dialogs, evaluator, name);
+        RefreshHideConditions(dialogs, evaluator, name, PageOfQuestion(dialogs, name));
     for (const auto& [name, answer] : answers) {
         const QString key = fieldtext::NameKey(name);
         bool shown = false;

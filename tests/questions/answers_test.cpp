@@ -277,10 +277,11 @@ TEST(AnswerState, OnlyWhatClicksGiveMarksOptions)
     }
 }
 
-// The conditions follow a chain of questions to its end: a question hidden by
-// an answer reads as no answer, which hides the question that depends on it,
-// and so on; a condition on its own question ends.
-TEST(AnswerState, AChainOfConditionsFollowsToTheEnd)
+// An answer re-evaluates the conditions that name its question on every
+// page; a question of the current page shown or hidden by that re-evaluates
+// the conditions that name it in turn, one step further; every option's
+// condition is evaluated again; only the current page's changes count.
+TEST(AnswerState, AnAnswerRefreshesTheConditionsThatNameItAndOneStepFurther)
 {
     CShell pages;
     CRaz& first = AddPage(pages, QStringLiteral("Основание"));
@@ -294,29 +295,37 @@ TEST(AnswerState, AChainOfConditionsFollowsToTheEnd)
         .header.text5 = QStringLiteral("дата доверенности = \"\"");
     CPar& kind = AddVar(second, VarTypeSwitch, QStringLiteral("вид"), QStringLiteral("нотариальная"));
     AddOption(kind, QStringLiteral("простая"));
-    AddOption(kind, QStringLiteral("нотариальная"), 1, QStringLiteral("срок")); // shown while it holds
-    AddVar(second, VarTypeText, QStringLiteral("нотариус"), QStringLiteral("Иванова"))
-        .header.text5 = QStringLiteral("вид = \"\"");
+    AddOption(kind, QStringLiteral("нотариальная"), 1, QStringLiteral("основание = \"устав\""));
     CConditionEvaluator evaluator;
     evaluator.SetDialogShell(&pages);
 
     Var(pages, 0, 0).header.text2 = QStringLiteral("устав");
-    // The first page's one change; the second page's: three questions and an option.
+    // On the first page: «доверенность» hidden; one step further «дата
+    // доверенности» (it names «доверенность», now read as no answer) is
+    // hidden too; «срок» names neither and keeps its state; the option on
+    // the second page is hidden but not counted.
     EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 0), 1);
     EXPECT_EQ(Var(pages, 0, 1).header.number, 1);
     EXPECT_EQ(Var(pages, 1, 0).header.number, 1);
-    EXPECT_EQ(Var(pages, 1, 1).header.number, 1);
-    EXPECT_EQ(Var(pages, 1, 2).items[1].number, 1);
-    EXPECT_EQ(Var(pages, 1, 3).header.number, 1);
+    EXPECT_EQ(Var(pages, 1, 1).header.number, 0);
+    EXPECT_EQ(Var(pages, 1, 2).items[1].number, 0);
 
+    // The same answer counted on the second page: the option's change counts;
+    // nothing else changes.
+    Var(pages, 1, 2).items[1].number = 1;
+    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 1), 1);
+    EXPECT_EQ(Var(pages, 1, 2).items[1].number, 0);
+
+    // Back: «доверенность» shown; one step further «дата доверенности» too.
     Var(pages, 0, 0).header.text2 = QStringLiteral("доверенность");
-    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 1), 4);
-    EXPECT_EQ(Var(pages, 1, 3).header.number, 0);
+    EXPECT_EQ(RefreshHideConditions(pages, evaluator, QStringLiteral("основание"), 0), 1);
+    EXPECT_EQ(Var(pages, 0, 1).header.number, 0);
+    EXPECT_EQ(Var(pages, 1, 0).header.number, 0);
+    EXPECT_EQ(Var(pages, 1, 2).items[1].number, 1);
 
-    // A question hidden while it has an answer: hiding it empties it, which
-    // shows it again; the refresh ends all the same.
+    // A question hidden by its own answer: the refresh ends all the same.
     AddVar(first, VarTypeText, QStringLiteral("примечание"), QStringLiteral("x"))
         .header.text5 = QStringLiteral("примечание");
-    RefreshHideConditions(pages, evaluator, QStringLiteral("примечание"));
+    RefreshHideConditions(pages, evaluator, QStringLiteral("примечание"), 0);
 }
 
