@@ -166,7 +166,7 @@ bool CClauseCollection::IsUsable() const
 
 bool CClauseCollection::Save()
 {
-    if (!IsUsable() || m_path.isEmpty())
+    if (!IsUsable())
         return false;
     // The other side's changes are taken in until the file holds nothing new
     // to this side: what another program wrote while a question of the merge
