@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "model/fileaccess.h"
-#include "platform/archive.h"
 #include "platform/notifier.h"
 
 const QString kClauseDragMimeType = QStringLiteral("application/x-tervik-clause-item");
@@ -15,34 +16,10 @@ const QString CClauseCollection::kNewGroupName = QStringLiteral("Новая гр
 
 namespace {
 
-// The file's bytes; nothing when it is not a plain file or cannot be opened.
-std::optional<QByteArray> ReadFileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-// A collection read from bytes; false when they are damaged.
-bool ReadCollection(const QByteArray& bytes, CShell& shell)
-{
-    shell = CShell();
-    if (bytes.isEmpty())
-        return true;
-    try {
-        CArchive ar(bytes);
-        shell.Serialize(ar);
-        ar.Close();
-    } catch (const CArchiveException&) {
-        shell = CShell();
-        return false;
-    }
-    return true;
-}
-
-// Groups and clauses are matched by name: the n-th of a name on one side is
-// the n-th of that name on the other.
+// The other side's groups and clauses are matched to the ones this side knew
+// by name: the n-th of a name on one side is the n-th of that name on the
+// other. This side's own are matched to those it knew by what they were
+// made from (see CClauseCollection::Origins), so a rename here is no deletion.
 template <typename NameAt>
 int Occurrence(int index, NameAt nameAt)
 {
@@ -147,30 +124,39 @@ void InsertClauseCopy(CRaz& group, int index, const CPar& clause)
 
 CClauseCollection::LoadState CClauseCollection::Load(const QString& path)
 {
-    collection = CShell();
     m_open.clear();
+    m_origins = Origins();
     m_path = path;
-    m_readBytes.clear();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return m_state = LoadState::Missing;
-    if (info.isFile() && info.size() == 0)
+    // Read once: the collection comes from the very bytes remembered as read.
+    switch (m_file.Load(path, collection)) {
+    case CSharedShellFile::State::Missing:
+        return m_state = LoadState::Missing;
+    case CSharedShellFile::State::Empty:
         return m_state = LoadState::Empty;
-    try {
-        if (!info.isFile() || !collection.SerializeFile(path, 1)) {
-            collection = CShell();
-            ReportOpenFailure(path);
-            return m_state = LoadState::Unreadable;
-        }
-    } catch (const CArchiveException&) {
-        collection = CShell();
-        ReportDamagedFile(path);
+    case CSharedShellFile::State::Unreadable:
+        return m_state = LoadState::Unreadable;
+    case CSharedShellFile::State::Damaged:
         return m_state = LoadState::Damaged;
+    case CSharedShellFile::State::Loaded:
+        break;
     }
     for (const auto& group : collection.sections)
         m_open.push_back(group->header.flag == 1);
-    m_readBytes = ReadFileBytes(path).value_or(QByteArray());
+    KnowOwnAsWritten();
     return m_state = LoadState::Loaded;
+}
+
+void CClauseCollection::KnowOwnAsWritten()
+{
+    m_origins = Origins();
+    for (int g = 0; g < GroupCount(); ++g) {
+        const CRaz& group = *collection.GetRaz(g);
+        m_origins.groups[group.header.identity.Value()] = g;
+        for (int c = 0; c < group.paragraphs.GetSize(); ++c)
+            m_origins.clauses[group.paragraphs[c].header.identity.Value()] = {g, c};
+    }
 }
 
 bool CClauseCollection::IsUsable() const
@@ -180,63 +166,96 @@ bool CClauseCollection::IsUsable() const
 
 bool CClauseCollection::Save()
 {
-    if (!IsUsable() || !TakeOtherChanges())
+    if (!IsUsable())
         return false;
-    // The shared writer replaces an existing file whole; a missing one is made
-    // first, and taken away again when the collection could not go into it.
-    bool created = false;
-    if (!QFileInfo::exists(m_path)) {
-        QFile file(m_path);
-        if (m_path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            ReportWriteFailure(m_path);
+    // The other side's changes are taken in until the file holds nothing new
+    // to this side: what another program wrote while a question of the merge
+    // was open is taken in too.
+    for (int round = 0; round < 16; ++round) {
+        bool changed = false;
+        if (!TakeOtherChanges(&changed))
             return false;
-        }
-        file.close();
-        created = true;
+        if (!changed)
+            break;
     }
-    if (!collection.SerializeFile(m_path, 0)) {
-        if (created)
-            QFile::remove(m_path);
+    if (!m_file.Write(collection, true))
         return false;
-    }
     m_state = LoadState::Loaded;
-    m_readBytes = ReadFileBytes(m_path).value_or(QByteArray());
+    KnowOwnAsWritten();
     return true;
 }
 
-bool CClauseCollection::TakeOtherChanges()
+bool CClauseCollection::TakeOtherChanges(bool* changed)
 {
+    if (changed)
+        *changed = false;
     if (!IsUsable())
         return false;
-    // A file that has gone holds no changes to take in: this side's is written.
-    if (m_path.isEmpty() || !QFileInfo::exists(m_path))
-        return true;
-    const std::optional<QByteArray> now = ReadFileBytes(m_path);
-    if (!now) {
-        ReportOpenFailure(m_path);
-        return false;
-    }
-    if (*now == m_readBytes)
-        return true;
     CShell theirs;
-    if (!ReadCollection(*now, theirs)) {
-        ReportDamagedFile(m_path);
-        return false;
-    }
     CShell base;
-    ReadCollection(m_readBytes, base); // the bytes this side read: readable
+    switch (m_file.ReadAgain(theirs, &base)) {
+    case CSharedShellFile::Again::Same:
+    case CSharedShellFile::Again::Missing: // no changes to take in: this side's is written
+        return true;
+    case CSharedShellFile::Again::Refused: // reported; the collection stays as it is
+        return false;
+    case CSharedShellFile::Again::Changed:
+        break;
+    }
+    Merge(base, theirs);
+    if (changed)
+        *changed = true;
+    return true;
+}
 
-    // Groups the file had when it was read.
+int CClauseCollection::OwnGroupOf(int baseGroup) const
+{
+    for (int g = 0; g < GroupCount(); ++g) {
+        const auto it = m_origins.groups.find(collection.GetRaz(g)->header.identity.Value());
+        if (it != m_origins.groups.end() && it->second == baseGroup)
+            return g;
+    }
+    return -1;
+}
+
+ClauseNode CClauseCollection::OwnClauseOf(int baseGroup, int baseClause) const
+{
+    const std::pair<int, int> wanted{baseGroup, baseClause};
+    for (int g = 0; g < GroupCount(); ++g) {
+        const CRaz& group = *collection.GetRaz(g);
+        for (int c = 0; c < group.paragraphs.GetSize(); ++c) {
+            const auto it = m_origins.clauses.find(group.paragraphs[c].header.identity.Value());
+            if (it != m_origins.clauses.end() && it->second == wanted)
+                return ClauseNode::Clause(g, c);
+        }
+    }
+    return ClauseNode::Group(-1);
+}
+
+void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
+{
+    // What this side's groups and clauses are in the file read now.
+    Origins next;
+    auto knowGroup = [&](const CRaz& group, int t) {
+        next.groups[group.header.identity.Value()] = t;
+    };
+    auto knowCopy = [&](const CRaz& group, int t) {
+        knowGroup(group, t);
+        for (int c = 0; c < group.paragraphs.GetSize(); ++c)
+            next.clauses[group.paragraphs[c].header.identity.Value()] = {t, c};
+    };
+
+    // Groups the file had when this side read it.
     for (int b = 0; b < base.GetCount(); ++b) {
         const CRaz& baseGroup = *base.GetRaz(b);
         const QString& name = baseGroup.header.text1;
-        const int occurrence = GroupOccurrence(base, b);
-        const int t = FindGroup(theirs, name, occurrence);
-        const int m = FindGroup(collection, name, occurrence);
+        const int t = FindGroup(theirs, name, GroupOccurrence(base, b));
+        const int m = OwnGroupOf(b);
         if (t < 0) {
             // Deleted by the other side.
             if (m >= 0
-                && (SameGroup(*collection.GetRaz(m), baseGroup) || !KeepOwnAfterOtherDeleted(true, name))) {
+                && (SameGroup(*collection.GetRaz(m), baseGroup)
+                    || !KeepOwnAfterOtherDeleted(true, collection.GetRaz(m)->header.text1))) {
                 collection.sections.RemoveAt(m);
                 m_open.erase(m_open.begin() + m);
             }
@@ -248,12 +267,15 @@ bool CClauseCollection::TakeOtherChanges()
             // and the user wants it.
             if (!SameGroup(theirGroup, baseGroup) && !DeleteAfterOtherChanged(true, name)) {
                 const int at = std::min(t, GroupCount());
-                CopyRaz(*collection.sections.InsertAt(at), theirGroup);
+                CRaz* copy = collection.sections.InsertAt(at);
+                CopyRaz(*copy, theirGroup);
                 m_open.insert(m_open.begin() + at, theirGroup.header.flag == 1);
+                knowCopy(*copy, t);
             }
             continue;
         }
-        MergeGroup(&baseGroup, *collection.GetRaz(m), theirGroup);
+        knowGroup(*collection.GetRaz(m), t);
+        MergeGroup(&baseGroup, b, m, theirGroup, t, next);
     }
     // Groups the other side added: after the group they follow there.
     for (int t = 0; t < theirs.GetCount(); ++t) {
@@ -261,79 +283,124 @@ bool CClauseCollection::TakeOtherChanges()
         const int occurrence = GroupOccurrence(theirs, t);
         if (FindGroup(base, theirGroup.header.text1, occurrence) >= 0)
             continue;
-        const int m = FindGroup(collection, theirGroup.header.text1, occurrence);
+        // Added on both sides under one name: one group.
+        int m = -1;
+        for (int g = 0, seen = 0; g < GroupCount() && m < 0; ++g) {
+            const CRaz& own = *collection.GetRaz(g);
+            if (own.header.text1 == theirGroup.header.text1 && !next.groups.contains(own.header.identity.Value())
+                && !m_origins.groups.contains(own.header.identity.Value()) && seen++ == occurrence)
+                m = g;
+        }
         if (m >= 0) {
-            MergeGroup(nullptr, *collection.GetRaz(m), theirGroup);
+            knowGroup(*collection.GetRaz(m), t);
+            MergeGroup(nullptr, -1, m, theirGroup, t, next);
             continue;
         }
         int at = 0;
         if (t > 0) {
-            const int before = FindGroup(collection, theirs.GetRaz(t - 1)->header.text1, GroupOccurrence(theirs, t - 1));
-            at = before >= 0 ? before + 1 : GroupCount();
+            at = GroupCount();
+            for (int g = 0; g < GroupCount(); ++g) {
+                const auto it = next.groups.find(collection.GetRaz(g)->header.identity.Value());
+                if (it != next.groups.end() && it->second == t - 1)
+                    at = g + 1;
+            }
         }
-        CopyRaz(*collection.sections.InsertAt(at), theirGroup);
+        CRaz* copy = collection.sections.InsertAt(at);
+        CopyRaz(*copy, theirGroup);
         m_open.insert(m_open.begin() + at, theirGroup.header.flag == 1);
+        knowCopy(*copy, t);
     }
-    m_readBytes = *now;
-    return true;
+    m_origins = std::move(next);
 }
 
-void CClauseCollection::MergeGroup(const CRaz* base, CRaz& mine, const CRaz& theirs)
+void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next)
 {
+    CRaz& mine = *collection.GetRaz(m);
     // The group's own text.
     const QString baseText = base ? base->header.text2 : QString();
     if (theirs.header.text2 != baseText && theirs.header.text2 != mine.header.text2
         && (mine.header.text2 == baseText || !KeepOwnChange(true, mine.header.text1)))
         mine.header.text2 = theirs.header.text2;
 
-    // Clauses the group had when the file was read.
+    auto knowClause = [&](const CPar& clause, int tc) { next.clauses[clause.header.identity.Value()] = {t, tc}; };
+
+    // Clauses the group had when the file was read; this side's may have
+    // been renamed, or moved to another group.
     const int baseCount = base ? base->paragraphs.GetSize() : 0;
-    for (int b = 0; b < baseCount; ++b) {
-        const CPar& baseClause = base->paragraphs[b];
+    for (int bc = 0; bc < baseCount; ++bc) {
+        const CPar& baseClause = base->paragraphs[bc];
         const QString& name = baseClause.header.text1;
-        const int occurrence = ClauseOccurrence(*base, b);
-        const int t = FindClause(theirs, name, occurrence);
-        const int m = FindClause(mine, name, occurrence);
-        if (t < 0) {
-            if (m >= 0 && (SameClause(mine.paragraphs[m], baseClause) || !KeepOwnAfterOtherDeleted(false, name)))
-                mine.paragraphs.RemoveAt(m);
+        const int tc = FindClause(theirs, name, ClauseOccurrence(*base, bc));
+        const ClauseNode own = OwnClauseOf(b, bc);
+        CPar* ownClause = own.group >= 0 ? &collection.GetRaz(own.group)->paragraphs[own.clause] : nullptr;
+        if (tc < 0) {
+            if (ownClause
+                && (SameClause(*ownClause, baseClause) || !KeepOwnAfterOtherDeleted(false, ownClause->header.text1)))
+                collection.GetRaz(own.group)->paragraphs.RemoveAt(own.clause);
             continue;
         }
-        const CPar& theirClause = theirs.paragraphs[t];
-        if (m < 0) {
-            if (!SameClause(theirClause, baseClause) && !DeleteAfterOtherChanged(false, name))
-                InsertClauseCopy(mine, t, theirClause);
-            continue;
-        }
-        if (SameClause(theirClause, baseClause) || SameClause(theirClause, mine.paragraphs[m]))
-            continue;
-        if (SameClause(mine.paragraphs[m], baseClause) || !KeepOwnChange(false, name)) {
-            mine.paragraphs.RemoveAt(m);
-            InsertClauseCopy(mine, m, theirClause);
-        }
-    }
-    // Clauses the other side added: after the clause they follow there.
-    for (int t = 0; t < theirs.paragraphs.GetSize(); ++t) {
-        const CPar& theirClause = theirs.paragraphs[t];
-        const int occurrence = ClauseOccurrence(theirs, t);
-        if (base && FindClause(*base, theirClause.header.text1, occurrence) >= 0)
-            continue;
-        const int m = FindClause(mine, theirClause.header.text1, occurrence);
-        if (m >= 0) {
-            // Added on both sides under one name.
-            if (!SameClause(mine.paragraphs[m], theirClause) && !KeepOwnChange(false, theirClause.header.text1)) {
-                mine.paragraphs.RemoveAt(m);
-                InsertClauseCopy(mine, m, theirClause);
+        const CPar& theirClause = theirs.paragraphs[tc];
+        if (!ownClause) {
+            if (!SameClause(theirClause, baseClause) && !DeleteAfterOtherChanged(false, name)) {
+                InsertClauseCopy(mine, tc, theirClause);
+                knowClause(mine.paragraphs[std::clamp(tc, 0, mine.paragraphs.GetSize() - 1)], tc);
             }
             continue;
         }
+        knowClause(*ownClause, tc);
+        // Each part of the clause (name, text, third text) follows the side
+        // that changed it; where both changed one part, the user decides.
+        QString* ownParts[] = {&ownClause->header.text1, &ownClause->header.text2, &ownClause->header.text3};
+        const QString* baseParts[] = {&baseClause.header.text1, &baseClause.header.text2, &baseClause.header.text3};
+        const QString* theirParts[] = {&theirClause.header.text1, &theirClause.header.text2,
+                                       &theirClause.header.text3};
+        std::vector<int> bothChanged;
+        for (int i = 0; i < 3; ++i) {
+            if (*theirParts[i] == *baseParts[i] || *theirParts[i] == *ownParts[i])
+                continue;
+            if (*ownParts[i] == *baseParts[i])
+                *ownParts[i] = *theirParts[i];
+            else
+                bothChanged.push_back(i);
+        }
+        if (!bothChanged.empty() && !KeepOwnChange(false, ownClause->header.text1)) {
+            for (const int i : bothChanged)
+                *ownParts[i] = *theirParts[i];
+        }
+    }
+    // Clauses the other side added: after the clause they follow there.
+    for (int tc = 0; tc < theirs.paragraphs.GetSize(); ++tc) {
+        const CPar& theirClause = theirs.paragraphs[tc];
+        const int occurrence = ClauseOccurrence(theirs, tc);
+        if (base && FindClause(*base, theirClause.header.text1, occurrence) >= 0)
+            continue;
+        // Added on both sides under one name: one clause.
+        int own = -1;
+        for (int c = 0, seen = 0; c < mine.paragraphs.GetSize() && own < 0; ++c) {
+            const CPun& header = mine.paragraphs[c].header;
+            if (header.text1 == theirClause.header.text1 && !next.clauses.contains(header.identity.Value())
+                && !m_origins.clauses.contains(header.identity.Value()) && seen++ == occurrence)
+                own = c;
+        }
+        if (own >= 0) {
+            if (!SameClause(mine.paragraphs[own], theirClause) && !KeepOwnChange(false, theirClause.header.text1)) {
+                mine.paragraphs.RemoveAt(own);
+                InsertClauseCopy(mine, own, theirClause);
+            }
+            knowClause(mine.paragraphs[own], tc);
+            continue;
+        }
         int at = 0;
-        if (t > 0) {
-            const int before =
-                FindClause(mine, theirs.paragraphs[t - 1].header.text1, ClauseOccurrence(theirs, t - 1));
-            at = before >= 0 ? before + 1 : mine.paragraphs.GetSize();
+        if (tc > 0) {
+            at = mine.paragraphs.GetSize();
+            for (int c = 0; c < mine.paragraphs.GetSize(); ++c) {
+                const auto it = next.clauses.find(mine.paragraphs[c].header.identity.Value());
+                if (it != next.clauses.end() && it->second == std::pair<int, int>{t, tc - 1})
+                    at = c + 1;
+            }
         }
         InsertClauseCopy(mine, at, theirClause);
+        knowClause(mine.paragraphs[at], tc);
     }
 }
 

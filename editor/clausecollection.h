@@ -13,17 +13,24 @@
 // from those read, the other side's changes are taken in before writing: what
 // it added is added, what it changed or deleted that this side left alone
 // follows it, and where both sides changed (or one changed and the other
-// deleted) the same group or clause, the user is asked which to keep.
+// deleted) the same group or clause, the user is asked which to keep. A group
+// or clause renamed (or a clause moved) here is the same one it was: the
+// other side's changes to it reach it under its new name. After the
+// questions the file is read again, and whatever was written meanwhile is
+// taken in too, before the whole file is written at once
+// (model/sharedshellfile.h). A file that cannot be read is never written.
 //
 // Headless: the dialog shows the groups and clauses, this class does what
 // its buttons, label edits, double clicks and drops do to them. Nodes are
 // addressed by position, as the dialog's tree shows them.
-#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "model/sharedshellfile.h"
 #include "model/shell.h"
 
 // A group (clause −1) or a clause of a group, by position.
@@ -72,9 +79,10 @@ public:
     // file keeps its old bytes.
     bool Save();
     // Takes in the changes another program wrote to the file since it was
-    // read (nothing when its contents are the same). False when the file
-    // cannot be read now (reported); the collection then stays as it was.
-    bool TakeOtherChanges();
+    // read (nothing when its contents are the same; *changed says whether
+    // there were any). False when the file cannot be read now (reported); the
+    // collection then stays as it was.
+    bool TakeOtherChanges(bool* changed = nullptr);
 
     int GroupCount() const { return collection.GetCount(); }
     int ClauseCount(int group) const;
@@ -128,11 +136,25 @@ public:
     CShell collection;
 
 private:
+    // What this side's groups and clauses were made from: their places in
+    // the file as last read or written, by the identity of their headers
+    // (which renames and moves keep). A group or clause made here has none.
+    struct Origins {
+        std::unordered_map<uint64_t, int> groups;
+        std::unordered_map<uint64_t, std::pair<int, int>> clauses;
+    };
+
     ClauseDropResult MoveClause(const ClauseNode& dragged, int group, int index);
-    void MergeGroup(const CRaz* base, CRaz& mine, const CRaz& theirs);
+    void KnowOwnAsWritten();
+    int OwnGroupOf(int baseGroup) const;
+    ClauseNode OwnClauseOf(int baseGroup, int baseClause) const; // group −1: none
+    // Takes the other side's file (theirs) in, against the one this side knew (base).
+    void Merge(const CShell& base, const CShell& theirs);
+    void MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next);
 
     LoadState m_state = LoadState::Missing;
     QString m_path;
     std::vector<bool> m_open; // one per group
-    QByteArray m_readBytes;   // the file as last read or written (empty: none)
+    CSharedShellFile m_file;
+    Origins m_origins;
 };

@@ -9,7 +9,6 @@
 
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
-#include "platform/archive.h"
 #include "platform/notifier.h"
 #include "questions/dialogsizes.h"
 
@@ -172,28 +171,20 @@ bool CListManagerModel::ChooseList(const QString& name)
         return false;
     }
     m_chosen = name;
-    const QString path = ChosenPath();
-    m_readBytes = FileBytes();
-    const QFileInfo info(path);
-    // A list whose file has gone, or a file of zero bytes, is an empty list.
-    if (!info.exists() || (info.isFile() && info.size() == 0)) {
+    // Read once: the elements come from the very bytes remembered as read.
+    switch (m_file.Load(ChosenPath(), m_shell)) {
+    case CSharedShellFile::State::Missing: // a list whose file has gone: empty
+    case CSharedShellFile::State::Empty:
+    case CSharedShellFile::State::Loaded:
         m_state = ListState::Loaded;
         return true;
-    }
-    try {
-        if (m_shell.SerializeFile(path, 1)) {
-            m_state = ListState::Loaded;
-            return true;
-        }
-    } catch (const CArchiveException&) {
-        m_shell = CShell();
+    case CSharedShellFile::State::Damaged:
         m_state = ListState::Damaged;
-        ReportDamagedFile(path);
         return false;
+    case CSharedShellFile::State::Unreadable:
+        break;
     }
-    m_shell = CShell();
     m_state = ListState::Unreadable;
-    ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));
     return false;
 }
 
@@ -212,7 +203,8 @@ bool CListManagerModel::CreateList(const QString& name)
     }
     file.close();
     CShell empty;
-    if (!empty.SerializeFile(path, 0)) { // reported by the writer
+    m_file.Load(path, empty);
+    if (!m_file.Write(empty, false)) { // reported by the writer
         QFile::remove(path);
         return false;
     }
@@ -220,7 +212,6 @@ bool CListManagerModel::CreateList(const QString& name)
     m_chosen = name;
     m_state = ListState::Loaded;
     m_shell = CShell();
-    m_readBytes = FileBytes();
     return true;
 }
 
@@ -248,6 +239,7 @@ bool CListManagerModel::RenameList(const QString& newName)
     it->name = newName;
     it->fileName = QFileInfo(newPath).fileName();
     m_chosen = newName;
+    m_file.Renamed(newPath);
     return true;
 }
 
@@ -294,22 +286,9 @@ void CListManagerModel::SortForShow(QStringList& texts)
     });
 }
 
-QByteArray CListManagerModel::FileBytes() const
-{
-    // Only a plain file is read (a pipe would never end).
-    QFile file(ChosenPath());
-    if (ChosenPath().isEmpty() || !QFileInfo(ChosenPath()).isFile() || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 bool CListManagerModel::Save()
 {
-    const QString path = ChosenPath();
-    if (!CanChangeElements() || path.isEmpty() || !m_shell.SerializeFile(path, 0))
-        return false;
-    m_readBytes = FileBytes();
-    return true;
+    return CanChangeElements() && !ChosenPath().isEmpty() && m_file.Write(m_shell, false);
 }
 
 bool CListManagerModel::TakeOtherChanges(bool* changed)
@@ -318,28 +297,18 @@ bool CListManagerModel::TakeOtherChanges(bool* changed)
         *changed = false;
     if (!CanChangeElements())
         return false;
-    // A file that has gone holds no changes to take in (the write reports it).
-    if (!QFileInfo::exists(ChosenPath()))
-        return true;
-    const QByteArray now = FileBytes();
-    if (now == m_readBytes)
-        return true;
-    // Another program wrote the list: its present elements are the ones to change.
     CShell present;
-    const QString path = ChosenPath();
-    if (!now.isEmpty()) {
-        try {
-            if (!present.SerializeFile(path, 1)) {
-                ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));
-                return false;
-            }
-        } catch (const CArchiveException&) {
-            ReportDamagedFile(path);
-            return false;
-        }
+    switch (m_file.ReadAgain(present)) {
+    case CSharedShellFile::Again::Same:
+    case CSharedShellFile::Again::Missing: // no changes to take in (the write reports it)
+        return true;
+    case CSharedShellFile::Again::Refused: // reported; the elements stay as they are
+        return false;
+    case CSharedShellFile::Again::Changed:
+        break;
     }
+    // Another program wrote the list: its present elements are the ones to change.
     m_shell = std::move(present);
-    m_readBytes = now;
     if (changed)
         *changed = true;
     return true;

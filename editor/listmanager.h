@@ -18,13 +18,16 @@
 // read, the change is made on the file's present elements, so the other side's
 // additions and changes stay. A change of an element the other side changed or
 // deleted asks whether the new text is to be added. A list file that cannot
-// be read, or a damaged one, is reported when the list is chosen; its elements
-// cannot be changed, so it is never written over. Every refused name and failed
+// be read, or a damaged one, is reported when the list is chosen, or when a
+// change finds it so; its elements are then not changed (nor emptied), and it
+// is never written over. Every writer of a list file goes through
+// model/sharedshellfile.h. Every refused name and failed
 // file operation is reported to the user.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "model/sharedshellfile.h"
 #include "model/shell.h"
 
 class CListManagerModel {
@@ -115,13 +118,11 @@ private:
     // last read or written; false when it cannot be read (reported). *changed
     // tells whether the elements were taken from the file anew.
     bool TakeOtherChanges(bool* changed = nullptr);
-    // Reads the file's present bytes (empty when there is no file).
-    QByteArray FileBytes() const;
 
     QString m_folder;
     std::vector<Entry> m_entries;
     QString m_chosen;
     ListState m_state = ListState::None;
     CShell m_shell;
-    QByteArray m_readBytes; // the list file as last read or written
+    CSharedShellFile m_file; // the chosen list's file, as last read or written
 };

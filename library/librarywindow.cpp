@@ -411,6 +411,51 @@ QString LibraryWindowFilePath(LibraryWindowMode mode)
     return g_dataFolders.GetLibraryFilePath(QString());
 }
 
+namespace {
+
+// Whether two levels of a library hold the same items: labels, texts,
+// folders and kinds; an open folder is a folder, and which item is selected
+// does not count (browsing is no change).
+bool SameContent(const std::vector<LibraryFileItem>& a, const std::vector<LibraryFileItem>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    auto kind = [](int32_t image) {
+        const int32_t shown = NormalizedLibraryImage(image);
+        return shown == LibraryImageOpenFolder ? LibraryImageFolder : shown;
+    };
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].label != b[i].label || a[i].aux != b[i].aux || a[i].folder != b[i].folder
+            || kind(a[i].image) != kind(b[i].image) || !SameContent(a[i].children, b[i].children))
+            return false;
+    }
+    return true;
+}
+
+// Tells that the changed library was not saved, and why.
+void ReportLibraryNotSaved(const LibraryWindowFile& file)
+{
+    const QString name = QFileInfo(file.path).completeBaseName();
+    QString why;
+    switch (file.why) {
+    case LibraryWindowFile::Kept::Missing:
+        why = QStringLiteral("ее файла \"%1\" нет");
+        break;
+    case LibraryWindowFile::Kept::Damaged:
+        why = QStringLiteral("ее файл \"%1\" поврежден, и программа не записывает его заново");
+        break;
+    case LibraryWindowFile::Kept::ReadOnly:
+        why = QStringLiteral("ее файл \"%1\" доступен только для чтения");
+        break;
+    }
+    ShowMessage(QStringLiteral("Библиотека \"%1\" не сохранена: %2. Папки и шаблоны, добавленные, измененные "
+                               "или удаленные в ее окне, в библиотеке не сохранены.")
+                    .arg(name, why.arg(QDir::toNativeSeparators(file.path))),
+                MsgButtons::Ok);
+}
+
+} // namespace
+
 LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path)
 {
     LibraryWindowFile file;
@@ -420,19 +465,31 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
     LibraryFile stored;
     if (!ReadLibraryFile(path, stored)) {
         ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+        file.why = LibraryWindowFile::Kept::Damaged;
         return file;
     }
     tree.Load(stored);
+    file.shown = std::move(stored.items);
     file.writeBack = IsReplaceable(path);
+    if (!file.writeBack)
+        file.why = LibraryWindowFile::Kept::ReadOnly;
     return file;
 }
 
 bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file)
 {
-    if (!file.writeBack || file.path.isEmpty())
+    if (file.path.isEmpty())
         return false;
-    if (!IsReplaceable(file.path))
+    if (!file.writeBack || !IsReplaceable(file.path)) {
+        if (!SameContent(tree.Store().items, file.shown)) {
+            LibraryWindowFile told = file;
+            if (file.writeBack)
+                told.why = QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
+                                                         : LibraryWindowFile::Kept::Missing;
+            ReportLibraryNotSaved(told);
+        }
         return false;
+    }
     if (!WriteLibraryFile(file.path, tree.Store())) {
         ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
         return false;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "library/libraryfile.h"
 #include "platform/programprofile.h"
 
 class LibraryTreeModel;
@@ -185,10 +186,16 @@ QString FindSearchFolder(const LibrarySearchList& list, const QString& label);
 
 // The file the window shows and writes back. A library is written back only
 // when it was read whole from a file that may be written: a missing file, a
-// damaged one or a read-only one is never replaced.
+// damaged one or a read-only one is never replaced. When the window's tree
+// then differs from what it showed at first (folders or templates added,
+// renamed, moved or removed), the user is told that the library was not
+// saved and why: a change is never lost without a word.
 struct LibraryWindowFile {
+    enum class Kept { Missing, Damaged, ReadOnly };
     QString path;
     bool writeBack = false;
+    Kept why = Kept::Missing;     // why it is not written back
+    std::vector<LibraryFileItem> shown; // the tree as first shown
 };
 // The file of the window's library: the binder library of the register folder
 // in the binder mode, else the current library.
@@ -196,6 +203,7 @@ QString LibraryWindowFilePath(LibraryWindowMode mode);
 // Loads the file into the tree. A damaged file is reported with
 // kLibraryErrorMessage and leaves the tree empty.
 LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path);
-// Writes the tree back when the file allows it; a failed write is reported.
+// Writes the tree back when the file allows it; a failed write is reported,
+// and so is a changed tree that cannot be written back (see above).
 // True when the file now holds the tree.
 bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file);

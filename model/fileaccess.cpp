@@ -26,6 +26,11 @@ void ReportOpenFailure(const QString& path)
     ShowMessage(QStringLiteral("Не удалось открыть файл \"%1\".").arg(ShownPath(path)));
 }
 
+void ReportReadFailure(const QString& path)
+{
+    ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));
+}
+
 void ReportDamagedFile(const QString& path)
 {
     ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(ShownPath(path)));

@@ -13,6 +13,7 @@ QString ShownPath(const QString& path);
 
 // The messages about a file that could not be used (OK button, no icon).
 void ReportOpenFailure(const QString& path);  // "Не удалось открыть файл …"
+void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 void ReportWriteFailure(const QString& path); // "Не удалось сохранить файл …"
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kNotOpen = QStringLiteral("The database is not open.");
+const QString kNotOpen = QStringLiteral("База данных не открыта.");
 // The names of this layer's reading indexes: the prefix, then the table's name.
 const QLatin1StringView kReadingIndexPrefix("tervik_read_");
 
@@ -61,19 +61,19 @@ bool CDaoDatabase::IsValidName(const QString& name, QString* why)
         return false;
     };
     if (name.trimmed().isEmpty())
-        return refuse(QStringLiteral("The name is empty."));
+        return refuse(QStringLiteral("Название не задано."));
     if (name.size() > 64)
-        return refuse(QStringLiteral("The name \"%1\" is longer than 64 characters.").arg(name));
+        return refuse(QStringLiteral("Название \"%1\" длиннее 64 знаков.").arg(name));
     if (name.front().isSpace())
-        return refuse(QStringLiteral("The name \"%1\" begins with a blank.").arg(name));
+        return refuse(QStringLiteral("Название \"%1\" начинается с пробела.").arg(name));
     for (QChar c : name) {
         if (c.unicode() < 0x20 || c == u'.' || c == u'!' || c == u'`' || c == u'[' ||
             c == u']' || c.unicode() == 0x7F)
-            return refuse(QStringLiteral("The name \"%1\" holds a character that names may not hold.")
+            return refuse(QStringLiteral("Название \"%1\" содержит недопустимый знак (точку, !, `, [, ] или управляющий символ).")
                               .arg(name));
     }
     if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-        return refuse(QStringLiteral("The name \"%1\" is reserved.").arg(name));
+        return refuse(QStringLiteral("Название \"%1\" зарезервировано.").arg(name));
     return true;
 }
 
@@ -88,14 +88,14 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
         return false;
     };
     if (path.isEmpty())
-        return fail(QStringLiteral("No database file name."));
+        return fail(QStringLiteral("Не задано имя файла базы данных."));
     if (IsServerName(path))
-        return fail(QStringLiteral("\"%1\" names a database on a server: it is made by the server's "
-                                   "administrator, and its tables by \"tervik-tool db init\".")
+        return fail(QStringLiteral("\"%1\" - база данных на сервере: ее создает администратор сервера, "
+                                   "а ее таблицы - команда \"tervik-tool db init\".")
                         .arg(ShownName(path)));
     const QFileInfo fi(path);
     if (fi.exists() || fi.isSymLink())
-        return fail(QStringLiteral("The file \"%1\" exists already.").arg(path));
+        return fail(QStringLiteral("Файл \"%1\" уже существует.").arg(path));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -105,7 +105,7 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
                           nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        const QString text = QStringLiteral("Cannot create the database \"%1\": %2")
+        const QString text = QStringLiteral("Не удалось создать базу данных \"%1\": %2")
                                  .arg(path, EngineError(db));
         sqlite3_close_v2(db);
         QFile::remove(path);
@@ -122,14 +122,14 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
     Close();
     ClearError();
     if (path.isEmpty())
-        return Fail(QStringLiteral("No database file name."));
+        return Fail(QStringLiteral("Не задано имя файла базы данных."));
     if (IsServerName(path))
         return OpenServer(path, readOnly);
     const QFileInfo fi(path);
     if (!fi.exists())
-        return Fail(QStringLiteral("The database file \"%1\" does not exist.").arg(path));
+        return Fail(QStringLiteral("Файла базы данных \"%1\" нет.").arg(path));
     if (fi.isDir())
-        return Fail(QStringLiteral("\"%1\" is a folder, not a database file.").arg(path));
+        return Fail(QStringLiteral("\"%1\" - папка, а не файл базы данных.").arg(path));
     bool ro = readOnly || !(fi.permissions() & QFileDevice::WriteOwner) || !fi.isWritable();
     sqlite3* db = nullptr;
     // A connection is used by one thread at a time (database.h), so the
@@ -147,7 +147,7 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        const QString text = QStringLiteral("Cannot open the database \"%1\": %2")
+        const QString text = QStringLiteral("Не удалось открыть базу данных \"%1\": %2")
                                  .arg(path, EngineError(db));
         sqlite3_close_v2(db);
         return Fail(text);
@@ -236,7 +236,7 @@ bool CDaoDatabase::Prepare(const QString& sql, const QVariantList& params, sqlit
         return false;
     }
     if (!*stmt) {
-        *error = QStringLiteral("The query is empty.");
+        *error = QStringLiteral("Запрос пуст.");
         return false;
     }
     // Nothing but blanks and comments may follow the statement.
@@ -250,7 +250,7 @@ bool CDaoDatabase::Prepare(const QString& sql, const QVariantList& params, sqlit
         if (more) {
             sqlite3_finalize(*stmt);
             *stmt = nullptr;
-            *error = QStringLiteral("Only one statement may be given.");
+            *error = QStringLiteral("Запрос может содержать только одну команду.");
             return false;
         }
     }
@@ -258,7 +258,7 @@ bool CDaoDatabase::Prepare(const QString& sql, const QVariantList& params, sqlit
     if (expected != params.size()) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
-        *error = QStringLiteral("The query takes %1 parameter(s), %2 given.")
+        *error = QStringLiteral("Запросу нужно параметров: %1, а задано: %2.")
                      .arg(expected)
                      .arg(params.size());
         return false;
@@ -277,7 +277,7 @@ bool CDaoDatabase::Run(const QString& sql, const QVariantList& params, QString* 
 {
     if (m_server) {
         if (m_readOnly && StatementKind(sql) != SqlStatementKind::Read) {
-            *error = QStringLiteral("The database is open read-only.");
+            *error = QStringLiteral("База данных открыта только для чтения.");
             return false;
         }
         const SqlStatementKind kind = StatementKind(sql);
@@ -323,7 +323,7 @@ QString CDaoDatabase::QueryText(const QString& sql, QString* error)
         int parameters = 0;
         const QString text = ServerQueryText(sql, schema->names, &parameters, error);
         if (error->isEmpty() && text.isEmpty())
-            *error = QStringLiteral("The query is empty.");
+            *error = QStringLiteral("Запрос пуст.");
         return text;
     }
     return NameTextCollation(ResolveBracketNames(sql, schema->names), schema->names);
@@ -350,11 +350,11 @@ bool CDaoDatabase::BeginImmediate()
     if (!IsOpen())
         return Fail(kNotOpen);
     if (m_readOnly)
-        return Fail(QStringLiteral("The database is open read-only."));
+        return Fail(QStringLiteral("База данных открыта только для чтения."));
     if (m_server)
         return m_server->Begin(&error) || Fail(error);
     if (!sqlite3_get_autocommit(m_db))
-        return Fail(QStringLiteral("A transaction is open already."));
+        return Fail(QStringLiteral("Транзакция уже начата."));
     if (!Run(QStringLiteral("BEGIN IMMEDIATE"), &error))
         return Fail(error);
     return true;
@@ -369,7 +369,7 @@ bool CDaoDatabase::Commit()
     if (!m_db)
         return Fail(kNotOpen);
     if (sqlite3_get_autocommit(m_db))
-        return Fail(QStringLiteral("No transaction is open."));
+        return Fail(QStringLiteral("Транзакция не начата."));
     if (!Run(QStringLiteral("COMMIT"), &error))
         return Fail(error);
     return true;
@@ -558,7 +558,7 @@ bool CDaoDatabase::ResolveTable(const QString& table, QString* stored, QString* 
     if (!error->isEmpty())
         return false;
     if (stored->isEmpty()) {
-        *error = QStringLiteral("There is no table \"%1\".").arg(table);
+        *error = QStringLiteral("Таблицы \"%1\" нет.").arg(table);
         return false;
     }
     return true;
@@ -577,7 +577,7 @@ bool CDaoDatabase::ResolveField(const QString& table, const QString& field, QStr
         *storedField = StoredField(*storedTable, field);
     }
     if (storedField->isEmpty()) {
-        *error = QStringLiteral("The table \"%1\" has no field \"%2\".").arg(*storedTable, field);
+        *error = QStringLiteral("В таблице \"%1\" нет поля \"%2\".").arg(*storedTable, field);
         return false;
     }
     return true;
@@ -658,11 +658,11 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
     if (!IsValidName(name, &why) || (m_server && !PgConnection::NameFits(name, &why)))
         return Fail(why);
     if (!StoredTable(name, &why).isEmpty())
-        return Fail(QStringLiteral("The table \"%1\" exists already.").arg(name));
+        return Fail(QStringLiteral("Таблица \"%1\" уже существует.").arg(name));
     if (!why.isEmpty())
         return Fail(why);
     if (fields.isEmpty())
-        return Fail(QStringLiteral("The table \"%1\" has no fields.").arg(name));
+        return Fail(QStringLiteral("В таблице \"%1\" нет полей.").arg(name));
     QSet<QString> seen;
     QStringList columns;
     int autoFields = 0;
@@ -670,10 +670,10 @@ bool CDaoDatabase::CreateTable(const QString& name, const QList<CDaoFieldInfo>& 
         if (!IsValidName(f.name, &why) || (m_server && !PgConnection::NameFits(f.name, &why)))
             return Fail(why);
         if (seen.contains(FoldName(f.name)))
-            return Fail(QStringLiteral("The field \"%1\" is given twice.").arg(f.name));
+            return Fail(QStringLiteral("Поле \"%1\" задано дважды.").arg(f.name));
         seen.insert(FoldName(f.name));
         if ((f.attributes & dbAutoIncrField) && ++autoFields > 1)
-            return Fail(QStringLiteral("A table can have only one auto-increment field."));
+            return Fail(QStringLiteral("В таблице может быть только одно поле-счетчик."));
         QString decl;
         if (!DeclaredType(f, &decl, &why))
             return Fail(why);
@@ -713,7 +713,7 @@ bool CDaoDatabase::RenameTable(const QString& name, const QString& newName)
         return true;
     const bool sameName = FoldName(newName) == FoldName(stored);
     if (!sameName && !StoredTable(newName, &error).isEmpty())
-        return Fail(QStringLiteral("The table \"%1\" exists already.").arg(newName));
+        return Fail(QStringLiteral("Таблица \"%1\" уже существует.").arg(newName));
     const QString sql = QStringLiteral("ALTER TABLE %1 RENAME TO %2");
     bool ok;
     if (!sameName || m_server) { // a server tells names apart by case
@@ -747,9 +747,9 @@ bool CDaoDatabase::CreateField(const QString& table, const CDaoFieldInfo& field)
     if (!IsValidName(field.name, &error) || (m_server && !PgConnection::NameFits(field.name, &error)))
         return Fail(error);
     if (!StoredField(stored, field.name).isEmpty())
-        return Fail(QStringLiteral("The table \"%1\" has a field \"%2\" already.").arg(stored, field.name));
+        return Fail(QStringLiteral("В таблице \"%1\" уже есть поле \"%2\".").arg(stored, field.name));
     if (field.attributes & dbAutoIncrField)
-        return Fail(QStringLiteral("An auto-increment field can only be made with its table."));
+        return Fail(QStringLiteral("Поле-счетчик создается только вместе с таблицей."));
     if (m_server) {
         QString decl;
         QString comment;
@@ -784,7 +784,7 @@ bool CDaoDatabase::RenameField(const QString& table, const QString& field, const
         return true;
     const bool sameName = FoldName(newName) == FoldName(storedField);
     if (!sameName && !StoredField(storedTable, newName).isEmpty())
-        return Fail(QStringLiteral("The table \"%1\" has a field \"%2\" already.").arg(storedTable, newName));
+        return Fail(QStringLiteral("В таблице \"%1\" уже есть поле \"%2\".").arg(storedTable, newName));
     auto rename = [&](const QString& from, const QString& to) {
         return QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
             .arg(QuoteIdentifier(storedTable), QuoteIdentifier(from), QuoteIdentifier(to));
@@ -808,7 +808,7 @@ bool CDaoDatabase::DeleteField(const QString& table, const QString& field)
     if (!ResolveField(table, field, &storedTable, &storedField, &error))
         return Fail(error);
     if (m_server && m_schema.rowKey.value(storedTable) == storedField)
-        return Fail(QStringLiteral("The field \"%1\" is the row key of the table \"%2\" and cannot be dropped.")
+        return Fail(QStringLiteral("Поле \"%1\" - ключ строк таблицы \"%2\", его нельзя удалить.")
                         .arg(storedField, storedTable));
     if (!m_server) {
         QMap<QString, QStringList> indexes;

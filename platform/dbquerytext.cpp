@@ -267,7 +267,7 @@ QString ServerQueryText(const QString& sql, const DbSchemaNames& names, int* par
                 piece = QStringLiteral("$%1").arg(++*parameters);
             } else if (sql[t.start] == u';' && t.depth == 0) {
                 if (next) {
-                    *error = QStringLiteral("Only one statement may be given.");
+                    *error = QStringLiteral("Запрос может содержать только одну команду.");
                     return QString();
                 }
                 piece.clear();

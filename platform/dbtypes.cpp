@@ -4,7 +4,7 @@ bool DeclaredType(const CDaoFieldInfo& f, QString* decl, QString* error)
 {
     if (f.attributes & dbAutoIncrField) {
         if (f.type != dbLong && f.type != dbInteger && f.type != dbByte) {
-            *error = QStringLiteral("Only a whole-number field can be auto-increment: %1").arg(f.name);
+            *error = QStringLiteral("Счетчиком может быть только целочисленное поле: %1").arg(f.name);
             return false;
         }
         *decl = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
@@ -26,7 +26,7 @@ bool DeclaredType(const CDaoFieldInfo& f, QString* decl, QString* error)
     case dbMemo: *decl = QStringLiteral("LONGTEXT"); return true;
     default: break;
     }
-    *error = QStringLiteral("Unknown field type %1 of field %2").arg(f.type).arg(f.name);
+    *error = QStringLiteral("Неизвестный тип %1 поля %2").arg(f.type).arg(f.name);
     return false;
 }
 

@@ -81,7 +81,7 @@ bool NormalizeValue(const QVariant& v, QVariant* out, QString* error)
         break;
     }
     if (error)
-        *error = QStringLiteral("Values of type %1 cannot be stored.")
+        *error = QStringLiteral("Значения типа %1 не могут быть сохранены.")
                      .arg(QString::fromLatin1(v.typeName()));
     return false;
 }

@@ -536,19 +536,19 @@ QString PgConnection::WithoutPassword(const QString& name)
 
 QString PgConnection::UnreadableName(const QString& reason)
 {
-    return QStringLiteral("(a server name that cannot be read: %1)").arg(reason);
+    return QStringLiteral("(имя сервера, которое не удалось разобрать: %1)").arg(reason);
 }
 
 bool PgConnection::NameFits(const QString& name, QString* why)
 {
     if (name.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0) {
-        *why = QStringLiteral("The name \"%1\" is reserved.").arg(name);
+        *why = QStringLiteral("Название \"%1\" зарезервировано.").arg(name);
         return false;
     }
     if (name.toUtf8().size() <= 63)
         return true;
-    *why = QStringLiteral("The name \"%1\" is longer than a server database allows (63 bytes of UTF-8, "
-                          "about 31 Cyrillic letters).")
+    *why = QStringLiteral("Название \"%1\" длиннее, чем допускает база данных на сервере (63 байта UTF-8, "
+                          "около 31 русской буквы).")
                .arg(name);
     return false;
 }
@@ -558,15 +558,15 @@ bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
     const QByteArray utf8 = name.trimmed().toUtf8();
     QString unreadable;
     if (HoldsPassword(name, &unreadable)) {
-        *error = QStringLiteral("The server connection name holds a password. The program never stores "
-                                "a password: put it in the password file (~/.pgpass) or a service file "
-                                "(~/.pg_service.conf), or let the server authenticate the user, and give "
-                                "the name without it.");
+        *error = QStringLiteral("Имя подключения к серверу содержит пароль. Программа никогда не хранит "
+                                "пароль: запишите его в файл паролей (~/.pgpass) или в файл служб "
+                                "(~/.pg_service.conf) либо поручите серверу проверку пользователя, и укажите "
+                                "имя без пароля.");
         return false;
     }
     std::vector<ServerOption> options;
     if (!ParseServerName(name, &options, &unreadable)) {
-        *error = QStringLiteral("The server connection name cannot be read: %1").arg(unreadable);
+        *error = QStringLiteral("Не удалось разобрать имя подключения к серверу: %1").arg(unreadable);
         return false;
     }
     bool hasTimeout = false;
@@ -590,7 +590,7 @@ bool PgConnection::Connect(const QString& name, bool readOnly, QString* error)
     values.push_back(nullptr);
     m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(m_conn) != CONNECTION_OK) {
-        *error = QStringLiteral("Cannot connect to the database server \"%1\": %2")
+        *error = QStringLiteral("Не удалось подключиться к серверу баз данных \"%1\": %2")
                      .arg(WithoutPassword(name), FromServer(PQerrorMessage(m_conn)).trimmed());
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -620,9 +620,9 @@ QString PgConnection::ServerError(pg_result* r) const
     text = text.trimmed();
     const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     if (state && qstrcmp(state, "55P03") == 0)
-        text = QStringLiteral("The database is locked: another workstation is writing to it (%1).").arg(text);
+        text = QStringLiteral("База данных занята: в нее записывает другое рабочее место (%1).").arg(text);
     if (text.isEmpty())
-        text = QStringLiteral("The database server failed without a message.");
+        text = QStringLiteral("Сервер баз данных отказал без сообщения.");
     return text;
 }
 
@@ -632,29 +632,29 @@ bool PgConnection::CheckLost(QString* error)
         return false;
     m_lost = true;
     QString why = m_conn ? FromServer(PQerrorMessage(m_conn)).trimmed() : QString();
-    *error = QStringLiteral("The connection to the database server was lost%1%2")
+    *error = QStringLiteral("Соединение с сервером баз данных потеряно%1%2")
                  .arg(why.isEmpty() ? QString() : QStringLiteral(": "), why);
     if (m_inTransaction)
-        *error += QStringLiteral(" Nothing the open transaction wrote was stored.");
+        *error += QStringLiteral(" Ничего из записанного открытой транзакцией не сохранено.");
     return true;
 }
 
 bool PgConnection::EnsureConnected(QString* error)
 {
     if (!m_conn) {
-        *error = QStringLiteral("The database is not open.");
+        *error = QStringLiteral("База данных не открыта.");
         return false;
     }
     if (!m_lost && PQstatus(m_conn) == CONNECTION_OK)
         return true;
     if (m_inTransaction) {
-        *error = QStringLiteral("The connection to the database server was lost during a transaction; "
-                                "nothing it wrote was stored. Roll the transaction back.");
+        *error = QStringLiteral("Соединение с сервером баз данных потеряно во время транзакции; "
+                                "ничего из записанного ею не сохранено. Отмените транзакцию.");
         return false;
     }
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK) {
-        *error = QStringLiteral("The connection to the database server was lost and cannot be made again: %1")
+        *error = QStringLiteral("Соединение с сервером баз данных потеряно, и восстановить его не удалось: %1")
                      .arg(FromServer(PQerrorMessage(m_conn)).trimmed());
         return false;
     }
@@ -926,12 +926,12 @@ bool PgConnection::Begin(QString* error)
 bool PgConnection::Commit(QString* error)
 {
     if (!m_inTransaction) {
-        *error = QStringLiteral("No transaction is open.");
+        *error = QStringLiteral("Транзакция не начата.");
         return false;
     }
     if (m_lost || !m_conn) {
-        *error = QStringLiteral("The connection to the database server was lost during the transaction; "
-                                "nothing it wrote was stored.");
+        *error = QStringLiteral("Соединение с сервером баз данных потеряно во время транзакции; "
+                                "ничего из записанного ею не сохранено.");
         return false;
     }
     ++m_generation;
@@ -947,7 +947,7 @@ bool PgConnection::Commit(QString* error)
     m_inTransaction = false;
     // A transaction that the server had ended in failure answers COMMIT with a rollback.
     if (qstrcmp(PQcmdStatus(raw), "ROLLBACK") == 0) {
-        *error = QStringLiteral("The transaction failed on the server and was rolled back.");
+        *error = QStringLiteral("Транзакция не удалась на сервере и отменена.");
         return false;
     }
     return true;
@@ -994,7 +994,7 @@ bool PgConnection::Prepare(QString* error)
     if (!EnsureConnected(error))
         return false;
     if (m_readOnly) {
-        *error = QStringLiteral("The database is open read-only.");
+        *error = QStringLiteral("База данных открыта только для чтения.");
         return false;
     }
     const QString script = QString::fromUtf8(kPrepareScript) +
@@ -1003,7 +1003,7 @@ bool PgConnection::Prepare(QString* error)
     // One transaction (the script's statements in one message are one), or a
     // savepoint inside the caller's.
     if (!RunScript(script, error)) {
-        *error = QStringLiteral("Cannot make the database ready for the program: %1").arg(*error);
+        *error = QStringLiteral("Не удалось подготовить базу данных для программы: %1").arg(*error);
         return false;
     }
     PgResult r;
@@ -1011,8 +1011,8 @@ bool PgConnection::Prepare(QString* error)
              Kind::Read, &r, error))
         return false;
     if (r.Value(0, 0).toLongLong() != 1 || r.Value(0, 1).toLongLong() != 1) {
-        *error = QStringLiteral("The database's character type does not fold the case of Cyrillic letters; "
-                                "make the database with a UTF-8 locale (LC_CTYPE C.UTF-8 or ru_RU.UTF-8).");
+        *error = QStringLiteral("База данных не различает прописные и строчные русские буквы по своему типу символов; "
+                                "создайте базу данных с локалью UTF-8 (LC_CTYPE C.UTF-8 или ru_RU.UTF-8).");
         return false;
     }
     return true;
@@ -1026,7 +1026,7 @@ bool PgConnection::DeclaredType(const CDaoFieldInfo& f, QString* declared, QStri
     const long size = f.size > 0 ? f.size : 255;
     if (f.attributes & dbAutoIncrField) {
         if (f.type != dbLong && f.type != dbInteger && f.type != dbByte) {
-            *error = QStringLiteral("Only a whole-number field can be auto-increment: %1").arg(f.name);
+            *error = QStringLiteral("Счетчиком может быть только целочисленное поле: %1").arg(f.name);
             return false;
         }
         *declared = QStringLiteral("bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
@@ -1048,7 +1048,7 @@ bool PgConnection::DeclaredType(const CDaoFieldInfo& f, QString* declared, QStri
     case dbText: *declared = QStringLiteral("citext COLLATE \"C\""); stored = size; break;
     case dbMemo: *declared = QStringLiteral("citext COLLATE \"C\""); stored = 0; break;
     default:
-        *error = QStringLiteral("Unknown field type %1 of field %2").arg(f.type).arg(f.name);
+        *error = QStringLiteral("Неизвестный тип %1 поля %2").arg(f.type).arg(f.name);
         return false;
     }
     *comment = QStringLiteral("tervik:%1:%2").arg(f.type).arg(stored);

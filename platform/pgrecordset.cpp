@@ -19,7 +19,7 @@ constexpr qint64 kServerKeptTotalBytes = 64 * 1024 * 1024;
 // Records read from the table at a time when they were not kept.
 constexpr int kServerWindowRows = 100;
 
-const QString kServerNotSelect = QStringLiteral("Only a SELECT query can open a recordset.");
+const QString kServerNotSelect = QStringLiteral("Набор записей открывается только запросом SELECT.");
 
 // The one table a plain SELECT reads: the name after its top-level FROM when
 // nothing but an alias, WHERE, ORDER BY or LIMIT follows; empty otherwise.
@@ -292,7 +292,7 @@ bool CDaoRecordset::LoadServerRow(qint64 key, bool fromTable, QString* error) co
     }
     const auto found = m_window.constFind(key);
     if (found == m_window.constEnd()) {
-        *error = QStringLiteral("Record is deleted.");
+        *error = QStringLiteral("Запись удалена.");
         return false;
     }
     m_cachedRow = found.value();

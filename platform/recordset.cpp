@@ -12,11 +12,11 @@
 
 namespace {
 
-const QString kRecordsetNotOpen = QStringLiteral("The recordset is not open.");
-const QString kNoCurrent = QStringLiteral("No current record.");
-const QString kDeleted = QStringLiteral("Record is deleted.");
-const QString kNoEdit = QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
-const QString kForwardOnly = QStringLiteral("The recordset moves only forward.");
+const QString kRecordsetNotOpen = QStringLiteral("Набор записей не открыт.");
+const QString kNoCurrent = QStringLiteral("Нет текущей записи.");
+const QString kDeleted = QStringLiteral("Запись удалена.");
+const QString kNoEdit = QStringLiteral("Сохранение или отмена изменения записи без ее добавления или правки.");
+const QString kForwardOnly = QStringLiteral("Набор записей просматривается только вперед.");
 
 // Values kept by an updatable recordset's query: no single text or blob longer
 // than this, and no more than about the second bound in all.
@@ -54,8 +54,8 @@ QVariantList KeptRow(sqlite3_stmt* stmt, int columns, qint64* kept)
     return row;
 }
 
-QString NoFieldAt(int index) { return QStringLiteral("There is no field %1.").arg(index); }
-QString NoFieldNamed(const QString& name) { return QStringLiteral("There is no field \"%1\".").arg(name); }
+QString NoFieldAt(int index) { return QStringLiteral("Поля %1 нет.").arg(index); }
+QString NoFieldNamed(const QString& name) { return QStringLiteral("Поля \"%1\" нет.").arg(name); }
 
 } // namespace
 
@@ -146,7 +146,7 @@ bool CDaoRecordset::OpenQuery(const QString& sql, const QVariantList& params, bo
     Close();
     m_lastError.clear();
     if (!m_db || !m_db->IsOpen())
-        return Fail(QStringLiteral("The database is not open."));
+        return Fail(QStringLiteral("База данных не открыта."));
     QString error;
     m_sql = m_db->QueryText(sql, &error);
     m_params = params;
@@ -171,7 +171,7 @@ bool CDaoRecordset::StartForward(QString* error)
         return false;
     const int columns = sqlite3_column_count(m_forward);
     if (columns == 0 || !sqlite3_stmt_readonly(m_forward)) {
-        *error = QStringLiteral("Only a SELECT query can open a recordset.");
+        *error = QStringLiteral("Набор записей открывается только запросом SELECT.");
         return false;
     }
     for (int i = 0; i < columns; ++i)
@@ -214,7 +214,7 @@ bool CDaoRecordset::OpenTable(const QString& table)
     Close();
     m_lastError.clear();
     if (!m_db || !m_db->IsOpen())
-        return Fail(QStringLiteral("The database is not open."));
+        return Fail(QStringLiteral("База данных не открыта."));
     QString stored;
     QString error;
     if (!m_db->ResolveTable(table, &stored, &error))
@@ -246,7 +246,7 @@ bool CDaoRecordset::RunQuery(QString* error)
     const int columns = sqlite3_column_count(stmt);
     if (columns == 0 || !sqlite3_stmt_readonly(stmt)) {
         sqlite3_finalize(stmt);
-        *error = QStringLiteral("Only a SELECT query can open a recordset.");
+        *error = QStringLiteral("Набор записей открывается только запросом SELECT.");
         return false;
     }
     for (int i = 0; i < columns; ++i)
@@ -494,7 +494,7 @@ bool CDaoRecordset::LoadCurrent(QString* error, bool fromTable) const
         return true;
     }
     if (!m_db || !m_db->IsOpen()) {
-        *error = QStringLiteral("The database is not open.");
+        *error = QStringLiteral("База данных не открыта.");
         return false;
     }
     if (m_db->IsServer())
@@ -604,9 +604,9 @@ bool CDaoRecordset::CheckWritable(QString* error) const
     if (!m_open)
         *error = kRecordsetNotOpen;
     else if (!m_db->CanUpdate())
-        *error = QStringLiteral("The database is open read-only.");
+        *error = QStringLiteral("База данных открыта только для чтения.");
     else if (!m_updatable)
-        *error = QStringLiteral("The recordset cannot be updated.");
+        *error = QStringLiteral("Набор записей нельзя изменять.");
     else
         return true;
     return false;

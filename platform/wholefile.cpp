@@ -1,11 +1,13 @@
 #include "platform/wholefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -82,4 +84,25 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
 {
     return WriteFileWhole(
         path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+FileRead ReadFileWhole(const QString& path)
+{
+    FileRead read;
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
+        return read; // Missing
+    read.status = FileRead::Status::Unreadable;
+    // Only a plain file is read (a pipe would never end).
+    if (!info.isFile())
+        return read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return read;
+    read.status = FileRead::Status::Read;
+    read.bytes = std::move(bytes);
+    return read;
 }

@@ -1,4 +1,6 @@
 #pragma once
+// Reading and writing a file whole.
+//
 // Writing a file whole: what is written goes into a new version of the file
 // beside it, which replaces the file only once every byte of it is on disk. A
 // failed write (a full disk, a file size limit, an unwritable folder) leaves
@@ -18,3 +20,16 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
 
 // Writes the bytes as the whole file.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// A file read whole, as one answer: whether it is there, its bytes when it
+// could be read. A path that names nothing is Missing; one that names
+// something that is not a plain file (a folder, a pipe, a dangling link) or
+// a file that cannot be opened or read to its end (no permission) is
+// Unreadable, never taken for an empty file.
+struct FileRead {
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
+    QByteArray bytes; // the whole file when Read; empty otherwise
+    bool IsRead() const { return status == Status::Read; }
+};
+FileRead ReadFileWhole(const QString& path);

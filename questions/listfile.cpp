@@ -6,7 +6,6 @@
 
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
-#include "platform/archive.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -69,33 +68,27 @@ CValueList::State CValueList::Open(const QString& fieldName)
     if (m_path.isEmpty())
         return m_state = State::NoFile;
 
-    const QFileInfo info(m_path);
-    if (info.exists()) {
-        if (!info.isFile())
-            return m_state = State::Unreadable;
-        if (info.size() == 0)
-            return m_state = State::Empty;
-        try {
-            if (!values.SerializeFile(m_path, 1)) {
-                values = CShell();
-                return m_state = State::Unreadable;
-            }
-        } catch (const CArchiveException&) {
-            values = CShell();
-            ReportDamagedFile(m_path);
-            return m_state = State::Damaged;
-        }
+    switch (m_file.Load(m_path, values)) {
+    case CSharedShellFile::State::Loaded:
         return m_state = State::Loaded;
+    case CSharedShellFile::State::Empty:
+        return m_state = State::Empty;
+    case CSharedShellFile::State::Unreadable:
+        return m_state = State::Unreadable;
+    case CSharedShellFile::State::Damaged:
+        return m_state = State::Damaged;
+    case CSharedShellFile::State::Missing:
+        break;
     }
-
-    // A missing file is created with the empty list.
+    // A missing file is created with the empty list; another writer's file,
+    // made meanwhile, is never replaced.
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return m_state = State::Unreadable;
     file.close();
-    m_state = State::Created;
-    Save();
-    return m_state;
+    if (!m_file.Write(values, false))
+        return m_state = State::Unreadable;
+    return m_state = State::Created;
 }
 
 bool CValueList::IsWritable() const
@@ -117,53 +110,85 @@ QStringList CValueList::Values() const
     return out;
 }
 
+bool CValueList::Change(const std::function<bool(CShell&)>& change)
+{
+    if (!IsWritable()) {
+        change(values); // shown, not written (the file was reported when opened)
+        return false;
+    }
+    CShell present;
+    switch (m_file.ReadAgain(present)) {
+    case CSharedShellFile::Again::Same:
+        break;
+    case CSharedShellFile::Again::Changed:
+        values = std::move(present);
+        break;
+    case CSharedShellFile::Again::Missing:
+        // The list was deleted: it is not made again behind the user's back.
+        change(values);
+        ReportWriteFailure(m_path);
+        return false;
+    case CSharedShellFile::Again::Refused:
+        change(values); // shown, not written (reported)
+        return false;
+    }
+    if (!change(values))
+        return false;
+    return m_file.Write(values, false);
+}
+
 bool CValueList::AddIfNew(const QString& value)
 {
     if (WithoutBlanks(value).isEmpty())
         return false;
-    for (const auto& section : values.sections)
-        if (SameListValue(section->header.text1, value))
-            return false;
-    Append(value);
-    return true;
+    bool added = false;
+    const bool written = Change([&](CShell& shell) {
+        added = false;
+        for (const auto& section : shell.sections)
+            if (SameListValue(section->header.text1, value))
+                return false;
+        shell.sections.Add()->header.text1 = value;
+        added = true;
+        return true;
+    });
+    return written || added;
 }
 
-void CValueList::Append(const QString& value)
+bool CValueList::Append(const QString& value)
 {
-    values.sections.Add()->header.text1 = value;
-    Save();
+    return Change([&](CShell& shell) {
+        shell.sections.Add()->header.text1 = value;
+        return true;
+    });
 }
 
 int CValueList::ReplaceAll(const QString& oldValue, const QString& newValue)
 {
     int count = 0;
-    for (const auto& section : values.sections) {
-        if (section->header.text1 == oldValue) {
-            section->header.text1 = newValue;
-            ++count;
-            Save();
+    const bool written = Change([&](CShell& shell) {
+        count = 0;
+        for (const auto& section : shell.sections) {
+            if (section->header.text1 == oldValue) {
+                section->header.text1 = newValue;
+                ++count;
+            }
         }
-    }
-    return count;
+        return count > 0;
+    });
+    return written ? count : 0;
 }
 
 bool CValueList::RemoveFirst(const QString& value)
 {
-    for (int i = 0; i < values.GetCount(); ++i) {
-        if (values.GetRaz(i)->header.text1 == value) {
-            values.sections.RemoveAt(i);
-            Save();
-            return true;
+    return Change([&](CShell& shell) {
+        for (int i = 0; i < shell.GetCount(); ++i) {
+            if (shell.GetRaz(i)->header.text1 == value) {
+                shell.sections.RemoveAt(i);
+                return true;
+            }
         }
-    }
-    return false;
-}
-
-bool CValueList::Save()
-{
-    if (!IsWritable())
         return false;
-    return values.SerializeFile(m_path, 0);
+    });
 }
 
 void RememberTypedListValue(const QString& fieldName, const QString& value)

@@ -10,12 +10,19 @@
 // holding "/" or "\", "." or "..", a control character) has no list file, and
 // nothing is read or created for it.
 //
-// A file that cannot be opened for reading is left alone (the list shows what
-// it has in memory and nothing is written over the file); a damaged file is
-// reported once when it is opened and is never written over either.
+// The file is shared: another program (or another dialog) may write it while
+// a list is open. Every change reads the file again just before it is written
+// and is made on the values the file holds then, so the other side's values
+// stay; the file is written whole (model/sharedshellfile.h). A file that
+// cannot be read, or a damaged one, is reported and never written over: the
+// list shows what it has in memory, and a change that could not be written
+// is reported.
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "model/sharedshellfile.h"
 #include "model/shell.h"
 
 // The field name with the digits 0 to 9 removed.
@@ -33,7 +40,7 @@ public:
         Loaded,     // read from a file holding values
         Empty,      // the file exists and is empty (zero bytes)
         Created,    // the file did not exist and was created with an empty list
-        Unreadable, // the file could not be opened or created: nothing is written
+        Unreadable, // the file could not be read (reported) or created: nothing is written
         Damaged,    // the file is damaged (reported): nothing is written
     };
 
@@ -49,25 +56,33 @@ public:
     QString GetAt(int index) const;
     QStringList Values() const;
 
+    // Each change below is made on the values the file holds now (read again
+    // first) and written at once; a change the file could not take is
+    // reported.
+
     // Appends the value when, with its blanks removed, it is not empty and
-    // differs from every stored value; writes the file. True when it was added.
+    // differs from every stored value. True when it was added.
     bool AddIfNew(const QString& value);
-    // Appends the value and writes the file.
-    void Append(const QString& value);
-    // Replaces every value equal to oldValue (exactly) by newValue, writing the
-    // file after each replacement; the number of replacements.
+    // Appends the value; true when it was written. When the file cannot be
+    // written the value is still shown in memory (to be chosen).
+    bool Append(const QString& value);
+    // Replaces every value equal to oldValue (exactly) by newValue; the number
+    // of replacements written.
     int ReplaceAll(const QString& oldValue, const QString& newValue);
-    // Removes the first value equal to the value (exactly) and writes the file.
+    // Removes the first value equal to the value (exactly).
     bool RemoveFirst(const QString& value);
-    // Writes the list to its file; false (reported by the writer) when it
-    // could not be written, or when the file must not be written.
-    bool Save();
 
     CShell values;
 
 private:
+    // Reads the file again, makes the change on its present values and writes
+    // them. `change` says whether it changed anything (nothing is written
+    // then). False when the file must not or could not be written (reported).
+    bool Change(const std::function<bool(CShell&)>& change);
+
     State m_state = State::NoFile;
     QString m_path;
+    CSharedShellFile m_file;
 };
 
 // Adds a value typed into a list field to the field's list file once (see

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "model/ui/chosenitem.h"
 #include "platform/appcontext.h"
@@ -139,8 +140,8 @@ void CListData::OnChange()
     CFragment fragment(old, this);
     if (fragment.exec() != QDialog::Accepted)
         return;
-    if (m_values.ReplaceAll(old, fragment.text) > 0)
-        Refill(fragment.text);
+    // The list shows what the file holds now, the other side's values too.
+    Refill(m_values.ReplaceAll(old, fragment.text) > 0 ? fragment.text : old);
 }
 
 void CListData::OnDelete()
@@ -150,8 +151,12 @@ void CListData::OnDelete()
     QListWidgetItem* item = m_list->currentItem();
     if (!item || !item->isSelected())
         return;
-    if (m_values.RemoveFirst(item->text()))
-        delete m_list->takeItem(m_list->row(item));
+    const int row = m_list->row(item);
+    m_values.RemoveFirst(item->text());
+    // The list shows what the file holds now, the other side's values too.
+    Refill(QString());
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(std::min(row, m_list->count() - 1));
 }
 
 void CListData::resizeEvent(QResizeEvent* event)

@@ -105,7 +105,7 @@ TEST(ClauseCollectionFile, ReadsTheStatesOfTheFile)
          nullptr},
         {"truncated", whole.left(whole.size() - 3), CClauseCollection::LoadState::Damaged, false, "", "повреждён"},
         {"garbage", QByteArray("\x05\x00\x00", 3), CClauseCollection::LoadState::Damaged, false, "", "повреждён"},
-        {"folder", std::nullopt, CClauseCollection::LoadState::Unreadable, false, "", "Не удалось открыть файл"},
+        {"folder", std::nullopt, CClauseCollection::LoadState::Unreadable, false, "", "Не удалось прочитать файл"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,6 +431,145 @@ TEST(ClauseCollectionFile, TwoWritersKeepEachOthersChanges)
         ASSERT_TRUE(own.collection.Save());
         EXPECT_EQ(testenv::ReadFileBytes(own.path), written);
     }
+}
+
+// A group or clause renamed here is the one it was: the other side's change
+// to it reaches it under the new name, without a question and without a
+// second copy under the old name.
+TEST(ClauseCollectionFile, RenamedHereIsStillTheSameGroupOrClause)
+{
+    const struct Case {
+        const char* name;
+        std::function<void(CClauseCollection&)> other;
+        std::function<void(CClauseCollection&)> own;
+        const char* collection;
+        const char* clause; // a clause of the file afterwards, and its text
+        const char* text;
+    } cases[] = {
+        {"own renames the group the other added to",
+         [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Clause(1, 0)), QStringLiteral("Пеня")); },
+         [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Санкции")); },
+         "+Общие(Предмет,Цена,Срок); Санкции(Штраф,Пеня); Пустая()", "Пеня", ""},
+        {"own renames the clause whose text the other changed",
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(0, 1), QStringLiteral("200 руб.")); },
+         [](CClauseCollection& c) { c.Rename(Node::Clause(0, 1), QStringLiteral("Стоимость")); },
+         "+Общие(Предмет,Стоимость,Срок); Особые(Штраф); Пустая()", "Стоимость", "200 руб."},
+        {"own moves and renames a clause the other changed",
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("10% в день")); },
+         [](CClauseCollection& c) {
+             c.Drop(Node::Clause(1, 0), Node::Group(2));
+             c.Rename(Node::Clause(2, 0), QStringLiteral("Неустойка"));
+         },
+         "+Общие(Предмет,Цена,Срок); Особые(); Пустая(Неустойка)", "Неустойка", "10% в день"},
+        {"the other renames a group own changed: both stay", // told apart by name only
+         [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Прочие")); },
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("5%")); },
+         "+Общие(Предмет,Цена,Срок); Прочие(Штраф); Особые(Штраф); Пустая()", "Штраф", "Текст Штраф"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("the other renames")))
+            messages.QueueReply(MsgReply::Yes); // "… была удалена другой программой … Сохранить ее?"
+        ASSERT_TRUE(own.collection.Save());
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        EXPECT_EQ(ClauseText(reread, QString::fromUtf8(c.clause)),
+                  QString::fromUtf8(c.text).isEmpty() ? ClauseText(other, QString::fromUtf8(c.clause))
+                                                      : QString::fromUtf8(c.text));
+        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("the other renames"))) {
+            EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Группа пунктов \"Особые\" была удалена другой "
+                                                                   "программой, пока вы ее меняли. Сохранить ее?")});
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QStringLiteral(" | ")).toStdString();
+        }
+        // Both sides' changes again, on top of the merged file: no question, nothing doubled.
+        messages.Clear();
+        CClauseCollection third;
+        ASSERT_EQ(third.Load(own.path), CClauseCollection::LoadState::Loaded);
+        third.Rename(*third.NewClause(Node::Group(0)), QStringLiteral("Вводный"));
+        ASSERT_TRUE(third.Save());
+        ASSERT_TRUE(own.collection.Save());
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread).replace(QStringLiteral("Вводный,"), QString()), QString::fromUtf8(c.collection));
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
+}
+
+// A clause the other program writes while a question of the merge is open is
+// taken in before the file is written; the question is not asked again.
+TEST(ClauseCollectionFile, WhatIsWrittenWhileAQuestionIsOpenIsKept)
+{
+    Fixture own(QString::fromUtf8(kSample));
+    CClauseCollection other;
+    ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+    other.StoreText(Node::Clause(0, 1), QStringLiteral("200 руб."));
+    ASSERT_TRUE(other.Save());
+    own.collection.StoreText(Node::Clause(0, 1), QStringLiteral("100 руб."));
+
+    QStringList asked;
+    const MessageHandler previous = SetMessageHandler([&](const MessageRequest& request) {
+        asked << request.text;
+        // While the question is open the other program adds a clause.
+        CClauseCollection meanwhile;
+        EXPECT_EQ(meanwhile.Load(own.path), CClauseCollection::LoadState::Loaded);
+        meanwhile.Rename(*meanwhile.NewClause(Node::Clause(1, 0)), QStringLiteral("Пеня"));
+        EXPECT_TRUE(meanwhile.Save());
+        return MsgReply::Yes;
+    });
+    const bool saved = own.collection.Save();
+    SetMessageHandler(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(asked, QStringList{QStringLiteral(
+                         "Пункт \"Цена\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?")});
+    CClauseCollection reread;
+    ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+    EXPECT_EQ(Describe(reread), QStringLiteral("+Общие(Предмет,Цена,Срок); Особые(Штраф,Пеня); Пустая()"));
+    EXPECT_EQ(ClauseText(reread, QStringLiteral("Цена")), QStringLiteral("100 руб."));
+}
+
+// A file that another user's program made unreadable after the collection was
+// read (mode 0200, then 000) is told of and never written over; the
+// collection keeps what the dialog shows.
+TEST(ClauseCollectionFile, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    const QString folder = testenv::MakeSharedFolder(QStringLiteral("clauses"));
+    const QString path = folder + QStringLiteral("clauses.lst");
+    const QByteArray before = Stored(QString::fromUtf8(kSample));
+    const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+        QStringList out;
+        MessageRecorder messages;
+        testenv::WriteFileBytes(path, before);
+        CClauseCollection collection;
+        out << QString::number(int(collection.Load(path)));
+        // Another user's program takes the reading right away (mode 0200, then 000).
+        for (const QFileDevice::Permissions mode : {QFileDevice::Permissions(QFileDevice::WriteOwner), QFileDevice::Permissions()}) {
+            QFile::setPermissions(path, mode);
+            collection.Rename(*collection.NewClause(Node::Group(1)), QStringLiteral("Залог"));
+            out << (collection.Save() ? QStringLiteral("saved") : QStringLiteral("refused")) << Describe(collection);
+        }
+        out << messages.Texts();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        return out.join(QChar(0x1f)).toUtf8();
+    });
+    if (run.code == 3)
+        GTEST_SKIP() << "this test program cannot run a process without reading rights";
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QStringList out = QString::fromUtf8(run.out).split(QChar(0x1f));
+    const QString message = QStringLiteral("Не удалось прочитать файл \"") + path + QStringLiteral("\".");
+    EXPECT_EQ(out, (QStringList{QString::number(int(CClauseCollection::LoadState::Loaded)), QStringLiteral("refused"),
+                                QStringLiteral("+Общие(Предмет,Цена,Срок); +Особые(Залог,Штраф); Пустая()"),
+                                QStringLiteral("refused"),
+                                QStringLiteral("+Общие(Предмет,Цена,Срок); +Особые(Залог,Залог,Штраф); Пустая()"),
+                                message, message}));
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
 }
 
 } // namespace clausecollection_test

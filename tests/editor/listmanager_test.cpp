@@ -16,6 +16,7 @@
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
+#include "questions/listfile.h"
 
 namespace {
 
@@ -395,4 +396,82 @@ TEST_F(ListManagerTest, TwoWritersOfOneListKeepEachOthersChanges)
             EXPECT_EQ(messages.Texts()[0], U("Элемент \"Пеня\" был изменен или удален другой программой. "
                                              "Добавить \"Штраф\" в список?"));
     }
+}
+
+// Program B's list picker (the «Документ» list dialog) stays open while
+// «Списки фрагментов» adds, changes and deletes elements of the same list, and
+// the other way round: each change is made on what the file holds, so the
+// file keeps both sides' elements, and each window shows them.
+TEST_F(ListManagerTest, TheListPickerAndTheFragmentListsKeepEachOthersElements)
+{
+    WriteList(U("Документ.lst"), {U("Договор поставки"), U("Договор аренды")});
+    CValueList picker;
+    ASSERT_EQ(picker.Open(U("Документ")), CValueList::State::Loaded);
+    CListManagerModel lists;
+    ASSERT_TRUE(lists.ChooseList(U("Документ")));
+
+    ASSERT_TRUE(lists.AddElement(U("А-документ")));
+    ASSERT_TRUE(picker.Append(U("Б-документ")));
+    EXPECT_EQ(Stored(U("Документ.lst")),
+              (QStringList{U("Договор поставки"), U("Договор аренды"), U("А-документ"), U("Б-документ")}));
+    EXPECT_EQ(picker.Values(), Stored(U("Документ.lst")));
+
+    EXPECT_EQ(lists.ChangeElement(U("Договор аренды"), U("Договор найма")), 1);
+    EXPECT_TRUE(picker.RemoveFirst(U("А-документ")));
+    EXPECT_EQ(Stored(U("Документ.lst")), (QStringList{U("Договор поставки"), U("Договор найма"), U("Б-документ")}));
+
+    EXPECT_EQ(picker.ReplaceAll(U("Б-документ"), U("Б-акт")), 1);
+    EXPECT_TRUE(lists.DeleteElement(U("Договор поставки")));
+    EXPECT_EQ(Stored(U("Документ.lst")), (QStringList{U("Договор найма"), U("Б-акт")}));
+    EXPECT_EQ(lists.Elements(), Stored(U("Документ.lst")));
+
+    // A value the picker remembers for a typed answer joins the others.
+    RememberTypedListValue(U("Документ2"), U("Доверенность"));
+    EXPECT_TRUE(lists.AddElement(U("Акт")));
+    EXPECT_EQ(Stored(U("Документ.lst")), (QStringList{U("Договор найма"), U("Б-акт"), U("Доверенность"), U("Акт")}));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(U(" | ")).toStdString();
+}
+
+// A list file that another user's program made unreadable (mode 0200, then
+// 000) is never written over by either window: each change is refused and
+// told, and neither window's list is emptied.
+TEST_F(ListManagerTest, AListFileThatCannotBeReadIsNeverWrittenOver)
+{
+    folder = g_dataFolders.fragmentsFolder = testenv::MakeSharedFolder(QStringLiteral("lists"));
+    const QString path = folder + U("Санкции.lst");
+    const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+        QStringList out;
+        MessageRecorder recorded;
+        WriteList(U("Санкции.lst"), {U("Аванс"), U("Пеня"), U("Залог")});
+        CListManagerModel model;
+        CValueList picker;
+        out << (model.ChooseList(U("Санкции")) ? U("chosen") : U("not chosen"))
+            << QString::number(int(picker.Open(U("Санкции"))));
+        for (const QFileDevice::Permissions mode : {QFileDevice::Permissions(QFileDevice::WriteOwner), QFileDevice::Permissions()}) {
+            QFile::setPermissions(path, mode);
+            out << (model.AddElement(U("Штраф")) ? U("added") : U("refused"))
+                << QString::number(model.ChangeElement(U("Пеня"), U("Пени")))
+                << (model.DeleteElement(U("Аванс")) ? U("deleted") : U("refused")) << model.Elements().join(U(","))
+                << (picker.Append(U("Неустойка")) ? U("added") : U("refused")) << picker.Values().join(U(","));
+            CListManagerModel again;
+            out << (again.ChooseList(U("Санкции")) ? U("chosen") : U("not chosen"));
+        }
+        out << recorded.Texts();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        return out.join(QChar(0x1f)).toUtf8();
+    });
+    if (run.code == 3)
+        GTEST_SKIP() << "this test program cannot run a process without reading rights";
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString kept = U("Аванс,Пеня,Залог");
+    const QString unread = U("Не удалось прочитать файл \"") + path + U("\".");
+    QStringList expected{U("chosen"), QString::number(int(CValueList::State::Loaded))};
+    // The picker still shows the value it could not write, to be chosen.
+    for (const QString& shown : {kept + U(",Неустойка"), kept + U(",Неустойка,Неустойка")})
+        expected << U("refused") << U("0") << U("refused") << kept << U("refused") << shown << U("not chosen");
+    EXPECT_EQ(QString::fromUtf8(run.out).split(QChar(0x1f)).mid(0, expected.size()), expected);
+    // Each refused change, and each choice of the list, was told.
+    const QStringList told = QString::fromUtf8(run.out).split(QChar(0x1f)).mid(expected.size());
+    EXPECT_EQ(told, QStringList(10, unread));
+    EXPECT_EQ(Stored(U("Санкции.lst")), (QStringList{U("Аванс"), U("Пеня"), U("Залог")}));
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -321,6 +322,20 @@ TEST(LibraryWindowProgram, DialogsOfTheTwoPrograms)
         EXPECT_EQ(b.count(absent), 0u) << absent;
 }
 
+// The message that a changed library was not saved; `why` is part of its reason.
+QString NotSaved(const QString& path, const char* why)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    const QString text = QString::fromUtf8(why);
+    const QString reason = text == QStringLiteral("нет") ? QStringLiteral("ее файла \"%1\" нет").arg(path)
+                           : text == QStringLiteral("поврежден")
+                               ? QStringLiteral("ее файл \"%1\" поврежден, и программа не записывает его заново").arg(path)
+                               : QStringLiteral("ее файл \"%1\" доступен только для чтения").arg(path);
+    return QStringLiteral("Библиотека \"%1\" не сохранена: %2. Папки и шаблоны, добавленные, измененные или "
+                          "удаленные в ее окне, в библиотеке не сохранены.")
+        .arg(name, reason);
+}
+
 class LibraryWindowFiles : public ::testing::Test {
 protected:
     void SetUp() override { folder = testenv::MakeTempFolder(QStringLiteral("lib")); }
@@ -341,6 +356,8 @@ TEST_F(LibraryWindowFiles, DamagedLibraryIsReportedAndNeverWrittenBack)
     tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
     EXPECT_FALSE(StoreLibraryForWindow(tree, file));
     EXPECT_EQ(testenv::ReadFileBytes(path), bytes);
+    // What was added in the window is not lost without a word.
+    EXPECT_EQ(messages.Texts(), (QStringList{QString::fromLatin1(kLibraryErrorMessage), NotSaved(path, "поврежден")}));
 }
 
 TEST_F(LibraryWindowFiles, MissingLibraryIsNotCreated)
@@ -351,7 +368,7 @@ TEST_F(LibraryWindowFiles, MissingLibraryIsNotCreated)
     tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
     EXPECT_FALSE(StoreLibraryForWindow(tree, file));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts(), QStringList{NotSaved(path, "нет")});
 }
 
 TEST_F(LibraryWindowFiles, ReadOnlyLibraryIsShownButNotReplaced)
@@ -363,9 +380,14 @@ TEST_F(LibraryWindowFiles, ReadOnlyLibraryIsShownButNotReplaced)
     LibraryTreeModel tree;
     const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
     ASSERT_EQ(tree.Root()->children.size(), 1u);
+    // Browsing (a selection) is no change: nothing is told.
+    tree.selected = tree.Root()->children.front().get();
+    EXPECT_FALSE(StoreLibraryForWindow(tree, file));
+    EXPECT_TRUE(messages.Texts().isEmpty());
     tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
     EXPECT_FALSE(StoreLibraryForWindow(tree, file));
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    EXPECT_EQ(messages.Texts(), QStringList{NotSaved(path, "только для чтения")});
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <sqlite3.h>
 
@@ -156,7 +158,7 @@ TEST_F(DatabaseTest, CreateNewNeverOverwrites)
     const QByteArray before = testenv::ReadFileBytes(path);
     QString error;
     EXPECT_FALSE(CDaoDatabase::CreateNew(path, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Файл \"") + path + QStringLiteral("\" уже существует."));
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
     ASSERT_TRUE(db.Open(path));
     EXPECT_TRUE(db.HasTable(QStringLiteral("people")));
@@ -410,6 +412,43 @@ TEST_P(DbBackendTest, BadNamesAreRefused)
     EXPECT_EQ(db.GetFieldNames(QStringLiteral("people")), fieldsBefore);
     EXPECT_EQ(Column(QStringLiteral("SELECT Name FROM people")), QStringList{QStringLiteral("Иванов")});
     EXPECT_EQ(db.QuotedTable(injected), QString());
+}
+
+// What a refusal tells the user («Данные > Базы данных» shows it) is Russian.
+TEST_P(DbBackendTest, RefusalsAreToldInRussian)
+{
+    const CDaoFieldInfo name{QStringLiteral("Наименование"), dbText, 255, 0};
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("физлицо"), {name})) << db.LastError().toStdString();
+    ASSERT_TRUE(db.CreateTable(QStringLiteral("юрлицо"), {name})) << db.LastError().toStdString();
+    const struct {
+        const char* what;
+        std::function<bool()> run;
+        const char* told; // exactly, or nothing: Russian words only
+    } cases[] = {
+        {"rename onto a table", [&] { return db.RenameTable(QStringLiteral("физлицо"), QStringLiteral("юрлицо")); },
+         "Таблица \"юрлицо\" уже существует."},
+        {"a table made twice", [&] { return db.CreateTable(QStringLiteral("ЮРЛИЦО"), {name}); },
+         "Таблица \"ЮРЛИЦО\" уже существует."},
+        {"a field twice", [&] { return db.CreateField(QStringLiteral("юрлицо"), name); },
+         "В таблице \"юрлицо\" уже есть поле \"Наименование\"."},
+        {"rename a missing table", [&] { return db.RenameTable(QStringLiteral("нет"), QStringLiteral("да")); }, nullptr},
+        {"a table without fields", [&] { return db.CreateTable(QStringLiteral("пустая"), {}); },
+         "В таблице \"пустая\" нет полей."},
+        {"reserved", [&] { return db.CreateTable(QStringLiteral("sqlite_x"), {name}); }, nullptr},
+        {"bracket", [&] { return db.CreateTable(QStringLiteral("а]б"), {name}); }, nullptr},
+        {"a missing field", [&] { return db.DeleteField(QStringLiteral("юрлицо"), QStringLiteral("ИНН")); }, nullptr},
+    };
+    const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.run()) << c.what;
+        const QString told = db.LastError();
+        if (c.told)
+            EXPECT_EQ(told, QString::fromUtf8(c.told)) << c.what;
+        QString words = told;
+        words.remove(QStringLiteral("sqlite_x"));
+        EXPECT_FALSE(told.isEmpty()) << c.what;
+        EXPECT_FALSE(words.contains(english)) << c.what << ": " << told.toStdString();
+    }
 }
 
 TEST_P(DbBackendTest, NamesWithQuotesAreQuotedNotPasted)

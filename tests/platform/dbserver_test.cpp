@@ -187,7 +187,7 @@ TEST(DbServerNames, ANameThatCannotBeReadIsNeverShown)
         {"host=office user=clerk \"secret\"", false, "[characters 24–31]"},
         {"host=h sec\"ret", false, "[characters 8–14]"},
     };
-    const QString prefix = QStringLiteral("(a server name that cannot be read: ");
+    const QString prefix = QStringLiteral("(имя сервера, которое не удалось разобрать: ");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
@@ -319,14 +319,14 @@ TEST_F(DbServerTest, ALostConnectionStoresNothingHalf)
               QStringList{QStringLiteral("1")});
 
     EXPECT_FALSE(db.Execute(QStringLiteral("INSERT INTO book1 (NumberS) VALUES ('after')")));
-    EXPECT_TRUE(db.LastError().contains(QStringLiteral("lost"))) << db.LastError().toStdString();
+    EXPECT_TRUE(db.LastError().contains(QStringLiteral("потеряно"))) << db.LastError().toStdString();
     EXPECT_FALSE(rs.Edit());
     EXPECT_FALSE(rs.LastError().isEmpty());
     CDaoRecordset more(&db);
     EXPECT_FALSE(more.Open(QStringLiteral("SELECT * FROM book1")));
     EXPECT_FALSE(more.LastError().isEmpty());
     EXPECT_FALSE(db.Commit());
-    EXPECT_TRUE(db.LastError().contains(QStringLiteral("lost"))) << db.LastError().toStdString();
+    EXPECT_TRUE(db.LastError().contains(QStringLiteral("потеряно"))) << db.LastError().toStdString();
     EXPECT_EQ(Column(admin, QStringLiteral("SELECT NumberS FROM book1 ORDER BY BookID")),
               QStringList{QStringLiteral("before")});
 
@@ -406,7 +406,7 @@ TEST_F(DbServerTest, ASecondWorkstationWaitsItsTurn)
     clock.start();
     EXPECT_FALSE(other.BeginImmediate());
     EXPECT_GE(clock.elapsed(), 250);
-    EXPECT_TRUE(other.LastError().contains(QStringLiteral("locked"))) << other.LastError().toStdString();
+    EXPECT_TRUE(other.LastError().contains(QStringLiteral("занята"))) << other.LastError().toStdString();
     // Reading is never held up.
     EXPECT_EQ(Column(other, QStringLiteral("SELECT count(*) FROM book1")), QStringList{QStringLiteral("0")});
     ASSERT_TRUE(db.Commit());

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QIODevice>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "common/testenv.h"
 #include "platform/archive.h"
@@ -121,4 +123,48 @@ TEST(WholeFile, UnwritableFolderIsReported)
     QString error;
     EXPECT_FALSE(WriteFileWhole(testenv::HomeFolder() + QStringLiteral("no/such/folder/a.bin"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A file read whole tells a missing file from one that is there but cannot be
+// read: neither is taken for an empty file.
+TEST(WholeFile, ReadingTellsMissingFromUnreadable)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("read"));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("полный"), QByteArray("\x00\x01список", 14)));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("пустой"), QByteArray()));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("папка")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("канал")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("нет"), folder + QStringLiteral("ссылка")));
+    const struct {
+        const char* name;
+        FileRead::Status status;
+        QByteArray bytes;
+    } cases[] = {
+        {"полный", FileRead::Status::Read, QByteArray("\x00\x01список", 14)},
+        {"пустой", FileRead::Status::Read, QByteArray()},
+        {"нет", FileRead::Status::Missing, QByteArray()},
+        {"папка", FileRead::Status::Unreadable, QByteArray()},
+        {"канал", FileRead::Status::Unreadable, QByteArray()}, // a pipe would never end
+        {"ссылка", FileRead::Status::Unreadable, QByteArray()}, // a link to nothing is there
+    };
+    for (const auto& c : cases) {
+        const FileRead read = ReadFileWhole(folder + QString::fromUtf8(c.name));
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_EQ(read.bytes, c.bytes) << c.name;
+    }
+    EXPECT_EQ(ReadFileWhole(QString()).status, FileRead::Status::Missing);
+
+    // A file of mode 000: unreadable to anyone but root.
+    const QString shared = testenv::MakeSharedFolder(QStringLiteral("read"));
+    const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+        const QString path = shared + QStringLiteral("закрытый");
+        testenv::WriteFileBytes(path, "Аванс");
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        const FileRead read = ReadFileWhole(path);
+        return QByteArray::number(int(read.status)) + ":" + read.bytes;
+    });
+    if (run.code == 3)
+        GTEST_SKIP() << "this test program cannot run a process without reading rights";
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, QByteArray::number(int(FileRead::Status::Unreadable)) + ":");
 }

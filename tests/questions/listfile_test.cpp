@@ -130,3 +130,35 @@ TEST_F(ListFileTest, EditingTheList)
     EXPECT_FALSE(list.RemoveFirst(QStringLiteral("нет такого")));
     EXPECT_EQ(Stored(QStringLiteral("вид")), (QStringList{QStringLiteral("заём"), QStringLiteral("наём")}));
 }
+
+// Two list dialogs (two programs) open on one list: each change is made on the
+// values the file holds when it is written, so neither side's value is lost,
+// and each dialog then shows the other's values too.
+TEST_F(ListFileTest, TwoDialogsOnOneListKeepEachOthersValues)
+{
+    CValueList a;
+    CValueList b;
+    ASSERT_EQ(a.Open(QStringLiteral("Документ")), CValueList::State::Created);
+    ASSERT_EQ(b.Open(QStringLiteral("Документ")), CValueList::State::Loaded);
+    ASSERT_TRUE(a.Append(QStringLiteral("Договор")));
+    ASSERT_TRUE(b.AddIfNew(QStringLiteral("Акт")));
+    EXPECT_FALSE(b.AddIfNew(QStringLiteral("Дого вор"))) << "a's value is known to b";
+    ASSERT_TRUE(a.Append(QStringLiteral("А-документ")));
+    ASSERT_TRUE(b.Append(QStringLiteral("Б-документ")));
+    EXPECT_EQ(Stored(QStringLiteral("Документ")), (QStringList{QStringLiteral("Договор"), QStringLiteral("Акт"),
+                                                               QStringLiteral("А-документ"), QStringLiteral("Б-документ")}));
+    EXPECT_EQ(b.Values(), Stored(QStringLiteral("Документ")));
+    EXPECT_EQ(a.ReplaceAll(QStringLiteral("Акт"), QStringLiteral("Акт сверки")), 1);
+    EXPECT_TRUE(b.RemoveFirst(QStringLiteral("Договор")));
+    EXPECT_EQ(b.ReplaceAll(QStringLiteral("Акт"), QStringLiteral("Акт приёмки")), 0) << "a changed it first";
+    EXPECT_EQ(Stored(QStringLiteral("Документ")), (QStringList{QStringLiteral("Акт сверки"), QStringLiteral("А-документ"),
+                                                               QStringLiteral("Б-документ")}));
+    EXPECT_EQ(b.Values(), Stored(QStringLiteral("Документ")));
+
+    // The list deleted meanwhile is not made again; the failure is told.
+    ASSERT_TRUE(QFile::remove(folders.fragmentsFolder + QStringLiteral("Документ.lst")));
+    EXPECT_FALSE(a.Append(QStringLiteral("Счёт")));
+    EXPECT_FALSE(QFile::exists(folders.fragmentsFolder + QStringLiteral("Документ.lst")));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Не удалось сохранить файл")));
+}

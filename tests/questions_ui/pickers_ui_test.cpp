@@ -215,3 +215,56 @@ TEST_F(PickersUiTest, EnterOnTheDayGridPicksTheDay)
 }
 
 } // namespace
+
+// The list dialog stays open while another program changes the same list:
+// each button's change is made on what the file holds then, so the other
+// program's values stay in the file, and the dialog shows them.
+TEST_F(PickersUiTest, ListDialogKeepsAnotherProgramsValues)
+{
+    CValueList other;
+    other.Open(QStringLiteral("Документ"));
+    other.Append(QStringLiteral("Договор поставки"));
+    CListData list(QStringLiteral("Документ"), QString(), QStringLiteral("Документ"));
+    ASSERT_EQ(list.List()->count(), 1);
+    auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < list.List()->count(); ++row)
+            texts << list.List()->item(row)->text();
+        return texts;
+    };
+    auto typeInFragment = [](const QString& text) {
+        OnNextModal([text](QWidget* fragment) {
+            fragment->findChild<QPlainTextEdit*>(QStringLiteral("id1250"))->setPlainText(text);
+            fragment->findChild<QPushButton*>(QStringLiteral("id1"))->click();
+        });
+    };
+
+    ASSERT_TRUE(other.Append(QStringLiteral("А-документ")));
+    typeInFragment(QStringLiteral("Б-документ"));
+    list.OnAdd();
+    CValueList stored;
+    stored.Open(QStringLiteral("Документ"));
+    EXPECT_EQ(stored.Values(), (QStringList{QStringLiteral("Договор поставки"), QStringLiteral("А-документ"),
+                                            QStringLiteral("Б-документ")}));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("А-документ"), QStringLiteral("Б-документ"),
+                                    QStringLiteral("Договор поставки")}));
+    EXPECT_EQ(list.List()->currentItem()->text(), QStringLiteral("Б-документ"));
+
+    // The other program deletes a value, the dialog changes another one.
+    ASSERT_TRUE(other.RemoveFirst(QStringLiteral("Договор поставки")));
+    list.List()->setCurrentRow(1);
+    typeInFragment(QStringLiteral("Б-акт"));
+    list.OnChange();
+    stored.Open(QStringLiteral("Документ"));
+    EXPECT_EQ(stored.Values(), (QStringList{QStringLiteral("А-документ"), QStringLiteral("Б-акт")}));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("А-документ"), QStringLiteral("Б-акт")}));
+
+    // The other program adds a value, the dialog deletes one.
+    ASSERT_TRUE(other.Append(QStringLiteral("Счёт")));
+    messages.QueueReply(MsgReply::Yes);
+    list.List()->setCurrentRow(0);
+    list.OnDelete();
+    stored.Open(QStringLiteral("Документ"));
+    EXPECT_EQ(stored.Values(), (QStringList{QStringLiteral("Б-акт"), QStringLiteral("Счёт")}));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Б-акт"), QStringLiteral("Счёт")}));
+}

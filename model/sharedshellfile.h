@@ -1,0 +1,62 @@
+#pragma once
+// A ShellFile that more than one program writes (the list files, the clause
+// collection): every writer of such a file goes through this one way.
+//
+//   Load       reads the file once; the shell is made from the very bytes
+//              read, which are remembered as what this side knows of the file.
+//   ReadAgain  just before a write, reads the file again. When its bytes
+//              differ from those known, the other side wrote it: the present
+//              shell (and the one known, to merge against) is handed to the
+//              writer, and the present bytes become the known ones.
+//   Write      writes the whole shell at once (a new version replaces the file
+//              only when every byte is on disk); the bytes written become the
+//              known ones.
+//
+// A file that exists but cannot be read (no permission, not a plain file) or
+// is damaged is reported and is never written over: taking it for an empty
+// file would throw away everything it holds.
+#include <QByteArray>
+#include <QString>
+
+#include "model/shell.h"
+
+class CSharedShellFile {
+public:
+    enum class State {
+        Missing,    // no file
+        Empty,      // a file of zero bytes: an empty shell
+        Loaded,     // read
+        Unreadable, // there, but it cannot be read (reported when asked)
+        Damaged,    // it cannot be read as a ShellFile (reported when asked)
+    };
+
+    // Reads the file at the path once into the shell (emptied unless Loaded).
+    // A file that cannot be read or is damaged is reported when `report`.
+    State Load(const QString& path, CShell& shell, bool report = true);
+    QString Path() const { return m_path; }
+    // The file was renamed (by this side): the same file, known as it was.
+    void Renamed(const QString& path) { m_path = path; }
+
+    enum class Again {
+        Same,    // the file holds what this side knows of it
+        Changed, // another writer changed it: `present` holds it now
+        Missing, // the file has gone
+        Refused, // it cannot be read or is damaged (reported): never written
+    };
+    // Reads the file again (see above). `known`, when given, receives the shell
+    // this side knew before (an empty one when it knew an empty or no file).
+    Again ReadAgain(CShell& present, CShell* known = nullptr);
+
+    // Writes the whole shell. A missing file is created only when
+    // `createMissing`; otherwise its absence is a failure. Failures are
+    // reported ("Не удалось сохранить файл …") and leave the file as it was.
+    bool Write(CShell& shell, bool createMissing);
+
+private:
+    QString m_path;
+    QByteArray m_known; // the file as last read or written (empty: none)
+};
+
+// Reads a ShellFile from bytes; an empty shell for no bytes. False (and an
+// empty shell) when they are damaged.
+bool ReadShellBytes(const QByteArray& bytes, CShell& shell);
