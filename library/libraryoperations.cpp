@@ -476,8 +476,12 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
     const QString oldPath = g_dataFolders.GetTemplatePath(oldName, folder, kOpsTemplate);
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsTemplate);
     const bool oldExists = CDataFolders::FileExists(oldPath);
-    if (oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath)
-        && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
+    const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
+    if (replacing && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
+        return false;
+    // The replaced template's open document closes first: nothing it holds
+    // is written over the renamed template later.
+    if (replacing && !OpsCloseReplacedDocument(newName))
         return false;
     if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
         m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));

@@ -748,6 +748,23 @@ TEST_F(LibraryOpsTest, ABinderRenamedOntoAnotherClosesItsPageAndTakesItsItem)
     EXPECT_EQ(db.GetTableNames(), QStringList{U("Договоры")});
 }
 
+// The same for a template renamed onto another.
+TEST_F(LibraryOpsTest, ATemplateRenamedOntoAnotherClosesItsDocumentAndTakesItsItem)
+{
+    ASSERT_TRUE(WriteText(library + U("Договор.adf"), "old"));
+    ASSERT_TRUE(WriteText(library + U("Письмо.adf"), "new"));
+    AddTemplateItem(U("Договор"));
+    LibraryTreeItem* letter = AddTemplateItem(U("Письмо"));
+    documents.open = {U("Договор")};
+    tree.selected = letter;
+    prompts.typed = U("Договор");
+    Ops().OnRename();
+    EXPECT_EQ(Outline(tree.Root()), U("Договор:6"));
+    EXPECT_TRUE(documents.open.empty());
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("Договор.adf")), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo::exists(library + U("Письмо.adf")));
+}
+
 TEST_F(LibraryOpsTest, LabelEditRenamesByKind)
 {
     ASSERT_TRUE(WriteText(library + U("д.adf"), "1"));
