@@ -350,11 +350,7 @@ LibraryTreeItem* OpsFindItem(LibraryTreeModel& tree, LibraryTreeItem* parent, in
 // Closes the open document of that name (a binder's page, a template) before
 // its file is replaced: nothing it holds is written over the new file later.
 // False when it stayed open (its close was cancelled).
-bool OpsCloseReplacedDocument(const QString& name)
-{
-    ILibraryOpenDocuments& documents = LibraryOpenDocuments();
-    return !(documents.HasOpenDocuments() && documents.ActivateOpenDocument(name) && !documents.CloseActiveDocument());
-}
+bool OpsCloseReplacedDocument(const QString& name) { return LibraryOpenDocuments().CloseDocumentsOf(name); }
 
 } // namespace
 
@@ -601,9 +597,8 @@ void LibraryOperations::OnDelete()
     }
     if (choice != 2)
         return;
-    ILibraryOpenDocuments& documents = LibraryOpenDocuments();
     // A document that stays open (its close was cancelled) keeps its file.
-    if (documents.HasOpenDocuments() && documents.ActivateOpenDocument(label) && !documents.CloseActiveDocument())
+    if (!OpsCloseReplacedDocument(label))
         return;
     if (!RemoveItemFiles(label, folder, kind))
         return;
