@@ -276,6 +276,10 @@ bool CTervikDoc::SaveFile(const QString& path)
                     MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
+    // Every save (a key, the ribbon, closing, filing, «Сохранить как») checks
+    // the autosave copy beside the file first: a newer copy that cannot be
+    // read is set aside and told of, never written over or deleted after.
+    RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::Saving);
     if (!WriteTo(path)) {
         ReportWriteFailure(path);
         return false;
@@ -319,28 +323,29 @@ bool TemplateFileLoads(const QString& path)
     return true;
 }
 
-void RestoreAutoSaveCopy(const QString& path, CDataFolders::BackupCheck when)
+QString RestoreAutoSaveCopy(const QString& path, CDataFolders::BackupCheck when)
 {
     // A guide's template is never written back, by its copy neither.
     if (g_dataFolders.IsGuideTemplatePath(path))
-        return;
-    g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, when);
+        return path;
+    return g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, when);
 }
 
 bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
 {
     const ProgramProfile& profile = CurrentProfile();
     const bool guide = g_dataFolders.IsGuideTemplatePath(path);
-    if (mode == 1 || profile.writableFilesOnly)
-        RestoreAutoSaveCopy(path, mode == 1 ? CDataFolders::BackupCheck::Opening : CDataFolders::BackupCheck::Saving);
-
     if (mode == 1) {
+        // The file to read: the template, or its newer autosave copy when the
+        // template is write-protected and the user chose the copy.
+        const QString source = RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::Opening);
         if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {
             ReportOpenFailure(path);
             return false;
         }
-        if (!LoadFile(path))
+        if (!LoadFile(source))
             return false;
+        filePath = path;
         m_bNeverWriteBack = guide;
         m_bReadOnly = guide ? 1 : (profile.writableFilesOnly ? 0 : (IsWriteProtected(path) ? 1 : 0));
     } else {
@@ -650,8 +655,14 @@ bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
 void CTervikDoc::DeleteAutoSaveCopy()
 {
     const QString copy = AutoSaveCopyPath();
-    if (!copy.isEmpty())
-        QFile::remove(copy);
+    if (copy.isEmpty())
+        return;
+    // The copy is the only place of the work when the file cannot take it
+    // (write-protected), and a copy that cannot be read was not written by
+    // this document: both stay.
+    if (IsWriteProtected(GetPathName()) || (QFileInfo::exists(copy) && !IsFileReadable(copy)))
+        return;
+    QFile::remove(copy);
 }
 
 bool CTervikDoc::OnCloseDocument()

@@ -367,5 +367,7 @@ bool TemplateFileLoads(const QString& path);
 // Before a template is opened (or, in program B, written): its autosave copy
 // replaces the file only when the copy loads (CDataFolders::RestoreFromBackup
 // with TemplateFileLoads); never over a template of the step-by-step guide.
-void RestoreAutoSaveCopy(const QString& path,
-                         CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening);
+// Gives the file to read (the copy when the template is write-protected and
+// the user chose its newer copy, else the path).
+QString RestoreAutoSaveCopy(const QString& path,
+                            CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening);

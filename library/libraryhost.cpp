@@ -17,6 +17,11 @@ bool ILibraryOpenDocuments::CloseActiveDocument() { return false; }
 void ILibraryOpenDocuments::RenameActiveDocument(const QString&, const QString&, bool) {}
 void ILibraryOpenDocuments::ActivateMainWindow() {}
 
+bool ILibraryOpenDocuments::CloseDocumentsOf(const QString& name)
+{
+    return !(HasOpenDocuments() && ActivateOpenDocument(name) && !CloseActiveDocument());
+}
+
 ILibraryOpenDocuments& LibraryOpenDocuments()
 {
     static ILibraryOpenDocuments defaults;

@@ -53,6 +53,12 @@ public:
     // under the title; with moveAutosaveCopy its autosave copy follows the new
     // name first.
     virtual void RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy);
+    // Closes every open document of a binder or template of that name, before
+    // its file is replaced or deleted: its page and, for a binder, the filed
+    // texts opened from its records, so that nothing they hold is written over
+    // what takes its place. False when one stayed open (its close was
+    // cancelled). The default closes the one ActivateOpenDocument finds.
+    virtual bool CloseDocumentsOf(const QString& name);
     // Brings the main window to the front again (restored when minimised).
     virtual void ActivateMainWindow();
 };

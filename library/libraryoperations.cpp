@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "library/bindertables.h"
 #include "model/datafolders.h"
@@ -318,35 +319,91 @@ QString OpsReplaceBinderQuestion(const QString& name)
     return question;
 }
 
+// The whole bytes of a file, to put back when a replacement fails half-way;
+// nothing when it cannot be read.
+std::optional<QByteArray> OpsFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return data;
+}
+
+// The item of that kind and label whose file lies in the folder, other than `except`.
+LibraryTreeItem* OpsFindItem(LibraryTreeModel& tree, LibraryTreeItem* parent, int kind, const QString& label,
+                             const QString& folder, const LibraryTreeItem* except)
+{
+    for (const auto& child : parent->children) {
+        LibraryTreeItem* item = child.get();
+        if (item != except && !item->IsFolder() && OpsKindOf(item) == kind && item->label == label
+            && tree.FolderOf(item) == folder)
+            return item;
+        if (LibraryTreeItem* found = OpsFindItem(tree, item, kind, label, folder, except))
+            return found;
+    }
+    return nullptr;
+}
+
+// Closes the open document of that name (a binder's page, a template) before
+// its file is replaced: nothing it holds is written over the new file later.
+// False when it stayed open (its close was cancelled).
+bool OpsCloseReplacedDocument(const QString& name) { return LibraryOpenDocuments().CloseDocumentsOf(name); }
+
 } // namespace
 
 bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QString& name, const QString& auxText)
 {
+    LibraryTreeItem* replacedItem = nullptr;
     if (kind == kOpsTemplate || kind == kOpsBinder) {
         const QString path = g_dataFolders.GetTemplatePath(name, folder, kind);
         if (path.isEmpty()) {
             m_prompts.Message(OpsCreateFailure(name + QStringLiteral(".adf")));
             return false;
         }
-        if (CDataFolders::FileExists(path)) {
+        const bool replacing = CDataFolders::FileExists(path);
+        if (replacing) {
             const QString question = kind == kOpsBinder
                 ? OpsReplaceBinderQuestion(name)
                 : QStringLiteral("Шаблон с таким названием уже существует. Заменить его?");
             if (!m_prompts.AskYesNo(question))
                 return false;
-            // The replaced binder's records go with it: the new binder's
-            // default fields never name them. A table that stays (reported)
-            // keeps the binder as it was.
-            if (kind == kOpsBinder && !DeleteBinderTable(name))
+            if (!OpsCloseReplacedDocument(name))
                 return false;
+            // The new file first: a write that fails leaves the old binder
+            // with its records. Then the replaced binder's records go (the new
+            // binder's default fields never name them); a table that stays
+            // (reported) gets its binder's old file back.
+            const std::optional<QByteArray> oldBytes = OpsFileBytes(path);
+            CTervikDoc document;
+            if (!document.CreateTemplateFile(kind, path))
+                return false; // reported by the document
+            if (kind == kOpsBinder && !DeleteBinderTable(name)) {
+                if (oldBytes)
+                    WriteFileWhole(path, *oldBytes);
+                return false;
+            }
+            // A table that cannot be made now is reported; the binder stays
+            // new and without records.
+            if (kind == kOpsBinder)
+                CreateBinderTable(name);
+            replacedItem = OpsFindItem(m_tree, m_tree.Root(), kind, name, folder, nullptr);
+        } else {
+            // The table first: a binder whose table cannot be made is not made
+            // at all (an existing table is kept with its records).
+            if (kind == kOpsBinder && !CreateBinderTable(name))
+                return false;
+            CTervikDoc document;
+            if (!document.CreateTemplateFile(kind, path))
+                return false; // reported by the document
         }
-        // The table first: a binder whose table cannot be made is not made at
-        // all (an existing table is kept with its records).
-        if (kind == kOpsBinder && !CreateBinderTable(name))
-            return false;
-        CTervikDoc document;
-        if (!document.CreateTemplateFile(kind, path))
-            return false; // reported by the document
+    }
+    // A replaced file keeps its one item in the library.
+    if (replacedItem) {
+        m_tree.selected = replacedItem;
+        return true;
     }
     const bool folderKind = kind != kOpsTemplate && kind != kOpsBinder;
     const int32_t image = folderKind ? LibraryImageFolder
@@ -393,7 +450,19 @@ void LibraryOperations::OnRename()
     else if (kind == kOpsBinder)
         renamed = RenameBinder(newName, folder, oldName);
     if (renamed)
-        item->label = newName;
+        TakeRenamedLabel(item, newName);
+}
+
+void LibraryOperations::TakeRenamedLabel(LibraryTreeItem* item, const QString& newName)
+{
+    const int kind = OpsKindOf(item);
+    // The item of a file the rename replaced goes: one item per file.
+    if (kind == kOpsTemplate || kind == kOpsBinder) {
+        const QString folder = m_tree.FolderOf(item);
+        while (LibraryTreeItem* replaced = OpsFindItem(m_tree, m_tree.Root(), kind, newName, folder, item))
+            m_tree.DeleteItem(replaced);
+    }
+    item->label = newName;
 }
 
 bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString& folder, const QString& oldName)
@@ -403,8 +472,12 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
     const QString oldPath = g_dataFolders.GetTemplatePath(oldName, folder, kOpsTemplate);
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsTemplate);
     const bool oldExists = CDataFolders::FileExists(oldPath);
-    if (oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath)
-        && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
+    const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
+    if (replacing && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
+        return false;
+    // The replaced template's open document closes first: nothing it holds
+    // is written over the renamed template later.
+    if (replacing && !OpsCloseReplacedDocument(newName))
         return false;
     if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
         m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
@@ -426,17 +499,32 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
     const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
     if (replacing && !m_prompts.AskYesNo(OpsReplaceBinderQuestion(newName)))
         return false;
+    // The replaced binder's open page closes first: nothing it holds is
+    // written over the renamed binder's file.
+    if (replacing && !OpsCloseReplacedDocument(newName))
+        return false;
+    // The file first: a move that fails leaves both binders with their
+    // records. Each later step that fails puts the files back.
+    const std::optional<QByteArray> replacedBytes =
+        replacing ? OpsFileBytes(newPath) : std::optional<QByteArray>();
+    if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
+        m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
+        return false;
+    }
+    auto putFilesBack = [&] {
+        if (oldExists && OpsMoveReplacing(newPath, oldPath) && replacedBytes)
+            WriteFileWhole(newPath, *replacedBytes);
+    };
     // The replaced binder's records go with it, so that the renamed binder's
     // table can take its name.
-    if (replacing && !DeleteBinderTable(newName))
+    if (replacing && !DeleteBinderTable(newName)) {
+        putFilesBack();
         return false;
+    }
     // The binder follows its table: a table that keeps its name (reported)
     // keeps the binder's name too.
-    if (!RenameBinderTable(oldName, newName))
-        return false;
-    if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
-        RenameBinderTable(newName, oldName);
-        m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
+    if (!RenameBinderTable(oldName, newName)) {
+        putFilesBack();
         return false;
     }
     ILibraryOpenDocuments& documents = LibraryOpenDocuments();
@@ -463,7 +551,7 @@ void LibraryOperations::ApplyLabelEdit(LibraryTreeItem* item, const QString& new
     }
     // A file that kept its name keeps the item's label with it.
     if (renamed)
-        item->label = newName;
+        TakeRenamedLabel(item, newName);
 }
 
 void LibraryOperations::RemoveTreeItem(LibraryTreeItem* item) { m_tree.DeleteItem(item); }
@@ -509,9 +597,8 @@ void LibraryOperations::OnDelete()
     }
     if (choice != 2)
         return;
-    ILibraryOpenDocuments& documents = LibraryOpenDocuments();
     // A document that stays open (its close was cancelled) keeps its file.
-    if (documents.HasOpenDocuments() && documents.ActivateOpenDocument(label) && !documents.CloseActiveDocument())
+    if (!OpsCloseReplacedDocument(label))
         return;
     if (!RemoveItemFiles(label, folder, kind))
         return;

@@ -79,6 +79,9 @@ private:
     // item that receives it below a selected folder shows the open folder.
     LibraryTreeItem* InsertPlaced(Placement placement, bool openParent, const QString& label, int32_t image,
                                   const QString& folder, const QString& auxText);
+    // The renamed item takes its new label; an item of the same kind, label
+    // and folder (its file was replaced) leaves the tree.
+    void TakeRenamedLabel(LibraryTreeItem* item, const QString& newName);
     // Deletes the item's file (and a binder's table); false when the file stays.
     bool RemoveItemFiles(const QString& name, const QString& folder, int kind);
     // The converter start of "Добавить"; false when the command ends.

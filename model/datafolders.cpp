@@ -288,6 +288,14 @@ void CDataFolders::ScanLibraries(const QString& folder)
         return;
     QStringList visited;
     ScanInto(start, visited);
+    // The guide's name is the installed guide's: a copy of its folder
+    // elsewhere in the tree (met later by the scan) never takes its place, so
+    // that help and the library list open the read-only guide.
+    const QString guide = QStringLiteral("Пошаговое руководство");
+    const QString installed = Inside(FolderText(templatesFolder), guide + kSlash);
+    if (!installed.isEmpty() && QFileInfo(installed + guide + QStringLiteral(".ltr")).isFile()
+        && libraryMap.contains(guide))
+        libraryMap.insert(guide, installed);
 }
 
 void CDataFolders::ScanInto(const QString& folder, QStringList& visited)
@@ -580,17 +588,17 @@ QString CDataFolders::KeptAsideCopyPath(const QString& filePath)
     }
 }
 
-void CDataFolders::RestoreFromBackup(const QString& filePath,
-                                     const std::function<bool(const QString& copyPath)>& copyLoads,
-                                     BackupCheck when) const
+QString CDataFolders::RestoreFromBackup(const QString& filePath,
+                                        const std::function<bool(const QString& copyPath)>& copyLoads,
+                                        BackupCheck when) const
 {
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == filePath.size() - 1)
-        return;
+        return filePath;
     const QString copyPath = filePath.left(slash + 1) + AutosavePrefix(program) + filePath.mid(slash + 1);
     const QFileInfo copy(copyPath);
     if (!copy.exists())
-        return;
+        return filePath;
     if (!copy.isFile()) {
         // A folder (or another thing that is no file) in the copy's place: no
         // autosave can be written there; the user learns it now, not first at
@@ -603,17 +611,19 @@ void CDataFolders::RestoreFromBackup(const QString& filePath,
                                                        "\"%2\", а не файл: копия автосохранения не может быть "
                                                        "записана. Переименуйте или удалите его."))
                             .arg(ShownPath(filePath), ShownPath(copyPath)));
-        return;
+        return filePath;
     }
     // Only a copy newer than the file holds work the file lacks; an older copy
     // (left behind while the file was saved since) would throw that work away.
     const QFileInfo file(filePath);
     if (file.exists() && copy.lastModified() <= file.lastModified())
-        return;
+        return filePath;
     // A write-protected template is never replaced (a rename would ignore its
-    // permissions, even for root).
-    if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
-        return;
+    // permissions, even for root); at opening its copy is offered instead: the
+    // document may be opened from the copy, and the copy stays either way.
+    const bool writeProtected = file.exists() && !(file.permissions() & QFileDevice::WriteOwner);
+    if (writeProtected && when == BackupCheck::Saving)
+        return filePath;
 
     // A copy that cannot be read, or one cut off by a crash or a full disk,
     // must not replace the file, and must not be lost either (the next
@@ -630,9 +640,18 @@ void CDataFolders::RestoreFromBackup(const QString& filePath,
         }
     }
     if (readable && copyLoads && copyLoads(copyPath)) {
+        if (writeProtected) {
+            const MsgReply reply = ShowMessage(
+                QStringLiteral("Файл \"%1\" защищен от записи, а рядом с ним лежит более новая копия "
+                               "автосохранения \"%2\" с изменениями, которых в файле нет.\n\nОткрыть копию? "
+                               "Файл останется как есть, копия сохранится.")
+                    .arg(ShownPath(filePath), ShownPath(copyPath)),
+                MsgButtons::YesNo, MsgIcon::Question);
+            return reply == MsgReply::Yes ? copyPath : filePath;
+        }
         // A copy that cannot be written back stays for the next opening.
         WriteFileWhole(filePath, data);
-        return;
+        return filePath;
     }
     QString what = readable
         ? QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана.")
@@ -648,6 +667,7 @@ void CDataFolders::RestoreFromBackup(const QString& filePath,
     else
         ShowMessage(what + QStringLiteral("\n\nКопию не удалось переименовать; она осталась в файле \"%1\".")
                                .arg(ShownPath(copyPath)));
+    return filePath;
 }
 
 // ---------------------------------------------------------------------------

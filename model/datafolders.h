@@ -122,8 +122,10 @@ public:
     // cannot be read or does not load never replaces the file and is never
     // lost: it is moved aside beside the file under the name KeptAsideCopyPath
     // gives, and the user is told. A folder in the copy's place is told of at
-    // opening and left alone.
-    void RestoreFromBackup(const QString& filePath,
+    // opening and left alone. A write-protected file is never replaced: at
+    // opening a newer copy that loads is offered (Yes/No), and the copy stays.
+    // Gives the file to read: the copy when it was chosen, else filePath.
+    QString RestoreFromBackup(const QString& filePath,
                            const std::function<bool(const QString& copyPath)>& copyLoads,
                            BackupCheck when = BackupCheck::Opening) const;
     // The free name beside the file under which an unreadable autosave copy is

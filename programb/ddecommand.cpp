@@ -152,8 +152,6 @@ constexpr int kLongestKey = 40;
 DdeCommand ReadDdeCommand(const QString& text)
 {
     DdeCommand command;
-    if (text.size() >= kDdeCommandLimit)
-        return command;
     QString verb;
     QStringList arguments;
     if (!DdeCallReader(text).Read(&verb, &arguments) || arguments.isEmpty() || !IsExistingAdf(arguments.at(0)))

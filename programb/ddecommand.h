@@ -2,7 +2,7 @@
 // The shell's commands to a running program B. On this platform they arrive
 // over a local socket of the user's session (programb/ui/ddeserver.h) in place
 // of the window messages of the desktop's DDE: one command text per
-// connection, ignored when it has 520 characters or more.
+// connection, of any length a file's path can need.
 //
 // Only the commands of the ".adf" association are carried out, and only for
 // a file that exists and ends with ".adf": "[open("FILE")]", "[print("FILE")]"
@@ -17,9 +17,6 @@
 #include <QString>
 
 namespace progb {
-
-// Commands of this many characters or more are ignored without an answer.
-constexpr int kDdeCommandLimit = 520;
 
 enum class DdeVerb { None, Open, Print, PrintTo };
 

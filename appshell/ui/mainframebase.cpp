@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "appshell/ui/childframe.h"
+#include "appshell/ui/pathdifference.h"
 #include "appshell/ui/sharedcommands.h"
 #include "document/tervikdoc.h"
 #include "htmlview/ui/tervikview.h"
@@ -119,6 +120,7 @@ void CMainFrameBase::ReturnToDocumentWindow(CChildFrame* frame)
 void CMainFrameBase::AddChildFrame(CChildFrame* frame)
 {
     m_mdiArea->addSubWindow(frame);
+    TellNamesakesApart();
     // The commands follow the document at once: once its opener has set it up
     // (its mode, its view), each time its page has been shown, and when its
     // window has gone.
@@ -127,6 +129,7 @@ void CMainFrameBase::AddChildFrame(CChildFrame* frame)
         connect(view, &CTervikView::documentComplete, this, [this] { UpdateCommandUI(); });
     // A new title of the active document reaches the main title at once.
     connect(frame, &QWidget::windowTitleChanged, this, [this, frame] {
+        TellNamesakesApart();
         if (ActiveChildFrame() == frame)
             UpdateMainTitle();
     });
@@ -138,6 +141,7 @@ void CMainFrameBase::AddChildFrame(CChildFrame* frame)
     });
     connect(frame, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] {
+            TellNamesakesApart();
             if (!ActiveChildFrame())
                 OnSubWindowActivated(nullptr);
             else
@@ -148,11 +152,41 @@ void CMainFrameBase::AddChildFrame(CChildFrame* frame)
 
 void CMainFrameBase::UpdateMainTitle()
 {
+    // The active window's title: its document's, told apart from namesakes.
+    CChildFrame* frame = ActiveChildFrame();
     CTervikDoc* document = ActiveDocument();
-    m_mainTitle = document && !document->GetTitle().isEmpty()
-                      ? ApplicationTitle() + QStringLiteral(" - ") + document->GetTitle()
-                      : ApplicationTitle();
+    const QString title = frame && document && !document->GetTitle().isEmpty() ? frame->windowTitle() : QString();
+    m_mainTitle = !title.isEmpty() ? ApplicationTitle() + QStringLiteral(" - ") + title : ApplicationTitle();
     setWindowTitle(m_mainTitle);
+}
+
+void CMainFrameBase::TellNamesakesApart()
+{
+    const QList<CChildFrame*> frames = ChildFrames();
+    for (CChildFrame* frame : frames) {
+        const CTervikDoc* document = frame->GetDocument();
+        if (!document)
+            continue;
+        QString shown = document->GetTitle();
+        const QString path = document->GetPathName();
+        if (!path.isEmpty() && !shown.isEmpty()) {
+            // The title stands in the place of the file's name in each path.
+            const auto titled = [](const CTervikDoc& d) {
+                return QFileInfo(d.GetPathName()).absolutePath() + QLatin1Char('/') + d.GetTitle();
+            };
+            QStringList namesakes;
+            for (CChildFrame* other : frames) {
+                const CTervikDoc* otherDocument = other == frame ? nullptr : other->GetDocument();
+                if (otherDocument && otherDocument->GetTitle() == shown && !otherDocument->GetPathName().isEmpty()
+                    && QFileInfo(otherDocument->GetPathName()).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
+                    namesakes.append(titled(*otherDocument));
+            }
+            if (!namesakes.isEmpty())
+                shown = PathToItsDifference(titled(*document), namesakes);
+        }
+        if (frame->windowTitle() != shown)
+            frame->setWindowTitle(shown);
+    }
 }
 
 void CMainFrameBase::changeEvent(QEvent* event)

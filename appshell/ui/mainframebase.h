@@ -136,6 +136,11 @@ protected:
     // The main window's title: the application title, followed by " - " and
     // the active document's title when it has one.
     void UpdateMainTitle();
+    // Each document window's title (its tab's, and the main title's): its
+    // document's title; open documents of the same title from different
+    // files show their paths from the nearest folder that tells them apart
+    // (PathToItsDifference), as the recent-files list does.
+    void TellNamesakesApart();
     // The title stays the one UpdateMainTitle set: a maximised document window
     // would add " - [its title]" to it, naming the document twice.
     void changeEvent(QEvent* event) override;

@@ -107,9 +107,9 @@ void RunSharedTemplateLibrary(ISharedCommandHost& host, int help)
     else
         path = g_dataFolders.GetLibraryTemplatePath(choice.library, choice.name, choice.folder);
     if (host.HasActiveDocumentWindow()) {
+        // The opening checks the autosave copy (once, with its question).
         if (host.ActivateOrCloseOpenDocument(choice.name, 0))
             return;
-        RestoreAutoSaveCopy(path);
     }
     host.OpenDocumentFile(path);
 }

@@ -1,5 +1,6 @@
 #include "appshell/ui/sharedservices.h"
 
+#include "appshell/mainframestate.h"
 #include "appshell/ui/childframe.h"
 #include "appshell/ui/installedservice.h"
 #include "appshell/ui/mainframebase.h"
@@ -107,6 +108,23 @@ void CMainFrameDocuments::RenameActiveDocument(const QString& newPath, const QSt
     document->SetPathName(newPath, true);
     document->SetTitle(title);
     child->setWindowTitle(title);
+}
+
+bool CMainFrameDocuments::CloseDocumentsOf(const QString& name)
+{
+    CMainFrameBase* frame = Frame();
+    if (!frame)
+        return true;
+    for (CChildFrame* child : frame->ChildFrames()) {
+        const CTervikDoc* document = child->GetDocument();
+        if (!document)
+            continue;
+        const bool page = DocumentNameMatches(document->GetPathName(), name);
+        const bool filedText = document->documentKind == DocKindArchivedText && document->m_strArchivedTable == name;
+        if ((page || filedText) && !child->DestroyWindow())
+            return false;
+    }
+    return true;
 }
 
 void CMainFrameDocuments::ActivateMainWindow()

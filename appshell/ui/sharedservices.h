@@ -51,6 +51,7 @@ public:
     bool CloseActiveDocument() override;
     void RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy) override;
     void ActivateMainWindow() override;
+    bool CloseDocumentsOf(const QString& name) override;
 
 private:
     CMainFrameBase* Frame() const { return m_mainFrame ? m_mainFrame() : nullptr; }

@@ -643,6 +643,9 @@ bool CTervikView::KeepEditedText()
             doc.body.bodyTree.header.text4 = GetPageHtml();
             doc.m_bEditBufferChanged = 1;
             m_bTextKept = 1;
+            // The kept hand edit is in the autosave copy at once: a crash
+            // before the next save does not lose it.
+            doc.AutoSave();
         } else if (m_bTextKept == 0) {
             // No hand edit to keep; the changes made before (answers,
             // styles) keep the document changed until it is written.

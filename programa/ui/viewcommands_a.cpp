@@ -193,6 +193,10 @@ void CTervikView::RunModeCommand(int command)
         SetStoredViewMode(doc.body, steps.newMode);
         doc.m_bEditBufferChanged = 1;
     }
+    // A kept hand edit is in the autosave copy at once: a crash before the
+    // next save does not lose it.
+    if (steps.leaveEdit == LeaveEditAction::KeepPageText)
+        doc.AutoSave();
     if (steps.loadArchived)
         edited = doc.WrapTextForEditing(doc.LoadArchivedText(doc.m_nArchivedId, 1), 1);
     switch (steps.page) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "appshell/ui/pathdifference.h"
 #include "platform/commandids.h"
 #include "programb/ribbontables.h"
 #include "programb/ui/ribbonbutton.h"
@@ -197,45 +198,6 @@ bool CAppMenu::ShowPageOf(int entryId)
     return true;
 }
 
-namespace {
-
-// A path of a file whose name other remembered files share, as the list
-// shows it: the name under the nearest folder that tells it from each of
-// them ("…/Архив 2024/Доверенность.adf"), the folders between them cut to
-// "…" when the whole does not fit, and the folder itself shortened last.
-QString PathToItsDifference(const QString& path, const QStringList& namesakes, const QFontMetrics& metrics, int room)
-{
-    const QString ellipsis(QChar(0x2026));
-    const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'));
-    const qsizetype last = parts.size() - 1;
-    // How many folders up the nearest difference from every namesake lies.
-    qsizetype depth = 1;
-    for (const QString& other : namesakes) {
-        const QStringList otherParts = QDir::fromNativeSeparators(other).split(QLatin1Char('/'));
-        qsizetype up = 1;
-        while (up <= last && up < otherParts.size() &&
-               parts.at(last - up) == otherParts.at(otherParts.size() - 1 - up))
-            ++up;
-        depth = qMax(depth, up);
-    }
-    depth = qMin(depth, last);
-    const QString lead = depth < last ? ellipsis + QLatin1Char('/') : QString();
-    const QString folder = parts.at(last - depth);
-    const QString whole = lead + parts.mid(last - depth).join(QLatin1Char('/'));
-    if (metrics.horizontalAdvance(whole) <= room)
-        return whole;
-    const QString tail = depth > 1 ? QLatin1Char('/') + ellipsis + QLatin1Char('/') + parts.at(last)
-                                   : QLatin1Char('/') + parts.at(last);
-    const QString cut = lead + folder + tail;
-    if (metrics.horizontalAdvance(cut) <= room)
-        return cut;
-    const int folderRoom = room - metrics.horizontalAdvance(lead + tail);
-    if (folderRoom > metrics.horizontalAdvance(ellipsis))
-        return lead + metrics.elidedText(folder, Qt::ElideRight, folderRoom) + tail;
-    return metrics.elidedText(cut, Qt::ElideMiddle, room);
-}
-
-} // namespace
 
 void CAppMenu::FillRecentDocuments()
 {

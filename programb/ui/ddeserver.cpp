@@ -14,8 +14,9 @@ namespace progb {
 
 namespace {
 
-// The longest text read from one connection: far above the command limit, so
-// that an over-long command is still read whole and then ignored.
+// The longest text read from one connection: far above any command that can
+// name a file (a path has at most 4096 bytes, each escaped at most twice), so
+// that only a text that cannot be a command is cut and then refused.
 constexpr qint64 kDdeReadLimit = 64 * 1024;
 
 bool PeerIsSameUser(QLocalSocket* socket)

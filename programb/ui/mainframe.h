@@ -105,9 +105,9 @@ public:
 
     // ---- the shell's commands ------------------------------------------------------------
 
-    // One command text of the shell: false (no answer, nothing run) when it is
-    // 520 characters or longer; otherwise it is answered (true) and run when
-    // it is one of the association's forms naming an existing ".adf" file.
+    // One command text of the shell: answered (true) and run when it is one
+    // of the association's forms naming an existing ".adf" file, whatever its
+    // length; otherwise false (no answer, nothing run).
     bool OnDDEExecute(const QString& command);
     // Listens for the commands of later starts (false when the socket cannot be made).
     bool StartDdeServer();

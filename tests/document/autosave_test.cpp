@@ -255,6 +255,82 @@ TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
     EXPECT_EQ(AnswerIn(CopyPath()), QStringLiteral("изменено"));
 }
 
+// A newer copy beside a write-protected template (program A) is offered at
+// opening: Да opens the copy's work, Нет the template; the template is never
+// written, and its copy stays at close, the only place of that work.
+TEST_F(AutosaveTest, NewerCopyOfAWriteProtectedTemplateIsOfferedAndKept)
+{
+    for (const MsgReply reply : {MsgReply::Yes, MsgReply::No}) {
+        SCOPED_TRACE(reply == MsgReply::Yes ? "Да" : "Нет");
+        {
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("работа в копии"));
+            ASSERT_TRUE(doc.AutoSave());
+        }
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray copyBytes = testenv::ReadFileBytes(CopyPath());
+        MessageRecorder messages;
+        messages.QueueReply(reply);
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.SerializeFile(path, 1, true));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("защищен от записи")));
+        EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2,
+                  reply == MsgReply::Yes ? QStringLiteral("работа в копии") : AnswerIn(path));
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.filePath, path);
+        EXPECT_TRUE(doc.OnCloseDocument());
+        EXPECT_EQ(testenv::ReadFileBytes(path), original);
+        EXPECT_EQ(testenv::ReadFileBytes(CopyPath()), copyBytes) << "the copy stays at close";
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ASSERT_TRUE(QFile::remove(CopyPath()));
+    }
+}
+
+// Program B: a newer copy that does not load appears beside the open
+// document. Every way of saving (the key and the ribbon, closing, storing
+// through the document's file) checks it first: it is set aside and the user
+// is told, never deleted after the save.
+TEST_F(AutosaveTest, EverySavePathChecksTheCopyFirst)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_dataFolders.program = ProgramId::B;
+    g_appState.autosaveTemplate = 1; // a changed template is written without a question
+    const QString aside = folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
+    const QByteArray damaged = QByteArrayLiteral("ADF4.0 обрывок");
+    struct Step {
+        const char* name;
+        std::function<bool(CTervikDoc&)> save;
+    };
+    const Step steps[] = {
+        // The key and the ribbon's «Сохранить документ»: the file, then the copy goes.
+        {"Ctrl+S",
+         [](CTervikDoc& doc) {
+             const bool saved = doc.SaveFile(doc.filePath);
+             if (saved)
+                 doc.DeleteAutoSaveCopy();
+             return saved;
+         }},
+        {"close", [](CTervikDoc& doc) { return doc.OnCloseDocument(); }},
+        {"store", [this](CTervikDoc& doc) { return doc.SerializeFile(path, 0, false); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("новая работа"));
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        ASSERT_TRUE(testenv::WriteFileBytes(CopyPath("~$"), damaged));
+        MessageRecorder messages;
+        EXPECT_TRUE(step.save(doc));
+        EXPECT_EQ(AnswerIn(path), QStringLiteral("новая работа"));
+        EXPECT_EQ(testenv::ReadFileBytes(aside), damaged);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+        ASSERT_TRUE(QFile::remove(aside));
+    }
+}
+
 TEST_F(AutosaveTest, FailedAutosaveIsReportedAndChangesNothingElse)
 {
     MessageRecorder messages;

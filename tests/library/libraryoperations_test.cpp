@@ -655,6 +655,116 @@ TEST_F(LibraryOpsTest, AReplacedBindersRecordsGoWithIt)
     }
 }
 
+// A binder replaced while its page is open: the page closes first (so that
+// nothing it holds is written over the new binder later), a page that stays
+// open keeps the binder as it was, the library keeps one item per binder
+// however often it is replaced, and the new file is written before the old
+// records go: a file that cannot be written keeps the binder and its records.
+TEST_F(LibraryOpsTest, AReplacedBinderClosesItsPageKeepsOneItemAndWritesBeforeItDeletes)
+{
+    UseProgramB();
+    const QString dbPath = g_dataFolders.registerFolder + U("archives.mdb");
+    const QString contracts = g_dataFolders.registerFolder + U("Договоры.adf");
+    const auto records = [&](const QString& table) {
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(dbPath));
+        if (!db.HasTable(table))
+            return -1L;
+        CDaoRecordset rows(&db);
+        EXPECT_TRUE(rows.OpenTable(table));
+        return rows.GetRecordCount();
+    };
+    const struct Case {
+        const char* name;
+        bool closeAllowed;    // the open page's close goes through
+        bool fileWritable;    // «Договоры.adf» can be written
+        int replacements;     // «Нов.подшивка» «Договоры», «Да», so many times
+        bool replaced;        // the binder is new: file and records
+    } cases[] = {
+        {"the page closes, three times", true, true, 3, true},
+        {"the page stays open", false, true, 1, false},
+        {"the file cannot be written", true, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(g_dataFolders.registerFolder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(g_dataFolders.registerFolder));
+        ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        ASSERT_TRUE(CreateBinderTable(U("Договоры")));
+        MakeTemplate(contracts, 3); // differs from a new binder's file
+        {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(dbPath));
+            for (const char* row : {"Договор аренды", "Договор поставки"})
+                ASSERT_TRUE(db.Execute(U("INSERT INTO \"Договоры\" (f1) VALUES (?)"), {U(row)}));
+        }
+        if (!c.fileWritable)
+            ASSERT_TRUE(QFile::setPermissions(contracts, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray before = testenv::ReadFileBytes(contracts);
+        tree = LibraryTreeModel();
+        tree.selected = tree.AddItem(nullptr, U("Договоры"), LibraryTreeModel::Position::Last, nullptr,
+                                     LibraryImageBinder, QString(), QString());
+        documents.open = {U("Договоры")};
+        documents.closeAllowed = c.closeAllowed;
+        prompts.answerYes = true;
+        prompts.typed = U("Договоры");
+        for (int i = 0; i < c.replacements; ++i)
+            Ops(LibraryModeBinders).OnNewTemplate();
+        EXPECT_EQ(Outline(tree.Root()), U("Договоры:9"));
+        EXPECT_EQ(documents.open.count(U("Договоры")), c.closeAllowed ? 0u : 1u);
+        EXPECT_EQ(records(U("Договоры")), c.replaced ? 0L : 2L);
+        EXPECT_EQ(testenv::ReadFileBytes(contracts) == before, !c.replaced);
+        CTervikDoc loaded;
+        ASSERT_TRUE(loaded.LoadFile(contracts));
+        EXPECT_EQ(loaded.documentKind, c.replaced ? 2 : 3);
+        QFile::setPermissions(contracts, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// A binder renamed onto another: the other's open page closes first and its
+// item leaves the library, so that one item names the binder.
+TEST_F(LibraryOpsTest, ABinderRenamedOntoAnotherClosesItsPageAndTakesItsItem)
+{
+    UseProgramB();
+    const QString dbPath = g_dataFolders.registerFolder + U("archives.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+    for (const QString& binder : {U("Договоры"), U("Входящие")}) {
+        ASSERT_TRUE(CreateBinderTable(binder));
+        MakeTemplate(g_dataFolders.registerFolder + binder + U(".adf"), 2);
+    }
+    tree.AddItem(nullptr, U("Договоры"), LibraryTreeModel::Position::Last, nullptr, LibraryImageBinder, QString(),
+                 QString());
+    LibraryTreeItem* incoming = tree.AddItem(nullptr, U("Входящие"), LibraryTreeModel::Position::Last, nullptr,
+                                             LibraryImageBinder, QString(), QString());
+    documents.open = {U("Договоры")};
+    tree.selected = incoming;
+    prompts.typed = U("Договоры");
+    Ops(LibraryModeBinders).OnRename();
+    EXPECT_EQ(Outline(tree.Root()), U("Договоры:9"));
+    EXPECT_TRUE(documents.open.empty());
+    EXPECT_FALSE(QFileInfo::exists(g_dataFolders.registerFolder + U("Входящие.adf")));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(dbPath));
+    EXPECT_EQ(db.GetTableNames(), QStringList{U("Договоры")});
+}
+
+// The same for a template renamed onto another.
+TEST_F(LibraryOpsTest, ATemplateRenamedOntoAnotherClosesItsDocumentAndTakesItsItem)
+{
+    ASSERT_TRUE(WriteText(library + U("Договор.adf"), "old"));
+    ASSERT_TRUE(WriteText(library + U("Письмо.adf"), "new"));
+    AddTemplateItem(U("Договор"));
+    LibraryTreeItem* letter = AddTemplateItem(U("Письмо"));
+    documents.open = {U("Договор")};
+    tree.selected = letter;
+    prompts.typed = U("Договор");
+    Ops().OnRename();
+    EXPECT_EQ(Outline(tree.Root()), U("Договор:6"));
+    EXPECT_TRUE(documents.open.empty());
+    EXPECT_EQ(testenv::ReadFileBytes(library + U("Договор.adf")), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo::exists(library + U("Письмо.adf")));
+}
+
 TEST_F(LibraryOpsTest, LabelEditRenamesByKind)
 {
     ASSERT_TRUE(WriteText(library + U("д.adf"), "1"));

@@ -504,7 +504,10 @@ TEST_F(DataFoldersTest, OnlyTheInstalledGuidesFolderIsTheGuide)
     CDataFolders f;
     f.templatesFolder = t;
     f.ScanLibraries(QString());
-    ASSERT_EQ(f.libraryMap.value(QStringLiteral("Пошаговое руководство")), copy) << "the copy is met last";
+    // The copy is met last, but the guide's name stays the installed guide's:
+    // help and the library list open the read-only guide.
+    ASSERT_EQ(f.libraryMap.value(QStringLiteral("Пошаговое руководство")), installed);
+    ASSERT_EQ(f.GetGuideTemplatePath(QStringLiteral("Шаг 1"), QString()), installed + QStringLiteral("Шаг 1.adf"));
 
     struct Case {
         const char* what;
@@ -617,7 +620,6 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
         {"older copy", true, true, false, false},
         {"no copy", true, false, false, false},
         {"copy without its template", false, true, true, true},
-        {"newer copy over a write-protected template", true, true, true, false, true},
         {"newer copy that does not load", true, true, true, false, false, false},
         {"copy that does not load, without its template", false, true, true, false, false, false},
         {"newer copy when saving", true, true, true, true, false, true, saving},
@@ -675,6 +677,51 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
                 EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("Файл сохраняется из открытого документа")),
                           c.when == saving);
             }
+        }
+    }
+}
+
+// A write-protected template is never replaced by its newer copy: at
+// opening the copy is offered (Yes opens the copy), when saving nothing is
+// asked; the template and the copy stay as they are either way.
+TEST_F(DataFoldersTest, AutosaveCopyOfAWriteProtectedTemplateIsOfferedAndKept)
+{
+    const struct Case {
+        const char* what;
+        CDataFolders::BackupCheck when;
+        MsgReply reply;
+        bool asked;
+        bool copyChosen;
+    } cases[] = {
+        {"opening, Да", CDataFolders::BackupCheck::Opening, MsgReply::Yes, true, true},
+        {"opening, Нет", CDataFolders::BackupCheck::Opening, MsgReply::No, true, false},
+        {"saving", CDataFolders::BackupCheck::Saving, MsgReply::Yes, false, false},
+    };
+    for (ProgramId program : kPrograms) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(ProgramName(program)) + ": " + c.what);
+            const QString folder = testenv::MakeTempFolder(QStringLiteral("autosave"));
+            const QString file = folder + QStringLiteral("Договор аренды.adf");
+            const QString copy = folder + CDataFolders::AutosavePrefix(program) + QStringLiteral("Договор аренды.adf");
+            Touch(file, QByteArrayLiteral("template"));
+            SetTime(file, QDateTime::currentDateTime().addSecs(-3600));
+            Touch(copy, QByteArrayLiteral("autosave"));
+            SetTime(copy, QDateTime::currentDateTime().addSecs(-60));
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            CDataFolders f;
+            f.program = program;
+            MessageRecorder messages;
+            messages.QueueReply(c.reply);
+            const QString source = f.RestoreFromBackup(file, [](const QString&) { return true; }, c.when);
+            EXPECT_EQ(source, c.copyChosen ? copy : file);
+            EXPECT_EQ(testenv::ReadFileBytes(file), QByteArrayLiteral("template"));
+            EXPECT_EQ(testenv::ReadFileBytes(copy), QByteArrayLiteral("autosave"));
+            ASSERT_EQ(messages.Texts().size(), c.asked ? 1 : 0);
+            if (c.asked)
+                EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("защищен от записи")) &&
+                            messages.Texts()[0].contains(copy))
+                    << messages.Texts()[0].toStdString();
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
 }

@@ -293,6 +293,7 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
 
     // A change is kept when the mode is left, and stays over a later visit
     // without changes.
+    doc.SetPathName(testenv::MakeTempFolder(QStringLiteral("kept")) + QStringLiteral("Договор.adf"), false);
     CommandAndWait(Cmd(CommandId::ModeEditText));
     ASSERT_TRUE(RunJs(*view, QStringLiteral("(function(){ var d = document.querySelectorAll('div');"
                                             " d = d[d.length-1]; d.focus(); var r = document.createRange();"
@@ -304,6 +305,12 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     CommandAndWait(Cmd(CommandId::ModeChangeTemplate));
     EXPECT_TRUE(doc.body.bodyTree.header.text4.contains(QStringLiteral("Правка.")));
     EXPECT_EQ(view->m_bTextKept, 1);
+    {
+        // The kept text is in the autosave copy at once: a crash now loses nothing.
+        CTervikDoc copy;
+        ASSERT_TRUE(copy.LoadFile(doc.AutoSaveCopyPath()));
+        EXPECT_TRUE(copy.body.bodyTree.header.text4.contains(QStringLiteral("Правка.")));
+    }
     CommandAndWait(Cmd(CommandId::ModeEditText));
     EXPECT_TRUE(BodyShows(QStringLiteral("Правка.")));
     CommandAndWait(Cmd(CommandId::ModeCompose));

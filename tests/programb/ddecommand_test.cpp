@@ -53,11 +53,17 @@ TEST(DdeCommandB, FiveHundredNineteenCharactersAreAnsweredAndRun)
     EXPECT_TRUE(QFileInfo(command.file).isFile());
 }
 
-TEST(DdeCommandB, FiveHundredTwentyCharactersAreIgnored)
+// No length limit of the old platform: a second start with a long path
+// always hands its file over.
+TEST(DdeCommandB, LongCommandsAreAnsweredAndRun)
 {
-    const DdeCommand command = ReadDdeCommand(OpenCommandOfLength(520));
-    EXPECT_FALSE(command.acknowledged);
-    EXPECT_EQ(command.verb, DdeVerb::None);
+    for (const int length : {520, 521, 1500}) {
+        SCOPED_TRACE(length);
+        const DdeCommand command = ReadDdeCommand(OpenCommandOfLength(length));
+        EXPECT_TRUE(command.acknowledged);
+        EXPECT_EQ(command.verb, DdeVerb::Open);
+        EXPECT_TRUE(QFileInfo(command.file).isFile());
+    }
 }
 
 TEST(DdeCommandB, OnlyTheAssociationsFormsOnExistingAdfFilesRun)

@@ -4,10 +4,13 @@
 // the start, and a ribbon command that acts on the page leaves the keyboard
 // focus on the page.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QListView>
 #include <QMdiArea>
@@ -120,6 +123,49 @@ TEST_F(ProgramBDocuments, TheMainTitleNamesTheFirstDocumentFromTheStart)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Документ 1")));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("ТЕРВИК Документ - Документ 1"));
+}
+
+// Two open documents of the same name from different folders: their tabs
+// and the main title show each one's path from the folder that tells them
+// apart, as the recent-files list does; alone again, the name is enough.
+TEST_F(ProgramBDocuments, NamesakesFromDifferentFoldersAreToldApart)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    const QString first = MakeTemplate(QStringLiteral("Доверенность.adf"));
+    const QString second = MakeTemplate(QStringLiteral("Доверенность.adf"));
+    const auto shown = [](const QString& path) {
+        const QFileInfo file(path);
+        return QString(QChar(0x2026)) + QLatin1Char('/') + file.absoluteDir().dirName() +
+               QStringLiteral("/Доверенность");
+    };
+    ASSERT_NE(progb::theApp.OpenDocumentFile(first), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    ASSERT_TRUE(WaitUntil([&] { return ActiveTabText() == QStringLiteral("Доверенность"); }));
+    CTervikDoc* firstDoc = Frame().ActiveDocument();
+    ASSERT_NE(progb::theApp.OpenDocumentFile(second), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    EXPECT_TRUE(WaitUntil([&] { return ActiveTabText() == shown(second); })) << ActiveTabText().toStdString();
+    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral(" - ") + shown(second)))
+        << Frame().windowTitle().toStdString();
+    QStringList tabs;
+    for (int i = 0; i < DocumentTabs()->count(); ++i)
+        tabs << DocumentTabs()->tabText(i);
+    EXPECT_TRUE(tabs.contains(shown(first))) << tabs.join(QLatin1Char('|')).toStdString();
+    // The documents keep their own titles.
+    EXPECT_EQ(firstDoc->GetTitle(), QStringLiteral("Доверенность"));
+    EXPECT_EQ(Frame().ActiveDocument()->GetTitle(), QStringLiteral("Доверенность"));
+
+    // The second closed: the first is «Доверенность» again.
+    g_appState.autosaveTemplate = 1;
+    Frame().ActiveChildFrame()->close();
+    EXPECT_TRUE(WaitUntil([&] {
+        const QList<::CChildFrame*> frames = Frame().ChildFrames();
+        return std::any_of(frames.begin(), frames.end(), [&](::CChildFrame* frame) {
+            return frame->GetDocument() == firstDoc && frame->windowTitle() == QStringLiteral("Доверенность");
+        });
+    }));
+    PickDocument(QStringLiteral("Доверенность"));
 }
 
 // A start with the ribbon minimised (as the last run left it): «Вид»'s split

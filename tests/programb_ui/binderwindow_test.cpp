@@ -16,6 +16,11 @@
 #include "common/printqstring.h"
 #include "htmlview/viewmodes.h"
 #include "library/bindertables.h"
+#include "library/libraryhost.h"
+#include "library/libraryoperations.h"
+#include "library/librarytree.h"
+#include "document/appstate.h"
+#include "platform/recordset.h"
 #include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
@@ -122,6 +127,81 @@ TEST_F(BinderWindowB, AnswersWhileTheTableIsBuiltAndShowsTheComposedPage)
     EXPECT_TRUE(clicks.startsWith(QStringLiteral("Direc("))) << uitest::S(clicks);
     EXPECT_TRUE(clicks.contains(QStringLiteral(" CardKontr("))) << uitest::S(clicks);
     EXPECT_TRUE(messages.Texts().isEmpty()) << uitest::S(messages.Texts().join(U(" | ")));
+}
+
+// The library's answers for «Нов.подшивка»: the name typed, «Да» to each question.
+class ReplacingPrompts : public ILibraryPrompts {
+public:
+    explicit ReplacingPrompts(QString name) : m_name(std::move(name)) {}
+    void Message(const QString& text) override { messages << text; }
+    bool AskYesNo(const QString& text) override
+    {
+        questions << text;
+        return true;
+    }
+    bool PromptText(const QString&, const QString&, const QString&, QString* text) override
+    {
+        *text = m_name;
+        return true;
+    }
+    bool NewTemplateDialog(QString*, int*, QString*) override { return false; }
+    int AskExcludeOrDelete(const QString&) override { return 0; }
+    bool ChooseFileToAdd(const QString&, const QString&, const QString&, QString*) override { return false; }
+    bool StartDetached(const QString&, const QStringList&) override { return false; }
+    QStringList messages, questions;
+
+private:
+    QString m_name;
+};
+
+// A binder replaced in the library while its page and a filed text of one of
+// its records are open: both close first, so that neither shows the new
+// binder's records under the old fields nor writes over its file later; the
+// library keeps one item, and the file and the table are the new binder's.
+TEST_F(BinderWindowB, ReplacingTheBinderClosesItsPageAndItsFiledTexts)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    MakeBinder(3);
+    const int before = int(Frame().ChildFrames().size());
+    ASSERT_TRUE(progb::theApp.OpenDocumentFile(pagePath));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return View() && View()->GetDocument()->GetTitle() == binder; }));
+    // The page's field list changed in memory (as a card's moved field does):
+    // written over the new binder's file, it would name its fields wrongly.
+    CTervikDoc* page = View()->GetDocument();
+    page->body.dialogTree.sections[0].paragraphs[0].header.text1 = U("Старая графа");
+    page->m_bEditBufferChanged = 1;
+    g_pendingArchiveTable = binder;
+    NewDocumentRequest request;
+    request.archivedRecordId = 2;
+    progb::theApp.OnFileNew(request);
+    ASSERT_TRUE(uitest::WaitUntil([&] {
+        return Frame().ActiveDocument() && Frame().ActiveDocument()->GetTitle().startsWith(binder + U(": "));
+    }));
+    ASSERT_EQ(int(Frame().ChildFrames().size()), before + 2);
+    g_appState.autosaveTemplate = 1; // a changed page is written at its close without a question
+
+    LibraryTreeModel tree;
+    tree.selected = tree.AddItem(nullptr, binder, LibraryTreeModel::Position::Last, nullptr, LibraryImageBinder,
+                                 QString(), QString());
+    ReplacingPrompts prompts(binder);
+    LibraryOperations(tree, prompts, LibraryModeBinders, false, ProgramId::B).OnNewTemplate();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << uitest::S(prompts.messages.join(U(" | ")));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return int(Frame().ChildFrames().size()) == before; }));
+    EXPECT_EQ(tree.Root()->children.size(), 1u);
+    CTervikDoc replaced;
+    ASSERT_TRUE(replaced.LoadFile(pagePath));
+    EXPECT_EQ(replaced.documentKind, DocKindRegister);
+    ASSERT_GT(replaced.body.dialogTree.GetCount(), 0);
+    ASSERT_GT(replaced.body.dialogTree.sections[0].paragraphs.GetSize(), 0);
+    const QString firstField = replaced.body.dialogTree.sections[0].paragraphs[0].header.text1;
+    EXPECT_NE(firstField, U("Старая графа"));
+    EXPECT_NE(firstField, U("Графа 0"));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(g_dataFolders.GetRegisterDbPath()));
+    CDaoRecordset rows(&db);
+    ASSERT_TRUE(rows.OpenTable(binder));
+    EXPECT_EQ(rows.GetRecordCount(), 0);
 }
 
 // The rows go to the engine as the builder writes them: the first screen of

@@ -3,6 +3,7 @@
 // program that must not take over the socket of one that still runs.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -46,6 +47,7 @@ QString SocketName(const char* hint)
 QString MakeAdf(const QString& name)
 {
     const QString path = testenv::MakeTempFolder(QStringLiteral("adf")) + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
@@ -73,9 +75,15 @@ TEST(DdeServerB, OnlyATakenCommandIsAnsweredAndNamesCrossWhole)
     };
     const QString quoted = MakeAdf(QStringLiteral("Договор \"Ромашка\".adf"));
     const QString broken = MakeAdf(QStringLiteral("строка\nвторая \\ \".adf"));
+    // A path of more than 520 characters, in folders of 100 letters each.
+    QString deep = QStringLiteral("Длинная");
+    for (int i = 0; i < 6; ++i)
+        deep = QString(100, QChar(u'д')) + QLatin1Char('/') + deep;
+    const QString longPath = MakeAdf(deep + QStringLiteral(".adf"));
     const Case cases[] = {
         {progb::MakeOpenCommand(quoted), true, quoted},
         {progb::MakeOpenCommand(broken), true, broken},
+        {progb::MakeOpenCommand(longPath), true, longPath},
         // Refused: no answer, so that the sender does not take it as done.
         {QStringLiteral("[open(\"%1\")]").arg(quoted), false, {}},
         {progb::MakeOpenCommand(quoted + QStringLiteral(".нет.adf")), false, {}},

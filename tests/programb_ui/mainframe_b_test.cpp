@@ -185,6 +185,10 @@ TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
     EXPECT_FALSE(doc->body.bodyTree.header.text4.contains(QStringLiteral("tervik-sheet")));
     EXPECT_EQ(doc->m_bEditBufferChanged, 1);
     EXPECT_EQ(g_appState.developMode, 0);
+    // The kept text is in the autosave copy at once: a crash now loses nothing.
+    CTervikDoc copy;
+    ASSERT_TRUE(copy.LoadFile(doc->AutoSaveCopyPath()));
+    EXPECT_TRUE(copy.body.bodyTree.header.text4.contains(QStringLiteral("Дополнение")));
 
     // "&Настройка": developer mode on.
     ChooseTab(frame, 1);
@@ -507,7 +511,7 @@ TEST_F(ProgramBStart, SecondStartHandsItsFileToTheRunningProgram)
     ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
     EXPECT_TRUE(PageShows(QStringLiteral("Тверь")));
 
-    // A command of 520 characters and a refused form get no answer and are
+    // A text that is no command and a refused form get no answer and are
     // not run; the commands are taken in order, so when a good one sent after
     // them has opened its window, they would have opened theirs before it.
     const QString after = MakeTemplate(QStringLiteral("Потом \"в кавычках\".adf"));
