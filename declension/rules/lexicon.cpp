@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QString>
+
 namespace {
 
 constexpr IndeclinableNoun kIndeclinable[] = {
@@ -11,6 +13,10 @@ constexpr IndeclinableNoun kIndeclinable[] = {
 
 constexpr PluralOnlyNoun kPluralOnly[] = {
 #include "declension/data/plural_only.inc"
+};
+
+constexpr FirstNameEntry kFirstNames[] = {
+#include "declension/data/first_names.inc"
 };
 
 template <typename Entry, std::size_t N>
@@ -31,4 +37,13 @@ const IndeclinableNoun* FindIndeclinableNoun(QStringView word)
 const PluralOnlyNoun* FindPluralOnlyNoun(QStringView word)
 {
     return Find(kPluralOnly, word);
+}
+
+const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord)
+{
+    if (!lowerWord.contains(u'ё'))
+        return Find(kFirstNames, lowerWord);
+    QString plain = lowerWord.toString();
+    plain.replace(u'ё', u'е');
+    return Find(kFirstNames, plain);
 }
