@@ -512,6 +512,31 @@ int GetFirstNameGender(QStringView word)
     return entry->gender == 2 ? kPhraseFeminine : kPhraseMasculine;
 }
 
+namespace {
+
+// A patronymic in any case, for a name already declined and written first name
+// first («Ивана Ивановича Иванова», «Анне Петровне Ван Гог»).
+bool EndsAsPatronymicInAnyCase(QStringView word)
+{
+    if (EndsAsPatronymic(word))
+        return true;
+    if (word.size() < 5)
+        return false;
+    const QString lower = LowerName(word.toString());
+    for (const char16_t* stem : {u"вич", u"вн", u"чн", u"ильич", u"кузьмич", u"лукич", u"фомич"}) {
+        const qsizetype at = lower.lastIndexOf(QStringView(stem));
+        if (at < 0)
+            continue;
+        const QStringView ending = QStringView(lower).mid(at + QStringView(stem).size());
+        for (const char16_t* e : {u"а", u"у", u"ем", u"ом", u"е", u"ы", u"ой"})
+            if (ending == QStringView(e))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 PersonName SplitPersonName(const QString& text, bool surnameLast)
 {
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
@@ -526,7 +551,7 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
         qsizetype surnameStart = 1;
         if (n >= 3 && IsPatronymicParticle(words.at(2)))
             surnameStart = 3;
-        else if (n >= 2 && EndsAsPatronymic(words.at(1)))
+        else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
             surnameStart = 2;
         out.patronymic = join(1, surnameStart);
         out.surname = join(surnameStart, n);
