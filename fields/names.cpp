@@ -124,7 +124,9 @@ QString LegalEntityValue(const QString& value, const CMyCommand& command)
         mode = 1;
     else if (command.partSelector == kPartOrganizationName)
         mode = 2;
-    return NormalizeOrganizationName(fieldtext::TrimBlanks(result), mode);
+    // The legal form behind the name («Ромашка, ООО») comes in front first, so that
+    // the form and the name are each found where they stand.
+    return NormalizeOrganizationName(NormalizeOrganizationName(fieldtext::TrimBlanks(result), 0), mode);
 }
 
 } // namespace

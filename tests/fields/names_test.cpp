@@ -391,6 +391,73 @@ TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
     }
 }
 
+// A legal form the table knows is found short or in full, in any letter case, in
+// front of the name or behind it: each part and each case is right.
+TEST_F(NamesTest, EveryLegalFormShortOrInFull)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
+                                                            {QStringLiteral("name"), dbText, 255, 0}}));
+        for (const auto& [abbreviation, fullName] :
+             std::vector<std::pair<const char*, const char*>>{{"ООО", "Общество с ограниченной ответственностью"},
+                                                              {"АО", "Акционерное общество"},
+                                                              {"ПАО", "Публичное акционерное общество"},
+                                                              {"ИП", "Индивидуальный предприниматель"}})
+            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
+                                   {QString::fromUtf8(abbreviation), QString::fromUtf8(fullName)}));
+    }
+    SetServiceDatabasePathProvider([path] { return path; });
+    CPar& company = AddVariable(QStringLiteral("юрлицо"), QString());
+    struct Case {
+        QString value;
+        QString form;     // ОРГФОРМА:
+        QString name;     // НАЗВАНИЕ:
+        QString fullName; // ПОЛНОЕНАЗВАНИЕ:
+        QString genitive; // Р:
+    };
+    const QString ip = QStringLiteral("Индивидуальный предприниматель");
+    const QString ooo = QStringLiteral("Общество с ограниченной ответственностью");
+    const QString pao = QStringLiteral("Публичное акционерное общество");
+    const std::vector<Case> cases = {
+        {"Индивидуальный предприниматель Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна",
+         "Индивидуального предпринимателя Зуевой Ксении Андреевны"},
+        {"индивидуальный предприниматель Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна",
+         "индивидуального предпринимателя Зуевой Ксении Андреевны"},
+        {"ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна", ""},
+        {"ИП Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна", "ИП Зуевой Ксении Андреевны"},
+        {"ип Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна", ""},
+        {"общество с ограниченной ответственностью «Вега»", ooo, "«Вега»",
+         "Общество с ограниченной ответственностью «Вега»", "общества с ограниченной ответственностью «Вега»"},
+        {"Публичное акционерное общество «Вега»", pao, "«Вега»", "Публичное акционерное общество «Вега»",
+         "Публичного акционерного общества «Вега»"},
+        {"ПАО «Вега»", pao, "«Вега»", "Публичное акционерное общество «Вега»", "ПАО «Вега»"},
+        {"Вега, ООО", ooo, "Вега", "Общество с ограниченной ответственностью Вега", ""},
+        {"«Вега», Публичное акционерное общество", pao, "«Вега»", "Публичное акционерное общество «Вега»", ""},
+        // Not a legal form: a word that only starts like one, a name alone.
+        {"Обществознание и право", "Обществознание и право", "Обществознание и право", "Обществознание и право",
+         ""},
+        {"Ромашка", "Ромашка", "Ромашка", "Ромашка", ""},
+    };
+    for (const Case& c : cases) {
+        company.header.text2 = c.value;
+        const std::string what = c.value.toStdString();
+        EXPECT_EQ(Expand(QStringLiteral("{ОРГФОРМА:юрлицо}")), c.form) << what;
+        EXPECT_EQ(Expand(QStringLiteral("{НАЗВАНИЕ:юрлицо}")), c.name) << what;
+        EXPECT_EQ(Expand(QStringLiteral("{ПОЛНОЕНАЗВАНИЕ:юрлицо}")), c.fullName) << what;
+        if (!c.genitive.isEmpty())
+            EXPECT_EQ(Expand(QStringLiteral("{Р:юрлицо}")), c.genitive) << what;
+    }
+}
+
 TEST_F(NamesTest, AnEntrepreneurIsDeclinedAsAPerson)
 {
     const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
