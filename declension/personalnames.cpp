@@ -399,6 +399,11 @@ bool EngineDeclines(const QString& lower)
 QString DeclineFirstName(const QString& name, int gender, int fieldCase)
 {
     const QString word = name.trimmed();
+    if (fieldCase >= 2 && fieldCase <= 7 && word.size() >= 2 && IsAllCapitals(word) && !word.contains(u'.')) {
+        // A name in capitals declines as written with one capital (ЭЛЬДАР: ЭЛЬДАРА).
+        const QString lower = LowerName(word);
+        return UpperName(DeclineFirstName(lower.left(1).toUpper() + lower.mid(1), gender, fieldCase));
+    }
     if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
         return DeclineSingleWord(word, fieldCase, 1);
     const QString lower = LowerName(word);
@@ -446,8 +451,8 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
     auto isWord = [](const QString& word) { return word.size() > 1 && !word.endsWith(u'.'); };
     const QString middle = LowerName(patronymic.trimmed());
     // A Turkic patronymic tells by its last word: «оглы» a son, «кызы» a daughter.
-    const QStringView particle = QStringView(middle).mid(middle.lastIndexOf(u' ') + 1);
-    if (middle.contains(u' ') && IsPatronymicParticle(particle))
+    const QStringView particle = QStringView(middle).mid(qMax(middle.lastIndexOf(u' '), middle.lastIndexOf(u'-')) + 1);
+    if (particle.size() < middle.size() && IsPatronymicParticle(particle))
         return particle == u"оглы" || particle == u"улы" || particle == u"уулу" ? kPhraseMasculine : kPhraseFeminine;
     if (isWord(middle)) {
         if (middle.endsWith(u"вна") || middle.endsWith(u"чна"))
@@ -488,6 +493,10 @@ bool EndsAsPatronymic(QStringView word)
 {
     if (word.size() < 5 || word.contains(u'.'))
         return false;
+    // A father's name joined to «оглы», «кызы» by a hyphen («Гасан-оглы»).
+    const qsizetype hyphen = word.lastIndexOf(u'-');
+    if (hyphen > 0 && IsPatronymicParticle(word.mid(hyphen + 1)))
+        return true;
     const QString lower = LowerName(word.toString());
     return lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна")
         || OneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});

@@ -268,9 +268,10 @@ bool IsPatronymicWord(QStringView word)
         return false;
     const QString lower = LowerEachChar(word.toString());
     const QString ending = lower.right(3);
-    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич).
+    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич),
+    // and a father's name joined to «оглы», «кызы» by a hyphen.
     return ending == u"вич" || ending == u"вна" || ending == u"чна"
-        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
+        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"}) || EndsAsPatronymic(word);
 }
 
 // How many words at the end of the words are a patronymic: two for a father's name
@@ -410,8 +411,10 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     if (word.size() < 5 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
         return {};
     const QString lower = LowerEachChar(word);
-    if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || lower == u"молдова"
-        || GetFirstNameGender(word) != -1)
+    // Common nouns of the same ending are no surnames («Основа», «Королева»).
+    if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
+        || IsOneOf(lower, {u"молдова", u"основа", u"голова", u"корова", u"подкова", u"обнова", u"полова", u"королева",
+                           u"слова", u"дрова", u"острова", u"снова", u"дерева", u"кружева"}))
         return {};
     return DeclineSurname(word, kPhraseFeminine, fieldCase);
 }
@@ -1269,6 +1272,7 @@ QString DeclineNameList(const QString& text, int fieldCase)
     }
     if (members.size() < 2 || members.back().words.isEmpty())
         return {};
+
     QString out;
     for (const Member& member : members) {
         const QString phrase = member.words.join(u' ');
