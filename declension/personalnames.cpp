@@ -483,7 +483,8 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
 
 bool IsPatronymicParticle(QStringView word)
 {
-    if (word.size() < 3 || word.size() > 4)
+    // Asked of the last word of most phrases: the size and the last letter first.
+    if (word.size() < 3 || word.size() > 4 || !InSet(word.back(), u"ыуЫУ"))
         return false;
     const QString lower = LowerName(word.toString());
     return OneOf(lower, {u"оглы", u"кызы", u"улы", u"уулу", u"гызы"});

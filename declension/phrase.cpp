@@ -1227,6 +1227,11 @@ QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
 // the name it is. Empty for any other text.
 QString DeclineNameAfterAddress(const QString& text, int fieldCase)
 {
+    if (text.size() < 9 || text.front() != u'г')
+        return {};
+    if (!text.startsWith(QStringLiteral("гражданин ")) && !text.startsWith(QStringLiteral("гражданка "))
+        && !text.startsWith(QStringLiteral("господин ")) && !text.startsWith(QStringLiteral("госпожа ")))
+        return {}; // most phrases: no split into words
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 2 || words.size() > 4)
         return {};
@@ -1305,6 +1310,8 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
         return DeclineNameList(text, fieldCase);
     if (FindBlank(text) < 0)
         return DeclineLoneSurname(text, fieldCase);
+    if (text.count(u' ') > 3)
+        return {}; // a name takes four words at most
     return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
 }
 
