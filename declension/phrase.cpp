@@ -8,6 +8,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/rules/lexicon.h"
 
 namespace {
 
@@ -413,8 +414,7 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     const QString lower = LowerEachChar(word);
     // Common nouns of the same ending are no surnames («Основа», «Королева»).
     if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
-        || IsOneOf(lower, {u"молдова", u"основа", u"голова", u"корова", u"подкова", u"обнова", u"полова", u"королева",
-                           u"слова", u"дрова", u"острова", u"снова", u"дерева", u"кружева"}))
+        || IsCommonNounOfSurnameForm(lower))
         return {};
     return DeclineSurname(word, kPhraseFeminine, fieldCase);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include <QString>
 
@@ -46,4 +47,15 @@ const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord)
     QString plain = lowerWord.toString();
     plain.replace(u'ё', u'е');
     return Find(kFirstNames, plain);
+}
+
+bool IsCommonNounOfSurnameForm(QStringView lowerWord)
+{
+    // Sorted, for the binary search.
+    static constexpr std::u16string_view kNouns[] = {
+        u"голова", u"дерева", u"дрова", u"корова", u"королева", u"кружева", u"молдова",
+        u"обнова", u"основа", u"острова", u"подкова", u"полова", u"слова", u"снова",
+    };
+    const std::u16string_view word(lowerWord.utf16(), std::size_t(lowerWord.size()));
+    return std::binary_search(std::begin(kNouns), std::end(kNouns), word);
 }

@@ -35,3 +35,7 @@ struct FirstNameEntry {
 };
 // The name written in small letters (ё allowed), or nullptr.
 const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord);
+
+// A common noun in -ова, -ева (основа, голова, королева): a word of a woman's
+// surname's form alone that is no surname. Written in small letters.
+bool IsCommonNounOfSurnameForm(QStringView lowerWord);
