@@ -100,6 +100,12 @@ int GetFirstNameGender(QStringView word);
 // («Анна Петровна Ван Гог», «Павел Лебедев»). Without a patronymic the words are
 // the surname (with its particle), the first name and the rest as the third part.
 PersonName SplitPersonName(const QString& text, bool surnameLast = false);
+// A person's name split into its parts whatever order it is written in: first name
+// first when a patronymic stands second («Ирина Павловна Котова», «Айгюн Рафик
+// кызы Гусейнова») or when a first name the list knows stands before a word that is
+// none or has a surname's form («Павел Лебедев»); surname first otherwise, as
+// SplitPersonName. `surnameLast` tells which order was read.
+PersonName ReadPersonName(const QString& text, bool* surnameLast = nullptr);
 // The parts of a person's name in the case, as DeclinePhrase declines a full name:
 // the surname by the surname rules (each part of a double-barrelled one), the first
 // name as DeclineFirstName, the patronymic by its ending, all for the person's

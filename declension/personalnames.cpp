@@ -593,3 +593,39 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
     out.patronymic = join(surnameEnd + 1, n);
     return out;
 }
+
+namespace {
+
+// A capitalised word of a Russian surname's own form (-ов, -ин, -ова, -ский ...),
+// judged by its first part when hyphenated.
+bool HasOwnSurnameForm(const QString& word)
+{
+    if (word.size() < 4 || !word.front().isUpper() || !word.back().isLower())
+        return false;
+    const QString first = LowerName(word.left(word.indexOf(u'-')));
+    for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ова", u"ева", u"ёва", u"ина", u"ына", u"ский",
+                                u"цкий", u"ской", u"цкой", u"ская", u"цкая"})
+        if (first.size() >= 4 && first.endsWith(QStringView(end)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+PersonName ReadPersonName(const QString& text, bool* surnameLast)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    bool last = false;
+    if (n == 3)
+        last = EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)) && !words.at(2).contains(u'.');
+    else if (n == 4)
+        last = IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3));
+    else if (n == 2)
+        last = GetFirstNameGender(words.at(0)) != -1
+            && (GetFirstNameGender(words.at(1)) == -1 || HasOwnSurnameForm(words.at(1)))
+            && !words.at(1).contains(u'.');
+    if (surnameLast)
+        *surnameLast = last;
+    return SplitPersonName(text, last);
+}

@@ -47,6 +47,8 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
     QString surname = CParser::GetNamePart(value, 34);
     QString firstName = CParser::GetNamePart(value, 35);
     QString patronymic = CParser::GetNamePart(value, 36);
+    bool surnameLast = false;
+    ReadPersonName(value, &surnameLast);
 
     const int fieldCase = command.fieldCase;
     if (fieldCase != kCaseNone) {
@@ -71,6 +73,10 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
     case kPartFirstPatronymic:
         return names;
     default:
+        // A name typed first name first («Павел Лебедев») keeps its order; initials
+        // are made of a name written surname first.
+        if (surnameLast && command.nameStyle != kStyleInitials)
+            return JoinPresent(names, surname, kNameBlank);
         return JoinPresent(surname, names, kNameBlank);
     }
 }
@@ -135,7 +141,7 @@ QString CParser::GetNamePart(const QString& name, int code)
 {
     // Every word of the name is kept: a patronymic with «оглы» or «кызы» is two
     // words, a surname with its particle («Ван Гог») too.
-    PersonName parts = SplitPersonName(name);
+    PersonName parts = ReadPersonName(name);
     if (parts.patronymic.isEmpty() && parts.firstName.size() > 2 && parts.firstName.at(1) == kPoint) {
         // Two initials written together: ‹И.О.›.
         parts.patronymic = parts.firstName.mid(2);

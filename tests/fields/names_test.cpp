@@ -231,6 +231,46 @@ TEST_F(NamesTest, EveryFormatKeepsEveryWordOfTheName)
     }
 }
 
+// A name typed first name first is read by the roles of its words: each format
+// takes the right word, the case the phrase layer's forms, the order stays as typed.
+TEST_F(NamesTest, ANameTypedFirstNameFirst)
+{
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Павел Лебедев", "фио", "Павел Лебедев"},
+        {"Павел Лебедев", "Р:фио", "Павла Лебедева"},
+        {"Павел Лебедев", "ФАМИЛИЯ:фио", "Лебедев"},
+        {"Павел Лебедев", "Д:ИМЯ:фио", "Павлу"},
+        {"Павел Лебедев", "ИНИЦИАЛЫ:фио", "Лебедев П."},
+        {"Павел Лебедев", "Т:ИНИЦИАЛЫ:фио", "Лебедевым П."},
+        {"Павел Лебедев", "ИОФ:фио", "Павел Лебедев"},
+        {"Ирина Павловна Котова", "Р:фио", "Ирины Павловны Котовой"},
+        {"Ирина Павловна Котова", "Р:ИО:фио", "Ирины Павловны"},
+        {"Ирина Павловна Котова", "ОТЧЕСТВО:фио", "Павловна"},
+        {"Ирина Павловна Котова", "ИНИЦИАЛЫ:фио", "Котова И.&nbsp;П."},
+        {"Ирина Павловна Котова", "фио:гражданин", "гражданка"},
+        {"Айгюн Рафик кызы Гусейнова", "Р:фио", "Айгюн Рафик кызы Гусейновой"},
+        {"Айгюн Рафик кызы Гусейнова", "ИНИЦИАЛЫ:фио", "Гусейнова А.&nbsp;Р."},
+        {"Сидорова Мария", "Р:фио", "Сидоровой Марии"},
+        {"Ковальчук Анна", "Т:фио", "Ковальчук Анной"},
+        {"Ковальчук Анна", "фио:именуемый", "именуемая"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
+    for (const char* value : {"Павел Лебедев", "Ирина Павловна Котова", "Айгюн Рафик кызы Гусейнова", "Сидорова Мария",
+                              "Петров Пётр", "Ковальчук Анна"}) {
+        const QString name = QString::fromUtf8(value);
+        for (int fieldCase : kCases)
+            EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
+                      DeclinePhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 0))
+                << value << " " << fieldCase;
+    }
+}
+
 TEST_F(NamesTest, FullNamesWithoutACase)
 {
     struct Case {
