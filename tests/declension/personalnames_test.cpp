@@ -506,6 +506,34 @@ TEST(SplitPersonName, EveryWordHasItsPart)
     }
 }
 
+TEST(ReadPersonName, TheOrderComesFromTheWords)
+{
+    struct Case {
+        QString text;
+        bool surnameLast;
+        QString surname, firstName, patronymic;
+    };
+    const std::vector<Case> cases = {
+        {"Павел Лебедев", true, "Лебедев", "Павел", ""},
+        {"Лебедев Павел", false, "Лебедев", "Павел", ""},
+        {"Ирина Павловна Котова", true, "Котова", "Ирина", "Павловна"},
+        {"Котова Ирина Павловна", false, "Котова", "Ирина", "Павловна"},
+        {"Айгюн Рафик кызы Гусейнова", true, "Гусейнова", "Айгюн", "Рафик кызы"},
+        {"Гусейнова Айгюн Рафик кызы", false, "Гусейнова", "Айгюн", "Рафик кызы"},
+        {"Роман Петров", true, "Петров", "Роман", ""},
+        {"Роман Анна", false, "Роман", "Анна", ""},
+        {"Анна И.", false, "Анна", "И.", ""},
+    };
+    for (const Case& c : cases) {
+        bool surnameLast = !c.surnameLast;
+        const PersonName parts = ReadPersonName(c.text, &surnameLast);
+        EXPECT_EQ(surnameLast, c.surnameLast) << c.text.toStdString();
+        EXPECT_EQ(parts.surname, c.surname) << c.text.toStdString();
+        EXPECT_EQ(parts.firstName, c.firstName) << c.text.toStdString();
+        EXPECT_EQ(parts.patronymic, c.patronymic) << c.text.toStdString();
+    }
+}
+
 TEST(GetPersonGender, TurkicPatronymicsAndListedFirstNames)
 {
     struct Case {
