@@ -4,6 +4,7 @@
 // 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional; 0 asks for none.
 // Results are HTML text: a few forms hold "&nbsp;".
 #include <QString>
+#include <QStringView>
 
 // What DeclinePhrase is asked to decline. Any other value behaves as a general phrase.
 enum PhraseKind { kPhraseGeneral = 0, kPhraseSurname = 1, kPhraseAmountInWords = 4 };
@@ -80,6 +81,31 @@ struct PersonName {
     QString firstName;
     QString patronymic;
 };
+// The word that ends a Turkic patronymic, «оглы» (son) or «кызы» (daughter), and
+// their other spellings («улы», «уулу», «гызы»), in any letter case: the
+// patronymic is the father's name with this word after it («Гасан оглы»).
+bool IsPatronymicParticle(QStringView word);
+// A word written as a Russian patronymic, in any letter case: -вич, -вна, -чна, -ична,
+// and the short ones stressed on the ending (Ильич, Кузьмич, Лукич, Фомич).
+bool EndsAsPatronymic(QStringView word);
+// A word before a foreign surname that belongs to it («Ван Гог», «фон Браун», «де
+// Голль»), in any letter case.
+bool IsSurnameParticle(QStringView word);
+// The gender of a first name the list of first names knows (kPhraseMasculine or
+// kPhraseFeminine), in any letter case; -1 for any other word.
+int GetFirstNameGender(QStringView word);
+// A person's name split into its parts, every word of it kept: written surname
+// first («Гусейнова Айгюн Рафик кызы»: the patronymic «Рафик кызы»; «Ван Гог Анна
+// Петровна»: the surname «Ван Гог»), or with `surnameLast`, first name first
+// («Анна Петровна Ван Гог», «Павел Лебедев»). Without a patronymic the words are
+// the surname (with its particle), the first name and the rest as the third part.
+PersonName SplitPersonName(const QString& text, bool surnameLast = false);
+// A person's name split into its parts whatever order it is written in: first name
+// first when a patronymic stands second («Ирина Павловна Котова», «Айгюн Рафик
+// кызы Гусейнова») or when a first name the list knows stands before a word that is
+// none or has a surname's form («Павел Лебедев»); surname first otherwise, as
+// SplitPersonName. `surnameLast` tells which order was read.
+PersonName ReadPersonName(const QString& text, bool* surnameLast = nullptr);
 // The parts of a person's name in the case, as DeclinePhrase declines a full name:
 // the surname by the surname rules (each part of a double-barrelled one), the first
 // name as DeclineFirstName, the patronymic by its ending, all for the person's

@@ -1,10 +1,12 @@
 // Personal names: surnames by their final letters and the person's gender,
 // patronymics by -ич / -на, and a first name followed by a patronymic.
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/rules/lexicon.h"
 
 namespace {
 
@@ -330,6 +332,14 @@ QString DeclinePatronymic(const QString& text, int fieldCase)
     const QString trimmed = text.trimmed();
     if (trimmed.size() <= 1 || trimmed.at(1) == u'.')
         return text;
+    // The words after the patronymic stay as written («Иванович Младший»); a
+    // father's name with «оглы», «кызы» stays whole («Гасан оглы»).
+    const qsizetype blank = trimmed.indexOf(u' ');
+    if (blank > 0) {
+        if (IsPatronymicParticle(QStringView(trimmed).mid(trimmed.lastIndexOf(u' ') + 1)))
+            return trimmed;
+        return DeclinePatronymicAnyCase(trimmed.left(blank), fieldCase) + trimmed.mid(blank);
+    }
     return DeclinePatronymicAnyCase(trimmed, fieldCase);
 }
 
@@ -389,10 +399,18 @@ bool EngineDeclines(const QString& lower)
 QString DeclineFirstName(const QString& name, int gender, int fieldCase)
 {
     const QString word = name.trimmed();
+    if (fieldCase >= 2 && fieldCase <= 7 && word.size() >= 2 && IsAllCapitals(word) && !word.contains(u'.')) {
+        // A name in capitals declines as written with one capital (ЭЛЬДАР: ЭЛЬДАРА).
+        const QString lower = LowerName(word);
+        return UpperName(DeclineFirstName(lower.left(1).toUpper() + lower.mid(1), gender, fieldCase));
+    }
     if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
         return DeclineSingleWord(word, fieldCase, 1);
     const QString lower = LowerName(word);
-    if (EngineDeclines(lower)) {
+    // A woman's name in -ь declines as «Любовь», «Айгюль»: Любови, Айгюлью; the
+    // engine takes such a word for a man's or drops its vowel (любви).
+    const bool feminineSoft = gender == kPhraseFeminine && lower.endsWith(u'ь');
+    if (!feminineSoft && EngineDeclines(lower)) {
         // A man's name in a consonant names a person: the accusative is the
         // genitive (Марата), whatever animacy the engine gives the word.
         const QChar last = lower.back();
@@ -432,6 +450,10 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
 {
     auto isWord = [](const QString& word) { return word.size() > 1 && !word.endsWith(u'.'); };
     const QString middle = LowerName(patronymic.trimmed());
+    // A Turkic patronymic tells by its last word: «оглы» a son, «кызы» a daughter.
+    const QStringView particle = QStringView(middle).mid(qMax(middle.lastIndexOf(u' '), middle.lastIndexOf(u'-')) + 1);
+    if (particle.size() < middle.size() && IsPatronymicParticle(particle))
+        return particle == u"оглы" || particle == u"улы" || particle == u"уулу" ? kPhraseMasculine : kPhraseFeminine;
     if (isWord(middle)) {
         if (middle.endsWith(u"вна") || middle.endsWith(u"чна"))
             return kPhraseFeminine;
@@ -452,7 +474,158 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
         }
     }
     const QString first = firstName.trimmed();
+    if (const int listed = GetFirstNameGender(first); listed != -1)
+        return listed;
     if (isWord(first) && GetPhraseGender(first, &g_declScratch) == kPhraseFeminine)
         return kPhraseFeminine;
     return kPhraseMasculine;
+}
+
+bool IsPatronymicParticle(QStringView word)
+{
+    // Asked of the last word of most phrases: the size and the last letter first.
+    if (word.size() < 3 || word.size() > 4 || !InSet(word.back(), u"ыуЫУ"))
+        return false;
+    const QString lower = LowerName(word.toString());
+    return OneOf(lower, {u"оглы", u"кызы", u"улы", u"уулу", u"гызы"});
+}
+
+bool EndsAsPatronymic(QStringView word)
+{
+    if (word.size() < 5 || word.contains(u'.'))
+        return false;
+    // A father's name joined to «оглы», «кызы» by a hyphen («Гасан-оглы»).
+    const qsizetype hyphen = word.lastIndexOf(u'-');
+    if (hyphen > 0 && IsPatronymicParticle(word.mid(hyphen + 1)))
+        return true;
+    const QString lower = LowerName(word.toString());
+    return lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна")
+        || OneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
+}
+
+bool IsSurnameParticle(QStringView word)
+{
+    if (word.size() < 2 || word.size() > 4)
+        return false;
+    const QString lower = LowerName(word.toString());
+    return OneOf(lower, {u"ван", u"фан", u"фон", u"де", u"ди", u"дю", u"да", u"ле", u"ла", u"дер", u"ден", u"дель",
+                         u"делла", u"аль", u"эль", u"ибн", u"бен", u"бин"});
+}
+
+int GetFirstNameGender(QStringView word)
+{
+    if (word.size() < 2 || !word.front().isUpper())
+        return -1;
+    const FirstNameEntry* entry = FindFirstNameEntry(LowerName(word.toString()));
+    if (!entry)
+        return -1;
+    return entry->gender == 2 ? kPhraseFeminine : kPhraseMasculine;
+}
+
+namespace {
+
+// A patronymic in any case, for a name already declined and written first name
+// first («Ивана Ивановича Иванова», «Анне Петровне Ван Гог»).
+bool EndsAsPatronymicInAnyCase(QStringView word)
+{
+    if (EndsAsPatronymic(word))
+        return true;
+    if (word.size() < 5)
+        return false;
+    const QString lower = LowerName(word.toString());
+    for (const char16_t* stem : {u"вич", u"вн", u"чн", u"ильич", u"кузьмич", u"лукич", u"фомич"}) {
+        const qsizetype at = lower.lastIndexOf(QStringView(stem));
+        if (at < 0)
+            continue;
+        const QStringView ending = QStringView(lower).mid(at + QStringView(stem).size());
+        for (const char16_t* e : {u"а", u"у", u"ем", u"ом", u"е", u"ы", u"ой"})
+            if (ending == QStringView(e))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+PersonName SplitPersonName(const QString& text, bool surnameLast)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    PersonName out;
+    if (n == 0)
+        return out;
+    auto join = [&words](qsizetype from, qsizetype to) { return words.mid(from, to - from).join(u' '); };
+    if (surnameLast) {
+        // First name, patronymic (one word, or two with «оглы», «кызы»), surname.
+        out.firstName = words.at(0);
+        qsizetype surnameStart = 1;
+        if (n >= 3 && IsPatronymicParticle(words.at(2)))
+            surnameStart = 3;
+        else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
+            surnameStart = 2;
+        out.patronymic = join(1, surnameStart);
+        out.surname = join(surnameStart, n);
+        return out;
+    }
+    // Where the patronymic starts, found from the end: «… Рафик кызы», «… Петровна»;
+    // a word after a patronymic stays with it («Иванович Младший»).
+    qsizetype patronymicStart = -1;
+    if (n >= 4 && IsPatronymicParticle(words.at(n - 1)))
+        patronymicStart = n - 2;
+    for (qsizetype i = n - 1; i >= 2 && patronymicStart < 0; --i)
+        if (EndsAsPatronymic(words.at(i)))
+            patronymicStart = i;
+    if (n == 3 && IsPatronymicParticle(words.at(2)))
+        patronymicStart = 1; // a first name and a patronymic only: «Эльдар Гасан оглы»
+    if (patronymicStart >= 1) {
+        out.surname = join(0, patronymicStart - 1);
+        out.firstName = words.at(patronymicStart - 1);
+        out.patronymic = join(patronymicStart, n);
+        return out;
+    }
+    // The particles before a foreign surname belong to it («де ла Круз»).
+    qsizetype particles = 0;
+    while (particles + 2 < n && IsSurnameParticle(words.at(particles)))
+        ++particles;
+    const qsizetype surnameEnd = particles + 1;
+    out.surname = join(0, surnameEnd);
+    out.firstName = words.value(surnameEnd);
+    out.patronymic = join(surnameEnd + 1, n);
+    return out;
+}
+
+namespace {
+
+// A capitalised word of a Russian surname's own form (-ов, -ин, -ова, -ский ...),
+// judged by its first part when hyphenated.
+bool HasOwnSurnameForm(const QString& word)
+{
+    if (word.size() < 4 || !word.front().isUpper() || !word.back().isLower())
+        return false;
+    const QString first = LowerName(word.left(word.indexOf(u'-')));
+    for (const char16_t* end : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ова", u"ева", u"ёва", u"ина", u"ына", u"ский",
+                                u"цкий", u"ской", u"цкой", u"ская", u"цкая"})
+        if (first.size() >= 4 && first.endsWith(QStringView(end)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+PersonName ReadPersonName(const QString& text, bool* surnameLast)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    bool last = false;
+    if (n == 3)
+        last = EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)) && !words.at(2).contains(u'.');
+    else if (n == 4)
+        last = IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3));
+    else if (n == 2)
+        last = GetFirstNameGender(words.at(0)) != -1
+            && (GetFirstNameGender(words.at(1)) == -1 || HasOwnSurnameForm(words.at(1)))
+            && !words.at(1).contains(u'.');
+    if (surnameLast)
+        *surnameLast = last;
+    return SplitPersonName(text, last);
 }

@@ -8,6 +8,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/rules/lexicon.h"
 
 namespace {
 
@@ -268,20 +269,38 @@ bool IsPatronymicWord(QStringView word)
         return false;
     const QString lower = LowerEachChar(word.toString());
     const QString ending = lower.right(3);
-    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич).
+    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич),
+    // and a father's name joined to «оглы», «кызы» by a hyphen.
     return ending == u"вич" || ending == u"вна" || ending == u"чна"
-        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
+        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"}) || EndsAsPatronymic(word);
+}
+
+// How many words at the end of the words are a patronymic: two for a father's name
+// with «оглы» or «кызы» after it («Гасан оглы»), one for a word written as a
+// patronymic, none otherwise.
+qsizetype TrailingPatronymicWords(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    if (n >= 2 && IsPatronymicParticle(words.at(n - 1)) && IsNameWord(words.at(n - 2)))
+        return 2;
+    return n >= 1 && IsPatronymicWord(words.at(n - 1)) ? 1 : 0;
 }
 
 // Where a person's name begins among the words, or -1: a surname and a first name
 // followed by a patronymic in -вич, -вна or -чна written in small letters after its
-// capital («Кузнецова Анна Сергеевна», «ИП Иванов Иван Петрович»), or one to three
-// names after a word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
+// capital, or by a father's name with «оглы», «кызы» («Кузнецова Анна Сергеевна»,
+// «ИП Иванов Иван Петрович», «Мамедов Эльдар Гасан оглы»), the particle of a
+// foreign surname with it («Ван Гог Анна Петровна»); or one to three names after a
+// word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
 qsizetype FindPersonName(const QStringList& words)
 {
     const qsizetype n = words.size();
-    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && IsNameWord(words.at(n - 3)) && IsNameWord(words.at(n - 2)))
-        return n - 3;
+    const qsizetype patronymic = TrailingPatronymicWords(words);
+    if (patronymic > 0 && n >= patronymic + 2 && IsNameWord(words.at(n - patronymic - 1))
+        && IsNameWord(words.at(n - patronymic - 2))) {
+        const qsizetype start = n - patronymic - 2;
+        return start > 0 && IsSurnameParticle(words.at(start - 1)) ? start - 1 : start;
+    }
     if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
         return -1;
     for (qsizetype i = 1; i < n; ++i) {
@@ -303,30 +322,101 @@ bool MayNamePerson(const QString& text)
     const QStringView first = QStringView(text).left(firstSpace);
     const QStringView last = QStringView(text).mid(text.lastIndexOf(u' ') + 1);
     // The words that stand before a person have five letters at most.
-    return IsPatronymicWord(last) || (first.size() <= 5 && IsPersonPrefix(first.toString()));
+    return IsPatronymicWord(last) || IsPatronymicParticle(last)
+        || (first.size() <= 5 && IsPersonPrefix(first.toString()));
+}
+
+// The parts of a person's name joined again, the empty ones left out.
+QString JoinNameParts(const PersonName& name, bool surnameLast)
+{
+    QStringList parts;
+    if (!surnameLast && !name.surname.isEmpty())
+        parts << name.surname;
+    if (!name.firstName.isEmpty())
+        parts << name.firstName;
+    if (!name.patronymic.isEmpty())
+        parts << name.patronymic;
+    if (surnameLast && !name.surname.isEmpty())
+        parts << name.surname;
+    return parts.join(u' ');
 }
 
 // A person's name (surname, then first name and patronymic when there), maybe with
 // words in front of it, in the case: the surname by the surname rules and the gender
 // the name shows, the first name through the word engine, the patronymic by its
-// ending; words in front as for a name with initials.
+// ending; words in front as for a name with initials. Every word of the name is
+// kept.
 QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fieldCase)
 {
-    const QString surname = words.at(nameStart);
-    const QString firstName = words.value(nameStart + 1);
-    const QString patronymic = words.value(nameStart + 2);
+    const PersonName name = SplitPersonName(words.mid(nameStart).join(u' '));
     const int gender = GenderAfterAddress(nameStart > 0 ? words.at(nameStart - 1) : QString(),
-                                          GetPersonGender(surname, firstName, patronymic));
-    const PersonName declined = DeclinePersonNameParts({surname, firstName, patronymic}, gender, fieldCase);
-    QString out = declined.surname;
-    if (!firstName.isEmpty())
-        out += u' ' + declined.firstName;
-    if (!patronymic.isEmpty())
-        out += u' ' + declined.patronymic;
+                                          GetPersonGender(name.surname, name.firstName, name.patronymic));
+    QString out = JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
     const QString prefix = words.mid(0, nameStart).join(u' ');
     if (!prefix.isEmpty())
         out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
     return out;
+}
+
+// A name word written as names are, a capital and small letters («Мария», not «ООО»).
+bool IsWrittenAsName(const QString& word)
+{
+    return IsNameWord(word) && word.back().isLower() && !word.contains(u'.');
+}
+
+bool HasSurnameForm(const QString& word);
+
+// A person's name in an order other than surname, first name, patronymic: a first
+// name, a patronymic and a surname («Ирина Павловна Котова», «Айгюн Рафик кызы
+// Гусейнова»); a surname and a first name the list of first names knows
+// («Сидорова Мария», «Ковальчук Анна»), or a first name and a surname («Павел
+// Лебедев»). Empty when the words are no such name.
+QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    if (n < 2 || n > 4)
+        return {};
+    for (const QString& word : words)
+        if (!IsWrittenAsName(word) && !IsPatronymicParticle(word))
+            return {};
+    PersonName name;
+    bool surnameLast = false;
+    if ((n == 3 && IsPatronymicWord(words.at(1))) || (n == 4 && IsPatronymicParticle(words.at(2)))) {
+        surnameLast = true;
+        name = SplitPersonName(words.join(u' '), true);
+    } else if (n == 2 && !IsPatronymicParticle(words.at(1))) {
+        const int firstGender0 = GetFirstNameGender(words.at(0));
+        const int firstGender1 = GetFirstNameGender(words.at(1));
+        if (firstGender1 != -1 && (firstGender0 == -1 || !HasSurnameForm(words.at(1)))) {
+            name = {words.at(0), words.at(1), QString()};
+        } else if (firstGender0 != -1) {
+            surnameLast = true;
+            name = {words.at(1), words.at(0), QString()};
+        } else {
+            return {};
+        }
+    } else {
+        return {};
+    }
+    if (name.surname.isEmpty() || IsPatronymicParticle(name.surname))
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+}
+
+// A surname alone of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»): the
+// nominative of a woman's surname, not the genitive of a man's. Empty for any other
+// word.
+QString DeclineLoneSurname(const QString& word, int fieldCase)
+{
+    if (word.size() < 5 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
+        return {};
+    const QString lower = LowerEachChar(word);
+    // Common nouns of the same ending are no surnames («Основа», «Королева»).
+    if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
+        || IsCommonNounOfSurnameForm(lower))
+        return {};
+    return DeclineSurname(word, kPhraseFeminine, fieldCase);
 }
 
 // Whether a lower-case word goes with the noun after it: a pronoun of the short-word
@@ -1074,6 +1164,8 @@ bool NamesPerson(const QString& text)
         if (FindPersonName(words) >= 0)
             return true;
     }
+    if (!DeclineNameInOtherOrder(words, 1).isEmpty())
+        return true;
     if (text.endsWith(u'.')) {
         const qsizetype initials = FindTrailingInitials(text);
         return initials > 0 && EndsWithSurname(TrimRight(text.left(initials)));
@@ -1129,8 +1221,107 @@ QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
     return out + rest.left(begin) + DeclineParticipleOfPerson(rest.mid(begin, end - begin), fieldCase) + rest.mid(end);
 }
 
+// A name of one to three words after a form of address written in full
+// («гражданка Смирнова», «господин Ли Вэй», «гражданин Петров Пётр»): the form of
+// address declines as naming a person and tells the gender; the name declines as
+// the name it is. Empty for any other text.
+QString DeclineNameAfterAddress(const QString& text, int fieldCase)
+{
+    if (text.size() < 9 || text.front() != u'г')
+        return {};
+    if (!text.startsWith(QStringLiteral("гражданин ")) && !text.startsWith(QStringLiteral("гражданка "))
+        && !text.startsWith(QStringLiteral("господин ")) && !text.startsWith(QStringLiteral("госпожа ")))
+        return {}; // most phrases: no split into words
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 4)
+        return {};
+    const QString& address = words.front();
+    const bool woman = address == u"гражданка" || address == u"госпожа";
+    if (!woman && address != u"гражданин" && address != u"господин")
+        return {};
+    const QStringList nameWords = words.mid(1);
+    for (const QString& word : nameWords)
+        if (!IsWrittenAsName(word))
+            return {};
+    const int gender = woman ? kPhraseFeminine : kPhraseMasculine;
+    QString name = DeclineNameInOtherOrder(nameWords, fieldCase);
+    if (name.isEmpty())
+        name = JoinNameParts(DeclinePersonNameParts(SplitPersonName(nameWords.join(u' ')), gender, fieldCase), false);
+    return DeclineSingleWord(address, fieldCase, 1) + u' ' + name;
+}
+
+// A list of persons' names joined by commas and «и» («Иванов, Петров и Сидоров»,
+// «Иванов Иван Иванович, Петрова Анна Сергеевна»): each member declines as the name
+// it is. Empty when a member is no name.
+QString DeclineNameList(const QString& text, int fieldCase)
+{
+    struct Member {
+        QStringList words;
+        QString separator; // "," or " и" after the member, empty after the last
+    };
+    QList<Member> members(1);
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == u"и") {
+            if (members.back().words.isEmpty())
+                return {};
+            members.back().separator = QStringLiteral(" и");
+            members.append(Member{});
+            continue;
+        }
+        const bool comma = word.endsWith(u',');
+        members.back().words << (comma ? word.chopped(1) : word);
+        if (comma) {
+            members.back().separator = QStringLiteral(",");
+            members.append(Member{});
+        }
+    }
+    if (members.size() < 2 || members.back().words.isEmpty())
+        return {};
+
+    QString out;
+    for (const Member& member : members) {
+        const QString phrase = member.words.join(u' ');
+        QString declined;
+        if (member.words.size() == 1) {
+            if (!HasSurnameForm(phrase))
+                return {};
+            declined = DeclineSurnameParts(phrase, GetPersonGender(phrase, QString(), QString()), fieldCase);
+        } else {
+            if (phrase.contains(u'.') || !NamesPerson(phrase))
+                return {};
+            declined = DeclineUnquotedPhrase(phrase, kPhraseGeneral, kPhraseMasculine, fieldCase, 1);
+        }
+        out += declined + member.separator;
+        if (!member.separator.isEmpty())
+            out += u' ';
+    }
+    return out;
+}
+
+// A person's name the phrase layer tells by the words alone, in an order other than
+// surname first or a surname alone; empty for any other text.
+QString DeclineNameByItsWords(const QString& text, int fieldCase)
+{
+    if (text.isEmpty())
+        return {};
+    if (!IsCapital(text.front()))
+        return DeclineNameAfterAddress(text, fieldCase);
+    if (text.contains(u',') || text.contains(QStringLiteral(" и ")))
+        return DeclineNameList(text, fieldCase);
+    if (FindBlank(text) < 0)
+        return DeclineLoneSurname(text, fieldCase);
+    if (text.count(u' ') > 3)
+        return {}; // a name takes four words at most
+    return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (kind == kPhraseGeneral) {
+        const QString named = DeclineNameByItsWords(text, fieldCase);
+        if (!named.isEmpty())
+            return named;
+    }
     if (kind != kPhraseAmountInWords && !text.startsWith(QStringLiteral("г.")) && text.contains(u',')) {
         const QString named = DeclinePersonBeforeComma(text, fieldCase);
         if (!named.isEmpty())
@@ -1177,17 +1368,6 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         const qsizetype name = FindPersonName(words);
         if (name >= 0)
             return DeclinePersonName(words, name, fieldCase);
-    } else if (kind != kPhraseAmountInWords && !cityPrefix
-               && (text.endsWith(QStringLiteral(" оглы")) || text.endsWith(QStringLiteral(" кызы")))) {
-        // A surname and a first name before a patronymic with оглы or кызы
-        // («Мамедов Эльдар Гасан оглы»): the patronymic stays as written.
-        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-        if (words.size() == 4 && IsNameWord(words.at(0)) && IsNameWord(words.at(1)) && IsNameWord(words.at(2))) {
-            const int nameGender = words.at(3) == u"кызы" ? kPhraseFeminine : kPhraseMasculine;
-            const PersonName declined = DeclinePersonNameParts({words.at(0), words.at(1), QString()}, nameGender,
-                                                               fieldCase);
-            return declined.surname + u' ' + declined.firstName + u' ' + words.at(2) + u' ' + words.at(3);
-        }
     } else if (kind != kPhraseAmountInWords && !cityPrefix && text.size() > 3 && text.at(1) == u'.'
                && IsCapital(text.at(0))) {
         // Initials before a surname («И. И. Иванов», «И.И. Иванова»): a person.
@@ -1256,8 +1436,12 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
 {
     const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
     PersonName out = name;
-    if (declines(name.surname))
-        out.surname = DeclineSurnameParts(name.surname, gender, fieldCase);
+    if (declines(name.surname)) {
+        // A surname of several words («Ван Гог», «фон Браун») declines its last word.
+        const qsizetype blank = name.surname.lastIndexOf(u' ');
+        out.surname = name.surname.left(blank + 1)
+            + DeclineSurnameParts(name.surname.mid(blank + 1), gender, fieldCase);
+    }
     if (declines(name.firstName))
         out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
     if (declines(name.patronymic))

@@ -144,6 +144,8 @@ bool ReadsAsPersonName(const QString& value)
     if (initial && (firstName.size() == 2 || (firstName.size() == 4 && firstName.at(2).isUpper() &&
                                               firstName.at(3) == QLatin1Char('.'))))
         return true;
+    if (patronymic.contains(QLatin1Char(' ')))
+        return IsPatronymicParticle(QStringView(patronymic).mid(patronymic.lastIndexOf(QLatin1Char(' ')) + 1));
     return patronymic.size() > 3 && (patronymic.endsWith(u"вна") || patronymic.endsWith(u"чна") ||
                                      patronymic.endsWith(u"ич"));
 }
@@ -177,8 +179,8 @@ QString CParser::GetAgreementWord(CMyCommand& command)
             // The person's gender from the name's own signs: the patronymic, the
             // surname, then the first name.
             const QString surname = GetNamePart(value, 34);
-            const QString firstName = surname.isEmpty() ? QString() : GetNamePart(value, 35);
-            const QString patronymic = firstName.isEmpty() ? QString() : GetNamePart(value, 36);
+            const QString firstName = GetNamePart(value, 35);
+            const QString patronymic = GetNamePart(value, 36);
             gender = GetPersonGender(surname, firstName, patronymic);
             // A person: the accusative of a masculine word is its genitive
             // («уполномочиваю …, зарегистрированного»).

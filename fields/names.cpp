@@ -45,8 +45,10 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
     if (value.startsWith(QLatin1Char('[')))
         return value;
     QString surname = CParser::GetNamePart(value, 34);
-    QString firstName = surname.isEmpty() ? QString() : CParser::GetNamePart(value, 35);
-    QString patronymic = firstName.isEmpty() ? QString() : CParser::GetNamePart(value, 36);
+    QString firstName = CParser::GetNamePart(value, 35);
+    QString patronymic = CParser::GetNamePart(value, 36);
+    bool surnameLast = false;
+    ReadPersonName(value, &surnameLast);
 
     const int fieldCase = command.fieldCase;
     if (fieldCase != kCaseNone) {
@@ -71,6 +73,10 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
     case kPartFirstPatronymic:
         return names;
     default:
+        // A name typed first name first («Павел Лебедев») keeps its order; initials
+        // are made of a name written surname first.
+        if (surnameLast && command.nameStyle != kStyleInitials)
+            return JoinPresent(names, surname, kNameBlank);
         return JoinPresent(surname, names, kNameBlank);
     }
 }
@@ -124,35 +130,27 @@ QString LegalEntityValue(const QString& value, const CMyCommand& command)
         mode = 1;
     else if (command.partSelector == kPartOrganizationName)
         mode = 2;
-    return NormalizeOrganizationName(fieldtext::TrimBlanks(result), mode);
+    // The legal form behind the name («Ромашка, ООО») comes in front first, so that
+    // the form and the name are each found where they stand.
+    return NormalizeOrganizationName(NormalizeOrganizationName(fieldtext::TrimBlanks(result), 0), mode);
 }
 
 } // namespace
 
 QString CParser::GetNamePart(const QString& name, int code)
 {
-    QString words[3];
-    qsizetype i = 0;
-    const qsizetype n = name.size();
-    for (QString& word : words) {
-        while (i < n && name.at(i) == kNameBlank)
-            ++i;
-        const qsizetype begin = i;
-        while (i < n && name.at(i) != kNameBlank)
-            ++i;
-        word = name.mid(begin, i - begin);
-        if (word.isEmpty())
-            break; // a later word is taken only when the one before it is there
-    }
-    if (words[2].isEmpty() && words[1].size() > 1 && words[1].at(1) == kPoint) {
+    // Every word of the name is kept: a patronymic with «оглы» or «кызы» is two
+    // words, a surname with its particle («Ван Гог») too.
+    PersonName parts = ReadPersonName(name);
+    if (parts.patronymic.isEmpty() && parts.firstName.size() > 2 && parts.firstName.at(1) == kPoint) {
         // Two initials written together: ‹И.О.›.
-        words[2] = words[1].mid(2);
-        words[1] = words[1].left(2);
+        parts.patronymic = parts.firstName.mid(2);
+        parts.firstName = parts.firstName.left(2);
     }
     switch (code) {
-    case 34: return words[0];
-    case 35: return words[1];
-    case 36: return words[2];
+    case 34: return parts.surname;
+    case 35: return parts.firstName;
+    case 36: return parts.patronymic;
     default: return QString();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "declension/declension.h"
 #include "fields/fieldtext.h"
 #include "fields/markupcheck.h"
 #include "model/numbertext.h"
@@ -49,41 +50,51 @@ const UsState kUsStates[] = {
 QString AllCapitals(const QString& value) { return markupcheck::ChangeLetterCase(value, true); }
 QString AllSmall(const QString& value) { return markupcheck::ChangeLetterCase(value, false); }
 
-// The initials of a full name in the order that command evaluation gave it.
+// The initials of a full name in the order that command evaluation gave it. A
+// patronymic with «оглы» or «кызы» gives one initial, the father's name's.
 QString FullNameInitials(QString value, const CMyCommand& command)
 {
     value.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    const QString w1 = CParser::GetNamePart(value, 34);
-    const QString w2 = CParser::GetNamePart(value, 35);
-    const QString w3 = CParser::GetNamePart(value, 36);
+    const bool surnameLast = command.partSelector == kPartFirstPatronymicSurname
+        || command.partSelector == kPartFirstPatronymic;
+    PersonName parts = SplitPersonName(value, surnameLast);
+    if (!surnameLast) {
+        parts.surname = CParser::GetNamePart(value, 34);
+        parts.firstName = CParser::GetNamePart(value, 35);
+        parts.patronymic = CParser::GetNamePart(value, 36);
+    }
     auto initial = [&command](const QString& word) {
-        return CParser::MakeInitials(word, kStyleInitials, command.name);
+        const qsizetype blank = word.indexOf(kStyleBlank);
+        return CParser::MakeInitials(blank < 0 ? word : word.left(blank), kStyleInitials, command.name);
     };
     const QString nbsp = QStringLiteral("&nbsp;");
+    const QString& surname = parts.surname;
+    const QString& firstName = parts.firstName;
+    const QString& patronymic = parts.patronymic;
 
     switch (command.partSelector) {
     case kPartFirstPatronymicSurname:
-        if (!w3.isEmpty())
-            return initial(w1) + nbsp + initial(w2) + kStyleBlank + w3;
-        if (!w2.isEmpty())
-            return initial(w1) + kStyleBlank + w2;
-        return w1;
+        if (!patronymic.isEmpty() && !surname.isEmpty())
+            return initial(firstName) + nbsp + initial(patronymic) + kStyleBlank + surname;
+        if (!surname.isEmpty())
+            return initial(firstName) + kStyleBlank + surname;
+        return firstName;
     case kPartFirstPatronymic:
-        if (!w2.isEmpty())
-            return initial(w1) + nbsp + initial(w2);
-        if (!w1.isEmpty())
-            return initial(w1);
+        if (!patronymic.isEmpty())
+            return initial(firstName) + nbsp + initial(patronymic);
+        if (!firstName.isEmpty())
+            return initial(firstName);
         return value;
     case kPartInitialOfFirstName:
-        return initial(w2);
+        return initial(firstName);
     case kPartInitialOfPatronymic:
-        return initial(w3);
+        return initial(patronymic);
     default:
-        if (!w3.isEmpty())
-            return w1 + kStyleBlank + initial(w2) + nbsp + initial(w3);
-        if (!w2.isEmpty())
-            return w1 + kStyleBlank + initial(w2);
-        return w1;
+        if (!patronymic.isEmpty())
+            return surname + kStyleBlank + initial(firstName) + nbsp + initial(patronymic);
+        if (!firstName.isEmpty())
+            return surname + kStyleBlank + initial(firstName);
+        return surname;
     }
 }
 

@@ -4,6 +4,7 @@
 // of a plain text.
 #include "fields/valueformats.h"
 
+#include "declension/declension.h"
 #include "fields/fieldtext.h"
 #include "fields/numberwords.h"
 #include "model/numbertext.h"
@@ -137,6 +138,13 @@ QString CValueFormats::GetPlainNamePart(const QString& value, int code)
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return code == 34 ? text : QString();
+    // A name with a patronymic of two words («Рафик кызы») or a surname of two
+    // («Ван Гог»): the parts as a full name has them.
+    const QStringView lastWord = QStringView(text).mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+    if (IsPatronymicParticle(lastWord) || IsSurnameParticle(QStringView(text).left(blank))) {
+        const PersonName parts = SplitPersonName(text);
+        return code == 34 ? parts.surname : code == 35 ? parts.firstName : code == 36 ? parts.patronymic : QString();
+    }
     if (code == 34)
         return text.left(blank);
 

@@ -42,3 +42,63 @@ QString LookUpAbbreviation(const QString& word)
     return fullName.typeId() == QMetaType::QByteArray ? QString::fromUtf8(fullName.toByteArray())
                                                       : fullName.toString();
 }
+
+namespace {
+
+// Small letters with е for ё: two spellings of a form compare equal.
+QString FoldedForm(const QString& text)
+{
+    QString out = text.toLower();
+    out.replace(QChar(0x0451), QChar(0x0435));
+    return out;
+}
+
+// Whether a form may end at `index` of the text: the end, a blank or a quote.
+bool EndsAWord(const QString& text, qsizetype index)
+{
+    if (index >= text.size())
+        return true;
+    const QChar next = text.at(index);
+    return next.isSpace() || next == QLatin1Char('"') || next == QChar(0x00AB) || next == QChar(0x2021)
+        || next == QLatin1Char(',');
+}
+
+} // namespace
+
+LegalFormMatch FindLegalFormInFront(const QString& text, const QList<QPair<QString, QString>>& forms)
+{
+    const QString folded = FoldedForm(text);
+    LegalFormMatch best;
+    for (const auto& [abbreviation, fullName] : forms) {
+        for (const QString& written : {fullName, abbreviation}) {
+            const QString form = FoldedForm(written.trimmed());
+            if (form.isEmpty() || form.size() <= best.length || !folded.startsWith(form)
+                || !EndsAWord(text, form.size()))
+                continue;
+            best = {form.size(), abbreviation, fullName};
+        }
+    }
+    return best;
+}
+
+LegalFormMatch FindLegalFormInFront(const QString& text)
+{
+    const QString path = PathProvider() ? PathProvider()() : QString();
+    CDaoDatabase db;
+    if (path.isEmpty() || !db.Open(path))
+        return {};
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT uid, name FROM abbr"), {}))
+        return {};
+    auto text_of = [](const QVariant& value) {
+        return value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
+    };
+    QList<QPair<QString, QString>> forms;
+    for (bool row = rs.GetRecordCount() > 0 && rs.MoveFirst(); row && !rs.IsEOF(); row = rs.MoveNext()) {
+        QVariant uid;
+        QVariant name;
+        if (rs.GetFieldValue(0, uid) && rs.GetFieldValue(1, name))
+            forms.append({text_of(uid), text_of(name)});
+    }
+    return FindLegalFormInFront(text, forms);
+}

@@ -1,6 +1,7 @@
 #include "model/wordtext.h"
 
 #include <QStringList>
+#include <optional>
 
 #include "model/abbreviation.h"
 
@@ -159,13 +160,51 @@ QString ReplaceSpacesWithBars(const QString& text)
     return out;
 }
 
+namespace {
+
+// A name with a legal form in front that the legal-form table knows written in
+// full or not in capitals («Индивидуальный предприниматель Зуева К. А.», «общество
+// с ограниченной ответственностью «Вега»»), by mode: 1 the full form the table
+// stores, 2 the name after it, 3 both, any other the text as written. Nothing when
+// no such form starts the text or no name follows it.
+std::optional<QString> NormalizeFullLegalForm(const QString& written, int mode,
+                                              const std::function<LegalFormMatch(const QString&)>& formInFront)
+{
+    if (!formInFront)
+        return std::nullopt;
+    const LegalFormMatch form = formInFront(written);
+    if (form.length <= 0)
+        return std::nullopt;
+    qsizetype nameStart = form.length;
+    while (nameStart < written.size() && written.at(nameStart) == QLatin1Char(' '))
+        ++nameStart;
+    const QString name = written.mid(nameStart);
+    if (name.isEmpty())
+        return std::nullopt;
+    switch (mode) {
+    case 1:
+        return form.fullName;
+    case 2:
+        return name;
+    case 3:
+        return form.fullName + QLatin1Char(' ') + name;
+    default:
+        return written;
+    }
+}
+
+} // namespace
+
 QString NormalizeOrganizationName(const QString& text, int mode)
 {
-    return NormalizeOrganizationName(text, mode, [](const QString& word) { return LookUpAbbreviation(word); });
+    return NormalizeOrganizationName(
+        text, mode, [](const QString& word) { return LookUpAbbreviation(word); },
+        [](const QString& name) { return FindLegalFormInFront(name); });
 }
 
 QString NormalizeOrganizationName(const QString& text, int mode,
-                                  const std::function<QString(const QString&)>& lookUp)
+                                  const std::function<QString(const QString&)>& lookUp,
+                                  const std::function<LegalFormMatch(const QString&)>& formInFront)
 {
     // 1. The first word and the rest after the blank that ends it.
     qsizetype begin = 0;
@@ -187,7 +226,7 @@ QString NormalizeOrganizationName(const QString& text, int mode,
     if (IsUpperCaseText(firstWord) && !firstWord.startsWith(kDoubleDagger)) {
         const QString form = lookUp ? lookUp(firstWord) : firstWord;
         if (form == firstWord)
-            return text;
+            return NormalizeFullLegalForm(text.mid(begin), mode, formInFront).value_or(text);
         switch (mode) {
         case 1:
             return form;
@@ -199,6 +238,10 @@ QString NormalizeOrganizationName(const QString& text, int mode,
             return firstWord + kWordBlank + rest;
         }
     }
+
+    // 2b. A legal form in front written in full or not in capitals.
+    if (const std::optional<QString> full = NormalizeFullLegalForm(text.mid(begin), mode, formInFront))
+        return *full;
 
     // 3. The legal form behind the last comma.
     const qsizetype comma = text.lastIndexOf(QLatin1Char(','));

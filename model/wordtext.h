@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "model/abbreviation.h"
+
 // At least one letter and every letter upper case.
 bool IsUpperCaseText(const QString& text);
 
@@ -32,6 +34,11 @@ QString ReplaceSpacesWithBars(const QString& text);
 // ‹Ромашка, ООО› → ‹ООО Ромашка›. The first form looks up the legal-form table
 // of the service database (LookUpAbbreviation); the second takes the look-up to
 // use (it gives the word itself back when it does not know it).
+// A legal form written in full or in small letters in front is recognised too
+// («Индивидуальный предприниматель Зуева К. А.», «общество с ограниченной
+// ответственностью «Вега»»): mode 1 gives the full form the table stores, 2 the
+// name after it, 3 both, any other the text as written.
 QString NormalizeOrganizationName(const QString& text, int mode);
 QString NormalizeOrganizationName(const QString& text, int mode,
-                                  const std::function<QString(const QString&)>& lookUp);
+                                  const std::function<QString(const QString&)>& lookUp,
+                                  const std::function<LegalFormMatch(const QString&)>& formInFront = {});

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+
+#include <QString>
 
 namespace {
 
@@ -11,6 +14,10 @@ constexpr IndeclinableNoun kIndeclinable[] = {
 
 constexpr PluralOnlyNoun kPluralOnly[] = {
 #include "declension/data/plural_only.inc"
+};
+
+constexpr FirstNameEntry kFirstNames[] = {
+#include "declension/data/first_names.inc"
 };
 
 template <typename Entry, std::size_t N>
@@ -31,4 +38,24 @@ const IndeclinableNoun* FindIndeclinableNoun(QStringView word)
 const PluralOnlyNoun* FindPluralOnlyNoun(QStringView word)
 {
     return Find(kPluralOnly, word);
+}
+
+const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord)
+{
+    if (!lowerWord.contains(u'ё'))
+        return Find(kFirstNames, lowerWord);
+    QString plain = lowerWord.toString();
+    plain.replace(u'ё', u'е');
+    return Find(kFirstNames, plain);
+}
+
+bool IsCommonNounOfSurnameForm(QStringView lowerWord)
+{
+    // Sorted, for the binary search.
+    static constexpr std::u16string_view kNouns[] = {
+        u"голова", u"дерева", u"дрова", u"корова", u"королева", u"кружева", u"молдова",
+        u"обнова", u"основа", u"острова", u"подкова", u"полова", u"слова", u"снова",
+    };
+    const std::u16string_view word(lowerWord.utf16(), std::size_t(lowerWord.size()));
+    return std::binary_search(std::begin(kNouns), std::end(kNouns), word);
 }

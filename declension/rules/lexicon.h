@@ -25,3 +25,17 @@ struct PluralOnlyNoun {
     int animate;
 };
 const PluralOnlyNoun* FindPluralOnlyNoun(QStringView word);
+
+// A first name of a person, from a short list written by hand (declension/data/
+// first_names.inc): the name in small letters with е for ё, and the gender it
+// names, 1 a man, 2 a woman.
+struct FirstNameEntry {
+    const char16_t* word;
+    int gender;
+};
+// The name written in small letters (ё allowed), or nullptr.
+const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord);
+
+// A common noun in -ова, -ева (основа, голова, королева): a word of a woman's
+// surname's form alone that is no surname. Written in small letters.
+bool IsCommonNounOfSurnameForm(QStringView lowerWord);

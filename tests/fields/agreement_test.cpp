@@ -208,6 +208,13 @@ TEST_F(AgreementTest, PersonsByTheSignsOfTheirName)
         {"Петров Иван она", kPhraseMasculine},
         {"Ким Ли", kPhraseMasculine},
         {"Петров", kPhraseMasculine},
+        // A Turkic patronymic, a surname with its particle, a first name of the list.
+        {"Гусейнова Айгюн Рафик кызы", kPhraseFeminine},
+        {"Ким Айгюн Рафик кызы", kPhraseFeminine},
+        {"Мамедов Эльдар Гасан оглы", kPhraseMasculine},
+        {"Ван Гог Анна Петровна", kPhraseFeminine},
+        {"Ван Гог Винсент Теодорович", kPhraseMasculine},
+        {"Ковальчук Анна", kPhraseFeminine},
     };
     CPar& person = AddVariable(QStringLiteral("ФИОПокупателя"), QString());
     for (const Case& c : cases) {
@@ -232,6 +239,9 @@ TEST_F(AgreementTest, APersonInAVariableOfAnyKindAgrees)
         {"Кузнецова А.С.", "гражданка, именуемая"},
         {"Иванов Иван Иванович", "гражданин, именуемый"},
         {"Ким Олег Сергеевич", "гражданин, именуемый"},
+        {"Ким Айгюн Рафик кызы", "гражданка, именуемая"},
+        {"Алиев Эльдар Гасан оглы", "гражданин, именуемый"},
+        {"Ван Гог Анна Петровна", "гражданка, именуемая"},
     };
     for (const Case& c : cases) {
         party.header.text2 = c.person;

@@ -58,7 +58,13 @@ TEST_F(NamesTest, WordsOfAFullName)
         {"Иванов И.", "Иванов", "И.", ""},
         {"Иванов", "Иванов", "", ""},
         {"", "", "", ""},
-        {"Иванов Иван Иванович Младший", "Иванов", "Иван", "Иванович"},
+        // Every word of the name is kept.
+        {"Иванов Иван Иванович Младший", "Иванов", "Иван", "Иванович Младший"},
+        {"Гусейнова Айгюн Рафик кызы", "Гусейнова", "Айгюн", "Рафик кызы"},
+        {"Мамедов Эльдар Гасан оглы", "Мамедов", "Эльдар", "Гасан оглы"},
+        {"Ван Гог Анна Петровна", "Ван Гог", "Анна", "Петровна"},
+        {"фон Браун Вернер", "фон Браун", "Вернер", ""},
+        {"Эльдар Гасан оглы", "", "Эльдар", "Гасан оглы"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CParser::GetNamePart(c.name, 34), c.w1) << c.name.toStdString();
@@ -170,6 +176,97 @@ TEST_F(NamesTest, AFullNameTakesTheFormsOfThePhraseLayer)
         for (int fieldCase : kCases)
             EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
                       DeclinePhrase(name, kPhraseGeneral, GetPhraseGender(name, &g_declScratch), fieldCase, 0))
+                << value << " " << fieldCase;
+    }
+}
+
+// Every name format keeps every word of the value: a patronymic with «оглы» or
+// «кызы» and a surname with its particle; the initial of such a patronymic is
+// one letter.
+TEST_F(NamesTest, EveryFormatKeepsEveryWordOfTheName)
+{
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Мамедов Эльдар Гасан оглы", "фио", "Мамедов Эльдар Гасан оглы"},
+        {"Мамедов Эльдар Гасан оглы", "Р:фио", "Мамедова Эльдара Гасан оглы"},
+        {"Мамедов Эльдар Гасан оглы", "Д:ИОФ:фио", "Эльдару Гасан оглы Мамедову"},
+        {"Мамедов Эльдар Гасан оглы", "Т:ИО:фио", "Эльдаром Гасан оглы"},
+        {"Мамедов Эльдар Гасан оглы", "ОТЧЕСТВО:фио", "Гасан оглы"},
+        {"Мамедов Эльдар Гасан оглы", "В:ИМЯ:фио", "Эльдара"},
+        {"Мамедов Эльдар Гасан оглы", "ИНИЦИАЛЫ:фио", "Мамедов Э.&nbsp;Г."},
+        {"Мамедов Эльдар Гасан оглы", "Р:ИНИЦИАЛЫ:фио", "Мамедова Э.&nbsp;Г."},
+        {"Мамедов Эльдар Гасан оглы", "ИНИЦИАЛЫ:ИОФ:фио", "Э.&nbsp;Г. Мамедов"},
+        {"Гусейнова Айгюн Рафик кызы", "фио", "Гусейнова Айгюн Рафик кызы"},
+        {"Гусейнова Айгюн Рафик кызы", "Т:фио", "Гусейновой Айгюн Рафик кызы"},
+        {"Гусейнова Айгюн Рафик кызы", "ИНИЦИАЛЫ:фио", "Гусейнова А.&nbsp;Р."},
+        {"Гусейнова Айгюн Рафик кызы", "Д:ИНИЦИАЛЫ:ИОФ:фио", "А.&nbsp;Р. Гусейновой"},
+        {"Ван Гог Анна Петровна", "фио", "Ван Гог Анна Петровна"},
+        {"Ван Гог Анна Петровна", "Р:фио", "Ван Гог Анны Петровны"},
+        {"Ван Гог Анна Петровна", "ФАМИЛИЯ:фио", "Ван Гог"},
+        {"Ван Гог Анна Петровна", "Р:ИНИЦИАЛЫ:фио", "Ван Гог А.&nbsp;П."},
+        {"Ван Гог Анна Петровна", "ИОФ:фио", "Анна Петровна Ван Гог"},
+        {"Ван Гог Винсент Теодорович", "Т:ИНИЦИАЛЫ:фио", "Ван Гогом В.&nbsp;Т."},
+        {"Ван Гог Винсент Теодорович", "Р:ИНИЦИАЛЫ:ИОФ:фио", "В.&nbsp;Т. Ван Гога"},
+        {"Иванов Иван Иванович Младший", "Д:фио", "Иванову Ивану Ивановичу Младший"},
+        // Neighbours keep their forms.
+        {"Иванов Иван Иванович", "ИНИЦИАЛЫ:фио", "Иванов И.&nbsp;И."},
+        {"Иванов Иван Иванович", "Р:ИНИЦИАЛЫ:ИОФ:фио", "И.&nbsp;И. Иванова"},
+        {"Иванов И.И.", "Д:ИНИЦИАЛЫ:фио", "Иванову И.&nbsp;И."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
+
+    // The field language gives the phrase layer's forms (those of `decline`).
+    for (const char* value : {"Мамедов Эльдар Гасан оглы", "Гусейнова Айгюн Рафик кызы", "Ван Гог Анна Петровна",
+                              "Ван Гог Винсент Теодорович", "Алиева Айгюль Рашид кызы"}) {
+        const QString name = QString::fromUtf8(value);
+        for (int fieldCase : kCases)
+            EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
+                      DeclinePhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 0))
+                << value << " " << fieldCase;
+    }
+}
+
+// A name typed first name first is read by the roles of its words: each format
+// takes the right word, the case the phrase layer's forms, the order stays as typed.
+TEST_F(NamesTest, ANameTypedFirstNameFirst)
+{
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Павел Лебедев", "фио", "Павел Лебедев"},
+        {"Павел Лебедев", "Р:фио", "Павла Лебедева"},
+        {"Павел Лебедев", "ФАМИЛИЯ:фио", "Лебедев"},
+        {"Павел Лебедев", "Д:ИМЯ:фио", "Павлу"},
+        {"Павел Лебедев", "ИНИЦИАЛЫ:фио", "Лебедев П."},
+        {"Павел Лебедев", "Т:ИНИЦИАЛЫ:фио", "Лебедевым П."},
+        {"Павел Лебедев", "ИОФ:фио", "Павел Лебедев"},
+        {"Ирина Павловна Котова", "Р:фио", "Ирины Павловны Котовой"},
+        {"Ирина Павловна Котова", "Р:ИО:фио", "Ирины Павловны"},
+        {"Ирина Павловна Котова", "ОТЧЕСТВО:фио", "Павловна"},
+        {"Ирина Павловна Котова", "ИНИЦИАЛЫ:фио", "Котова И.&nbsp;П."},
+        {"Ирина Павловна Котова", "фио:гражданин", "гражданка"},
+        {"Айгюн Рафик кызы Гусейнова", "Р:фио", "Айгюн Рафик кызы Гусейновой"},
+        {"Айгюн Рафик кызы Гусейнова", "ИНИЦИАЛЫ:фио", "Гусейнова А.&nbsp;Р."},
+        {"Сидорова Мария", "Р:фио", "Сидоровой Марии"},
+        {"Ковальчук Анна", "Т:фио", "Ковальчук Анной"},
+        {"Ковальчук Анна", "фио:именуемый", "именуемая"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
+    for (const char* value : {"Павел Лебедев", "Ирина Павловна Котова", "Айгюн Рафик кызы Гусейнова", "Сидорова Мария",
+                              "Петров Пётр", "Ковальчук Анна"}) {
+        const QString name = QString::fromUtf8(value);
+        for (int fieldCase : kCases)
+            EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
+                      DeclinePhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 0))
                 << value << " " << fieldCase;
     }
 }
@@ -331,6 +428,73 @@ TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
         EXPECT_EQ(Expand("{" + Suffix(fieldCase) + "ПОЛНОЕНАЗВАНИЕ:продавецюрлицо}"),
                   DeclinePhrase(fullName, kPhraseGeneral, GetPhraseGender(fullName, &g_declScratch), fieldCase, 0))
             << fieldCase;
+    }
+}
+
+// A legal form the table knows is found short or in full, in any letter case, in
+// front of the name or behind it: each part and each case is right.
+TEST_F(NamesTest, EveryLegalFormShortOrInFull)
+{
+    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
+                                                            {QStringLiteral("name"), dbText, 255, 0}}));
+        for (const auto& [abbreviation, fullName] :
+             std::vector<std::pair<const char*, const char*>>{{"ООО", "Общество с ограниченной ответственностью"},
+                                                              {"АО", "Акционерное общество"},
+                                                              {"ПАО", "Публичное акционерное общество"},
+                                                              {"ИП", "Индивидуальный предприниматель"}})
+            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
+                                   {QString::fromUtf8(abbreviation), QString::fromUtf8(fullName)}));
+    }
+    SetServiceDatabasePathProvider([path] { return path; });
+    CPar& company = AddVariable(QStringLiteral("юрлицо"), QString());
+    struct Case {
+        QString value;
+        QString form;     // ОРГФОРМА:
+        QString name;     // НАЗВАНИЕ:
+        QString fullName; // ПОЛНОЕНАЗВАНИЕ:
+        QString genitive; // Р:
+    };
+    const QString ip = QStringLiteral("Индивидуальный предприниматель");
+    const QString ooo = QStringLiteral("Общество с ограниченной ответственностью");
+    const QString pao = QStringLiteral("Публичное акционерное общество");
+    const std::vector<Case> cases = {
+        {"Индивидуальный предприниматель Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна",
+         "Индивидуального предпринимателя Зуевой Ксении Андреевны"},
+        {"индивидуальный предприниматель Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна",
+         "индивидуального предпринимателя Зуевой Ксении Андреевны"},
+        {"ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна", ""},
+        {"ИП Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна", "ИП Зуевой Ксении Андреевны"},
+        {"ип Зуева Ксения Андреевна", ip, "Зуева Ксения Андреевна",
+         "Индивидуальный предприниматель Зуева Ксения Андреевна", ""},
+        {"общество с ограниченной ответственностью «Вега»", ooo, "«Вега»",
+         "Общество с ограниченной ответственностью «Вега»", "общества с ограниченной ответственностью «Вега»"},
+        {"Публичное акционерное общество «Вега»", pao, "«Вега»", "Публичное акционерное общество «Вега»",
+         "Публичного акционерного общества «Вега»"},
+        {"ПАО «Вега»", pao, "«Вега»", "Публичное акционерное общество «Вега»", "ПАО «Вега»"},
+        {"Вега, ООО", ooo, "Вега", "Общество с ограниченной ответственностью Вега", ""},
+        {"«Вега», Публичное акционерное общество", pao, "«Вега»", "Публичное акционерное общество «Вега»", ""},
+        // Not a legal form: a word that only starts like one, a name alone.
+        {"Обществознание и право", "Обществознание и право", "Обществознание и право", "Обществознание и право",
+         ""},
+        {"Ромашка", "Ромашка", "Ромашка", "Ромашка", ""},
+    };
+    for (const Case& c : cases) {
+        company.header.text2 = c.value;
+        const std::string what = c.value.toStdString();
+        EXPECT_EQ(Expand(QStringLiteral("{ОРГФОРМА:юрлицо}")), c.form) << what;
+        EXPECT_EQ(Expand(QStringLiteral("{НАЗВАНИЕ:юрлицо}")), c.name) << what;
+        EXPECT_EQ(Expand(QStringLiteral("{ПОЛНОЕНАЗВАНИЕ:юрлицо}")), c.fullName) << what;
+        if (!c.genitive.isEmpty())
+            EXPECT_EQ(Expand(QStringLiteral("{Р:юрлицо}")), c.genitive) << what;
     }
 }
 

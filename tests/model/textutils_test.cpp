@@ -445,6 +445,60 @@ TEST(TextUtils, OrganizationNames)
             << c.text << " mode " << c.mode;
 }
 
+// A legal form in front written in full or not in capitals is found as the
+// abbreviation is: whole words, any letter case, ё as е, the longest form.
+TEST(TextUtils, LegalFormInFullInFront)
+{
+    const QList<QPair<QString, QString>> forms = {
+        {U("ООО"), U("Общество с ограниченной ответственностью")},
+        {U("АО"), U("Акционерное общество")},
+        {U("ПАО"), U("Публичное акционерное общество")},
+        {U("ИП"), U("Индивидуальный предприниматель")},
+        {U("ЖСК"), U("Жилищно-строительный кооператив")},
+        {U("НП"), U("Некоммерческое партнерство")},
+    };
+    const auto formInFront = [&forms](const QString& text) { return FindLegalFormInFront(text, forms); };
+    struct Case {
+        const char* text;
+        int mode;
+        const char* result;
+    };
+    const std::vector<Case> cases = {
+        {"Индивидуальный предприниматель Зуева К. А.", 1, "Индивидуальный предприниматель"},
+        {"индивидуальный предприниматель Зуева К. А.", 1, "Индивидуальный предприниматель"},
+        {"ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ Зуева К. А.", 1, "Индивидуальный предприниматель"},
+        {"Индивидуальный предприниматель Зуева К. А.", 2, "Зуева К. А."},
+        {"индивидуальный предприниматель Зуева К. А.", 3, "Индивидуальный предприниматель Зуева К. А."},
+        {"индивидуальный предприниматель Зуева К. А.", 0, "индивидуальный предприниматель Зуева К. А."},
+        {"  ип Зуева К. А.", 1, "Индивидуальный предприниматель"},
+        {"Публичное акционерное общество «Вега»", 1, "Публичное акционерное общество"},
+        {"публичное акционерное общество «Вега»", 2, "«Вега»"},
+        {"Акционерное общество \"Вега\"", 2, "\"Вега\""},
+        {"некоммерческое партнёрство «Гильдия»", 1, "Некоммерческое партнерство"},
+        {"жилищно-строительный кооператив «Берёзка»", 3, "Жилищно-строительный кооператив «Берёзка»"},
+        // No name after the form, a word that only starts like one, no form.
+        {"Индивидуальный предприниматель", 1, "Индивидуальный предприниматель"},
+        {"Акционерное обществознание", 1, "Акционерное обществознание"},
+        {"Иван Петров", 1, "Иван Петров"},
+        // The short forms keep what they gave.
+        {"ООО Ромашка", 1, "Общество с ограниченной ответственностью"},
+        {"Ромашка, ООО", 3, "Общество с ограниченной ответственностью Ромашка"},
+    };
+    const auto lookUp = [&forms](const QString& word) {
+        for (const auto& [abbreviation, fullName] : forms)
+            if (abbreviation == word)
+                return fullName;
+        return word;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Show(NormalizeOrganizationName(U(c.text), c.mode, lookUp, formInFront)), c.result)
+            << c.text << " mode " << c.mode;
+    const LegalFormMatch match = FindLegalFormInFront(U("ПУБЛИЧНОЕ АКЦИОНЕРНОЕ ОБЩЕСТВО «Вега»"), forms);
+    EXPECT_EQ(match.length, 30);
+    EXPECT_EQ(Show(match.abbreviation), "ПАО");
+    EXPECT_EQ(FindLegalFormInFront(U("Акционерное"), forms).length, 0);
+}
+
 TEST(TextUtils, GroupDigitsWithNbsp)
 {
     struct Pair {
