@@ -6,9 +6,6 @@
 
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QListView>
-#include <QPushButton>
-#include <QStringListModel>
 #include <QTest>
 #include <memory>
 
@@ -105,44 +102,9 @@ protected:
     // (the same dialog); `act` works the dialog and then OK is clicked.
     void RunFontDialog(const std::function<void(QFontDialog*)>& act)
     {
-        bool closed = false;
-        uitest::WithModal(
-            [&] {
-                view->OnCommand(GetParam() == ProgramId::A ? 32845 : 32912);
-                WaitUntil([&] { return closed; });
-            },
-            [&](QWidget* modal) {
-                auto* dialog = qobject_cast<QFontDialog*>(modal);
-                ASSERT_NE(dialog, nullptr);
-                act(dialog);
-                QPushButton* ok = nullptr;
-                for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                    if (button->text().remove(QLatin1Char('&')) == QStringLiteral("OK"))
-                        ok = button;
-                ASSERT_NE(ok, nullptr);
-                QTest::mouseClick(ok, Qt::LeftButton);
-                closed = true;
-            });
-        ASSERT_TRUE(closed);
+        viewtest::WorkFontDialog(*view, GetParam() == ProgramId::A ? 32845 : 32912, act);
     }
-    // A click on the face in the dialog's list of faces.
-    static void ClickFace(QFontDialog* dialog, const QString& family)
-    {
-        for (QListView* list : dialog->findChildren<QListView*>()) {
-            auto* model = qobject_cast<QStringListModel*>(list->model());
-            if (!model)
-                continue;
-            const int row = int(model->stringList().indexOf(family));
-            if (row < 0)
-                continue;
-            const QModelIndex index = model->index(row);
-            list->scrollTo(index);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-            ASSERT_TRUE(WaitUntil([&] { return dialog->currentFont().family() == family; })) << S(family);
-            return;
-        }
-        FAIL() << "no face " << S(family) << " in the dialog";
-    }
+    static void ClickFace(QFontDialog* dialog, const QString& family) { viewtest::ClickFace(dialog, family); }
 
     std::unique_ptr<CTervikDoc> doc;
     std::unique_ptr<CTervikView> view;
