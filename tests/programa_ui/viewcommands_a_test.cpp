@@ -332,6 +332,10 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
 // too), and the saved template holds no page text.
 TEST_F(ViewCommandsATest, AnUndoneFontChangeLeavesTheTextComposed)
 {
+    // The clause in the sample contracts' face and size.
+    CPun& clause = *doc.body.bodyTree.GetRaz(doc.body.FindClauseSection())->paragraphs.GetAt(0)->items.GetAt(0);
+    clause.text3 = QStringLiteral("Times New Roman");
+    clause.val0 = 12;
     g_appState.runDialog = 1;
     runner.Then(TypeAnd(QStringLiteral("Казань"), dlgid::kOk));
     Open();
@@ -349,7 +353,7 @@ TEST_F(ViewCommandsATest, AnUndoneFontChangeLeavesTheTextComposed)
     ASSERT_NO_FATAL_FAILURE(viewtest::WorkFontDialog(*view, 32845, [](QFontDialog* dialog) {
         ASSERT_NO_FATAL_FAILURE(viewtest::ClickFace(dialog, QStringLiteral("Liberation Sans")));
         QFont font = dialog->currentFont();
-        font.setPointSize(16);
+        font.setPointSize(14);
         dialog->setCurrentFont(font);
     }));
     ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
