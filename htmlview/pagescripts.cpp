@@ -57,12 +57,101 @@ const char* const kBridge = R"JS(
   }
 
   // The mirror of the body and the changed flag.
-  var state = { gen: Number(match[2]), editing: !!match[3], dirty: false, scheduled: false, observer: null };
+  var state = { gen: Number(match[2]), editing: !!match[3], dirty: false, scheduled: false, observer: null,
+                givenLook: null };
   function pushNow() {
     state.scheduled = false;
     var html = document.body ? document.body.innerHTML : '';
-    var gen = state.gen, dirty = state.dirty;
+    var gen = state.gen, dirty = state.dirty && !undoneToGiven();
     send(function (h) { h.pushBody(gen, html, dirty); });
+  }
+  function changed() {
+    if (state.editing)
+      state.dirty = true;
+    schedule();
+  }
+  // The changes made since the observer last reported, reported now; false
+  // when there were none.
+  function takeChanges() {
+    var found = state.observer ? state.observer.takeRecords().length > 0 : false;
+    if (found)
+      changed();
+    return found;
+  }
+
+  // What the user sees of the body, without the markup that gives it: each
+  // run of text with its face, size, weight, slant, lines and colours, and
+  // each element that is more than such a wrapper (a paragraph, a break, a
+  // picture, a cell) with its alignment, indents and size. The engine's
+  // Undo gives the look back, not always the markup.
+  var LOOK_OF_TEXT = ['fontFamily', 'fontSize', 'fontWeight', 'fontStyle', 'color', 'backgroundColor',
+                      'verticalAlign', 'textTransform', 'letterSpacing', 'visibility'];
+  var LOOK_OF_BOX = ['display', 'textAlign', 'textIndent', 'marginTop', 'marginRight', 'marginBottom',
+                     'marginLeft', 'paddingLeft', 'lineHeight', 'width', 'height'];
+  function look() {
+    var keys = new Map(), lines = new Map(), out = [], lastKey = null, lastBox = null;
+    function linesOf(e) {
+      if (!e || e.nodeType !== 1)
+        return '';
+      if (!lines.has(e)) {
+        var own = getComputedStyle(e).textDecorationLine, all = linesOf(e.parentElement);
+        lines.set(e, own && own !== 'none' && all.indexOf(own) < 0 ? all + ' ' + own : all);
+      }
+      return lines.get(e);
+    }
+    function keyOf(e) {
+      if (!keys.has(e)) {
+        var cs = getComputedStyle(e);
+        keys.set(e, LOOK_OF_TEXT.map(function (p) { return cs[p]; }).join('|') + '|' + linesOf(e));
+      }
+      return keys.get(e);
+    }
+    function isWrapper(e) { return WRAPPERS[tagOf(e)] && getComputedStyle(e).display === 'inline'; }
+    function boxOf(e) {
+      while (e && e !== document.body && isWrapper(e))
+        e = e.parentElement;
+      return e;
+    }
+    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, null), n;
+    while ((n = walker.nextNode())) {
+      if (n.nodeType === 3) {
+        var text = n.data.replace(/\s+/g, ' '), parent = n.parentElement;
+        if (!text || !parent)
+          continue;
+        var key = keyOf(parent), box = boxOf(parent);
+        if (key === lastKey && box === lastBox)
+          out[out.length - 1] += text;
+        else
+          out.push(key + '>' + text);
+        lastKey = key;
+        lastBox = box;
+      } else if (!isWrapper(n)) {
+        var bs = getComputedStyle(n);
+        out.push('<' + tagOf(n) + ' ' + LOOK_OF_BOX.map(function (p) { return bs[p]; }).join('|') + ' ' +
+                 (n.getAttribute('src') || '') + ' ' + (n.colSpan || '') + ' ' + (n.rowSpan || ''));
+        lastKey = null;
+      }
+    }
+    return out.join('\n');
+  }
+  // The look of the page as given, taken just before the first change.
+  function noteGivenLook() {
+    if (state.editing && !state.dirty && state.givenLook === null && document.body)
+      state.givenLook = look();
+  }
+  // An edit undone back to the page as given is no hand edit, whatever
+  // markup the engine left: nothing is left to undo, and the page looks as
+  // it was given.
+  function undoneToGiven() {
+    if (state.givenLook === null || !document.body)
+      return false;
+    try {
+      if (document.queryCommandEnabled('undo'))
+        return false;
+    } catch (e) {
+      return false;
+    }
+    return look() === state.givenLook;
   }
   function schedule() {
     if (!state.scheduled) {
@@ -74,11 +163,7 @@ const char* const kBridge = R"JS(
     if (state.editing)
       document.designMode = 'on';
     if (!state.observer) {
-      state.observer = new MutationObserver(function () {
-        if (state.editing)
-          state.dirty = true;
-        schedule();
-      });
+      state.observer = new MutationObserver(changed);
       state.observer.observe(document.documentElement,
                              { subtree: true, childList: true, characterData: true, attributes: true });
     }
@@ -124,8 +209,10 @@ const char* const kBridge = R"JS(
   // places (fitSelection, below).
   var KEEPS_SELECTION = { copy: 1, undo: 1, redo: 1, selectAll: 1, unselect: 1 };
   function exec(name, value) {
-    if (state.editing && !KEEPS_SELECTION[name])
+    if (state.editing && !KEEPS_SELECTION[name]) {
+      noteGivenLook();
       fitSelection(window.getSelection());
+    }
     try {
       if (!document.queryCommandSupported(name) || !document.queryCommandEnabled(name))
         return false;
@@ -588,6 +675,7 @@ const char* const kBridge = R"JS(
   // control is selected. typed: as the keys would (the editor's own insert,
   // which the user can take back) where the page is edited.
   function putText(text, typed) {
+    noteGivenLook();
     var sel = window.getSelection();
     if (state.editing)
       fitSelection(sel);
@@ -637,6 +725,75 @@ const char* const kBridge = R"JS(
     putText(text, true);
   }, true);
 
+  // One action of the user's that takes the engine several steps (a font
+  // dialog's OK: the face, the size, the styles) is one step of Undo and
+  // Redo: the engine's Undo or Redo, asked while the page is as that action
+  // left it (or as its Undo left it), takes all its steps. The pages are told
+  // apart by a mark of the body's text.
+  var groups = { done: [], undone: [] };
+  // The FONT elements the last size given took the size into their style
+  // (the engine's Redo of the size puts back its own size attribute alone).
+  var lastSized = null;
+  function bodyMark() {
+    var h = document.body ? document.body.innerHTML : '', x = 2166136261;
+    for (var i = 0; i < h.length; ++i)
+      x = Math.imul(x ^ h.charCodeAt(i), 16777619);
+    return h.length + ':' + (x >>> 0);
+  }
+  function execAsOne(commands) {
+    noteGivenLook();
+    takeChanges();
+    var steps = 0, sized = null;
+    for (var i = 0; i < commands.length; ++i) {
+      var name = String(commands[i][0]), value = commands[i][1];
+      lastSized = null;
+      if (name === 'fontSizeText')
+        window.__tervik.setFontSize(String(value));
+      else
+        exec(name, value ? String(value) : undefined);
+      if (takeChanges()) {
+        ++steps;
+        sized = lastSized || sized;
+      }
+    }
+    if (steps > 1 || sized) {
+      groups.done.push({ steps: steps, after: bodyMark(), before: '', sized: sized });
+      if (groups.done.length > 20)
+        groups.done.shift();
+    }
+    groups.undone = [];
+    return steps > 0;
+  }
+  document.addEventListener('beforeinput', function (e) {
+    if (!state.editing)
+      return;
+    noteGivenLook();
+    var undo = e.inputType === 'historyUndo';
+    if (!undo && e.inputType !== 'historyRedo') {
+      groups.undone = [];
+      return;
+    }
+    var from = undo ? groups.done : groups.undone, group = from[from.length - 1];
+    if (!group || !e.cancelable || bodyMark() !== (undo ? group.after : group.before))
+      return;
+    e.preventDefault();
+    from.pop();
+    for (var i = 0; i < group.steps; ++i)
+      document.execCommand(undo ? 'undo' : 'redo', false, null);
+    if (!undo && group.sized)
+      group.sized.fonts.forEach(function (font) {
+        if (font.isConnected && font.getAttribute('size')) {
+          font.removeAttribute('size');
+          font.style.fontSize = group.sized.text;
+        }
+      });
+    if (undo)
+      group.before = bodyMark();
+    else
+      group.after = bodyMark();
+    (undo ? groups.undone : groups.done).push(group);
+  }, true);
+
   window.__tervik = {
     // The program's answer to a window.external call.
     answer: function (id, value) {
@@ -656,10 +813,13 @@ const char* const kBridge = R"JS(
         state.observer.takeRecords();
       state.gen = gen;
       state.dirty = false;
+      state.givenLook = null;
+      groups = { done: [], undone: [] };
       pushNow();
       return true;
     },
     exec: exec,
+    execAsOne: execAsOne,
     status: function (name) {
       var s = { supported: false, enabled: false, latched: false, value: null };
       try {
@@ -713,14 +873,17 @@ const char* const kBridge = R"JS(
       e = skipInline(e);
       if (!e)
         return false;
+      var sized = [];
       (function apply(el) {
         if (el.tagName.toUpperCase() === 'FONT' && el.getAttribute('size')) {
           el.removeAttribute('size');
           el.style.fontSize = sizeText;
+          sized.push(el);
         }
         for (var c = el.firstElementChild; c; c = c.nextElementSibling)
           apply(c);
       })(e);
+      lastSized = { fonts: sized, text: sizeText };
       return true;
     },
     // Plain text in place of a text selection (at the caret when nothing is

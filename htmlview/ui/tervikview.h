@@ -467,7 +467,6 @@ private:
     bool m_bPageDirty = false;
     QString m_lastExportPath;
     CExportFiles m_exports;
-    int m_lastAppliedFontSize = 0;
     QPointer<CFindBar> m_findBar;
     // Held by the view alone; the answers of the page's scripts hold it weakly
     // and are dropped once the view let it go (first thing when it is destroyed).

@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -67,6 +69,60 @@ QString FamilyText(QString family)
         family.endsWith(family.at(0)))
         family = family.mid(1, family.size() - 2);
     return family;
+}
+
+// The face's style of the weight and slant (an oblique one counts as
+// slanted): the one of the plainest name («Book» before «Condensed»); empty
+// when the face has none.
+QString StyleOfFace(const QString& family, bool bold, bool italic)
+{
+    QString found;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont font = QFontDatabase::font(family, style, 12);
+        if ((font.weight() >= QFont::Bold) == bold && font.italic() == italic &&
+            font.weight() >= QFont::Normal && (found.isEmpty() || style.size() < found.size()))
+            found = style;
+    }
+    return found;
+}
+
+// The font dialog keeps the weight and slant of the text when another face is
+// picked: the new face's style of that weight and slant, or its regular one
+// (the dialog by itself takes the new face's first style, an oblique one for
+// some). A style the user picks is the one kept from then on.
+void KeepStyleAcrossFaces(QFontDialog& dialog)
+{
+    struct Kept {
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        bool adjusting = false;
+    };
+    auto kept = std::make_shared<Kept>();
+    const QFont start = dialog.currentFont();
+    kept->family = start.family();
+    kept->bold = start.bold();
+    kept->italic = start.italic();
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&dialog, kept](const QFont& font) {
+        if (kept->adjusting)
+            return;
+        if (font.family() == kept->family) {
+            kept->bold = font.bold();
+            kept->italic = font.italic();
+            return;
+        }
+        kept->family = font.family();
+        QString style = StyleOfFace(font.family(), kept->bold, kept->italic);
+        if (style.isEmpty())
+            style = StyleOfFace(font.family(), false, false);
+        if (style.isEmpty() || style == font.styleName())
+            return;
+        QFont adjusted = font;
+        adjusted.setStyleName(style);
+        kept->adjusting = true;
+        dialog.setCurrentFont(adjusted);
+        kept->adjusting = false;
+    });
 }
 
 bool IsBeingEdited(QComboBox* box) { return box->hasFocus() || (box->view() && box->view()->isVisible()); }
@@ -440,16 +496,10 @@ void CTervikView::UpdateFontSize(QComboBox* box)
         return;
     box->setEnabled(true);
     m_domDocument.Attach(this);
-    if (IsBeingEdited(box)) {
-        const int points = box->currentText().trimmed().toInt();
-        // The size is applied once per value typed or picked, not on every pass.
-        if (IsSelectableFontSize(points) && points != m_lastAppliedFontSize) {
-            m_lastAppliedFontSize = points;
-            m_domDocument.SetSelectionFontSize(points);
-        }
+    // As with the face: a size is applied once, when chosen (the main window
+    // runs IdmFontSizePoints then), never on an update pass.
+    if (IsBeingEdited(box))
         return;
-    }
-    m_lastAppliedFontSize = 0;
     QPointer<QComboBox> target(box);
     m_domDocument.GetSelectionFontSize([target](int points) {
         if (target && !IsBeingEdited(target) && IsSelectableFontSize(points))
@@ -520,31 +570,35 @@ void CTervikView::OnFontDialog()
         // The dialog finds its style by the style's translated name, which
         // matches «Полужирный курсив» as well as «Полужирный»: it is named by
         // the font's own style name of that weight and slant.
-        initial.setStyleName(QString());
-        for (const QString& style : QFontDatabase::styles(initial.family())) {
-            if (QFontDatabase::bold(initial.family(), style) == shown->bold &&
-                QFontDatabase::italic(initial.family(), style) == shown->italic) {
-                initial.setStyleName(style);
-                break;
-            }
-        }
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, initial, self, QStringLiteral("Шрифт"));
-        if (!ok || !self)
+        initial.setStyleName(StyleOfFace(initial.family(), shown->bold, shown->italic));
+        QFontDialog dialog(self);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        dialog.setWindowTitle(QStringLiteral("Шрифт"));
+        dialog.setCurrentFont(initial);
+        KeepStyleAcrossFaces(dialog);
+        if (dialog.exec() != QDialog::Accepted || !self)
             return;
-        // Only what the user changed is applied: a command toggles its style.
+        const QFont font = dialog.selectedFont();
+        // Only what the user changed is applied (a command toggles its
+        // style), all of it as one step of the page's Undo.
+        QVariantList commands;
+        const auto add = [&commands](const QString& name, const QString& value = QString()) {
+            commands.append(QVariant(QVariantList{name, value}));
+        };
         if (font.family() != initial.family())
-            self->ExecuteEditCommand(IdmFontName, font.family());
-        if (font.pointSize() > 0 && font.pointSize() != points) {
-            self->m_domDocument.Attach(self);
-            self->m_domDocument.SetSelectionFontSize(font.pointSize());
-        }
+            add(QStringLiteral("fontName"), font.family());
+        if (font.pointSize() > 0 && font.pointSize() != points)
+            add(QStringLiteral("fontSizeText"), PointSizeText(unsigned(font.pointSize())));
         if (font.bold() != shown->bold)
-            self->ExecuteEditCommand(IdmBold);
+            add(QStringLiteral("bold"));
         if (font.italic() != shown->italic)
-            self->ExecuteEditCommand(IdmItalic);
+            add(QStringLiteral("italic"));
         if (font.underline() != shown->underline)
-            self->ExecuteEditCommand(IdmUnderline);
+            add(QStringLiteral("underline"));
+        if (!commands.isEmpty())
+            self->RunScript(QStringLiteral("(window.__tervik ? window.__tervik.execAsOne(%1) : false)")
+                                .arg(QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(commands))
+                                                           .toJson(QJsonDocument::Compact))));
     };
     QueryCommandStatus(IdmFontName, [self, shown, latched, openDialog](const CommandStatus& face) {
         // The engine reports the face as written in the page's style: the

@@ -32,6 +32,7 @@
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedcommands.h"
 #include "htmlview/editcommands.h"
+#include "htmlview/fontsize.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/viewglobals.h"
 #include "model/body.h"
@@ -240,6 +241,13 @@ bool CMainFrame::CreateWindowParts()
     connect(m_ribbon, &CRibbonBar::fontFaceChosen, this, [this](const QString& face) {
         if (CTervikView* view = ActiveView())
             view->ExecuteEditCommand(IdmFontName, face);
+    });
+    // So is a size chosen in the size box (one the box offers).
+    connect(m_ribbon, &CRibbonBar::fontSizeChosen, this, [this](const QString& text) {
+        const int points = text.toInt();
+        CTervikView* view = ActiveView();
+        if (view && IsSelectableFontSize(points))
+            view->ExecuteEditCommand(IdmFontSizePoints, points);
     });
     g_programBState.ribbonTab = m_ribbon->CurrentTab();
     CreateShortcuts();

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <algorithm>
+#include <functional>
 
 #include "model/body.h"
 #include "platform/commandids.h"
@@ -116,6 +117,32 @@ private:
     std::function<void()> m_onHide;
 };
 
+// What a font box's text field is told of beside its text: the focus coming
+// in, and Escape (taken before any shortcut of the window).
+class CFontBoxKeys : public QObject {
+public:
+    explicit CFontBoxKeys(QObject* parent) : QObject(parent) {}
+    std::function<void()> focusIn;
+    std::function<void()> escape;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn && focusIn)
+            focusIn();
+        if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (type == QEvent::KeyPress && escape)
+                escape();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 struct CRibbonBar::Private {
@@ -144,11 +171,17 @@ struct CRibbonBar::Private {
     bool OnPressOutsideMinimizedPanel(const QPoint& globalPos);
     void RestoreFromMinimized(int index);
 
-    // The font-face box names a font once the user has chosen one: a pick
-    // from its list, or a typed name confirmed by Enter or by leaving the box.
-    bool fontFaceTyped = false;
-    void ConnectFontFaceChoice(QComboBox* box);
-    void ChooseFontFace(const QString& face);
+    // A font box names a face or a size once the user has chosen it: a pick
+    // from its list, or a typed text confirmed by Enter or by leaving the box.
+    // Escape drops what was typed: the box shows again what it showed before
+    // (the selection's font), nothing is applied, and the page takes the keys.
+    struct FontChoice {
+        bool typed = false;
+        QString shown; // the box's text when the user began typing
+    };
+    FontChoice faceChoice;
+    FontChoice sizeChoice;
+    void ConnectFontChoice(QComboBox* box, FontChoice& choice, void (CRibbonBar::*chosen)(const QString&));
 
     // The focus leaves a widget about to be hidden for its home.
     std::function<void()> focusHome;
@@ -394,11 +427,12 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
             FillFontFaceBox(box, QFontDatabase::families());
             box->view()->setObjectName(RibbonObjectName(2773));
             fontFace = box;
-            ConnectFontFaceChoice(box);
+            ConnectFontChoice(box, faceChoice, &CRibbonBar::fontFaceChosen);
         } else {
             FillFontSizeBox(box);
             box->view()->setObjectName(RibbonObjectName(2716));
             fontSize = box;
+            ConnectFontChoice(box, sizeChoice, &CRibbonBar::fontSizeChosen);
         }
         FollowActionState(box, Action(row.id));
         FollowActionState(box->view(), Action(face ? 2773 : 2716));
@@ -950,33 +984,50 @@ void CRibbonBar::Private::MoveFocusOutOf(QWidget* hiding)
         focus->clearFocus();
 }
 
-void CRibbonBar::Private::ConnectFontFaceChoice(QComboBox* box)
+void CRibbonBar::Private::ConnectFontChoice(QComboBox* box, FontChoice& choice,
+                                           void (CRibbonBar::*chosen)(const QString&))
 {
     QLineEdit* edit = box->lineEdit();
-    QObject::connect(edit, &QLineEdit::textEdited, q, [this] { fontFaceTyped = true; });
-    // A pick from the list, or Enter on a name the list holds.
-    QObject::connect(box, &QComboBox::activated, q, [this, box](int index) {
+    const auto choose = [this, &choice, chosen](const QString& text) {
+        choice.typed = false;
+        const QString name = text.trimmed();
+        choice.shown = name;
+        if (!name.isEmpty())
+            Q_EMIT(q->*chosen)(name);
+    };
+    QObject::connect(edit, &QLineEdit::textEdited, q, [&choice] { choice.typed = true; });
+    // A pick from the list, or Enter on a text the list holds.
+    QObject::connect(box, &QComboBox::activated, q, [box, choose](int index) {
         if (!box->itemData(index, kGalleryHeadingRole).toBool())
-            ChooseFontFace(box->itemText(index));
+            choose(box->itemText(index));
     });
-    // Enter on any other name, or the focus leaving the box after typing.
-    QObject::connect(edit, &QLineEdit::editingFinished, q, [this, edit] {
-        if (fontFaceTyped)
-            ChooseFontFace(edit->text());
+    // Enter on any other text, or the focus leaving the box after typing.
+    QObject::connect(edit, &QLineEdit::editingFinished, q, [&choice, edit, choose] {
+        if (choice.typed)
+            choose(edit->text());
     });
     QObject::connect(edit, &QLineEdit::returnPressed, q, [this, box] {
-        // The page takes the keys again once the name is confirmed.
+        // The page takes the keys again once the text is confirmed.
         if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
             focusHome();
     });
-}
-
-void CRibbonBar::Private::ChooseFontFace(const QString& face)
-{
-    fontFaceTyped = false;
-    const QString name = face.trimmed();
-    if (!name.isEmpty())
-        Q_EMIT q->fontFaceChosen(name);
+    auto* keys = new CFontBoxKeys(box);
+    keys->focusIn = [&choice, edit] {
+        if (!choice.typed)
+            choice.shown = edit->text();
+    };
+    keys->escape = [this, &choice, box, edit] {
+        const bool typed = choice.typed;
+        choice.typed = false;
+        if (typed)
+            edit->setText(choice.shown);
+        if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
+            focusHome();
+    };
+    // The box has the focus and hands the keys on to its text field; a key
+    // sent to the field itself comes to the field.
+    box->installEventFilter(keys);
+    edit->installEventFilter(keys);
 }
 
 void CRibbonBar::SetFocusHome(std::function<void()> giveFocusHome) { d->focusHome = std::move(giveFocusHome); }

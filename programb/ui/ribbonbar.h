@@ -7,7 +7,8 @@
 // action); the ribbon makes no commands of its own. A pick in the quick-styles
 // gallery makes the item the gallery's current one and runs action 319; the
 // font boxes run no action: the view reads and fills them in its updates,
-// and the face box reports a name the user has chosen (fontFaceChosen).
+// and they report a face or size the user has chosen (fontFaceChosen,
+// fontSizeChosen).
 //
 // A tab too wide for the window shrinks before it scrolls, and only as far as
 // it must: its widest groups first show their large buttons as small ones
@@ -118,6 +119,8 @@ Q_SIGNALS:
     // The user chose a font in the face box: picked it from the list, or
     // typed it and pressed Enter or left the box (once per choice).
     void fontFaceChosen(const QString& face);
+    // Likewise a size in the size box (its text as chosen).
+    void fontSizeChosen(const QString& points);
 
 private:
     struct Private;

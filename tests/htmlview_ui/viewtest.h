@@ -1,9 +1,15 @@
 #pragma once
 // The view's tests: a small template to show, showing it, and running a
 // script in the shown page.
+#include <QFontDialog>
+#include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
 #include <QVariant>
 #include <QWebEngineScript>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -59,6 +65,50 @@ inline QVariant RunJs(CTervikView& view, const QString& script)
     });
     WaitUntil([&] { return state->first; });
     return state->second;
+}
+
+// A click on the face in the font dialog's list of faces.
+inline void ClickFace(QFontDialog* dialog, const QString& family)
+{
+    for (QListView* list : dialog->findChildren<QListView*>()) {
+        auto* model = qobject_cast<QStringListModel*>(list->model());
+        if (!model)
+            continue;
+        const int row = int(model->stringList().indexOf(family));
+        if (row < 0)
+            continue;
+        const QModelIndex index = model->index(row);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        ASSERT_TRUE(WaitUntil([&] { return dialog->currentFont().family() == family; })) << family.toStdString();
+        return;
+    }
+    FAIL() << "no face " << family.toStdString() << " in the dialog";
+}
+
+// The view's font dialog opened by the command; `act` works it and then OK
+// is clicked.
+inline void WorkFontDialog(CTervikView& view, int command, const std::function<void(QFontDialog*)>& act)
+{
+    bool closed = false;
+    uitest::WithModal(
+        [&] {
+            view.OnCommand(command);
+            WaitUntil([&] { return closed; });
+        },
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFontDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            act(dialog);
+            QPushButton* ok = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().remove(QLatin1Char('&')) == QStringLiteral("OK"))
+                    ok = button;
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            closed = true;
+        });
+    ASSERT_TRUE(closed);
 }
 
 } // namespace viewtest

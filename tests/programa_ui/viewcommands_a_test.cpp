@@ -334,6 +334,59 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     EXPECT_TRUE(registerServices.calls.isEmpty());
 }
 
+// A font change in «Правка» undone with Ctrl+Z leaves nothing to keep: the
+// composed page follows the answers again (F2's new city shows in «Правка»
+// too), and the saved template holds no page text.
+TEST_F(ViewCommandsATest, AnUndoneFontChangeLeavesTheTextComposed)
+{
+    // The clause in the sample contracts' face and size.
+    CPun& clause = *doc.body.bodyTree.GetRaz(doc.body.FindClauseSection())->paragraphs.GetAt(0)->items.GetAt(0);
+    clause.text3 = QStringLiteral("Times New Roman");
+    clause.val0 = 12;
+    g_appState.runDialog = 1;
+    runner.Then(TypeAnd(QStringLiteral("Казань"), dlgid::kOk));
+    Open();
+    ASSERT_TRUE(BodyShows(QStringLiteral("Место заключения: Казань.")));
+    CommandAndWait(Cmd(CommandId::ModeEditText));
+    view->activateWindow();
+    view->setFocus();
+    QWidget* keys = view->focusProxy() ? view->focusProxy() : view.get();
+    ASSERT_TRUE(WaitUntil([&] { return keys->hasFocus(); }));
+    ASSERT_TRUE(RunJs(*view, QStringLiteral("(function(){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
+                                            " while ((n = w.nextNode()) && n.data.indexOf('Казань') < 0) {} if (!n) return false;"
+                                            " var i = n.data.indexOf('Казань'); getSelection().setBaseAndExtent(n, i, n, i + 6);"
+                                            " return true; })()"))
+                    .toBool());
+    ASSERT_NO_FATAL_FAILURE(viewtest::WorkFontDialog(*view, 32845, [](QFontDialog* dialog) {
+        ASSERT_NO_FATAL_FAILURE(viewtest::ClickFace(dialog, QStringLiteral("Liberation Sans")));
+        QFont font = dialog->currentFont();
+        font.setPointSize(14);
+        dialog->setCurrentFont(font);
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty(); }));
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !view->IsPageDirty(); })) << qPrintable(view->GetBodyHtml().right(400));
+
+    CommandAndWait(Cmd(CommandId::ModeCompose));
+    EXPECT_TRUE(doc.body.bodyTree.header.text4.isEmpty()) << qPrintable(doc.body.bodyTree.header.text4.left(300));
+    EXPECT_EQ(view->m_bTextKept, 0);
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Type(dlgid::Value(0), QStringLiteral("Самара"));
+        w.Click(dlgid::kOk);
+    });
+    EXPECT_TRUE(view->OnCommand(Cmd(CommandId::SetupData)));
+    EXPECT_TRUE(BodyShows(QStringLiteral("Место заключения: Самара.")));
+    CommandAndWait(Cmd(CommandId::ModeEditText));
+    EXPECT_TRUE(BodyShows(QStringLiteral("Место заключения: Самара.")));
+    CommandAndWait(Cmd(CommandId::ModeCompose));
+
+    const QString path = testenv::MakeTempFolder(QStringLiteral("undone")) + QStringLiteral("Договор займа.adf");
+    ASSERT_TRUE(doc.SaveFile(path));
+    CTervikDoc reread;
+    ASSERT_TRUE(reread.LoadFile(path));
+    EXPECT_TRUE(reread.body.bodyTree.header.text4.isEmpty());
+}
+
 // Mode commands given one right after the other (each reloads through a
 // blank page): the page of the last mode comes up every time.
 TEST_F(ViewCommandsATest, ModeSwitchesInQuickSuccessionEndOnTheLastModesPage)

@@ -342,61 +342,140 @@ QVariant PageScript(CTervikView* view, const QString& script)
     return result;
 }
 
-// A font typed into «Правка»'s font box reaches the page once, when the user
-// confirms it (Enter, or leaving the box), never half-typed on the update
-// passes while typing; one «Отменить» takes it back.
-TEST_F(ProgramBDocuments, AFontTypedIntoTheBoxIsOneEditWhenConfirmed)
+// «Правка» of «Договоры» with «Тверь» selected, as the font-box tests start.
+class ProgramBFontBoxes : public ProgramBDocuments {
+protected:
+    void OpenEditModeWithWordSelected()
+    {
+        OpenFourDocuments();
+        PickDocument(QStringLiteral("Договоры"));
+        ClickRibbonTab(2);
+        view = View();
+        ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && view->m_nViewMode == ViewModeEditText; }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return PageScript(view, QStringLiteral("document.designMode")).toString() == QStringLiteral("on"); }));
+        ASSERT_TRUE(SelectWord());
+    }
+    bool SelectWord()
+    {
+        return PageScript(view, QStringLiteral("(function(){var w=document.evaluate(\"//text()[contains(.,'Тверь')]\","
+                                               "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;"
+                                               "if(!w)return false;var i=w.data.indexOf('Тверь');var r=document.createRange();"
+                                               "r.setStart(w,i);r.setEnd(w,i+5);var s=window.getSelection();"
+                                               "s.removeAllRanges();s.addRange(r);return true;})()"))
+            .toBool();
+    }
+    // The user clicks into the box and types over its text, one key at a
+    // time, with the update passes that run meanwhile.
+    void TypeIntoBox(QComboBox* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
+        box->lineEdit()->selectAll();
+        for (const QChar ch : text) {
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+            Frame().UpdateCommandUI();
+        }
+    }
+    // The page-script test of whether the page holds what a box gives.
+    static QString Holds(bool face, const QString& what)
+    {
+        return face ? QStringLiteral("(new RegExp(%1, 'i')).test(document.body.innerHTML)").arg(ScriptString(what))
+                    : QStringLiteral("(/font-size:\\s*%1pt/).test(document.body.innerHTML)").arg(what);
+    }
+    static QString ScriptString(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+
+    CTervikView* view = nullptr;
+};
+
+// A font or a size typed into «Правка»'s boxes reaches the page once, when
+// the user confirms it (Enter, or leaving the box), never half-typed on the
+// update passes while typing (a size box's «1» is not 10, then 15); one
+// «Отменить» takes it back.
+TEST_F(ProgramBFontBoxes, AFontOrSizeTypedIntoTheBoxIsOneEditWhenConfirmed)
 {
-    OpenFourDocuments();
-    PickDocument(QStringLiteral("Договоры"));
-    ClickRibbonTab(2);
-    CTervikView* view = View();
-    ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && view->m_nViewMode == ViewModeEditText; }));
-    ASSERT_TRUE(WaitUntil(
-        [&] { return PageScript(view, QStringLiteral("document.designMode")).toString() == QStringLiteral("on"); }));
-    const QString fontOnPage = QStringLiteral("(/liberation mono/i).test(document.body.innerHTML)");
-    const QString selectWord =
-        QStringLiteral("(function(){var w=document.evaluate(\"//text()[contains(.,'Тверь')]\",document.body,null,"
-                       "XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;if(!w)return false;"
-                       "var i=w.data.indexOf('Тверь');var r=document.createRange();r.setStart(w,i);r.setEnd(w,i+5);"
-                       "var s=window.getSelection();s.removeAllRanges();s.addRange(r);return true;})()");
-    QComboBox* box = Frame().RibbonBar()->FontFaceBox();
-    ASSERT_NE(box, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
     QToolButton* undo = RibbonButton(2, kRibbonUndo);
     ASSERT_NE(undo, nullptr);
 
     const struct {
         const char* how;
+        bool face;
+        const char* typed;
+        const char* halfTyped; // what the page must not get meanwhile
         bool enter;
-    } cases[] = {{"Enter", true}, {"leaving the box", false}};
+    } cases[] = {
+        {"face, Enter", true, "Liberation Mono", "Liberation Mono", true},
+        {"face, leaving the box", true, "Liberation Mono", "Liberation Mono", false},
+        {"size, Enter", false, "15", "1[0-9]", true},
+        {"size, leaving the box", false, "15", "1[0-9]", false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        ASSERT_TRUE(PageScript(view, selectWord).toBool());
-        box->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
-        box->lineEdit()->selectAll();
-        for (const QChar ch : QStringLiteral("Liberation Mono")) {
-            QTest::keyClick(box->lineEdit(), ch.toLatin1());
-            // The update passes that run while the user types.
-            Frame().UpdateCommandUI();
-        }
+        QComboBox* box = c.face ? Frame().RibbonBar()->FontFaceBox() : Frame().RibbonBar()->FontSizeBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(SelectWord());
+        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, QString::fromLatin1(c.typed)));
         // Every script sent to the page before this one has run.
-        EXPECT_FALSE(PageScript(view, fontOnPage).toBool()) << "applied while typing";
+        EXPECT_FALSE(PageScript(view, Holds(c.face, QString::fromLatin1(c.halfTyped))).toBool())
+            << "applied while typing";
         if (c.enter)
-            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else
             view->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(WaitUntil([&] { return !box->hasFocus(); })) << "the page takes the keys again";
         Frame().UpdateCommandUI();
-        ASSERT_TRUE(WaitUntil([&] { return PageScript(view, fontOnPage).toBool(); }));
-        // One «Отменить» takes the font back.
+        const QString applied = Holds(c.face, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(WaitUntil([&] { return PageScript(view, applied).toBool(); }));
+        // One «Отменить» takes it back.
         Frame().UpdateCommandUI();
         ASSERT_TRUE(WaitUntil([&] { return undo->isVisible() && undo->isEnabled(); }));
         QTest::mouseClick(undo, Qt::LeftButton);
-        EXPECT_TRUE(WaitUntil([&] { return !PageScript(view, fontOnPage).toBool(); }))
+        EXPECT_TRUE(WaitUntil([&] { return !PageScript(view, applied).toBool(); }))
             << view->GetBodyHtml().right(300).toStdString();
     }
     EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
+}
+
+// Escape in a font box drops what was typed: the box shows the selection's
+// font again, the page takes the keys, and a click on the page afterwards
+// applies nothing (the typed text never reaches the document).
+TEST_F(ProgramBFontBoxes, EscapeInAFontBoxAppliesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
+    const struct {
+        const char* name;
+        bool face;
+        const char* typed;
+    } cases[] = {{"face", true, "Qwzx Garbled"}, {"size", false, "26"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QComboBox* box = c.face ? Frame().RibbonBar()->FontFaceBox() : Frame().RibbonBar()->FontSizeBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(SelectWord());
+        Frame().UpdateCommandUI();
+        ASSERT_TRUE(WaitUntil([&] { return !box->currentText().isEmpty(); }));
+        const QString shown = box->currentText();
+        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, QString::fromLatin1(c.typed)));
+        ASSERT_EQ(box->currentText(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(box->currentText(), shown);
+        EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+        // A click on the page, then a key typed there.
+        const QVariantList at = PageScript(view, QStringLiteral("(function(){var b=document.querySelector('div')"
+                                                                ".getBoundingClientRect();return [b.left+5,b.top+b.height/2];})()"))
+                                    .toList();
+        ASSERT_EQ(at.size(), 2);
+        QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(int(at[0].toDouble()), int(at[1].toDouble())));
+        Frame().UpdateCommandUI();
+        uitest::TypeKeys(page, QStringLiteral("Ж"));
+        ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("Ж")); }));
+        Frame().UpdateCommandUI();
+        EXPECT_FALSE(PageScript(view, Holds(c.face, QString::fromLatin1(c.typed))).toBool())
+            << view->GetBodyHtml().left(600).toStdString();
+        EXPECT_NE(box->currentText(), QString::fromLatin1(c.typed));
+    }
 }
 
 } // namespace
