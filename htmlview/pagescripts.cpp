@@ -71,8 +71,14 @@ const char* const kBridge = R"JS(
     }
   }
   function start() {
-    if (state.editing)
+    if (state.editing) {
       document.designMode = 'on';
+      // The edited page shows a caret from the start, where the keys go:
+      // at the start of its text, in the sheet of a page without text.
+      var sel = window.getSelection(), p = sel && sel.rangeCount === 0 ? startPoint() : null;
+      if (p)
+        sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
+    }
     if (!state.observer) {
       state.observer = new MutationObserver(function () {
         if (state.editing)
@@ -221,12 +227,20 @@ const char* const kBridge = R"JS(
   }
   // Whether a text node shows something (not the line breaks between tags).
   function shownText(t) { return /[^ \t\r\n]/.test(t.data); }
-  // The sheet's cell: the one cell of the table the body starts with.
+  // The sheet's cell: the one cell of the table the program writes around
+  // the text, when the body starts with it. The program marks that table
+  // (class tervik-sheet); a text stored before the mark has the table as the
+  // program wrote it then (no border, its spacing, a width in millimetres).
+  // A table of the text, of whatever shape, is a table of the text.
+  var SHEET_WIDTH = /width:\s*[0-9.]+mm/i;
   function sheetCell() {
     var t = document.body && document.body.firstElementChild;
     if (tagOf(t) !== 'TABLE' || t.rows.length !== 1 || t.rows[0].cells.length !== 1)
       return null;
-    return t.rows[0].cells[0];
+    var marked = t.classList.contains('tervik-sheet') ||
+                 (t.getAttribute('border') === '0' && t.getAttribute('cellpadding') === '2' &&
+                  t.getAttribute('cellspacing') === '0' && SHEET_WIDTH.test(t.getAttribute('style') || ''));
+    return marked ? t.rows[0].cells[0] : null;
   }
   // The body and the sheet's cell hold text only where a line of it stands.
   function isSheet(e) { return e === document.body || ((tagOf(e) === 'TD' || tagOf(e) === 'TH') && e === sheetCell()); }
@@ -401,16 +415,22 @@ const char* const kBridge = R"JS(
   }
   var MOVES = { ArrowUp: 1, ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1, PageUp: 1, PageDown: 1 };
   document.addEventListener('keydown', function (e) {
+    // A key ends the putting back of a kept selection: the user acts on the
+    // caret as it is.
+    restoring = null;
     if (!state.editing)
       return;
     var sel = window.getSelection();
     // Ctrl+Home and Ctrl+End: the caret (with Shift, the selection's moving
-    // end) at the start of the first text, the end of the last one, in view.
+    // end) at the start of the first text, the end of the last one, in view;
+    // Ctrl+Home shows the page from its top (the sheet's top margin).
     if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 'Home' || e.key === 'End')) {
       var t = e.key === 'Home' ? firstText() : lastText();
       if (t && sel) {
         e.preventDefault();
         caretAt(t, e.key === 'Home' ? 0 : t.data.length, e.shiftKey && sel.rangeCount > 0);
+        if (e.key === 'Home')
+          window.scrollTo(window.scrollX, 0);
       }
       return;
     }
@@ -498,8 +518,8 @@ const char* const kBridge = R"JS(
   }, true);
   document.addEventListener('selectionchange', function () {
     var k = restoring, sel = window.getSelection();
-    // (a selection made while the page has not the keys: a match found)
-    // (a match found, text put in by a command; not the engine's own reset)
+    // A selection made while the page has not the keys (a match found, text
+    // put in by a command; not the engine's own reset) is kept for its return.
     if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !k && !engineReset(sel))
       keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
     // Until the user's next key or click: the engine may move the caret
@@ -509,7 +529,6 @@ const char* const kBridge = R"JS(
   });
   // A click places the caret itself: nothing kept is put back over it.
   document.addEventListener('mousedown', function () { restoring = null; keptSelection = null; }, true);
-  document.addEventListener('keydown', function () { restoring = null; }, true);
 
   // A caret that a click put on the sheet (a margin, below the last line)
   // goes to the text nearest to the click: the line at its height, at its
@@ -569,19 +588,31 @@ const char* const kBridge = R"JS(
     if (p && placeOfPoint(sel.anchorNode, sel.anchorOffset))
       sel.extend(p[0], p[1]);
   }, true);
-  // The caret at the start of the body's text, nothing selected.
+  // Where the text starts: its first text; in a page without text, the
+  // sheet (its cell, else the body), where what is written goes.
+  function startPoint() {
+    var t = firstText();
+    if (t)
+      return [t, 0];
+    var cell = sheetCell();
+    if (cell)
+      return [cell, 0];
+    return document.body ? [document.body, 0] : null;
+  }
+  // The caret at the start of the body's text (in the sheet of a page
+  // without text), nothing selected; false when the page has no text.
   function caretToStart() {
     var sel = window.getSelection();
-    var t = firstText();
-    if (!sel || !t)
+    var p = startPoint();
+    if (!sel || !p)
       return false;
     // The edited body takes the keys (as after a click in it).
     if (state.editing && document.body) {
       window.focus();
       document.body.focus({ preventScroll: true });
     }
-    sel.setBaseAndExtent(t, 0, t, 0);
-    return true;
+    sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
+    return p[0].nodeType === 3;
   }
 
   // Puts plain text in place of the selection; false when a picture or a

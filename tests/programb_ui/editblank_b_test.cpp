@@ -4,6 +4,7 @@
 // select-all and Delete reach it).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -94,6 +95,34 @@ protected:
 
     CTervikView* view = nullptr;
 };
+
+// A fresh start: «Документ 1», a click on the «Правка» tab, and the keys
+// typed next are the page's at once (no click on the sheet first), as they
+// are for a template; the page shows a caret where they go.
+TEST_F(BlankDocumentB, TheEditTabTakesTheKeysAtOnce)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    view = View();
+    ASSERT_NE(view, nullptr);
+    auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+    ASSERT_TRUE(tabs && tabs->isVisible());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && Run(QStringLiteral("document.designMode")).toString() == "on"; }));
+    // The keys go where the window sends them: the page's, with a caret in the sheet.
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == Keys(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    EXPECT_TRUE(WaitUntil([&] {
+        return Run(QStringLiteral("document.hasFocus() && getSelection().rangeCount === 1 && getSelection().isCollapsed"))
+            .toBool();
+    })) << S(Run(QStringLiteral("document.hasFocus() + ' ' + getSelection().rangeCount")).toString());
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+    TypeKeys(keys, QStringLiteral("Акт приёма"));
+    EXPECT_TRUE(Shows({QStringLiteral("Акт приёма")}));
+    EXPECT_EQ(S(TextOutsideSheet()), "") << S(Run(QStringLiteral("document.body.innerHTML")).toString());
+}
 
 TEST_F(BlankDocumentB, TextWrittenFromScratchCanBeCorrectedAndSelectedWhole)
 {
