@@ -416,8 +416,9 @@ const char* const kBridge = R"JS(
   var MOVES = { ArrowUp: 1, ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1, PageUp: 1, PageDown: 1 };
   document.addEventListener('keydown', function (e) {
     // A key ends the putting back of a kept selection: the user acts on the
-    // caret as it is.
+    // caret as it is (and any mouse press whose release the page missed).
     restoring = null;
+    pressing = false;
     if (!state.editing)
       return;
     var sel = window.getSelection();
@@ -496,9 +497,13 @@ const char* const kBridge = R"JS(
     if (document.contains(k[0]) && document.contains(k[2]))
       sel.setBaseAndExtent(k[0], k[1], k[2], k[3]);
   }
+  // A mouse press moves the focus inside the page (a click on the sheet off
+  // the text takes it from the body to the page and back): the page does not
+  // lose the keys then, and the caret is the click's, never a kept one.
+  var pressing = false;
   window.addEventListener('blur', function (e) {
     var sel = window.getSelection();
-    if (state.editing && e.target === document.body && sel && sel.rangeCount)
+    if (state.editing && e.target === document.body && !pressing && !e.relatedTarget && sel && sel.rangeCount)
       keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
   }, true);
   window.addEventListener('focus', function (e) {
@@ -506,7 +511,7 @@ const char* const kBridge = R"JS(
     var toBody = e.target && e.target.nodeType === 1 && document.body && document.body.contains(e.target);
     // (the body's own focus event may come first: the kept selection waits
     // for the page's)
-    if (!state.editing || !k || toBody)
+    if (!state.editing || !k || toBody || pressing)
       return;
     keptSelection = null;
     // The engine moves the caret now or a moment later: to the sheet, or to
@@ -528,7 +533,12 @@ const char* const kBridge = R"JS(
       restore(k);
   });
   // A click places the caret itself: nothing kept is put back over it.
-  document.addEventListener('mousedown', function () { restoring = null; keptSelection = null; }, true);
+  document.addEventListener('mousedown', function () {
+    restoring = null;
+    keptSelection = null;
+    pressing = true;
+  }, true);
+  document.addEventListener('mouseup', function () { pressing = false; }, true);
 
   // A caret that a click put on the sheet (a margin, below the last line)
   // goes to the text nearest to the click: the line at its height, at its
