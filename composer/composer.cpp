@@ -280,8 +280,8 @@ QString CPageComposer::PrintHead(const QString& tableStyle, bool styledCell) con
         // face, marked so that the edited page knows it from a table of the
         // text (as the stand-alone page marks it).
         head += QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") + tableStyle +
-                (styledCell ? QStringLiteral(" CLASS=tervik-sheet><TBODY><TR><TD style=\"vertical-align:top;\">")
-                            : QStringLiteral(" CLASS=tervik-sheet><TBODY><TR><TD>"));
+                (styledCell ? QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD style=\"vertical-align:top;\">")
+                            : QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>"));
     }
     return head;
 }

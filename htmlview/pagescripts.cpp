@@ -229,7 +229,7 @@ const char* const kBridge = R"JS(
   function shownText(t) { return /[^ \t\r\n]/.test(t.data); }
   // The sheet's cell: the one cell of the table the program writes around
   // the text, when the body starts with it. The program marks that table
-  // (class tervik-sheet); a text stored before the mark has the table as the
+  // (class tervik-pagetable); a text stored before the mark has the table as the
   // program wrote it then (no border, its spacing, a width in millimetres).
   // A table of the text, of whatever shape, is a table of the text.
   var SHEET_WIDTH = /width:\s*[0-9.]+mm/i;
@@ -237,7 +237,7 @@ const char* const kBridge = R"JS(
     var t = document.body && document.body.firstElementChild;
     if (tagOf(t) !== 'TABLE' || t.rows.length !== 1 || t.rows[0].cells.length !== 1)
       return null;
-    var marked = t.classList.contains('tervik-sheet') ||
+    var marked = t.classList.contains('tervik-pagetable') ||
                  (t.getAttribute('border') === '0' && t.getAttribute('cellpadding') === '2' &&
                   t.getAttribute('cellspacing') === '0' && SHEET_WIDTH.test(t.getAttribute('style') || ''));
     return marked ? t.rows[0].cells[0] : null;

@@ -170,7 +170,7 @@ QString BuildStandalonePage(const QString& bodyHtml, const CPun& setup)
                           "<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
                           "<STYLE type=\"text/css\"> BODY {background-color: #FFFFFF;} </STYLE></HEAD>\r\n\r\n"
                           "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") +
-           QString::asprintf("'width:%fmm;'", double(width)) + QStringLiteral(" CLASS=tervik-sheet><TBODY><TR><TD>") + body +
+           QString::asprintf("'width:%fmm;'", double(width)) + QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>") + body +
            QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
 }
 

@@ -212,7 +212,7 @@ TEST(PageTextStandalone, BodyFromTheFirstDivWithoutTheTableTail)
         BuildStandalonePage(head + QStringLiteral("<div>Текст</div></td></tr></tbody></table>"), setup);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n")));
     // The sheet is marked as the program's.
-    EXPECT_TRUE(page.endsWith(QStringLiteral("STYLE='width:170.000000mm;' CLASS=tervik-sheet><TBODY><TR><TD><div>Текст</div>"
+    EXPECT_TRUE(page.endsWith(QStringLiteral("STYLE='width:170.000000mm;' CLASS=tervik-pagetable><TBODY><TR><TD><div>Текст</div>"
                                              "</TD></TR></TBODY></TABLE></BODY></HTML>")))
         << qPrintable(page);
 
