@@ -276,9 +276,12 @@ QString CPageComposer::PrintHead(const QString& tableStyle, bool styledCell) con
                         : QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>");
     head += QStringLiteral("</HEAD>\r\n\r\n<BODY>");
     if (!tableStyle.isNull()) {
+        // The sheet: the one-cell table that gives the page its width and
+        // face, marked so that the edited page knows it from a table of the
+        // text (as the stand-alone page marks it).
         head += QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") + tableStyle +
-                (styledCell ? QStringLiteral("><TBODY><TR><TD style=\"vertical-align:top;\">")
-                            : QStringLiteral("><TBODY><TR><TD>"));
+                (styledCell ? QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD style=\"vertical-align:top;\">")
+                            : QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>"));
     }
     return head;
 }

@@ -20,4 +20,7 @@ public:
     // A hand edit of a document with no record behind it is offered for
     // filing; false when the action in progress must stop.
     virtual bool OfferUnfiledText() { return true; }
+    // The document holds a hand edit with no record behind it that was kept,
+    // not filed, when the edit mode was left: it exists nowhere else.
+    virtual bool HoldsUnfiledText() const { return false; }
 };

@@ -536,6 +536,12 @@ bool CTervikDoc::IsModified() const { return m_pView != nullptr && m_pView->IsPa
 
 bool CTervikDoc::SaveModified()
 {
+    // A hand edit with no record behind it, kept when «Правка» was left and
+    // not filed, exists nowhere else: it is offered for filing again.
+    // (A page changed since is offered below, once.)
+    if (CurrentProfile().filesInBinders && documentKind == DocKindArchivedText && m_nArchivedId <= 0 &&
+        m_pView != nullptr && m_pView->HoldsUnfiledText() && !IsModified())
+        return m_pView->OfferUnfiledText();
     if (StoredViewMode(body) != ViewModeEditText || !IsModified())
         return true;
     if (CurrentProfile().filesInBinders) {

@@ -160,8 +160,14 @@ const char* const kBridge = R"JS(
     }
   }
   function start() {
-    if (state.editing)
+    if (state.editing) {
       document.designMode = 'on';
+      // The edited page shows a caret from the start, where the keys go:
+      // at the start of its text, in the sheet of a page without text.
+      var sel = window.getSelection(), p = sel && sel.rangeCount === 0 ? startPoint() : null;
+      if (p)
+        sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
+    }
     if (!state.observer) {
       state.observer = new MutationObserver(changed);
       state.observer.observe(document.documentElement,
@@ -308,12 +314,20 @@ const char* const kBridge = R"JS(
   }
   // Whether a text node shows something (not the line breaks between tags).
   function shownText(t) { return /[^ \t\r\n]/.test(t.data); }
-  // The sheet's cell: the one cell of the table the body starts with.
+  // The sheet's cell: the one cell of the table the program writes around
+  // the text, when the body starts with it. The program marks that table
+  // (class tervik-pagetable); a text stored before the mark has the table as the
+  // program wrote it then (no border, its spacing, a width in millimetres).
+  // A table of the text, of whatever shape, is a table of the text.
+  var SHEET_WIDTH = /width:\s*[0-9.]+mm/i;
   function sheetCell() {
     var t = document.body && document.body.firstElementChild;
     if (tagOf(t) !== 'TABLE' || t.rows.length !== 1 || t.rows[0].cells.length !== 1)
       return null;
-    return t.rows[0].cells[0];
+    var marked = t.classList.contains('tervik-pagetable') ||
+                 (t.getAttribute('border') === '0' && t.getAttribute('cellpadding') === '2' &&
+                  t.getAttribute('cellspacing') === '0' && SHEET_WIDTH.test(t.getAttribute('style') || ''));
+    return marked ? t.rows[0].cells[0] : null;
   }
   // The body and the sheet's cell hold text only where a line of it stands.
   function isSheet(e) { return e === document.body || ((tagOf(e) === 'TD' || tagOf(e) === 'TH') && e === sheetCell()); }
@@ -488,16 +502,23 @@ const char* const kBridge = R"JS(
   }
   var MOVES = { ArrowUp: 1, ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1, PageUp: 1, PageDown: 1 };
   document.addEventListener('keydown', function (e) {
+    // A key ends the putting back of a kept selection: the user acts on the
+    // caret as it is (and any mouse press whose release the page missed).
+    restoring = null;
+    pressing = false;
     if (!state.editing)
       return;
     var sel = window.getSelection();
     // Ctrl+Home and Ctrl+End: the caret (with Shift, the selection's moving
-    // end) at the start of the first text, the end of the last one, in view.
+    // end) at the start of the first text, the end of the last one, in view;
+    // Ctrl+Home shows the page from its top (the sheet's top margin).
     if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 'Home' || e.key === 'End')) {
       var t = e.key === 'Home' ? firstText() : lastText();
       if (t && sel) {
         e.preventDefault();
         caretAt(t, e.key === 'Home' ? 0 : t.data.length, e.shiftKey && sel.rangeCount > 0);
+        if (e.key === 'Home')
+          window.scrollTo(window.scrollX, 0);
       }
       return;
     }
@@ -563,9 +584,13 @@ const char* const kBridge = R"JS(
     if (document.contains(k[0]) && document.contains(k[2]))
       sel.setBaseAndExtent(k[0], k[1], k[2], k[3]);
   }
+  // A mouse press moves the focus inside the page (a click on the sheet off
+  // the text takes it from the body to the page and back): the page does not
+  // lose the keys then, and the caret is the click's, never a kept one.
+  var pressing = false;
   window.addEventListener('blur', function (e) {
     var sel = window.getSelection();
-    if (state.editing && e.target === document.body && sel && sel.rangeCount)
+    if (state.editing && e.target === document.body && !pressing && !e.relatedTarget && sel && sel.rangeCount)
       keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
   }, true);
   window.addEventListener('focus', function (e) {
@@ -573,7 +598,7 @@ const char* const kBridge = R"JS(
     var toBody = e.target && e.target.nodeType === 1 && document.body && document.body.contains(e.target);
     // (the body's own focus event may come first: the kept selection waits
     // for the page's)
-    if (!state.editing || !k || toBody)
+    if (!state.editing || !k || toBody || pressing)
       return;
     keptSelection = null;
     // The engine moves the caret now or a moment later: to the sheet, or to
@@ -585,8 +610,8 @@ const char* const kBridge = R"JS(
   }, true);
   document.addEventListener('selectionchange', function () {
     var k = restoring, sel = window.getSelection();
-    // (a selection made while the page has not the keys: a match found)
-    // (a match found, text put in by a command; not the engine's own reset)
+    // A selection made while the page has not the keys (a match found, text
+    // put in by a command; not the engine's own reset) is kept for its return.
     if (state.editing && !document.hasFocus() && sel && sel.rangeCount && !k && !engineReset(sel))
       keptSelection = [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset];
     // Until the user's next key or click: the engine may move the caret
@@ -595,8 +620,12 @@ const char* const kBridge = R"JS(
       restore(k);
   });
   // A click places the caret itself: nothing kept is put back over it.
-  document.addEventListener('mousedown', function () { restoring = null; keptSelection = null; }, true);
-  document.addEventListener('keydown', function () { restoring = null; }, true);
+  document.addEventListener('mousedown', function () {
+    restoring = null;
+    keptSelection = null;
+    pressing = true;
+  }, true);
+  document.addEventListener('mouseup', function () { pressing = false; }, true);
 
   // A caret that a click put on the sheet (a margin, below the last line)
   // goes to the text nearest to the click: the line at its height, at its
@@ -656,19 +685,31 @@ const char* const kBridge = R"JS(
     if (p && placeOfPoint(sel.anchorNode, sel.anchorOffset))
       sel.extend(p[0], p[1]);
   }, true);
-  // The caret at the start of the body's text, nothing selected.
+  // Where the text starts: its first text; in a page without text, the
+  // sheet (its cell, else the body), where what is written goes.
+  function startPoint() {
+    var t = firstText();
+    if (t)
+      return [t, 0];
+    var cell = sheetCell();
+    if (cell)
+      return [cell, 0];
+    return document.body ? [document.body, 0] : null;
+  }
+  // The caret at the start of the body's text (in the sheet of a page
+  // without text), nothing selected; false when the page has no text.
   function caretToStart() {
     var sel = window.getSelection();
-    var t = firstText();
-    if (!sel || !t)
+    var p = startPoint();
+    if (!sel || !p)
       return false;
     // The edited body takes the keys (as after a click in it).
     if (state.editing && document.body) {
       window.focus();
       document.body.focus({ preventScroll: true });
     }
-    sel.setBaseAndExtent(t, 0, t, 0);
-    return true;
+    sel.setBaseAndExtent(p[0], p[1], p[0], p[1]);
+    return p[0].nodeType === 3;
   }
 
   // Puts plain text in place of the selection; false when a picture or a

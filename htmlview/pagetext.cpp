@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
+
 #include "composer/composer.h"
 #include "composer/styleunits.h"
 #include "fields/parser.h"
@@ -165,12 +168,29 @@ QString BuildStandalonePage(const QString& bodyHtml, const CPun& setup)
         static const QLatin1String tail("</TD></TR></TBODY></TABLE>");
         if (body.endsWith(tail, Qt::CaseInsensitive))
             body.chop(tail.size());
+    } else {
+        // A body without paragraphs (the lines of a blank document) that
+        // stands in the program's sheet gives the new sheet its lines, not a
+        // sheet inside the sheet.
+        static const QRegularExpression sheet(
+            QStringLiteral("^\\s*<table\\b[^>]*\\bclass=\"?tervik-pagetable\"?[^>]*>\\s*<tbody>\\s*<tr>\\s*<td\\b[^>]*>"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression sheetEnd(QStringLiteral("</td>\\s*</tr>\\s*</tbody>\\s*</table>\\s*$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch open = sheet.match(body);
+        const QRegularExpressionMatch close = open.hasMatch() ? sheetEnd.match(body) : QRegularExpressionMatch();
+        if (close.hasMatch() && close.capturedStart() >= open.capturedEnd()) {
+            const QString inner = body.mid(open.capturedEnd(), close.capturedStart() - open.capturedEnd());
+            // (a cell with a table of its own is left whole: its end could be taken for the sheet's)
+            if (!inner.contains(QLatin1String("<table"), Qt::CaseInsensitive))
+                body = inner;
+        }
     }
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
                           "<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
                           "<STYLE type=\"text/css\"> BODY {background-color: #FFFFFF;} </STYLE></HEAD>\r\n\r\n"
                           "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=") +
-           QString::asprintf("'width:%fmm;'", double(width)) + QStringLiteral("><TBODY><TR><TD>") + body +
+           QString::asprintf("'width:%fmm;'", double(width)) + QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>") + body +
            QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>");
 }
 

@@ -52,6 +52,15 @@ QStringList InstalledDictionaryCodes(const QString& folder)
     return codes;
 }
 
+QStringList AvailableDictionaryCodes(const SpellDictionaryFolders& folders)
+{
+    QStringList codes = InstalledDictionaryCodes(folders.privateFolder);
+    for (const QString& code : InstalledDictionaryCodes(folders.installFolder))
+        if (!codes.contains(code))
+            codes << code;
+    return codes;
+}
+
 void CLanguageChoice::Fill(const QStringList& installedCodes, const QString& first, const QString& second)
 {
     m_names.clear();

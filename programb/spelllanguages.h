@@ -15,6 +15,13 @@ QString LanguageDisplayName(const QString& code);
 // folder's order.
 QStringList InstalledDictionaryCodes(const QString& folder);
 
+struct SpellDictionaryFolders;
+
+// The codes of the dictionaries the check looks up (SpellDictionaryPath):
+// those of the private folder, then those of the installation's folder that
+// the private one lacks.
+QStringList AvailableDictionaryCodes(const SpellDictionaryFolders& folders);
+
 // The chooser's state: the installed dictionaries by name (ascending by code
 // units, the tree's order), each name's code and order (0 not chosen, 1 the
 // first, 2 the second), the ticks and the two fields.

@@ -149,6 +149,9 @@ public:
     // The document holds a hand edit with no record behind it, kept when
     // «Правка» was left: «Правка» shows it instead of the composed text.
     bool KeepsUnfiledText() const;
+    // That kept text has not been filed since it was last changed: closing
+    // the document asks whether to file it.
+    bool HoldsUnfiledText() const override;
     // The document kind in the main window's status text.
     void ShowDocumentKind();
     // The mode switch of the main window's mode tabs: the document's, the
@@ -355,6 +358,7 @@ public:
     int m_nExportCount = 0;  // suffix counter of exported temporary files
     int m_bPageLoaded = 1;   // the page after the last blank page was loaded
     int m_bTextKept = 0;     // the document holds edited text that this view kept
+    int m_bKeptTextFiled = 0; // program B: that text (with no record behind it) went into a binder
     int m_nQuestionPage = 0; // program A: where the last Alt+1/Alt+2 or context-menu run ended
     cHtmlDocument m_domDocument;
     CMSHTMLDisableDragHTMLEditDesigner m_designer;

@@ -258,6 +258,8 @@ void CTervikView::UpdateCommand(int id, QAction* action)
     case Cmd(CommandId::SaveToBinder2):
         if (kind == DocKindArchivedText && storedMode == ViewModeEditText)
             action->setEnabled(m_pDocument->IsModified());
+        else if (HoldsUnfiledText())
+            action->setEnabled(true); // the text kept from «Правка» can be filed
         else
             action->setEnabled(kind != DocKindArchivedText && kind != DocKindRegister && kind != DocKindExtract);
         return;

@@ -120,10 +120,24 @@ bool FileViewToBinder(CTervikView& view)
     }
     CBinderFilingHost host(view);
     bool filed = false;
+    if (view.KeepsUnfiledText() && StoredViewMode(document->body) != ViewModeEditText) {
+        // The text kept from «Правка» (shown in the mode now) is filed as a
+        // new record, as it would have been from «Правка».
+        const int mode = StoredViewMode(document->body);
+        SetStoredViewMode(document->body, ViewModeEditText);
+        const bool done = SaveToBinder(*document, host, &filed);
+        SetStoredViewMode(document->body, mode);
+        if (filed)
+            view.m_bKeptTextFiled = 1;
+        return done && filed;
+    }
     if (!SaveToBinder(*document, host, &filed))
         return false;
-    if (StoredViewMode(document->body) == ViewModeEditText || document->documentKind == DocKindArchivedText)
+    if (StoredViewMode(document->body) == ViewModeEditText || document->documentKind == DocKindArchivedText) {
+        if (filed && document->documentKind == DocKindArchivedText && document->m_nArchivedId <= 0)
+            view.m_bKeptTextFiled = 1;
         return filed;
+    }
     view.m_bPageLoaded = 0;
     document->SetNextRegisterNumber();
     view.RefreshBody(0);
@@ -139,7 +153,7 @@ void SaveViewToBinder(CTervikView& view) { FileViewToBinder(view); }
 bool OfferUnfiledTextOfView(CTervikView& view)
 {
     CTervikDoc* document = view.GetDocument();
-    if (!document || !document->IsModified())
+    if (!document || (!document->IsModified() && !view.HoldsUnfiledText()))
         return true;
     const MsgReply reply = ShowMessage(UnfiledTextQuestion(), MsgButtons::YesNoCancel, MsgIcon::Question);
     if (reply == MsgReply::Cancel)

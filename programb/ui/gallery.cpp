@@ -202,6 +202,12 @@ void CQuickStylesList::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        Q_EMIT dropDownAsked();
+        event->accept();
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 

@@ -34,6 +34,8 @@ public:
 Q_SIGNALS:
     // Enter (or Space) on the current item: the keyboard's pick.
     void itemChosen(const QModelIndex& index);
+    // Alt+Down: the keyboard asks for the larger drop-down.
+    void dropDownAsked();
 
 protected:
     // With the focus the list shows a current item (the checked one, else

@@ -402,6 +402,8 @@ QWidget* CRibbonBar::Private::MakeQuickStyles(const RibbonControl& row, QWidget*
                      [this](const QModelIndex& index) { Pick(index.data(Qt::UserRole).toInt()); });
     QObject::connect(list, &CQuickStylesList::itemChosen, q,
                      [this](const QModelIndex& index) { Pick(index.data(Qt::UserRole).toInt()); });
+    // Alt+Down opens the drop-down, as the button does.
+    QObject::connect(list, &CQuickStylesList::dropDownAsked, more, [more] { more->showMenu(); });
     // The gallery follows its action's enabled and visible states.
     FollowActionState(box, Action(row.id));
     return box;

@@ -212,7 +212,9 @@ void CDlgSpellingcheck::OnDictionaries()
 {
     const QString before1 = m_lang1;
     const QString before2 = m_lang2;
-    CTreeLang chooser(m_lang1, m_lang2, m_folders.privateFolder, this);
+    // The chooser lists the dictionaries the check uses: the private
+    // folder's, else the installation's.
+    CTreeLang chooser(m_lang1, m_lang2, m_folders, this);
     if (chooser.exec() == QDialog::Accepted && (m_lang1 != before1 || m_lang2 != before2))
         accept(); // the new dictionaries take effect at the next check
 }

@@ -20,7 +20,12 @@ QRect DluRect(int x, int y, int width, int height)
 } // namespace tree_lang_detail
 
 CTreeLang::CTreeLang(QString& first, QString& second, const QString& dictFolder, QWidget* parent)
-    : QDialog(parent), m_first(first), m_second(second), m_dictFolder(dictFolder)
+    : CTreeLang(first, second, SpellDictionaryFolders{dictFolder, QString()}, parent)
+{
+}
+
+CTreeLang::CTreeLang(QString& first, QString& second, const SpellDictionaryFolders& folders, QWidget* parent)
+    : QDialog(parent), m_first(first), m_second(second), m_folders(folders)
 {
     using tree_lang_detail::DluRect;
     setObjectName(QStringLiteral("id285"));
@@ -79,7 +84,7 @@ CTreeLang::CTreeLang(QString& first, QString& second, const QString& dictFolder,
 
 void CTreeLang::FillTree()
 {
-    m_choice.Fill(InstalledDictionaryCodes(m_dictFolder), m_first, m_second);
+    m_choice.Fill(AvailableDictionaryCodes(m_folders), m_first, m_second);
     m_updating = true;
     m_tree->clear();
     for (const QString& name : m_choice.Names()) {

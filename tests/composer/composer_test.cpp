@@ -94,7 +94,7 @@ TEST_F(PageTest, PrintFormIsOneTableCellInTheFirstClauseFont)
         kDocType +
         QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE></HEAD>\r\n\r\n"
                        "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE='font-family:Times;font-size:12.0pt;"
-                       "width:172.000000mm;'><TBODY><TR><TD style=\"vertical-align:top;\">") +
+                       "width:172.000000mm;' CLASS=tervik-pagetable><TBODY><TR><TD style=\"vertical-align:top;\">") +
         // The heading and its first clause are kept on one printed page.
         QStringLiteral("<DIV style='page-break-inside:avoid;'>") +
         QStringLiteral("<DIV ") + kPlainStyle + QStringLiteral("Условия</font></font></DIV>") +
@@ -220,14 +220,14 @@ TEST_F(PageTest, PrintTableStyleWithoutAClauseSectionHoldsOnlyTheWidth)
 {
     AddTextSection(QStringLiteral("Текст"));
     EXPECT_TRUE(doc.ComposePageHtml(1).contains(
-        QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=';width:172.000000mm;'><TBODY>")));
+        QStringLiteral("<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=';width:172.000000mm;' CLASS=tervik-pagetable><TBODY>")));
 }
 
 TEST_F(PageTest, PrintTableStyleTakesTheSectionFontWhenThereAreNoGroups)
 {
     AddClauseSection().header.text3 = QStringLiteral("Verdana");
     EXPECT_TRUE(composer.ComposePageHtml(1).contains(
-        QStringLiteral("STYLE='font-family:Verdana;font-size:10.0pt;width:172.000000mm;'><TBODY>")));
+        QStringLiteral("STYLE='font-family:Verdana;font-size:10.0pt;width:172.000000mm;' CLASS=tervik-pagetable><TBODY>")));
     EXPECT_EQ(composer.composition.currentFontSize, QStringLiteral("10.0pt"));
 
     // A first group without clauses gives its own font (no clause 0 to read).
@@ -452,7 +452,7 @@ TEST_F(PageTest, WrapTextForEditingSplitsHeadAndBody)
     EXPECT_EQ(page, kDocType +
                         QStringLiteral("<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>"
                                        "</HEAD>\r\n\r\n<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE="
-                                       "';width:165.000000mm;'><TBODY><TR><TD><DIV style='width-off:10mm'>текст</DIV>"
+                                       "';width:165.000000mm;' CLASS=tervik-pagetable><TBODY><TR><TD><DIV style='width-off:10mm'>текст</DIV>"
                                        "</TD></TR></TBODY></TABLE></BODY></HTML>"));
 
     // "<P>" branch: no width renaming, no cut.

@@ -211,9 +211,25 @@ TEST(PageTextStandalone, BodyFromTheFirstDivWithoutTheTableTail)
     const QString page =
         BuildStandalonePage(head + QStringLiteral("<div>Текст</div></td></tr></tbody></table>"), setup);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n")));
-    EXPECT_TRUE(page.endsWith(QStringLiteral("STYLE='width:170.000000mm;'><TBODY><TR><TD><div>Текст</div>"
+    // The sheet is marked as the program's.
+    EXPECT_TRUE(page.endsWith(QStringLiteral("STYLE='width:170.000000mm;' CLASS=tervik-pagetable><TBODY><TR><TD><div>Текст</div>"
                                              "</TD></TR></TBODY></TABLE></BODY></HTML>")))
         << qPrintable(page);
+
+    // The lines of a blank document stand in the sheet the program wrote:
+    // the new page's sheet holds them, not that sheet (a table of the text
+    // stays).
+    const QString lines = QStringLiteral("Акт приёма-передачи<br>г. Казань");
+    EXPECT_TRUE(BuildStandalonePage(QStringLiteral("<table border=\"0\" cellpadding=\"2\" cellspacing=\"0\" "
+                                                   "style=\"width:170mm;\" class=\"tervik-pagetable\"><tbody><tr>"
+                                                   "<td style=\"vertical-align:top;\">") +
+                                        lines + QStringLiteral("</td></tr></tbody></table>"),
+                                    setup)
+                    .endsWith(QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>") + lines +
+                              QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>")));
+    const QString own = QStringLiteral("<table class=\"tervik-pagetable\"><tbody><tr><td><table><tbody><tr><td>Х</td></tr>"
+                                       "</tbody></table></td></tr></tbody></table>");
+    EXPECT_TRUE(BuildStandalonePage(own, setup).contains(QStringLiteral("<TD>") + own + QStringLiteral("</TD>")));
 
     // Without a DIV the body stays whole and its tail is not trimmed.
     const QString whole = QStringLiteral("<p>один</p></td></tr></tbody></table>");

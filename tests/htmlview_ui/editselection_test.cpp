@@ -414,6 +414,39 @@ TEST_P(EditSelectionTest, CtrlHomeAndCtrlEndBringTheCaretIntoView)
     }
     // The last clause is far below the first screen: Ctrl+End did scroll.
     EXPECT_GT(LineBox(lastClause).value(1), 0.0);
+    // Ctrl+Home, the last key, shows the page from its top: the sheet's top
+    // margin too, as on entering the mode.
+    EXPECT_TRUE(WaitUntil([&] { return RunJs(*view, QStringLiteral("window.scrollY")).toDouble() == 0; }))
+        << RunJs(*view, QStringLiteral("window.scrollY")).toDouble();
+}
+
+// A text kept as a hand edit before the page had its sheet: its body starts
+// with the user's own one-cell table, an empty one. A click in the cell puts
+// the caret there and the keys type into it; the paragraphs stay as they were.
+TEST_P(EditSelectionTest, TheUsersOwnOneCellTableIsNoSheet)
+{
+    MakeContract();
+    doc.body.bodyTree.header.text4 =
+        QStringLiteral("<HTML><HEAD></HEAD><BODY><TABLE BORDER=1 CELLPADDING=4 STYLE='width:120mm;'><TBODY><TR>"
+                       "<TD STYLE='height:60px;'></TD></TR></TBODY></TABLE>"
+                       "<DIV>Акт сверки взаимных расчётов</DIV><DIV>Стороны подтверждают сальдо.</DIV></BODY></HTML>");
+    OpenInEditMode();
+    ASSERT_TRUE(WaitUntil([&] { return Text().contains(QStringLiteral("Акт сверки")); }));
+    const QList<double> cell = Numbers(QStringLiteral("(function(){ var b = document.querySelector('td').getBoundingClientRect();"
+                                                      " return [b.left, b.top, b.right, b.bottom]; })()"));
+    ASSERT_EQ(cell.size(), 4);
+    QTest::mouseClick(Keys(), Qt::LeftButton, {}, QPoint(int((cell[0] + cell[2]) / 2), int((cell[1] + cell[3]) / 2)));
+    EXPECT_TRUE(WaitUntil([&] {
+        return RunJs(*view, QStringLiteral("(function(){ var s = getSelection(); return s.rangeCount === 1 && s.isCollapsed"
+                                           " && !!s.focusNode && document.querySelector('td').contains(s.focusNode); })()"))
+            .toBool();
+    })) << S(Selection().focusText);
+    TypeKeys(Keys(), QStringLiteral("Приложение 1"));
+    const QString kCell = QStringLiteral("document.querySelector('td').innerText.trim()");
+    EXPECT_TRUE(WaitUntil([&] { return RunJs(*view, kCell).toString() == QStringLiteral("Приложение 1"); }))
+        << S(RunJs(*view, QStringLiteral("document.body.innerHTML")).toString());
+    EXPECT_EQ(Paragraphs(), (QStringList{QStringLiteral("Акт сверки взаимных расчётов"),
+                                         QStringLiteral("Стороны подтверждают сальдо.")}));
 }
 
 // What the page does on each key of a long contract (1,000 clauses) stays
@@ -428,18 +461,20 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
     ASSERT_TRUE(WaitUntil([&] { return Text().contains(QStringLiteral("номер 994.")); }));
     const struct {
         const char* name;
-        const char* caret;  // a script that puts the caret
+        const char* find;   // a script that finds the caret's place, once
+        const char* caret;  // a script that puts the caret there, before each key
         const char* key;    // the key's fields
         bool extend;        // Shift: a selection from the caret
     } cases[] = {
-        {"typing in the middle", "var t = find('номер 500'); s.setBaseAndExtent(t, 3, t, 3);", "{ key: 'a' }", false},
+        {"typing in the middle", "var t = find('номер 500');", "s.setBaseAndExtent(t, 3, t, 3);", "{ key: 'a' }", false},
         {"Enter at the end of the text",
          "var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n, t = null;"
-                               " while ((n = w.nextNode())) if (/\\S/.test(n.data)) t = n;"
-                               " s.setBaseAndExtent(t, t.data.length, t, t.data.length);", "{ key: 'Enter' }", false},
-        {"Shift+Right", "var t = find('номер 10.'); s.setBaseAndExtent(t, 0, t, 4);", "{ key: 'ArrowRight', shiftKey: true }", true},
-        {"caret on the sheet after the text", "s.setBaseAndExtent(document.body, document.body.childNodes.length, document.body, document.body.childNodes.length);",
-         "{ key: 'a' }", false},
+         " while ((n = w.nextNode())) if (/\\S/.test(n.data)) t = n;",
+         "s.setBaseAndExtent(t, t.data.length, t, t.data.length);", "{ key: 'Enter' }", false},
+        {"Shift+Right", "var t = find('номер 10.');", "s.setBaseAndExtent(t, 0, t, 4);", "{ key: 'ArrowRight', shiftKey: true }", true},
+        // Each key finds the caret on the sheet again (the one before took it into the text).
+        {"caret on the sheet after the text", "var b = document.body, end = b.childNodes.length;",
+         "s.setBaseAndExtent(b, end, b, end);", "{ key: 'a' }", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -449,13 +484,14 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
                                         "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
                                         " %1 var keys = 2000, start = performance.now();"
                                         " for (var i = 0; i < keys; ++i) {"
-                                        "  var k = Object.assign({ bubbles: true, cancelable: true }, %2);"
+                                        "  %2"
+                                        "  var k = Object.assign({ bubbles: true, cancelable: true }, %3);"
                                         "  document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
                                         "  if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
                                         "   { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
                                         " }"
                                         " return (performance.now() - start) / keys; } catch (e) { return String(e); } })()")
-                             .arg(QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
+                             .arg(QString::fromLatin1(c.find), QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
                 .toString();
         std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
         // A walk over the page's text on every key would take milliseconds.

@@ -464,7 +464,8 @@ TEST_F(ViewTest, TheFontDialogOpensAtTheFaceThatStandsInForAMissingOne)
     // The templates name faces this machine lacks («Times New Roman»): the
     // dialog opens at the face the page shows in its place, in bold, and an OK
     // without a change leaves the page's face as it was.
-    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Times New Roman")));
+    if (QFontDatabase::families().contains(QStringLiteral("Times New Roman")))
+        GTEST_SKIP() << "this machine has «Times New Roman»: no face stands in for it";
     ASSERT_NO_FATAL_FAILURE(ShowInProgramAsEditView(
         QStringLiteral("<P id=p>один <FONT face='Times New Roman' style='font-weight:700;font-size:12pt' "
                        "id=f>ПОРЯДОК</FONT> три</P>"),

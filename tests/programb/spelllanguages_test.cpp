@@ -6,6 +6,7 @@
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "programb/spellengine.h"
 #include "programb/spelllanguages.h"
 
 namespace spell_languages_test {
@@ -33,6 +34,28 @@ TEST(SpellLanguages, InstalledDictionariesAreTheDicFiles)
     codes.sort();
     EXPECT_EQ(codes, (QStringList{QStringLiteral("en_US"), QStringLiteral("ru_RU")}));
     EXPECT_TRUE(InstalledDictionaryCodes(folder + QStringLiteral("missing/")).isEmpty());
+}
+
+// The dictionaries the check looks up: the private folder's, then those of
+// the installation's folder that it lacks; an empty or missing private folder
+// leaves the installation's.
+TEST(SpellLanguages, AvailableDictionariesAreThePrivateThenTheInstalledOnes)
+{
+    const QString own = testenv::MakeTempFolder(QStringLiteral("own"));
+    const QString installed = testenv::MakeTempFolder(QStringLiteral("installed"));
+    for (const char* file : {"de_DE.dic", "ru_RU.dic"})
+        ASSERT_TRUE(testenv::WriteFileBytes(own + QString::fromUtf8(file), QByteArray("x")));
+    for (const char* file : {"ru_RU.dic", "en_US.dic"})
+        ASSERT_TRUE(testenv::WriteFileBytes(installed + QString::fromUtf8(file), QByteArray("x")));
+    QStringList codes = AvailableDictionaryCodes({own, installed});
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("ru_RU")}));
+    const QString empty = testenv::MakeTempFolder(QStringLiteral("empty"));
+    for (const QString& folder : {empty, empty + QStringLiteral("missing/"), QString()}) {
+        codes = AvailableDictionaryCodes({folder, installed});
+        codes.sort();
+        EXPECT_EQ(codes, (QStringList{QStringLiteral("en_US"), QStringLiteral("ru_RU")})) << folder.toStdString();
+    }
 }
 
 struct Chooser : ::testing::Test {

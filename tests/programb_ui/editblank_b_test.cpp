@@ -4,6 +4,7 @@
 // select-all and Delete reach it).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -94,6 +95,34 @@ protected:
 
     CTervikView* view = nullptr;
 };
+
+// A fresh start: «Документ 1», a click on the «Правка» tab, and the keys
+// typed next are the page's at once (no click on the sheet first), as they
+// are for a template; the page shows a caret where they go.
+TEST_F(BlankDocumentB, TheEditTabTakesTheKeysAtOnce)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    view = View();
+    ASSERT_NE(view, nullptr);
+    auto* tabs = frame.RibbonBar()->findChild<QTabBar*>(QStringLiteral("id9604"));
+    ASSERT_TRUE(tabs && tabs->isVisible());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    ASSERT_TRUE(WaitUntil([&] { return view->HasPage() && Run(QStringLiteral("document.designMode")).toString() == "on"; }));
+    // The keys go where the window sends them: the page's, with a caret in the sheet.
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == Keys(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    EXPECT_TRUE(WaitUntil([&] {
+        return Run(QStringLiteral("document.hasFocus() && getSelection().rangeCount === 1 && getSelection().isCollapsed"))
+            .toBool();
+    })) << S(Run(QStringLiteral("document.hasFocus() + ' ' + getSelection().rangeCount")).toString());
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+    TypeKeys(keys, QStringLiteral("Акт приёма"));
+    EXPECT_TRUE(Shows({QStringLiteral("Акт приёма")}));
+    EXPECT_EQ(S(TextOutsideSheet()), "") << S(Run(QStringLiteral("document.body.innerHTML")).toString());
+}
 
 TEST_F(BlankDocumentB, TextWrittenFromScratchCanBeCorrectedAndSelectedWhole)
 {
@@ -210,6 +239,43 @@ TEST_F(BlankDocumentB, ClickOffTheTextTypesOnTheLineAtItsHeight)
         EXPECT_TRUE(Shows(c.lines));
         EXPECT_EQ(S(TextOutsideSheet()), "") << S(Run(QStringLiteral("document.body.innerHTML")).toString());
     }
+}
+
+// A press on the sheet off the text moves the focus inside the page while
+// the engine places its caret (from the body to the page and back; on a busy
+// machine the caret moves in between). The page keeps the keys all along:
+// the caret of the press is not taken for the engine's reset after a return
+// of the keys, and the one before is not put back over it. The handlers get
+// the events in the order the engine sent them when a click was lost.
+TEST_F(BlankDocumentB, AFocusMoveDuringAPressKeepsTheCaretOfTheClick)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenBlankForEditing());
+    QTest::mouseClick(Keys(), Qt::LeftButton, {}, At(Run(QStringLiteral(
+        "(function(){ var b = document.querySelector('td').getBoundingClientRect(); return [b.left + 4, b.top + 6]; })()")).toList()));
+    TypeKeys(Keys(), QStringLiteral("Первая"));
+    QTest::keyClick(Keys(), Qt::Key_Return);
+    TypeKeys(Keys(), QStringLiteral("Вторая"));
+    ASSERT_TRUE(Shows({QStringLiteral("Первая"), QStringLiteral("Вторая")}));
+    Run(QStringLiteral(
+        "(function(){ window.__caret = null; var s = getSelection(), b = document.body;"
+        " var w = document.createTreeWalker(b, NodeFilter.SHOW_TEXT, null), n, first = null;"
+        " while ((n = w.nextNode())) if (!first && n.data.indexOf('Первая') >= 0) first = n;"
+        " s.setBaseAndExtent(first, first.data.length, first, first.data.length);"
+        " b.dispatchEvent(new MouseEvent('mousedown', { bubbles: true, cancelable: true, button: 0 }));"
+        " b.dispatchEvent(new FocusEvent('blur'));"
+        " document.documentElement.dispatchEvent(new FocusEvent('focus'));"
+        " s.setBaseAndExtent(b, 1, b, 1);"
+        " document.addEventListener('selectionchange', function once() {"
+        "  document.removeEventListener('selectionchange', once);"
+        "  setTimeout(function () { var f = getSelection().focusNode;"
+        "   window.__caret = (f && f.nodeType === 3 ? f.data : f ? f.nodeName : '') + ':' + getSelection().focusOffset; }, 0);"
+        " });"
+        " return true; })()"));
+    // The engine's caret of the press stands (the click puts it on the line
+    // next); the caret before the press is not back.
+    ASSERT_TRUE(WaitUntil([&] { return !Run(QStringLiteral("window.__caret")).isNull(); }));
+    EXPECT_EQ(S(Run(QStringLiteral("window.__caret")).toString()), "BODY:1");
+    Run(QStringLiteral("(function(){ document.body.dispatchEvent(new MouseEvent('mouseup', { bubbles: true, button: 0 })); return true; })()"));
 }
 
 } // namespace editblank_b_test

@@ -448,8 +448,9 @@ class TwoDocumentsB : public EditTabB, public ::testing::WithParamInterface<Swit
 // shown under «Документ»; then «Документ 1»'s window tab clicked: its mode
 // follows the ribbon, which asks whether to file the text. «Отмена» keeps
 // «Документ 1» under «Правка» (ribbon, status bar, editable page and text);
-// «Нет» leaves for «Документ» with the text kept in the document, shown again
-// in «Правка», and closing the document then lets it go without a question.
+// «Нет» leaves for «Документ» with the text kept in the document: «Документ»
+// and «Правка» show it, «Сохранить» can file it, and closing the document asks
+// again whether to file it («Отмена» keeps it, «Нет» lets it go).
 TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
 {
     const SwitchCase c = GetParam();
@@ -502,17 +503,35 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
     }
     EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
     EXPECT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
+    // «Документ» shows the kept text, which «Сохранить» can file.
+    EXPECT_TRUE(PageShows(QStringLiteral("Привет мир")));
+    EXPECT_TRUE(WaitUntil([&] {
+        frame.UpdateCommandUI();
+        return frame.Action(Cmd(CommandId::SaveToBinder))->isEnabled();
+    }));
+    // The text exists nowhere else: closing asks. «Отмена» keeps the document.
+    const qsizetype open = frame.ChildFrames().size();
+    const QString question = QStringLiteral("Текст документа изменен. Сохранить его в подшивке?");
+    messages.Clear();
+    messages.QueueReply(MsgReply::Cancel);
+    QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(messages.Texts(), QStringList{question});
+    EXPECT_EQ(frame.ChildFrames().size(), open);
+    EXPECT_EQ(View(), view);
+    // «Правка» shows it again, asking nothing.
     messages.Clear();
     ChooseTab(frame, 2);
     EXPECT_TRUE(PageShows(QStringLiteral("Привет мир")));
     EXPECT_TRUE(messages.Texts().isEmpty());
-    // Closing the document lets the text go: nothing more is asked.
-    const qsizetype open = frame.ChildFrames().size();
-    QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
+    // Closing from there asks too; «Нет» lets the text go with the document.
+    messages.QueueReply(MsgReply::No);
+    close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(messages.Texts(), QStringList{question});
     EXPECT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == open - 1; }));
-    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, TwoDocumentsB,

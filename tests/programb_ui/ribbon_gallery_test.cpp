@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include "programb/commandids_b.h"
@@ -248,6 +249,41 @@ TEST_F(RibbonGalleryTest, TheKeyboardMovesAndPicksTheCurrentStyle)
         EXPECT_EQ(ribbon->PickedQuickStyle(), c.picked);
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return !ribbon->QuickStylesMenu()->isVisible(); }, 2000));
+}
+
+// Alt+Down on the gallery (the toolkit's key for a drop-down) opens the
+// larger drop-down, which takes the keys: an arrow and Enter pick there.
+TEST_F(RibbonGalleryTest, AltDownOpensTheDropDownFromTheGallery)
+{
+    BuildAndShow();
+    ribbon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ribbon.get()));
+    QListView* gallery = ribbon->QuickStylesGallery();
+    gallery->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([gallery] { return gallery->hasFocus(); }, 5000));
+    QMenu* menu = ribbon->QuickStylesMenu();
+    QListView* dropDown = ribbon->QuickStylesDropDown();
+    // The drop-down runs its own loop while it is open: the keys go to it
+    // from a timer, once it has them.
+    int picked = -1;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (picked >= 0 || !menu->isVisible() || QApplication::focusWidget() != dropDown)
+            return;
+        timer.stop();
+        QTest::keyClick(dropDown, Qt::Key_Right);
+        picked = dropDown->currentIndex().row();
+        QTest::keyClick(dropDown, Qt::Key_Return);
+    });
+    timer.start();
+    QTest::keyClick(gallery, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picked >= 0; }, 5000)) << "the drop-down did not open";
+    timer.stop();
+    EXPECT_EQ(runs.value(319), 1);
+    EXPECT_EQ(ribbon->PickedQuickStyle(), picked);
+    EXPECT_GT(picked, 0);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
 }
 
 TEST_F(RibbonGalleryTest, TheGalleryFollowsItsAction)

@@ -241,6 +241,47 @@ TEST(SpellDialog, NewDictionariesFromTheChooserEndTheDialog)
     EXPECT_EQ(second, QStringLiteral("en_US"));
 }
 
+// The user's dictionary folder is empty: the check uses the installation's
+// dictionaries, and «Словари...» lists those, the language in use ticked; its
+// OK without a change keeps the languages and the check goes on.
+TEST(SpellDialog, TheChooserListsTheDictionariesTheCheckUses)
+{
+    const QString savedFolder = g_dataFolders.dictFolder;
+    g_dataFolders.dictFolder = testenv::MakeTempFolder(QStringLiteral("emptydict"));
+    QWidget owner;
+    owner.show();
+    QString html = QStringLiteral("<p>Договор малако</p>");
+    QString first = QStringLiteral("ru_RU"), second;
+    QStringList names;
+    QList<bool> ticks;
+    bool wentOn = false;
+    uitest::WithModal([&] { RunSpellCheckDialog(html, first, second, &owner); },
+                      [&](QWidget* modal) {
+                          CDlgSpellingcheck* dialog = SpellDialog(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          // The installation's Russian dictionary finds the word.
+                          ASSERT_TRUE(StopsAt(dialog, QStringLiteral("малако")));
+                          uitest::WithModal([&] { Click(dialog, 3); },
+                                            [&](QWidget* chooser) {
+                                                auto* tree = Control<QTreeWidget>(chooser, 1002);
+                                                for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
+                                                    names << tree->topLevelItem(i)->text(0);
+                                                    ticks << (tree->topLevelItem(i)->checkState(0) == Qt::Checked);
+                                                }
+                                                Click(chooser, 1);
+                                            });
+                          wentOn = dialog->isVisible() && dialog->Checker().WrongWord() == QStringLiteral("малако");
+                          if (dialog->isVisible())
+                              dialog->reject();
+                      });
+    g_dataFolders.dictFolder = savedFolder;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Английский (США)"), QStringLiteral("Русский")}));
+    EXPECT_EQ(ticks, (QList<bool>{false, true}));
+    EXPECT_TRUE(wentOn);
+    EXPECT_EQ(first, QStringLiteral("ru_RU"));
+    EXPECT_EQ(second, QString());
+}
+
 TEST(SpellDialog, WithoutADictionaryOnlyCloseAndTheChooserWork)
 {
     QWidget owner;
