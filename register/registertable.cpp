@@ -1,6 +1,7 @@
 #include "register/registertable.h"
 
 #include <QRegularExpression>
+#include <cstdint>
 
 #include "model/datafolders.h"
 #include "platform/appcontext.h"
@@ -115,8 +116,11 @@ void SetRegisterDbPath(const QString& path) { RegisterDbPathOverride() = path; }
 int LoadRegisterOwner()
 {
     CSettingsStore settings;
-    int owner = int(settings.GetNumber(kOwnerSetting));
-    if (owner == kUnsetRegisterOwner)
+    const uint32_t stored = settings.GetNumber(kOwnerSetting);
+    // No owner is zero or negative: such a setting, written by hand, would make a
+    // register table ("book0", "book-1") that no other part of the program reads.
+    int owner = stored > uint32_t(INT32_MAX) ? 0 : int(stored);
+    if (owner == kUnsetRegisterOwner || owner <= 0)
         owner = kDefaultRegisterOwner;
     g_registerOwner = owner;
     return owner;

@@ -46,6 +46,17 @@ TEST_F(RegisterOwnerTest, SaveStoresTheNumberAsItIsAndLoadMapsOneAgain)
     EXPECT_EQ(LoadRegisterOwner(), 100009);
 }
 
+TEST_F(RegisterOwnerTest, AnOwnerSettingThatIsNoPositiveNumberReadsTheDefault)
+{
+    for (const uint32_t stored : {0u, 0xFFFFFFFFu, 0x80000000u}) {
+        CSettingsStore().SetNumber(QStringLiteral("RegisterOwner"), stored);
+        EXPECT_EQ(LoadRegisterOwner(), 100009) << stored;
+        EXPECT_EQ(g_registerOwner, 100009) << stored;
+    }
+    CSettingsStore().SetNumber(QStringLiteral("RegisterOwner"), 2147483647u);
+    EXPECT_EQ(LoadRegisterOwner(), 2147483647);
+}
+
 // "tables.mdb" with a person and a company table whose names and UUID field
 // are spelt in another case than the code asks for.
 class RegisterOwnerNameTest : public ::testing::Test {
