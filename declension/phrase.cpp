@@ -1083,6 +1083,27 @@ bool IsPlaceNounForm(const QString& lower)
     return IsOneOf(lower, {u"село", u"села", u"селу", u"селом", u"селе", u"аул", u"аула", u"аулу", u"аулом", u"ауле"});
 }
 
+// Whether a word in small letters is a form of a noun after which a surname's form
+// is the genitive of a person's name, not a person in the case of the phrase: a
+// street named for a person («улица Пушкина», «улицы Гагарина») and a relative of
+// a person («сын Петрова», «вдова Сидорова»).
+bool IsNounOfAPersonsGenitive(const QString& lower)
+{
+    for (const std::u16string_view stem :
+         {std::u16string_view(u"улиц"), std::u16string_view(u"сын"), std::u16string_view(u"дочер"),
+          std::u16string_view(u"внук"), std::u16string_view(u"внучк"), std::u16string_view(u"брат"),
+          std::u16string_view(u"сестр"), std::u16string_view(u"вдов"), std::u16string_view(u"племянник"),
+          std::u16string_view(u"племянниц"), std::u16string_view(u"наследник"), std::u16string_view(u"наследниц")}) {
+        if (!lower.startsWith(QStringView(stem.data(), qsizetype(stem.size()))))
+            continue;
+        const QStringView ending = QStringView(lower).mid(qsizetype(stem.size()));
+        if (IsOneOf(ending, {u"", u"а", u"ы", u"и", u"у", u"е", u"ой", u"ом", u"ью", u"ей", u"ю", u"ья", u"ьи", u"ьям",
+                             u"ьями", u"ьях", u"ья", u"ец", u"ца", u"цу", u"цом", u"це"}))
+            return true;
+    }
+    return IsOneOf(lower, {u"дочь"});
+}
+
 // A surname after the words naming the person's position («генеральный директор
 // Иванов», «начальник отдела Петрова», «директор по развитию Сидоров»): the position
 // declines as a phrase, the surname with it by the surname rules, of the gender its
@@ -1106,6 +1127,9 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     }
     if (before.isEmpty() || IsPreposition(before) || IsConjunction(before) || IsPlaceNounForm(before))
         return {};
+    if (IsNounOfAPersonsGenitive(before) &&
+        EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ского", u"цкого"}))
+        return {}; // the genitive of a man's surname: «сын Петрова», «улица Гагарина»
     for (const QChar ch : position) {
         if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
             return {}; // the position is written in small letters only
