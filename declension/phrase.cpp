@@ -1339,9 +1339,50 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
 }
 
+// A full name written in capitals («ИВАНОВ ИВАН ИВАНОВИЧ», «МАМЕДОВ ЭЛЬДАР ГАСАН
+// ОГЛЫ»): declined as the same name in small letters and given back in capitals.
+// Only a name with a patronymic is taken, so that an organisation's name in
+// capitals stays as written. Empty when the text is no such name.
+QString DeclineNameInCapitals(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.size() > 4)
+        return {};
+    QStringList small;
+    bool patronymic = false;
+    for (const QString& word : words) {
+        if (word.size() < 2)
+            return {};
+        for (const QChar ch : word) {
+            if (ch != u'-' && !IsCapital(ch))
+                return {};
+        }
+        QString lower = word.toLower();
+        for (qsizetype i = 0; i < lower.size(); ++i) {
+            if (i == 0 || lower.at(i - 1) == u'-')
+                lower[i] = lower.at(i).toUpper();
+        }
+        patronymic = patronymic || EndsAsPatronymic(lower) || IsPatronymicParticle(word.toLower());
+        small << lower;
+    }
+    if (!patronymic)
+        return {};
+    const QString name = small.join(u' ');
+    if (!NamesPerson(name))
+        return {};
+    int animate = 1;
+    const int gender = GetPhraseGender(name, &animate);
+    return DeclineUnquotedPhrase(name, kPhraseGeneral, gender, fieldCase, 1)
+        .toUpper()
+        .replace(QStringLiteral("&NBSP;"), QStringLiteral("&nbsp;"));
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
     if (kind == kPhraseGeneral) {
+        const QString capitals = DeclineNameInCapitals(text, fieldCase);
+        if (!capitals.isEmpty())
+            return capitals;
         const QString named = DeclineNameByItsWords(text, fieldCase);
         if (!named.isEmpty())
             return named;

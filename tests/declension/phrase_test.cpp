@@ -205,8 +205,10 @@ TEST(DeclinePhrase, PersonNameAfterAFormOfAddress)
     EXPECT_EQ(DeclinePhrase("ООО Ромашка", 0, 1, 2, 0), DeclinePhraseWords("ООО Ромашка", 1, 2, 0, 0));
     EXPECT_EQ(DeclinePhrase("ИП ИВАНОВ", 0, 1, 2, 0), "ИП ИВАНОВ");
     EXPECT_EQ(DeclinePhrase("гр. Ким Ли Ли Ли", 0, 1, 2, 0), "гр. Ким Ли Ли Ли");
-    // Not a full name: capitals throughout, no capital on the surname.
-    EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН ИВАНОВИЧ", 0, 1, 2, 0), "ИВАНОВ ИВАН ИВАНОВИЧ");
+    // A full name in capitals is a name as in small letters (as a surname with
+    // initials in capitals is); capitals without a patronymic are not.
+    EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН ИВАНОВИЧ", 0, 1, 2, 0), "ИВАНОВА ИВАНА ИВАНОВИЧА");
+    EXPECT_EQ(DeclinePhrase("ИВАНОВ ИВАН", 0, 1, 2, 0), "ИВАНОВ ИВАН");
     // Read as a phrase, not a name: the head ends at its word in -и and the rest stays
     // (as a name it would be «кота Ли Сергеевича»).
     EXPECT_EQ(DeclinePhrase("кот Ли Сергеевич", 0, 1, 2, 0), "кота Ли Сергеевич");

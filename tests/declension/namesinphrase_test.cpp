@@ -1,0 +1,72 @@
+// Names inside phrases: a man's surname in the genitive after a street or a
+// relative names the person the street or the relative belongs to and stays as
+// written, while a surname after a position declines with it; a full name
+// written in capitals declines as the same name in small letters.
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "declension/declension.h"
+#include "printqstring.h"
+
+namespace {
+
+struct GenitiveNameCase {
+    QString phrase;
+    int fieldCase;
+    QString expected;
+};
+
+QString Declined(const QString& phrase, int fieldCase)
+{
+    int animate = 0;
+    const int gender = GetPhraseGender(phrase, &animate);
+    return DeclinePhrase(phrase, kPhraseGeneral, gender, fieldCase, 0);
+}
+
+TEST(GenitiveNameAfterANoun, StaysWhileTheNounDeclines)
+{
+    const std::vector<GenitiveNameCase> cases = {
+        {"улица Пушкина", 2, "улицы Пушкина"},
+        {"улица Пушкина", 6, "улицей Пушкина"},
+        {"улица Гагарина, дом 5", 2, "улицы Гагарина, дом 5"},
+        {"улица Маяковского, дом 3", 7, "улице Маяковского, дом 3"},
+        {"сын Петрова", 2, "сына Петрова"},
+        {"сын Петрова", 3, "сыну Петрова"},
+        {"дочь Петрова", 6, "дочерью Петрова"},
+        {"внук Сидорова", 4, "внука Сидорова"},
+        {"наследник Иванова", 2, "наследника Иванова"},
+        // Neighbours: an adjective after «улица» agrees, a nominative surname after a
+        // relative and a surname after a position decline.
+        {"улица Тверская", 2, "улицы Тверской"},
+        {"проспект Мира", 6, "проспектом Мира"},
+        {"брат Иванов", 2, "брата Иванова"},
+        {"директор Петрова", 2, "директора Петровой"},
+        {"главный бухгалтер Сидорова", 3, "главному бухгалтеру Сидоровой"},
+        {"сестра Петрова Анна Ивановна", 2, "сестры Петровой Анны Ивановны"},
+    };
+    for (const GenitiveNameCase& c : cases)
+        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+}
+
+TEST(NameInCapitals, DeclinesAsTheSameNameInSmallLetters)
+{
+    const std::vector<GenitiveNameCase> cases = {
+        {"ИВАНОВ ИВАН ИВАНОВИЧ", 2, "ИВАНОВА ИВАНА ИВАНОВИЧА"},
+        {"ИВАНОВ ИВАН ИВАНОВИЧ", 6, "ИВАНОВЫМ ИВАНОМ ИВАНОВИЧЕМ"},
+        {"ПЕТРОВА АННА СЕРГЕЕВНА", 4, "ПЕТРОВУ АННУ СЕРГЕЕВНУ"},
+        {"РИМСКИЙ-КОРСАКОВ НИКОЛАЙ АНДРЕЕВИЧ", 3, "РИМСКОМУ-КОРСАКОВУ НИКОЛАЮ АНДРЕЕВИЧУ"},
+        {"МАМЕДОВ ЭЛЬДАР ГАСАН ОГЛЫ", 2, "МАМЕДОВА ЭЛЬДАРА ГАСАН ОГЛЫ"},
+        {"ДИРЕКТОР ИВАНОВ ИВАН ИВАНОВИЧ", 6, "ДИРЕКТОРОМ ИВАНОВЫМ ИВАНОМ ИВАНОВИЧЕМ"},
+        // Neighbours: capitals without a patronymic stay as written; a surname with
+        // initials in capitals declines as before.
+        {"ООО РОМАШКА ПЛЮС", 2, "ООО РОМАШКА ПЛЮС"},
+        {"ИВАНОВ ИВАН", 2, "ИВАНОВ ИВАН"},
+        {"ИВАНОВ И.И.", 6, "ИВАНОВЫМ И.И."},
+        {"Иванов Иван Иванович", 2, "Иванова Ивана Ивановича"},
+    };
+    for (const GenitiveNameCase& c : cases)
+        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+}
+
+} // namespace
