@@ -222,7 +222,8 @@ TEST_F(NamesTest, EveryFormatKeepsEveryWordOfTheName)
 
     // The field language gives the phrase layer's forms (those of `decline`).
     for (const char* value : {"Мамедов Эльдар Гасан оглы", "Гусейнова Айгюн Рафик кызы", "Ван Гог Анна Петровна",
-                              "Ван Гог Винсент Теодорович", "Алиева Айгюль Рашид кызы"}) {
+                              "Ван Гог Винсент Теодорович", "Алиева Айгюль Рашид кызы", "ИВАНОВ ИВАН ИВАНОВИЧ",
+                              "ПЕТРОВА АННА СЕРГЕЕВНА"}) {
         const QString name = QString::fromUtf8(value);
         for (int fieldCase : kCases)
             EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
