@@ -15,6 +15,7 @@
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <utility>
 
 #include "htmlview/pagescripts.h"
 #include "htmlview/pagetext.h"
@@ -682,15 +683,38 @@ void CTervikView::PostExternalCall(int call, const QString& name, const QJsonArr
     // is dropped.
     const QString path = m_pagePath;
     QMetaObject::invokeMethod(
-        this,
-        [this, call, name, args, path] {
-            if (m_pagePath != path || !HasPage())
-                return;
-            QVariant result;
-            CallExternal(name, args, &result);
-            AnswerExternalCall(path, call, result);
-        },
+        this, [this, call, name, args, path] { RunPostedExternalCall(call, name, args, path); },
         Qt::QueuedConnection);
+}
+
+void CTervikView::RunPostedExternalCall(int call, const QString& name, const QJsonArray& args, const QString& pagePath)
+{
+    if (m_pagePath != pagePath || !HasPage())
+        return;
+    if (!m_runningExternal.isEmpty()) {
+        // A call that comes while another one still runs (its dialog open) was
+        // on its way before the dialog took the input: the same call again (the
+        // second click of a double-click on a record) would open a second card
+        // over the first, whose OK would then write its stale values back; it
+        // is answered with nothing. Another call waits for the running one.
+        if (name == m_runningExternal)
+            AnswerExternalCall(pagePath, call, QVariant());
+        else
+            m_deferredExternal.append({call, name, args, pagePath});
+        return;
+    }
+    m_runningExternal = name;
+    QVariant result;
+    CallExternal(name, args, &result);
+    m_runningExternal.clear();
+    AnswerExternalCall(pagePath, call, result);
+    const QList<DeferredExternalCall> deferred = std::exchange(m_deferredExternal, {});
+    for (const DeferredExternalCall& next : deferred) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, next] { RunPostedExternalCall(next.call, next.name, next.args, next.pagePath); },
+            Qt::QueuedConnection);
+    }
 }
 
 void CTervikView::AnswerExternalCall(const QString& pagePath, int call, const QVariant& result)

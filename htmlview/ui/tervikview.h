@@ -33,6 +33,7 @@
 // Commands: OnCommand (id) runs one of the view's commands by the command ids
 // of the menus and the ribbon; UpdateCommand (id, action) sets a command's
 // action as the update handlers do.
+#include <QJsonArray>
 #include <QList>
 #include <QPointer>
 #include <QByteArray>
@@ -400,6 +401,7 @@ private:
     // loop once the engine's message has been handled, and its result goes
     // back to the calling page as the answer to the call's number.
     void PostExternalCall(int call, const QString& name, const QJsonArray& args);
+    void RunPostedExternalCall(int call, const QString& name, const QJsonArray& args, const QString& pagePath);
     void AnswerExternalCall(const QString& pagePath, int call, const QVariant& result);
     void RunScript(const QString& script, std::function<void(const QVariant&)> done = {});
     void RunFirstQuestionsOnce();
@@ -452,6 +454,16 @@ private:
     int m_viewId = 0;
     int m_generation = 0;     // of the page or body shown now
     QString m_pagePath;       // published path of the page shown now
+    // The window.external call that runs now (its dialog may be open), and the
+    // calls of other names that came meanwhile, run when it returns.
+    QString m_runningExternal;
+    struct DeferredExternalCall {
+        int call;
+        QString name;
+        QJsonArray args;
+        QString pagePath;
+    };
+    QList<DeferredExternalCall> m_deferredExternal;
     std::shared_ptr<CPageStream> m_stream;       // the page being handed over, while it is
     std::shared_ptr<CTableHandover> m_handover;  // to the worker that builds its tables
     QStringList m_streamTexts;                   // the page's texts after each table

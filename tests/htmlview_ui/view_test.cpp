@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWebEngineScript>
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "common/testenv.h"
@@ -51,9 +52,14 @@ public:
     QStringList opened;
     QString saveAsPath;
 
+    // Runs while the structure editor is "open", as its dialog's own loop would.
+    std::function<void()> whileStructureEditorIsOpen;
+
     bool RunStructureEditor(CTervikView&, int itemCode, bool) override
     {
         structureCodes << itemCode;
+        if (const std::function<void()> run = std::exchange(whileStructureEditorIsOpen, {}))
+            run();
         return false;
     }
     void RunFirstQuestions(CTervikView&) override { ++firstQuestions; }
@@ -272,6 +278,30 @@ TEST_F(ViewTest, WindowExternalCallsReachTheViewWithCheckedArguments)
     EXPECT_TRUE(WaitUntil([&] {
         return RunJs(*view, QStringLiteral("window.__w || ''")).toString() == QStringLiteral("8.267700in");
     }));
+}
+
+// The second click of a double-click reaches the program while the dialog of
+// the first is open: it must not open a second dialog over it (a second record
+// card, whose OK would write its stale values back). Another call waits for the
+// dialog and then runs.
+TEST_F(ViewTest, ACallThatComesWhileTheSameCallRunsIsNotRunAgain)
+{
+    g_appState.viewMode = ViewModeChangeTemplate;
+    g_appState.developMode = 1;
+    Open();
+    services.whileStructureEditorIsOpen = [&] {
+        RunJs(*view, QStringLiteral("window.external.Bing(1, 0, 0).then(v => window.__second = 'answered');"
+                                    "window.external.GetPageParam(5).then(v => window.__other = v); true"));
+        EXPECT_TRUE(WaitUntil([&] {
+            return RunJs(*view, QStringLiteral("window.__second || ''")).toString() == QStringLiteral("answered");
+        }));
+        EXPECT_EQ(RunJs(*view, QStringLiteral("window.__other || ''")).toString(), QString());
+    };
+    RunJs(*view, QStringLiteral("document.querySelectorAll('a')[1].click(); true"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return RunJs(*view, QStringLiteral("window.__other || ''")).toString() == QStringLiteral("6.732270in");
+    }));
+    EXPECT_EQ(services.structureCodes, QList<int>{0});
 }
 
 TEST_F(ViewTest, TextEditModeKeepsTheHandEditedTextAndItIsSaved)
