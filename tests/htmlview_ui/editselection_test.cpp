@@ -451,8 +451,8 @@ TEST_P(EditSelectionTest, TheUsersOwnOneCellTableIsNoSheet)
 
 // What the page does on each key of a long contract (1,000 clauses) stays
 // small and does not grow with the text: the keys are sent to the page's
-// handlers as the engine sends them, from a caret in the text and from one
-// the engine left on the sheet after the text.
+// handlers as the engine sends them (2,000 keys in five rounds), from a caret in
+// the text and from one the engine left on the sheet after the text.
 TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
 {
     MakeContract(1000 - int(std::size(kClauses)));
@@ -482,19 +482,25 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
             RunJs(*view, QStringLiteral("(function(){ try { var s = window.getSelection();"
                                         " function find(x){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
                                         "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
-                                        " %1 var keys = 2000, start = performance.now();"
-                                        " for (var i = 0; i < keys; ++i) {"
-                                        "  %2"
-                                        "  var k = Object.assign({ bubbles: true, cancelable: true }, %3);"
-                                        "  document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
-                                        "  if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
-                                        "   { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
+                                        " %1 var keys = 400, least = Infinity;"
+                                        " for (var round = 0; round < 5; ++round) {"
+                                        "  var start = performance.now();"
+                                        "  for (var i = 0; i < keys; ++i) {"
+                                        "   %2"
+                                        "   var k = Object.assign({ bubbles: true, cancelable: true }, %3);"
+                                        "   document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
+                                        "   if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
+                                        "    { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
+                                        "  }"
+                                        "  least = Math.min(least, (performance.now() - start) / keys);"
                                         " }"
-                                        " return (performance.now() - start) / keys; } catch (e) { return String(e); } })()")
+                                        " return least; } catch (e) { return String(e); } })()")
                              .arg(QString::fromLatin1(c.find), QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
                 .toString();
         std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
-        // A walk over the page's text on every key would take milliseconds.
+        // A walk over the page's text on every key would take milliseconds in
+        // every round; the least round leaves out the times another process held
+        // the processor (a loaded machine).
         bool measured = false;
         EXPECT_LT(perKey.toDouble(&measured), 0.5);
         EXPECT_TRUE(measured) << S(perKey);
