@@ -745,6 +745,55 @@ bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord
     return EndsWithAny(lower, {u"ии", u"ы", u"и"});
 }
 
+// Whether two words can stand in one case, number and gender, as a modifier and
+// its noun: in the nominative, or (`nominative` false) in another case.
+bool CanAgree(const QList<WordReading>& a, const QList<WordReading>& b, bool nominative)
+{
+    for (const WordReading& ra : a) {
+        if ((ra.grammaticalCase == kWordNominative) != nominative)
+            continue;
+        for (const WordReading& rb : b) {
+            if (rb.grammaticalCase == ra.grammaticalCase && rb.plural == ra.plural
+                && (ra.plural || ra.gender == kWordNoGender || rb.gender == kWordNoGender || ra.gender == rb.gender))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the dictionary reads a word as an animate noun in the nominative
+// («рабочий», «дежурный»).
+bool NamesPersonAsNoun(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative && reading.animate)
+            return true;
+    return false;
+}
+
+// The last word of the head when word k cannot be nominative in agreement with the
+// modifier right before it: the modifiers before k that agree with k in another
+// case go with k into the complement, the one before them is the head. -1 when the
+// dictionary does not tell (a word unknown, every modifier agreeing with k).
+template <typename LowerAt>
+qsizetype SubstantivisedHeadEnd(qsizetype /*count*/, qsizetype k, const LowerAt& lowerAt)
+{
+    const QList<WordReading> word = GetWordReadings(lowerAt(k));
+    const QList<WordReading> before = GetWordReadings(lowerAt(k - 1));
+    if (word.isEmpty() || before.isEmpty() || CanAgree(before, word, true))
+        return -1;
+    qsizetype j = k - 1;
+    while (j >= 0) {
+        const QList<WordReading> readings = GetWordReadings(lowerAt(j));
+        if (readings.isEmpty())
+            return -1;
+        if (!CanAgree(readings, word, false))
+            break;
+        --j;
+    }
+    return j;
+}
+
 struct HeadWord {
     qsizetype start = 0;
     qsizetype end = 0;
@@ -823,6 +872,20 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 && IsGenitiveNameAfterAbbreviation(wordAt(k + 1), k + 2 < all.size()))
                 return endAfter(k, "a name in the genitive after an abbreviation keeps its case");
             continue;
+        }
+        // A word that cannot be nominative in agreement with the modifier before it:
+        // the modifiers stand for the head («рабочий цеха», «заведующий кафедрой»,
+        // «военнослужащий войсковой части»), and the complement keeps its case.
+        if (!modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier) {
+            const qsizetype headEnd = SubstantivisedHeadEnd(all.size(), k, lowerAt);
+            if (headEnd >= 0) {
+                const bool participle = IsActiveParticiple(lowerAt(headEnd));
+                head = endAfter(headEnd, participle
+                                    ? "an active participle is the head and keeps its object"
+                                    : "a word that cannot agree with the modifier before it begins the complement");
+                head.animate = participle || NamesPersonAsNoun(lowerAt(headEnd));
+                return head;
+            }
         }
         if (k + 1 == all.size() && all.at(k).end == text.size() && !IsActiveParticiple(lower)
             && (modifier.isEmpty() || !IsActiveParticiple(modifier))) {

@@ -1,6 +1,8 @@
 #include "declension/wordforms.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
