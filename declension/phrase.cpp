@@ -776,7 +776,7 @@ bool NamesPersonAsNoun(const QString& lower)
 // case go with k into the complement, the one before them is the head. -1 when the
 // dictionary does not tell (a word unknown, every modifier agreeing with k).
 template <typename LowerAt>
-qsizetype SubstantivisedHeadEnd(qsizetype /*count*/, qsizetype k, const LowerAt& lowerAt)
+qsizetype SubstantivisedHeadEnd(qsizetype k, const LowerAt& lowerAt)
 {
     const QList<WordReading> word = GetWordReadings(lowerAt(k));
     const QList<WordReading> before = GetWordReadings(lowerAt(k - 1));
@@ -877,7 +877,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // the modifiers stand for the head («рабочий цеха», «заведующий кафедрой»,
         // «военнослужащий войсковой части»), and the complement keeps its case.
         if (!modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier) {
-            const qsizetype headEnd = SubstantivisedHeadEnd(all.size(), k, lowerAt);
+            const qsizetype headEnd = SubstantivisedHeadEnd(k, lowerAt);
             if (headEnd >= 0) {
                 const bool participle = IsActiveParticiple(lowerAt(headEnd));
                 head = endAfter(headEnd, participle
