@@ -9,6 +9,7 @@
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/rules/lexicon.h"
+#include "declension/wordforms.h"
 
 namespace {
 
@@ -225,6 +226,9 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
         + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
 }
 
+bool IsPreposition(QStringView lower);
+QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase);
+
 // A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
 // «гр. Иванова А. А.», «генеральный директор Петров П.»). The surname is the word
 // before the initials; its last letter tells the gender unless a short form of
@@ -244,7 +248,7 @@ QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart,
 
     QString out = DeclineSurnameParts(surname, gender, fieldCase) + initials;
     if (!prefix.isEmpty())
-        out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
+        out = DeclineWordsBeforeName(prefix, gender, fieldCase) + u' ' + out;
     return out;
 }
 
@@ -341,6 +345,84 @@ QString JoinNameParts(const PersonName& name, bool surnameLast)
     return parts.join(u' ');
 }
 
+// --- Words after the head that cannot agree with it ------------------------------
+//
+// The dictionary of word forms tells a word that follows the head noun of a
+// position and cannot be nominative in agreement with it: a noun or an adjective
+// in an oblique case («начальник отдела кадров», «управляющий магазином»), or a
+// nominative plural after a head in the singular («председатель правления»,
+// «гражданка Республики Беларусь»). Such a word begins the complement, which stays
+// as written; so does a preposition. A word the dictionary does not know leaves
+// the decision as it was.
+
+// The numbers and genders the head can have in the nominative, as the dictionary
+// reads it as a noun or a participle standing for one («управляющий»).
+QList<WordReading> NominativeHeadReadings(const QString& word)
+{
+    QList<WordReading> out;
+    for (const WordReading& reading : GetWordReadings(word)) {
+        if (reading.grammaticalCase == kWordNominative
+            && (reading.partOfSpeech == kWordNoun || reading.partOfSpeech == kWordParticiple))
+            out.append(reading);
+    }
+    return out;
+}
+
+// Whether the dictionary knows the word and reads it nowhere as a nominative of the
+// head's number (and of its gender, for an adjective or a participle in the
+// singular).
+bool CannotAgreeWithHead(const QString& word, const QList<WordReading>& head)
+{
+    const QList<WordReading> readings = GetWordReadings(word);
+    if (readings.isEmpty() || head.isEmpty())
+        return false;
+    for (const WordReading& reading : readings) {
+        if (reading.grammaticalCase != kWordNominative)
+            continue;
+        for (const WordReading& h : head) {
+            if (reading.plural != h.plural)
+                continue;
+            const bool agreeing = reading.partOfSpeech != kWordNoun && reading.partOfSpeech != kWordPronoun;
+            if (!agreeing || reading.plural || reading.gender == kWordNoGender || h.gender == kWordNoGender
+                || reading.gender == h.gender)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Where the complement of the position begins among its words: the first word
+// after the head that is a preposition or cannot agree with the head; -1 when
+// every word may agree. The head is the first word the dictionary reads as a
+// nominative noun or participle after the words that go with it.
+qsizetype PositionComplementStart(const QStringList& words)
+{
+    QList<WordReading> head;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        const QString lower = LowerEachChar(words.at(k));
+        if (head.isEmpty()) {
+            head = NominativeHeadReadings(lower);
+            continue;
+        }
+        if (IsPreposition(lower) || CannotAgreeWithHead(lower, head))
+            return k;
+    }
+    return -1;
+}
+
+// The words in front of a person's name in the case, as naming the person: the
+// words that agree decline, the complement after the head stays as written
+// («начальника юридического отдела», «председателю правления»).
+QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase)
+{
+    const QStringList words = prefix.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype complement = PositionComplementStart(words);
+    if (complement <= 0)
+        return DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1);
+    return DeclinePhraseWords(words.mid(0, complement).join(u' '), gender, fieldCase, kPhraseGeneral, 1) + u' '
+        + words.mid(complement).join(u' ');
+}
+
 // A person's name (surname, then first name and patronymic when there), maybe with
 // words in front of it, in the case: the surname by the surname rules and the gender
 // the name shows, the first name through the word engine, the patronymic by its
@@ -354,7 +436,7 @@ QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fie
     QString out = JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
     const QString prefix = words.mid(0, nameStart).join(u' ');
     if (!prefix.isEmpty())
-        out = DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1) + u' ' + out;
+        out = DeclineWordsBeforeName(prefix, gender, fieldCase) + u' ' + out;
     return out;
 }
 
@@ -629,6 +711,16 @@ AdverbForm GetAdverbForm(const QString& lower)
     return lower.endsWith(u'е') && !EndsWithAny(lower, {u"ое", u"ие", u"ые"}) ? kAdverb : kNoAdverb;
 }
 
+// Whether the dictionary of word forms reads the word as a noun in the nominative:
+// «бюро», «право» before an adjective are the head, not adverbs.
+bool IsNominativeNoun(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative && !reading.properName)
+            return true;
+    return false;
+}
+
 // An abbreviation written in capitals («МВД», «ГУ», «ФНС»): it never declines.
 bool IsCapitalsAbbreviation(QStringView word)
 {
@@ -651,6 +743,55 @@ bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord
     if (beforeAnotherWord && EndsWithAny(lower, {u"ской", u"цкой", u"ого", u"его"}))
         return true;
     return EndsWithAny(lower, {u"ии", u"ы", u"и"});
+}
+
+// Whether two words can stand in one case, number and gender, as a modifier and
+// its noun: in the nominative, or (`nominative` false) in another case.
+bool CanAgree(const QList<WordReading>& a, const QList<WordReading>& b, bool nominative)
+{
+    for (const WordReading& ra : a) {
+        if ((ra.grammaticalCase == kWordNominative) != nominative)
+            continue;
+        for (const WordReading& rb : b) {
+            if (rb.grammaticalCase == ra.grammaticalCase && rb.plural == ra.plural
+                && (ra.plural || ra.gender == kWordNoGender || rb.gender == kWordNoGender || ra.gender == rb.gender))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the dictionary reads a word as an animate noun in the nominative
+// («рабочий», «дежурный»).
+bool NamesPersonAsNoun(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative && reading.animate)
+            return true;
+    return false;
+}
+
+// The last word of the head when word k cannot be nominative in agreement with the
+// modifier right before it: the modifiers before k that agree with k in another
+// case go with k into the complement, the one before them is the head. -1 when the
+// dictionary does not tell (a word unknown, every modifier agreeing with k).
+template <typename LowerAt>
+qsizetype SubstantivisedHeadEnd(qsizetype k, const LowerAt& lowerAt)
+{
+    const QList<WordReading> word = GetWordReadings(lowerAt(k));
+    const QList<WordReading> before = GetWordReadings(lowerAt(k - 1));
+    if (word.isEmpty() || before.isEmpty() || CanAgree(before, word, true))
+        return -1;
+    qsizetype j = k - 1;
+    while (j >= 0) {
+        const QList<WordReading> readings = GetWordReadings(lowerAt(j));
+        if (readings.isEmpty())
+            return -1;
+        if (!CanAgree(readings, word, false))
+            break;
+        --j;
+    }
+    return j;
 }
 
 struct HeadWord {
@@ -732,6 +873,20 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 return endAfter(k, "a name in the genitive after an abbreviation keeps its case");
             continue;
         }
+        // A word that cannot be nominative in agreement with the modifier before it:
+        // the modifiers stand for the head («рабочий цеха», «заведующий кафедрой»,
+        // «военнослужащий войсковой части»), and the complement keeps its case.
+        if (!modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier) {
+            const qsizetype headEnd = SubstantivisedHeadEnd(k, lowerAt);
+            if (headEnd >= 0) {
+                const bool participle = IsActiveParticiple(lowerAt(headEnd));
+                head = endAfter(headEnd, participle
+                                    ? "an active participle is the head and keeps its object"
+                                    : "a word that cannot agree with the modifier before it begins the complement");
+                head.animate = participle || NamesPersonAsNoun(lowerAt(headEnd));
+                return head;
+            }
+        }
         if (k + 1 == all.size() && all.at(k).end == text.size() && !IsActiveParticiple(lower)
             && (modifier.isEmpty() || !IsActiveParticiple(modifier))) {
             // The last word ends the head whatever it is: the whole phrase declines.
@@ -755,7 +910,10 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
         const bool pronounLike = IsShortModifierWord(lower)
             || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
-        if (const AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower)) {
+        AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower);
+        if (adverb != kNoAdverb && IsNominativeNoun(lower))
+            adverb = kNoAdverb; // a noun of an adverb's ending: «бюро», «право»
+        if (adverb != kNoAdverb) {
             // An adverb before its adjective or participle stays as written:
             // «временно исполняющий», «весьма существенное», «юридически значимое».
             const QString next = lowerAt(k + 1);
@@ -1267,6 +1425,12 @@ QString DeclineNameAfterAddress(const QString& text, int fieldCase)
     for (const QString& word : nameWords)
         if (!IsWrittenAsName(word))
             return {};
+    // A word of no name's form that cannot agree with the form of address begins
+    // its complement («гражданка Республики Беларусь»).
+    const QString first = nameWords.front();
+    if (!HasSurnameForm(first) && GetFirstNameGender(first) == -1
+        && CannotAgreeWithHead(LowerEachChar(first), NominativeHeadReadings(address)))
+        return {};
     const int gender = woman ? kPhraseFeminine : kPhraseMasculine;
     QString name = DeclineNameInOtherOrder(nameWords, fieldCase);
     if (name.isEmpty())

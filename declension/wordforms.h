@@ -1,0 +1,47 @@
+#pragma once
+// The dictionary of word forms: for a word as written, the readings it can have as
+// a noun, an adjective (pronominal adjectives and ordinals among them), a
+// participle, a numeral or a pronoun, each with its gender, number, case and
+// animacy. The dictionary is the file word_forms.dat in the installation data
+// folder (declension/data/README.md says how it is made); it is mapped on the first
+// look-up, once, from any thread. Without the file every word is unknown and the
+// callers decide as they would without it.
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+enum WordPartOfSpeech { kWordNoun = 1, kWordAdjective = 2, kWordParticiple = 3, kWordNumeral = 4, kWordPronoun = 5 };
+// kWordNoGender: the reading has none (a plural, a pronoun) or is of either gender.
+enum WordGender { kWordNoGender = 0, kWordMasculine = 1, kWordFeminine = 2, kWordNeuter = 3 };
+enum WordCase {
+    kWordNominative = 1,
+    kWordGenitive = 2,
+    kWordDative = 3,
+    kWordAccusative = 4,
+    kWordInstrumental = 5,
+    kWordPrepositional = 6,
+};
+
+struct WordReading {
+    int partOfSpeech = 0;
+    int gender = kWordNoGender;
+    bool plural = false;
+    int grammaticalCase = 0;
+    bool animate = false;
+    bool inanimate = false;
+    bool indeclinable = false;
+    bool properName = false; // a place or a body («Беларусь», «Росреестр»)
+
+    friend bool operator==(const WordReading&, const WordReading&) = default;
+};
+
+// The readings of a word in any letters (ё and е are one letter); empty when the
+// dictionary does not know the word or is missing.
+QList<WordReading> GetWordReadings(QStringView word);
+
+// Whether the dictionary is there (maps it when it is not yet).
+bool HasWordForms();
+
+// The file to map instead of the installation's, before the first look-up (tests
+// of a missing or other file); later calls change nothing.
+void SetWordFormsFile(const QString& path);
