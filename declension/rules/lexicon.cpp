@@ -59,3 +59,56 @@ bool IsCommonNounOfSurnameForm(QStringView lowerWord)
     const std::u16string_view word(lowerWord.utf16(), std::size_t(lowerWord.size()));
     return std::binary_search(std::begin(kNouns), std::end(kNouns), word);
 }
+
+namespace {
+
+bool InSortedList(QStringView lowerWord, const std::u16string_view* begin, const std::u16string_view* end)
+{
+    const std::u16string_view word(lowerWord.utf16(), std::size_t(lowerWord.size()));
+    return std::binary_search(begin, end, word);
+}
+
+} // namespace
+
+bool IsThirdTypeAdjective(QStringView lowerWord, qsizetype* stemLength)
+{
+    // Sorted, for the binary search.
+    static constexpr std::u16string_view kStems[] = {
+        u"бож", u"волч", u"девич", u"заяч", u"казач", u"коз", u"кошач", u"лис", u"медвеж",
+        u"овеч", u"олен", u"охотнич", u"птич", u"рыб", u"собач", u"трет", u"человеч",
+    };
+    if (lowerWord.size() < 5)
+        return false;
+    const QStringView ending = lowerWord.right(2);
+    qsizetype stem = 0;
+    if (ending == u"ий")
+        stem = lowerWord.size() - 2;
+    else if (ending == u"ья" || ending == u"ье" || ending == u"ьи")
+        stem = lowerWord.size() - 2;
+    else
+        return false;
+    if (!InSortedList(lowerWord.left(stem), std::begin(kStems), std::end(kStems)))
+        return false;
+    if (stemLength)
+        *stemLength = stem;
+    return true;
+}
+
+bool IsMasculinePersonNounInA(QStringView lowerWord)
+{
+    // Sorted, for the binary search.
+    static constexpr std::u16string_view kNouns[] = {
+        u"дедушка", u"дядя", u"мужчина", u"папа", u"слуга", u"староста", u"судья", u"юноша",
+    };
+    return InSortedList(lowerWord, std::begin(kNouns), std::end(kNouns));
+}
+
+bool IsThingNounOfPhrases(QStringView lowerWord)
+{
+    return lowerWord == u"носитель" || lowerWord == u"носители";
+}
+
+bool IsInvariableAdverb(QStringView lowerWord)
+{
+    return lowerWord == u"очень" || lowerWord == u"весьма" || lowerWord == u"вновь" || lowerWord == u"вполне";
+}
