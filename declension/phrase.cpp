@@ -807,16 +807,17 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 QString next = lowerAt(k + 1);
                 if (next.endsWith(QStringLiteral("ся")) && next.size() > 5)
                     next.chop(2); // a reflexive participle: «находящаяся»
-                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun)
-                    && IsParticipleForm(next)) {
-                    all[k].beforeParticiple = true;
-                    return endAfter(k + 1, "a participle after a comma agrees with the noun before it; its complements keep their case");
-                }
                 // What describes the thing after a comma (a number, an area, a
                 // year, a category with a colon) stays as written.
-                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && IsDescriptionAfterComma(text.mid(all.at(k).end))) {
+                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsParticipleForm(next)
+                    && IsDescriptionAfterComma(QStringView(text).mid(all.at(k).end))) {
                     all[k].beforeParticiple = true;
                     return endAfter(k, "a description after a comma keeps its form");
+                }
+                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun)
+                    && (IsActiveParticiple(next) || IsAdjectivalWord(next))) {
+                    all[k].beforeParticiple = true;
+                    return endAfter(k + 1, "a participle after a comma agrees with the noun before it; its complements keep their case");
                 }
             }
             // A name after an abbreviation in capitals that is already in the
@@ -1891,6 +1892,13 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
     else
         declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
+    if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
+        // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
+        QString plain = lower;
+        plain.replace(u'ё', u'е');
+        if (declined == plain)
+            declined = lower;
+    }
     if (!capital)
         return declined;
     if (firstLetter == 0)
