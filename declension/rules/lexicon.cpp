@@ -80,13 +80,9 @@ bool IsThirdTypeAdjective(QStringView lowerWord, qsizetype* stemLength)
     if (lowerWord.size() < 5)
         return false;
     const QStringView ending = lowerWord.right(2);
-    qsizetype stem = 0;
-    if (ending == u"ий")
-        stem = lowerWord.size() - 2;
-    else if (ending == u"ья" || ending == u"ье" || ending == u"ьи")
-        stem = lowerWord.size() - 2;
-    else
+    if (ending != u"ий" && ending != u"ья" && ending != u"ье" && ending != u"ьи")
         return false;
+    const qsizetype stem = lowerWord.size() - 2;
     if (!InSortedList(lowerWord.left(stem), std::begin(kStems), std::end(kStems)))
         return false;
     if (stemLength)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "declension/declension.h"
+#include "declension/rules/lexicon.h"
 #include "printqstring.h"
 
 namespace {
@@ -279,6 +280,25 @@ TEST(PhraseClasses, AdverbsAndThings)
          "весьма существенным нарушением|весьма существенном нарушении"},
         {"представитель", "представителя|представителю|представителя|представителем|представителе"},
     });
+}
+
+// The word lists the classes are told by: every listed word is found (the lists
+// are searched as sorted ones), and nouns of the same endings are not.
+TEST(PhraseClasses, WordListsOfTheClasses)
+{
+    for (const char* word : {"божий", "волчья", "девичье", "заячьи", "казачий", "козье", "кошачья", "лисий", "медвежья",
+                             "овечьи", "олений", "охотничье", "птичий", "рыбья", "собачье", "третий", "третьи",
+                             "человечий"}) {
+        qsizetype stem = 0;
+        EXPECT_TRUE(IsThirdTypeAdjective(QString::fromUtf8(word), &stem)) << word;
+        EXPECT_EQ(stem, QString::fromUtf8(word).size() - 2) << word;
+    }
+    for (const char* word : {"статья", "семья", "судьи", "здоровье", "платье", "третейский", "трети", "бий"})
+        EXPECT_FALSE(IsThirdTypeAdjective(QString::fromUtf8(word))) << word;
+    for (const char* word : {"дедушка", "дядя", "мужчина", "папа", "слуга", "староста", "судья", "юноша"})
+        EXPECT_TRUE(IsMasculinePersonNounInA(QString::fromUtf8(word))) << word;
+    for (const char* word : {"сторона", "статья", "судьи", "судьёй"})
+        EXPECT_FALSE(IsMasculinePersonNounInA(QString::fromUtf8(word))) << word;
 }
 
 // A form spelt as the nominative keeps the ё it was written with; the other
