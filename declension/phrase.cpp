@@ -929,7 +929,7 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
         return false;
     int inanimate = 0;
     const QString accusative = DeclineWord(lower, 4, &g_declScratch, &inanimate, &g_declScratch);
-    return accusative != lower
+    return accusative != lower && !accusative.endsWith(u'у') && !accusative.endsWith(u'ю')
         && accusative == DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
 }
 
@@ -968,7 +968,11 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
                 QString nounText = text.mid(noun.start, noun.end - noun.start);
                 if (noun.beforeParticiple)
                     nounText.chop(1);
-                if (nounText.size() > 1 && NounNamesLivingBeing(LowerEachChar(nounText), fieldCase == 4 || fieldCase == 5))
+                // The accusative of a feminine or neuter adjective does not
+                // depend on animacy: the engine's word is enough there.
+                const bool accusative = (fieldCase == 4 || fieldCase == 5)
+                    && (word.beforeParticiple || !EndsWithAny(w, {u"ая", u"яя", u"ья", u"ое", u"ее", u"ье"}));
+                if (nounText.size() > 1 && NounNamesLivingBeing(LowerEachChar(nounText), accusative))
                     wordAnimate = 1;
             }
         }
@@ -1285,19 +1289,23 @@ QString DeclineAdjectivesBeforeNumeral(const QString& text, int fieldCase, int a
     if (firstEnd < 2 || !(text.at(firstEnd - 1) == u'е' || text.at(firstEnd - 1) == u'и'))
         return {}; // «-ые», «-ие», «все», «эти»: most phrases end here
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-    qsizetype j = 0;
-    while (j < words.size()) {
-        const QString lower = LowerEachChar(words.at(j));
-        if (!(IsOneOf(lower, {u"все", u"эти", u"те"})
-              || (EndsWithAny(lower, {u"ые", u"ие"}) && IsAdjectivalWord(lower))))
+    // The numeral first (a cheap test of a word's length and letters), then the
+    // adjectives before it.
+    qsizetype j = 1;
+    int agreement = kNotNumeral;
+    for (; j + 1 < words.size(); ++j) {
+        agreement = GetNumeralAgreement(LowerEachChar(words.at(j)));
+        if (agreement != kNotNumeral)
             break;
-        ++j;
     }
-    if (j == 0 || j + 1 >= words.size())
-        return {};
-    const int agreement = GetNumeralAgreement(LowerEachChar(words.at(j)));
     if (agreement != kNumeralTwoToFour && agreement != kNumeralFiveAndMore)
         return {};
+    for (qsizetype i = 0; i < j; ++i) {
+        const QString lower = LowerEachChar(words.at(i));
+        if (!(IsOneOf(lower, {u"все", u"эти", u"те"})
+              || (EndsWithAny(lower, {u"ые", u"ие"}) && IsAdjectivalWord(lower))))
+            return {};
+    }
     const QString counted = DeclineCountedPhrase(words.mid(j).join(u' '), fieldCase, animate);
     if (counted.isEmpty())
         return {};

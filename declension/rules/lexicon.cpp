@@ -68,6 +68,12 @@ bool InSortedList(QStringView lowerWord, const std::u16string_view* begin, const
     return std::binary_search(begin, end, word);
 }
 
+// The word as a string view: compared with a literal without measuring it.
+std::u16string_view View(QStringView word)
+{
+    return std::u16string_view(word.utf16(), std::size_t(word.size()));
+}
+
 } // namespace
 
 bool IsThirdTypeAdjective(QStringView lowerWord, qsizetype* stemLength)
@@ -79,8 +85,10 @@ bool IsThirdTypeAdjective(QStringView lowerWord, qsizetype* stemLength)
     };
     if (lowerWord.size() < 5)
         return false;
-    const QStringView ending = lowerWord.right(2);
-    if (ending != u"ий" && ending != u"ья" && ending != u"ье" && ending != u"ьи")
+    const std::u16string_view ending = View(lowerWord.right(2));
+    if (ending != std::u16string_view(u"ий") && ending[0] != u'ь')
+        return false;
+    if (ending[0] == u'ь' && ending[1] != u'я' && ending[1] != u'е' && ending[1] != u'и')
         return false;
     const qsizetype stem = lowerWord.size() - 2;
     if (!InSortedList(lowerWord.left(stem), std::begin(kStems), std::end(kStems)))
@@ -101,10 +109,17 @@ bool IsMasculinePersonNounInA(QStringView lowerWord)
 
 bool IsThingNounOfPhrases(QStringView lowerWord)
 {
-    return lowerWord == u"носитель" || lowerWord == u"носители";
+    if (lowerWord.size() != 8)
+        return false;
+    const std::u16string_view word = View(lowerWord);
+    return word == std::u16string_view(u"носитель") || word == std::u16string_view(u"носители");
 }
 
 bool IsInvariableAdverb(QStringView lowerWord)
 {
-    return lowerWord == u"очень" || lowerWord == u"весьма" || lowerWord == u"вновь" || lowerWord == u"вполне";
+    if (lowerWord.size() < 5 || lowerWord.size() > 6)
+        return false;
+    const std::u16string_view word = View(lowerWord);
+    return word == std::u16string_view(u"очень") || word == std::u16string_view(u"весьма")
+        || word == std::u16string_view(u"вновь") || word == std::u16string_view(u"вполне");
 }
