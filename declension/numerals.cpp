@@ -2,6 +2,7 @@
 // the agreement form a number asks of the counted word, and the unit words
 // (hour, day, ... rouble, kopeck) in the form a number and a case ask for.
 #include "declension/declension.h"
+#include "declension/numeralwords.h"
 
 #include <string_view>
 
@@ -55,6 +56,11 @@ const NumeralRow kNumerals[] = {
     {u"пятеро",     {u"пяти",        u"пяти",         nullptr,       nullptr,       u"пятью",          u"пяти"}},
     {u"шестеро",    {u"шести",       u"шести",        nullptr,       nullptr,       u"шестью",         u"шести"}},
     {u"семеро",     {u"семи",        u"семи",         nullptr,       nullptr,       u"семью",          u"семи"}},
+    // «оба», «обе», «полтора», «полторы» count as «два» does.
+    {u"оба",        {u"обоих",       u"обоим",        nullptr,       nullptr,       u"обоими",         u"обоих"}},
+    {u"обе",        {u"обеих",       u"обеим",        nullptr,       nullptr,       u"обеими",         u"обеих"}},
+    {u"полтора",    {u"полутора",    u"полутора",     nullptr,       nullptr,       u"полутора",       u"полутора"}},
+    {u"полторы",    {u"полутора",    u"полутора",     nullptr,       nullptr,       u"полутора",       u"полутора"}},
     {u"ноль",       {u"ноля",        u"нолю",         nullptr,       nullptr,       u"нолем",          u"ноле"}},
     // The nouns of a decimal fraction: "одна целая", "две целых".
     {u"целая",      {u"целой",       u"целой",        u"целую",      u"целую",      u"целой",          u"целой"}},
@@ -221,7 +227,8 @@ struct CountingNumeral {
 constexpr CountingNumeral kCountingNumerals[] = {
     {u"один", kNumeralOne}, {u"одна", kNumeralOne}, {u"одно", kNumeralOne},
     {u"два", kNumeralTwoToFour}, {u"две", kNumeralTwoToFour}, {u"три", kNumeralTwoToFour},
-    {u"четыре", kNumeralTwoToFour},
+    {u"четыре", kNumeralTwoToFour}, {u"оба", kNumeralTwoToFour}, {u"обе", kNumeralTwoToFour},
+    {u"полтора", kNumeralTwoToFour}, {u"полторы", kNumeralTwoToFour},
     {u"пять", kNumeralFiveAndMore}, {u"шесть", kNumeralFiveAndMore}, {u"семь", kNumeralFiveAndMore},
     {u"восемь", kNumeralFiveAndMore}, {u"девять", kNumeralFiveAndMore}, {u"десять", kNumeralFiveAndMore},
     {u"сорок", kNumeralFiveAndMore}, {u"восемьдесят", kNumeralFiveAndMore}, {u"девяносто", kNumeralFiveAndMore},
@@ -308,4 +315,50 @@ QString GetUnitWordForNumber(const QString& unit, const QString& number, int fie
             return QString::fromUtf16(row.words[fraction ? UnitColumn(2) : UnitColumn(fieldCase)]);
     }
     return unit;
+}
+
+namespace {
+
+// The numerals that count living beings in forms of their own: the accusative of
+// «два» to «четыре», «оба», «обе» is their genitive, and the collective numerals
+// take «двоих», «двоим», «двоими» in every oblique case.
+struct PersonsNumeralRow {
+    std::u16string_view word;
+    const char16_t* forms[6]; // field case codes 2 to 7
+};
+
+constexpr PersonsNumeralRow kPersonsNumerals[] = {
+    {u"два",     {u"двух",     u"двум",     u"двух",     u"двух",     u"двумя",     u"двух"}},
+    {u"две",     {u"двух",     u"двум",     u"двух",     u"двух",     u"двумя",     u"двух"}},
+    {u"три",     {u"трех",     u"трем",     u"трех",     u"трех",     u"тремя",     u"трех"}},
+    {u"четыре",  {u"четырех",  u"четырем",  u"четырех",  u"четырех",  u"четырьмя",  u"четырех"}},
+    {u"оба",     {u"обоих",    u"обоим",    u"обоих",    u"обоих",    u"обоими",    u"обоих"}},
+    {u"обе",     {u"обеих",    u"обеим",    u"обеих",    u"обеих",    u"обеими",    u"обеих"}},
+    {u"двое",    {u"двоих",    u"двоим",    u"двоих",    u"двоих",    u"двоими",    u"двоих"}},
+    {u"трое",    {u"троих",    u"троим",    u"троих",    u"троих",    u"троими",    u"троих"}},
+    {u"четверо", {u"четверых", u"четверым", u"четверых", u"четверых", u"четверыми", u"четверых"}},
+    {u"пятеро",  {u"пятерых",  u"пятерым",  u"пятерых",  u"пятерых",  u"пятерыми",  u"пятерых"}},
+    {u"шестеро", {u"шестерых", u"шестерым", u"шестерых", u"шестерых", u"шестерыми", u"шестерых"}},
+    {u"семеро",  {u"семерых",  u"семерым",  u"семерых",  u"семерых",  u"семерыми",  u"семерых"}},
+};
+
+} // namespace
+
+QString DeclineNumeralOfPersons(const QString& lowerWord, int fieldCase)
+{
+    const int column = fieldCase - 2;
+    if (column >= 0 && column < 6) {
+        for (const PersonsNumeralRow& row : kPersonsNumerals)
+            if (QStringView(row.word.data(), qsizetype(row.word.size())) == lowerWord)
+                return QString::fromUtf16(row.forms[column]);
+    }
+    return DeclineNumeralWord(lowerWord, fieldCase);
+}
+
+bool IsCollectiveNumeral(const QString& lowerWord)
+{
+    for (const std::u16string_view word : {u"двое", u"трое", u"четверо", u"пятеро", u"шестеро", u"семеро"})
+        if (QStringView(word.data(), qsizetype(word.size())) == lowerWord)
+            return true;
+    return false;
 }

@@ -8,6 +8,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/numeralwords.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 
@@ -527,7 +528,7 @@ bool HasHeadNounSuffix(const QString& lower)
 {
     if (EndsWithAny(lower, {u"ция", u"ций", u"ля", u"ение", u"ание"}))
         return true;
-    return lower.endsWith(u'и') && !IsModifierWord(lower);
+    return lower.endsWith(u'и') && !IsThirdTypeAdjective(lower) && !IsModifierWord(lower);
 }
 
 // The endings of adjectives, participles and ordinal numerals in the nominative.
@@ -543,6 +544,8 @@ bool HasAdjectiveEnding(const QString& lower)
 // noun endings in the genitive.
 bool IsAdjectivalWord(const QString& lower)
 {
+    if (IsThirdTypeAdjective(lower))
+        return true; // третья, третье, третьи
     if (!HasAdjectiveEnding(lower))
         return false;
     const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
@@ -558,6 +561,32 @@ bool IsAdjectivalWord(const QString& lower)
 bool IsActiveParticiple(const QString& lower)
 {
     return EndsWithAny(lower, {u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая", u"вшее", u"вшие"});
+}
+
+// A participle in the nominative, not a reflexive one: an active participle, or a
+// passive one in -емый, -имый, -анный, -янный, -енный, -ённый (not the adjectives
+// in -ственный: «собственный»), that the engine declines as an adjective.
+bool IsParticipleForm(const QString& lower)
+{
+    if (IsActiveParticiple(lower)) {
+        // -ющий, -ящий, -ащий, -ущий, -вший; not «общий», «тощий».
+        const qsizetype sh = lower.size() - 4;
+        return sh >= 1 && (lower.at(sh + 1) == u'ш' || QStringView(u"юяау").contains(lower.at(sh)));
+    }
+    const QStringView stem = QStringView(lower).chopped(std::min<qsizetype>(lower.size(), 2));
+    return EndsWithAny(stem, {u"ем", u"им", u"анн", u"янн", u"енн", u"ённ"}) && !stem.endsWith(u"ственн")
+        && IsAdjectivalWord(lower);
+}
+
+// Whether the words after a comma describe the thing before it rather than name
+// another: they hold a digit, a colon or a bracket («кадастровый номер 77:01:…»,
+// «общая площадь 50 кв. м», «2010 года выпуска», «категория земель: …»).
+bool IsDescriptionAfterComma(QStringView rest)
+{
+    for (const QChar ch : rest)
+        if (ch.isDigit() || ch == u':' || ch == u'(')
+            return true;
+    return false;
 }
 
 // Whether a noun after an active participle can be the noun it goes with: not in
@@ -649,6 +678,45 @@ bool IsDecliningProperName(const QString& word)
     return !QStringView(u"оеиуюыэ").contains(last) && IsLetterChar(last);
 }
 
+// A town's name in -ск, -цк with a capital (Петропавловск, Смоленск, Братск), which
+// the word engine may leave as it is.
+bool IsTownInSk(const QString& word)
+{
+    return word.size() >= 4 && IsCapital(word.front()) && EndsWithAny(word, {u"ск", u"цк"});
+}
+
+// A masculine noun ending in a hard consonant, in the case (not the accusative,
+// which is the nominative for a thing).
+QString DeclineHardMasculineNoun(const QString& word, int fieldCase)
+{
+    switch (fieldCase) {
+    case 2: return word + u'а';
+    case 3: return word + u'у';
+    case 6: return word + QStringLiteral("ом");
+    case 7: return word + u'е';
+    default: return word;
+    }
+}
+
+// A proper name written with ё, in the case: the word engine declines it as
+// written with е, and the ё comes back where the form keeps the letters up to it
+// («Волочёк»: Волочка, «Орёл»: Орла, «Королёв»: Королёва).
+QString DeclineNameWithYo(const QString& name, int fieldCase)
+{
+    const qsizetype yo = name.indexOf(u'ё');
+    if (yo < 0 || name.indexOf(u'-') >= 0)
+        return DeclineSingleWord(name, fieldCase, 0);
+    const QString asWritten = DeclineSingleWord(name, fieldCase, 0);
+    if (asWritten != name || fieldCase == 4 || fieldCase == 5 || fieldCase < 2 || fieldCase > 7)
+        return asWritten;
+    QString plain = name;
+    plain.replace(u'ё', u'е');
+    QString declined = DeclineSingleWord(plain, fieldCase, 0);
+    if (declined.size() > yo && declined.left(yo + 1) == plain.left(yo + 1))
+        declined[yo] = u'ё';
+    return declined;
+}
+
 // A place name in the case: a thing, never a person, whatever the word engine
 // knows of a word like it («Санкт-Петербург», not «Санкт-Петербурга», in the
 // accusative), and names in -ов, -ев, -ин, -ын take -ом in the instrumental as
@@ -674,7 +742,25 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
     }
     if (townNoun)
         return parts.join(u'-');
-    return DeclineSingleWord(name, fieldCase, 0);
+    // A town in -ск, -цк takes the endings of a hard masculine noun where the word
+    // engine leaves it as it is («Петропавловск-Камчатский»: Петропавловска-
+    // Камчатского); the adjective after it agrees.
+    if (parts.size() > 1 || IsTownInSk(parts.front())) {
+        bool town = false;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0 && IsPreposition(LowerEachChar(parts.at(i))))
+                break;
+            if (IsTownInSk(parts.at(i))) {
+                parts[i] = DeclineHardMasculineNoun(parts.at(i), fieldCase);
+                town = true;
+            } else if (town) {
+                parts[i] = DeclineSingleWord(parts.at(i), fieldCase, 0);
+            }
+        }
+        if (town)
+            return parts.join(u'-');
+    }
+    return DeclineNameWithYo(name, fieldCase);
 }
 
 // An adverb that qualifies the adjective or participle after it and stays as
@@ -690,8 +776,10 @@ AdverbForm GetAdverbForm(const QString& lower)
     if (lower.size() < 3
         || !(last == u'о' || last == u'е' || last == u'и' || last == u'ю' || last == u'ь' || last == u'а'))
         return kNoAdverb; // the last letters of the adverbs below
-    if (IsOneOf(lower, {u"очень", u"весьма", u"вновь", u"вполне"}))
+    if (IsInvariableAdverb(lower))
         return kAdverb;
+    if (IsThirdTypeAdjective(lower))
+        return kNoAdverb; // «третье»
     if (lower.endsWith(u'о') || lower.endsWith(QStringLiteral("ью")))
         return kAdverb;
     if (lower.endsWith(QStringLiteral("цки")))
@@ -860,6 +948,13 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 QString next = lowerAt(k + 1);
                 if (next.endsWith(QStringLiteral("ся")) && next.size() > 5)
                     next.chop(2); // a reflexive participle: «находящаяся»
+                // What describes the thing after a comma (a number, an area, a
+                // year, a category with a colon) stays as written.
+                if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsParticipleForm(next)
+                    && IsDescriptionAfterComma(QStringView(text).mid(all.at(k).end))) {
+                    all[k].beforeParticiple = true;
+                    return endAfter(k, "a description after a comma keeps its form");
+                }
                 if (IsLetterChar(noun.back()) && !IsAdjectivalWord(noun) && !IsShortModifierWord(noun)
                     && (IsActiveParticiple(next) || IsAdjectivalWord(next))) {
                     all[k].beforeParticiple = true;
@@ -975,6 +1070,27 @@ PhraseHead AnalysePhraseHead(const QString& text)
     return head;
 }
 
+// Whether a noun names a living being, for the words that go with it: as the
+// engine knows it; a noun whose own accusative is its genitive («лица»: лиц) and a
+// masculine noun in -а, -я naming a person («судья») name one, the nouns in -тель
+// that name things in contracts («носитель») do not. Only the accusative asks more
+// than the engine's animacy: `inAccusative` false skips the forms compared.
+bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
+{
+    if (IsThingNounOfPhrases(lower))
+        return false;
+    int probed = 0;
+    DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+    if (probed == 1 || IsMasculinePersonNounInA(lower))
+        return true;
+    if (!inAccusative || !EndsWithAny(lower, {u"а", u"я", u"и", u"ы", u"е"}))
+        return false;
+    int inanimate = 0;
+    const QString accusative = DeclineWord(lower, 4, &g_declScratch, &inanimate, &g_declScratch);
+    return accusative != lower && !accusative.endsWith(u'у') && !accusative.endsWith(u'ю')
+        && accusative == DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+}
+
 // The head group in the case, its words joined by one blank. The animacy of the
 // modifiers is the caller's, the head noun's as the engine knows it, or a person's
 // when a participle is the head.
@@ -1006,16 +1122,16 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
                                                            head.words.at(last + 1).end - head.words.at(last + 1).start))))
                 ++last;
             if (last > k || word.beforeParticiple) {
-                int probed = 0;
                 const HeadWord& noun = head.words.at(last);
                 QString nounText = text.mid(noun.start, noun.end - noun.start);
                 if (noun.beforeParticiple)
                     nounText.chop(1);
-                if (nounText.size() > 1) {
-                    DeclineWord(LowerEachChar(nounText), 0, &g_declScratch, &probed, &g_declScratch);
-                    if (probed == 1)
-                        wordAnimate = 1;
-                }
+                // The accusative of a feminine or neuter adjective does not
+                // depend on animacy: the engine's word is enough there.
+                const bool accusative = (fieldCase == 4 || fieldCase == 5)
+                    && (word.beforeParticiple || !EndsWithAny(w, {u"ая", u"яя", u"ья", u"ое", u"ее", u"ье"}));
+                if (nounText.size() > 1 && NounNamesLivingBeing(LowerEachChar(nounText), accusative))
+                    wordAnimate = 1;
             }
         }
         if (word.beforeParticiple) {
@@ -1121,13 +1237,74 @@ QString CountedNominativePlural(const QString& lower, bool afterFive)
     return {};
 }
 
+// Whether the words a numeral counts name living beings: the noun they count, put
+// in the nominative plural, as the engine knows it («учредителя»: учредители).
+bool CountsLivingBeings(const QStringList& counted, bool afterFive)
+{
+    for (const QString& word : counted) {
+        const QString lower = LowerEachChar(word);
+        if (IsPluralAdjectiveForm(lower))
+            continue;
+        const QString plural = CountedNominativePlural(lower, afterFive);
+        return !plural.isEmpty() && NounNamesLivingBeing(plural);
+    }
+    return false;
+}
+
+// The words a numeral of the agreement counts (not «один»): as written in the
+// nominative and accusative, in the plural of the case in the others; the first
+// word that is no adjective is the counted noun, and what follows it keeps its
+// case. The genitive plural of «год» after a count is «лет».
+QString DeclineCountedWords(const QStringList& rest, int agreement, int fieldCase, int animate)
+{
+    const bool asWritten = fieldCase < 2 || fieldCase > 7 || fieldCase == 4 || fieldCase == 5;
+    QString out;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (!out.isEmpty())
+            out += u' ';
+        const QString& word = rest.at(i);
+        const QString lower = LowerEachChar(word);
+        const bool adjective = i + 1 < rest.size() && IsPluralAdjectiveForm(lower);
+        const QString plural = asWritten || IsCapital(word.back()) || !IsLetterChar(word.back())
+            ? QString()
+            : CountedNominativePlural(lower, agreement == kNumeralFiveAndMore);
+        if (plural.isEmpty()) {
+            out += word;
+        } else {
+            const QString declined = plural == u"годы" && fieldCase == 2
+                ? QStringLiteral("лет")
+                : DeclineWord(plural, fieldCase, &g_declScratch, &animate, &g_declScratch);
+            out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : declined;
+        }
+        if (!adjective) {
+            // The counted noun ends the group: the rest keeps its case.
+            for (qsizetype j = i + 1; j < rest.size(); ++j)
+                out += u' ' + rest.at(j);
+            break;
+        }
+    }
+    return out;
+}
+
+// An ordinal after cardinal words makes one compound ordinal with them («двадцать
+// первое число», «сто третий»): an adjective in the nominative singular, which no
+// count of two and more governs.
+bool IsOrdinalAfterCardinal(const QString& lower)
+{
+    return EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ая", u"ое", u"ья", u"ье"}) && IsAdjectivalWord(lower);
+}
+
 // A phrase that begins with a numeral in words («два экземпляра», «двадцать пять
 // процентов», «пять рабочих дней», «двое суток», «один год»): every word of the
 // numeral declines; after один, одна, одно the words counted agree with it as with
 // an adjective; after the other numerals they stay as written in the nominative and
 // accusative and take the plural of the case in the others; after тысяча, миллион,
 // миллиард they stay in the genitive. What follows the counted noun keeps its case.
-// Empty when the phrase does not begin with a numeral.
+// A count of living beings by one word of два to четыре, оба, обе or a collective
+// numeral takes the genitive in the accusative («двух учредителей», «двоих
+// граждан»), and a collective numeral counts them as «двоих», «двоим». Cardinal
+// words before an ordinal stay as written. Empty when the phrase does not begin
+// with a numeral.
 QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
 {
     const qsizetype firstEnd = FindBlank(text);
@@ -1142,56 +1319,171 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     if (agreement == kNotNumeral)
         return {};
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-    QString out;
     qsizetype k = 0;
     for (; k < words.size(); ++k) {
-        const QString lower = LowerEachChar(words.at(k));
-        const int wordAgreement = GetNumeralAgreement(lower);
+        const int wordAgreement = GetNumeralAgreement(LowerEachChar(words.at(k)));
         if (wordAgreement == kNotNumeral)
             break;
         agreement = wordAgreement;
+    }
+    const QStringList rest = words.mid(k);
+    if (!rest.isEmpty() && agreement != kNumeralOne && IsOrdinalAfterCardinal(LowerEachChar(rest.front())))
+        return words.mid(0, k).join(u' ') + u' ' + DeclineByHead(rest.join(u' '), fieldCase, animate);
+    const QString lastNumeral = LowerEachChar(words.at(k - 1));
+    const bool collective = IsCollectiveNumeral(lastNumeral);
+    const bool persons = !rest.isEmpty() && (agreement == kNumeralTwoToFour || collective)
+        && !IsPreposition(LowerEachChar(rest.front())) && (animate == 1 || CountsLivingBeings(rest, collective));
+    const bool accusative = fieldCase == 4 || fieldCase == 5;
+    const bool personsForms = persons && (!accusative || k == 1);
+    QString out;
+    for (qsizetype i = 0; i < k; ++i) {
         if (!out.isEmpty())
             out += u' ';
-        out += DeclineNumeralKeepingCapital(words.at(k), lower, fieldCase);
+        const QString& word = words.at(i);
+        const QString lower = LowerEachChar(word);
+        if (personsForms && !IsCapital(word.back())) {
+            const QString declined = DeclineNumeralOfPersons(lower, fieldCase);
+            out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : (declined == lower ? word : declined);
+        } else {
+            out += DeclineNumeralKeepingCapital(word, lower, fieldCase);
+        }
     }
-    if (k == words.size())
+    if (rest.isEmpty())
         return out;
-    const QStringList rest = words.mid(k);
     const QString restText = rest.join(u' ');
     if (IsPreposition(LowerEachChar(rest.front())) || agreement == kNumeralNoun)
         return out + u' ' + restText; // «один из учредителей», «тысяча рублей»
     if (agreement == kNumeralOne)
         return out + u' ' + DeclineByHead(restText, fieldCase, animate);
-    const bool asWritten = fieldCase < 2 || fieldCase > 7 || fieldCase == 4 || fieldCase == 5;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        out += u' ';
-        const QString& word = rest.at(i);
-        const QString lower = LowerEachChar(word);
-        const bool adjective = i + 1 < rest.size() && IsPluralAdjectiveForm(lower);
-        const QString plural = asWritten || IsCapital(word.back()) || !IsLetterChar(word.back())
-            ? QString()
-            : CountedNominativePlural(lower, agreement == kNumeralFiveAndMore);
-        if (plural.isEmpty()) {
-            out += word;
-        } else {
-            const QString declined = DeclineWord(plural, fieldCase, &g_declScratch, &animate, &g_declScratch);
-            out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : declined;
-        }
-        if (!adjective) {
-            // The counted noun ends the group: the rest keeps its case.
-            for (qsizetype j = i + 1; j < rest.size(); ++j)
-                out += u' ' + rest.at(j);
-            break;
-        }
+    return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
+}
+
+// A phrase that begins with a number in digits that counts the words after it
+// («3 экземпляра», «5 рабочих дней», «10 (десять) календарных дней»): the words
+// counted take the forms the same number in words asks, and a number in words in
+// brackets after the digits declines with them. A fraction governs the genitive
+// singular in every case, and a year before «года» and a word («2010 года
+// выпуска») counts nothing: both stay as written. Empty when the phrase begins
+// with no number, with a number ending in 1 (the words agree with it as with
+// «один»: the head declines), or when the word after it is in no counted form.
+QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
+{
+    const qsizetype end = FindBlank(text);
+    if (end <= 0 || !text.front().isDigit())
+        return {};
+    const QString number = text.left(end);
+    bool fraction = false;
+    for (const QChar ch : number) {
+        if (ch == u',' || ch == u'.')
+            fraction = true;
+        else if (!ch.isDigit())
+            return {};
     }
-    return out;
+    if (!number.back().isDigit())
+        return {};
+    if (fraction)
+        return text;
+    const int form = GetNumberAgreementForm(number);
+    if (form != 1 && form != 2)
+        return {};
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    // The number in words in brackets after the digits.
+    qsizetype k = 1;
+    qsizetype bracketEnd = 1;
+    if (k < words.size() && words.at(k).startsWith(u'(')) {
+        bracketEnd = k;
+        while (bracketEnd < words.size() && !words.at(bracketEnd).endsWith(u')'))
+            ++bracketEnd;
+        if (bracketEnd == words.size())
+            return {};
+        ++bracketEnd;
+    }
+    const QStringList rest = words.mid(bracketEnd);
+    if (rest.isEmpty())
+        return {};
+    const QString counted = LowerEachChar(rest.front());
+    if (number.size() == 4 && counted == u"года" && rest.size() > 1)
+        return text; // a year: «2010 года выпуска»
+    const int agreement = form == 1 ? kNumeralTwoToFour : kNumeralFiveAndMore;
+    {
+        // The counted noun must be in the form the number asks for.
+        qsizetype n = 0;
+        while (n + 1 < rest.size() && IsPluralAdjectiveForm(LowerEachChar(rest.at(n))))
+            ++n;
+        if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
+            || CountedNominativePlural(LowerEachChar(rest.at(n)), agreement == kNumeralFiveAndMore).isEmpty())
+            return {};
+    }
+    const bool persons = agreement == kNumeralTwoToFour && (animate == 1 || CountsLivingBeings(rest, false));
+    const bool accusativeOfPersons = persons && (fieldCase == 4 || fieldCase == 5) && number.size() == 1;
+    const int countedCase = accusativeOfPersons ? 2 : fieldCase;
+    QString out = number;
+    for (qsizetype i = 1; i < bracketEnd; ++i) {
+        const QString& word = words.at(i);
+        qsizetype from = 0;
+        while (from < word.size() && word.at(from) == u'(')
+            ++from;
+        qsizetype to = word.size();
+        while (to > from && word.at(to - 1) == u')')
+            --to;
+        const QString inner = word.mid(from, to - from);
+        const QString lower = LowerEachChar(inner);
+        QString declined = inner;
+        if (GetNumeralAgreement(lower) != kNotNumeral)
+            declined = persons ? DeclineNumeralOfPersons(lower, countedCase) : DeclineNumeralWord(lower, countedCase);
+        out += u' ' + word.left(from) + declined + word.mid(to);
+    }
+    return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
+}
+
+// Plural adjectives before a numeral in words («первые три месяца», «последние
+// два года», «все три экземпляра»): they decline with the count in the plural of
+// the case, and in the accusative as the numeral does (the genitive where the
+// count names living beings: «первых двух учредителей»). Empty for any other
+// phrase.
+QString DeclineAdjectivesBeforeNumeral(const QString& text, int fieldCase, int animate)
+{
+    const qsizetype firstEnd = FindBlank(text);
+    if (firstEnd < 2 || !(text.at(firstEnd - 1) == u'е' || text.at(firstEnd - 1) == u'и'))
+        return {}; // «-ые», «-ие», «все», «эти»: most phrases end here
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    // The numeral first (a cheap test of a word's length and letters), then the
+    // adjectives before it.
+    qsizetype j = 1;
+    int agreement = kNotNumeral;
+    for (; j + 1 < words.size(); ++j) {
+        agreement = GetNumeralAgreement(LowerEachChar(words.at(j)));
+        if (agreement != kNotNumeral)
+            break;
+    }
+    if (agreement != kNumeralTwoToFour && agreement != kNumeralFiveAndMore)
+        return {};
+    for (qsizetype i = 0; i < j; ++i) {
+        const QString lower = LowerEachChar(words.at(i));
+        if (!(IsOneOf(lower, {u"все", u"эти", u"те"})
+              || (EndsWithAny(lower, {u"ые", u"ие"}) && IsAdjectivalWord(lower))))
+            return {};
+    }
+    const QString counted = DeclineCountedPhrase(words.mid(j).join(u' '), fieldCase, animate);
+    if (counted.isEmpty())
+        return {};
+    const bool accusative = fieldCase == 4 || fieldCase == 5;
+    const bool persons = accusative && !counted.startsWith(words.at(j) + u' ');
+    QString out;
+    for (qsizetype i = 0; i < j; ++i)
+        out += DeclineSingleWord(words.at(i), fieldCase, persons || (!accusative && animate == 1) ? 1 : 0) + u' ';
+    return out + counted;
 }
 
 // The phrase with its head group in the case and its complement as written.
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
 {
     if (!placeName) {
-        const QString counted = DeclineCountedPhrase(text, fieldCase, animate);
+        QString counted = DeclineCountedPhrase(text, fieldCase, animate);
+        if (counted.isEmpty())
+            counted = DeclineNumberedPhrase(text, fieldCase, animate);
+        if (counted.isEmpty())
+            counted = DeclineAdjectivesBeforeNumeral(text, fieldCase, animate);
         if (!counted.isEmpty())
             return counted;
     }
@@ -1642,6 +1934,68 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     return text;
 }
 
+// Where a quoted name at the start of the text ends: the index after its closing
+// quote («"Ромашка"», ««Школа «Берёзка»»» with the guillemets nested), or -1.
+qsizetype QuotedNameEnd(const QString& text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text.at(begin) == u' ')
+        ++begin;
+    if (begin >= text.size())
+        return -1;
+    if (text.at(begin) == u'"') {
+        const qsizetype close = text.indexOf(u'"', begin + 1);
+        return close < 0 ? -1 : close + 1;
+    }
+    if (text.at(begin) != u'«')
+        return -1;
+    int depth = 0;
+    for (qsizetype i = begin; i < text.size(); ++i) {
+        if (text.at(i) == u'«')
+            ++depth;
+        else if (text.at(i) == u'»' && --depth == 0)
+            return i + 1;
+    }
+    return -1;
+}
+
+// The quoted name after the head of a phrase and what follows it: a participle
+// right after the name and a comma agrees with the head in the case, as it does
+// after a noun («Общества … «Ромашка», именуемого в дальнейшем …»), its animacy
+// the head's; everything else, the participle's complements too, stays as written.
+QString DeclineParticipleAfterQuotedName(const QString& text, const QString& head, int fieldCase, int animate)
+{
+    const qsizetype nameEnd = QuotedNameEnd(text);
+    if (nameEnd < 0)
+        return text;
+    qsizetype i = nameEnd;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    if (i >= text.size() || text.at(i) != u',')
+        return text;
+    ++i;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    qsizetype end = FindBlank(text, i);
+    if (end < 0)
+        end = text.size();
+    const QString word = text.mid(i, end - i);
+    QString lower = LowerEachChar(word);
+    const bool reflexive = lower.size() > 5 && lower.endsWith(QStringLiteral("ся"));
+    if (reflexive)
+        lower.chop(2);
+    if (word.isEmpty() || !IsLetterChar(word.back()) || !IsParticipleForm(lower))
+        return text;
+    if (animate != 1) {
+        int headAnimate = 0;
+        GetPhraseGender(head, &headAnimate);
+        animate = headAnimate == 1 ? 1 : 0;
+    }
+    const QString declined = reflexive ? DeclineSingleWord(word.chopped(2), fieldCase, animate) + QStringLiteral("ся")
+                                       : DeclineSingleWord(word, fieldCase, animate);
+    return text.left(i) + declined + text.mid(end);
+}
+
 } // namespace
 
 QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
@@ -1656,7 +2010,8 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
         const QString head = TrimRight(text.left(quote));
         if (head.isEmpty())
             return text;
-        return DeclineUnquotedPhrase(head, kind, gender, fieldCase, animate) + text.mid(head.size());
+        return DeclineUnquotedPhrase(head, kind, gender, fieldCase, animate)
+            + DeclineParticipleAfterQuotedName(text.mid(head.size()), head, fieldCase, animate);
     }
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
 }
@@ -1729,6 +2084,32 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
 
 namespace {
 
+// An adjective of the «третий» type in the case: the stem, a soft sign and the
+// ending of the gender and number its nominative shows (третьего, третьей,
+// третью, третьих); the accusative of the masculine and the plural follows the
+// animacy of the noun.
+QString DeclineThirdTypeAdjective(const QString& lower, qsizetype stem, int fieldCase, int animate)
+{
+    if (fieldCase < 2 || fieldCase > 7)
+        return lower;
+    const int column = fieldCase == 5 ? 2 : fieldCase - 2; // 2, 3, 4, 6, 7 → 0 to 4
+    const int index = column > 2 ? column - 1 : column;
+    static const char16_t* const kMasculine[5] = {u"ьего", u"ьему", nullptr, u"ьим", u"ьем"};
+    static const char16_t* const kFeminine[5] = {u"ьей", u"ьей", u"ью", u"ьей", u"ьей"};
+    static const char16_t* const kNeuter[5] = {u"ьего", u"ьему", u"ье", u"ьим", u"ьем"};
+    static const char16_t* const kPlural[5] = {u"ьих", u"ьим", nullptr, u"ьими", u"ьих"};
+    const QStringView ending = QStringView(lower).mid(stem);
+    const char16_t* const* forms = ending == u"ий" ? kMasculine
+        : ending == u"ья"                         ? kFeminine
+        : ending == u"ье"                         ? kNeuter
+                                                  : kPlural;
+    if (fieldCase == 4 || fieldCase == 5) {
+        if (forms == kMasculine || forms == kPlural)
+            return animate == 1 ? lower.left(stem) + QString::fromUtf16(forms[0]) : lower;
+    }
+    return lower.left(stem) + QString::fromUtf16(forms[index]);
+}
+
 // One word without hyphens, lower-cased through the engine, its capital given back.
 // The capital is looked for at the first letter, so that a word in guillemets or
 // brackets keeps it too.
@@ -1741,7 +2122,20 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
         ++firstLetter;
     const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
-    QString declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
+    QString declined;
+    if ((fieldCase == 4 || fieldCase == 5) && IsThingNounOfPhrases(lower))
+        declined = lower; // a thing: the accusative is the nominative
+    else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem))
+        declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
+    else
+        declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
+    if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
+        // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
+        QString plain = lower;
+        plain.replace(u'ё', u'е');
+        if (declined == plain)
+            declined = lower;
+    }
     if (!capital)
         return declined;
     if (firstLetter == 0)
@@ -1839,8 +2233,8 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     if (word.endsWith(u'.') || IsCapital(word.back()))
         return word; // an abbreviation or a word in capitals
     const QString lower = LowerEachChar(word);
-    if (IsShortFormOfAddress(lower))
-        return word; // «г-н», «г-жа» before a name
+    if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
+        return word; // «г-н», «г-жа» before a name; «весьма»
     const qsizetype hyphen = word.indexOf(u'-');
     if (hyphen > 0 && hyphen + 1 < word.size())
         return DeclineHyphenatedWord(word, fieldCase, animate);

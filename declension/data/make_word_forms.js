@@ -51,9 +51,11 @@ function readingsOfTag(tag) {
     let grammaticalCase = 0;
     for (const name in kCase) if (g.has(name)) grammaticalCase = kCase[name];
     if (!grammaticalCase) return []; // the vocative and forms without case
+    // A noun of common gender (Ms-f: «судья», «сирота») agrees as a man and as a
+    // woman, whichever gender the dictionary names first.
     let genders = [0];
-    if (g.has('Ms-f')) genders = [1, 2];
     for (const name in kGender) if (g.has(name)) genders = [kGender[name]];
+    if (g.has('Ms-f')) genders = [1, 2];
     const base = pos | (g.has('plur') ? 1 << 5 : 0) | (grammaticalCase << 6) | (g.has('anim') ? 1 << 9 : 0) |
         (g.has('inan') ? 1 << 10 : 0) | (g.has('Fixd') ? 1 << 11 : 0) |
         (g.has('Geox') || g.has('Orgn') ? 1 << 12 : 0);

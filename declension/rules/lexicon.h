@@ -39,3 +39,22 @@ const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord);
 // A common noun in -ова, -ева (основа, голова, королева): a word of a woman's
 // surname's form alone that is no surname. Written in small letters.
 bool IsCommonNounOfSurnameForm(QStringView lowerWord);
+
+// An adjective of the «третий» type, in small letters, in its nominative
+// (третий, третья, третье, третьи; божий, охотничья, рыбье, собачьи): the stem
+// and a soft sign before the endings (третьего, третьей, третью). The length of
+// the stem is written through `stemLength`.
+bool IsThirdTypeAdjective(QStringView lowerWord, qsizetype* stemLength = nullptr);
+
+// A masculine noun in -а, -я that names a person (судья, мужчина, староста), in
+// small letters: an adjective before it takes a living being's accusative
+// («мирового судью»).
+bool IsMasculinePersonNounInA(QStringView lowerWord);
+
+// A noun in -тель that names a thing in the phrases of contracts («носитель
+// информации», «электронный носитель»), singular or plural, in small letters.
+bool IsThingNounOfPhrases(QStringView lowerWord);
+
+// An adverb that never declines and qualifies the adjective after it (очень,
+// весьма, вновь, вполне), in small letters.
+bool IsInvariableAdverb(QStringView lowerWord);
