@@ -1833,8 +1833,59 @@ QString DeclineNameInCapitals(const QString& text, int fieldCase)
         .replace(QStringLiteral("&NBSP;"), QStringLiteral("&nbsp;"));
 }
 
+// Whether a member of a list after a comma names a thing of its own: an adjective
+// (no participle) and the noun it agrees with in the nominative, as the dictionary
+// of word forms reads them («водительское удостоверение»); nothing that describes
+// the thing before the comma (a number, a colon, a bracket).
+bool IsListMemberAfterComma(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || IsDescriptionAfterComma(member))
+        return false;
+    const QString first = LowerEachChar(words.front());
+    const QString last = LowerEachChar(words.back());
+    if (!IsAdjectivalWord(first) || IsParticipleForm(first) || IsActiveParticiple(first))
+        return false;
+    QList<WordReading> noun;
+    for (const WordReading& reading : GetWordReadings(last))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative)
+            noun.append(reading);
+    QList<WordReading> adjective;
+    for (const WordReading& reading : GetWordReadings(first))
+        if (reading.partOfSpeech == kWordAdjective)
+            adjective.append(reading);
+    return !noun.isEmpty() && CanAgree(adjective, noun, true);
+}
+
+// A list of things joined by commas («паспорт, водительское удостоверение»): each
+// member declines whole, in its own gender. Empty when a member after a comma is
+// not a thing of its own (a participle, a description, a single word).
+QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
+{
+    const QStringList members = text.split(u',');
+    if (members.size() < 2 || members.front().trimmed().isEmpty())
+        return {};
+    for (qsizetype i = 1; i < members.size(); ++i) {
+        if (!members.at(i).startsWith(u' ') || !IsListMemberAfterComma(members.at(i).trimmed()))
+            return {};
+    }
+    QStringList out;
+    for (const QString& member : members) {
+        const QString phrase = member.trimmed();
+        int memberAnimate = animate;
+        const int memberGender = GetPhraseGender(phrase, &memberAnimate);
+        out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (kind == kPhraseGeneral && text.contains(u',') && !text.startsWith(QStringLiteral("г."))) {
+        const QString list = DeclineListOfThings(text, fieldCase, animate);
+        if (!list.isEmpty())
+            return list;
+    }
     if (kind == kPhraseGeneral) {
         const QString capitals = DeclineNameInCapitals(text, fieldCase);
         if (!capitals.isEmpty())
@@ -1998,6 +2049,29 @@ QString DeclineParticipleAfterQuotedName(const QString& text, const QString& hea
 
 } // namespace
 
+// A person's full name after a quoted name («генеральный директор ООО «Вектор»
+// Петров Пётр Петрович», «… «Вектор» Петров П. П.»): the name declines as the
+// person's; the quoted name stays. The text as it is when no such name follows.
+QString DeclinePersonAfterQuotedName(const QString& quoted, int fieldCase)
+{
+    const qsizetype nameEnd = QuotedNameEnd(quoted);
+    if (nameEnd < 0 || nameEnd >= quoted.size() || quoted.at(nameEnd) != u' ')
+        return quoted;
+    const QString person = quoted.mid(nameEnd).trimmed();
+    const QStringList words = person.split(u' ', Qt::SkipEmptyParts);
+    bool isName = MayNamePerson(person) && IsNameWord(words.front()) && FindPersonName(words) == 0;
+    if (!isName && person.endsWith(u'.')) {
+        const qsizetype initials = FindTrailingInitials(person);
+        isName = initials > 0 && FindBlank(TrimRight(person.left(initials))) < 0
+            && EndsWithSurname(TrimRight(person.left(initials)));
+    }
+    if (!isName)
+        return quoted;
+    int animate = 1;
+    const int gender = GetPhraseGender(person, &animate);
+    return quoted.left(nameEnd) + u' ' + DeclineUnquotedPhrase(person, kPhraseGeneral, gender, fieldCase, 1);
+}
+
 QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
 {
     const QString text = TrimmedText(input);
@@ -2010,8 +2084,11 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
         const QString head = TrimRight(text.left(quote));
         if (head.isEmpty())
             return text;
+        const QString quoted = text.mid(head.size());
+        const QString withPerson = kind == kPhraseGeneral ? DeclinePersonAfterQuotedName(quoted, fieldCase) : quoted;
         return DeclineUnquotedPhrase(head, kind, gender, fieldCase, animate)
-            + DeclineParticipleAfterQuotedName(text.mid(head.size()), head, fieldCase, animate);
+            + (withPerson != quoted ? withPerson
+                                    : DeclineParticipleAfterQuotedName(quoted, head, fieldCase, animate));
     }
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
 }

@@ -1,7 +1,9 @@
 // Names inside phrases: a man's surname in the genitive after a street or a
 // relative names the person the street or the relative belongs to and stays as
 // written, while a surname after a position declines with it; a full name
-// written in capitals declines as the same name in small letters.
+// written in capitals declines as the same name in small letters; a person's name
+// after a quoted name declines; a list of things after commas declines member by
+// member.
 #include <QString>
 #include <gtest/gtest.h>
 #include <vector>
@@ -64,6 +66,43 @@ TEST(NameInCapitals, DeclinesAsTheSameNameInSmallLetters)
         {"ИВАНОВ ИВАН", 2, "ИВАНОВ ИВАН"},
         {"ИВАНОВ И.И.", 6, "ИВАНОВЫМ И.И."},
         {"Иванов Иван Иванович", 2, "Иванова Ивана Ивановича"},
+    };
+    for (const GenitiveNameCase& c : cases)
+        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+}
+
+TEST(PersonAfterAQuotedName, DeclinesAsThePersonsName)
+{
+    const std::vector<GenitiveNameCase> cases = {
+        {"генеральный директор ООО «Вектор» Петров Пётр Петрович", 2,
+         "генерального директора ООО «Вектор» Петрова Петра Петровича"},
+        {"генеральный директор ООО «Вектор» Петров Пётр Петрович", 6,
+         "генеральным директором ООО «Вектор» Петровым Петром Петровичем"},
+        {"директор ООО \"Вектор\" Петрова А. Б.", 3, "директору ООО \"Вектор\" Петровой А. Б."},
+        {"директор ООО «Альфа» Мамедов Эльдар Гасан оглы", 2, "директора ООО «Альфа» Мамедова Эльдара Гасан оглы"},
+        // Neighbours: a lone surname, nothing or a participle after the quoted name.
+        {"генеральный директор ООО «Вектор» Петров", 2, "генерального директора ООО «Вектор» Петров"},
+        {"банк «Открытие»", 6, "банком «Открытие»"},
+        {"Общество с ограниченной ответственностью «Ромашка», именуемое в дальнейшем «Арендодатель»", 3,
+         "Обществу с ограниченной ответственностью «Ромашка», именуемому в дальнейшем «Арендодатель»"},
+    };
+    for (const GenitiveNameCase& c : cases)
+        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+}
+
+TEST(ListOfThings, EachMemberDeclinesWhole)
+{
+    const std::vector<GenitiveNameCase> cases = {
+        {"паспорт, водительское удостоверение", 2, "паспорта, водительского удостоверения"},
+        {"паспорт, водительское удостоверение", 6, "паспортом, водительским удостоверением"},
+        {"паспорт, водительское удостоверение, страховой полис", 3,
+         "паспорту, водительскому удостоверению, страховому полису"},
+        {"жилой дом, земельный участок", 7, "жилом доме, земельном участке"},
+        // Neighbours: a participle, a description and a person's name after the comma.
+        {"договор, заключённый между сторонами", 2, "договора, заключённого между сторонами"},
+        {"квартира, кадастровый номер 77:01:0001001:123", 2, "квартиры, кадастровый номер 77:01:0001001:123"},
+        {"нежилое помещение, общая площадь 50 кв. м", 6, "нежилым помещением, общая площадь 50 кв. м"},
+        {"Иванов Иван Иванович, Петров Петр Петрович", 3, "Иванову Ивану Ивановичу, Петрову Петру Петровичу"},
     };
     for (const GenitiveNameCase& c : cases)
         EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
