@@ -495,6 +495,9 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     if (word.size() < 5 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
         return {};
     const QString lower = LowerEachChar(word);
+    // A woman's first name in -ь alone declines as a woman's («Айгюль»: Айгюли).
+    if (lower.endsWith(u'ь') && GetFirstNameGender(word) == kPhraseFeminine)
+        return DeclineFirstName(word, kPhraseFeminine, fieldCase);
     // Common nouns of the same ending are no surnames («Основа», «Королева»).
     if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
         || IsCommonNounOfSurnameForm(lower))
@@ -1879,8 +1882,69 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
     return out.join(QStringLiteral(", "));
 }
 
+// A feminine name in -а that the word engine keeps as written («Югра») in the
+// case, when the dictionary of word forms knows the form the ending makes and
+// reads it in that case; the name as it is otherwise.
+QString DeclineFeminineNameInA(const QString& name, int fieldCase)
+{
+    const QString lower = LowerEachChar(name);
+    if (lower.size() < 3 || !lower.endsWith(u'а'))
+        return name;
+    const QChar before = lower.at(lower.size() - 2);
+    const bool soft = QStringView(u"гкхжшщч").contains(before);
+    int wanted = 0;
+    QString ending;
+    switch (fieldCase) {
+    case 2: wanted = kWordGenitive, ending = soft ? QStringLiteral("и") : QStringLiteral("ы"); break;
+    case 3: wanted = kWordDative, ending = QStringLiteral("е"); break;
+    case 4:
+    case 5: wanted = kWordAccusative, ending = QStringLiteral("у"); break;
+    case 6: wanted = kWordInstrumental, ending = QStringLiteral("ой"); break;
+    case 7: wanted = kWordPrepositional, ending = QStringLiteral("е"); break;
+    default: return name;
+    }
+    bool feminine = false;
+    for (const WordReading& reading : GetWordReadings(lower))
+        feminine = feminine || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative
+                                && reading.gender == kWordFeminine && !reading.plural);
+    if (!feminine)
+        return name;
+    const QString form = name.chopped(1) + ending;
+    for (const WordReading& reading : GetWordReadings(form))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == wanted && !reading.plural)
+            return form;
+    return name;
+}
+
+// A region's official name with its second name after a dash («Ханты-Мансийский
+// автономный округ — Югра», «Кемеровская область — Кузбасс»): both name the same
+// place, so the name after the dash takes the case too (Югры, Кузбасса). Empty
+// when the text is no such name.
+QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
+{
+    const QString dash = QStringLiteral(" \u2014 ");
+    const qsizetype at = text.lastIndexOf(dash);
+    if (at <= 0)
+        return {};
+    const QString head = text.left(at);
+    const QString second = text.mid(at + dash.size());
+    if (FindBlank(second) >= 0 || !IsDecliningProperName(second) || head.contains(dash))
+        return {};
+    int headAnimate = animate;
+    const int headGender = GetPhraseGender(head, &headAnimate);
+    QString declined = DeclinePlaceName(second, fieldCase);
+    if (declined == second)
+        declined = DeclineFeminineNameInA(second, fieldCase);
+    return DeclineUnquotedPhrase(head, kPhraseGeneral, headGender, fieldCase, animate) + dash + declined;
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (kind == kPhraseGeneral && text.contains(u'\u2014')) {
+        const QString named = DeclineNameAfterDash(text, fieldCase, animate);
+        if (!named.isEmpty())
+            return named;
+    }
     if (kind == kPhraseGeneral && text.contains(u',') && !text.startsWith(QStringLiteral("г."))) {
         const QString list = DeclineListOfThings(text, fieldCase, animate);
         if (!list.isEmpty())

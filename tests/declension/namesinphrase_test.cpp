@@ -60,6 +60,10 @@ TEST(NameInCapitals, DeclinesAsTheSameNameInSmallLetters)
         {"РИМСКИЙ-КОРСАКОВ НИКОЛАЙ АНДРЕЕВИЧ", 3, "РИМСКОМУ-КОРСАКОВУ НИКОЛАЮ АНДРЕЕВИЧУ"},
         {"МАМЕДОВ ЭЛЬДАР ГАСАН ОГЛЫ", 2, "МАМЕДОВА ЭЛЬДАРА ГАСАН ОГЛЫ"},
         {"ДИРЕКТОР ИВАНОВ ИВАН ИВАНОВИЧ", 6, "ДИРЕКТОРОМ ИВАНОВЫМ ИВАНОМ ИВАНОВИЧЕМ"},
+        // A woman's first name in -ь alone is a woman's name.
+        {"Айгюль", 2, "Айгюли"},
+        {"Айгюль", 6, "Айгюлью"},
+        {"Любовь", 3, "Любови"},
         // Neighbours: capitals without a patronymic stay as written; a surname with
         // initials in capitals declines as before.
         {"ООО РОМАШКА ПЛЮС", 2, "ООО РОМАШКА ПЛЮС"},
