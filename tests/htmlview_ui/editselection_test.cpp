@@ -452,7 +452,9 @@ TEST_P(EditSelectionTest, TheUsersOwnOneCellTableIsNoSheet)
 // What the page does on each key of a long contract (1,000 clauses) stays
 // small and does not grow with the text: the keys are sent to the page's
 // handlers as the engine sends them, from a caret in the text and from one
-// the engine left on the sheet after the text.
+// the engine left on the sheet after the text. The keys go in batches and
+// the fastest batch counts: a machine busy with other work slows some
+// batches, while a walk over the text would slow every one.
 TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
 {
     MakeContract(1000 - int(std::size(kClauses)));
@@ -482,15 +484,19 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
             RunJs(*view, QStringLiteral("(function(){ try { var s = window.getSelection();"
                                         " function find(x){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
                                         "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
-                                        " %1 var keys = 2000, start = performance.now();"
-                                        " for (var i = 0; i < keys; ++i) {"
-                                        "  %2"
-                                        "  var k = Object.assign({ bubbles: true, cancelable: true }, %3);"
-                                        "  document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
-                                        "  if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
-                                        "   { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
+                                        " %1 var batches = 10, keys = 200, best = Infinity;"
+                                        " for (var batch = 0; batch < batches; ++batch) {"
+                                        "  var start = performance.now();"
+                                        "  for (var i = 0; i < keys; ++i) {"
+                                        "   %2"
+                                        "   var k = Object.assign({ bubbles: true, cancelable: true }, %3);"
+                                        "   document.body.dispatchEvent(new KeyboardEvent('keydown', k));"
+                                        "   if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
+                                        "    { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
+                                        "  }"
+                                        "  best = Math.min(best, (performance.now() - start) / keys);"
                                         " }"
-                                        " return (performance.now() - start) / keys; } catch (e) { return String(e); } })()")
+                                        " return best; } catch (e) { return String(e); } })()")
                              .arg(QString::fromLatin1(c.find), QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
                 .toString();
         std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
