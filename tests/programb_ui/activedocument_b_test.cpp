@@ -471,9 +471,20 @@ TEST_F(ProgramBFontBoxes, EscapeInAFontBoxAppliesNothing)
         ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
         ASSERT_TRUE(WaitUntil([&] { return PageScript(view, Holds(c.face, other)).toBool(); }));
         ASSERT_TRUE(SelectWord(QString::fromUtf8(c.word)));
-        Frame().UpdateCommandUI();
-        ASSERT_TRUE(WaitUntil([&] { return !box->currentText().isEmpty() && box->currentText() != other; }));
-        const QString shown = box->currentText();
+        // The box shows the word's font once an update pass gives what the
+        // one before it gave (the answers to the passes of the pick may come
+        // in between).
+        QString shown, last;
+        for (int pass = 0; pass < 50 && (shown.isEmpty() || shown == other || shown != last); ++pass) {
+            last = shown;
+            Frame().UpdateCommandUI();
+            PageScript(view, QStringLiteral("0"));
+            PageScript(view, QStringLiteral("0"));
+            shown = box->currentText();
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        ASSERT_NE(shown, other);
+        ASSERT_EQ(shown, last);
         const QString before = PageScript(view, QStringLiteral("document.body.innerHTML")).toString();
         const QString typed = QString::fromLatin1(c.typed);
         if (typed.isEmpty()) {
