@@ -22,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QToolButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <algorithm>
@@ -118,11 +119,13 @@ private:
 };
 
 // What a font box's text field is told of beside its text: the focus coming
-// in, and Escape (taken before any shortcut of the window).
+// in and going (before the box and its field see it), and Escape (taken
+// before any shortcut of the window).
 class CFontBoxKeys : public QObject {
 public:
     explicit CFontBoxKeys(QObject* parent) : QObject(parent) {}
     std::function<void()> focusIn;
+    std::function<void()> focusOut;
     std::function<void()> escape;
 
 protected:
@@ -131,6 +134,8 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::FocusIn && focusIn)
             focusIn();
+        if (type == QEvent::FocusOut && focusOut)
+            focusOut();
         if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
             static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
@@ -1013,16 +1018,35 @@ void CRibbonBar::Private::ConnectFontChoice(QComboBox* box, FontChoice& choice,
         if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
             focusHome();
     });
-    auto* keys = new CFontBoxKeys(box);
-    keys->focusIn = [&choice, edit] {
-        if (!choice.typed)
-            choice.shown = edit->text();
+    // The box itself takes a text that its list holds as a pick when its
+    // field loses the focus, unless the list's current item already shows
+    // it; the page's updates write the text alone. So the current item is
+    // kept in step with a text the user did not type: leaving the box after
+    // a mere visit, or after Escape, picks nothing.
+    const auto settle = [box, edit] {
+        const int index = box->findText(edit->text(), Qt::MatchFixedString);
+        if (index >= 0 && index != box->currentIndex()) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(index);
+        }
     };
-    keys->escape = [this, &choice, box, edit] {
+    auto* keys = new CFontBoxKeys(box);
+    keys->focusIn = [&choice, edit, settle] {
+        if (!choice.typed) {
+            choice.shown = edit->text();
+            settle();
+        }
+    };
+    keys->focusOut = [&choice, settle] {
+        if (!choice.typed)
+            settle();
+    };
+    keys->escape = [this, &choice, box, edit, settle] {
         const bool typed = choice.typed;
         choice.typed = false;
         if (typed)
             edit->setText(choice.shown);
+        settle();
         if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
             focusHome();
     };

@@ -451,8 +451,10 @@ TEST_P(EditSelectionTest, TheUsersOwnOneCellTableIsNoSheet)
 
 // What the page does on each key of a long contract (1,000 clauses) stays
 // small and does not grow with the text: the keys are sent to the page's
-// handlers as the engine sends them (2,000 keys in five rounds), from a caret in
-// the text and from one the engine left on the sheet after the text.
+// handlers as the engine sends them, from a caret in the text and from one
+// the engine left on the sheet after the text. The keys go in batches and
+// the fastest batch counts: a machine busy with other work slows some
+// batches, while a walk over the text would slow every one.
 TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
 {
     MakeContract(1000 - int(std::size(kClauses)));
@@ -482,8 +484,8 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
             RunJs(*view, QStringLiteral("(function(){ try { var s = window.getSelection();"
                                         " function find(x){ var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null), n;"
                                         "  while ((n = w.nextNode()) && n.data.indexOf(x) < 0) {} return n; }"
-                                        " %1 var keys = 400, least = Infinity;"
-                                        " for (var round = 0; round < 5; ++round) {"
+                                        " %1 var batches = 10, keys = 200, best = Infinity;"
+                                        " for (var batch = 0; batch < batches; ++batch) {"
                                         "  var start = performance.now();"
                                         "  for (var i = 0; i < keys; ++i) {"
                                         "   %2"
@@ -492,15 +494,13 @@ TEST_P(EditSelectionTest, EachKeyCostsLittleOnALongContract)
                                         "   if (!k.shiftKey) document.body.dispatchEvent(new InputEvent('beforeinput',"
                                         "    { bubbles: true, cancelable: true, inputType: 'insertText', data: 'a' }));"
                                         "  }"
-                                        "  least = Math.min(least, (performance.now() - start) / keys);"
+                                        "  best = Math.min(best, (performance.now() - start) / keys);"
                                         " }"
-                                        " return least; } catch (e) { return String(e); } })()")
+                                        " return best; } catch (e) { return String(e); } })()")
                              .arg(QString::fromLatin1(c.find), QString::fromLatin1(c.caret), QString::fromLatin1(c.key)))
                 .toString();
         std::printf("[ per key  ] %s: %s ms\n", c.name, qPrintable(perKey));
-        // A walk over the page's text on every key would take milliseconds in
-        // every round; the least round leaves out the times another process held
-        // the processor (a loaded machine).
+        // A walk over the page's text on every key would take milliseconds.
         bool measured = false;
         EXPECT_LT(perKey.toDouble(&measured), 0.5);
         EXPECT_TRUE(measured) << S(perKey);

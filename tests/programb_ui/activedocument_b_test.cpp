@@ -356,13 +356,14 @@ protected:
             [&] { return PageScript(view, QStringLiteral("document.designMode")).toString() == QStringLiteral("on"); }));
         ASSERT_TRUE(SelectWord());
     }
-    bool SelectWord()
+    bool SelectWord(const QString& word = QStringLiteral("Тверь"))
     {
-        return PageScript(view, QStringLiteral("(function(){var w=document.evaluate(\"//text()[contains(.,'Тверь')]\","
+        return PageScript(view, QStringLiteral("(function(){var t='%1';var w=document.evaluate(\"//text()[contains(.,'\"+t+\"')]\","
                                                "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;"
-                                               "if(!w)return false;var i=w.data.indexOf('Тверь');var r=document.createRange();"
-                                               "r.setStart(w,i);r.setEnd(w,i+5);var s=window.getSelection();"
-                                               "s.removeAllRanges();s.addRange(r);return true;})()"))
+                                               "if(!w)return false;var i=w.data.indexOf(t);var r=document.createRange();"
+                                               "r.setStart(w,i);r.setEnd(w,i+t.length);var s=window.getSelection();"
+                                               "s.removeAllRanges();s.addRange(r);return true;})()")
+                                    .arg(word))
             .toBool();
     }
     // The user clicks into the box and types over its text, one key at a
@@ -438,29 +439,68 @@ TEST_F(ProgramBFontBoxes, AFontOrSizeTypedIntoTheBoxIsOneEditWhenConfirmed)
 }
 
 // Escape in a font box drops what was typed: the box shows the selection's
-// font again, the page takes the keys, and a click on the page afterwards
-// applies nothing (the typed text never reaches the document).
+// font again, the page takes the keys, and neither Escape nor a click on the
+// page afterwards applies anything, not even the text the box shows again
+// (the typed text never reaches the document). A mere visit to a box, left
+// with a click on the page, applies nothing either. Each case starts after
+// the user gave another word of the page another font or size in the box.
 TEST_F(ProgramBFontBoxes, EscapeInAFontBoxAppliesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
     const struct {
         const char* name;
         bool face;
-        const char* typed;
-    } cases[] = {{"face", true, "Qwzx Garbled"}, {"size", false, "26"}};
+        const char* typed; // empty: a visit, left with a click on the page
+        const char* other; // what another word was given before
+        const char* word;  // the word whose font the box shows (one a case)
+    } cases[] = {
+        {"face", true, "Qwzx Garbled", "Liberation Mono", "Тверь"},
+        {"size", false, "26", "32", "Тверь"},
+        {"size the box completes («2» shows 20)", false, "2", "32", "заключения"},
+        {"face, a visit", true, "", "Liberation Mono", "Место"},
+        {"size, a visit", false, "", "32", "Место"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QComboBox* box = c.face ? Frame().RibbonBar()->FontFaceBox() : Frame().RibbonBar()->FontSizeBox();
         ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(SelectWord());
-        Frame().UpdateCommandUI();
-        ASSERT_TRUE(WaitUntil([&] { return !box->currentText().isEmpty(); }));
-        const QString shown = box->currentText();
-        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, QString::fromLatin1(c.typed)));
-        ASSERT_EQ(box->currentText(), QString::fromLatin1(c.typed));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(box->currentText(), shown);
-        EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+        const QString other = QString::fromLatin1(c.other);
+        ASSERT_TRUE(SelectWord(QStringLiteral("Текст")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, other));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+        ASSERT_TRUE(WaitUntil([&] { return PageScript(view, Holds(c.face, other)).toBool(); }));
+        ASSERT_TRUE(SelectWord(QString::fromUtf8(c.word)));
+        // The box shows the word's font once an update pass gives what the
+        // one before it gave (the answers to the passes of the pick may come
+        // in between).
+        QString shown, last;
+        for (int pass = 0; pass < 50 && (shown.isEmpty() || shown == other || shown != last); ++pass) {
+            last = shown;
+            Frame().UpdateCommandUI();
+            PageScript(view, QStringLiteral("0"));
+            PageScript(view, QStringLiteral("0"));
+            shown = box->currentText();
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        ASSERT_NE(shown, other);
+        ASSERT_EQ(shown, last);
+        const QString before = PageScript(view, QStringLiteral("document.body.innerHTML")).toString();
+        const QString typed = QString::fromLatin1(c.typed);
+        if (typed.isEmpty()) {
+            box->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
+            Frame().UpdateCommandUI();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, typed));
+            ASSERT_TRUE(box->currentText().startsWith(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(box->currentText(), shown);
+            EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+            // Every script sent to the page before this one has run.
+            EXPECT_EQ(PageScript(view, QStringLiteral("document.body.innerHTML")).toString(), before)
+                << "applied by Escape";
+        }
         // A click on the page, then a key typed there.
         const QVariantList at = PageScript(view, QStringLiteral("(function(){var b=document.querySelector('div')"
                                                                 ".getBoundingClientRect();return [b.left+5,b.top+b.height/2];})()"))
@@ -468,13 +508,18 @@ TEST_F(ProgramBFontBoxes, EscapeInAFontBoxAppliesNothing)
         ASSERT_EQ(at.size(), 2);
         QWidget* page = view->focusProxy() ? view->focusProxy() : view;
         QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(int(at[0].toDouble()), int(at[1].toDouble())));
+        EXPECT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+        EXPECT_EQ(PageScript(view, QStringLiteral("document.body.innerHTML")).toString(), before)
+            << "applied on leaving the box";
         Frame().UpdateCommandUI();
+        const qsizetype keys = view->GetBodyHtml().count(QStringLiteral("Ж"));
         uitest::TypeKeys(page, QStringLiteral("Ж"));
-        ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(QStringLiteral("Ж")); }));
+        ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().count(QStringLiteral("Ж")) > keys; }));
         Frame().UpdateCommandUI();
-        EXPECT_FALSE(PageScript(view, Holds(c.face, QString::fromLatin1(c.typed))).toBool())
-            << view->GetBodyHtml().left(600).toStdString();
-        EXPECT_NE(box->currentText(), QString::fromLatin1(c.typed));
+        if (!typed.isEmpty()) {
+            EXPECT_FALSE(PageScript(view, Holds(c.face, typed)).toBool()) << view->GetBodyHtml().left(600).toStdString();
+            EXPECT_NE(box->currentText(), typed);
+        }
     }
 }
 
