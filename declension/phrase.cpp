@@ -652,11 +652,7 @@ bool IsTransparentWord(QStringView word)
 // («город Санкт-Петербург» → «города Санкт-Петербурга»). The official names of
 // republics keep their form («Республики Татарстан»), so «республика» is no such
 // noun.
-bool IsGenericPlaceNoun(QStringView lower)
-{
-    return IsOneOf(lower, {u"город", u"село", u"поселок", u"посёлок", u"деревня", u"станица", u"хутор",
-                           u"аул", u"река"});
-}
+bool IsGenericPlaceNoun(QStringView lower) { return IsGenericPlaceNounWord(lower); }
 
 // A proper name that declines after a generic noun: a capital and small letters,
 // ending where a Russian place name declines (a consonant, -а, -я, -ь, -й); names
@@ -1519,43 +1515,18 @@ bool HasSurnameForm(const QString& word)
     const QString first = LowerEachChar(hyphen > 0 ? word.left(hyphen) : word);
     if (first.size() < 4 || (hyphen > 0 && hyphen + 1 >= word.size()))
         return false;
-    return EndsWithAny(first, {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ова", u"ева", u"ёва", u"ина", u"ына", u"ский",
-                               u"цкий", u"ской", u"цкой", u"ская", u"цкая"});
+    return HasSurnameEnding(first);
 }
 
 // Whether a word in small letters is a form of a generic place noun: a proper name
 // after it names a place, not a person («в городе Пушкин»).
-bool IsPlaceNounForm(const QString& lower)
-{
-    for (const std::u16string_view stem : {std::u16string_view(u"город"), std::u16string_view(u"посел"),
-                                           std::u16string_view(u"посёл"), std::u16string_view(u"деревн"),
-                                           std::u16string_view(u"станиц"), std::u16string_view(u"хутор")}) {
-        if (lower.startsWith(QStringView(stem.data(), qsizetype(stem.size()))))
-            return true;
-    }
-    return IsOneOf(lower, {u"село", u"села", u"селу", u"селом", u"селе", u"аул", u"аула", u"аулу", u"аулом", u"ауле"});
-}
+bool IsPlaceNounForm(const QString& lower) { return IsFormOfPlaceNoun(lower); }
 
 // Whether a word in small letters is a form of a noun after which a surname's form
 // is the genitive of a person's name, not a person in the case of the phrase: a
 // street named for a person («улица Пушкина», «улицы Гагарина») and a relative of
 // a person («сын Петрова», «вдова Сидорова»).
-bool IsNounOfAPersonsGenitive(const QString& lower)
-{
-    for (const std::u16string_view stem :
-         {std::u16string_view(u"улиц"), std::u16string_view(u"сын"), std::u16string_view(u"дочер"),
-          std::u16string_view(u"внук"), std::u16string_view(u"внучк"), std::u16string_view(u"брат"),
-          std::u16string_view(u"сестр"), std::u16string_view(u"вдов"), std::u16string_view(u"племянник"),
-          std::u16string_view(u"племянниц"), std::u16string_view(u"наследник"), std::u16string_view(u"наследниц")}) {
-        if (!lower.startsWith(QStringView(stem.data(), qsizetype(stem.size()))))
-            continue;
-        const QStringView ending = QStringView(lower).mid(qsizetype(stem.size()));
-        if (IsOneOf(ending, {u"", u"а", u"ы", u"и", u"у", u"е", u"ой", u"ом", u"ью", u"ей", u"ю", u"ья", u"ьи", u"ьям",
-                             u"ьями", u"ьях", u"ья", u"ец", u"ца", u"цу", u"цом", u"це"}))
-            return true;
-    }
-    return IsOneOf(lower, {u"дочь"});
-}
+bool IsNounOfAPersonsGenitive(const QString& lower) { return IsNounBeforeAPersonsGenitive(lower); }
 
 // A surname after the words naming the person's position («генеральный директор
 // Иванов», «начальник отдела Петрова», «директор по развитию Сидоров»): the position

@@ -1,6 +1,7 @@
 #include "declension/rules/lexicon.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -122,4 +123,69 @@ bool IsInvariableAdverb(QStringView lowerWord)
     const std::u16string_view word = View(lowerWord);
     return word == std::u16string_view(u"очень") || word == std::u16string_view(u"весьма")
         || word == std::u16string_view(u"вновь") || word == std::u16string_view(u"вполне");
+}
+
+namespace {
+
+bool OneOf(QStringView word, std::initializer_list<std::u16string_view> words)
+{
+    for (const std::u16string_view w : words)
+        if (word == QStringView(w.data(), qsizetype(w.size())))
+            return true;
+    return false;
+}
+
+bool StartsWith(QStringView word, std::u16string_view stem, QStringView* rest)
+{
+    const QStringView s(stem.data(), qsizetype(stem.size()));
+    if (!word.startsWith(s))
+        return false;
+    *rest = word.mid(s.size());
+    return true;
+}
+
+} // namespace
+
+bool IsGenericPlaceNounWord(QStringView lowerWord)
+{
+    return OneOf(lowerWord, {u"город", u"село", u"поселок", u"посёлок", u"деревня", u"станица", u"хутор", u"аул",
+                             u"река"});
+}
+
+bool IsFormOfPlaceNoun(QStringView lowerWord)
+{
+    QStringView rest;
+    for (const std::u16string_view stem : {std::u16string_view(u"город"), std::u16string_view(u"посел"),
+                                           std::u16string_view(u"посёл"), std::u16string_view(u"деревн"),
+                                           std::u16string_view(u"станиц"), std::u16string_view(u"хутор")}) {
+        if (StartsWith(lowerWord, stem, &rest))
+            return true;
+    }
+    return OneOf(lowerWord, {u"село", u"села", u"селу", u"селом", u"селе", u"аул", u"аула", u"аулу", u"аулом", u"ауле"});
+}
+
+bool HasSurnameEnding(QStringView lowerWord)
+{
+    for (const std::u16string_view ending : {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ова", u"ева", u"ёва", u"ина", u"ына",
+                                             u"ский", u"цкий", u"ской", u"цкой", u"ская", u"цкая"}) {
+        if (lowerWord.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
+            return true;
+    }
+    return false;
+}
+
+bool IsNounBeforeAPersonsGenitive(QStringView lowerWord)
+{
+    QStringView ending;
+    for (const std::u16string_view stem :
+         {std::u16string_view(u"улиц"), std::u16string_view(u"сын"), std::u16string_view(u"дочер"),
+          std::u16string_view(u"внук"), std::u16string_view(u"внучк"), std::u16string_view(u"брат"),
+          std::u16string_view(u"сестр"), std::u16string_view(u"вдов"), std::u16string_view(u"племянник"),
+          std::u16string_view(u"племянниц"), std::u16string_view(u"наследник"), std::u16string_view(u"наследниц")}) {
+        if (StartsWith(lowerWord, stem, &ending)
+            && OneOf(ending, {u"", u"а", u"ы", u"и", u"у", u"е", u"ой", u"ом", u"ью", u"ей", u"ю", u"ья", u"ьи",
+                              u"ьям", u"ьями", u"ьях", u"ец", u"ца", u"цу", u"цом", u"це"}))
+            return true;
+    }
+    return lowerWord == u"дочь";
 }

@@ -58,3 +58,22 @@ bool IsThingNounOfPhrases(QStringView lowerWord);
 // An adverb that never declines and qualifies the adjective after it (очень,
 // весьма, вновь, вполне), in small letters.
 bool IsInvariableAdverb(QStringView lowerWord);
+
+// A generic noun of a place in its nominative, in small letters (город, село,
+// посёлок, деревня, станица, хутор, аул, река): the proper name after it shares
+// its case («города Санкт-Петербурга»).
+bool IsGenericPlaceNounWord(QStringView lowerWord);
+
+// Any form of a generic noun of a settlement (города, в городе, посёлком, селе),
+// in small letters: a proper name after it names a place, not a person.
+bool IsFormOfPlaceNoun(QStringView lowerWord);
+
+// Whether a word in small letters (the first part of a hyphenated one) ends as a
+// Russian surname: -ов, -ев, -ёв, -ин, -ын, -ский, -цкий, -ской, -цкой and their
+// feminine forms in -а, -ая.
+bool HasSurnameEnding(QStringView lowerWord);
+
+// A form of a noun after which a man's surname in the genitive names the person
+// it belongs to, in small letters: a street («улица Пушкина») and a relative
+// («сын Петрова», «вдова Сидорова»).
+bool IsNounBeforeAPersonsGenitive(QStringView lowerWord);
