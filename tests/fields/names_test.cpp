@@ -10,6 +10,7 @@
 #include "fieldtest.h"
 #include "model/abbreviation.h"
 #include "platform/database.h"
+#include <initializer_list>
 
 namespace {
 
@@ -39,6 +40,18 @@ protected:
     {
         person_->header.text2 = value;
         return Expand("{" + field + "}");
+    }
+
+    // Each case field of the name gives the phrase layer's form of the value.
+    void ExpectThePhraseLayersForms(std::initializer_list<const char*> values)
+    {
+        for (const char* value : values) {
+            const QString name = QString::fromUtf8(value);
+            for (int fieldCase : kCases)
+                EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
+                          DeclinePhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 0))
+                    << value << " " << fieldCase;
+        }
     }
 
     CPar* person_ = nullptr;
@@ -221,15 +234,9 @@ TEST_F(NamesTest, EveryFormatKeepsEveryWordOfTheName)
         EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
 
     // The field language gives the phrase layer's forms (those of `decline`).
-    for (const char* value : {"Мамедов Эльдар Гасан оглы", "Гусейнова Айгюн Рафик кызы", "Ван Гог Анна Петровна",
-                              "Ван Гог Винсент Теодорович", "Алиева Айгюль Рашид кызы", "ИВАНОВ ИВАН ИВАНОВИЧ",
-                              "ПЕТРОВА АННА СЕРГЕЕВНА"}) {
-        const QString name = QString::fromUtf8(value);
-        for (int fieldCase : kCases)
-            EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
-                      DeclinePhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 0))
-                << value << " " << fieldCase;
-    }
+    ExpectThePhraseLayersForms({"Мамедов Эльдар Гасан оглы", "Гусейнова Айгюн Рафик кызы", "Ван Гог Анна Петровна",
+                                "Ван Гог Винсент Теодорович", "Алиева Айгюль Рашид кызы", "ИВАНОВ ИВАН ИВАНОВИЧ",
+                                "ПЕТРОВА АННА СЕРГЕЕВНА"});
 }
 
 // A name typed first name first is read by the roles of its words: each format
@@ -262,14 +269,8 @@ TEST_F(NamesTest, ANameTypedFirstNameFirst)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
-    for (const char* value : {"Павел Лебедев", "Ирина Павловна Котова", "Айгюн Рафик кызы Гусейнова", "Сидорова Мария",
-                              "Петров Пётр", "Ковальчук Анна"}) {
-        const QString name = QString::fromUtf8(value);
-        for (int fieldCase : kCases)
-            EXPECT_EQ(Field(name, Suffix(fieldCase) + "фио"),
-                      DeclinePhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 0))
-                << value << " " << fieldCase;
-    }
+    ExpectThePhraseLayersForms({"Павел Лебедев", "Ирина Павловна Котова", "Айгюн Рафик кызы Гусейнова", "Сидорова Мария",
+                                "Петров Пётр", "Ковальчук Анна"});
 }
 
 TEST_F(NamesTest, FullNamesWithoutACase)
