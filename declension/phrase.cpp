@@ -1775,6 +1775,10 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
 // capitals stays as written. Empty when the text is no such name.
 QString DeclineNameInCapitals(const QString& text, int fieldCase)
 {
+    for (const QChar ch : text) {
+        if (ch.isLower())
+            return {}; // most phrases: a small letter early on
+    }
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 3 || words.size() > 4)
         return {};

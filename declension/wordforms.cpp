@@ -157,10 +157,16 @@ QList<WordReading> GetWordReadings(QStringView word)
     quint32 high = forms->blockCount;
     while (high - low > 1) {
         const quint32 middle = low + (high - low) / 2;
-        KeyCursor first{blockAt(middle), keys + keysSize};
-        if (!first.at || !first.Next())
+        // A block's first key shares no letters: its letters stand as they are,
+        // up to the byte that names its set.
+        const uchar* first = blockAt(middle);
+        if (!first || *first != 0)
             return {};
-        if (CompareKey(first.letters, first.length, key) <= 0)
+        const uchar* letters = first + 1;
+        const uchar* end = letters;
+        while (end < keys + keysSize && *end < 0x40)
+            ++end;
+        if (CompareKey(letters, int(end - letters), key) <= 0)
             low = middle;
         else
             high = middle;
