@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "declension/declension.h"
+#include "phrasetesting.h"
 #include "printqstring.h"
 
 namespace {
@@ -19,12 +20,6 @@ struct GenitiveNameCase {
     QString expected;
 };
 
-QString Declined(const QString& phrase, int fieldCase)
-{
-    int animate = 0;
-    const int gender = GetPhraseGender(phrase, &animate);
-    return DeclinePhrase(phrase, kPhraseGeneral, gender, fieldCase, 0);
-}
 
 TEST(GenitiveNameAfterANoun, StaysWhileTheNounDeclines)
 {
@@ -48,7 +43,7 @@ TEST(GenitiveNameAfterANoun, StaysWhileTheNounDeclines)
         {"сестра Петрова Анна Ивановна", 2, "сестры Петровой Анны Ивановны"},
     };
     for (const GenitiveNameCase& c : cases)
-        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+        EXPECT_EQ(DeclinedAsAField(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
 }
 
 TEST(NameInCapitals, DeclinesAsTheSameNameInSmallLetters)
@@ -72,7 +67,7 @@ TEST(NameInCapitals, DeclinesAsTheSameNameInSmallLetters)
         {"Иванов Иван Иванович", 2, "Иванова Ивана Ивановича"},
     };
     for (const GenitiveNameCase& c : cases)
-        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+        EXPECT_EQ(DeclinedAsAField(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
 }
 
 TEST(PersonAfterAQuotedName, DeclinesAsThePersonsName)
@@ -91,7 +86,7 @@ TEST(PersonAfterAQuotedName, DeclinesAsThePersonsName)
          "Обществу с ограниченной ответственностью «Ромашка», именуемому в дальнейшем «Арендодатель»"},
     };
     for (const GenitiveNameCase& c : cases)
-        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+        EXPECT_EQ(DeclinedAsAField(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
 }
 
 TEST(ListOfThings, EachMemberDeclinesWhole)
@@ -109,7 +104,7 @@ TEST(ListOfThings, EachMemberDeclinesWhole)
         {"Иванов Иван Иванович, Петров Петр Петрович", 3, "Иванову Ивану Ивановичу, Петрову Петру Петровичу"},
     };
     for (const GenitiveNameCase& c : cases)
-        EXPECT_EQ(Declined(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
+        EXPECT_EQ(DeclinedAsAField(c.phrase, c.fieldCase), c.expected) << c.phrase.toStdString() << ", case " << c.fieldCase;
 }
 
 } // namespace

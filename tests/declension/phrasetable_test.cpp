@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "declension/declension.h"
+#include "phrasetesting.h"
 #include "printqstring.h"
 #include "tervik_buildpaths.h"
 
@@ -89,13 +90,6 @@ QSet<QString> ReadKnownWrong()
     return known;
 }
 
-QString Declined(const QString& phrase, int fieldCase)
-{
-    int animate = 0;
-    const int gender = GetPhraseGender(phrase, &animate);
-    return DeclinePhrase(phrase, kPhraseGeneral, gender, fieldCase, 0);
-}
-
 TEST(PhraseTable, EveryFormIsRightButTheKnownWrongOnes)
 {
     QString error;
@@ -107,7 +101,7 @@ TEST(PhraseTable, EveryFormIsRightButTheKnownWrongOnes)
     for (const TableForm& form : forms) {
         const QString key = form.phrase + QLatin1Char('|') + QLatin1String(form.column->name);
         const bool listed = knownWrong.remove(key);
-        const QString got = Declined(form.phrase, form.column->fieldCase);
+        const QString got = DeclinedAsAField(form.phrase, form.column->fieldCase);
         bool isRight = false;
         for (const QString& expected : form.right)
             isRight = isRight || Comparable(got) == Comparable(expected.trimmed());

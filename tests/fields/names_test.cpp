@@ -42,6 +42,22 @@ protected:
         return Expand("{" + field + "}");
     }
 
+    // The service database's table of legal forms (abbreviation, full form).
+    void UseLegalForms(const std::vector<std::pair<const char*, const char*>>& forms)
+    {
+        const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
+        ASSERT_TRUE(CDaoDatabase::CreateNew(path));
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
+                                                            {QStringLiteral("name"), dbText, 255, 0}}));
+        for (const auto& [abbreviation, fullName] : forms)
+            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
+                                   {QString::fromUtf8(abbreviation), QString::fromUtf8(fullName)}));
+        db.Close();
+        SetServiceDatabasePathProvider([path] { return path; });
+    }
+
     // Each case field of the name gives the phrase layer's form of the value.
     void ExpectThePhraseLayersForms(std::initializer_list<const char*> values)
     {
@@ -392,17 +408,7 @@ TEST_F(NamesTest, SurnamesAndFirstNames)
 
 TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
 {
-    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
-    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
-    {
-        CDaoDatabase db;
-        ASSERT_TRUE(db.Open(path));
-        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
-                                                            {QStringLiteral("name"), dbText, 255, 0}}));
-        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
-                               {QStringLiteral("ООО"), QStringLiteral("Общество с ограниченной ответственностью")}));
-    }
-    SetServiceDatabasePathProvider([path] { return path; });
+    UseLegalForms({{"ООО", "Общество с ограниченной ответственностью"}});
     CPar& company = AddVariable(QStringLiteral("продавецюрлицо"), QStringLiteral("Ромашка, ООО"));
     // The legal form behind the name comes in front.
     EXPECT_EQ(Expand(QStringLiteral("{продавецюрлицо}")), QStringLiteral("ООО Ромашка"));
@@ -437,22 +443,10 @@ TEST_F(NamesTest, CompaniesInEveryCaseAndForm)
 // front of the name or behind it: each part and each case is right.
 TEST_F(NamesTest, EveryLegalFormShortOrInFull)
 {
-    const QString path = testenv::MakeTempFolder(QStringLiteral("serv")) + QStringLiteral("serv.mdb");
-    ASSERT_TRUE(CDaoDatabase::CreateNew(path));
-    {
-        CDaoDatabase db;
-        ASSERT_TRUE(db.Open(path));
-        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50, 0},
-                                                            {QStringLiteral("name"), dbText, 255, 0}}));
-        for (const auto& [abbreviation, fullName] :
-             std::vector<std::pair<const char*, const char*>>{{"ООО", "Общество с ограниченной ответственностью"},
-                                                              {"АО", "Акционерное общество"},
-                                                              {"ПАО", "Публичное акционерное общество"},
-                                                              {"ИП", "Индивидуальный предприниматель"}})
-            ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?, ?)"),
-                                   {QString::fromUtf8(abbreviation), QString::fromUtf8(fullName)}));
-    }
-    SetServiceDatabasePathProvider([path] { return path; });
+    UseLegalForms({{"ООО", "Общество с ограниченной ответственностью"},
+                   {"АО", "Акционерное общество"},
+                   {"ПАО", "Публичное акционерное общество"},
+                   {"ИП", "Индивидуальный предприниматель"}});
     CPar& company = AddVariable(QStringLiteral("юрлицо"), QString());
     struct Case {
         QString value;
