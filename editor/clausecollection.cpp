@@ -78,15 +78,65 @@ bool SameGroup(const CRaz& a, const CRaz& b)
     return true;
 }
 
-bool AskYes(const QString& question)
+// With `wouldAsk` given nothing is asked: it is set, and the merge's result
+// is to be thrown away (see CClauseCollection::MergeWithoutQuestions).
+// Where a group or clause of the file as this side read it is gone from the
+// other side's file by name, the other side renamed it when a group or clause
+// new there (by name, not yet taken for another) has the same content: the
+// clauses' names in order (a group without clauses: its non-empty text), the
+// texts of a clause (not both empty). Gives, for each base index, the other
+// side's index (-1: gone).
+template <typename FoundAt, typename NewAt, typename Same>
+std::vector<int> RenamedOnTheOtherSide(int baseCount, int theirCount, FoundAt foundAt, NewAt newAt, Same same)
 {
+    std::vector<int> renamed(size_t(baseCount), -1);
+    std::vector<bool> taken(size_t(theirCount), false);
+    for (int b = 0; b < baseCount; ++b) {
+        if (foundAt(b))
+            continue;
+        for (int t = 0; t < theirCount; ++t) {
+            if (!taken[size_t(t)] && newAt(t) && same(b, t)) {
+                taken[size_t(t)] = true;
+                renamed[size_t(b)] = t;
+                break;
+            }
+        }
+    }
+    return renamed;
+}
+
+bool SameClauseNames(const CRaz& a, const CRaz& b)
+{
+    if (a.paragraphs.GetSize() != b.paragraphs.GetSize())
+        return false;
+    if (a.paragraphs.GetSize() == 0)
+        return !a.header.text2.isEmpty() && a.header.text2 == b.header.text2;
+    for (int i = 0; i < a.paragraphs.GetSize(); ++i) {
+        if (a.paragraphs[i].header.text1 != b.paragraphs[i].header.text1)
+            return false;
+    }
+    return true;
+}
+
+bool SameClauseTexts(const CPar& a, const CPar& b)
+{
+    return (!a.header.text2.isEmpty() || !a.header.text3.isEmpty()) && a.header.text2 == b.header.text2
+           && a.header.text3 == b.header.text3;
+}
+
+bool AskYes(bool* wouldAsk, const QString& question)
+{
+    if (wouldAsk) {
+        *wouldAsk = true;
+        return true;
+    }
     return ShowMessage(question, MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes;
 }
 
 // The questions where both sides changed one item. Yes keeps this side's.
-bool KeepOwnChange(bool group, const QString& name)
+bool KeepOwnChange(bool* wouldAsk, bool group, const QString& name)
 {
-    return AskYes(group ? QStringLiteral("Группа пунктов \"%1\" была изменена другой программой, пока вы ее "
+    return AskYes(wouldAsk, group ? QStringLiteral("Группа пунктов \"%1\" была изменена другой программой, пока вы ее "
                                          "меняли. Сохранить ваш вариант?")
                               .arg(name)
                         : QStringLiteral("Пункт \"%1\" был изменен другой программой, пока вы его меняли. "
@@ -94,9 +144,9 @@ bool KeepOwnChange(bool group, const QString& name)
                               .arg(name));
 }
 
-bool KeepOwnAfterOtherDeleted(bool group, const QString& name)
+bool KeepOwnAfterOtherDeleted(bool* wouldAsk, bool group, const QString& name)
 {
-    return AskYes(group ? QStringLiteral("Группа пунктов \"%1\" была удалена другой программой, пока вы ее "
+    return AskYes(wouldAsk, group ? QStringLiteral("Группа пунктов \"%1\" была удалена другой программой, пока вы ее "
                                          "меняли. Сохранить ее?")
                               .arg(name)
                         : QStringLiteral("Пункт \"%1\" был удален другой программой, пока вы его меняли. "
@@ -104,9 +154,9 @@ bool KeepOwnAfterOtherDeleted(bool group, const QString& name)
                               .arg(name));
 }
 
-bool DeleteAfterOtherChanged(bool group, const QString& name)
+bool DeleteAfterOtherChanged(bool* wouldAsk, bool group, const QString& name)
 {
-    return AskYes(group ? QStringLiteral("Группа пунктов \"%1\" была изменена другой программой, а вы ее "
+    return AskYes(wouldAsk, group ? QStringLiteral("Группа пунктов \"%1\" была изменена другой программой, а вы ее "
                                          "удалили. Удалить ее?")
                               .arg(name)
                         : QStringLiteral("Пункт \"%1\" был изменен другой программой, а вы его удалили. "
@@ -168,20 +218,75 @@ bool CClauseCollection::Save()
 {
     if (!IsUsable())
         return false;
-    // The other side's changes are taken in until the file holds nothing new
-    // to this side: what another program wrote while a question of the merge
-    // was open is taken in too.
-    for (int round = 0; round < 16; ++round) {
-        bool changed = false;
-        if (!TakeOtherChanges(&changed))
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        // The other side's changes are taken in, with their questions, with
+        // the file let go, until it holds nothing new to this side: what
+        // another program wrote while a question was open is taken in too.
+        for (int round = 0; round < 16; ++round) {
+            bool changed = false;
+            if (!TakeOtherChanges(&changed))
+                return false;
+            if (!changed)
+                break;
+        }
+        // Then the file is held from its last read to the write: what came
+        // meanwhile is taken in when that asks nothing; otherwise the file is
+        // let go and the questions come first.
+        const CSharedShellFile::Result result = m_file.Update(
+            collection, true, [this](CSharedShellFile::Again again, CShell& theirs, CShell& base) {
+                switch (again) {
+                case CSharedShellFile::Again::Same:
+                case CSharedShellFile::Again::Missing: // nothing to take in: this side's is written
+                    return CSharedShellFile::Step::Write;
+                case CSharedShellFile::Again::Refused: // reported; the collection stays as it is
+                    return CSharedShellFile::Step::Skip;
+                case CSharedShellFile::Again::Changed:
+                    break;
+                }
+                return MergeWithoutQuestions(base, theirs) ? CSharedShellFile::Step::Write
+                                                           : CSharedShellFile::Step::Retry;
+            });
+        switch (result) {
+        case CSharedShellFile::Result::Written:
+            m_state = LoadState::Loaded;
+            KnowOwnAsWritten();
+            return true;
+        case CSharedShellFile::Result::Retry:
+            continue;
+        case CSharedShellFile::Result::Skipped:
+        case CSharedShellFile::Result::Failed: // reported
             return false;
-        if (!changed)
-            break;
+        }
     }
-    if (!m_file.Write(collection, true))
+    ReportWriteFailure(m_path); // written over and over by others meanwhile
+    return false;
+}
+
+bool CClauseCollection::MergeWithoutQuestions(const CShell& base, const CShell& theirs)
+{
+    // First on a copy that knows what each of this side's groups and clauses
+    // was made from, to see whether the merge would ask anything.
+    CClauseCollection trial;
+    bool wouldAsk = false;
+    trial.m_wouldAsk = &wouldAsk;
+    trial.m_open = m_open;
+    for (int g = 0; g < GroupCount(); ++g) {
+        const CRaz& group = *collection.GetRaz(g);
+        CRaz& copy = *trial.collection.sections.Add();
+        CopyRaz(copy, group);
+        if (const auto it = m_origins.groups.find(group.header.identity.Value()); it != m_origins.groups.end())
+            trial.m_origins.groups[copy.header.identity.Value()] = it->second;
+        for (int c = 0; c < group.paragraphs.GetSize(); ++c) {
+            const auto it = m_origins.clauses.find(group.paragraphs[c].header.identity.Value());
+            if (it != m_origins.clauses.end())
+                trial.m_origins.clauses[copy.paragraphs[c].header.identity.Value()] = it->second;
+        }
+    }
+    trial.Merge(base, theirs);
+    if (wouldAsk)
         return false;
-    m_state = LoadState::Loaded;
-    KnowOwnAsWritten();
+    // The same merge on this side's own groups and clauses asks nothing either.
+    Merge(base, theirs);
     return true;
 }
 
@@ -245,17 +350,27 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
             next.clauses[group.paragraphs[c].header.identity.Value()] = {t, c};
     };
 
+    // Groups the other side renamed.
+    const std::vector<int> renamed = RenamedOnTheOtherSide(
+        base.GetCount(), theirs.GetCount(),
+        [&](int b) { return FindGroup(theirs, base.GetRaz(b)->header.text1, GroupOccurrence(base, b)) >= 0; },
+        [&](int t) { return FindGroup(base, theirs.GetRaz(t)->header.text1, GroupOccurrence(theirs, t)) < 0; },
+        [&](int b, int t) { return SameClauseNames(*base.GetRaz(b), *theirs.GetRaz(t)); });
+    auto renamedHere = [&](int t) { return std::find(renamed.begin(), renamed.end(), t) != renamed.end(); };
+
     // Groups the file had when this side read it.
     for (int b = 0; b < base.GetCount(); ++b) {
         const CRaz& baseGroup = *base.GetRaz(b);
         const QString& name = baseGroup.header.text1;
-        const int t = FindGroup(theirs, name, GroupOccurrence(base, b));
+        int t = FindGroup(theirs, name, GroupOccurrence(base, b));
+        if (t < 0)
+            t = renamed[size_t(b)];
         const int m = OwnGroupOf(b);
         if (t < 0) {
             // Deleted by the other side.
             if (m >= 0
                 && (SameGroup(*collection.GetRaz(m), baseGroup)
-                    || !KeepOwnAfterOtherDeleted(true, collection.GetRaz(m)->header.text1))) {
+                    || !KeepOwnAfterOtherDeleted(m_wouldAsk, true, collection.GetRaz(m)->header.text1))) {
                 collection.sections.RemoveAt(m);
                 m_open.erase(m_open.begin() + m);
             }
@@ -265,7 +380,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         if (m < 0) {
             // Deleted here: it comes back only when the other side changed it
             // and the user wants it.
-            if (!SameGroup(theirGroup, baseGroup) && !DeleteAfterOtherChanged(true, name)) {
+            if (!SameGroup(theirGroup, baseGroup) && !DeleteAfterOtherChanged(m_wouldAsk, true, name)) {
                 const int at = std::min(t, GroupCount());
                 CRaz* copy = collection.sections.InsertAt(at);
                 CopyRaz(*copy, theirGroup);
@@ -281,7 +396,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
     for (int t = 0; t < theirs.GetCount(); ++t) {
         const CRaz& theirGroup = *theirs.GetRaz(t);
         const int occurrence = GroupOccurrence(theirs, t);
-        if (FindGroup(base, theirGroup.header.text1, occurrence) >= 0)
+        if (FindGroup(base, theirGroup.header.text1, occurrence) >= 0 || renamedHere(t))
             continue;
         // Added on both sides under one name: one group.
         int m = -1;
@@ -319,29 +434,48 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
     // The group's own text.
     const QString baseText = base ? base->header.text2 : QString();
     if (theirs.header.text2 != baseText && theirs.header.text2 != mine.header.text2
-        && (mine.header.text2 == baseText || !KeepOwnChange(true, mine.header.text1)))
+        && (mine.header.text2 == baseText || !KeepOwnChange(m_wouldAsk, true, mine.header.text1)))
         mine.header.text2 = theirs.header.text2;
+    // Its name, which the other side may have changed (a rename).
+    const QString baseName = base ? base->header.text1 : theirs.header.text1;
+    if (theirs.header.text1 != baseName && theirs.header.text1 != mine.header.text1
+        && (mine.header.text1 == baseName || !KeepOwnChange(m_wouldAsk, true, mine.header.text1)))
+        mine.header.text1 = theirs.header.text1;
 
     auto knowClause = [&](const CPar& clause, int tc) { next.clauses[clause.header.identity.Value()] = {t, tc}; };
 
     // Clauses the group had when the file was read; this side's may have
     // been renamed, or moved to another group.
     const int baseCount = base ? base->paragraphs.GetSize() : 0;
+    // Clauses the other side renamed.
+    const std::vector<int> renamed = RenamedOnTheOtherSide(
+        baseCount, theirs.paragraphs.GetSize(),
+        [&](int bc) {
+            return FindClause(theirs, base->paragraphs[bc].header.text1, ClauseOccurrence(*base, bc)) >= 0;
+        },
+        [&](int tc) {
+            return !base
+                   || FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
+        },
+        [&](int bc, int tc) { return SameClauseTexts(base->paragraphs[bc], theirs.paragraphs[tc]); });
+    auto renamedHere = [&](int tc) { return std::find(renamed.begin(), renamed.end(), tc) != renamed.end(); };
     for (int bc = 0; bc < baseCount; ++bc) {
         const CPar& baseClause = base->paragraphs[bc];
         const QString& name = baseClause.header.text1;
-        const int tc = FindClause(theirs, name, ClauseOccurrence(*base, bc));
+        int tc = FindClause(theirs, name, ClauseOccurrence(*base, bc));
+        if (tc < 0)
+            tc = renamed[size_t(bc)];
         const ClauseNode own = OwnClauseOf(b, bc);
         CPar* ownClause = own.group >= 0 ? &collection.GetRaz(own.group)->paragraphs[own.clause] : nullptr;
         if (tc < 0) {
             if (ownClause
-                && (SameClause(*ownClause, baseClause) || !KeepOwnAfterOtherDeleted(false, ownClause->header.text1)))
+                && (SameClause(*ownClause, baseClause) || !KeepOwnAfterOtherDeleted(m_wouldAsk, false, ownClause->header.text1)))
                 collection.GetRaz(own.group)->paragraphs.RemoveAt(own.clause);
             continue;
         }
         const CPar& theirClause = theirs.paragraphs[tc];
         if (!ownClause) {
-            if (!SameClause(theirClause, baseClause) && !DeleteAfterOtherChanged(false, name)) {
+            if (!SameClause(theirClause, baseClause) && !DeleteAfterOtherChanged(m_wouldAsk, false, name)) {
                 InsertClauseCopy(mine, tc, theirClause);
                 knowClause(mine.paragraphs[std::clamp(tc, 0, mine.paragraphs.GetSize() - 1)], tc);
             }
@@ -363,7 +497,7 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
             else
                 bothChanged.push_back(i);
         }
-        if (!bothChanged.empty() && !KeepOwnChange(false, ownClause->header.text1)) {
+        if (!bothChanged.empty() && !KeepOwnChange(m_wouldAsk, false, ownClause->header.text1)) {
             for (const int i : bothChanged)
                 *ownParts[i] = *theirParts[i];
         }
@@ -372,7 +506,7 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
     for (int tc = 0; tc < theirs.paragraphs.GetSize(); ++tc) {
         const CPar& theirClause = theirs.paragraphs[tc];
         const int occurrence = ClauseOccurrence(theirs, tc);
-        if (base && FindClause(*base, theirClause.header.text1, occurrence) >= 0)
+        if ((base && FindClause(*base, theirClause.header.text1, occurrence) >= 0) || renamedHere(tc))
             continue;
         // Added on both sides under one name: one clause.
         int own = -1;
@@ -383,7 +517,7 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
                 own = c;
         }
         if (own >= 0) {
-            if (!SameClause(mine.paragraphs[own], theirClause) && !KeepOwnChange(false, theirClause.header.text1)) {
+            if (!SameClause(mine.paragraphs[own], theirClause) && !KeepOwnChange(m_wouldAsk, false, theirClause.header.text1)) {
                 mine.paragraphs.RemoveAt(own);
                 InsertClauseCopy(mine, own, theirClause);
             }

@@ -17,8 +17,11 @@
 // or clause renamed (or a clause moved) here is the same one it was: the
 // other side's changes to it reach it under its new name. After the
 // questions the file is read again, and whatever was written meanwhile is
-// taken in too, before the whole file is written at once
-// (model/sharedshellfile.h). A file that cannot be read is never written.
+// taken in too; the last read and the write of the whole file happen under
+// the file's lock, with no question open (model/sharedshellfile.h). A group
+// or clause that disappeared on the other side while a new one appeared there
+// in its place holding the same clauses (the same text) was renamed there:
+// it is merged as a rename. A file that cannot be read is never written.
 //
 // Headless: the dialog shows the groups and clauses, this class does what
 // its buttons, label edits, double clicks and drops do to them. Nodes are
@@ -150,6 +153,8 @@ private:
     ClauseNode OwnClauseOf(int baseGroup, int baseClause) const; // group −1: none
     // Takes the other side's file (theirs) in, against the one this side knew (base).
     void Merge(const CShell& base, const CShell& theirs);
+    // Merge when it needs no question (false, and nothing changed, otherwise).
+    bool MergeWithoutQuestions(const CShell& base, const CShell& theirs);
     void MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next);
 
     LoadState m_state = LoadState::Missing;
@@ -157,4 +162,5 @@ private:
     std::vector<bool> m_open; // one per group
     CSharedShellFile m_file;
     Origins m_origins;
+    bool* m_wouldAsk = nullptr; // set: nothing is asked, this is set instead
 };

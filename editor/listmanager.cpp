@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <memory>
 
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
 #include "platform/notifier.h"
+#include "platform/sharedfilelock.h"
 #include "questions/dialogsizes.h"
 
 namespace {
@@ -202,17 +204,49 @@ bool CListManagerModel::CreateList(const QString& name)
         return false;
     }
     file.close();
-    CShell empty;
-    m_file.Load(path, empty);
-    if (!m_file.Write(empty, false)) { // reported by the writer
-        QFile::remove(path);
+    // The new file is shared at once: another program may put elements into
+    // it before it is read here. Whatever it holds then is the list.
+    m_shell = CShell();
+    m_chosen.clear();
+    m_state = ListState::None;
+    const CSharedShellFile::State read = m_file.Load(path, m_shell);
+    if (read == CSharedShellFile::State::Empty) {
+        const CSharedShellFile::Result result =
+            m_file.Update(m_shell, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
+                if (again == CSharedShellFile::Again::Changed)
+                    m_shell = std::move(present); // the other program's elements
+                return again == CSharedShellFile::Again::Same ? CSharedShellFile::Step::Write
+                                                              : CSharedShellFile::Step::Skip;
+            });
+        if (result == CSharedShellFile::Result::Failed) { // reported
+            // The empty file made here goes; a file that holds anything stays.
+            const CSharedFileLock lock(path, 0);
+            if (lock.IsHeld() && QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
+                QFile::remove(path);
+            m_shell = CShell();
+            if (QFileInfo::exists(path))
+                FillLists();
+            return false;
+        }
+    }
+    if (!QFileInfo::exists(path)) { // deleted by another program meanwhile
+        ReportWriteFailure(path);
+        m_shell = CShell();
         return false;
     }
     m_entries.push_back({name, QFileInfo(path).fileName()});
     m_chosen = name;
-    m_state = ListState::Loaded;
-    m_shell = CShell();
-    return true;
+    switch (read) {
+    case CSharedShellFile::State::Damaged:
+        m_state = ListState::Damaged;
+        return false;
+    case CSharedShellFile::State::Unreadable:
+        m_state = ListState::Unreadable;
+        return false;
+    default:
+        m_state = ListState::Loaded;
+        return true;
+    }
 }
 
 bool CListManagerModel::RenameList(const QString& newName)
@@ -286,44 +320,44 @@ void CListManagerModel::SortForShow(QStringList& texts)
     });
 }
 
-bool CListManagerModel::Save()
+CSharedShellFile::Result CListManagerModel::Apply(const std::function<bool(CShell&)>& change, bool* otherChanges)
 {
-    return CanChangeElements() && !ChosenPath().isEmpty() && m_file.Write(m_shell, false);
-}
-
-bool CListManagerModel::TakeOtherChanges(bool* changed)
-{
-    if (changed)
-        *changed = false;
-    if (!CanChangeElements())
-        return false;
-    CShell present;
-    switch (m_file.ReadAgain(present)) {
-    case CSharedShellFile::Again::Same:
-    case CSharedShellFile::Again::Missing: // no changes to take in (the write reports it)
-        return true;
-    case CSharedShellFile::Again::Refused: // reported; the elements stay as they are
-        return false;
-    case CSharedShellFile::Again::Changed:
-        break;
-    }
-    // Another program wrote the list: its present elements are the ones to change.
-    m_shell = std::move(present);
-    if (changed)
-        *changed = true;
-    return true;
+    if (otherChanges)
+        *otherChanges = false;
+    if (!CanChangeElements() || ChosenPath().isEmpty())
+        return CSharedShellFile::Result::Failed;
+    return m_file.Update(m_shell, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
+        switch (again) {
+        case CSharedShellFile::Again::Same:
+        case CSharedShellFile::Again::Missing: // nothing to take in (the write reports the missing file)
+            break;
+        case CSharedShellFile::Again::Refused: // reported; the elements stay as they are
+            return CSharedShellFile::Step::Skip;
+        case CSharedShellFile::Again::Changed:
+            // Another program wrote the list: its present elements are the ones to change.
+            m_shell = std::move(present);
+            if (otherChanges)
+                *otherChanges = true;
+            break;
+        }
+        return change(m_shell) ? CSharedShellFile::Step::Write : CSharedShellFile::Step::Skip;
+    });
 }
 
 bool CListManagerModel::AddElement(const QString& text)
 {
     if (!CanChangeElements() || !FragmentTextAccepted(text))
         return false;
-    if (!TakeOtherChanges())
-        return false;
-    m_shell.sections.Add()->header.text1 = text;
-    if (Save())
+    bool added = false;
+    const auto result = Apply([&](CShell& shell) {
+        shell.sections.Add()->header.text1 = text;
+        added = true;
         return true;
-    m_shell.sections.RemoveAt(m_shell.GetCount() - 1);
+    });
+    if (result == CSharedShellFile::Result::Written)
+        return true;
+    if (added) // not written (reported): not kept
+        m_shell.sections.RemoveAt(m_shell.GetCount() - 1);
     return false;
 }
 
@@ -332,47 +366,56 @@ int CListManagerModel::ChangeElement(const QString& oldText, const QString& newT
     if (!CanChangeElements() || !FragmentTextAccepted(newText))
         return 0;
     bool otherChanges = false;
-    if (!TakeOtherChanges(&otherChanges))
-        return 0;
     std::vector<CRaz*> changed;
-    for (const auto& section : m_shell.sections) {
-        if (section->header.text1 == oldText) {
-            section->header.text1 = newText;
-            changed.push_back(section.get());
-        }
-    }
-    if (changed.empty()) {
-        // The other program changed or deleted the element: the user decides.
-        if (!otherChanges || oldText == newText
-            || ShowMessage(QStringLiteral("Элемент \"%1\" был изменен или удален другой программой. "
-                                          "Добавить \"%2\" в список?")
-                               .arg(oldText, newText),
-                           MsgButtons::YesNo, MsgIcon::Question)
-                   != MsgReply::Yes)
-            return 0;
-        return AddElement(newText) ? 1 : 0;
-    }
-    if (Save())
+    const auto result = Apply(
+        [&](CShell& shell) {
+            for (const auto& section : shell.sections) {
+                if (section->header.text1 == oldText) {
+                    section->header.text1 = newText;
+                    changed.push_back(section.get());
+                }
+            }
+            return !changed.empty();
+        },
+        &otherChanges);
+    if (result == CSharedShellFile::Result::Written)
         return int(changed.size());
-    for (CRaz* section : changed)
-        section->header.text1 = oldText;
-    return 0;
+    if (!changed.empty() || result == CSharedShellFile::Result::Failed) {
+        for (CRaz* section : changed) // not written (reported): the elements stay
+            section->header.text1 = oldText;
+        return 0;
+    }
+    // The other program changed or deleted the element: the user decides,
+    // asked with the file let go.
+    if (!otherChanges || oldText == newText
+        || ShowMessage(QStringLiteral("Элемент \"%1\" был изменен или удален другой программой. "
+                                      "Добавить \"%2\" в список?")
+                           .arg(oldText, newText),
+                       MsgButtons::YesNo, MsgIcon::Question)
+               != MsgReply::Yes)
+        return 0;
+    return AddElement(newText) ? 1 : 0;
 }
 
 bool CListManagerModel::DeleteElement(const QString& text)
 {
     if (!CanChangeElements())
         return false;
-    if (!TakeOtherChanges())
+    int at = -1;
+    std::unique_ptr<CRaz> removed;
+    const auto result = Apply([&](CShell& shell) {
+        for (int i = 0; i < shell.GetCount(); ++i) {
+            if (shell.GetRaz(i)->header.text1 == text) {
+                at = i;
+                removed = shell.sections.TakeAt(i);
+                return true;
+            }
+        }
         return false;
-    for (int i = 0; i < m_shell.GetCount(); ++i) {
-        if (m_shell.GetRaz(i)->header.text1 != text)
-            continue;
-        std::unique_ptr<CRaz> removed = m_shell.sections.TakeAt(i);
-        if (Save())
-            return true;
-        m_shell.sections.InsertAt(i, std::move(removed));
-        return false;
-    }
+    });
+    if (result == CSharedShellFile::Result::Written)
+        return true;
+    if (removed) // not written (reported): kept
+        m_shell.sections.InsertAt(at, std::move(removed));
     return false;
 }

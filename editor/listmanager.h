@@ -25,6 +25,7 @@
 // file operation is reported to the user.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "model/sharedshellfile.h"
@@ -113,11 +114,11 @@ private:
     };
     const Entry* Find(const QString& name) const;
     QString ChosenPath() const;
-    bool Save();
-    // Reads the chosen list's file again when its contents differ from those
-    // last read or written; false when it cannot be read (reported). *changed
-    // tells whether the elements were taken from the file anew.
-    bool TakeOtherChanges(bool* changed = nullptr);
+    // Makes a change of the chosen list's elements and writes them, holding
+    // the file from its last read to the write: the elements are taken anew
+    // from the file when another program wrote it (*otherChanges then), and
+    // `change` makes the change on them (false: nothing to write).
+    CSharedShellFile::Result Apply(const std::function<bool(CShell&)>& change, bool* otherChanges = nullptr);
 
     QString m_folder;
     std::vector<Entry> m_entries;

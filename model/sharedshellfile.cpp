@@ -4,6 +4,8 @@
 
 #include "model/fileaccess.h"
 #include "platform/archive.h"
+#include "platform/notifier.h"
+#include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 
 bool ReadShellBytes(const QByteArray& bytes, CShell& shell)
@@ -87,4 +89,36 @@ bool CSharedShellFile::Write(CShell& shell, bool createMissing)
     }
     m_known = bytes;
     return true;
+}
+
+CSharedShellFile::Result CSharedShellFile::Update(CShell& shell, bool createMissing, const Merge& merge)
+{
+    if (m_path.isEmpty()) {
+        ReportWriteFailure(m_path);
+        return Result::Failed;
+    }
+    const CSharedFileLock lock(m_path);
+    if (lock.IsBusy()) {
+        ShowMessage(lock.Error());
+        return Result::Failed;
+    }
+    // Without a lock at all the folder takes no file either: the write fails
+    // and is reported.
+    const QByteArray knownBefore = m_known;
+    CShell present;
+    CShell known;
+    const Again again = ReadAgain(present, &known);
+    const Step step = merge(again, present, known);
+    if (again == Again::Refused)
+        return Result::Failed;
+    switch (step) {
+    case Step::Skip:
+        return Result::Skipped;
+    case Step::Retry:
+        m_known = knownBefore;
+        return Result::Retry;
+    case Step::Write:
+        break;
+    }
+    return Write(shell, createMissing) ? Result::Written : Result::Failed;
 }

@@ -8,15 +8,21 @@
 //              differ from those known, the other side wrote it: the present
 //              shell (and the one known, to merge against) is handed to the
 //              writer, and the present bytes become the known ones.
-//   Write      writes the whole shell at once (a new version replaces the file
-//              only when every byte is on disk); the bytes written become the
-//              known ones.
+//   Update     the one way such a file is written: takes the lock beside it
+//              (platform/sharedfilelock.h), reads it again, lets the writer
+//              take in what the other side wrote and make its change, writes
+//              the whole shell at once (a new version replaces the file only
+//              when every byte is on disk) and lets go. The bytes written
+//              become the known ones. No write of another program can fall
+//              between this side's last read and its write; nothing is asked
+//              of the user while the lock is held.
 //
 // A file that exists but cannot be read (no permission, not a plain file) or
 // is damaged is reported and is never written over: taking it for an empty
 // file would throw away everything it holds.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "model/shell.h"
 
@@ -47,12 +53,32 @@ public:
     // this side knew before (an empty one when it knew an empty or no file).
     Again ReadAgain(CShell& present, CShell* known = nullptr);
 
-    // Writes the whole shell. A missing file is created only when
-    // `createMissing`; otherwise its absence is a failure. Failures are
+    // What the writer does with the file as it stands under the lock.
+    enum class Step {
+        Write, // write the shell
+        Skip,  // nothing to write
+        Retry, // the change needs the user: let go of the lock, nothing is
+               // written, and the file counts as not read again (the writer
+               // takes the other side's changes in with the lock let go, asks,
+               // and updates again)
+    };
+    enum class Result { Written, Skipped, Retry, Failed };
+    // Receives how the file stands now (as ReadAgain gives it, with `present`
+    // and `known` filled when Changed) and makes this side's change on the
+    // shell to write. Called under the lock: it never asks the user. With
+    // Refused it is told only (nothing is written whatever it says).
+    using Merge = std::function<Step(Again again, CShell& present, CShell& known)>;
+
+    // Lock, read again, merge, write the whole shell, let go. A missing file
+    // is created only when `createMissing`; otherwise its absence is a
+    // failure. When another program still holds the lock after a short wait,
+    // its message is shown and nothing is written (Failed). Failures are
     // reported ("Не удалось сохранить файл …") and leave the file as it was.
-    bool Write(CShell& shell, bool createMissing);
+    Result Update(CShell& shell, bool createMissing, const Merge& merge);
 
 private:
+    bool Write(CShell& shell, bool createMissing);
+
     QString m_path;
     QByteArray m_known; // the file as last read or written (empty: none)
 };

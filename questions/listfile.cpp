@@ -81,13 +81,26 @@ CValueList::State CValueList::Open(const QString& fieldName)
         break;
     }
     // A missing file is created with the empty list; another writer's file,
-    // made meanwhile, is never replaced.
+    // made meanwhile, is never replaced, nor what another writer put into the
+    // new file before it was written here: those values are the list's.
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return m_state = State::Unreadable;
     file.close();
-    if (!m_file.Write(values, false))
+    const CSharedShellFile::Result result =
+        m_file.Update(values, false, [this](CSharedShellFile::Again again, CShell& present, CShell&) {
+            if (again != CSharedShellFile::Again::Changed)
+                return again == CSharedShellFile::Again::Same ? CSharedShellFile::Step::Write
+                                                              : CSharedShellFile::Step::Skip;
+            values = std::move(present);
+            return CSharedShellFile::Step::Skip;
+        });
+    if (result == CSharedShellFile::Result::Failed)
         return m_state = State::Unreadable;
+    if (result == CSharedShellFile::Result::Skipped && !QFileInfo::exists(m_path)) {
+        ReportWriteFailure(m_path); // deleted at once by another program
+        return m_state = State::Unreadable;
+    }
     return m_state = State::Created;
 }
 
@@ -116,25 +129,29 @@ bool CValueList::Change(const std::function<bool(CShell&)>& change)
         change(values); // shown, not written (the file was reported when opened)
         return false;
     }
-    CShell present;
-    switch (m_file.ReadAgain(present)) {
-    case CSharedShellFile::Again::Same:
-        break;
-    case CSharedShellFile::Again::Changed:
-        values = std::move(present);
-        break;
-    case CSharedShellFile::Again::Missing:
-        // The list was deleted: it is not made again behind the user's back.
-        change(values);
+    bool deleted = false;
+    const CSharedShellFile::Result result =
+        m_file.Update(values, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
+            switch (again) {
+            case CSharedShellFile::Again::Same:
+                break;
+            case CSharedShellFile::Again::Changed:
+                values = std::move(present);
+                break;
+            case CSharedShellFile::Again::Missing:
+                // The list was deleted: it is not made again behind the user's back.
+                deleted = true;
+                change(values);
+                return CSharedShellFile::Step::Skip;
+            case CSharedShellFile::Again::Refused:
+                change(values); // shown, not written (reported)
+                return CSharedShellFile::Step::Skip;
+            }
+            return change(values) ? CSharedShellFile::Step::Write : CSharedShellFile::Step::Skip;
+        });
+    if (deleted)
         ReportWriteFailure(m_path);
-        return false;
-    case CSharedShellFile::Again::Refused:
-        change(values); // shown, not written (reported)
-        return false;
-    }
-    if (!change(values))
-        return false;
-    return m_file.Write(values, false);
+    return result == CSharedShellFile::Result::Written;
 }
 
 bool CValueList::AddIfNew(const QString& value)

@@ -461,10 +461,6 @@ TEST(ClauseCollectionFile, RenamedHereIsStillTheSameGroupOrClause)
              c.Rename(Node::Clause(2, 0), QStringLiteral("Неустойка"));
          },
          "+Общие(Предмет,Цена,Срок); Особые(); Пустая(Неустойка)", "Неустойка", "10% в день"},
-        {"the other renames a group own changed: both stay", // told apart by name only
-         [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Прочие")); },
-         [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("5%")); },
-         "+Общие(Предмет,Цена,Срок); Прочие(Штраф); Особые(Штраф); Пустая()", "Штраф", "Текст Штраф"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,8 +471,6 @@ TEST(ClauseCollectionFile, RenamedHereIsStillTheSameGroupOrClause)
         c.other(other);
         ASSERT_TRUE(other.Save());
         c.own(own.collection);
-        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("the other renames")))
-            messages.QueueReply(MsgReply::Yes); // "… была удалена другой программой … Сохранить ее?"
         ASSERT_TRUE(own.collection.Save());
         CClauseCollection reread;
         ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
@@ -484,12 +478,7 @@ TEST(ClauseCollectionFile, RenamedHereIsStillTheSameGroupOrClause)
         EXPECT_EQ(ClauseText(reread, QString::fromUtf8(c.clause)),
                   QString::fromUtf8(c.text).isEmpty() ? ClauseText(other, QString::fromUtf8(c.clause))
                                                       : QString::fromUtf8(c.text));
-        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("the other renames"))) {
-            EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Группа пунктов \"Особые\" была удалена другой "
-                                                                   "программой, пока вы ее меняли. Сохранить ее?")});
-        } else {
-            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QStringLiteral(" | ")).toStdString();
-        }
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QStringLiteral(" | ")).toStdString();
         // Both sides' changes again, on top of the merged file: no question, nothing doubled.
         messages.Clear();
         CClauseCollection third;
@@ -500,6 +489,63 @@ TEST(ClauseCollectionFile, RenamedHereIsStillTheSameGroupOrClause)
         ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
         EXPECT_EQ(Describe(reread).replace(QStringLiteral("Вводный,"), QString()), QString::fromUtf8(c.collection));
         EXPECT_TRUE(messages.Texts().isEmpty());
+    }
+}
+
+// A group or clause the other program renamed is the same one under its new
+// name: this side's changes to it go there, with no question and no second
+// copy under the old name. Where both renamed it, the user says which name
+// stays.
+TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const Edit renameGroup = [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Прочие")); };
+    const Edit renameClause = [](CClauseCollection& c) { c.Rename(Node::Clause(0, 1), QStringLiteral("Стоимость")); };
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply;
+        const char* collection;
+        const char* clause; // a clause of the file afterwards, and its text
+        const char* text;
+        const char* question;
+    } cases[] = {
+        {"own changed a clause of the group", renameGroup,
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("5%")); }, std::nullopt,
+         "+Общие(Предмет,Цена,Срок); Прочие(Штраф); Пустая()", "Штраф", "5%", nullptr},
+        {"own added a clause to the group", renameGroup,
+         [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Group(1)), QStringLiteral("Пеня")); }, std::nullopt,
+         "+Общие(Предмет,Цена,Срок); +Прочие(Пеня,Штраф); Пустая()", "Штраф", "Текст Штраф", nullptr},
+        {"own changed the clause's text", renameClause,
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(0, 1), QStringLiteral("100 руб.")); }, std::nullopt,
+         "+Общие(Предмет,Стоимость,Срок); Особые(Штраф); Пустая()", "Стоимость", "100 руб.", nullptr},
+        {"both renamed the clause, own name kept", renameClause,
+         [](CClauseCollection& c) { c.Rename(Node::Clause(0, 1), QStringLiteral("Сумма")); }, MsgReply::Yes,
+         "+Общие(Предмет,Сумма,Срок); Особые(Штраф); Пустая()", "Сумма", "Текст Цена",
+         "Пункт \"Сумма\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?"},
+        {"both renamed the group, the other's name kept", renameGroup,
+         [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Санкции")); }, MsgReply::No,
+         "+Общие(Предмет,Цена,Срок); Прочие(Штраф); Пустая()", "Штраф", "Текст Штраф",
+         "Группа пунктов \"Санкции\" была изменена другой программой, пока вы ее меняли. Сохранить ваш вариант?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        EXPECT_EQ(ClauseText(reread, QString::fromUtf8(c.clause)), QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.Texts(), c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList());
     }
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// Every kind of file the programs write, and the one function that writes it.
+//
+// A file is written whole: a new version replaces the old one only when every
+// byte of it is on disk (`WriteFileWhole`, platform/wholefile.h, or
+// `WriteArchiveWhole`, model/fileaccess.h, on top of it), and a failed write
+// is reported, never shown as success. A file that two programs or users may
+// write at once is "shared": its writer holds the lock beside it
+// (".NAME.lock", platform/sharedfilelock.h) from its last read of the file to
+// the replace, takes in what the other side wrote, and never asks the user
+// while it holds the lock. A writer not named here is a fault: add it here,
+// with the way it writes, or route it through the function named.
+//
+// `writer` is "file: function" of the one function through which every write
+// of that kind goes.
+struct WrittenFileKind {
+    const char* kind;   // what the file is
+    const char* files;  // its names
+    bool shared;        // written by several programs or users at once
+    const char* writer; // the one function that writes it
+};
+
+inline constexpr WrittenFileKind kWrittenFiles[] = {
+    // Shared files: lock, read again, merge, write whole, let go.
+    {"list of values (a list field's picker, a typed value)", "<fragments>/<list>.lst", true,
+     "questions/listfile.cpp: CValueList::Change (through CSharedShellFile::Update)"},
+    {"fragment list («Списки фрагментов»)", "<fragments>/<list>.lst", true,
+     "editor/listmanager.cpp: CListManagerModel::Apply, CListManagerModel::CreateList "
+     "(through CSharedShellFile::Update)"},
+    {"new list file, empty (made once, never over a file)", "<fragments>/<list>.lst", true,
+     "questions/listfile.cpp: CValueList::Open; editor/listmanager.cpp: CListManagerModel::CreateList "
+     "(QIODevice::NewOnly, then CSharedShellFile::Update)"},
+    {"clause collection («Пункты»)", "<database folder>/clauses.lst", true,
+     "editor/clausecollection.cpp: CClauseCollection::Save (through CSharedShellFile::Update)"},
+    {"template library", "*.ltr", true, "library/…: StoreLibrary… (library/libraryfile.cpp: WriteLibraryFile)"},
+    {"binders' library", "archives.ltr", true, "library/…: StoreLibrary… (library/libraryfile.cpp: WriteLibraryFile)"},
+    {"record card layout", "<record>.dsc beside its database", true,
+     "questions/recordeditor.cpp: DynamicDlgFields2::SaveLayout"},
+    {"binder's field list (the first question page of the binder's template)", "<binder>.adf", true,
+     "programb/binderfields.cpp: CBinderFieldsModel::Store, through CTervikDoc::SaveFile "
+     "(the document's copy check; not yet under the lock)"},
+
+    // Documents and templates: the copy check of CTervikDoc::SaveFile.
+    {"template or document", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::SaveFile"},
+    {"new template", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::CreateTemplateFile"},
+    {"autosave copy", "~$<name>.adf beside the document", false, "document/tervikdoc.cpp: CTervikDoc::AutoSave"},
+    {"autosave copy taken back into its document", "*.adf", false,
+     "model/datafolders.cpp: CDataFolders::RestoreFromBackup"},
+    {"template converted from Word", "*.adf", false, "converter/docxtemplate.cpp: WriteDocxTemplate"},
+    {"register's own template (page parameters)", "register template .adf", false,
+     "register/pageparameters.cpp: CRegisterPageParameters::Store"},
+    {"template, library or binder copied or restored in the organiser", "*.adf, *.ltr", false,
+     "library/libraryoperations.cpp: OpsCopyFileKeepingTarget, LibraryOperations::InsertNewItem, "
+     "LibraryOperations::RenameBinder, LibraryOperations::OnPaste"},
+    {"new library", "*.ltr", false, "library/librarylist.cpp: CreateLibrary"},
+
+    // The programs' own files.
+    {"paragraph style table", "stl.dat (program A), stylesgallery.dat (program B)", false, "editor/styletable.cpp: StyleTableSet::Store"},
+    {"print template's page (the developer tool's print)", "*.html", false,
+     "editor/printtemplate.cpp: CPrintTemplate::WriteTo"},
+    {"printed pages (PDF)", "*.pdf", false, "editor/ui/printing.cpp: PrintPdfPagesToFile"},
+    {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile"},
+    {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
+    {"desktop entry and file type of \".adf\"", "*.desktop, the shared-mime-info package", false,
+     "model/association.cpp: WriteIfChanged"},
+    {"settings (the registry)", "Halvorn/<program>.conf", false,
+     "platform/settingsstore.cpp: CSettingsStore (QSettings, which writes whole under its own lock)"},
+    {"databases", "serv.mdb, tables.mdb, registry.mdb, archives.mdb (SQLite) or the PostgreSQL server", false,
+     "platform/database.cpp: the recordsets' Update, in the engine's own transactions and locks"},
+    {"files installed into the data folders on the first run", "the installation tree's files", false,
+     "model/datafolders.cpp: CDataFolders::CopyInstallFile (QFile::copy, never over a file)"},
+    {"developer tool's output", "anything named on its command line", false,
+     "tools/cmd_dump.cpp, tools/ui/cmd_print.cpp (through WriteFileWhole)"},
+};
