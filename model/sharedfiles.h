@@ -9,7 +9,9 @@
 // (".NAME.lock", platform/sharedfilelock.h) from its last read of the file to
 // the replace, takes in what the other side wrote, and never asks the user
 // while it holds the lock. A writer not named here is a fault: add it here,
-// with the way it writes, or route it through the function named.
+// with the way it writes, or route it through the function named. The test
+// "writers.table" (scripts/check_writers.py) finds every source file that
+// writes a file itself and fails when this table does not name it.
 //
 // `writer` is "file: function" of the one function through which every write
 // of that kind goes.
