@@ -130,8 +130,10 @@ bool CValueList::Change(const std::function<bool(CShell&)>& change)
         return false;
     }
     bool deleted = false;
+    bool read = false;
     const CSharedShellFile::Result result =
         m_file.Update(values, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
+            read = true;
             switch (again) {
             case CSharedShellFile::Again::Same:
                 break;
@@ -151,6 +153,8 @@ bool CValueList::Change(const std::function<bool(CShell&)>& change)
         });
     if (deleted)
         ReportWriteFailure(m_path);
+    if (!read)
+        change(values); // the file was busy (reported): shown, not written
     return result == CSharedShellFile::Result::Written;
 }
 

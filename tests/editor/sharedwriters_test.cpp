@@ -302,7 +302,8 @@ TEST_F(SharedWritersTest, ClauseCollectionSavedAtTheSameMomentKeepsEveryClause)
 }
 
 // While another program keeps a shared file's lock, no writer writes it: each
-// waits a little, then says the file is busy, and the file stays as it was.
+// waits a little, then says the file is busy, and the file stays as it was
+// (the picker still shows the value typed, to be chosen).
 // (The writers wait side by side, each in a process of its own.)
 TEST_F(SharedWritersTest, AFileWhoseLockAnotherProgramKeepsIsNotWritten)
 {
@@ -335,6 +336,8 @@ TEST_F(SharedWritersTest, AFileWhoseLockAnotherProgramKeepsIsNotWritten)
             break;
         case 1:
             written = picker.Append(U("Альфа"));
+            if (!picker.Values().contains(U("Альфа")))
+                return 20; // still shown, to be chosen
             break;
         case 2:
             collection.NewGroup(std::nullopt);
