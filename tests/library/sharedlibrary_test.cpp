@@ -3,8 +3,6 @@
 // library, and the files that are never written over.
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <QStringList>
 #include <sys/wait.h>
@@ -14,21 +12,12 @@
 #include "common/testenv.h"
 #include "librarytestutil.h"
 #include "library/libraryfile.h"
-#include "library/libraryjson.h"
 #include "library/librarytree.h"
 #include "library/librarywindow.h"
 #include "library/sharedlibrary.h"
 #include "platform/notifier.h"
 
-namespace {
-
-LibraryFile FromJson(const char* text)
-{
-    LibraryFile file;
-    QString why;
-    EXPECT_TRUE(LibraryFromJson(QJsonDocument::fromJson(text).object(), file, &why)) << text << why.toStdString();
-    return file;
-}
+namespace sharedlib_test {
 
 // A level written short: "label" per item (a folder "label/"), "=aux" when it
 // has one, children in brackets.
@@ -49,6 +38,49 @@ QString Short(const std::vector<LibraryFileItem>& level)
     return parts.join(QLatin1Char(' '));
 }
 
+// The same notation read back: items between blanks, "/" after a folder's
+// label, "=aux", children in brackets.
+void ParseLevel(const QString& text, qsizetype& at, std::vector<LibraryFileItem>& level)
+{
+    while (at < text.size() && text.at(at) != QLatin1Char(']')) {
+        if (text.at(at) == QLatin1Char(' ')) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < text.size() && !QStringLiteral(" []").contains(text.at(at)))
+            ++at;
+        QString token = text.mid(start, at - start);
+        LibraryFileItem item;
+        item.image = LibraryImageTemplate;
+        const qsizetype eq = token.indexOf(QLatin1Char('='));
+        if (eq >= 0) {
+            item.aux = token.mid(eq + 1);
+            token.truncate(eq);
+        }
+        if (token.endsWith(QLatin1Char('/'))) {
+            item.image = LibraryImageFolder;
+            token.chop(1);
+        }
+        item.label = token;
+        if (at < text.size() && text.at(at) == QLatin1Char('[')) {
+            ++at;
+            ParseLevel(text, at, item.children);
+            ++at; // "]"
+        }
+        item.hasChildren = !item.children.empty();
+        level.push_back(std::move(item));
+    }
+}
+
+LibraryFile Parse(const char* text)
+{
+    LibraryFile file;
+    qsizetype at = 0;
+    ParseLevel(QString::fromUtf8(text), at, file.items);
+    return file;
+}
+
 void CollectIds(const std::vector<LibraryFileItem>& level, QList<int32_t>& ids)
 {
     for (const LibraryFileItem& item : level) {
@@ -57,11 +89,6 @@ void CollectIds(const std::vector<LibraryFileItem>& level, QList<int32_t>& ids)
     }
 }
 
-// Items of the JSON form: a folder (image 0) or a template (6).
-#define F(label, ...) "{\"image\":0,\"label\":\"" label "\",\"children\":[" __VA_ARGS__ "]}"
-#define T(label) "{\"image\":6,\"label\":\"" label "\"}"
-#define TA(label, aux) "{\"image\":6,\"label\":\"" label "\",\"aux\":\"" aux "\"}"
-#define L(...) "{\"items\":[" __VA_ARGS__ "]}"
 
 TEST(LibraryMerge, TheOtherSidesChangesAreTakenInAndThisSidesWin)
 {
@@ -72,37 +99,30 @@ TEST(LibraryMerge, TheOtherSidesChangesAreTakenInAndThisSidesWin)
         const char* theirs;
         const char* merged;
     } cases[] = {
-        {"both add", L(T("А")), L(T("А"), T("Мой")), L(T("А"), T("Их")), "А Их Мой"},
-        {"they add first", L(T("А")), L(T("А")), L(T("Их"), T("А")), "Их А"},
-        {"they add into a folder", L(F("Д", T("а"))), L(F("Д", T("а")), T("Мой")), L(F("Д", T("а"), T("их"))),
-         "Д/[а их] Мой"},
-        {"they add a folder with its content", L(T("А")), L(T("А")), L(T("А"), F("Новая", T("х"), T("у"))),
-         "А Новая/[х у]"},
-        {"they remove what this side left alone", L(T("А"), T("Б")), L(T("А"), T("Б"), T("Мой")), L(T("А")),
-         "А Мой"},
-        {"they remove a folder this side added into", L(F("Д", T("а")), T("Б")), L(F("Д", T("а"), T("мой")), T("Б")),
-         L(T("Б")), "Д/[а мой] Б"},
-        {"this side removes", L(T("А"), T("Б")), L(T("А")), L(T("А"), T("Б")), "А"},
-        {"this side removes a folder they added into", L(F("Д", T("а")), T("Б")), L(T("Б")),
-         L(F("Д", T("а"), T("их")), T("Б")), "Б"},
-        {"they rename", L(T("А"), T("Б")), L(T("А"), T("Б"), T("Мой")), L(T("А"), T("Б2")), "А Б2 Мой"},
-        {"they move into a folder", L(F("Д"), T("Б")), L(F("Д"), T("Б"), T("Мой")), L(F("Д", T("Б"))),
-         "Д/[Б] Мой"},
-        {"this side renames, they add", L(T("А"), T("Б")), L(T("А"), T("Б1")), L(T("А"), T("Б"), T("В")),
-         "А В Б1"},
-        {"equal labels are counted", L(T("Д")), L(T("Д")), L(T("Д"), T("Д")), "Д Д"},
-        {"a folder and a template of one label are two items", L(), L(F("Х")), L(T("Х")), "Х Х/"},
-        {"both add the same folder", L(), L(F("Н", T("мой"))), L(F("Н", T("их"))), "Н/[их мой]"},
-        {"their text where this side kept it", L(TA("А", "1")), L(TA("А", "1")), L(TA("А", "2")), "А=2"},
-        {"this side's text wins", L(TA("А", "1")), L(TA("А", "3")), L(TA("А", "2")), "А=3"},
-        {"they change a text this side removed", L(TA("А", "1"), T("Б")), L(T("Б")), L(TA("А", "2"), T("Б")), "Б"},
-        {"they change a text in an item they keep and this side changes", L(F("Д", TA("а", "1"))),
-         L(F("Д", TA("а", "1"), T("мой"))), L(F("Д", TA("а", "2"))), "Д/[а=2 мой]"},
+        {"both add", "А", "А Мой", "А Их", "А Их Мой"},
+        {"they add first", "А", "А", "Их А", "Их А"},
+        {"they add into a folder", "Д/[а]", "Д/[а] Мой", "Д/[а их]", "Д/[а их] Мой"},
+        {"they add a folder with its content", "А", "А", "А Новая/[х у]", "А Новая/[х у]"},
+        {"they remove what this side left alone", "А Б", "А Б Мой", "А", "А Мой"},
+        {"they remove a folder this side added into", "Д/[а] Б", "Д/[а мой] Б", "Б", "Д/[а мой] Б"},
+        {"this side removes", "А Б", "А", "А Б", "А"},
+        {"this side removes a folder they added into", "Д/[а] Б", "Б", "Д/[а их] Б", "Б"},
+        {"they rename", "А Б", "А Б Мой", "А Б2", "А Б2 Мой"},
+        {"they move into a folder", "Д/ Б", "Д/ Б Мой", "Д/[Б]", "Д/[Б] Мой"},
+        {"this side renames, they add", "А Б", "А Б1", "А Б В", "А В Б1"},
+        {"equal labels are counted", "Д", "Д", "Д Д", "Д Д"},
+        {"a folder and a template of one label are two items", "", "Х/", "Х", "Х Х/"},
+        {"both add the same folder", "", "Н/[мой]", "Н/[их]", "Н/[их мой]"},
+        {"their text where this side kept it", "А=1", "А=1", "А=2", "А=2"},
+        {"this side's text wins", "А=1", "А=3", "А=2", "А=3"},
+        {"they change a text this side removed", "А=1 Б", "Б", "А=2 Б", "Б"},
+        {"texts and additions inside a folder", "Д/[а=1]", "Д/[а=1 мой]", "Д/[а=2]", "Д/[а=2 мой]"},
     };
     for (const auto& c : cases) {
-        const LibraryFile base = FromJson(c.base);
-        const LibraryFile mine = FromJson(c.mine);
-        const LibraryFile theirs = FromJson(c.theirs);
+        const LibraryFile base = Parse(c.base);
+        const LibraryFile mine = Parse(c.mine);
+        const LibraryFile theirs = Parse(c.theirs);
+        ASSERT_EQ(Short(theirs.items), QString::fromUtf8(c.theirs)) << "the notation reads back";
         EXPECT_EQ(Short(MergeLibraryItems(base.items, mine.items, theirs.items)), QString::fromUtf8(c.merged))
             << c.name;
         // Nothing changed on the other side: this side's tree as it is.
@@ -112,9 +132,9 @@ TEST(LibraryMerge, TheOtherSidesChangesAreTakenInAndThisSidesWin)
 
 TEST(LibraryMerge, ItemsTakenFromTheOtherSideGetIdentifiersOfTheirOwn)
 {
-    LibraryFile base = FromJson(L(T("А")));
-    LibraryFile mine = FromJson(L(T("А"), T("Мой")));
-    LibraryFile theirs = FromJson(L(T("А"), F("Их", T("х"))));
+    LibraryFile base = Parse("А");
+    LibraryFile mine = Parse("А Мой");
+    LibraryFile theirs = Parse("А Их/[х]");
     mine.items[0].id = 1;
     mine.items[1].id = 2;
     theirs.items[0].id = 1;
@@ -133,7 +153,7 @@ protected:
     {
         folder = testenv::MakeTempFolder(QStringLiteral("shared"));
         path = folder + QStringLiteral("Общая.ltr");
-        ASSERT_TRUE(WriteLibraryFile(path, FromJson(L(F("Договоры", T("Заём")), T("Доверенность")))));
+        ASSERT_TRUE(WriteLibraryFile(path, Parse("Договоры/[Заём] Доверенность")));
     }
     static void Add(LibraryTreeModel& tree, const QString& label, int32_t image = LibraryImageTemplate)
     {
@@ -178,11 +198,11 @@ TEST_F(SharedLibraryFiles, AFileDamagedOrGoneMeanwhileIsNotWrittenOver)
 {
     for (const bool damaged : {true, false}) {
         messages.Clear();
-        ASSERT_TRUE(WriteLibraryFile(path, FromJson(L(T("Доверенность")))));
+        ASSERT_TRUE(WriteLibraryFile(path, Parse("Доверенность")));
         LibraryTreeModel tree;
         const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
         Add(tree, QStringLiteral("Купля"));
-        QByteArray cut = LibraryFileBytes(FromJson(L(T("Доверенность"), T("Чужой"))));
+        QByteArray cut = LibraryFileBytes(Parse("Доверенность Чужой"));
         cut.chop(6);
         if (damaged)
             ASSERT_TRUE(testenv::WriteFileBytes(path, cut));
@@ -251,9 +271,4 @@ TEST_F(SharedLibraryFiles, ANewLibraryNeverEmptiesOneMadeMeanwhile)
     EXPECT_EQ(testenv::ReadFileBytes(fresh), testenv::Hex("00 00 00 00 00 00 00 00"));
 }
 
-#undef F
-#undef T
-#undef TA
-#undef L
-
-} // namespace
+} // namespace sharedlib_test
