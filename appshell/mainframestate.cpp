@@ -1,5 +1,7 @@
 #include "appshell/mainframestate.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "platform/settingsstore.h"
@@ -140,6 +142,18 @@ bool DocumentNameMatches(const QString& path, const QString& name)
     file = file.mid(slash + 1);
     file.remove(QStringLiteral(".ADF"));
     return file == name.toUpper();
+}
+
+bool DocumentPathMatches(const QString& documentPath, const QString& path)
+{
+    if (documentPath.isEmpty() || path.isEmpty())
+        return false;
+    auto full = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    return full(documentPath) == full(path);
 }
 
 int RegisterOwnerNumber(bool company, int recordId) { return company ? recordId + 100000 : recordId; }

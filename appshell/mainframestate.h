@@ -89,6 +89,10 @@ QString StatusMessageText(int code, const QString& ownerName);
 // An open document's path names the document: upper-cased, the part after the
 // last folder separator, every ".ADF" removed, equal to the name upper-cased.
 bool DocumentNameMatches(const QString& path, const QString& name);
+// An open document's path names the file at `path`: the same file by its full
+// path (links and "." or ".." resolved), never by its name alone, so that a
+// file of the same name in another folder is another file.
+bool DocumentPathMatches(const QString& documentPath, const QString& path);
 
 // Register owners are records of "физлицо" (numbers as they are) or of
 // "юрлицо" (numbers above 100000).

@@ -1,11 +1,10 @@
 #include "library/libraryfile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <new>
 
 #include "model/fileaccess.h"
 #include "platform/archive.h"
+#include "platform/wholefile.h"
 
 const char* const kLibraryErrorMessage = "Error on opening/saving of the library";
 
@@ -25,7 +24,12 @@ int32_t NormalizedLibraryImage(int32_t storedImage)
 
 namespace {
 
-void LoadLevel(CArchive& ar, std::vector<LibraryFileItem>& level)
+// Every item goes into its level as soon as its own data is read, before its
+// child level: when the data ends or breaks further on, `level` holds what
+// was read up to there. `checkCount` refuses a count that the bytes left
+// cannot hold before anything is read (a whole read); without it the items
+// are read one by one until the data ends (what a damaged file still holds).
+void LoadLevel(CArchive& ar, std::vector<LibraryFileItem>& level, bool checkCount)
 {
     CArchive::NestingGuard guard(ar);
     qint32 count = 0;
@@ -33,10 +37,11 @@ void LoadLevel(CArchive& ar, std::vector<LibraryFileItem>& level)
     if (count < 0)
         throw CArchiveException(CArchiveException::generic, QStringLiteral("negative item count %1").arg(count));
     const qint64 left = ar.BytesLeft();
-    if (left >= 0 && qint64(count) > left / kLibraryItemMinBytes)
+    const bool fits = left < 0 || qint64(count) <= left / kLibraryItemMinBytes;
+    if (!fits && checkCount)
         throw CArchiveException(CArchiveException::generic,
                                 QStringLiteral("item count %1 is more than the %2 bytes left can hold").arg(count).arg(left));
-    level.reserve(level.size() + size_t(count));
+    level.reserve(level.size() + size_t(fits ? count : left / kLibraryItemMinBytes));
     for (qint32 i = 0; i < count; ++i) {
         LibraryFileItem item;
         qint32 hasChildren = 0;
@@ -46,9 +51,9 @@ void LoadLevel(CArchive& ar, std::vector<LibraryFileItem>& level)
         item.folder = ar.ReadString();
         ar >> hasChildren;
         item.hasChildren = hasChildren != 0;
-        if (item.hasChildren)
-            LoadLevel(ar, item.children);
         level.push_back(std::move(item));
+        if (level.back().hasChildren)
+            LoadLevel(ar, level.back().children, checkCount);
     }
 }
 
@@ -71,7 +76,7 @@ void StoreLevel(CArchive& ar, const std::vector<LibraryFileItem>& level)
 void LoadLibraryFile(CArchive& ar, LibraryFile& file)
 {
     LibraryFile read;
-    LoadLevel(ar, read.items);
+    LoadLevel(ar, read.items, true);
     ar >> read.selected;
     file = std::move(read);
 }
@@ -82,7 +87,7 @@ void StoreLibraryFile(CArchive& ar, const LibraryFile& file)
     ar << qint32(file.selected);
 }
 
-bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error)
+bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error, LibraryFile* readSoFar)
 {
     file = LibraryFile();
     try {
@@ -98,25 +103,31 @@ bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error
             *error = QStringLiteral("out of memory");
     }
     file = LibraryFile();
+    if (readSoFar) {
+        *readSoFar = LibraryFile();
+        try {
+            CArchive ar(bytes);
+            LoadLevel(ar, readSoFar->items, false);
+        } catch (const CArchiveException&) {
+        } catch (const std::bad_alloc&) {
+        }
+        readSoFar->selected = 0;
+    }
     return false;
 }
 
-bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error)
+bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error, LibraryFile* readSoFar)
 {
     file = LibraryFile();
-    QFile in(path);
-    if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly)) {
+    if (readSoFar)
+        *readSoFar = LibraryFile();
+    const FileRead read = ReadFileWhole(path);
+    if (!read.IsRead()) {
         if (error)
             *error = QStringLiteral("the file cannot be opened");
         return false;
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    return ReadLibraryBytes(bytes, file, error);
+    return ReadLibraryBytes(read.bytes, file, error, readSoFar);
 }
 
 QByteArray LibraryFileBytes(const LibraryFile& file)

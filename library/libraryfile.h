@@ -11,7 +11,8 @@
 //
 // A library is read whole or not at all: a count that the bytes left cannot
 // hold, a negative count, a tree nested deeper than the archive allows or data
-// that ends early fail the whole read, and the caller gets nothing of it. The
+// that ends early fail the whole read, and the caller gets nothing of it but,
+// when it asks, the items read before the damage (shown, never written). The
 // callers report such a failure as `kLibraryErrorMessage`; nothing here shows
 // a message. Strings stored in the 8-bit form (Windows-1251) are read and
 // written back in the marked UTF-16 form.
@@ -68,8 +69,14 @@ void StoreLibraryFile(CArchive& ar, const LibraryFile& file);
 
 // Whole files and byte arrays. On failure `file` is left empty and `error`
 // (when given) receives the reason in English for the developer's tool.
-bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error = nullptr);
-bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error = nullptr);
+// `readSoFar` (when given) receives, on a failure of the data, the items a
+// damaged library holds before the damage: each item whose own data was read
+// whole, with the child items read so far (its selection 0); an empty tree when
+// nothing could be read at all.
+bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error = nullptr,
+                      LibraryFile* readSoFar = nullptr);
+bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error = nullptr,
+                     LibraryFile* readSoFar = nullptr);
 QByteArray LibraryFileBytes(const LibraryFile& file);
 // Replaces the file at `path` whole (the old file stays on any failure).
 bool WriteLibraryFile(const QString& path, const LibraryFile& file);

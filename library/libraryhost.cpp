@@ -1,5 +1,7 @@
 #include "library/libraryhost.h"
 
+#include <QFileInfo>
+
 #include "platform/appcontext.h"
 
 namespace {
@@ -17,8 +19,9 @@ bool ILibraryOpenDocuments::CloseActiveDocument() { return false; }
 void ILibraryOpenDocuments::RenameActiveDocument(const QString&, const QString&, bool) {}
 void ILibraryOpenDocuments::ActivateMainWindow() {}
 
-bool ILibraryOpenDocuments::CloseDocumentsOf(const QString& name)
+bool ILibraryOpenDocuments::CloseDocumentsOf(const QString& path)
 {
+    const QString name = QFileInfo(path).completeBaseName();
     return !(HasOpenDocuments() && ActivateOpenDocument(name) && !CloseActiveDocument());
 }
 

@@ -53,12 +53,14 @@ public:
     // under the title; with moveAutosaveCopy its autosave copy follows the new
     // name first.
     virtual void RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy);
-    // Closes every open document of a binder or template of that name, before
-    // its file is replaced or deleted: its page and, for a binder, the filed
-    // texts opened from its records, so that nothing they hold is written over
-    // what takes its place. False when one stayed open (its close was
-    // cancelled). The default closes the one ActivateOpenDocument finds.
-    virtual bool CloseDocumentsOf(const QString& name);
+    // Closes every open document of the binder or template file at `path` (its
+    // full path), before the file is replaced or deleted: its page and, for a
+    // binder, the filed texts opened from its records (its table bears the
+    // file's name), so that nothing they hold is written over what takes its
+    // place. A document of the same name from another folder stays open. False
+    // when one stayed open (its close was cancelled). The default, which knows
+    // no paths, closes the one ActivateOpenDocument finds by the file's name.
+    virtual bool CloseDocumentsOf(const QString& path);
     // Brings the main window to the front again (restored when minimised).
     virtual void ActivateMainWindow();
 };

@@ -9,8 +9,7 @@
 #include "library/libraryfile.h"
 #include "library/librarytree.h"
 #include "model/datafolders.h"
-#include "model/fileaccess.h"
-#include "platform/archive.h"
+#include "library/sharedlibrary.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
 
@@ -108,12 +107,22 @@ LibraryListOutcome CreateLibrary(const QString& name)
     // The folder may exist already (its templates stay); only the file is new.
     QDir().mkdir(g_dataFolders.templatesFolder + name);
     LibraryTreeModel emptyTree;
-    const LibraryFile content = emptyTree.Store();
-    if (!WriteArchiveWhole(path, [&content](CArchive& ar) { StoreLibraryFile(ar, content); })) {
+    // Under the library's lock: a library of that name that another program
+    // made meanwhile is not emptied.
+    const LibraryWriteResult made = CreateSharedLibrary(path, emptyTree.Store());
+    switch (made.status) {
+    case LibraryWriteResult::Status::Written:
+        return LibraryListOutcome::Done;
+    case LibraryWriteResult::Status::Exists:
+        liblist::Tell(liblist::kExistsMessage);
+        return LibraryListOutcome::Refused;
+    case LibraryWriteResult::Status::Busy:
+        ShowMessage(made.error, MsgButtons::Ok);
+        return LibraryListOutcome::Failed;
+    default:
         liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
-    return LibraryListOutcome::Done;
 }
 
 LibraryListOutcome DeleteLibrary(const QString& name)

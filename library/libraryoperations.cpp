@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <optional>
 
 #include "library/bindertables.h"
 #include "model/datafolders.h"
@@ -67,13 +66,8 @@ bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
         return false;
     if (QFileInfo::exists(target))
         return true;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    return WriteFileWhole(target, data);
+    const FileRead in = ReadFileWhole(source);
+    return in.IsRead() && WriteFileWhole(target, in.bytes);
 }
 
 // Moves a file onto a path, replacing a file that is there.
@@ -319,19 +313,6 @@ QString OpsReplaceBinderQuestion(const QString& name)
     return question;
 }
 
-// The whole bytes of a file, to put back when a replacement fails half-way;
-// nothing when it cannot be read.
-std::optional<QByteArray> OpsFileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
-}
-
 // The item of that kind and label whose file lies in the folder, other than `except`.
 LibraryTreeItem* OpsFindItem(LibraryTreeModel& tree, LibraryTreeItem* parent, int kind, const QString& label,
                              const QString& folder, const LibraryTreeItem* except)
@@ -347,10 +328,11 @@ LibraryTreeItem* OpsFindItem(LibraryTreeModel& tree, LibraryTreeItem* parent, in
     return nullptr;
 }
 
-// Closes the open document of that name (a binder's page, a template) before
-// its file is replaced: nothing it holds is written over the new file later.
-// False when it stayed open (its close was cancelled).
-bool OpsCloseReplacedDocument(const QString& name) { return LibraryOpenDocuments().CloseDocumentsOf(name); }
+// Closes the open documents of the file at `path` (a binder's page, a
+// template) before the file is replaced or deleted: nothing they hold is
+// written over the new file later. A document of the same name from another
+// folder stays open. False when one stayed open (its close was cancelled).
+bool OpsCloseReplacedDocument(const QString& path) { return LibraryOpenDocuments().CloseDocumentsOf(path); }
 
 } // namespace
 
@@ -370,19 +352,20 @@ bool LibraryOperations::InsertNewItem(int kind, const QString& folder, const QSt
                 : QStringLiteral("Шаблон с таким названием уже существует. Заменить его?");
             if (!m_prompts.AskYesNo(question))
                 return false;
-            if (!OpsCloseReplacedDocument(name))
+            if (!OpsCloseReplacedDocument(path))
                 return false;
             // The new file first: a write that fails leaves the old binder
             // with its records. Then the replaced binder's records go (the new
             // binder's default fields never name them); a table that stays
             // (reported) gets its binder's old file back.
-            const std::optional<QByteArray> oldBytes = OpsFileBytes(path);
+            // The old bytes, to put back when a replacement fails half-way.
+            const FileRead oldFile = ReadFileWhole(path);
             CTervikDoc document;
             if (!document.CreateTemplateFile(kind, path))
                 return false; // reported by the document
             if (kind == kOpsBinder && !DeleteBinderTable(name)) {
-                if (oldBytes)
-                    WriteFileWhole(path, *oldBytes);
+                if (oldFile.IsRead())
+                    WriteFileWhole(path, oldFile.bytes);
                 return false;
             }
             // A table that cannot be made now is reported; the binder stays
@@ -477,7 +460,7 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
         return false;
     // The replaced template's open document closes first: nothing it holds
     // is written over the renamed template later.
-    if (replacing && !OpsCloseReplacedDocument(newName))
+    if (replacing && !OpsCloseReplacedDocument(newPath))
         return false;
     if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
         m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
@@ -501,19 +484,18 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
         return false;
     // The replaced binder's open page closes first: nothing it holds is
     // written over the renamed binder's file.
-    if (replacing && !OpsCloseReplacedDocument(newName))
+    if (replacing && !OpsCloseReplacedDocument(newPath))
         return false;
     // The file first: a move that fails leaves both binders with their
     // records. Each later step that fails puts the files back.
-    const std::optional<QByteArray> replacedBytes =
-        replacing ? OpsFileBytes(newPath) : std::optional<QByteArray>();
+    const FileRead replaced = replacing ? ReadFileWhole(newPath) : FileRead();
     if (oldExists && !OpsMoveReplacing(oldPath, newPath)) {
         m_prompts.Message(OpsRenameFailure(oldPath, newPath.isEmpty() ? newName + QStringLiteral(".adf") : newPath));
         return false;
     }
     auto putFilesBack = [&] {
-        if (oldExists && OpsMoveReplacing(newPath, oldPath) && replacedBytes)
-            WriteFileWhole(newPath, *replacedBytes);
+        if (oldExists && OpsMoveReplacing(newPath, oldPath) && replaced.IsRead())
+            WriteFileWhole(newPath, replaced.bytes);
     };
     // The replaced binder's records go with it, so that the renamed binder's
     // table can take its name.
@@ -598,7 +580,7 @@ void LibraryOperations::OnDelete()
     if (choice != 2)
         return;
     // A document that stays open (its close was cancelled) keeps its file.
-    if (!OpsCloseReplacedDocument(label))
+    if (!OpsCloseReplacedDocument(g_dataFolders.GetTemplatePath(label, folder, kind)))
         return;
     if (!RemoveItemFiles(label, folder, kind))
         return;

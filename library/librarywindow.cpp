@@ -8,6 +8,7 @@
 
 #include "library/libraryfile.h"
 #include "library/librarytree.h"
+#include "library/sharedlibrary.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
@@ -413,25 +414,6 @@ QString LibraryWindowFilePath(LibraryWindowMode mode)
 
 namespace {
 
-// Whether two levels of a library hold the same items: labels, texts,
-// folders and kinds; an open folder is a folder, and which item is selected
-// does not count (browsing is no change).
-bool SameContent(const std::vector<LibraryFileItem>& a, const std::vector<LibraryFileItem>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    auto kind = [](int32_t image) {
-        const int32_t shown = NormalizedLibraryImage(image);
-        return shown == LibraryImageOpenFolder ? LibraryImageFolder : shown;
-    };
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].label != b[i].label || a[i].aux != b[i].aux || a[i].folder != b[i].folder
-            || kind(a[i].image) != kind(b[i].image) || !SameContent(a[i].children, b[i].children))
-            return false;
-    }
-    return true;
-}
-
 // Tells that the changed library was not saved, and why.
 void ReportLibraryNotSaved(const LibraryWindowFile& file)
 {
@@ -446,6 +428,12 @@ void ReportLibraryNotSaved(const LibraryWindowFile& file)
         break;
     case LibraryWindowFile::Kept::ReadOnly:
         why = QStringLiteral("ее файл \"%1\" доступен только для чтения");
+        break;
+    case LibraryWindowFile::Kept::Unreadable:
+        why = QStringLiteral("ее файл \"%1\" не удалось прочитать, и программа не записывает его заново");
+        break;
+    case LibraryWindowFile::Kept::Busy:
+        why = QStringLiteral("ее файл \"%1\" занят другой программой");
         break;
     }
     ShowMessage(QStringLiteral("Библиотека \"%1\" не сохранена: %2. Папки и шаблоны, добавленные, измененные "
@@ -463,8 +451,13 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return file;
     LibraryFile stored;
-    if (!ReadLibraryFile(path, stored)) {
+    LibraryFile readSoFar;
+    if (!ReadLibraryFile(path, stored, nullptr, &readSoFar)) {
         ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+        // The items before the damage are shown, so that the user reaches
+        // them; the file itself is never written over.
+        tree.Load(readSoFar);
+        file.shown = std::move(readSoFar.items);
         file.why = LibraryWindowFile::Kept::Damaged;
         return file;
     }
@@ -480,19 +473,39 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
 {
     if (file.path.isEmpty())
         return false;
-    if (!file.writeBack || !IsReplaceable(file.path)) {
-        if (!SameContent(tree.Store().items, file.shown)) {
+    const LibraryFile mine = tree.Store();
+    const bool changed = !SameLibraryContent(mine.items, file.shown);
+    auto notSaved = [&](LibraryWindowFile::Kept why) {
+        if (changed) {
             LibraryWindowFile told = file;
-            if (file.writeBack)
-                told.why = QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
-                                                         : LibraryWindowFile::Kept::Missing;
+            told.why = why;
             ReportLibraryNotSaved(told);
         }
         return false;
+    };
+    if (!file.writeBack || !IsReplaceable(file.path)) {
+        if (!file.writeBack)
+            return notSaved(file.why);
+        return notSaved(QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
+                                                      : LibraryWindowFile::Kept::Missing);
     }
-    if (!WriteLibraryFile(file.path, tree.Store())) {
-        ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
-        return false;
+    using Status = LibraryWriteResult::Status;
+    const LibraryWriteResult result = WriteSharedLibrary(file.path, file.shown, mine);
+    switch (result.status) {
+    case Status::Written:
+        return true;
+    case Status::Missing:
+    case Status::Exists:
+        return notSaved(LibraryWindowFile::Kept::Missing);
+    case Status::Damaged:
+        return notSaved(LibraryWindowFile::Kept::Damaged);
+    case Status::Unreadable:
+        return notSaved(LibraryWindowFile::Kept::Unreadable);
+    case Status::Busy:
+        return notSaved(LibraryWindowFile::Kept::Busy);
+    case Status::Failed:
+        break;
     }
-    return true;
+    ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+    return false;
 }

@@ -186,12 +186,14 @@ QString FindSearchFolder(const LibrarySearchList& list, const QString& label);
 
 // The file the window shows and writes back. A library is written back only
 // when it was read whole from a file that may be written: a missing file, a
-// damaged one or a read-only one is never replaced. When the window's tree
-// then differs from what it showed at first (folders or templates added,
-// renamed, moved or removed), the user is told that the library was not
-// saved and why: a change is never lost without a word.
+// damaged one or a read-only one is never replaced. It is written the one way
+// a library is written (sharedlibrary.h): under the lock, read again, with
+// what another program changed in it meanwhile taken in. When the window's
+// tree cannot be written and differs from what it showed at first (folders or
+// templates added, renamed, moved or removed), the user is told that the
+// library was not saved and why: a change is never lost without a word.
 struct LibraryWindowFile {
-    enum class Kept { Missing, Damaged, ReadOnly };
+    enum class Kept { Missing, Damaged, ReadOnly, Unreadable, Busy };
     QString path;
     bool writeBack = false;
     Kept why = Kept::Missing;     // why it is not written back
@@ -201,7 +203,8 @@ struct LibraryWindowFile {
 // in the binder mode, else the current library.
 QString LibraryWindowFilePath(LibraryWindowMode mode);
 // Loads the file into the tree. A damaged file is reported with
-// kLibraryErrorMessage and leaves the tree empty.
+// kLibraryErrorMessage; the tree shows the items read before the damage, and
+// the file is not written back.
 LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path);
 // Writes the tree back when the file allows it; a failed write is reported,
 // and so is a changed tree that cannot be written back (see above).

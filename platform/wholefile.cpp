@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -30,6 +32,77 @@ QString WriteFailure(QSaveFile& file)
     return QString();
 }
 
+// What stands at a path, a link followed to its end.
+enum class Target { None, Regular, CharDevice, Fifo, Folder, Other };
+
+Target TargetAt(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Target::None;
+    if (S_ISREG(st.st_mode))
+        return Target::Regular;
+    if (S_ISCHR(st.st_mode))
+        return Target::CharDevice;
+    if (S_ISFIFO(st.st_mode))
+        return Target::Fifo;
+    if (S_ISDIR(st.st_mode))
+        return Target::Folder;
+    return Target::Other;
+}
+
+// The path a write goes to: a link's target, followed to its end (the link
+// itself stays a link).
+QString FinalPath(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// A character device or a pipe is written through, never replaced by a
+// plain file: its bytes go to the device or the program reading the pipe.
+bool WriteThrough(const QString& path, Target target, const std::function<bool(QIODevice&)>& write,
+                  QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error != nullptr)
+            *error = why.isEmpty() ? QStringLiteral("the file could not be written") : why;
+        return false;
+    };
+    QFile file;
+    if (target == Target::Fifo) {
+        // Not waiting for ever on a pipe that nobody reads.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            return fail(errno == ENXIO ? QStringLiteral("\"%1\" is a pipe that no program reads").arg(path)
+                                       : QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return fail(file.errorString());
+        }
+    } else {
+        file.setFileName(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(file.errorString());
+    }
+    bool written = false;
+    try {
+        written = write(file);
+    } catch (const std::exception& e) {
+        return fail(file.error() != QFileDevice::NoError ? file.errorString() : QString::fromUtf8(e.what()));
+    }
+    if (!written || file.error() != QFileDevice::NoError || !file.flush())
+        return fail(file.error() != QFileDevice::NoError ? file.errorString() : QString());
+    file.close();
+    return true;
+}
+
 } // namespace
 
 bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
@@ -44,7 +117,23 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
     };
     if (path.isEmpty())
         return fail(nullptr, QStringLiteral("no file name"));
-    QSaveFile file(path);
+    // What is not a plain file is written through or refused, never replaced
+    // by one (a device node, a pipe, a link to either).
+    const QString finalPath = FinalPath(path);
+    switch (const Target target = TargetAt(finalPath)) {
+    case Target::None:
+    case Target::Regular:
+        break;
+    case Target::CharDevice:
+    case Target::Fifo:
+        return WriteThrough(finalPath, target, write, error);
+    case Target::Folder:
+        return fail(nullptr, QStringLiteral("\"%1\" is a folder").arg(finalPath));
+    case Target::Other:
+        return fail(nullptr, QStringLiteral("\"%1\" is not a plain file (a block device or a socket) and is not "
+                                            "replaced").arg(finalPath));
+    }
+    QSaveFile file(finalPath);
     if (!file.open(QIODevice::WriteOnly))
         return fail(nullptr, file.errorString());
     bool written = false;

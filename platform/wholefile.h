@@ -6,6 +6,11 @@
 // failed write (a full disk, a file size limit, an unwritable folder) leaves
 // the old file exactly as it was and no new version behind, and is told to
 // the caller with the system's reason.
+//
+// A link is written through to its target (the link stays a link). What is
+// not a plain file is never replaced by one: a character device (/dev/null)
+// is opened and written, a pipe is written when a program reads it and
+// refused when none does, a folder, a block device or a socket is refused.
 #include <QByteArray>
 #include <QString>
 #include <functional>

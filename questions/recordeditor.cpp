@@ -1,11 +1,12 @@
 #include "questions/recordeditor.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <exception>
 
 #include "model/datetext.h"
+#include "model/fileaccess.h"
+#include "model/sharedshellfile.h"
 #include "model/numbertext.h"
 #include "model/usersettings.h"
 #include "platform/archive.h"
@@ -13,6 +14,8 @@
 #include "platform/datepicture.h"
 #include "platform/notifier.h"
 #include "platform/oledate.h"
+#include "platform/sharedfilelock.h"
+#include "platform/wholefile.h"
 #include "platform/russiandate.h"
 #include "questions/dialogids.h"
 
@@ -282,49 +285,64 @@ void DynamicDlgFields2::ReadLayout()
         useDefaults();
         return;
     }
-    const QFileInfo info(layoutPath);
-    if (!info.exists()) {
+    const FileRead read = ReadFileWhole(layoutPath);
+    if (read.status == FileRead::Status::Missing) {
         useDefaults();
-        QFile file(layoutPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file.close();
-            layout.SerializeFile(layoutPath, 0);
-        }
+        StoreLayout(kRecordEditorWidth, kRecordEditorLabelWidth, true);
         return;
     }
-    if (info.size() == 0) {
-        useDefaults();
-        return;
-    }
-    bool read = false;
-    try {
-        read = layout.SerializeFile(layoutPath, 1);
-    } catch (const std::exception&) {
-        read = false;
-    }
-    CRaz* section = read ? layout.GetRaz(0) : nullptr;
+    // A layout that cannot be read, or is damaged, is shown with the default
+    // widths; it is never written over (SaveLayout).
+    CShell stored;
+    CRaz* section = read.IsRead() && ReadShellBytes(read.bytes, stored) ? stored.GetRaz(0) : nullptr;
     if (!section) {
         useDefaults();
         return;
     }
     SetWidths(page->header, section->header.real1, section->header.val5);
+    layout = std::move(stored);
+}
+
+bool DynamicDlgFields2::StoreLayout(double width, int labelWidth, bool onlyWhenMissing)
+{
+    // The layout file is shared between the programs: under its lock, read
+    // again, this side's widths put into what the file holds now, written
+    // whole.
+    const CSharedFileLock lock(layoutPath);
+    if (lock.IsBusy()) {
+        if (!onlyWhenMissing)
+            ShowMessage(lock.Error(), MsgButtons::Ok);
+        return false;
+    }
+    const FileRead read = ReadFileWhole(layoutPath);
+    if (onlyWhenMissing && read.status != FileRead::Status::Missing)
+        return true; // another program made it meanwhile: its widths stay
+    CShell present;
+    if (read.status == FileRead::Status::Unreadable) {
+        ReportReadFailure(layoutPath);
+        return false;
+    }
+    if (read.IsRead() && !ReadShellBytes(read.bytes, present)) {
+        ReportDamagedFile(layoutPath);
+        return false;
+    }
+    if (present.GetCount() == 0)
+        present.sections.Add();
+    SetWidths(present.GetRaz(0)->header, width, labelWidth);
+    if (!WriteArchiveWhole(layoutPath, [&present](CArchive& ar) { present.Serialize(ar); })) {
+        ReportWriteFailure(layoutPath);
+        return false;
+    }
+    layout = std::move(present);
+    return true;
 }
 
 bool DynamicDlgFields2::SaveLayout()
 {
     if (layoutPath.isEmpty())
         return true;
-    CRaz* page = pages.GetRaz(0);
-    if (layout.GetCount() == 0)
-        layout.sections.Add();
-    SetWidths(layout.GetRaz(0)->header, page->header.real1, page->header.val5);
-    if (!QFileInfo::exists(layoutPath)) {
-        QFile file(layoutPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return false;
-        file.close();
-    }
-    return layout.SerializeFile(layoutPath, 0);
+    const CRaz* page = pages.GetRaz(0);
+    return StoreLayout(page->header.real1, page->header.val5, false);
 }
 
 bool DynamicDlgFields2::SaveRecord(QString* error, bool* valueError, bool* missing)

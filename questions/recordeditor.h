@@ -70,7 +70,10 @@ public:
     // Writes the rows into the record (see above). Value errors give false with
     // `valueError` true; nothing is written then.
     bool SaveRecord(QString* error, bool* valueError = nullptr, bool* missing = nullptr);
-    // Writes the widths into the layout file (nothing without one).
+    // Writes the widths into the layout file (nothing without one), the way a
+    // shared file is written: under its lock, into what it holds now. A layout
+    // file that is there but cannot be read, or is damaged, is reported and
+    // never written over; false then, and on a failed write (reported).
     bool SaveLayout();
 
     // ---- engine operations -----------------------------------------------------
@@ -94,6 +97,9 @@ public:
 
 private:
     void ReadLayout();
+    // Puts the widths into the layout file as SaveLayout says; with
+    // `onlyWhenMissing`, only makes the file when it is still not there.
+    bool StoreLayout(double width, int labelWidth, bool onlyWhenMissing);
     bool m_loaded = false;
     QString m_loadError;
 };

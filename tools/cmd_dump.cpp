@@ -20,6 +20,7 @@
 
 #include "library/libraryfile.h"
 #include "library/libraryjson.h"
+#include "library/sharedlibrary.h"
 #include "model/body.h"
 #include "model/shelljson.h"
 #include "model/styletablefile.h"
@@ -270,12 +271,14 @@ int Build(const QStringList& args)
         LibraryFile library;
         if (!LibraryFromJson(json, library, &error))
             return FailBuild(QStringLiteral("%1: %2").arg(source, error));
-        // Written whole as WriteLibraryFile writes it, with the system's
-        // reason when the disk refuses it (full, a file size limit).
-        QString why;
-        if (!WriteFileWhole(target, LibraryFileBytes(library), &why))
+        // Written whole the way every writer of a library writes it (under
+        // its lock, so that a program's write of the same library is not cut
+        // into), with the system's reason when the disk refuses it (full, a
+        // file size limit).
+        const LibraryWriteResult written = ReplaceSharedLibrary(target, library);
+        if (written.status != LibraryWriteResult::Status::Written)
             return FailBuild(QStringLiteral("cannot write \"%1\": %2 (%3)")
-                                 .arg(target, QString::fromUtf8(kLibraryErrorMessage), why));
+                                 .arg(target, QString::fromUtf8(kLibraryErrorMessage), written.error));
         return 0;
     }
     CBody body;

@@ -1,5 +1,7 @@
 #include "appshell/ui/sharedservices.h"
 
+#include <QFileInfo>
+
 #include "appshell/mainframestate.h"
 #include "appshell/ui/childframe.h"
 #include "appshell/ui/installedservice.h"
@@ -110,17 +112,20 @@ void CMainFrameDocuments::RenameActiveDocument(const QString& newPath, const QSt
     child->setWindowTitle(title);
 }
 
-bool CMainFrameDocuments::CloseDocumentsOf(const QString& name)
+bool CMainFrameDocuments::CloseDocumentsOf(const QString& path)
 {
     CMainFrameBase* frame = Frame();
     if (!frame)
         return true;
+    // A binder's records are in the table of its name.
+    const QString name = QFileInfo(path).completeBaseName();
     for (CChildFrame* child : frame->ChildFrames()) {
         const CTervikDoc* document = child->GetDocument();
         if (!document)
             continue;
-        const bool page = DocumentNameMatches(document->GetPathName(), name);
-        const bool filedText = document->documentKind == DocKindArchivedText && document->m_strArchivedTable == name;
+        const bool page = DocumentPathMatches(document->GetPathName(), path);
+        const bool filedText = !name.isEmpty() && document->documentKind == DocKindArchivedText
+                            && document->m_strArchivedTable == name;
         if ((page || filedText) && !child->DestroyWindow())
             return false;
     }

@@ -41,7 +41,7 @@ private:
 };
 
 // The open documents of the main window: its document windows, found by the
-// document's file name.
+// document's file name (a replaced or deleted file's by its full path).
 class CMainFrameDocuments : public ILibraryOpenDocuments {
 public:
     void SetMainFrameLookup(MainFrameLookup mainFrame) { m_mainFrame = std::move(mainFrame); }
@@ -51,7 +51,7 @@ public:
     bool CloseActiveDocument() override;
     void RenameActiveDocument(const QString& newPath, const QString& title, bool moveAutosaveCopy) override;
     void ActivateMainWindow() override;
-    bool CloseDocumentsOf(const QString& name) override;
+    bool CloseDocumentsOf(const QString& path) override;
 
 private:
     CMainFrameBase* Frame() const { return m_mainFrame ? m_mainFrame() : nullptr; }

@@ -1,6 +1,8 @@
 // The main windows without a window: program A's settings on a first start
 // and after a run, the window placements, status texts, documents found by name,
 // register owner numbers, folder warnings and the start-up checks.
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include "common/testenv.h"
@@ -183,6 +185,38 @@ TEST(MainFrameRules, OpenDocumentsAreFoundByFileName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DocumentNameMatches(QString::fromUtf8(c.path), QString::fromUtf8(c.name)), c.match) << c.path;
+}
+
+// A replaced or deleted file closes the documents of that file only: a
+// «Договор» of another folder is another file.
+TEST(MainFrameRules, AReplacedFileNamesItsDocumentsByTheirFullPath)
+{
+    const QString root = testenv::MakeTempFolder(QStringLiteral("paths"));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Аренда")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("Купля")));
+    ASSERT_TRUE(testenv::WriteFileBytes(root + QStringLiteral("Аренда/Договор.adf"), "a"));
+    ASSERT_TRUE(testenv::WriteFileBytes(root + QStringLiteral("Купля/Договор.adf"), "b"));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("Аренда"), root + QStringLiteral("ссылка")));
+    const QString replaced = root + QStringLiteral("Аренда/Договор.adf");
+    const struct {
+        QString open;
+        bool match;
+    } cases[] = {
+        {root + QStringLiteral("Аренда/Договор.adf"), true},
+        {root + QStringLiteral("Купля/../Аренда/Договор.adf"), true},
+        {root + QStringLiteral("ссылка/Договор.adf"), true},
+        {root + QStringLiteral("Купля/Договор.adf"), false},
+        {root + QStringLiteral("Аренда/договор.adf"), false},
+        {root + QStringLiteral("Нет/Договор.adf"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentPathMatches(c.open, replaced), c.match) << c.open.toStdString();
+    // A file that is gone by now still names its own documents only.
+    const QString gone = root + QStringLiteral("Нет/Договор.adf");
+    EXPECT_TRUE(DocumentPathMatches(root + QStringLiteral("Нет/./Договор.adf"), gone));
+    EXPECT_FALSE(DocumentPathMatches(root + QStringLiteral("Купля/Договор.adf"), gone));
+    EXPECT_FALSE(DocumentPathMatches(replaced, QString()));
 }
 
 TEST(MainFrameRules, RegisterOwnerNumbers)

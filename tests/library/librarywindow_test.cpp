@@ -343,21 +343,34 @@ protected:
     MessageRecorder messages;
 };
 
-TEST_F(LibraryWindowFiles, DamagedLibraryIsReportedAndNeverWrittenBack)
+TEST_F(LibraryWindowFiles, DamagedLibraryShowsWhatWasReadAndIsNeverWrittenBack)
 {
     const QString path = folder + QStringLiteral("Б.ltr");
-    QByteArray bytes = LibraryFileBytes(FromJson(R"({"items":[{"image":6,"label":"раз"},{"image":6,"label":"два"}]})"));
+    QByteArray bytes = LibraryFileBytes(FromJson(R"({"items":[
+        {"image":3,"label":"Договоры","children":[{"image":6,"label":"раз","folder":"\\Д"}]},
+        {"image":6,"label":"два"}]})"));
     bytes.chop(5);
     ASSERT_TRUE(testenv::WriteFileBytes(path, bytes));
     LibraryTreeModel tree;
     const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
     EXPECT_EQ(messages.Texts(), QStringList{QString::fromLatin1(kLibraryErrorMessage)});
-    EXPECT_TRUE(tree.Root()->children.empty());
+    // The items before the damage are there to be reached, with their files.
+    // ("два" is cut short: it is not shown.)
+    EXPECT_EQ(libtest::Outline(tree.Root()), QStringLiteral("Договоры:3[раз:6]"));
+    EXPECT_EQ(tree.FolderOf(Find(tree.Root(), QStringLiteral("раз"))), QStringLiteral("\\Д"));
+    // Browsing is no change: closing tells nothing and writes nothing.
+    {
+        LibraryTreeModel again;
+        const LibraryWindowFile seen = LoadLibraryForWindow(again, path);
+        EXPECT_FALSE(StoreLibraryForWindow(again, seen));
+        EXPECT_EQ(messages.Texts().size(), 2);
+    }
+    messages.Clear();
     tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
     EXPECT_FALSE(StoreLibraryForWindow(tree, file));
     EXPECT_EQ(testenv::ReadFileBytes(path), bytes);
     // What was added in the window is not lost without a word.
-    EXPECT_EQ(messages.Texts(), (QStringList{QString::fromLatin1(kLibraryErrorMessage), NotSaved(path, "поврежден")}));
+    EXPECT_EQ(messages.Texts(), QStringList{NotSaved(path, "поврежден")});
 }
 
 TEST_F(LibraryWindowFiles, MissingLibraryIsNotCreated)

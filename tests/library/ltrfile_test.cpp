@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -174,6 +175,60 @@ TEST(LibraryFile, EveryCutPointFailsWhole)
     }
     LibraryFile file;
     EXPECT_TRUE(ReadLibraryBytes(whole, file));
+}
+
+// "label[children]" of every item, for the items read before a cut.
+QString Labels(const std::vector<LibraryFileItem>& level)
+{
+    QStringList parts;
+    for (const LibraryFileItem& item : level)
+        parts << item.label + (item.children.empty() ? QString() : QLatin1Char('[') + Labels(item.children) + QLatin1Char(']'));
+    return parts.join(QLatin1Char(' '));
+}
+
+// A damaged library still gives, when asked, every item whose own data lies
+// before the damage (with the children read so far), while the read itself
+// fails whole.
+TEST(LibraryFile, TheItemsBeforeTheDamageAreReadSoFar)
+{
+    const QByteArray whole = SmallLibrary();
+    // Where each item's own data ends in SmallLibrary.
+    const qsizetype folderEnd = 4 + Item(11, 3, Marked(QStringLiteral("Договоры")), kEmpty, kEmpty, 1).size();
+    const qsizetype loanEnd = folderEnd + 4
+        + Item(12, 6, Marked(QStringLiteral("Заём")), Marked(QStringLiteral("x")), Marked(QStringLiteral("Договоры")), 0).size();
+    const qsizetype binderEnd = loanEnd + Item(13, 9, Marked(QStringLiteral("Папка")), kEmpty, kEmpty, 0).size();
+    const qsizetype lastEnd = binderEnd + Item(14, 6, Marked(QStringLiteral("Доверенность")), kEmpty, kEmpty, 0).size();
+    const struct {
+        qsizetype cut;
+        const char* labels;
+    } cases[] = {
+        {0, ""},
+        {folderEnd - 1, ""},
+        {folderEnd, "Договоры"},
+        {loanEnd - 3, "Договоры"},
+        {loanEnd, "Договоры[Заём]"},
+        {binderEnd, "Договоры[Заём Папка]"},
+        {lastEnd - 1, "Договоры[Заём Папка]"},
+        {lastEnd, "Договоры[Заём Папка] Доверенность"}, // only the selection is missing
+    };
+    for (const auto& c : cases) {
+        LibraryFile file;
+        LibraryFile soFar;
+        EXPECT_FALSE(ReadLibraryBytes(whole.left(c.cut), file, nullptr, &soFar)) << "cut at " << c.cut;
+        EXPECT_TRUE(file.items.empty());
+        EXPECT_EQ(Labels(soFar.items), QString::fromUtf8(c.labels)) << "cut at " << c.cut;
+    }
+    // A count past what the bytes hold (the tail of the file lost) still
+    // gives the items that are there.
+    QByteArray longer = whole;
+    longer.replace(0, 4, I32(40));
+    longer.chop(4);
+    LibraryFile file;
+    LibraryFile soFar;
+    EXPECT_FALSE(ReadLibraryBytes(longer, file, nullptr, &soFar));
+    EXPECT_EQ(Labels(soFar.items), QStringLiteral("Договоры[Заём Папка] Доверенность"));
+    EXPECT_TRUE(ReadLibraryBytes(whole, file, nullptr, &soFar));
+    EXPECT_EQ(Labels(file.items), QStringLiteral("Договоры[Заём Папка] Доверенность"));
 }
 
 TEST(LibraryFile, DamagedCountsAndNestingFail)

@@ -204,17 +204,23 @@ TEST_F(LibraryWindowUiTest, FirstUseSizeIsSavedOnClose)
     EXPECT_EQ(StoredOutline(), kStoredAsLoaded);
 }
 
-TEST_F(LibraryWindowUiTest, DamagedLibraryIsReportedAndNotWrittenBack)
+// A truncated library: the items read before the damage are shown, so that
+// the user reaches their templates; the file is not written back.
+TEST_F(LibraryWindowUiTest, DamagedLibraryShowsWhatWasReadAndIsNotWrittenBack)
 {
     QByteArray bytes = testenv::ReadFileBytes(libraryPath);
-    bytes.chop(7);
+    bytes.chop(7); // the selection and the end of «Доверенность»
     ASSERT_TRUE(testenv::WriteFileBytes(libraryPath, bytes));
     auto window = Open();
     EXPECT_EQ(messages.Texts(), QStringList{QString::fromLatin1(kLibraryErrorMessage)});
-    EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(window->Tree()->topLevelItemCount(), 2);
+    EXPECT_TRUE(window->Tree()->findItems(QStringLiteral("Доверенность"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    Select(*window, QStringLiteral("Купля-продажа"));
     Click(window.get(), 1);
-    EXPECT_EQ(window->Result().kind, -1);
+    EXPECT_EQ(window->Result().kind, 3);
+    EXPECT_EQ(window->Result().label, QStringLiteral("Купля-продажа"));
     EXPECT_EQ(testenv::ReadFileBytes(libraryPath), bytes);
+    EXPECT_EQ(messages.Texts().size(), 1) << "browsing is no change: nothing more is told";
 }
 
 TEST_F(LibraryWindowUiTest, SearchFiltersAsTypedAndADoubleClickPicks)

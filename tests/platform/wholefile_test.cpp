@@ -3,12 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/testenv.h"
 #include "platform/archive.h"
@@ -167,4 +171,73 @@ TEST(WholeFile, ReadingTellsMissingFromUnreadable)
         GTEST_SKIP() << "this test program cannot run a process without reading rights";
     ASSERT_EQ(run.code, 0);
     EXPECT_EQ(run.out, QByteArray::number(int(FileRead::Status::Unreadable)) + ":");
+}
+
+// What is not a plain file is written through or refused, never replaced by a
+// plain file: a link stays a link and its target gets the bytes; a character
+// device is written (/dev/null, also through a link); a pipe that a program
+// reads gets the bytes, one that nobody reads is refused at once (no waiting
+// for ever); a folder is refused.
+TEST(WholeFile, WhatIsNoPlainFileIsWrittenThroughOrRefusedNeverReplaced)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("special"));
+    auto isLink = [](const QString& path) { return QFileInfo(path).isSymLink(); };
+    auto isFifo = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    };
+
+    // A link to a plain file.
+    const QString target = folder + QStringLiteral("шаблоны/Договор.ltr");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("шаблоны")));
+    ASSERT_TRUE(testenv::WriteFileBytes(target, "old"));
+    const QString link = folder + QStringLiteral("ссылка.ltr");
+    ASSERT_TRUE(QFile::link(target, link));
+    QString error;
+    EXPECT_TRUE(WriteFileWhole(link, QByteArray("new bytes"), &error)) << error.toStdString();
+    EXPECT_TRUE(isLink(link)) << "the link was replaced by a file";
+    EXPECT_EQ(testenv::ReadFileBytes(target), QByteArray("new bytes"));
+
+    // /dev/null through a link, and itself.
+    const QString nullLink = folder + QStringLiteral("null.ltr");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), nullLink));
+    for (const QString& path : {nullLink, QStringLiteral("/dev/null")}) {
+        error.clear();
+        EXPECT_TRUE(WriteFileWhole(path, QByteArray("discarded"), &error)) << path.toStdString() << error.toStdString();
+    }
+    EXPECT_TRUE(isLink(nullLink));
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/null is no longer a device";
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                     QDir::Name),
+              QStringList({QStringLiteral("null.ltr"), QStringLiteral("ссылка.ltr"), QStringLiteral("шаблоны")}))
+        << "no new version was left behind";
+
+    // A pipe nobody reads: refused at once, still a pipe.
+    const QString fifo = folder + QStringLiteral("канал.ltr");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    error.clear();
+    EXPECT_FALSE(WriteFileWhole(fifo, QByteArray("lost?"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("pipe"))) << error.toStdString();
+    EXPECT_TRUE(isFifo(fifo));
+
+    // A pipe a reader holds open: the bytes reach it, it stays a pipe.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    error.clear();
+    EXPECT_TRUE(WriteFileWhole(fifo, QByteArray("через канал"), &error)) << error.toStdString();
+    char buffer[64] = {};
+    const ssize_t got = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buffer, int(std::max<ssize_t>(got, 0))), QByteArray("через канал"));
+    EXPECT_TRUE(isFifo(fifo));
+
+    // A folder.
+    const QString dir = folder + QStringLiteral("папка.ltr");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    error.clear();
+    EXPECT_FALSE(WriteFileWhole(dir, QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(dir).isDir());
 }

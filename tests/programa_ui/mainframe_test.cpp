@@ -54,6 +54,7 @@
 #include "appshell/ui/childframe.h"
 #include "programa/ui/mainframe.h"
 #include "appshell/ui/programservices.h"
+#include "appshell/ui/sharedservices.h"
 #include "appshell/ui/startup.h"
 #include "programa/ui/tervikapp.h"
 
@@ -419,6 +420,31 @@ TEST_F(MainFrameTest, OpenDocumentsAreFoundByNameAndFilesAreOpenedOnce)
     EXPECT_TRUE(WaitUntil([&] { return frame.m_statePane->isHidden(); }));
     EXPECT_TRUE(WaitUntil([&] { return !frame.Action(Cmd(CommandId::SetupData))->isEnabled(); }))
         << "the closed document's commands stay on";
+}
+
+// A template replaced (or deleted) in the library closes the documents of
+// that file only: an open «Договор» of another folder stays open.
+TEST_F(MainFrameTest, AReplacedTemplateClosesItsOwnDocumentOnly)
+{
+    SetNumber("runDialog", 0);
+    const QString lease = MakeTemplate(QStringLiteral("Договор.adf"));
+    const QString sale = MakeTemplate(QStringLiteral("Договор.adf")); // another folder
+    ASSERT_NE(QFileInfo(lease).absolutePath(), QFileInfo(sale).absolutePath());
+    ASSERT_TRUE(theApp.InitInstance({lease}));
+    CMainFrame& frame = Frame();
+    ASSERT_NE(theApp.OpenDocumentFile(sale), nullptr);
+    ASSERT_EQ(frame.ChildFrames().size(), 2);
+
+    CMainFrameDocuments documents;
+    documents.SetMainFrameLookup([&frame]() -> CMainFrameBase* { return &frame; });
+    EXPECT_TRUE(documents.CloseDocumentsOf(lease));
+    ASSERT_TRUE(WaitUntil([&] { return frame.ChildFrames().size() == 1; }));
+    const CTervikDoc* left = frame.ChildFrames().first()->GetDocument();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(QFileInfo(left->GetPathName()).canonicalFilePath(), QFileInfo(sale).canonicalFilePath());
+    // A file of that name that nothing has open closes nothing.
+    EXPECT_TRUE(documents.CloseDocumentsOf(QFileInfo(lease).absolutePath() + QStringLiteral("/../Договор.adf")));
+    EXPECT_EQ(frame.ChildFrames().size(), 1);
 }
 
 // Two documents open, the second active: after the text-edit mode and back,

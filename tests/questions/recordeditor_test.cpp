@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -348,22 +349,85 @@ TEST_F(RecordEditorTest, TheLayoutFileIsMadeWithDefaultsAndKeepsWidthsOnlyAfterO
               stored);
 }
 
-TEST_F(RecordEditorTest, AnEmptyOrDamagedLayoutFileGivesDefaultsAndIsRewrittenOnOk)
+// An empty layout file is an empty layout: defaults, written on OK. One that
+// is damaged, or is there but cannot be read, is shown with the defaults and
+// never written over: OK tells so and leaves it as it was.
+TEST_F(RecordEditorTest, ADamagedOrUnreadableLayoutFileIsNeverWrittenOver)
 {
-    for (const QByteArray& content : {QByteArray(), QByteArray("\x07\x00not a layout", 14)}) {
-        QFile file(DscPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-        file.close();
+    const struct {
+        const char* name;
+        QByteArray content; // a folder at the layout's path when null
+        bool rewritten;
+        const char* told;
+    } cases[] = {
+        {"empty", QByteArray(""), true, nullptr},
+        {"damaged", QByteArray("\x07\x00not a layout", 14), false, "повреж"},
+        {"a folder", QByteArray(), false, "прочитать"},
+    };
+    for (const auto& c : cases) {
+        messages.Clear();
+        QFile::remove(DscPath());
+        QDir(DscPath()).removeRecursively();
+        if (c.content.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(DscPath()));
+        } else {
+            QFile file(DscPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.content);
+            file.close();
+        }
         {
             DynamicDlgFields2 editor(db, kTable, 1, nullptr);
-            EXPECT_EQ(editor.pages.GetRaz(0)->header.real1, 500.0);
-            EXPECT_EQ(editor.pages.GetRaz(0)->header.val5, 150);
+            EXPECT_EQ(editor.pages.GetRaz(0)->header.real1, 500.0) << c.name;
+            EXPECT_EQ(editor.pages.GetRaz(0)->header.val5, 150) << c.name;
         }
-        EXPECT_EQ(QFile(DscPath()).size(), content.size()); // untouched until OK
-        EXPECT_EQ(Run(1, [](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kOk); }), 1);
-        EXPECT_EQ(StoredWidths(DscPath()), QStringLiteral("500/150"));
+        EXPECT_TRUE(messages.Texts().isEmpty()) << c.name << ": opening tells nothing";
+        EXPECT_EQ(Run(1, [](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kOk); }), 1) << c.name;
+        if (c.rewritten) {
+            EXPECT_EQ(StoredWidths(DscPath()), QStringLiteral("500/150")) << c.name;
+            EXPECT_TRUE(messages.Texts().isEmpty()) << c.name;
+            continue;
+        }
+        if (c.content.isNull()) {
+            EXPECT_TRUE(QFileInfo(DscPath()).isDir()) << c.name;
+        } else {
+            QFile file(DscPath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.content) << c.name;
+        }
+        ASSERT_EQ(messages.Texts().size(), 1) << c.name;
+        EXPECT_TRUE(messages.Texts().first().contains(QString::fromUtf8(c.told))) << messages.Texts().first().toStdString();
+        EXPECT_TRUE(messages.Texts().first().contains(DscPath())) << messages.Texts().first().toStdString();
     }
+    QDir(DscPath()).removeRecursively();
+}
+
+// Another program wrote the layout while the card was open: OK puts this
+// card's widths into what the file holds now, under the file's lock, and
+// keeps the rest of it.
+TEST_F(RecordEditorTest, OkPutsTheWidthsIntoTheLayoutAsTheFileHoldsItNow)
+{
+    EXPECT_EQ(Run(1, [&](CHeadlessDialogWindow& w, DynamicDialog&) {
+                  CShell other;
+                  CRaz* first = other.sections.Add();
+                  first->header.real1 = 700;
+                  first->header.val5 = 200;
+                  other.sections.Add()->header.text1 = QStringLiteral("чужой раздел");
+                  ASSERT_TRUE(other.SerializeFile(DscPath(), 0));
+                  const int client = w.dialogWidth - IDialogWindow::kFrameWidth;
+                  w.DragEdge(SizingRight, client + 60);
+                  w.Click(dlgid::kOk);
+              }),
+              1);
+    CShell stored;
+    ASSERT_TRUE(stored.SerializeFile(DscPath(), 1));
+    ASSERT_EQ(stored.GetCount(), 2);
+    EXPECT_GT(stored.GetRaz(0)->header.real1, 500 + 50);
+    EXPECT_LT(stored.GetRaz(0)->header.real1, 700);
+    EXPECT_EQ(stored.GetRaz(0)->header.val5, 150);
+    EXPECT_EQ(stored.GetRaz(1)->header.text1, QStringLiteral("чужой раздел"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".") + kTable + QStringLiteral(".dsc.lock"))))
+        << "the lock is let go";
 }
 
 TEST_F(RecordEditorTest, ATableNameThatIsNoPlainFileNameStoresNoLayout)

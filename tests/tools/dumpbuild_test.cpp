@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -380,4 +381,49 @@ TEST(DumpBuild, BuildThatTheDiskRefusesKeepsTheOldFile)
     EXPECT_TRUE(run.Err().contains(QStringLiteral("cannot write"))) << Show(run);
     EXPECT_EQ(testenv::ReadFileBytes(out), QByteArray("old content"));
     EXPECT_EQ(QDir(QFileInfo(out).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// `build` of a library into what is not a plain file: a link is written
+// through (its target gets the library, the link stays), a device through a
+// link is written and stays a device, a pipe nobody reads is refused with the
+// reason and stays a pipe. Nothing is replaced by a plain file.
+TEST(DumpBuild, BuildThroughALinkOrIntoADeviceNeverReplacesIt)
+{
+    const QByteArray json = R"({"items":[{"image":6,"label":"раз"}],"selected":0})";
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("special"));
+    const QString plain = folder + QStringLiteral("обычная.ltr");
+    ASSERT_EQ(Tool({QStringLiteral("build"), QStringLiteral("-"), plain}, json).code, 0);
+    const QByteArray library = testenv::ReadFileBytes(plain);
+    ASSERT_FALSE(library.isEmpty());
+
+    const QString target = folder + QStringLiteral("цель.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(target, "old"));
+    const QString link = folder + QStringLiteral("ссылка.ltr");
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString nullLink = folder + QStringLiteral("null.ltr");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), nullLink));
+    const QString fifo = folder + QStringLiteral("канал.ltr");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    Result run = Tool({QStringLiteral("build"), QStringLiteral("-"), link}, json);
+    EXPECT_EQ(run.code, 0) << Show(run);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(testenv::ReadFileBytes(target), library);
+
+    run = Tool({QStringLiteral("build"), QStringLiteral("-"), nullLink}, json);
+    EXPECT_EQ(run.code, 0) << Show(run);
+    EXPECT_TRUE(QFileInfo(nullLink).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    run = Tool({QStringLiteral("build"), QStringLiteral("-"), fifo}, json);
+    EXPECT_EQ(run.code, 1) << Show(run);
+    EXPECT_TRUE(run.Err().contains(QStringLiteral("pipe"))) << Show(run);
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    // No lock or new version is left behind.
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({QStringLiteral("null.ltr"), QStringLiteral("канал.ltr"), QStringLiteral("обычная.ltr"),
+                           QStringLiteral("ссылка.ltr"), QStringLiteral("цель.ltr")}));
 }

@@ -1,0 +1,274 @@
+// A library written by two programs at once: the merge of the other side's
+// changes, two windows on one library, several processes adding to one
+// library, and the files that are never written over.
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QStringList>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "librarytestutil.h"
+#include "library/libraryfile.h"
+#include "library/librarytree.h"
+#include "library/librarywindow.h"
+#include "library/sharedlibrary.h"
+#include "platform/notifier.h"
+
+namespace sharedlib_test {
+
+// A level written short: "label" per item (a folder "label/"), "=aux" when it
+// has one, children in brackets.
+QString Short(const std::vector<LibraryFileItem>& level)
+{
+    QStringList parts;
+    for (const LibraryFileItem& item : level) {
+        QString part = item.label;
+        if (NormalizedLibraryImage(item.image) == LibraryImageFolder
+            || NormalizedLibraryImage(item.image) == LibraryImageOpenFolder)
+            part += QLatin1Char('/');
+        if (!item.aux.isEmpty())
+            part += QLatin1Char('=') + item.aux;
+        if (!item.children.empty())
+            part += QLatin1Char('[') + Short(item.children) + QLatin1Char(']');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// The same notation read back: items between blanks, "/" after a folder's
+// label, "=aux", children in brackets.
+void ParseLevel(const QString& text, qsizetype& at, std::vector<LibraryFileItem>& level)
+{
+    while (at < text.size() && text.at(at) != QLatin1Char(']')) {
+        if (text.at(at) == QLatin1Char(' ')) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < text.size() && !QStringLiteral(" []").contains(text.at(at)))
+            ++at;
+        QString token = text.mid(start, at - start);
+        LibraryFileItem item;
+        item.image = LibraryImageTemplate;
+        const qsizetype eq = token.indexOf(QLatin1Char('='));
+        if (eq >= 0) {
+            item.aux = token.mid(eq + 1);
+            token.truncate(eq);
+        }
+        if (token.endsWith(QLatin1Char('/'))) {
+            item.image = LibraryImageFolder;
+            token.chop(1);
+        }
+        item.label = token;
+        if (at < text.size() && text.at(at) == QLatin1Char('[')) {
+            ++at;
+            ParseLevel(text, at, item.children);
+            ++at; // "]"
+        }
+        item.hasChildren = !item.children.empty();
+        level.push_back(std::move(item));
+    }
+}
+
+LibraryFile Parse(const char* text)
+{
+    LibraryFile file;
+    qsizetype at = 0;
+    ParseLevel(QString::fromUtf8(text), at, file.items);
+    return file;
+}
+
+void CollectIds(const std::vector<LibraryFileItem>& level, QList<int32_t>& ids)
+{
+    for (const LibraryFileItem& item : level) {
+        ids << item.id;
+        CollectIds(item.children, ids);
+    }
+}
+
+
+TEST(LibraryMerge, TheOtherSidesChangesAreTakenInAndThisSidesWin)
+{
+    const struct {
+        const char* name;
+        const char* base;
+        const char* mine;
+        const char* theirs;
+        const char* merged;
+    } cases[] = {
+        {"both add", "А", "А Мой", "А Их", "А Их Мой"},
+        {"they add first", "А", "А", "Их А", "Их А"},
+        {"they add into a folder", "Д/[а]", "Д/[а] Мой", "Д/[а их]", "Д/[а их] Мой"},
+        {"they add a folder with its content", "А", "А", "А Новая/[х у]", "А Новая/[х у]"},
+        {"they remove what this side left alone", "А Б", "А Б Мой", "А", "А Мой"},
+        {"they remove a folder this side added into", "Д/[а] Б", "Д/[а мой] Б", "Б", "Д/[а мой] Б"},
+        {"this side removes", "А Б", "А", "А Б", "А"},
+        {"this side removes a folder they added into", "Д/[а] Б", "Б", "Д/[а их] Б", "Б"},
+        {"they rename", "А Б", "А Б Мой", "А Б2", "А Б2 Мой"},
+        {"they move into a folder", "Д/ Б", "Д/ Б Мой", "Д/[Б]", "Д/[Б] Мой"},
+        {"this side renames, they add", "А Б", "А Б1", "А Б В", "А В Б1"},
+        {"equal labels are counted", "Д", "Д", "Д Д", "Д Д"},
+        {"a folder and a template of one label are two items", "", "Х/", "Х", "Х Х/"},
+        {"both add the same folder", "", "Н/[мой]", "Н/[их]", "Н/[их мой]"},
+        {"their text where this side kept it", "А=1", "А=1", "А=2", "А=2"},
+        {"this side's text wins", "А=1", "А=3", "А=2", "А=3"},
+        {"they change a text this side removed", "А=1 Б", "Б", "А=2 Б", "Б"},
+        {"texts and additions inside a folder", "Д/[а=1]", "Д/[а=1 мой]", "Д/[а=2]", "Д/[а=2 мой]"},
+    };
+    for (const auto& c : cases) {
+        const LibraryFile base = Parse(c.base);
+        const LibraryFile mine = Parse(c.mine);
+        const LibraryFile theirs = Parse(c.theirs);
+        ASSERT_EQ(Short(theirs.items), QString::fromUtf8(c.theirs)) << "the notation reads back";
+        EXPECT_EQ(Short(MergeLibraryItems(base.items, mine.items, theirs.items)), QString::fromUtf8(c.merged))
+            << c.name;
+        // Nothing changed on the other side: this side's tree as it is.
+        EXPECT_EQ(Short(MergeLibraryItems(base.items, mine.items, base.items)), Short(mine.items)) << c.name;
+    }
+}
+
+TEST(LibraryMerge, ItemsTakenFromTheOtherSideGetIdentifiersOfTheirOwn)
+{
+    LibraryFile base = Parse("А");
+    LibraryFile mine = Parse("А Мой");
+    LibraryFile theirs = Parse("А Их/[х]");
+    mine.items[0].id = 1;
+    mine.items[1].id = 2;
+    theirs.items[0].id = 1;
+    theirs.items[1].id = 2; // the same identifiers as this side's
+    theirs.items[1].children[0].id = 3;
+    const std::vector<LibraryFileItem> merged = MergeLibraryItems(base.items, mine.items, theirs.items);
+    QList<int32_t> ids;
+    CollectIds(merged, ids);
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(QSet<int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "identifiers repeat";
+}
+
+class SharedLibraryFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testenv::MakeTempFolder(QStringLiteral("shared"));
+        path = folder + QStringLiteral("Общая.ltr");
+        ASSERT_TRUE(WriteLibraryFile(path, Parse("Договоры/[Заём] Доверенность")));
+    }
+    static void Add(LibraryTreeModel& tree, const QString& label, int32_t image = LibraryImageTemplate)
+    {
+        tree.AddItem(nullptr, label, LibraryTreeModel::Position::Last, nullptr, image, {}, {});
+    }
+    QString Stored()
+    {
+        LibraryFile file;
+        EXPECT_TRUE(ReadLibraryFile(path, file));
+        return Short(file.items);
+    }
+    QString folder;
+    QString path;
+    MessageRecorder messages;
+};
+
+// Program A's and program B's library windows (or two windows of one
+// program) on one library: each adds, both close; the file holds both.
+TEST_F(SharedLibraryFiles, TwoWindowsOnOneLibraryKeepEachOthersItems)
+{
+    LibraryTreeModel first;
+    LibraryTreeModel second;
+    const LibraryWindowFile firstFile = LoadLibraryForWindow(first, path);
+    const LibraryWindowFile secondFile = LoadLibraryForWindow(second, path);
+    Add(first, QStringLiteral("Купля"));
+    Add(first, QStringLiteral("Аренда"), LibraryImageFolder);
+    Add(second, QStringLiteral("Поставка"));
+    // The second renames a template and removes the folder's loan.
+    libtest::Find(second.Root(), QStringLiteral("Доверенность"))->label = QStringLiteral("Доверенность (общая)");
+    second.DeleteItem(libtest::Find(second.Root(), QStringLiteral("Заём")));
+
+    ASSERT_TRUE(StoreLibraryForWindow(first, firstFile));
+    ASSERT_TRUE(StoreLibraryForWindow(second, secondFile));
+    // Each side's additions after the item they follow on that side.
+    EXPECT_EQ(Stored(), QStringLiteral("Договоры/ Купля Аренда/ Доверенность (общая) Поставка"));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// The other program damaged or removed the file while the window was open:
+// it is not written over nor made again, and the user is told.
+TEST_F(SharedLibraryFiles, AFileDamagedOrGoneMeanwhileIsNotWrittenOver)
+{
+    for (const bool damaged : {true, false}) {
+        messages.Clear();
+        ASSERT_TRUE(WriteLibraryFile(path, Parse("Доверенность")));
+        LibraryTreeModel tree;
+        const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
+        Add(tree, QStringLiteral("Купля"));
+        QByteArray cut = LibraryFileBytes(Parse("Доверенность Чужой"));
+        cut.chop(6);
+        if (damaged)
+            ASSERT_TRUE(testenv::WriteFileBytes(path, cut));
+        else
+            ASSERT_TRUE(QFile::remove(path));
+        EXPECT_FALSE(StoreLibraryForWindow(tree, file));
+        if (damaged)
+            EXPECT_EQ(testenv::ReadFileBytes(path), cut);
+        else
+            EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().first().contains(damaged ? QStringLiteral("поврежден") : QStringLiteral("нет")))
+            << messages.Texts().first().toStdString();
+    }
+}
+
+// Several programs add to one library at the same moment, each through its
+// library window (load, add, close), many times: nothing is lost.
+TEST_F(SharedLibraryFiles, SeveralProcessesAddingAtOnceLoseNothing)
+{
+    constexpr int kProcesses = 3;
+    constexpr int kRounds = 20;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < kRounds; ++i) {
+                LibraryTreeModel tree;
+                const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
+                Add(tree, QStringLiteral("п%1-%2").arg(p).arg(i), i % 5 == 0 ? LibraryImageFolder : LibraryImageTemplate);
+                if (!file.writeBack || !StoreLibraryForWindow(tree, file))
+                    ++failures;
+            }
+            _exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+    }
+    LibraryFile file;
+    ASSERT_TRUE(ReadLibraryFile(path, file));
+    QStringList labels;
+    for (const LibraryFileItem& item : file.items)
+        labels << item.label;
+    EXPECT_EQ(labels.size(), 2 + kProcesses * kRounds);
+    for (int p = 0; p < kProcesses; ++p)
+        for (int i = 0; i < kRounds; ++i)
+            EXPECT_TRUE(labels.contains(QStringLiteral("п%1-%2").arg(p).arg(i))) << p << "-" << i;
+    EXPECT_EQ(labels.mid(0, 2), QStringList({QStringLiteral("Договоры"), QStringLiteral("Доверенность")}));
+}
+
+// A new library made by the list of libraries: one that another program made
+// meanwhile is not emptied.
+TEST_F(SharedLibraryFiles, ANewLibraryNeverEmptiesOneMadeMeanwhile)
+{
+    const QByteArray before = testenv::ReadFileBytes(path);
+    EXPECT_EQ(CreateSharedLibrary(path, LibraryFile()).status, LibraryWriteResult::Status::Exists);
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    const QString fresh = folder + QStringLiteral("Новая.ltr");
+    EXPECT_EQ(CreateSharedLibrary(fresh, LibraryFile()).status, LibraryWriteResult::Status::Written);
+    EXPECT_EQ(testenv::ReadFileBytes(fresh), testenv::Hex("00 00 00 00 00 00 00 00"));
+}
+
+} // namespace sharedlib_test
