@@ -139,7 +139,3 @@ QByteArray LibraryFileBytes(const LibraryFile& file)
     return bytes;
 }
 
-bool WriteLibraryFile(const QString& path, const LibraryFile& file)
-{
-    return WriteArchiveWhole(path, [&file](CArchive& ar) { StoreLibraryFile(ar, file); });
-}

@@ -78,5 +78,6 @@ bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error
 bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error = nullptr,
                      LibraryFile* readSoFar = nullptr);
 QByteArray LibraryFileBytes(const LibraryFile& file);
-// Replaces the file at `path` whole (the old file stays on any failure).
+// Replaces the file at `path` whole (the old file stays on any failure), under
+// the library's lock: ReplaceSharedLibrary (library/sharedlibrary.h).
 bool WriteLibraryFile(const QString& path, const LibraryFile& file);

@@ -211,3 +211,8 @@ LibraryWriteResult ReplaceSharedLibrary(const QString& path, const LibraryFile& 
         return Refused(LibraryWriteResult::Status::Busy, lock.Error());
     return WriteBytes(path, content, false);
 }
+
+bool WriteLibraryFile(const QString& path, const LibraryFile& file)
+{
+    return ReplaceSharedLibrary(path, file).status == LibraryWriteResult::Status::Written;
+}

@@ -34,10 +34,12 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "(QIODevice::NewOnly, then CSharedShellFile::Update)"},
     {"clause collection («Пункты»)", "<database folder>/clauses.lst", true,
      "editor/clausecollection.cpp: CClauseCollection::Save (through CSharedShellFile::Update)"},
-    {"template library", "*.ltr", true, "library/…: StoreLibrary… (library/libraryfile.cpp: WriteLibraryFile)"},
-    {"binders' library", "archives.ltr", true, "library/…: StoreLibrary… (library/libraryfile.cpp: WriteLibraryFile)"},
+    {"template library (both programs' library windows; the tool's build)", "*.ltr", true,
+     "library/sharedlibrary.cpp: WriteSharedLibrary, ReplaceSharedLibrary (lock, read again, MergeLibraryItems)"},
+    {"binders' library", "archives.ltr", true,
+     "library/sharedlibrary.cpp: WriteSharedLibrary (lock, read again, MergeLibraryItems)"},
     {"record card layout", "<record>.dsc beside its database", true,
-     "questions/recordeditor.cpp: DynamicDlgFields2::SaveLayout"},
+     "questions/recordeditor.cpp: DynamicDlgFields2::StoreLayout (lock, read again, this card's widths put in)"},
     {"binder's field list (the first question page of the binder's template)", "<binder>.adf", true,
      "programb/binderfields.cpp: CBinderFieldsModel::Store, through CTervikDoc::SaveFile "
      "(the document's copy check; not yet under the lock)"},
@@ -54,7 +56,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"template, library or binder copied or restored in the organiser", "*.adf, *.ltr", false,
      "library/libraryoperations.cpp: OpsCopyFileKeepingTarget, LibraryOperations::InsertNewItem, "
      "LibraryOperations::RenameBinder, LibraryOperations::OnPaste"},
-    {"new library", "*.ltr", false, "library/librarylist.cpp: CreateLibrary"},
+    {"new library (never over one made meanwhile)", "*.ltr", true,
+     "library/sharedlibrary.cpp: CreateSharedLibrary, called by library/librarylist.cpp: CreateLibrary"},
 
     // The programs' own files.
     {"paragraph style table", "stl.dat (program A), stylesgallery.dat (program B)", false, "editor/styletable.cpp: StyleTableSet::Store"},
