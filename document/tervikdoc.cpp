@@ -784,7 +784,11 @@ bool CTervikDoc::SaveArchivedTextIfModified() { return RegisterServices().SaveAr
 void CTervikDoc::SetNextRegisterNumber()
 {
     const int next = RegisterServices().NextRegisterNumber(*this);
-    if (next > 0) {
+    if (next == kRegisterNumbersUsedUp) {
+        // No number is offered: the card asks for a free one.
+        m_nRegNumber = 0;
+        registrationNumber.clear();
+    } else if (next > 0) {
         m_nRegNumber = next;
         registrationNumber = QString::number(next);
     } else if (CurrentProfile().keepsRegister) {

@@ -94,6 +94,10 @@ public:
 // register installs its own, every document sees an empty register: no
 // archived texts, the number 1 for the next registration (program A), an empty
 // extract query, no control dates.
+// The answer of IRegisterServices::NextRegisterNumber when the register's
+// numbers are used up: the greatest number that fits is taken.
+constexpr int kRegisterNumbersUsedUp = -1;
+
 class IRegisterServices {
 public:
     virtual ~IRegisterServices() = default;
@@ -106,7 +110,9 @@ public:
     // only when the user cancels.
     virtual bool SaveArchivedTextIfModified(CTervikDoc& doc);
     // The number after the last registered one, or 0 when it cannot be known
-    // (program A then offers 1; program B keeps what the document holds).
+    // (program A then offers 1; program B keeps what the document holds), or
+    // kRegisterNumbersUsedUp when no number after the last one fits (no
+    // number is offered then).
     virtual int NextRegisterNumber(CTervikDoc& doc);
     // The filter of the register extract; also fills the document's extract caption.
     virtual RegisterQuery BuildRegisterQuery(CTervikDoc& doc);

@@ -192,6 +192,9 @@ AbbreviationResult CRegionalFormatsModel::AddAbbreviation(const QString& fullNam
         error->clear();
     if (fullName.isEmpty() || abbreviation.isEmpty() || !HasDatabase())
         return kAbbreviationIgnored;
+    // What the dialog answers with "Укажите аббревиатуру …" is not stored.
+    if (abbreviation.size() < 2)
+        return kAbbreviationTooShort;
 
     auto fail = [&](const QString& text) {
         if (error)
@@ -234,6 +237,7 @@ AbbreviationResult CRegionalFormatsModel::AddAbbreviation(const QString& fullNam
 QString CRegionalFormatsModel::AbbreviationMessage(const QString& abbreviation, int result)
 {
     switch (result) {
+    case kAbbreviationTooShort: return QStringLiteral("Укажите аббревиатуру и полное название оргформы.");
     case kAbbreviationExists: return abbreviation + QStringLiteral(" уже существует.");
     case kAbbreviationChanged: return abbreviation + QStringLiteral(" изменено.");
     case kAbbreviationAdded: return abbreviation + QStringLiteral(" добавлено.");

@@ -24,6 +24,7 @@ enum AbbreviationResult {
     kAbbreviationAdded = 2,   // a new row was added
     kAbbreviationIgnored = -1, // a text was empty or there is no database: nothing done
     kAbbreviationFailed = -2,  // the database refused; nothing was changed
+    kAbbreviationTooShort = -3, // an abbreviation of one character: refused, nothing stored
 };
 
 class CRegionalFormatsModel {
@@ -96,7 +97,8 @@ public:
     AbbreviationResult AddAbbreviation(const QString& fullNameText, const QString& abbreviationText,
                                        QString* shown, QString* error);
     // Program A's message for a result: "ООО уже существует.", "ООО изменено.",
-    // "ООО добавлено."; empty for the other results.
+    // "ООО добавлено.", "Укажите аббревиатуру и полное название оргформы." for
+    // an abbreviation refused as too short; empty for the other results.
     static QString AbbreviationMessage(const QString& abbreviation, int result);
 
     // --- OK -------------------------------------------------------------------------------

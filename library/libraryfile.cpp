@@ -3,6 +3,7 @@
 #include <new>
 
 #include "model/fileaccess.h"
+#include "model/body.h"
 #include "platform/archive.h"
 #include "platform/wholefile.h"
 
@@ -87,9 +88,39 @@ void StoreLibraryFile(CArchive& ar, const LibraryFile& file)
     ar << qint32(file.selected);
 }
 
+QString LibraryKindProblem(const QByteArray& bytes)
+{
+    // A template begins with its version tag, an archive string ("ADF4.0").
+    try {
+        CArchive ar(bytes);
+        QString tag;
+        ar >> tag;
+        if (CBody::IsVersionTag(tag))
+            return QStringLiteral("it is no library: it is a template (.adf)");
+    } catch (const CArchiveException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    // A ShellFile (".lst", ".dsc") begins with its root's three 16-bit values
+    // and a marked string. At that place a library holds the upper half of an
+    // identifier (a tree handle) and the first byte of an image or of the
+    // old bytes after an empty tree: never FF FE FF. Bytes after a library's
+    // end are no sign of another kind: a library written over a longer one
+    // keeps the old bytes behind it.
+    static const QByteArray kShellFileText("\xFF\xFE\xFF", 3);
+    if (bytes.size() >= 9 && bytes.mid(6, 3) == kShellFileText)
+        return QStringLiteral("it is no library: it begins as a ShellFile (.lst, .dsc) does");
+    return QString();
+}
+
 bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error, LibraryFile* readSoFar)
 {
     file = LibraryFile();
+    // The kind of the file, by its first bytes, before it is read as a tree.
+    if (const QString why = LibraryKindProblem(bytes); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
     try {
         CArchive ar(bytes);
         LoadLibraryFile(ar, file);

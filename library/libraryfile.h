@@ -67,6 +67,11 @@ constexpr int kLibraryItemMinBytes = 4 + 4 + 1 + 1 + 1 + 4;
 void LoadLibraryFile(CArchive& ar, LibraryFile& file);
 void StoreLibraryFile(CArchive& ar, const LibraryFile& file);
 
+// The kind check of a library's bytes, by how they begin: a template (its
+// version tag) or a ShellFile (a header and a marked string) is no library.
+// The reason in English; empty when the bytes may be a library's.
+QString LibraryKindProblem(const QByteArray& bytes);
+
 // Whole files and byte arrays. On failure `file` is left empty and `error`
 // (when given) receives the reason in English for the developer's tool.
 // `readSoFar` (when given) receives, on a failure of the data, the items a

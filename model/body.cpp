@@ -1,5 +1,6 @@
 #include "model/body.h"
 
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "platform/notifier.h"
@@ -20,6 +21,12 @@ void CBody::SerializeTrees(CArchive& ar)
 bool CBody::ReadsVersionTag(const QString& tag)
 {
     return tag == QLatin1String("ADF4.0") || tag == QLatin1String("ADF4.5");
+}
+
+bool CBody::IsVersionTag(const QString& tag)
+{
+    static const QRegularExpression shape(QStringLiteral("^ADF[0-9]{1,3}(\\.[0-9]{1,3})?$"));
+    return shape.match(tag).hasMatch();
 }
 
 void CBody::Serialize(CArchive& ar)

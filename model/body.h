@@ -50,6 +50,10 @@ public:
     void Serialize(CArchive& ar);
     // Whether the trees stored under the version tag are read ("ADF4.0", "ADF4.5").
     static bool ReadsVersionTag(const QString& tag);
+    // Whether the text read where the tag stands is a template's version tag
+    // at all ("ADF" and a version: "ADF3.0", "ADF5.0" too): otherwise the file
+    // is no template, and its bytes are no tag to show anyone.
+    static bool IsVersionTag(const QString& tag);
     // Runs Serialize of the settings tree, the body tree and the dialog tree.
     void SerializeTrees(CArchive& ar);
 

@@ -27,6 +27,14 @@ std::optional<double> OleDateFromDate(const QDate& date)
     return double(OleDateEpoch().daysTo(date));
 }
 
+std::optional<double> OleDateOfDayAfter(const QDate& date)
+{
+    const std::optional<double> day = OleDateFromDate(date);
+    if (!day)
+        return std::nullopt;
+    return *day + 1.0;
+}
+
 std::optional<double> OleDateFromDateTime(const QDateTime& dateTime)
 {
     if (!dateTime.isValid())

@@ -39,6 +39,11 @@ bool IsValidOleDate(double value);
 
 // A day (midnight) as a date number; nothing for an invalid or out-of-range date.
 std::optional<double> OleDateFromDate(const QDate& date);
+// The date number of the start of the day after the date: the end of a period
+// whose last day counts whole ("Date < this"). It is a number also after the
+// last day that has one (31.12.9999), so that every day a period may end on
+// counts; nullopt only for a date that has no number itself.
+std::optional<double> OleDateOfDayAfter(const QDate& date);
 
 // A date and time as a date number; nothing when invalid or out of range.
 std::optional<double> OleDateFromDateTime(const QDateTime& dateTime);

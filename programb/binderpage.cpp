@@ -307,7 +307,7 @@ QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
     const std::optional<QDate> start = DateFromOleDate(doc.body.settingsTree.header.real1);
     const std::optional<QDate> end = DateFromOleDate(doc.body.settingsTree.header.real2);
     const std::optional<double> startDay = start ? OleDateFromDate(*start) : std::nullopt;
-    const std::optional<double> dayAfterEnd = end ? OleDateFromDate(end->addDays(1)) : std::nullopt;
+    const std::optional<double> dayAfterEnd = end ? OleDateOfDayAfter(*end) : std::nullopt;
     const bool validPeriod = startDay.has_value() && dayAfterEnd.has_value();
     const double from = validPeriod ? *startDay : kOleDateEnd;
     const double to = validPeriod ? *dayAfterEnd : kOleDateMin;

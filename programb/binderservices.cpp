@@ -188,7 +188,7 @@ QString CBinderServices::CountRecordsInPeriod(const CTervikDoc& doc)
     const QDate end = PeriodEndOf(doc);
     const std::optional<double> from = OleDateFromDate(start);
     // The last day counts whole, whatever time of day a record carries.
-    const std::optional<double> to = end.isValid() ? OleDateFromDate(end.addDays(1)) : std::nullopt;
+    const std::optional<double> to = end.isValid() ? OleDateOfDayAfter(end) : std::nullopt;
     if (!IsValidBinderName(name) || !from || !to)
         return zero;
     const CDbReg count(CDbRegBinder{BinderDbPath(), name}, QStringLiteral("Number"), kDbRegCount,

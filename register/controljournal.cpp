@@ -182,7 +182,7 @@ ControlGroupFilter BuildControlGroupFilter(const QDate& today, int group)
     }
     if (days->last.isValid()) {
         filter.where += QStringLiteral(" AND TEMP_CONTR<?");
-        filter.values << DayNumber(days->last.addDays(1));
+        filter.values << OleDateOfDayAfter(days->last).value_or(0.0);
     }
     return filter;
 }

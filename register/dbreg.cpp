@@ -1,7 +1,6 @@
 #include "register/dbreg.h"
 
 #include <QRegularExpression>
-#include <limits>
 
 #include "model/datafolders.h"
 #include "platform/database.h"
@@ -9,6 +8,7 @@
 #include "platform/recordset.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "document/tervikdoc.h"
 
 namespace {
 
@@ -88,10 +88,9 @@ void CDbReg::Run(bool binder, const QString& order, short mode, const QString& c
             return;
         }
     }
-    // Program A's table is read through its reading index, as the register
-    // page reads it (made when missing on a file that can be written).
-    if (!binder)
-        EnsureRegisterReadingIndex(*m_database);
+    // Program A's table is read through its reading index when the file has
+    // one; a question never writes to the file (the register page and a
+    // saved card make the index).
     const QString table = binder ? m_tableName : RegisterTableName(g_registerOwner);
     if (!Answer(table, order, mode, condition, conditionValues)) {
         m_value = 0;
@@ -171,10 +170,11 @@ int NextFreeRegisterNumber()
     if (!DbRegFileExists(RegisterDbPath()))
         return 1;
     const CDbReg last(QString(), QStringLiteral("Number"), kDbRegLastNumber);
-    // A register written before numbers were kept within the field's range
-    // may hold the greatest int: the number offered then is that one again,
-    // which the card refuses as too great, never a number wrapped round.
-    if (last.m_value == std::numeric_limits<int>::max())
-        return last.m_value;
+    // Once the greatest number that fits is taken (or a register written
+    // before numbers were kept within the range holds a greater one), no
+    // number after it fits: the numbers are used up, and none is offered,
+    // never one the card refuses nor one wrapped round.
+    if (last.m_value >= kMostRegisterNumber)
+        return kRegisterNumbersUsedUp;
     return last.m_value + 1;
 }

@@ -82,6 +82,7 @@ private:
 
 // The registration number offered for the next document of program A: 1
 // without a register file, else the greatest Number of the current owner's
-// table plus 1 (1 for an empty or missing table); the greatest int itself
-// when the table holds it (it has no next).
+// table plus 1 (1 for an empty or missing table);
+// kRegisterNumbersUsedUp when the greatest Number is kMostRegisterNumber or
+// more: no number after it fits the register.
 int NextFreeRegisterNumber();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/abbreviation.h"
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/variablenames.h"
@@ -22,6 +23,7 @@
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
 #include "fields/fieldtext.h"
+#include "register/dbreg.h"
 #include "register/fieldtext.h"
 #include "register/registermoney.h"
 #include "register/registertable.h"
@@ -52,6 +54,9 @@ const char* const kCardNumberTaken = "Документ с номером %1 уж
 const char* const kCardNumberOutOfRange =
     "Номер документа %1 не помещается в реестр: номер документа в реестре — целое число от -2147483646 до "
     "2147483646. Запись не сохранена.";
+const char* const kCardNumbersUsedUp =
+    "Номера документов в реестре исчерпаны: наибольший номер 2147483646 уже занят, следующего номера нет. Укажите "
+    "свободный номер документа. Запись не сохранена.";
 const char* const kCardNoRegister =
     "Документ не зарегистрирован: указанный файл реестра не является реестром документов (в нем таблицы другой "
     "программы или таблица владельца без полей реестра). Проверьте расположение реестра в окне \"Пути к реестру "
@@ -124,6 +129,36 @@ bool CardContainsAny(const QString& text, const QStringList& words)
             return true;
     }
     return false;
+}
+
+// The words of a party's type that say a company, and a person.
+const QStringList& CardCompanyWords()
+{
+    static const QStringList words = {QStringLiteral("юр"), QStringLiteral("предприятие"),
+                                      QStringLiteral("организация")};
+    return words;
+}
+const QStringList& CardPersonWords()
+{
+    static const QStringList words = {QStringLiteral("физ"), QStringLiteral("предпринимател"),
+                                      QStringLiteral("граждан")};
+    return words;
+}
+
+// Whether a party's type (lower-cased) says a company or a person: by its
+// words, or by the legal form it begins with, written short or in full («ООО»,
+// «Общество с ограниченной ответственностью», as the field language knows
+// them from the table of legal forms), a form of a person («ИП») being a
+// person's by its full name.
+bool CardTypeIs(const QString& type, bool company)
+{
+    if (CardContainsAny(type, company ? CardCompanyWords() : CardPersonWords()))
+        return true;
+    const LegalFormMatch form = FindLegalFormInFront(type);
+    if (form.length == 0)
+        return false;
+    const bool person = CardContainsAny(form.fullName.toLower(), CardPersonWords());
+    return company ? !person : person;
 }
 
 // The register query for one record of the owner's table.
@@ -317,11 +352,6 @@ QString CRegisterCard::FillCounterpartyFromParties()
     const bool companyOwner = g_registerOwner > kCompanyOwnerBase;
     const QString kindWord = companyOwner ? QStringLiteral("юрлицо") : QStringLiteral("физлицо");
     const double uuid = companyOwner ? double(g_registerOwner - kCompanyOwnerBase) : double(g_registerOwner);
-    const QStringList companyWords = {QStringLiteral("юр"), QStringLiteral("предприятие"),
-                                      QStringLiteral("организация")};
-    const QStringList personWords = {QStringLiteral("физ"), QStringLiteral("предпринимател"),
-                                     QStringLiteral("граждан")};
-    const QStringList& ownerWords = companyOwner ? companyWords : personWords;
 
     // The party that the owner is: the party variable of the owner's kind
     // that holds the owner's UUID and whose type fits the owner.
@@ -333,7 +363,7 @@ QString CRegisterCard::FillCounterpartyFromParties()
             continue;
         party = GetTrailingNumber(lowered);
         const QString type = FieldValue(QStringLiteral("{тип%1}").arg(party)).toLower();
-        if (type.isEmpty() || CardContainsAny(type, ownerWords))
+        if (type.isEmpty() || CardTypeIs(type, companyOwner))
             break;
         party = -1;
     }
@@ -342,12 +372,12 @@ QString CRegisterCard::FillCounterpartyFromParties()
     if (party == 2) {
         const QString type = FieldValue(QStringLiteral("{тип1}")).toLower();
         status = FieldValue(QStringLiteral("{статус1}"));
-        counterparty = CardContainsAny(type, companyWords) ? FieldValue(QStringLiteral("{юрлицо1}"))
+        counterparty = CardTypeIs(type, true) ? FieldValue(QStringLiteral("{юрлицо1}"))
                                                            : FieldValue(QStringLiteral("{физлицо1}"));
     } else {
         const QString type = FieldValue(QStringLiteral("{тип2}")).toLower();
         status = FieldValue(QStringLiteral("{статус2}"));
-        if (CardContainsAny(type, companyWords)) {
+        if (CardTypeIs(type, true)) {
             counterparty = FieldValue(QStringLiteral("{юрлицо2}"));
         } else {
             counterparty = FieldValue(QStringLiteral("{физлицо2}"));
@@ -438,6 +468,14 @@ CardSaveOutcome CRegisterCard::Save()
         ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
+    // A new main record without a number, while the register offers none
+    // because its numbers are used up, says so rather than storing a record
+    // without a number.
+    if (IsNew() && mainRecordId == 0 && number.trimmed().isEmpty()
+        && NextFreeRegisterNumber() == kRegisterNumbersUsedUp) {
+        ShowMessage(CardText(kCardNumbersUsedUp), MsgButtons::Ok, MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
     const QDateTime savedDate(*day, QTime(0, 0));
     const bool supplementary = mainRecordId != 0;
     const QString storedName = CardStoredText(name);
@@ -478,9 +516,9 @@ CardSaveOutcome CRegisterCard::Save()
 
     const QString table = RegisterTableName(g_registerOwner);
     const QString quotedTable = QuotedRegisterTable();
-    // The number check reads the register through its reading index, as the
-    // register page does, and never the documents' texts.
-    EnsureRegisterReadingIndex(db);
+    // The number check reads the register through its reading index when the
+    // file has one, and never the documents' texts. The index is made once a
+    // record was written: a refusal leaves the file's bytes as they were.
     int writtenId = 0;
     try {
         if (!db.BeginImmediate())
@@ -618,6 +656,9 @@ CardSaveOutcome CRegisterCard::Save()
         ShowMessage(NotSavedText(QString::fromUtf8(failure.what())), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
+
+    // Later number checks read through the reading index (made when missing).
+    EnsureRegisterReadingIndex(db);
 
     // Written: the card holds what the record holds.
     numberText = number;

@@ -116,7 +116,9 @@ QVariant FilterDayStart(double value, int addDays)
     const std::optional<QDate> day = DateFromOleDate(value);
     if (!day)
         return QVariant();
-    const std::optional<double> number = OleDateFromDate(day->addDays(addDays));
+    // The day after 31.12.9999 has a number too, so that its records match.
+    const std::optional<double> start = OleDateFromDate(*day);
+    const std::optional<double> number = start ? std::optional<double>(*start + addDays) : std::nullopt;
     return number ? QVariant(*number) : QVariant();
 }
 

@@ -445,7 +445,7 @@ QVariantList PeriodValues(const CPun& settings)
     const std::optional<QDate> first = DateFromOleDate(settings.real1);
     const std::optional<QDate> last = DateFromOleDate(settings.real2);
     const std::optional<double> from = first ? OleDateFromDate(*first) : std::nullopt;
-    const std::optional<double> to = last ? OleDateFromDate(last->addDays(1)) : std::nullopt;
+    const std::optional<double> to = last ? OleDateOfDayAfter(*last) : std::nullopt;
     return {from.value_or(settings.real1), to.value_or(settings.real2)};
 }
 

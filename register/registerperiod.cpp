@@ -72,7 +72,7 @@ QString CountRecordsInPeriod(const QDate& start, const QDate& end)
     const QString zero = QStringLiteral("0");
     const std::optional<double> from = OleDateFromDate(start);
     // The last day counts whole, whatever time of day a record carries.
-    const std::optional<double> to = OleDateFromDate(end.addDays(1));
+    const std::optional<double> to = OleDateOfDayAfter(end);
     if (!from || !to)
         return zero;
 

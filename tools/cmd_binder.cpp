@@ -29,6 +29,7 @@
 #include "document/tervikdoc.h"
 #include "tools/cmd_db.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace binder_command {
 
@@ -66,7 +67,7 @@ int BinderTable(const QStringList& args)
     InstallBinderServices();
 
     CTervikDoc document;
-    if (!document.LoadFile(path)) {
+    if (!LoadToolTemplate(document, path)) {
         // The document has reported why on standard error.
         return 1;
     }

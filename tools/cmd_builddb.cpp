@@ -47,7 +47,7 @@ QStringList ForeignCollations(CDaoDatabase& db)
 
 int BuildDb(const QStringList& args)
 {
-    if (args.size() != 2) {
+    if (args.size() != 2 || IsToolOption(args.at(0)) || IsToolOption(args.at(1))) {
         ToolErr(QStringLiteral("usage: tervik-tool builddb SOURCE.sql DATABASE\n"));
         return 2;
     }

@@ -6,6 +6,7 @@
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int Compose(const QStringList& args)
     InstallComposer();
     g_appState.openMode = 0;
     CTervikDoc document;
-    if (!document.LoadFile(path)) {
+    if (!LoadToolTemplate(document, path)) {
         // The document has reported why on standard error.
         return 1;
     }

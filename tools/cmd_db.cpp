@@ -92,6 +92,43 @@ QString WithoutSearchPath(const QString& name)
     return plain;
 }
 
+} // namespace
+
+QString SearchPathSchema(const QString& name)
+{
+    const qsizetype at = name.indexOf(QLatin1String("search_path"), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    QString schema = name.mid(at + int(sizeof("search_path")) - 1);
+    schema.remove(0, schema.startsWith(QLatin1String("%3D"), Qt::CaseInsensitive) ? 3 : 1);
+    qsizetype end = 0;
+    while (end < schema.size() && (schema.at(end).isLetterOrNumber() || schema.at(end) == QLatin1Char('_')))
+        ++end;
+    schema.truncate(end);
+    return schema;
+}
+
+QString MissingSchemaProblem(const QString& name)
+{
+    const QString schema = SearchPathSchema(name);
+    if (schema.isEmpty())
+        return QString();
+    // Read only: a database that is not ready is not made ready by asking.
+    CDaoDatabase db;
+    if (!db.Open(name, false, true))
+        return QString(); // the command says why it does not open
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema}))
+        return QString();
+    if (!rs.IsEOF())
+        return QString();
+    return QStringLiteral("the server database \"%1\" has no schema \"%2\": it was never made ready for the "
+                          "programs (run: tervik-tool db init SERVER)")
+        .arg(CDaoDatabase::ShownName(name), schema);
+}
+
+namespace {
+
 // Makes the schema that a server name's search path names, so that the tables
 // made through it have their place; the layer's own functions are made first in
 // the server database's "public" schema, which every search path of ours ends
@@ -105,15 +142,7 @@ bool MakeSchema(const QString& name, QString* error)
             return false;
         }
     }
-    const qsizetype at = name.indexOf(QLatin1String("search_path"), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return true;
-    QString schema = name.mid(at + int(sizeof("search_path")) - 1);
-    schema.remove(0, schema.startsWith(QLatin1String("%3D"), Qt::CaseInsensitive) ? 3 : 1);
-    qsizetype end = 0;
-    while (end < schema.size() && (schema.at(end).isLetterOrNumber() || schema.at(end) == QLatin1Char('_')))
-        ++end;
-    schema.truncate(end);
+    const QString schema = SearchPathSchema(name);
     if (schema.isEmpty())
         return true;
     CDaoDatabase db;
@@ -235,7 +264,9 @@ bool CopyTables(CDaoDatabase& from, CDaoDatabase& to, bool keepExisting, QString
 
 int Copy(const QStringList& args)
 {
-    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty())
+    // An option in a database's place is a mistake, never a file to make.
+    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty() || IsToolOption(args.at(0))
+        || IsToolOption(args.at(1)))
         return Usage();
     const QString fromName = WithSchemaOf(args.at(0), args.at(1));
     const QString toName = WithSchemaOf(args.at(1), args.at(0));
@@ -285,7 +316,7 @@ int Init(const QStringList& args)
     for (const QString& arg : args) {
         if (arg == QLatin1String("--keep-existing") && !keepExisting)
             keepExisting = true;
-        else if (!arg.startsWith(QLatin1String("--")) && server.isEmpty() && !arg.isEmpty())
+        else if (!IsToolOption(arg) && server.isEmpty() && !arg.isEmpty())
             server = arg;
         else
             return Usage();

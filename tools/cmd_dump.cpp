@@ -27,6 +27,7 @@
 #include "platform/archive.h"
 #include "platform/wholefile.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ int CannotRead(const QString& path, const QString& why)
 
 int Dump(const QStringList& args)
 {
-    if (args.size() != 1) {
+    if (args.size() != 1 || IsToolOption(args.first())) {
         ToolErr(QStringLiteral("usage: tervik-tool dump FILE\n"));
         return 2;
     }
@@ -197,6 +198,10 @@ int Dump(const QStringList& args)
             const QJsonObject json = ReadStyleTables(ar);
             out(QJsonDocument(json).toJson(QJsonDocument::Indented));
         } else if (IsTemplatePath(path)) {
+            // A file of another kind is named as such, its bytes never shown.
+            if (!TemplateKindProblem(path).isEmpty())
+                return CannotRead(path, QStringLiteral("it is no template: it does not begin with a template's "
+                                                       "version tag (ADF4.0 or ADF4.5)"));
             QFile file(path);
             if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
                 return CannotRead(path, QStringLiteral("the file cannot be opened"));
@@ -212,6 +217,11 @@ int Dump(const QStringList& args)
             WriteShellJson(shell, out);
         }
     } catch (const CTemplateVersionException& e) {
+        // A tag of another version is named; the first bytes of a file of
+        // another kind are no tag and are never shown.
+        if (!CBody::IsVersionTag(e.tag))
+            return CannotRead(path, QStringLiteral("it is no template: it does not begin with a template's version "
+                                                   "tag (ADF4.0 or ADF4.5)"));
         return CannotRead(path, QStringLiteral("the template format \"%1\" is refused").arg(e.tag));
     } catch (const CArchiveException& e) {
         return CannotRead(path, QString::fromUtf8(e.what()));
@@ -229,7 +239,7 @@ int FailBuild(const QString& text)
 
 int Build(const QStringList& args)
 {
-    if (args.size() != 2) {
+    if (args.size() != 2 || IsToolOption(args.at(0)) || IsToolOption(args.at(1))) {
         ToolErr(QStringLiteral("usage: tervik-tool build JSON FILE   (JSON \"-\" reads standard input)\n"));
         return 2;
     }

@@ -5,6 +5,7 @@
 #include "document/tervikdoc.h"
 #include "model/usersettings.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int Expand(const QStringList& args)
     if (templatePath.isEmpty()) {
         document.body.InitNewTemplate(DocKindTemplate);
         document.documentKind = DocKindTemplate;
-    } else if (!document.LoadFile(templatePath)) {
+    } else if (!LoadToolTemplate(document, templatePath)) {
         // The document has reported why on standard error.
         return 1;
     }

@@ -9,7 +9,8 @@ namespace {
 
 int Import(const QStringList& args)
 {
-    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty()) {
+    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty() || IsToolOption(args.at(0))
+        || IsToolOption(args.at(1))) {
         ToolErr(QStringLiteral("usage: tervik-tool import IN.docx OUT.adf\n"));
         return 2;
     }

@@ -36,7 +36,7 @@ void ListLevel(const std::vector<LibraryFileItem>& level, int depth, CDataFolder
 
 int Library(const QStringList& args)
 {
-    if (args.size() != 1 || args.first().isEmpty()) {
+    if (args.size() != 1 || args.first().isEmpty() || IsToolOption(args.first())) {
         ToolErr(QStringLiteral("usage: tervik-tool library FILE.ltr\n"));
         return 2;
     }

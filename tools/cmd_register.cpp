@@ -9,9 +9,10 @@
 //   register --db FILE [--owner N] COMMAND ...
 //     COMMAND on the owner's table of the register file FILE (never created),
 //     or of a server database (a PostgreSQL connection as `db init` prints it,
-//     or the server database given to `db init`: its register's schema);
-//     N, a positive number, defaults to 100009 and the settings are left
-//     untouched.
+//     or the server database given to `db init`: its register's schema; a
+//     server database that `db init` never made ready is refused); N, a
+//     positive number, defaults to 100009 and the settings are left
+//     untouched. next-number fails (3) when the numbers are used up.
 //
 // DATE is read as the programs read Russian dates ("01.03.2023", "1 марта
 // 2023" ...); the count takes the whole of the last day. "list" writes a line
@@ -37,6 +38,7 @@
 #include "register/registerperiod.h"
 #include "register/registertable.h"
 #include "document/appstate.h"
+#include "document/tervikdoc.h"
 #include "tools/cmd_db.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
@@ -276,7 +278,14 @@ int NextNumber(const QStringList& args)
     if (!OpenRegisterForTool(db))
         return 1;
     db.Close();
-    ToolOut(QString::number(NextFreeRegisterNumber()) + QLatin1Char('\n'));
+    const int next = NextFreeRegisterNumber();
+    if (next == kRegisterNumbersUsedUp) {
+        ToolErr(QStringLiteral("tervik-tool: the register's numbers are used up: the greatest number %1 is taken, "
+                               "and no number after it fits; register with --number and a free number\n")
+                    .arg(kMostRegisterNumber));
+        return 3;
+    }
+    ToolOut(QString::number(next) + QLatin1Char('\n'));
     return 0;
 }
 
@@ -434,7 +443,14 @@ int Register(const QStringList& args)
     // Whether it opens, the command finds.
     const QFileInfo file(db);
     if (CDaoDatabase::IsServerName(db)) {
-        SetRegisterDbPath(db_command::ServerDatabaseOfFile(db, QStringLiteral("registry.mdb")));
+        const QString server = db_command::ServerDatabaseOfFile(db, QStringLiteral("registry.mdb"));
+        // A server database that `db init` never made ready has no register:
+        // nothing is read from it or written into it.
+        if (const QString problem = db_command::MissingSchemaProblem(server); !problem.isEmpty()) {
+            ToolErr(QStringLiteral("tervik-tool: %1\n").arg(problem));
+            return 1;
+        }
+        SetRegisterDbPath(server);
     } else if (file.isDir()) {
         ToolErr(QStringLiteral("tervik-tool: \"%1\" is a folder, not a register file\n").arg(db));
         return 1;

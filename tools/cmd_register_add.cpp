@@ -38,6 +38,7 @@
 #include "tools/addanswers.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace register_command {
 
@@ -147,7 +148,7 @@ int Add(const QStringList& args)
     InstallRegisterFieldServices();
     g_appState.openMode = 0;
     CTervikDoc document;
-    if (!document.LoadFile(templatePath)) {
+    if (!LoadToolTemplate(document, templatePath)) {
         // The document has reported why on standard error.
         return 1;
     }

@@ -25,6 +25,7 @@
 #include "document/tervikdoc.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace register_command {
 
@@ -62,7 +63,7 @@ bool LoadPageTemplate(CTervikDoc& document, const QString& given, const QString&
     }
     path = QFileInfo(path).absoluteFilePath();
     g_appState.openMode = 0;
-    if (!document.LoadFile(path))
+    if (!LoadToolTemplate(document, path))
         return false; // the document has reported why
     // The path and title decide whether the page is the extract.
     document.SetPathName(path, false);

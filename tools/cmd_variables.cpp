@@ -8,6 +8,7 @@
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int Variables(const QStringList& args)
     InstallComposer();
     g_appState.openMode = 0;
     CTervikDoc document;
-    if (!document.LoadFile(path)) {
+    if (!LoadToolTemplate(document, path)) {
         // The document has reported why on standard error.
         return 1;
     }

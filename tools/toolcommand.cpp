@@ -154,6 +154,8 @@ void ToolOutFlush()
 
 bool ToolOutWritten() { return g_outputErrno == 0; }
 
+bool IsToolOption(const QString& arg) { return arg.size() > 1 && arg.startsWith(QLatin1Char('-')); }
+
 void ToolErr(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -165,9 +167,12 @@ int RunToolCommand(int argc, char** argv)
 {
     if (argc > 1) {
         const auto own = Registry().find(QString::fromLocal8Bit(argv[1]));
-        // "COMMAND --help": the command's usage, on standard output, for any
-        // command (one of tervik-tool-ui's too).
-        if (own != Registry().end() && argc == 3 && IsHelpOption(argv[2])) {
+        // "COMMAND ... --help": the command's usage, on standard output, for
+        // any command (one of tervik-tool-ui's too), wherever the option
+        // stands among its arguments ("register --db F add --help", "db copy
+        // X --help"): an option is never taken for a file, and nothing is
+        // done besides.
+        if (own != Registry().end() && std::any_of(argv + 2, argv + argc, IsHelpOption)) {
             const Entry& entry = own->second;
             ToolOut(!entry.help.isEmpty() ? entry.help : QStringLiteral("usage: tervik-tool ") + entry.usage + QLatin1Char('\n'));
             return FinishOutput(0);

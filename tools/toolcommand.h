@@ -42,6 +42,11 @@ void ToolOutFlush();
 // not have arrived).
 bool ToolOutWritten();
 
+// Whether an argument is an option ("-x", "--name"), never a file's name:
+// a file whose name begins with "-" is given as "./-name". A lone "-" (standard
+// input where a command reads it) is no option.
+bool IsToolOption(const QString& arg);
+
 // Runs the command the command line names, among those registered in this
 // program, after the program has built its context: its exit status.
 int RunToolCommand(int argc, char** argv);

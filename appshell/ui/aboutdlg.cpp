@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "appshell/ui/foobutton.h"
+#include "model/datafolders.h"
 
 namespace {
 
@@ -37,6 +38,15 @@ QString ProductVersion()
 
 } // namespace
 
+QString CAboutDlg::ThirdPartyNoticeText()
+{
+    return QStringLiteral("Словарь словоформ (word_forms.dat) составлен по морфологическому словарю проекта "
+                          "OpenCorpora (http://opencorpora.org), © OpenCorpora contributors, лицензия Creative Commons "
+                          "Attribution-ShareAlike 3.0 (CC BY-SA 3.0, https://creativecommons.org/licenses/by-sa/3.0/). "
+                          "Сведения об источнике и лицензии: ")
+        + GetProgramFolder() + QStringLiteral("/word_forms.NOTICE");
+}
+
 void CAboutDlg::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 QUrl CAboutDlg::WebPageUrl() { return QUrl(kWebPage); }
@@ -64,6 +74,14 @@ CAboutDlg::CAboutDlg(ProgramId program, QWidget* parent) : QDialog(parent), m_pr
     m_copyright->setObjectName(QStringLiteral("id1273"));
     m_copyright->setWordWrap(true);
 
+    // The third-party data the programs carry, with its source and licence
+    // (CC BY-SA 3.0 asks for attribution where the data goes).
+    m_notices = new QLabel(ThirdPartyNoticeText(), this);
+    m_notices->setObjectName(QStringLiteral("thirdPartyNotices"));
+    m_notices->setTextFormat(Qt::PlainText);
+    m_notices->setWordWrap(true);
+    m_notices->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     m_webLink = new FooButton(QStringLiteral("tervik.example"), this);
     m_webLink->setObjectName(QStringLiteral("id1278"));
     m_mailLink = new FooButton(kSupportAddress, this);
@@ -80,6 +98,7 @@ CAboutDlg::CAboutDlg(ProgramId program, QWidget* parent) : QDialog(parent), m_pr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_product);
     layout->addWidget(m_copyright);
+    layout->addWidget(m_notices);
     layout->addWidget(m_webLink, 0, Qt::AlignLeft);
     layout->addWidget(m_mailLink, 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;

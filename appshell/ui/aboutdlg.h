@@ -1,7 +1,8 @@
 #pragma once
 // The about box: product, version and maker, with two link buttons that open
 // the maker's web page and start a support e-mail. Program A's box (dialog 100)
-// has the buttons 1278 and 1018, program B's (dialog 134) 1278 and 1279.
+// has the buttons 1278 and 1018, program B's (dialog 134) 1278 and 1279. Both
+// name the third-party data the programs carry, with its licence.
 #include <QDialog>
 #include <QUrl>
 #include <functional>
@@ -21,6 +22,11 @@ public:
     // Who opens the addresses; an empty opener restores the desktop's.
     static void SetUrlOpener(UrlOpener opener);
 
+    // The box's notice of the third-party data the programs carry (the
+    // dictionary of word forms: its source, copyright and licence, and the
+    // notice file installed beside it).
+    static QString ThirdPartyNoticeText();
+
     // The addresses behind the two link buttons.
     static QUrl WebPageUrl();
     static QUrl SupportMailUrl(ProgramId program);
@@ -36,6 +42,7 @@ private:
     ProgramId m_program;
     QLabel* m_product = nullptr;     // 1029
     QLabel* m_copyright = nullptr;   // 1273
+    QLabel* m_notices = nullptr;     // the third-party data
     FooButton* m_webLink = nullptr;  // 1278
     FooButton* m_mailLink = nullptr; // 1018 (program B: 1279)
     QPushButton* m_ok = nullptr;     // 1

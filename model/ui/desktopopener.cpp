@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -17,6 +18,35 @@ struct InstalledOpener {
 };
 DesktopUrlOpener& g_opener = AppContext().Part<InstalledOpener>().opener;
 
+// Whether the desktop names a program for the file's type, asked before
+// xdg-open runs: with none, xdg-open would try every browser it knows before
+// it gives up, minutes later. `xdg-mime query default TYPE` answers from the
+// user's and the system's choices and the desktop database, at once; an
+// empty answer is no program. When xdg-mime is missing, fails or does not
+// answer soon, the answer is unknown (true) and xdg-open decides.
+bool DesktopNamesAProgramFor(const QString& path)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (program.isEmpty())
+        return true;
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    if (type.isEmpty())
+        return true;
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.setProcessChannelMode(QProcess::SeparateChannels);
+    query.start(program, {QStringLiteral("query"), QStringLiteral("default"), type});
+    constexpr int kAnswerWithinMs = 10000;
+    if (!query.waitForFinished(kAnswerWithinMs)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 // The desktop's opener, xdg-open, run by us so that its answer is heard: it
 // exits non-zero when no program opens the URL (3) or the program failed
 // (4). It may run as long as the opened program does, so it is never waited
@@ -27,6 +57,9 @@ bool OpenWithDesktop(const QUrl& url, const QString& failureMessage)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty())
+        return false;
+    // A file of a type no program is registered for is told of at once.
+    if (url.isLocalFile() && !DesktopNamesAProgramFor(url.toLocalFile()))
         return false;
     auto* process = new QProcess(QCoreApplication::instance());
     process->setObjectName(QString::fromLatin1(kDesktopOpenerProcessName));

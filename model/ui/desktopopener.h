@@ -21,7 +21,8 @@ QString CannotOpenPageMessage(const QUrl& url);
 inline constexpr char kDesktopOpenerProcessName[] = "desktop-opener";
 
 // Opens a local file in the program the desktop associates with it; tells
-// the user where the file is when that fails. True when it was handed to the
+// the user where the file is when that fails: at once when the desktop names
+// no program for the file's type (xdg-mime), else when xdg-open ends. True when it was handed to the
 // opener; the desktop's opener runs on, and its failure is told when it ends.
 bool OpenFileInUserProgram(const QString& path);
 // Opens a web page in the user's browser; tells the user its address when

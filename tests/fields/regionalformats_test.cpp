@@ -203,6 +203,9 @@ TEST_F(RegionalFormatsTest, AbbreviationsAreAddedOrChangedNeverDuplicated)
         {"Кавычки", "X\" OR \"1\"=\"1", kAbbreviationAdded, "X\" OR \"1\"=\"1", "X\" OR \"1\"=\"1 добавлено."},
         {"", "ЗАО", kAbbreviationIgnored, "ЗАО", ""},
         {"Закрытое", "   ", kAbbreviationIgnored, "", ""},
+        // One letter is refused with the dialog's request, and not stored.
+        {"Буква", "Я", kAbbreviationTooShort, "Я", "Укажите аббревиатуру и полное название оргформы."},
+        {"Буква", " Я ", kAbbreviationTooShort, "Я", "Укажите аббревиатуру и полное название оргформы."},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.abbreviation);

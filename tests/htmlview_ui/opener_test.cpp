@@ -18,6 +18,16 @@
 
 namespace {
 
+// Writes an executable shell script into the folder.
+void WriteScript(const QString& path, const QByteArray& text)
+{
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(text);
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 class OpenerTest : public ::testing::Test {
 protected:
     void TearDown() override { SetDesktopUrlOpener(previous); }
@@ -125,6 +135,8 @@ TEST_F(OpenerTest, TheDesktopOpenersEndDecides)
                                               c.script);
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The desktop names a program for the type: xdg-open decides.
+        WriteScript(bin + QStringLiteral("xdg-mime"), "#!/bin/sh\necho tervik-test-viewer.desktop\n");
         qputenv("PATH", bin.toLocal8Bit() + ':' + savedPath);
 
         const bool handed = c.file ? OpenFileInUserProgram(path) : OpenPageInUserProgram(page);
@@ -145,6 +157,76 @@ TEST_F(OpenerTest, TheDesktopOpenersEndDecides)
             EXPECT_EQ(QString::fromUtf8(testenv::ReadFileBytes(argsFile)), argument + QLatin1Char('\n'));
         }
     }
+}
+
+// A file whose type the desktop names no program for is told of at once:
+// xdg-open, which would try every browser first, is never started. A fake
+// xdg-mime answers the query for the file's type; when it cannot answer
+// (fails, or prints nothing useful with a failure), xdg-open decides as
+// before. A web page is always handed to xdg-open.
+TEST_F(OpenerTest, NoProgramForTheFilesTypeIsToldAtOnce)
+{
+    const QString path = QStringLiteral("/tmp/Halvorn/temp/Договор.doc");
+    const QByteArray savedPath = qgetenv("PATH");
+    const struct {
+        const char* name;
+        QByteArray mime; // the fake xdg-mime's script after its first line
+        bool toldAtOnce;
+    } cases[] = {
+        {"no program named", "exit 0\n", true},
+        {"a blank answer", "echo\nexit 0\n", true},
+        {"xdg-mime fails", "exit 5\n", false},
+        {"a program named", "echo libreoffice-writer.desktop\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        const QString bin = testenv::MakeTempFolder(QStringLiteral("fake-mime"));
+        const QString mimeArgs = bin + QStringLiteral("mime-args");
+        const QString openArgs = bin + QStringLiteral("open-args");
+        WriteScript(bin + QStringLiteral("xdg-mime"),
+                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + mimeArgs.toUtf8() + "'\n" + c.mime);
+        WriteScript(bin + QStringLiteral("xdg-open"),
+                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + openArgs.toUtf8() + "'\nexit 0\n");
+        qputenv("PATH", bin.toLocal8Bit() + ':' + savedPath);
+        const bool handed = OpenFileInUserProgram(path);
+        qputenv("PATH", savedPath);
+
+        // The type was asked for by its MIME name.
+        EXPECT_EQ(QString::fromUtf8(testenv::ReadFileBytes(mimeArgs)),
+                  QStringLiteral("query\ndefault\napplication/msword\n"));
+        auto* process = qApp->findChild<QProcess*>(QString::fromLatin1(kDesktopOpenerProcessName),
+                                                   Qt::FindDirectChildrenOnly);
+        if (c.toldAtOnce) {
+            EXPECT_FALSE(handed);
+            EXPECT_EQ(messages.Texts(), QStringList{CannotOpenFileMessage(path)});
+            EXPECT_EQ(process, nullptr) << "xdg-open was started";
+            EXPECT_FALSE(QFile::exists(openArgs));
+            continue;
+        }
+        EXPECT_TRUE(handed);
+        ASSERT_NE(process, nullptr);
+        QSignalSpy done(process, &QObject::destroyed);
+        ASSERT_TRUE(done.wait(60000)) << "the opener's end was not handled";
+        EXPECT_EQ(messages.Texts(), QStringList());
+        EXPECT_EQ(QString::fromUtf8(testenv::ReadFileBytes(openArgs)), path + QLatin1Char('\n'));
+    }
+
+    // A page goes to xdg-open whatever xdg-mime would say.
+    messages.Clear();
+    const QString bin = testenv::MakeTempFolder(QStringLiteral("fake-mime-page"));
+    WriteScript(bin + QStringLiteral("xdg-mime"), "#!/bin/sh\nexit 0\n");
+    WriteScript(bin + QStringLiteral("xdg-open"), "#!/bin/sh\nexit 0\n");
+    qputenv("PATH", bin.toLocal8Bit() + ':' + savedPath);
+    const bool handed = OpenPageInUserProgram(QUrl(QStringLiteral("https://tervik.example/")));
+    qputenv("PATH", savedPath);
+    EXPECT_TRUE(handed);
+    auto* process = qApp->findChild<QProcess*>(QString::fromLatin1(kDesktopOpenerProcessName),
+                                               Qt::FindDirectChildrenOnly);
+    ASSERT_NE(process, nullptr);
+    QSignalSpy done(process, &QObject::destroyed);
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_EQ(messages.Texts(), QStringList());
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "common/testenv.h"
 #include "library/libraryfile.h"
 #include "library/libraryjson.h"
+#include "model/body.h"
+#include "model/shell.h"
 #include "platform/archive.h"
 
 namespace {
@@ -112,10 +114,64 @@ TEST(LibraryFile, StoredImagesAndTheirPictures)
 
 TEST(LibraryFile, BytesAfterTheSelectedItemAreIgnored)
 {
+    // A library written over a longer one keeps the old bytes behind it.
     LibraryFile file;
     ASSERT_TRUE(ReadLibraryBytes(SmallLibrary() + Hex("DE AD BE EF 01"), file));
     EXPECT_EQ(file.items.size(), 2u);
     EXPECT_EQ(file.selected, 12);
+    ASSERT_TRUE(ReadLibraryBytes(Hex("00 00 00 00 07 00 00 00") + SmallLibrary(), file));
+    EXPECT_TRUE(file.items.empty());
+}
+
+// A file of another kind is refused whole by its first bytes, saying what it
+// is: a ShellFile's start would read as an empty library, a template's as a
+// count no file holds.
+TEST(LibraryFile, AFileOfAnotherKindIsNoLibrary)
+{
+    QByteArray shellFile;
+    {
+        CShell shell;
+        shell.header.text1 = QStringLiteral("ООО");
+        shell.sections.Add()->header.text1 = QStringLiteral("Общество с ограниченной ответственностью");
+        CArchive ar(&shellFile);
+        shell.Serialize(ar);
+        ar.Close();
+    }
+    QByteArray emptyShellFile;
+    {
+        CShell shell;
+        CArchive ar(&emptyShellFile);
+        shell.Serialize(ar);
+        ar.Close();
+    }
+    QByteArray templateFile;
+    {
+        CBody body;
+        body.InitNewTemplate(0);
+        CArchive ar(&templateFile);
+        body.Serialize(ar);
+        ar.Close();
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    } cases[] = {
+        {"a ShellFile", shellFile, "ShellFile"},
+        {"an empty ShellFile", emptyShellFile, "ShellFile"},
+        {"a template", templateFile, "template"},
+        {"a template's tag in 8-bit form", QByteArray("\x06" "ADF4.5") + SmallLibrary(), "template"},
+    };
+    for (const auto& c : cases) {
+        LibraryFile file;
+        file.selected = 5;
+        QString why;
+        EXPECT_FALSE(ReadLibraryBytes(c.bytes, file, &why)) << c.name;
+        EXPECT_TRUE(why.contains(QStringLiteral("no library")) && why.contains(QString::fromUtf8(c.why)))
+            << c.name << ": " << why.toStdString();
+        EXPECT_TRUE(file.items.empty()) << c.name;
+        EXPECT_EQ(file.selected, 0) << c.name;
+    }
 }
 
 TEST(LibraryFile, RoundTripKeepsEveryField)

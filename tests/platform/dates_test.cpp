@@ -81,6 +81,29 @@ TEST(OleDate, OutOfRangeAndInvalidValuesAreRefused)
     EXPECT_TRUE(IsValidOleDate(2958465.5));
 }
 
+// The end of a period whose last day counts whole: the number of the day
+// after it, also after the last day that has a number of its own, so that a
+// period ending on 31.12.9999 counts that day.
+TEST(OleDate, TheDayAfterHasANumberUpToTheLastDay)
+{
+    const struct {
+        QDate date;
+        double after;
+    } cases[] = {
+        {QDate(1899, 12, 30), 1},
+        {QDate(2024, 2, 28), 45351},
+        {QDate(9999, 12, 30), *OleDateFromDate(QDate(9999, 12, 31))},
+        {QDate(9999, 12, 31), *OleDateFromDate(QDate(9999, 12, 31)) + 1},
+        {QDate(100, 1, 1), *OleDateFromDate(QDate(100, 1, 2))},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OleDateOfDayAfter(c.date).has_value()) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(*OleDateOfDayAfter(c.date), c.after) << c.date.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_FALSE(OleDateOfDayAfter(QDate()).has_value());
+    EXPECT_FALSE(OleDateOfDayAfter(QDate(10000, 1, 1)).has_value());
+}
+
 TEST(OleDate, NowIsToday)
 {
     const QDate before = QDate::currentDate();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
@@ -541,6 +543,36 @@ TEST_F(AboutDlgTest, ProgramBBoxNamesTheProgramInTheMailSubject)
     EXPECT_EQ(opened.front().path(), QStringLiteral("support@tervik.example"));
     EXPECT_EQ(QUrlQuery(opened.front()).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               ApplicationTitle(ProgramId::B));
+}
+
+// Both programs' boxes name the third-party data they carry (the dictionary
+// of word forms from OpenCorpora, CC BY-SA 3.0) and the notice file that the
+// build puts beside the dictionary in the installation data folder.
+TEST_F(AboutDlgTest, BothBoxesNameTheThirdPartyDataAndItsNotice)
+{
+    for (const ProgramId program : {ProgramId::A, ProgramId::B}) {
+        SCOPED_TRACE(int(program));
+        CAboutDlg dialog(program);
+        auto* notice = dialog.findChild<QLabel*>(QStringLiteral("thirdPartyNotices"));
+        ASSERT_NE(notice, nullptr);
+        const QString text = notice->text();
+        for (const char* part : {"word_forms.dat", "OpenCorpora", "© OpenCorpora contributors", "CC BY-SA 3.0",
+                                 "https://creativecommons.org/licenses/by-sa/3.0/"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << ": " << text.toStdString();
+        EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+
+        // The file the box names lies beside the dictionary and says the same.
+        const qsizetype at = text.lastIndexOf(QStringLiteral(": "));
+        const QString path = text.mid(at + 2);
+        EXPECT_TRUE(path.endsWith(QStringLiteral("/word_forms.NOTICE"))) << path.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString content = QString::fromUtf8(file.readAll());
+        for (const char* part : {"OpenCorpora", "© OpenCorpora contributors", "CC BY-SA 3.0",
+                                 "https://creativecommons.org/licenses/by-sa/3.0/"})
+            EXPECT_TRUE(content.contains(QString::fromUtf8(part))) << part;
+        EXPECT_TRUE(QFileInfo(QFileInfo(path).absolutePath() + QStringLiteral("/word_forms.dat")).isFile());
+    }
 }
 
 // ---- focus dialog ----

@@ -296,6 +296,12 @@ TEST_F(BinderServicesTest, TheRecordCountTakesThePeriodsDaysWhole)
     doc->body.settingsTree.header.real2 = Day(2024, 5, 31);
     EXPECT_EQ(doc->CountRecordsInPeriod(), QStringLiteral("0"));
 
+    // A period up to the last day that has a date counts that day too.
+    Add({5, U("5"), Day(9999, 12, 31, 12, 0), {}});
+    doc->body.settingsTree.header.real1 = Day(2024, 1, 1);
+    doc->body.settingsTree.header.real2 = Day(9999, 12, 31);
+    EXPECT_EQ(doc->CountRecordsInPeriod(), QStringLiteral("5"));
+
     doc->SetTitle(U("Письма"));
     EXPECT_EQ(doc->CountRecordsInPeriod(), QStringLiteral("0"));
     ASSERT_TRUE(QFile::remove(dbPath));

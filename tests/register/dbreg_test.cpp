@@ -170,9 +170,10 @@ TEST(DbRegOrder, ReversedOrderTurnsEachColumnRound)
 }
 
 // The next number, a count, the contract list and the control dates read
-// the register's short fields through its reading index,
-// made when missing on a file that can be written; their answers stay those
-// of the table itself.
+// the register's short fields through its reading index; the contract list
+// and the control dates make it when missing on a file that can be written,
+// while a question of CDbReg (the next number, a count) never writes to the
+// file and reads the table itself then. The answers stay those of the table.
 TEST_F(DbRegTest, RegisterReadersGoThroughTheReadingIndex)
 {
     const auto readingIndexes = [this] {
@@ -199,6 +200,7 @@ TEST_F(DbRegTest, RegisterReadersGoThroughTheReadingIndex)
     const struct {
         const char* what;
         std::function<void()> read;
+        bool makesIndex = false;
     } cases[] = {
         {"the next number", [] { EXPECT_EQ(NextFreeRegisterNumber(), 13); }},
         {"the last number with its text",
@@ -218,15 +220,29 @@ TEST_F(DbRegTest, RegisterReadersGoThroughTheReadingIndex)
              CContractList list;
              ASSERT_TRUE(list.Load());
              EXPECT_EQ(list.Search(QString()).size(), 3);
-         }},
-        {"the control dates", [] { RefreshControlDates(QDate(2024, 1, 1), ControlMark::Ignore); }},
+         },
+         true},
+        {"the control dates", [] { RefreshControlDates(QDate(2024, 1, 1), ControlMark::Ignore); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dropIndexes();
         ASSERT_TRUE(readingIndexes().isEmpty());
+        const QByteArray before = testenv::ReadFileBytes(path);
         c.read();
-        EXPECT_EQ(readingIndexes(), QStringList{QStringLiteral("tervik_read_book100009")});
+        if (c.makesIndex) {
+            EXPECT_EQ(readingIndexes(), QStringList{QStringLiteral("tervik_read_book100009")});
+        } else {
+            EXPECT_TRUE(readingIndexes().isEmpty());
+            EXPECT_EQ(testenv::ReadFileBytes(path), before);
+            // With the index there, the same answer through it.
+            {
+                CDaoDatabase db;
+                ASSERT_TRUE(db.Open(path));
+                EnsureRegisterReadingIndex(db);
+            }
+            c.read();
+        }
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
@@ -327,6 +343,15 @@ TEST_F(DbRegTest, DocumentTakesTheNextRegistrationNumber)
         EXPECT_EQ(doc.registrationNumber, QString::number(c.expected));
         EXPECT_EQ(NextFreeRegisterNumber(), c.expected);
     }
+    // Once the greatest number that fits is taken, no number is offered.
+    SetRegisterDbPath(path);
+    g_registerOwner = 100009;
+    Add(2147483646, U("2147483646"), Day(2023, 1, 4));
+    CTervikDoc doc;
+    doc.SetNextRegisterNumber();
+    EXPECT_EQ(doc.m_nRegNumber, 0);
+    EXPECT_EQ(doc.registrationNumber, QString());
+    EXPECT_EQ(NextFreeRegisterNumber(), kRegisterNumbersUsedUp);
     RemoveRegisterFieldServices();
     EXPECT_TRUE(messages.Texts().isEmpty());
 }

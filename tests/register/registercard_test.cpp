@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QVariantMap>
 #include <algorithm>
 #include <atomic>
@@ -26,6 +27,7 @@
 #include "common/pgserver.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "model/abbreviation.h"
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/templateroot.h"
@@ -288,9 +290,20 @@ TEST_F(RegisterCardTest, PrefillTakesTheCounterpartyFromTheOtherParty)
          {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9}, {"тип2", "организация"},
           {"тип1", "Гражданин"}},
          2, 0, "Сидоров С. С.", "Поставщик"},
-        {"owner's type does not fit: not recognised, party 2", 100009,
+        {"owner's type a legal form in full: owner is party 2", 100009,
          {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9},
           {"тип2", "Общество с ограниченной ответственностью"}, {"физлицо2", ""}},
+         2, 0, "Общество \"Ромашка\"", "Поставщик"},
+        {"owner's type a legal form short: owner is party 2", 100009,
+         {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9}, {"тип2", "ООО"}}, 2, 0,
+         "Общество \"Ромашка\"", "Поставщик"},
+        {"the counterparty's type a legal form in full", 100009,
+         {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9}, {"тип2", "организация"},
+          {"тип1", "акционерное общество"}},
+         2, 0, "Общество \"Ромашка\"", "Поставщик"},
+        {"owner's type no company at all: not recognised, party 2", 100009,
+         {{"юрлицо1", "Общество \"Ромашка\""}, {"юрлицо2", "Общество \"Лютик\"", 9}, {"тип2", "Иное"},
+          {"физлицо2", ""}},
          2, 0, "Петров Петр Петрович", "Покупатель"},
         {"owner among neither party: party 2", 100005, {{"тип2", "предприятие"}}, 2, 0, "Общество \"Лютик\"",
          "Покупатель"},
@@ -300,6 +313,20 @@ TEST_F(RegisterCardTest, PrefillTakesTheCounterpartyFromTheOtherParty)
         {"one question page: nothing", 100009, {}, 1, 0, "", ""},
         {"supplementary: the main document as status", 100009, {}, 2, 12, "", "Договор № 7 от 01.02.2024 г."},
     };
+    // The table of legal forms that the field language knows them from.
+    const QString serv = testenv::MakeTempFolder(QStringLiteral("cardserv")) + QStringLiteral("serv.mdb");
+    {
+        ASSERT_TRUE(CDaoDatabase::CreateNew(serv));
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(serv));
+        ASSERT_TRUE(db.CreateTable(QStringLiteral("abbr"), {{QStringLiteral("uid"), dbText, 50},
+                                                            {QStringLiteral("name"), dbText, 255}}));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO abbr VALUES (?,?),(?,?)"),
+                               {U("ООО"), U("Общество с ограниченной ответственностью"), U("АО"),
+                                U("Акционерное общество")}));
+    }
+    SetServiceDatabasePathProvider([serv] { return serv; });
+    const auto restore = qScopeGuard([] { SetServiceDatabasePathProvider([] { return g_dataFolders.GetServDbPath(); }); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_registerOwner = c.owner;
@@ -905,17 +932,32 @@ TEST_P(RegisterCardBackendTest, ANumberThatDoesNotFitTheRegisterIsRefused)
         EXPECT_EQ(Count(), 1);
         EXPECT_EQ(NextFreeRegisterNumber(), 6);
     }
-    // The greatest number that fits is taken; the number after it is offered
-    // and refused, never a number wrapped round.
+    // The greatest number that fits is taken: the numbers are used up. None
+    // is offered (never one the card refuses, nor one wrapped round); a card
+    // without a number says so and stores nothing; a free number is taken.
     auto doc = MakeContract();
     CRegisterCard card(doc.get(), -1, 0, kCardNormal);
     card.numberText = U("2147483646");
     card.dateText = U("01.03.2024");
     ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
-    EXPECT_EQ(NextFreeRegisterNumber(), 2147483647);
-    // A register written before holds the greatest int: it is offered again.
+    EXPECT_EQ(NextFreeRegisterNumber(), kRegisterNumbersUsedUp);
+    messages.Clear();
+    CRegisterCard unnumbered(doc.get(), -1, 0, kCardNormal);
+    unnumbered.numberText.clear();
+    unnumbered.dateText = U("01.03.2024");
+    EXPECT_EQ(unnumbered.Save(), CardSaveOutcome::StaysOpen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(U("Номера документов в реестре исчерпаны")))
+        << messages.Texts().first().toStdString();
+    EXPECT_EQ(Count(), 2);
+    CRegisterCard typed(doc.get(), -1, 0, kCardNormal);
+    typed.numberText = U("7");
+    typed.dateText = U("01.03.2024");
+    EXPECT_EQ(typed.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(NextFreeRegisterNumber(), kRegisterNumbersUsedUp);
+    // A register written before may hold the greatest int: used up as well.
     Insert({{"NumberS", U("2147483647")}, {"Number", 2147483647}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
-    EXPECT_EQ(NextFreeRegisterNumber(), 2147483647);
+    EXPECT_EQ(NextFreeRegisterNumber(), kRegisterNumbersUsedUp);
 }
 
 // Another program's database is no register: the card writes nothing there and

@@ -136,7 +136,8 @@ TEST_F(RegionalDialogTest, ProgramBReportsTheAbbreviationInItsOwnDialog)
                           Control<QPushButton>(modal, 1)->click();
                       });
     EXPECT_EQ(S(shown), "Укажите аббревиатуру и полное название оргформы.");
-    EXPECT_TRUE(AbbreviationRows().contains(QStringLiteral("Я=Буква"))) << "the row is added all the same";
+    // What the dialog refuses is not stored.
+    EXPECT_FALSE(AbbreviationRows().join(u'|').contains(QStringLiteral("Буква"))) << "a refused row is not stored";
 
     // The hidden paths button opens the database paths dialog.
     QString opened;

@@ -74,11 +74,10 @@ TEST_F(LibraryTool, ListsItemsWithTheirFiles)
     EXPECT_TRUE(run.err.isEmpty());
 
     // Run from another folder with a relative path: the base is still the library's folder.
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TERVIK_TOOL_PATH), {QStringLiteral("library"), QStringLiteral("Моя.ltr")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected);
+    const auto relative = toolrun::RunToolIn(folder, {QStringLiteral("library"), QStringLiteral("Моя.ltr")});
+    EXPECT_EQ(relative.code, 0) << relative.Err().toStdString();
+    EXPECT_TRUE(relative.err.isEmpty()) << relative.Err().toStdString();
+    EXPECT_EQ(relative.Out(), expected);
 }
 
 TEST_F(LibraryTool, BadFilesAndUsage)
@@ -116,6 +115,47 @@ TEST_F(LibraryTool, BadFilesAndUsage)
             EXPECT_TRUE(run.Err().contains(QStringLiteral("Error on opening/saving of the library"))) << c.name;
         }
     }
+}
+
+// A file of another kind is refused by every command that reads a library,
+// naming the file and what it is: a ShellFile (by its own name or renamed to
+// ".ltr") and a template. Old bytes after a library's end, which a library
+// written over a longer one keeps, are no other kind.
+TEST_F(LibraryTool, AFileOfAnotherKindIsNoLibrary)
+{
+    const QString list = folder + QStringLiteral("оргформа.lst");
+    const auto built = RunTool({QStringLiteral("build"), QStringLiteral("-"), list},
+                               QByteArray(R"({"sections": [{"header": {"text1": "ООО"}}]})"));
+    ASSERT_EQ(built.code, 0) << built.Err().toStdString();
+    const QString renamed = folder + QStringLiteral("Список.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(renamed, testenv::ReadFileBytes(list)));
+    const QString templ = folder + QStringLiteral("Шаблон.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(
+        templ, testenv::ReadFileBytes(QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Доверенность.adf"))));
+    const QString longer = folder + QStringLiteral("Длиннее.ltr");
+    ASSERT_TRUE(testenv::WriteFileBytes(longer, testenv::ReadFileBytes(Build(kLibraryJson)) + QByteArray("\x01\x02", 2)));
+
+    const struct {
+        const char* command;
+        QString path;
+        const char* what;
+    } cases[] = {
+        {"library", list, "ShellFile"},   {"library", renamed, "ShellFile"}, {"dump", renamed, "ShellFile"},
+        {"library", templ, "template"}, {"dump", templ, "template"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunTool({QString::fromLatin1(c.command), c.path});
+        EXPECT_EQ(run.code, 1) << c.command << " " << c.path.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.command << " " << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(c.path)) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("no library")) && run.Err().contains(QString::fromUtf8(c.what)))
+            << run.Err().toStdString();
+    }
+    // The list itself is a ShellFile; the longer library is a library.
+    EXPECT_EQ(RunTool({QStringLiteral("dump"), list}).code, 0);
+    const auto longerRun = RunTool({QStringLiteral("library"), longer});
+    EXPECT_EQ(longerRun.code, 0) << longerRun.Err().toStdString();
+    EXPECT_FALSE(longerRun.out.isEmpty());
 }
 
 TEST_F(LibraryTool, BuildRefusesWrongJsonAndKeepsTheOldFile)

@@ -17,6 +17,7 @@
 #include "common/testenv.h"
 #include "model/body.h"
 #include "platform/archive.h"
+#include "model/datafolders.h"
 #include "platform/database.h"
 #include "platform/oledate.h"
 #include "tervik_buildpaths.h"
@@ -184,6 +185,58 @@ TEST(RegisterAddTool, ThePriceKeepsItsKopecks)
         toolrun::RunTool({QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("list")});
     ASSERT_EQ(list.code, 0) << list.Err().toStdString();
     EXPECT_EQ(list.Out().split(QLatin1Char('\t')).value(9), U("3000000000.50"));
+}
+
+// A party's type written as a legal form, short or in full («ООО»,
+// «Общество с ограниченной ответственностью»), is a company's type as
+// «Юридическое лицо» is: the owner is recognised among the parties, and a
+// company counterparty is named by its company name.
+TEST(RegisterAddTool, ALegalFormAsThePartysTypeIsACompany)
+{
+    // Sets a variable of the parties' page, adding it when missing.
+    const auto setVariable = [](CBody& body, const char* name, const char* value) {
+        CRaz& parties = body.dialogTree.sections[body.dialogTree.GetCount() - 1];
+        for (auto& variable : parties.paragraphs) {
+            if (variable->header.text1 == U(name)) {
+                variable->header.text2 = U(value);
+                return;
+            }
+        }
+        CPar* variable = parties.paragraphs.Add();
+        variable->header.text1 = U(name);
+        variable->header.text2 = U(value);
+    };
+    const struct {
+        const char* name;
+        const char* ownerType;
+        const char* otherType;
+        const char* counterparty;
+        const char* status;
+    } cases[] = {
+        {"the owner's form in full", "Общество с ограниченной ответственностью", "Физическое лицо", "Петров П. П.",
+         "Покупатель"},
+        {"the owner's form in capitals", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ", "Физическое лицо", "Петров П. П.",
+         "Покупатель"},
+        {"the owner's form short", "ООО", "Физическое лицо", "Петров П. П.", "Покупатель"},
+        {"the counterparty's form in full", "Юридическое лицо", "Акционерное общество", "АО «Вега»", "Покупатель"},
+        {"a person's form is a person's", "Юридическое лицо", "Индивидуальный предприниматель", "Петров П. П.",
+         "Покупатель"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString db = MakeRegister();
+        const QString contract = WriteContract(U("1"), [&](CBody& body) {
+            setVariable(body, "тип1", c.ownerType);
+            setVariable(body, "тип2", c.otherType);
+            setVariable(body, "юрлицо2", "АО «Вега»");
+        });
+        const toolrun::ToolResult run = Add(db, {contract});
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        const QList<QVariantMap> rows = Records(db);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].value(QStringLiteral("Kontragent")).toString(), U(c.counterparty));
+        EXPECT_EQ(rows[0].value(QStringLiteral("Status")).toString(), U(c.status));
+    }
 }
 
 TEST(RegisterAddTool, ExitStatuses)
@@ -412,7 +465,13 @@ struct RegisterAddAtOnce : ::testing::TestWithParam<pgserver::Backend> {
             return MakeRegister();
         QString name;
         [&] { TERVIK_PG_DATABASE(name); }();
-        return name;
+        if (name.isEmpty())
+            return name;
+        // A server database made ready for the register: its schema, as
+        // `db init` makes it (the tool refuses a database without it).
+        CDaoDatabase db;
+        EXPECT_TRUE(db.Open(name) && db.Execute(QStringLiteral("CREATE SCHEMA registry"))) << db.LastError().toStdString();
+        return CDataFolders::ServerDatabaseName(name, QStringLiteral("registry.mdb"));
     }
 };
 

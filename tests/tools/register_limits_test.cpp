@@ -47,7 +47,6 @@ QStringList AddArgs(const QString& number)
 TEST(RegisterLimits, ANumberThatDoesNotFitIsRefusedAndTheRegisterKeepsCounting)
 {
     const QString db = MakeRegister();
-    // Two records: the second run gives the table its reading index.
     auto run = Register(db, AddArgs(QStringLiteral("7")));
     ASSERT_EQ(run.code, 0) << run.Err().toStdString();
     run = Register(db, AddArgs(QStringLiteral("7/А")));
@@ -66,16 +65,91 @@ TEST(RegisterLimits, ANumberThatDoesNotFitIsRefusedAndTheRegisterKeepsCounting)
     }
     run = Register(db, AddArgs(QStringLiteral("8")));
     ASSERT_EQ(run.code, 0) << run.Err().toStdString();
-    // The greatest number that fits is taken; the number offered after it is
-    // itself again, which is refused: never a number wrapped round.
+    // The greatest number that fits is taken: the numbers are used up. None
+    // is offered (never one that is refused, nor one wrapped round), a
+    // registration without a number of its own says so and writes nothing,
+    // and a free number typed is still taken.
     run = Register(db, AddArgs(QStringLiteral("2147483646")));
     ASSERT_EQ(run.code, 0) << run.Err().toStdString();
     run = Register(db, {QStringLiteral("next-number")});
-    EXPECT_EQ(run.Out(), QStringLiteral("2147483647\n"));
+    EXPECT_EQ(run.code, 3);
+    EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+    EXPECT_TRUE(run.Err().contains(QStringLiteral("used up"))) << run.Err().toStdString();
+    {
+        const QByteArray before = testenv::ReadFileBytes(db);
+        run = Register(db, AddArgs(QString()));
+        EXPECT_EQ(run.code, 3);
+        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(U("Номера документов в реестре исчерпаны"))) << run.Err().toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(db), before);
+    }
     run = Register(db, AddArgs(QStringLiteral("9")));
     ASSERT_EQ(run.code, 0) << run.Err().toStdString();
     run = Register(db, {QStringLiteral("list")});
     EXPECT_EQ(run.Out().count(QLatin1Char('\n')), 5) << run.Out().toStdString();
+}
+
+// A refused registration (a number taken) leaves the file's bytes as they
+// were, also when the register has no reading index yet: nothing is made for
+// a record that is not written.
+TEST(RegisterLimits, ARefusedAddLeavesTheFileAsItWas)
+{
+    const QString db = MakeRegister();
+    ASSERT_EQ(Register(db, AddArgs(QStringLiteral("5"))).code, 0);
+    {
+        CDaoDatabase database;
+        ASSERT_TRUE(database.Open(db));
+        ASSERT_TRUE(database.Execute(QStringLiteral("DROP INDEX IF EXISTS tervik_read_book100009")));
+        ASSERT_TRUE(database.Execute(QStringLiteral("VACUUM")));
+    }
+    const QByteArray before = testenv::ReadFileBytes(db);
+    auto run = Register(db, AddArgs(QStringLiteral("5")));
+    EXPECT_EQ(run.code, 3);
+    EXPECT_TRUE(run.Err().contains(U("уже зарегистрирован"))) << run.Err().toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(db), before);
+    // Asking for the next number writes nothing either.
+    run = Register(db, {QStringLiteral("next-number")});
+    EXPECT_EQ(run.Out(), QStringLiteral("6\n"));
+    EXPECT_EQ(testenv::ReadFileBytes(db), before);
+    // The next record written makes the reading index.
+    ASSERT_EQ(Register(db, AddArgs(QStringLiteral("6"))).code, 0);
+    CDaoDatabase database;
+    ASSERT_TRUE(database.Open(db));
+    CDaoRecordset rs(&database);
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                        {QStringLiteral("tervik_read_book100009")}));
+    EXPECT_FALSE(rs.IsEOF());
+}
+
+// Every date a record may carry is counted: a period from the first day the
+// register takes to the last (31.12.9999) counts every record, and so does a
+// period that ends on that last day.
+TEST(RegisterLimits, APeriodUpToTheLastDayCountsEveryRecord)
+{
+    const QString db = MakeRegister();
+    const char* const dates[] = {"01.01.1900", "15.06.2024", "30.12.9999", "31.12.9999"};
+    int number = 1;
+    for (const char* date : dates) {
+        const auto run = Register(db, {QStringLiteral("add"), kPower, QStringLiteral("--date"), U(date),
+                                       QStringLiteral("--number"), QString::number(number++)});
+        ASSERT_EQ(run.code, 0) << date << run.Err().toStdString();
+    }
+    const struct {
+        const char* from;
+        const char* to;
+        const char* count;
+    } periods[] = {
+        {"01.01.1900", "31.12.9999", "4\n"},
+        {"31.12.9999", "31.12.9999", "1\n"},
+        {"01.01.2024", "31.12.9999", "3\n"},
+        {"01.01.1900", "30.12.9999", "3\n"},
+    };
+    for (const auto& p : periods) {
+        const auto run = Register(db, {QStringLiteral("count"), QStringLiteral("--from"), U(p.from),
+                                       QStringLiteral("--to"), U(p.to)});
+        EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_EQ(run.Out(), U(p.count)) << p.from << " - " << p.to;
+    }
 }
 
 // An owner that is not a positive number is refused by every command before
@@ -139,6 +213,41 @@ TEST(RegisterLimits, EveryCommandRefusesAnOwnerTableWithoutTheRecordsFields)
             << run.Err().toStdString();
         EXPECT_EQ(testenv::ReadFileBytes(db), before);
     }
+}
+
+// A server database that `db init` never made ready holds no register: every
+// command refuses it, saying to run `db init`, and nothing is made there (no
+// owner's table in the schema every name ends with, no schema); after `db
+// init` the register is where the programs look.
+TEST(RegisterLimits, AServerDatabaseWithoutTheRegisterIsRefused)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    const QList<QStringList> commands = {
+        AddArgs(QStringLiteral("1")),
+        {QStringLiteral("list")},
+        {QStringLiteral("next-number")},
+        {QStringLiteral("count"), QStringLiteral("--from"), QStringLiteral("01.01.2026"), QStringLiteral("--to"),
+         QStringLiteral("31.12.2026")},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+        const toolrun::ToolResult run = Register(server, command);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("db init"))) << run.Err().toStdString();
+    }
+    {
+        CDaoDatabase plain;
+        ASSERT_TRUE(plain.Open(server, false, true)) << plain.LastError().toStdString();
+        EXPECT_TRUE(plain.GetTableNames().isEmpty()) << plain.GetTableNames().join(u',').toStdString();
+    }
+    auto run = toolrun::RunTool({QStringLiteral("db"), QStringLiteral("init"), server, QStringLiteral("--keep-existing")});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    run = Register(server, AddArgs(QStringLiteral("1")));
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    run = Register(server, {QStringLiteral("list")});
+    EXPECT_EQ(run.Out().count(QLatin1Char('\n')), 1) << run.Out().toStdString();
 }
 
 // The server database given to `db init` is read as the register that

@@ -20,12 +20,16 @@ struct ToolResult {
     QString Err() const { return QString::fromUtf8(err); }
 };
 
-// The program with the arguments, the input on its standard input, in the environment.
+// The program with the arguments, the input on its standard input, in the
+// environment, in the working folder (the test's own when empty).
 inline ToolResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray(),
-                             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+                             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                             const QString& workingFolder = QString())
 {
     QProcess process;
     process.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(program, args);
     ToolResult run;
     if (!process.waitForStarted(60000))
@@ -67,6 +71,13 @@ inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QBy
                           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input, ToolEnvironment(args, env));
+}
+
+// The tool as RunTool runs it, in the working folder.
+inline ToolResult RunToolIn(const QString& workingFolder, const QStringList& args, const QByteArray& input = QByteArray())
+{
+    return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input,
+                      ToolEnvironment(args, QProcessEnvironment::systemEnvironment()), workingFolder);
 }
 
 // The tool as RunTool runs it, but no file it writes may grow beyond 512 bytes

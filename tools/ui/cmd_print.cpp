@@ -17,6 +17,7 @@
 #include "composer/composer.h"
 #include "document/tervikdoc.h"
 #include "tools/toolcommand.h"
+#include "tools/tooltemplate.h"
 #include "tools/uicommands.h"
 #include "platform/wholefile.h"
 
@@ -74,7 +75,7 @@ int Print(int argc, char** argv)
     InstallComposer();
     g_appState.openMode = 0;
     CTervikDoc document;
-    if (!document.LoadFile(path))
+    if (!LoadToolTemplate(document, path))
         return 1; // the document has said why on standard error
     document.SetPathName(path, false);
     g_appState.developMode = 0;

@@ -1,0 +1,142 @@
+// tervik-tool's help and the kinds of its arguments: every command's --help,
+// wherever it stands, is the command's usage on standard output with status
+// 0 and does nothing else; an option never stands for a file; a file that is
+// no template is refused naming the file and what it is not.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "common/testenv.h"
+#include "platform/database.h"
+#include "tervik_buildpaths.h"
+#include "toolrun.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The commands that the tool's usage lists.
+QStringList ListedCommands()
+{
+    const auto run = toolrun::RunTool({QStringLiteral("--help")});
+    EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+    QStringList names;
+    const QStringList lines = run.Out().split(QLatin1Char('\n'));
+    const qsizetype start = lines.indexOf(QStringLiteral("commands:"));
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QStringLiteral("  ")))
+            names << lines.at(i).trimmed().section(QLatin1Char(' '), 0, 0);
+    }
+    return names;
+}
+
+// Every command, with --help alone, after an argument, and where a command
+// of the command (register's, db's) or its file stands: the usage, on
+// standard output, status 0, nothing on standard error, and no file made in
+// the working folder.
+TEST(ToolHelp, EveryCommandsHelpIsItsUsageOnStandardOutput)
+{
+    const QStringList commands = ListedCommands();
+    ASSERT_GE(commands.size(), 15) << commands.join(u' ').toStdString();
+    for (const char* expected : {"register", "db", "dump", "build", "library", "print", "spell", "builddb"})
+        EXPECT_TRUE(commands.contains(U(expected))) << expected;
+
+    QList<QStringList> lines;
+    for (const QString& command : commands) {
+        lines << QStringList{command, QStringLiteral("--help")} << QStringList{command, QStringLiteral("-h")}
+              << QStringList{command, QStringLiteral("файл.adf"), QStringLiteral("--help")};
+    }
+    lines << QStringList{QStringLiteral("register"), QStringLiteral("add"), QStringLiteral("--help")}
+          << QStringList{QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("r.mdb"),
+                         QStringLiteral("add"), QStringLiteral("--help")}
+          << QStringList{QStringLiteral("register"), QStringLiteral("period"), QStringLiteral("--help")}
+          << QStringList{QStringLiteral("db"), QStringLiteral("init"), QStringLiteral("--help")}
+          << QStringList{QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("X.mdb"), QStringLiteral("--help")}
+          << QStringList{QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("--help"), QStringLiteral("Y.mdb")}
+          << QStringList{QStringLiteral("build"), QStringLiteral("-"), QStringLiteral("--help")}
+          << QStringList{QStringLiteral("import"), QStringLiteral("a.docx"), QStringLiteral("--help")};
+
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("toolhelp"));
+    for (const QStringList& args : lines) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const auto run = toolrun::RunToolIn(folder, args);
+        EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_TRUE(run.Out().startsWith(QStringLiteral("usage: tervik-tool ")) ||
+                    run.Out().contains(QStringLiteral("usage: tervik-tool ") + args.first()))
+            << run.Out().toStdString();
+        EXPECT_TRUE(run.Out().contains(args.first())) << run.Out().toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.Err().toStdString();
+        EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
+    }
+}
+
+// An option where a file stands is a mistake in the command line: the usage
+// on standard error, status 2, and no file of that name is made.
+TEST(ToolHelp, AnOptionInAFilesPlaceIsNoFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("tooloption"));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("s.sql"), QByteArray("CREATE TABLE t (a TEXT);\n")));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("l.json"), QByteArray(R"({"items": []})")));
+    const QList<QStringList> lines = {
+        {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("X.mdb"), QStringLiteral("--force")},
+        {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("--from"), QStringLiteral("Y.mdb")},
+        {QStringLiteral("db"), QStringLiteral("init"), QStringLiteral("-x")},
+        {QStringLiteral("builddb"), QStringLiteral("s.sql"), QStringLiteral("--out")},
+        {QStringLiteral("build"), QStringLiteral("l.json"), QStringLiteral("--out")},
+        {QStringLiteral("import"), QStringLiteral("a.docx"), QStringLiteral("--out")},
+        {QStringLiteral("dump"), QStringLiteral("--all")},
+        {QStringLiteral("library"), QStringLiteral("--all")},
+    };
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    for (const QStringList& args : lines) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const auto run = toolrun::RunToolIn(folder, args);
+        EXPECT_EQ(run.code, 2) << run.Err().toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("usage"))) << run.Err().toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+    }
+}
+
+// A file that is no template, given where a template is read, is refused
+// naming the file and saying what it is not; its bytes are never shown as a
+// template's format.
+TEST(ToolHelp, AFileThatIsNoTemplateIsNamed)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("toolnotemplate"));
+    const QString db = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(db));
+    const QByteArray registerBytes = testenv::ReadFileBytes(db);
+    // Bytes whose start reads as an archive string: "ZQXW…" would be shown
+    // as the format of a template if the bytes were echoed.
+    const QString random = folder + QStringLiteral("шум.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(random, QByteArray("\x08ZQXWVUTS and more bytes")));
+    const QString text = folder + QStringLiteral("письмо.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(text, U("Просто текст, не шаблон.\n").toUtf8()));
+    const QString empty = folder + QStringLiteral("пусто.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(empty, QByteArray()));
+
+    for (const QString& file : {random, text, empty}) {
+        const QList<QStringList> lines = {
+            {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"), file},
+            {QStringLiteral("binder-table"), file},
+            {QStringLiteral("compose"), file},
+            {QStringLiteral("variables"), file},
+            {QStringLiteral("dump"), file},
+        };
+        for (const QStringList& args : lines) {
+            SCOPED_TRACE(args.join(u' ').toStdString());
+            const auto run = toolrun::RunTool(args);
+            EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+            EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+            EXPECT_TRUE(run.Err().contains(file)) << run.Err().toStdString();
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("no template"))) << run.Err().toStdString();
+            EXPECT_FALSE(run.Err().contains(QStringLiteral("ZQXW"))) << run.Err().toStdString();
+            EXPECT_FALSE(run.Err().contains(QStringLiteral("Unknown format"))) << run.Err().toStdString();
+        }
+    }
+    EXPECT_EQ(testenv::ReadFileBytes(db), registerBytes);
+}
+
+} // namespace

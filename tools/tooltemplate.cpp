@@ -1,0 +1,42 @@
+#include "tools/tooltemplate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <new>
+
+#include "document/tervikdoc.h"
+#include "model/body.h"
+#include "platform/archive.h"
+#include "tools/toolcommand.h"
+
+QString TemplateKindProblem(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString noTemplate = QStringLiteral("\"%1\" is no template (.adf): it does not begin with a template's "
+                                              "version tag (ADF4.0 or ADF4.5)")
+                                   .arg(path);
+    if (file.size() == 0)
+        return QStringLiteral("\"%1\" is no template (.adf): the file is empty").arg(path);
+    QString tag;
+    try {
+        CArchive ar(&file, CArchive::load);
+        ar >> tag;
+    } catch (const CArchiveException&) {
+        return noTemplate;
+    } catch (const std::bad_alloc&) {
+        return noTemplate;
+    }
+    return CBody::IsVersionTag(tag) ? QString() : noTemplate;
+}
+
+bool LoadToolTemplate(CTervikDoc& document, const QString& path)
+{
+    if (const QString problem = TemplateKindProblem(path); !problem.isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool: ") + problem + QLatin1Char('\n'));
+        return false;
+    }
+    // The document reports on standard error why a template does not load.
+    return document.LoadFile(path);
+}
