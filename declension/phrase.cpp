@@ -1034,6 +1034,8 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 continue;
             }
         }
+        // A pronoun the endings do not tell («наши», «свои», «одни», «этот») goes
+        // with the noun after it as the dictionary reads it.
         if (!noun && (pronounLike || IsAdjectivalWord(lower) || IsReadOnlyAsModifier(lower))) {
             modifier = lower;
             continue;
@@ -1096,9 +1098,10 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
 {
     if (IsThingNounOfPhrases(lower))
         return false;
-    // A noun the dictionary reads as a thing in every reading («обязательства»,
-    // «стороны», «сутки») names none, whatever its forms look like.
-    if (DictionaryNounAnimacy(lower) == 0)
+    // In the accusative, a noun the dictionary reads as a thing in every reading
+    // («обязательства», «стороны», «циркуляр») names none, whatever the engine's
+    // endings suggest (the other cases do not ask: no look-up).
+    if (inAccusative && DictionaryNounAnimacy(lower) == 0)
         return false;
     int probed = 0;
     DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
@@ -1173,6 +1176,20 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
             && KeepsNominativeBeforeThing(LowerEachChar(w))) {
             out += w;
             continue;
+        }
+        // The noun that ends the group: one the dictionary reads as a thing in
+        // every reading keeps its nominative in the accusative where a thing's does («циркуляр»,
+        // «обязательства»), whatever animacy the endings would give it.
+        const bool endsGroup = k + 1 == head.words.size()
+            || IsConjunction(LowerEachChar(text.mid(head.words.at(k + 1).start,
+                                                    head.words.at(k + 1).end - head.words.at(k + 1).start)));
+        if ((fieldCase == 4 || fieldCase == 5) && animate != 1 && endsGroup && !word.place
+            && IsLetterChar(w.back()) && w.front().isLower()) {
+            const QString lower = LowerEachChar(w);
+            if (DictionaryNounAnimacy(lower) == 0 && KeepsNominativeAsThing(lower)) {
+                out += w;
+                continue;
+            }
         }
         out += word.place ? DeclinePlaceName(w, fieldCase) : DeclineSingleWord(w, fieldCase, wordAnimate);
     }

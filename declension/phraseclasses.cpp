@@ -145,10 +145,10 @@ QString DeclineFeminineNameInIya(const QString& name, int fieldCase)
 
 bool KeepsNominativeBeforeThing(const QString& lower)
 {
-    if (!IsReadOnlyAsModifier(lower))
-        return false;
     bool nominative = false;
     for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordAdjective && r.partOfSpeech != kWordParticiple)
+            return false;
         if (r.grammaticalCase != kWordNominative)
             continue;
         if (!r.plural && r.gender == kWordFeminine)
