@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kMaxPhraseLength = 256; // longer texts are not phrases; they come back undeclined
+constexpr int kMaxPronounLength = 6; // «каждый», «всякий»: no pronoun that goes with a noun is longer
 
 QChar CharAt(const QString& text, qsizetype index)
 {
@@ -1017,7 +1018,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         // A word the dictionary reads only as going with a noun («наши», «эти»,
         // «свои») is no head noun, whatever its ending.
-        bool noun = HasHeadNounSuffix(lower) && !IsReadOnlyAsModifier(lower);
+        bool noun = HasHeadNounSuffix(lower) && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
         // The pronouns that agree without an adjective's ending have five letters at
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
         const bool pronounLike = IsShortModifierWord(lower)
@@ -1035,8 +1036,9 @@ PhraseHead AnalysePhraseHead(const QString& text)
             }
         }
         // A pronoun the endings do not tell («наши», «свои», «одни», «этот») goes
-        // with the noun after it as the dictionary reads it.
-        if (!noun && (pronounLike || IsAdjectivalWord(lower) || IsReadOnlyAsModifier(lower))) {
+        // with the noun after it as the dictionary reads it (pronouns are short:
+        // longer words are not looked up).
+        if (!noun && (pronounLike || IsAdjectivalWord(lower) || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
             modifier = lower;
             continue;
         }
@@ -1186,7 +1188,7 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
         if ((fieldCase == 4 || fieldCase == 5) && animate != 1 && endsGroup && !word.place
             && IsLetterChar(w.back()) && w.front().isLower()) {
             const QString lower = LowerEachChar(w);
-            if (DictionaryNounAnimacy(lower) == 0 && KeepsNominativeAsThing(lower)) {
+            if (KeepsNominativeAsThing(lower)) {
                 out += w;
                 continue;
             }
@@ -1959,7 +1961,7 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             for (qsizetype i = 0; i < words.size(); i += 2) {
                 const QString lower = LowerEachChar(words.at(i));
                 const int known = DictionaryNounAnimacy(lower);
-                if ((fieldCase == 4 || fieldCase == 5) && known == 0 && KeepsNominativeAsThing(lower))
+                if ((fieldCase == 4 || fieldCase == 5) && KeepsNominativeAsThing(lower))
                     continue;
                 words[i] = DeclineUnquotedPhrase(words.at(i), kPhraseGeneral, GetPhraseGender(words.at(i), nullptr),
                                                  fieldCase, known == 1 ? 1 : animate);

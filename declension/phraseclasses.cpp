@@ -164,6 +164,8 @@ bool KeepsNominativeAsThing(const QString& lower)
     for (const WordReading& r : GetWordReadings(lower)) {
         if (r.partOfSpeech != kWordNoun || r.grammaticalCase != kWordNominative)
             continue;
+        if (r.animate || !r.inanimate)
+            return false;
         if (!r.plural && r.gender == kWordFeminine && (lower.endsWith(u'а') || lower.endsWith(u'я')))
             return false;
         nominative = true;

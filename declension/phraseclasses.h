@@ -50,7 +50,8 @@ QString DeclineFeminineNameInIya(const QString& name, int fieldCase);
 // the plural, never of the feminine.
 bool KeepsNominativeBeforeThing(const QString& lower);
 
-// Whether a noun (in small letters) has the accusative of its nominative when it
-// names a thing: the dictionary reads its nominative as masculine, neuter or plural
-// and never as a feminine singular in -а, -я («акт», «окно», «документы»).
+// Whether a noun (in small letters) names a thing and has the accusative of its
+// nominative: the dictionary reads every nominative of it as a thing, masculine,
+// neuter or plural, never a feminine singular in -а, -я («акт», «окно»,
+// «документы»).
 bool KeepsNominativeAsThing(const QString& lower);
