@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cstdio>
 
 #include "declension/wordforms.h"
 #include "phrasesweeps.h"
