@@ -9,12 +9,14 @@
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/numeralwords.h"
+#include "declension/phraseclasses.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 
 namespace {
 
 constexpr int kMaxPhraseLength = 256; // longer texts are not phrases; they come back undeclined
+constexpr int kMaxPronounLength = 6; // «каждый», «всякий»: no pronoun that goes with a noun is longer
 
 QChar CharAt(const QString& text, qsizetype index)
 {
@@ -499,8 +501,11 @@ QString DeclineLoneSurname(const QString& word, int fieldCase)
     if (lower.endsWith(u'ь') && GetFirstNameGender(word) == kPhraseFeminine)
         return DeclineFirstName(word, kPhraseFeminine, fieldCase);
     // Common nouns of the same ending are no surnames («Основа», «Королева»).
+    // The dictionary of word forms knows the common nouns of that ending in every
+    // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
+    // it reads otherwise.
     if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
-        || IsCommonNounOfSurnameForm(lower))
+        || IsCommonNounOfSurnameForm(lower) || IsKnownCommonNoun(lower))
         return {};
     return DeclineSurname(word, kPhraseFeminine, fieldCase);
 }
@@ -960,6 +965,18 @@ PhraseHead AnalysePhraseHead(const QString& text)
                     return endAfter(k + 1, "a participle after a comma agrees with the noun before it; its complements keep their case");
                 }
             }
+            // The name after a street's abbreviation is the street's own name: one in
+            // the genitive or the nominative keeps its form («ул. Гагарина», «пер.
+            // Чехова, д. 2»), as after the full noun; an adjective agrees with the
+            // street noun the abbreviation stands for and declines («ул. Тверская»).
+            if (k + 1 < all.size() && IsStreetAbbreviation(word)) {
+                QString name = wordAt(k + 1);
+                if (name.endsWith(u','))
+                    name.chop(1);
+                if (!name.isEmpty() && IsCapital(name.front()) && name.back().isLower()
+                    && !IsAdjectivalWord(LowerEachChar(name)))
+                    return endAfter(k, "the name after a street's abbreviation keeps its form");
+            }
             // A name after an abbreviation in capitals that is already in the
             // genitive («МВД России», «ФНС Российской Федерации») keeps its case.
             if (k + 1 < all.size() && IsCapitalsAbbreviation(word)
@@ -999,7 +1016,9 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 continue;
             }
         }
-        bool noun = HasHeadNounSuffix(lower);
+        // A word the dictionary reads only as going with a noun («наши», «эти»,
+        // «свои») is no head noun, whatever its ending.
+        bool noun = HasHeadNounSuffix(lower) && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
         // The pronouns that agree without an adjective's ending have five letters at
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
         const bool pronounLike = IsShortModifierWord(lower)
@@ -1016,7 +1035,10 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 continue;
             }
         }
-        if (!noun && (pronounLike || IsAdjectivalWord(lower))) {
+        // A pronoun the endings do not tell («наши», «свои», «одни», «этот») goes
+        // with the noun after it as the dictionary reads it (pronouns are short:
+        // longer words are not looked up).
+        if (!noun && (pronounLike || IsAdjectivalWord(lower) || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
             modifier = lower;
             continue;
         }
@@ -1077,6 +1099,11 @@ PhraseHead AnalysePhraseHead(const QString& text)
 bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
 {
     if (IsThingNounOfPhrases(lower))
+        return false;
+    // In the accusative, a noun the dictionary reads as a thing in every reading
+    // («обязательства», «стороны», «циркуляр») names none, whatever the engine's
+    // endings suggest (the other cases do not ask: no look-up).
+    if (inAccusative && DictionaryNounAnimacy(lower) == 0)
         return false;
     int probed = 0;
     DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
@@ -1143,6 +1170,28 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
             // A reflexive participle declines before its -ся: «находящуюся».
             out += DeclineSingleWord(w.chopped(2), fieldCase, wordAnimate) + QStringLiteral("ся");
             continue;
+        }
+        // Before a thing, the accusative of a pronoun or an adjective of the
+        // masculine, the neuter or the plural is its nominative («наши
+        // обязательства», «одни сутки»), which the endings alone do not tell.
+        if ((fieldCase == 4 || fieldCase == 5) && wordAnimate != 1 && k + 1 < head.words.size()
+            && KeepsNominativeBeforeThing(LowerEachChar(w))) {
+            out += w;
+            continue;
+        }
+        // The noun that ends the group: one the dictionary reads as a thing in
+        // every reading keeps its nominative in the accusative where a thing's does («циркуляр»,
+        // «обязательства»), whatever animacy the endings would give it.
+        const bool endsGroup = k + 1 == head.words.size()
+            || IsConjunction(LowerEachChar(text.mid(head.words.at(k + 1).start,
+                                                    head.words.at(k + 1).end - head.words.at(k + 1).start)));
+        if ((fieldCase == 4 || fieldCase == 5) && animate != 1 && endsGroup && !word.place
+            && IsLetterChar(w.back()) && w.front().isLower()) {
+            const QString lower = LowerEachChar(w);
+            if (KeepsNominativeAsThing(lower)) {
+                out += w;
+                continue;
+            }
         }
         out += word.place ? DeclinePlaceName(w, fieldCase) : DeclineSingleWord(w, fieldCase, wordAnimate);
     }
@@ -1365,12 +1414,31 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
 // выпуска») counts nothing: both stay as written. Empty when the phrase begins
 // with no number, with a number ending in 1 (the words agree with it as with
 // «один»: the head declines), or when the word after it is in no counted form.
+QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate);
+
 QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
 {
     const qsizetype end = FindBlank(text);
     if (end <= 0 || !text.front().isDigit())
         return {};
-    const QString number = text.left(end);
+    QString number = text.left(end);
+    // Groups of three digits after single blanks belong to the number («10 000»,
+    // «1 000 000»): the last group tells the form of the noun.
+    qsizetype numberEnd = end;
+    const auto isDigits = [](QStringView part) {
+        for (const QChar ch : part)
+            if (!ch.isDigit())
+                return false;
+        return !part.isEmpty();
+    };
+    if (number.size() <= 3 && isDigits(number)) {
+        while (numberEnd + 4 <= text.size() && text.at(numberEnd) == u' '
+               && isDigits(QStringView(text).mid(numberEnd + 1, 3))
+               && (numberEnd + 4 == text.size() || text.at(numberEnd + 4) == u' ')) {
+            number += text.mid(numberEnd + 1, 3);
+            numberEnd += 4;
+        }
+    }
     bool fraction = false;
     for (const QChar ch : number) {
         if (ch == u',' || ch == u'.')
@@ -1385,7 +1453,7 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     const int form = GetNumberAgreementForm(number);
     if (form != 1 && form != 2)
         return {};
-    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = QStringList{number} + text.mid(numberEnd).split(u' ', Qt::SkipEmptyParts);
     // The number in words in brackets after the digits.
     qsizetype k = 1;
     qsizetype bracketEnd = 1;
@@ -1416,7 +1484,28 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     const bool persons = agreement == kNumeralTwoToFour && (animate == 1 || CountsLivingBeings(rest, false));
     const bool accusativeOfPersons = persons && (fieldCase == 4 || fieldCase == 5) && number.size() == 1;
     const int countedCase = accusativeOfPersons ? 2 : fieldCase;
-    QString out = number;
+    QString out = text.left(numberEnd);
+    if (!persons && bracketEnd > 1) {
+        // The number in words declines as an amount in words does: «(десятью
+        // тысячами)», the thousands with it.
+        QString inner = words.mid(1, bracketEnd - 1).join(u' ');
+        qsizetype from = 0;
+        while (from < inner.size() && inner.at(from) == u'(')
+            ++from;
+        qsizetype to = inner.size();
+        while (to > from && inner.at(to - 1) == u')')
+            --to;
+        const QString amount = inner.mid(from, to - from);
+        bool allNumerals = !amount.isEmpty();
+        for (const QString& word : amount.split(u' ', Qt::SkipEmptyParts))
+            allNumerals = allNumerals && GetNumeralAgreement(LowerEachChar(word)) != kNotNumeral;
+        if (allNumerals) {
+            out += u' ' + inner.left(from)
+                + DeclineUnquotedPhrase(amount, kPhraseAmountInWords, kPhraseMasculine, countedCase, animate)
+                + inner.mid(to);
+            return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
+        }
+    }
     for (qsizetype i = 1; i < bracketEnd; ++i) {
         const QString& word = words.at(i);
         qsizetype from = 0;
@@ -1691,6 +1780,10 @@ QString DeclineNameAfterAddress(const QString& text, int fieldCase)
     for (const QString& word : nameWords)
         if (!IsWrittenAsName(word))
             return {};
+    // An adjective and a noun in the genitive are the complement, not a name with
+    // a surname's ending («гражданин Российской Федерации»).
+    if (IsGenitiveGroupAfterHead(address, nameWords))
+        return {};
     // A word of no name's form that cannot agree with the form of address begins
     // its complement («гражданка Республики Беларусь»).
     const QString first = nameWords.front();
@@ -1844,7 +1937,15 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
     if (members.size() < 2 || members.front().trimmed().isEmpty())
         return {};
     for (qsizetype i = 1; i < members.size(); ++i) {
-        if (!members.at(i).startsWith(u' ') || !IsListMemberAfterComma(members.at(i).trimmed()))
+        if (!members.at(i).startsWith(u' '))
+            return {};
+        const QString member = members.at(i).trimmed();
+        if (IsListMemberAfterComma(member))
+            continue;
+        // Nouns after a comma («договор, акт», «муж, жена и дочь») are members of
+        // their own when the first member is a thing or a person named by a noun
+        // in small letters, not a person's name.
+        if (!IsNounListMember(member) || !members.front().trimmed().front().isLower())
             return {};
     }
     QStringList out;
@@ -1852,6 +1953,22 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         const QString phrase = member.trimmed();
         int memberAnimate = animate;
         const int memberGender = GetPhraseGender(phrase, &memberAnimate);
+        if (IsNounListMember(phrase)) {
+            // Nouns joined by «и», «или»: each declines alone, its animacy the
+            // dictionary's where the dictionary is sure of it («скраб» a thing,
+            // «хожалый» a person).
+            QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < words.size(); i += 2) {
+                const QString lower = LowerEachChar(words.at(i));
+                const int known = DictionaryNounAnimacy(lower);
+                if ((fieldCase == 4 || fieldCase == 5) && KeepsNominativeAsThing(lower))
+                    continue;
+                words[i] = DeclineUnquotedPhrase(words.at(i), kPhraseGeneral, GetPhraseGender(words.at(i), nullptr),
+                                                 fieldCase, known == 1 ? 1 : animate);
+            }
+            out << words.join(u' ');
+            continue;
+        }
         out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);
     }
     return out.join(QStringLiteral(", "));
@@ -1907,6 +2024,11 @@ QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
         return {};
     int headAnimate = animate;
     const int headGender = GetPhraseGender(head, &headAnimate);
+    // A name in -ия is a feminine noun in the singular («Алания»: Алании,
+    // Аланией), not the plural of a noun in -ие that the endings would make of it.
+    const QString singular = DeclineFeminineNameInIya(second, fieldCase);
+    if (!singular.isEmpty())
+        return DeclineUnquotedPhrase(head, kPhraseGeneral, headGender, fieldCase, animate) + dash + singular;
     QString declined = DeclinePlaceName(second, fieldCase);
     if (declined == second)
         declined = DeclineFeminineNameInA(second, fieldCase);
@@ -2395,6 +2517,23 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
     if (head.tailStart >= 0)
         split.tail = TrimmedText(text.mid(head.tailStart));
     split.animate = head.animate;
+    // The paths taken before the head is looked for.
+    if (text.contains(u',') && !text.startsWith(QStringLiteral("г.")) && !DeclineListOfThings(text, 2, 0).isEmpty()) {
+        split = PhraseSplit{};
+        split.head = text;
+        split.rule = QStringLiteral("a list: each member between commas declines whole, in its own gender");
+        return split;
+    }
+    if (text.contains(u'\u2014') && !DeclineNameAfterDash(text, 2, 0).isEmpty()) {
+        split.rule += QStringLiteral("; the name after the dash names the same place and takes the case");
+        return split;
+    }
+    if (!text.isEmpty() && text.front().isDigit() && !DeclineNumberedPhrase(text, 2, 0).isEmpty()) {
+        split = PhraseSplit{};
+        split.head = text;
+        split.rule = QStringLiteral("a number in digits (its groups of three digits with it) governs the words it counts");
+        return split;
+    }
     if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
         // The last word of the tail is a surname that declines with the position.
         split.rule += QStringLiteral("; the surname after a position declines with it");

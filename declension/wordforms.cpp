@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include "platform/specialfolders.h"
@@ -127,6 +128,36 @@ int CompareKey(const uchar* a, int aLength, const QByteArray& b)
     return aLength - int(b.size());
 }
 
+// The readings of one reading set; empty when the set lies outside the file.
+QList<WordReading> ReadingSet(const WordFormsFile* forms, quint32 set)
+{
+    if (set >= forms->setCount)
+        return {};
+    const quint32 setOffset = ReadU32(forms->data + 16 + 4 * qint64(set));
+    if (setOffset >= forms->size)
+        return {};
+    const uchar* at = forms->data + setOffset;
+    const int count = *at++;
+    if (at + 2 * count > forms->data + forms->size)
+        return {};
+    QList<WordReading> readings;
+    readings.reserve(count);
+    for (int r = 0; r < count; ++r, at += 2) {
+        const quint32 bits = quint32(at[0]) | quint32(at[1]) << 8;
+        WordReading reading;
+        reading.partOfSpeech = int(bits & 7);
+        reading.gender = int(bits >> 3 & 3);
+        reading.plural = bits >> 5 & 1;
+        reading.grammaticalCase = int(bits >> 6 & 7);
+        reading.animate = bits >> 9 & 1;
+        reading.inanimate = bits >> 10 & 1;
+        reading.indeclinable = bits >> 11 & 1;
+        reading.properName = bits >> 12 & 1;
+        readings.append(reading);
+    }
+    return readings;
+}
+
 } // namespace
 
 void SetWordFormsFile(const QString& path)
@@ -180,31 +211,32 @@ QList<WordReading> GetWordReadings(QStringView word)
             break;
         if (c < 0)
             continue;
-        if (cursor.set >= forms->setCount)
-            return {};
-        const quint32 setOffset = ReadU32(forms->data + 16 + 4 * qint64(cursor.set));
-        if (setOffset >= forms->size)
-            return {};
-        const uchar* at = forms->data + setOffset;
-        const int count = *at++;
-        if (at + 2 * count > forms->data + forms->size)
-            return {};
-        QList<WordReading> readings;
-        readings.reserve(count);
-        for (int r = 0; r < count; ++r, at += 2) {
-            const quint32 bits = quint32(at[0]) | quint32(at[1]) << 8;
-            WordReading reading;
-            reading.partOfSpeech = int(bits & 7);
-            reading.gender = int(bits >> 3 & 3);
-            reading.plural = bits >> 5 & 1;
-            reading.grammaticalCase = int(bits >> 6 & 7);
-            reading.animate = bits >> 9 & 1;
-            reading.inanimate = bits >> 10 & 1;
-            reading.indeclinable = bits >> 11 & 1;
-            reading.properName = bits >> 12 & 1;
-            readings.append(reading);
-        }
-        return readings;
+        return ReadingSet(forms, cursor.set);
     }
     return {};
+}
+
+void ForEachDictionaryWord(const std::function<void(const QString&, const QList<WordReading>&)>& visit)
+{
+    const WordFormsFile* forms = WordForms();
+    if (!forms)
+        return;
+    const uchar* blockTable = forms->data + 16 + 4 * qint64(forms->setCount);
+    const uchar* keys = forms->data + forms->keyArea;
+    const qint64 keysSize = forms->size - forms->keyArea;
+    QString word;
+    for (quint32 block = 0; block < forms->blockCount; ++block) {
+        const quint32 offset = ReadU32(blockTable + 4 * qint64(block));
+        if (offset >= keysSize)
+            return;
+        KeyCursor cursor{keys + offset, keys + keysSize};
+        for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
+            word.resize(cursor.length);
+            for (int k = 0; k < cursor.length; ++k) {
+                const int letter = cursor.letters[k];
+                word[k] = letter == 33 ? QChar(u'-') : QChar(char16_t(u'а' + letter - 1));
+            }
+            visit(word, ReadingSet(forms, cursor.set));
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 enum WordPartOfSpeech { kWordNoun = 1, kWordAdjective = 2, kWordParticiple = 3, kWordNumeral = 4, kWordPronoun = 5 };
 // kWordNoGender: the reading has none (a plural, a pronoun) or is of either gender.
@@ -38,6 +39,12 @@ struct WordReading {
 // The readings of a word in any letters (ё and е are one letter); empty when the
 // dictionary does not know the word or is missing.
 QList<WordReading> GetWordReadings(QStringView word);
+
+// Every word the dictionary holds, in small letters with ё written е, in the order
+// of its letters, with its readings; nothing when the dictionary is missing. Walks
+// the whole file: for tests and tools that sweep the dictionary, not for the
+// engine's own look-ups.
+void ForEachDictionaryWord(const std::function<void(const QString& word, const QList<WordReading>& readings)>& visit);
 
 // Whether the dictionary is there (maps it when it is not yet).
 bool HasWordForms();

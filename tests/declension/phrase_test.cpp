@@ -67,7 +67,7 @@ TEST(DeclinePhrase, Cases)
         // Words that stay: capitals, abbreviations, words ending in punctuation.
         {"capitals", "ООО РФ", 0, 1, 2, 0, "ООО РФ"},
         {"abbreviation word", "ул. кот", 0, 1, 2, 0, "ул. кота"},
-        {"punctuation", "ад, дом", 0, 1, 2, 0, "ад, дома"},
+        {"punctuation", "ад, дом", 0, 1, 2, 0, "ада, дома"},
         {"capital restored", "Уфа", 0, 0, 2, 0, "Уфы"},
         {"mixed capitals", "ЕДа", 0, 0, 2, 0, "Еды"},
         // Quoted names are kept as written.

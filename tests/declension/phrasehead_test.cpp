@@ -417,8 +417,9 @@ TEST(PhraseHead, AParticipleAfterACommaAgreesWithTheNounBeforeIt)
     for (const auto& [phrase, expected] : accusative)
         EXPECT_EQ(DeclinePhrase(phrase, kPhraseGeneral, GetPhraseGender(phrase, nullptr), 4, 0), expected)
             << phrase.toStdString();
-    // A comma between listed nouns is no participial phrase.
-    EXPECT_EQ(DeclinePhrase("ад, дом", kPhraseGeneral, kPhraseMasculine, 2, 0), "ад, дома");
+    // A comma between listed nouns is no participial phrase: each noun of the list
+    // declines.
+    EXPECT_EQ(DeclinePhrase("ад, дом", kPhraseGeneral, kPhraseMasculine, 2, 0), "ада, дома");
 }
 
 // A numeral in words governs the words it counts: every word of a compound numeral

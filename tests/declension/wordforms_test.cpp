@@ -185,3 +185,31 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
 }
 
 } // namespace
+
+namespace {
+
+// The walk over the whole dictionary gives each word with the readings its own
+// look-up gives, in the order of its letters.
+TEST(WordForms, TheWalkGivesEveryWordWithItsReadings)
+{
+    ASSERT_TRUE(HasWordForms());
+    qsizetype words = 0;
+    qsizetype mismatched = 0;
+    QString previous;
+    bool ordered = true;
+    bool sawKnown = false;
+    ForEachDictionaryWord([&](const QString& word, const QList<WordReading>& readings) {
+        if (words % 997 == 0 && GetWordReadings(word) != readings)
+            ++mismatched;
+        ordered = ordered && (previous.isEmpty() || previous < word || word.contains(u'-') || previous.contains(u'-'));
+        previous = word;
+        sawKnown = sawKnown || word == QStringLiteral("договор");
+        ++words;
+    });
+    EXPECT_GT(words, 100000);
+    EXPECT_EQ(mismatched, 0);
+    EXPECT_TRUE(sawKnown);
+    EXPECT_TRUE(ordered);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "declension/phraseclasses.h"
+
+#include <QList>
+
+#include "declension/wordforms.h"
+
+namespace {
+
+QString Lower(QString word)
+{
+    word = word.toLower();
+    word.replace(u'ё', u'е');
+    return word;
+}
+
+} // namespace
+
+bool IsReadOnlyAsModifier(const QString& lower)
+{
+    const QList<WordReading> readings = GetWordReadings(lower);
+    if (readings.isEmpty())
+        return false;
+    for (const WordReading& r : readings)
+        if (r.partOfSpeech != kWordAdjective && r.partOfSpeech != kWordParticiple)
+            return false;
+    return true;
+}
+
+bool IsKnownCommonNoun(const QString& word)
+{
+    for (const WordReading& r : GetWordReadings(Lower(word)))
+        if (r.partOfSpeech == kWordNoun && !r.properName)
+            return true;
+    return false;
+}
+
+bool IsGenitiveGroupAfterHead(const QString& headLower, const QStringList& words)
+{
+    if (words.size() < 2)
+        return false;
+    QList<WordReading> head;
+    for (const WordReading& r : GetWordReadings(headLower))
+        if (r.grammaticalCase == kWordNominative && (r.partOfSpeech == kWordNoun || r.partOfSpeech == kWordParticiple))
+            head.append(r);
+    const QList<WordReading> first = GetWordReadings(Lower(words.at(0)));
+    const QList<WordReading> second = GetWordReadings(Lower(words.at(1)));
+    if (head.isEmpty() || first.isEmpty() || second.isEmpty())
+        return false;
+    // The first word is nowhere a nominative of the head's number.
+    for (const WordReading& r : first)
+        for (const WordReading& h : head)
+            if (r.grammaticalCase == kWordNominative && r.plural == h.plural)
+                return false;
+    // It agrees with a common noun after it in a case other than the nominative.
+    for (const WordReading& a : first) {
+        if (a.partOfSpeech != kWordAdjective || a.grammaticalCase == kWordNominative)
+            continue;
+        for (const WordReading& n : second)
+            if (n.partOfSpeech == kWordNoun && !n.properName && n.grammaticalCase == a.grammaticalCase
+                && n.plural == a.plural && (a.plural || a.gender == kWordNoGender || n.gender == a.gender))
+                return true;
+    }
+    return false;
+}
+
+bool IsStreetAbbreviation(QStringView word)
+{
+    static const char16_t* const kAbbreviations[] = {u"ул.", u"пер.", u"пр-т", u"просп.", u"пр.", u"пл.",
+                                                      u"наб.", u"б-р", u"ш.", u"туп.", u"пр-д"};
+    for (const char16_t* abbreviation : kAbbreviations)
+        if (word == QStringView(abbreviation))
+            return true;
+    return false;
+}
+
+bool IsNounListMember(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() % 2 == 0)
+        return false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words.at(i);
+        if (i % 2 == 1) {
+            if (word != u"и" && word != u"или")
+                return false;
+            continue;
+        }
+        if (word.size() < 2 || !word.front().isLower())
+            return false;
+        bool nominativeNoun = false;
+        for (const WordReading& r : GetWordReadings(word)) {
+            if (r.partOfSpeech != kWordNoun && r.partOfSpeech != kWordPronoun)
+                continue;
+            if (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative && !r.properName)
+                nominativeNoun = true;
+        }
+        // A word also read as an adjective or a participle might describe the
+        // thing before the comma: no list then.
+        for (const WordReading& r : GetWordReadings(word))
+            if (r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
+                nominativeNoun = false;
+        if (!nominativeNoun)
+            return false;
+    }
+    return true;
+}
+
+int DictionaryNounAnimacy(const QString& lower)
+{
+    bool animate = false;
+    bool inanimate = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || r.grammaticalCase != kWordNominative)
+            continue;
+        animate = animate || r.animate;
+        inanimate = inanimate || r.inanimate;
+    }
+    if (animate == inanimate)
+        return -1;
+    return animate ? 1 : 0;
+}
+
+QString DeclineFeminineNameInIya(const QString& name, int fieldCase)
+{
+    if (name.size() < 4 || !name.front().isUpper() || !name.endsWith(QStringLiteral("ия")))
+        return {};
+    for (qsizetype i = 1; i < name.size(); ++i)
+        if (!name.at(i).isLower())
+            return {};
+    const QString stem = name.chopped(1);
+    switch (fieldCase) {
+    case 2:
+    case 3:
+    case 7:
+        return stem + u'и';
+    case 4:
+    case 5:
+        return stem + u'ю';
+    case 6:
+        return stem + QStringLiteral("ей");
+    default:
+        return name;
+    }
+}
+
+bool KeepsNominativeBeforeThing(const QString& lower)
+{
+    bool nominative = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordAdjective && r.partOfSpeech != kWordParticiple)
+            return false;
+        if (r.grammaticalCase != kWordNominative)
+            continue;
+        if (!r.plural && r.gender == kWordFeminine)
+            return false;
+        nominative = true;
+    }
+    return nominative;
+}
+
+bool KeepsNominativeAsThing(const QString& lower)
+{
+    bool nominative = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.animate || !r.inanimate)
+            return false;
+        if (!r.plural && r.gender == kWordFeminine && (lower.endsWith(u'а') || lower.endsWith(u'я')))
+            return false;
+        nominative = true;
+    }
+    return nominative;
+}

@@ -1,0 +1,172 @@
+// Phrases the phrase layer tells by the dictionary's readings of neighbouring
+// words: a form of address before a complement in the genitive, a street's
+// abbreviation before its name, a capitalised common noun of a surname's ending,
+// the second name of a region after a dash, pronouns before a noun and the
+// accusative of things, lists of nouns after commas, numbers in digit groups. Each
+// phrase in the five oblique cases, and what `tervik-tool decline --explain` says
+// of the path that made it.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "declension/declension.h"
+#include "declension/wordforms.h"
+#include "phrasetesting.h"
+#include "printqstring.h"
+
+namespace {
+
+struct AgreementPhrase {
+    const char* phrase;
+    const char* forms; // genitive|dative|accusative|instrumental|prepositional
+};
+
+const int kAgreementFieldCases[5] = {2, 3, 4, 6, 7};
+
+void ExpectAgreementForms(const std::vector<AgreementPhrase>& cases)
+{
+    for (const AgreementPhrase& c : cases) {
+        const QString phrase = QString::fromUtf8(c.phrase);
+        const QStringList forms = QString::fromUtf8(c.forms).split(u'|');
+        ASSERT_EQ(forms.size(), 5) << c.phrase;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(DeclinedAsAField(phrase, kAgreementFieldCases[i]).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")),
+                      forms.at(i))
+                << c.phrase << ", case " << kAgreementFieldCases[i];
+    }
+}
+
+TEST(PhraseAgreement, AFormOfAddressKeepsTheCountryInTheGenitive)
+{
+    ASSERT_TRUE(HasWordForms());
+    ExpectAgreementForms({
+        {"гражданин Российской Федерации",
+         "гражданина Российской Федерации|гражданину Российской Федерации|гражданина Российской Федерации|"
+         "гражданином Российской Федерации|гражданине Российской Федерации"},
+        {"гражданка Российской Федерации",
+         "гражданки Российской Федерации|гражданке Российской Федерации|гражданку Российской Федерации|"
+         "гражданкой Российской Федерации|гражданке Российской Федерации"},
+        {"гражданин Российской Республики",
+         "гражданина Российской Республики|гражданину Российской Республики|гражданина Российской Республики|"
+         "гражданином Российской Республики|гражданине Российской Республики"},
+        // A name after the form of address still declines.
+        {"гражданка Смирнова", "гражданки Смирновой|гражданке Смирновой|гражданку Смирнову|гражданкой Смирновой|"
+                               "гражданке Смирновой"},
+    });
+}
+
+TEST(PhraseAgreement, AStreetsAbbreviationKeepsTheNameAfterIt)
+{
+    ASSERT_TRUE(HasWordForms());
+    const char* const phrases[] = {"ул. Гагарина, д. 12, кв. 4", "ул. Ленина, д. 5", "пер. Чехова, д. 2",
+                                   "ул. Пушкина", "ул. Ленина", "пр-т Мира", "просп. Вернадского",
+                                   "пл. Победы", "наб. Макарова", "б-р Гагарина", "ш. Энтузиастов"};
+    for (const char* phrase : phrases)
+        for (int fieldCase : kAgreementFieldCases)
+            EXPECT_EQ(DeclinedAsAField(QString::fromUtf8(phrase), fieldCase), QString::fromUtf8(phrase))
+                << phrase << ", case " << fieldCase;
+    // An adjective names the street and agrees with the noun the abbreviation
+    // stands for.
+    EXPECT_EQ(DeclinedAsAField(QStringLiteral("ул. Тверская"), 2), QStringLiteral("ул. Тверской"));
+}
+
+TEST(PhraseAgreement, ACapitalisedCommonNounIsNoSurnameAndARegionsSecondNameIsSingular)
+{
+    ASSERT_TRUE(HasWordForms());
+    ExpectAgreementForms({
+        {"Вдова", "Вдовы|Вдове|Вдову|Вдовой|Вдове"},
+        {"Синева", "Синевы|Синеве|Синеву|Синевой|Синеве"},
+        {"Хозяева", "Хозяев|Хозяевам|Хозяев|Хозяевами|Хозяевах"},
+        // A surname the dictionary does not know stays a woman's surname.
+        {"Иванова", "Ивановой|Ивановой|Иванову|Ивановой|Ивановой"},
+        {"Республика Северная Осетия — Алания",
+         "Республики Северная Осетия — Алании|Республике Северная Осетия — Алании|"
+         "Республику Северная Осетия — Аланию|Республикой Северная Осетия — Аланией|"
+         "Республике Северная Осетия — Алании"},
+    });
+}
+
+TEST(PhraseAgreement, PronounsGoWithTheNounAndTheAccusativeOfThings)
+{
+    ASSERT_TRUE(HasWordForms());
+    ExpectAgreementForms({
+        {"все наши обязательства", "всех наших обязательств|всем нашим обязательствам|все наши обязательства|"
+                                   "всеми нашими обязательствами|всех наших обязательствах"},
+        {"наши обязательства", "наших обязательств|нашим обязательствам|наши обязательства|"
+                               "нашими обязательствами|наших обязательствах"},
+        {"ваши дети", "ваших детей|вашим детям|ваших детей|вашими детьми|ваших детях"},
+        {"одни сутки", "одних суток|одним суткам|одни сутки|одними сутками|одних сутках"},
+        {"эти документы", "этих документов|этим документам|эти документы|этими документами|этих документах"},
+        {"свои права", "своих прав|своим правам|свои права|своими правами|своих правах"},
+        {"наши покупатели", "наших покупателей|нашим покупателям|наших покупателей|нашими покупателями|"
+                            "наших покупателях"},
+    });
+}
+
+TEST(PhraseAgreement, EveryNounOfAListDeclines)
+{
+    ASSERT_TRUE(HasWordForms());
+    ExpectAgreementForms({
+        {"договор, акт", "договора, акта|договору, акту|договор, акт|договором, актом|договоре, акте"},
+        {"квартира, гараж", "квартиры, гаража|квартире, гаражу|квартиру, гараж|квартирой, гаражом|квартире, гараже"},
+        {"муж, жена и дочь", "мужа, жены и дочери|мужу, жене и дочери|мужа, жену и дочь|мужем, женой и дочерью|"
+                             "муже, жене и дочери"},
+        {"паспорт, водительское удостоверение",
+         "паспорта, водительского удостоверения|паспорту, водительскому удостоверению|"
+         "паспорт, водительское удостоверение|паспортом, водительским удостоверением|"
+         "паспорте, водительском удостоверении"},
+    });
+    // A participle after the comma is no member of a list.
+    EXPECT_EQ(DeclinedAsAField(QStringLiteral("договор, заключённый между сторонами"), 2),
+              QStringLiteral("договора, заключённого между сторонами"));
+}
+
+TEST(PhraseAgreement, DigitGroupsAreOneNumber)
+{
+    ASSERT_TRUE(HasWordForms());
+    ExpectAgreementForms({
+        {"10 000 рублей", "10 000 рублей|10 000 рублям|10 000 рублей|10 000 рублями|10 000 рублях"},
+        {"100 000 рублей", "100 000 рублей|100 000 рублям|100 000 рублей|100 000 рублями|100 000 рублях"},
+        {"1 000 000 рублей", "1 000 000 рублей|1 000 000 рублям|1 000 000 рублей|1 000 000 рублями|1 000 000 рублях"},
+        {"10 000 (десять тысяч) рублей",
+         "10 000 (десяти тысяч) рублей|10 000 (десяти тысячам) рублям|10 000 (десять тысяч) рублей|"
+         "10 000 (десятью тысячами) рублями|10 000 (десяти тысячах) рублях"},
+        {"5 рабочих дней", "5 рабочих дней|5 рабочим дням|5 рабочих дней|5 рабочими днями|5 рабочих днях"},
+    });
+}
+
+// What --explain says agrees with what the layer did: a kept tail comes out as
+// written, and the path taken before the head is looked for is named.
+TEST(PhraseAgreement, ExplainNamesThePathThatMadeTheOutput)
+{
+    ASSERT_TRUE(HasWordForms());
+    struct ExplainedPhrase {
+        const char* phrase;
+        const char* head;
+        const char* tail;
+        const char* ruleHas;
+    };
+    const ExplainedPhrase cases[] = {
+        {"гражданин Российской Федерации", "гражданин", "Российской Федерации", "complement"},
+        {"ул. Гагарина, д. 12, кв. 4", "ул.", "Гагарина, д. 12, кв. 4", "street's abbreviation"},
+        {"договор, акт", "договор, акт", "", "a list"},
+        {"10 000 рублей", "10 000 рублей", "", "number in digits"},
+        {"наши обязательства", "наши обязательства", "", "the head ends the phrase"},
+        {"Республика Северная Осетия — Алания", "Республика", "Северная Осетия — Алания", "after the dash"},
+    };
+    for (const ExplainedPhrase& c : cases) {
+        const QString phrase = QString::fromUtf8(c.phrase);
+        const PhraseSplit split = ExplainPhraseSplit(phrase);
+        EXPECT_EQ(split.head, QString::fromUtf8(c.head)) << c.phrase;
+        EXPECT_EQ(split.tail, QString::fromUtf8(c.tail)) << c.phrase;
+        EXPECT_TRUE(split.rule.contains(QString::fromUtf8(c.ruleHas))) << c.phrase << ": " << split.rule.toStdString();
+        if (split.tail.isEmpty() || split.rule.contains(QStringLiteral("dash")))
+            continue;
+        for (int fieldCase : kAgreementFieldCases) {
+            EXPECT_TRUE(DeclinedAsAField(phrase, fieldCase).endsWith(split.tail))
+                << c.phrase << ", case " << fieldCase << ": the tail named as kept was declined";
+        }
+    }
+}
+
+} // namespace

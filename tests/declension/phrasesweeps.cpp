@@ -1,0 +1,575 @@
+#include "phrasesweeps.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "declension/wordforms.h"
+
+namespace phrasesweep {
+
+constexpr int kWordCaseOfField[8] = {0, kWordNominative, kWordGenitive, kWordDative, kWordAccusative,
+                                     kWordAccusative, kWordInstrumental, kWordPrepositional};
+
+QString Folded(QString word)
+{
+    word = word.toLower();
+    word.replace(u'ё', u'е');
+    return word;
+}
+
+QString Capitalized(const QString& word)
+{
+    return word.left(1).toUpper() + word.mid(1);
+}
+
+// The words of a sweep, sorted by what they are in the dictionary.
+struct DictionaryWords {
+    // Nouns whose every reading is a noun of one gender and one animacy, read only
+    // as the nominative (or the accusative that is the same): [gender][animate].
+    QStringList singulars[4][2];
+    // Plural nominatives of nouns (no singular nominative reading): [animate].
+    QStringList plurals[2];
+    // Masculine full adjectives in -ый, -ий, -ой read only as the nominative or
+    // the accusative.
+    QStringList adjectives;
+    // Nouns read only in the genitive: singular [gender] and plural.
+    QStringList genitives[4];
+    QStringList genitivePlurals;
+    // Masculine nouns naming a person by a suffix of occupations.
+    QStringList occupations;
+    // Genitives of places and bodies («Франции», «Бельгии»).
+    QStringList placeGenitives;
+    // Adjectives in -ский (masculine nominative).
+    QStringList skiyAdjectives;
+};
+
+bool AllNouns(const QList<WordReading>& readings)
+{
+    return std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.partOfSpeech == kWordNoun && !r.indeclinable;
+    });
+}
+
+const DictionaryWords& Words()
+{
+    static const DictionaryWords words = [] {
+        DictionaryWords w;
+        ForEachDictionaryWord([&w](const QString& word, const QList<WordReading>& readings) {
+            if (readings.isEmpty() || word.size() < 4 || word.contains(u'-'))
+                return;
+            const WordReading& first = readings.front();
+            bool sameGender = true, sameAnimacy = true, sameNumber = true, proper = false;
+            QSet<int> cases;
+            for (const WordReading& r : readings) {
+                sameGender = sameGender && r.gender == first.gender;
+                sameAnimacy = sameAnimacy && r.animate == first.animate && r.inanimate == first.inanimate;
+                sameNumber = sameNumber && r.plural == first.plural;
+                proper = proper || r.properName;
+                cases.insert(r.grammaticalCase);
+            }
+            const bool onlyNominative = cases == QSet<int>{kWordNominative}
+                || (cases == QSet<int>{kWordNominative, kWordAccusative} && first.inanimate);
+            if (AllNouns(readings)) {
+                if (proper) {
+                    if (sameNumber && !first.plural && first.gender == kWordFeminine
+                        && cases == QSet<int>{kWordGenitive, kWordDative, kWordPrepositional} && word.endsWith(u'и'))
+                        w.placeGenitives << Capitalized(word);
+                    return;
+                }
+                if (!sameGender || !sameAnimacy || !sameNumber || (!first.animate && !first.inanimate))
+                    return;
+                if (onlyNominative && !first.plural && first.gender != kWordNoGender) {
+                    w.singulars[first.gender][first.animate ? 1 : 0] << word;
+                    if (first.animate && first.gender == kWordMasculine
+                        && (word.endsWith(QStringLiteral("тель")) || word.endsWith(QStringLiteral("ист"))
+                            || word.endsWith(QStringLiteral("лог")) || word.endsWith(QStringLiteral("вед"))))
+                        w.occupations << word;
+                }
+                if (onlyNominative && first.plural)
+                    w.plurals[first.animate ? 1 : 0] << word;
+                const bool onlyGenitive = cases == QSet<int>{kWordGenitive}
+                    || (cases == QSet<int>{kWordGenitive, kWordAccusative} && first.animate);
+                if (onlyGenitive && !first.plural && first.gender != kWordNoGender && first.inanimate)
+                    w.genitives[first.gender] << word;
+                if (onlyGenitive && first.plural && first.inanimate)
+                    w.genitivePlurals << word;
+                return;
+            }
+            const bool allAdjectives = std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.partOfSpeech == kWordAdjective;
+            });
+            if (allAdjectives && !proper && (word.endsWith(QStringLiteral("ый")) || word.endsWith(QStringLiteral("ий")))) {
+                bool masculineNominative = true;
+                for (const WordReading& r : readings)
+                    masculineNominative = masculineNominative && !r.plural && r.gender == kWordMasculine
+                        && (r.grammaticalCase == kWordNominative
+                            || (r.grammaticalCase == kWordAccusative && !r.animate));
+                if (masculineNominative) {
+                    w.adjectives << word;
+                    if (word.endsWith(QStringLiteral("ский")))
+                        w.skiyAdjectives << word;
+                }
+            }
+        });
+        return w;
+    }();
+    return words;
+}
+
+// Picks `count` words spread over the list (the same ones on every run).
+QStringList Spread(const QStringList& list, int count, int offset = 0)
+{
+    QStringList picked;
+    if (list.isEmpty())
+        return picked;
+    const qsizetype step = std::max<qsizetype>(1, list.size() / std::max(1, count));
+    for (int i = 0; i < count && i < list.size(); ++i)
+        picked << list.at((offset + i * step) % list.size());
+    return picked;
+}
+
+bool HasReading(const QString& word, int partOfSpeech, int grammaticalCase, bool plural, int gender)
+{
+    for (const WordReading& r : GetWordReadings(word))
+        if ((partOfSpeech == 0 || r.partOfSpeech == partOfSpeech) && r.grammaticalCase == grammaticalCase
+            && r.plural == plural && (gender == 0 || plural || r.gender == gender || r.gender == kWordNoGender))
+            return true;
+    return false;
+}
+
+// The adjective's nominative for the gender (kWordNoGender: plural), checked in the
+// dictionary; empty when the dictionary does not read it so.
+QString AdjectiveForm(const QString& masculine, int gender)
+{
+    const QString stem = masculine.chopped(2);
+    const QChar last = stem.isEmpty() ? QChar() : stem.back();
+    const bool soft = masculine.endsWith(QStringLiteral("ий")) && QStringLiteral("гкхжшчщ").indexOf(last) < 0;
+    QString form;
+    bool plural = false;
+    switch (gender) {
+    case kWordFeminine:
+        form = stem + (soft ? QStringLiteral("яя") : QStringLiteral("ая"));
+        break;
+    case kWordNeuter:
+        form = stem + (soft || QStringLiteral("жшчщ").indexOf(last) >= 0 ? QStringLiteral("ее") : QStringLiteral("ое"));
+        break;
+    case kWordMasculine:
+        return masculine;
+    default:
+        form = stem + (soft || QStringLiteral("гкхжшчщ").indexOf(last) >= 0 ? QStringLiteral("ие") : QStringLiteral("ые"));
+        plural = true;
+    }
+    return HasReading(form, kWordAdjective, kWordNominative, plural, gender) ? form : QString();
+}
+
+// The genitive singular of a masculine or neuter adjective, and of a feminine one.
+QString AdjectiveGenitive(const QString& masculine, int gender)
+{
+    const QString stem = masculine.chopped(2);
+    const QChar last = stem.isEmpty() ? QChar() : stem.back();
+    const bool soft = masculine.endsWith(QStringLiteral("ий")) && QStringLiteral("гкхжшчщ").indexOf(last) < 0;
+    const bool hushing = QStringLiteral("жшчщ").indexOf(last) >= 0;
+    QString form;
+    if (gender == kWordFeminine)
+        form = stem + (soft || hushing ? QStringLiteral("ей") : QStringLiteral("ой"));
+    else
+        form = stem + (soft || hushing ? QStringLiteral("его") : QStringLiteral("ого"));
+    return HasReading(form, kWordAdjective, kWordGenitive, false, gender) ? form : QString();
+}
+
+SweepExpect Kept()
+{
+    return {};
+}
+
+SweepExpect Agreeing(int partOfSpeech, int gender, bool plural, int animate)
+{
+    SweepExpect e;
+    e.how = SweepWord::Agrees;
+    e.partOfSpeech = partOfSpeech;
+    e.gender = gender;
+    e.plural = plural;
+    e.animate = animate;
+    return e;
+}
+
+SweepExpect Counted()
+{
+    SweepExpect e;
+    e.how = SweepWord::Counted;
+    e.partOfSpeech = kWordNoun;
+    e.plural = true;
+    return e;
+}
+
+SweepExpect WithForms(const QStringList& forms)
+{
+    SweepExpect e;
+    e.how = SweepWord::Forms;
+    e.forms = forms;
+    return e;
+}
+
+void Add(SweepClass& sweep, const QStringList& words, const QList<SweepExpect>& expect)
+{
+    sweep.phrases.push_back({words.join(u' '), expect});
+}
+
+const char16_t* const kGenderName[] = {u"", u"m", u"f", u"n"};
+
+SweepClass AdjectiveAndNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("adjective + noun"), {}};
+    int offset = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter}) {
+        for (int animate : {0, 1}) {
+            const QStringList nouns = Spread(w.singulars[gender][animate], 60, 3);
+            const QStringList adjectives = Spread(w.adjectives, 120, offset++);
+            int a = 0;
+            for (const QString& noun : nouns) {
+                QString adjective;
+                while (adjective.isEmpty() && a < adjectives.size())
+                    adjective = AdjectiveForm(adjectives.at(a++), gender);
+                if (adjective.isEmpty())
+                    break;
+                Add(sweep, {adjective, noun},
+                    {Agreeing(kWordAdjective, gender, false, animate), Agreeing(kWordNoun, gender, false, animate)});
+            }
+        }
+    }
+    for (int animate : {0, 1}) {
+        const QStringList nouns = Spread(w.plurals[animate], 60, 5);
+        const QStringList adjectives = Spread(w.adjectives, 120, 7 + animate);
+        int a = 0;
+        for (const QString& noun : nouns) {
+            QString adjective;
+            while (adjective.isEmpty() && a < adjectives.size())
+                adjective = AdjectiveForm(adjectives.at(a++), kWordNoGender);
+            if (adjective.isEmpty())
+                break;
+            Add(sweep, {adjective, noun},
+                {Agreeing(kWordAdjective, 0, true, animate), Agreeing(kWordNoun, 0, true, animate)});
+        }
+    }
+    return sweep;
+}
+
+SweepClass HeadAndGenitive(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("head + genitive complement"), {}};
+    int offset = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter}) {
+        for (int animate : {0, 1}) {
+            const QStringList heads = Spread(w.singulars[gender][animate], 50, 11 + offset);
+            const QStringList singulars = Spread(w.genitives[kWordMasculine] + w.genitives[kWordFeminine], 50, offset);
+            const QStringList plurals = Spread(w.genitivePlurals, 50, offset);
+            const QStringList adjectives = Spread(w.adjectives, 100, 13 + offset++);
+            for (int i = 0; i < heads.size(); ++i) {
+                const SweepExpect head = Agreeing(kWordNoun, gender, false, animate);
+                if (i < singulars.size())
+                    Add(sweep, {heads.at(i), singulars.at(i)}, {head, Kept()});
+                if (i < plurals.size())
+                    Add(sweep, {heads.at(i), plurals.at(i)}, {head, Kept()});
+                // With an adjective before the complement, and one before the head too.
+                const QString complement = w.genitives[kWordMasculine].isEmpty()
+                    ? QString()
+                    : w.genitives[kWordMasculine].at((i * 37 + offset) % w.genitives[kWordMasculine].size());
+                const QString complementAdjective = AdjectiveGenitive(adjectives.value(2 * i), kWordMasculine);
+                if (!complement.isEmpty() && !complementAdjective.isEmpty())
+                    Add(sweep, {heads.at(i), complementAdjective, complement}, {head, Kept(), Kept()});
+                const QString headAdjective = AdjectiveForm(adjectives.value(2 * i + 1), gender);
+                if (!headAdjective.isEmpty() && i < plurals.size())
+                    Add(sweep, {headAdjective, heads.at(i), plurals.at(i)},
+                        {Agreeing(kWordAdjective, gender, false, animate), head, Kept()});
+            }
+        }
+    }
+    return sweep;
+}
+
+struct NameForms {
+    QStringList words[3]; // each word's six forms
+};
+
+// Names with their forms written out: the dictionary holds no persons' names.
+const NameForms kNames[] = {
+    {{{u"Иванов"_qs, u"Иванова"_qs, u"Иванову"_qs, u"Иванова"_qs, u"Ивановым"_qs, u"Иванове"_qs},
+      {u"Пётр"_qs, u"Петра"_qs, u"Петру"_qs, u"Петра"_qs, u"Петром"_qs, u"Петре"_qs},
+      {u"Сергеевич"_qs, u"Сергеевича"_qs, u"Сергеевичу"_qs, u"Сергеевича"_qs, u"Сергеевичем"_qs,
+       u"Сергеевиче"_qs}}},
+    {{{u"Смирнова"_qs, u"Смирновой"_qs, u"Смирновой"_qs, u"Смирнову"_qs, u"Смирновой"_qs, u"Смирновой"_qs},
+      {u"Анна"_qs, u"Анны"_qs, u"Анне"_qs, u"Анну"_qs, u"Анной"_qs, u"Анне"_qs},
+      {u"Викторовна"_qs, u"Викторовны"_qs, u"Викторовне"_qs, u"Викторовну"_qs, u"Викторовной"_qs,
+       u"Викторовне"_qs}}},
+    {{{u"Кузнецов"_qs, u"Кузнецова"_qs, u"Кузнецову"_qs, u"Кузнецова"_qs, u"Кузнецовым"_qs, u"Кузнецове"_qs},
+      {u"Олег"_qs, u"Олега"_qs, u"Олегу"_qs, u"Олега"_qs, u"Олегом"_qs, u"Олеге"_qs},
+      {u"Игоревич"_qs, u"Игоревича"_qs, u"Игоревичу"_qs, u"Игоревича"_qs, u"Игоревичем"_qs, u"Игоревиче"_qs}}},
+    {{{u"Белова"_qs, u"Беловой"_qs, u"Беловой"_qs, u"Белову"_qs, u"Беловой"_qs, u"Беловой"_qs},
+      {u"Ольга"_qs, u"Ольги"_qs, u"Ольге"_qs, u"Ольгу"_qs, u"Ольгой"_qs, u"Ольге"_qs},
+      {u"Андреевна"_qs, u"Андреевны"_qs, u"Андреевне"_qs, u"Андреевну"_qs, u"Андреевной"_qs,
+       u"Андреевне"_qs}}},
+};
+
+SweepClass PositionComplementName(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("position + complement + name"), {}};
+    const QStringList positions = Spread(w.occupations, 120, 1);
+    const QStringList complements = Spread(w.genitives[kWordMasculine] + w.genitivePlurals, 120, 2);
+    for (int i = 0; i < positions.size() && i < complements.size(); ++i) {
+        const NameForms& name = kNames[i % std::size(kNames)];
+        Add(sweep, {positions.at(i), complements.at(i), name.words[0].front(), name.words[1].front(), name.words[2].front()},
+            {Agreeing(kWordNoun, kWordMasculine, false, 1), Kept(), WithForms(name.words[0]),
+             WithForms(name.words[1]), WithForms(name.words[2])});
+    }
+    return sweep;
+}
+
+struct StreetNoun {
+    const char16_t* word;
+    int gender; // 0: an abbreviation, kept as written
+};
+
+const StreetNoun kStreetNouns[] = {
+    {u"улица", kWordFeminine}, {u"переулок", kWordMasculine}, {u"проспект", kWordMasculine},
+    {u"площадь", kWordFeminine}, {u"набережная", kWordFeminine}, {u"бульвар", kWordMasculine},
+    {u"ул.", 0}, {u"пер.", 0}, {u"пр-т", 0}, {u"просп.", 0}, {u"пл.", 0}, {u"наб.", 0}, {u"б-р", 0}, {u"ш.", 0},
+};
+
+SweepClass StreetAndName(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("street + genitive name"), {}};
+    // Surnames in the genitive, as streets are named; then nouns read only in the
+    // genitive plural, written with a capital («Строителей»).
+    QStringList names = {u"Гагарина"_qs, u"Ленина"_qs,    u"Чехова"_qs,    u"Пушкина"_qs,  u"Толстого"_qs,
+                         u"Горького"_qs, u"Маяковского"_qs, u"Вайнера"_qs, u"Баумана"_qs,  u"Королёва"_qs,
+                         u"Суворова"_qs, u"Кутузова"_qs,  u"Лермонтова"_qs, u"Некрасова"_qs, u"Островского"_qs,
+                         u"Жукова"_qs,   u"Шевченко"_qs,  u"Петровой"_qs,  u"Крупской"_qs, u"Макарова"_qs};
+    for (const QString& plural : Spread(w.genitivePlurals, 20, 9))
+        names << Capitalized(plural);
+    const QStringList tails[] = {{}, {u"д."_qs, u"12"_qs}, {u"д."_qs, u"5,"_qs, u"кв."_qs, u"4"_qs}};
+    int n = 0;
+    for (const StreetNoun& street : kStreetNouns) {
+        for (int i = 0; i < 10; ++i) {
+            const QString& name = names.at(n++ % names.size());
+            const QStringList& tail = tails[i % 3];
+            QStringList words = {QString::fromUtf16(street.word), tail.isEmpty() ? name : name + u','};
+            QList<SweepExpect> expect = {street.gender ? Agreeing(0, street.gender, false, 0) : Kept(), Kept()};
+            for (const QString& word : tail)
+                words << word, expect << Kept();
+            Add(sweep, words, expect);
+        }
+    }
+    return sweep;
+}
+
+SweepClass ListsOfNouns(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("list of nouns"), {}};
+    QList<std::pair<QString, SweepExpect>> members;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+        for (int animate : {0, 1})
+            for (const QString& noun : Spread(w.singulars[gender][animate], 40, 17))
+                members.append({noun, Agreeing(kWordNoun, gender, false, animate)});
+    for (int animate : {0, 1})
+        for (const QString& noun : Spread(w.plurals[animate], 40, 19))
+            members.append({noun, Agreeing(kWordNoun, 0, true, animate)});
+    const qsizetype n = members.size();
+    for (qsizetype i = 0; i + 2 < n; i += 3) {
+        // Members of different genders and animacy side by side.
+        const auto& a = members.at(i);
+        const auto& b = members.at((i + n / 3) % n);
+        const auto& c = members.at((i + 2 * n / 3 + 1) % n);
+        Add(sweep, {a.first + u',', b.first}, {a.second, b.second});
+        Add(sweep, {a.first + u',', b.first, u"и"_qs, c.first}, {a.second, b.second, Kept(), c.second});
+    }
+    return sweep;
+}
+
+struct PronounForms {
+    const char16_t* forms[4]; // masculine, feminine, neuter, plural
+};
+
+const PronounForms kPronouns[] = {
+    {{u"наш", u"наша", u"наше", u"наши"}},   {{u"ваш", u"ваша", u"ваше", u"ваши"}},
+    {{u"свой", u"своя", u"своё", u"свои"}},  {{u"мой", u"моя", u"моё", u"мои"}},
+    {{u"этот", u"эта", u"это", u"эти"}},     {{u"весь", u"вся", u"всё", u"все"}},
+    {{u"один", u"одна", u"одно", u"одни"}},  {{u"сам", u"сама", u"само", u"сами"}},
+    {{u"каждый", u"каждая", u"каждое", nullptr}},
+};
+
+SweepClass PronounAndNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("pronoun + noun"), {}};
+    int k = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        for (int animate : {0, 1}) {
+            const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[animate], 60, 23)
+                                                              : Spread(w.singulars[gender][animate], 30, 29);
+            const int column = gender == kWordNoGender ? 3 : gender - 1;
+            for (const QString& noun : nouns) {
+                const PronounForms& pronoun = kPronouns[k++ % std::size(kPronouns)];
+                if (!pronoun.forms[column])
+                    continue;
+                const SweepExpect nounExpect = Agreeing(kWordNoun, gender, gender == kWordNoGender, animate);
+                const SweepExpect pronounExpect = Agreeing(0, gender, gender == kWordNoGender, animate);
+                Add(sweep, {QString::fromUtf16(pronoun.forms[column]), noun}, {pronounExpect, nounExpect});
+                if (gender == kWordNoGender && k % 3 == 0)
+                    Add(sweep, {u"все"_qs, u"наши"_qs, noun}, {pronounExpect, pronounExpect, nounExpect});
+            }
+        }
+    }
+    return sweep;
+}
+
+SweepClass NumbersAndNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("number + noun"), {}};
+    // Numbers after which the noun stands in the genitive plural.
+    const QStringList numbers = {u"5"_qs, u"10"_qs, u"25"_qs, u"100"_qs, u"10 000"_qs, u"100 000"_qs, u"1 000 000"_qs,
+                                 u"2 500"_qs};
+    const QStringList plurals = Spread(w.genitivePlurals, 200, 31);
+    for (int i = 0; i < plurals.size(); ++i) {
+        const QString& number = numbers.at(i % numbers.size());
+        QStringList words = number.split(u' ');
+        QList<SweepExpect> expect;
+        for (int k = 0; k < words.size(); ++k)
+            expect << Kept();
+        words << plurals.at(i);
+        expect << Counted();
+        Add(sweep, words, expect);
+    }
+    // Numerals in words.
+    const char16_t* const numerals[] = {u"пять", u"шесть", u"десять", u"двадцать", u"тридцать"};
+    for (int i = 0; i < 60 && i < plurals.size(); ++i) {
+        SweepExpect numeral = Agreeing(kWordNumeral, 0, false, -1);
+        Add(sweep, {QString::fromUtf16(numerals[i % 5]), plurals.at((i * 7 + 3) % plurals.size())},
+            {numeral, Counted()});
+    }
+    return sweep;
+}
+
+SweepClass CitizenAndCountry(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("citizen + country"), {}};
+    QList<QStringList> countries = {{u"Российской"_qs, u"Федерации"_qs}, {u"Республики"_qs, u"Беларусь"_qs},
+                                    {u"Республики"_qs, u"Казахстан"_qs}, {u"Кыргызской"_qs, u"Республики"_qs},
+                                    {u"Республики"_qs, u"Узбекистан"_qs}, {u"Украины"_qs}};
+    for (const QString& place : Spread(w.placeGenitives, 40, 1))
+        countries << QStringList{place};
+    for (const QString& adjective : Spread(w.skiyAdjectives, 60, 2)) {
+        const QString genitive = AdjectiveGenitive(adjective, kWordFeminine);
+        if (!genitive.isEmpty())
+            countries << QStringList{Capitalized(genitive), u"Республики"_qs};
+    }
+    const std::pair<const char16_t*, int> heads[] = {{u"гражданин", kWordMasculine}, {u"гражданка", kWordFeminine}};
+    for (const QStringList& country : countries) {
+        for (const auto& [head, gender] : heads) {
+            QStringList words = {QString::fromUtf16(head)};
+            QList<SweepExpect> expect = {Agreeing(kWordNoun, gender, false, 1)};
+            for (const QString& word : country)
+                words << word, expect << Kept();
+            Add(sweep, words, expect);
+        }
+    }
+    return sweep;
+}
+
+// The word without the punctuation after it, and that punctuation.
+std::pair<QString, QString> SplitPunctuation(const QString& token)
+{
+    qsizetype end = token.size();
+    while (end > 0 && (token.at(end - 1) == u',' || token.at(end - 1) == u';'))
+        --end;
+    return {token.left(end), token.mid(end)};
+}
+
+QString CaseIndexName(int fieldCase)
+{
+    return QString::number(fieldCase);
+}
+
+} // namespace phrasesweep
+
+const std::vector<SweepClass>& PhraseSweeps()
+{
+    static const std::vector<SweepClass> sweeps = [] {
+        const phrasesweep::DictionaryWords& w = phrasesweep::Words();
+        return std::vector<SweepClass>{phrasesweep::AdjectiveAndNoun(w), phrasesweep::HeadAndGenitive(w),  phrasesweep::PositionComplementName(w),
+                                       phrasesweep::StreetAndName(w),    phrasesweep::ListsOfNouns(w),     phrasesweep::PronounAndNoun(w),
+                                       phrasesweep::NumbersAndNoun(w),   phrasesweep::CitizenAndCountry(w)};
+    }();
+    return sweeps;
+}
+
+QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined)
+{
+    QString text = declined;
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.replace(QChar(0x00A0), u' ');
+    const QStringList got = text.split(u' ', Qt::SkipEmptyParts);
+    const QStringList given = phrase.phrase.split(u' ', Qt::SkipEmptyParts);
+    if (got.size() != given.size())
+        return QStringLiteral("%1 words instead of %2").arg(got.size()).arg(given.size());
+    const int wordCase = phrasesweep::kWordCaseOfField[fieldCase];
+    const int caseIndex = int(std::find(std::begin(kSweepCases), std::end(kSweepCases), fieldCase) - kSweepCases);
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const SweepExpect& e = phrase.words.at(i);
+        const auto [word, after] = phrasesweep::SplitPunctuation(got.at(i));
+        const auto [original, originalAfter] = phrasesweep::SplitPunctuation(given.at(i));
+        const auto wrong = [&](const QString& why) {
+            return QStringLiteral("«%1» %2").arg(got.at(i), why);
+        };
+        if (after != originalAfter)
+            return wrong(QStringLiteral("lost or changed its punctuation"));
+        switch (e.how) {
+        case SweepWord::Kept:
+            if (word != original)
+                return wrong(QStringLiteral("should stay «%1»").arg(original));
+            break;
+        case SweepWord::Forms:
+            if (phrasesweep::Folded(word) != phrasesweep::Folded(e.forms.value(caseIndex)) || word.left(1) != original.left(1))
+                return wrong(QStringLiteral("should be «%1»").arg(e.forms.value(caseIndex)));
+            break;
+        case SweepWord::Counted:
+            if (fieldCase == 1 || fieldCase == 4 || fieldCase == 5) {
+                if (word != original)
+                    return wrong(QStringLiteral("should stay «%1»").arg(original));
+            } else if (!phrasesweep::HasReading(word, kWordNoun, wordCase, true, 0) || phrasesweep::Folded(word).left(2) != phrasesweep::Folded(original).left(2)) {
+                return wrong(QStringLiteral("is no plural in case %1").arg(phrasesweep::CaseIndexName(fieldCase)));
+            }
+            break;
+        case SweepWord::Agrees: {
+            if (fieldCase == 1) {
+                if (word != original)
+                    return wrong(QStringLiteral("should stay «%1»").arg(original));
+                break;
+            }
+            if (phrasesweep::Folded(word).left(2) != phrasesweep::Folded(original).left(2) || word.left(1) != original.left(1))
+                return wrong(QStringLiteral("is another word than «%1»").arg(original));
+            bool found = false;
+            for (const WordReading& r : GetWordReadings(word)) {
+                if ((e.partOfSpeech != 0 && r.partOfSpeech != e.partOfSpeech) || r.grammaticalCase != wordCase)
+                    continue;
+                if (e.partOfSpeech != kWordNumeral && r.plural != e.plural)
+                    continue;
+                if (!e.plural && e.gender != 0 && r.gender != 0 && r.gender != e.gender)
+                    continue;
+                // The accusative tells the living being from the thing where the
+                // reading does (adjectives and pronouns).
+                if (wordCase == kWordAccusative && e.animate >= 0 && r.partOfSpeech != kWordNoun
+                    && (r.animate || r.inanimate) && r.animate != (e.animate == 1))
+                    continue;
+                found = true;
+                break;
+            }
+            if (!found)
+                return wrong(QStringLiteral("has no reading in case %1 (%2%3)")
+                                 .arg(phrasesweep::CaseIndexName(fieldCase),
+                                      e.plural ? QStringLiteral("plural") : QString::fromUtf16(phrasesweep::kGenderName[e.gender]),
+                                      e.animate == 1 ? QStringLiteral(", living") : QString()));
+            break;
+        }
+        }
+    }
+    return {};
+}

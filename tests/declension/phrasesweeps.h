@@ -1,0 +1,44 @@
+#pragma once
+// Phrases of each class the phrase layer handles, built from the words of the
+// dictionary of word forms, and the check of a declined phrase against the
+// readings the dictionary gives each word of it.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What a word of a sweep phrase must become in a case.
+enum class SweepWord {
+    Kept,    // stays as written in every case (a complement, an abbreviation, a number)
+    Agrees,  // takes the case: a reading of the dictionary in the case, number and gender
+    Counted, // a noun after a number: as written in the nominative and accusative, else plural in the case
+    Forms,   // one of the six forms given (a name: the dictionary holds no names)
+};
+
+struct SweepExpect {
+    SweepWord how = SweepWord::Kept;
+    int partOfSpeech = 0; // WordPartOfSpeech; 0: any
+    int gender = 0;       // WordGender of a singular; 0: not asked
+    bool plural = false;
+    int animate = -1; // 1 a living being, 0 a thing, -1 not asked
+    QStringList forms; // Forms: the six forms, field cases 1, 2, 3, 4, 6, 7
+};
+
+struct SweepPhrase {
+    QString phrase;
+    QList<SweepExpect> words; // one for each word of the phrase split at blanks
+};
+
+struct SweepClass {
+    QString name;
+    std::vector<SweepPhrase> phrases;
+};
+
+// The field cases the sweeps and the golden file decline into, nominative first.
+inline constexpr int kSweepCases[6] = {1, 2, 3, 4, 6, 7};
+
+// Every class, built once from the dictionary (the same phrases on every run).
+const std::vector<SweepClass>& PhraseSweeps();
+
+// Why the declined phrase is wrong for the case; empty when it is right.
+QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined);

@@ -1,0 +1,73 @@
+// Sweeps of the phrase layer's classes over the dictionary's own words
+// (phrasesweeps.cpp builds them): every phrase is declined in the six cases and
+// each word is checked against the readings the dictionary gives it. A phrase's
+// case listed in tests/data/declension-sweeps-known-wrong.txt must still be wrong
+// (a listed form that turns right is to be taken off the list), every other must
+// be right.
+#include <QFile>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <cstdio>
+
+#include "declension/wordforms.h"
+#include "phrasesweeps.h"
+#include "phrasetesting.h"
+#include "printqstring.h"
+#include "tervik_buildpaths.h"
+
+namespace {
+
+QSet<QString> ReadSweepKnownWrong(const QString& className)
+{
+    QSet<QString> known;
+    QFile file(QStringLiteral(TERVIK_TEST_DATA_DIR "/declension-sweeps-known-wrong.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return known;
+    QString group;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("## ")))
+            group = line.mid(3);
+        else if (!line.isEmpty() && !line.startsWith(u'#') && group == className)
+            known.insert(line);
+    }
+    return known;
+}
+
+class PhraseSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(PhraseSweep, EveryPhraseInEveryCase)
+{
+    ASSERT_TRUE(HasWordForms());
+    const SweepClass& sweep = PhraseSweeps().at(size_t(GetParam()));
+    ASSERT_GE(sweep.phrases.size(), 100u) << sweep.name.toStdString() << ": too few phrases built from the dictionary";
+    QSet<QString> knownWrong = ReadSweepKnownWrong(sweep.name);
+    int rightPhrases = 0;
+    QStringList failures;
+    for (const SweepPhrase& phrase : sweep.phrases) {
+        bool allRight = true;
+        for (int fieldCase : kSweepCases) {
+            const QString got = DeclinedAsAField(phrase.phrase, fieldCase);
+            const QString why = CheckSweepPhrase(phrase, fieldCase, got);
+            const QString key = phrase.phrase + u'|' + QString::number(fieldCase);
+            const bool listed = knownWrong.remove(key);
+            allRight = allRight && why.isEmpty();
+            if (listed && why.isEmpty())
+                failures << QStringLiteral("now right, take it off the known-wrong list: %1").arg(key);
+            else if (!listed && !why.isEmpty())
+                failures << QStringLiteral("%1 → «%2»: %3").arg(key, got, why);
+        }
+        rightPhrases += allRight ? 1 : 0;
+    }
+    for (const QString& left : knownWrong)
+        failures << QStringLiteral("known-wrong line that names no phrase of the sweep: %1").arg(left);
+    EXPECT_TRUE(failures.isEmpty()) << sweep.name.toStdString() << ":\n" << failures.join(u'\n').toStdString();
+    std::printf("sweep «%s»: %d of %zu phrases right in every case\n", sweep.name.toUtf8().constData(), rightPhrases,
+                sweep.phrases.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 8));
+
+} // namespace
