@@ -2475,6 +2475,67 @@ int GetPhraseGender(const QString& phrase, int* animate)
     }
 }
 
+namespace {
+
+// How a person's name that the phrase layer tells by its words was declined; an
+// empty rule when the text is no such name.
+PhraseSplit ExplainPersonName(const QString& text)
+{
+    PhraseSplit split;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || text.contains(u','))
+        return split;
+    split.animate = true;
+    const QString address = words.front();
+    if ((address == u"гражданин" || address == u"гражданка" || address == u"господин" || address == u"госпожа")
+        && !DeclineNameAfterAddressAndComplement(words, 1).isEmpty()) {
+        split.head = address + u' ' + words.mid(words.size() - 2).join(u' ');
+        split.tail = words.mid(1, words.size() - 3).join(u' ');
+        split.rule = QStringLiteral("a form of address and the name after its complement decline; the complement "
+                                    "between them keeps its case");
+        return split;
+    }
+    const bool named = !DeclineNameByItsWords(text, 1).isEmpty()
+        || (MayNamePerson(text) && FindPersonName(words) == 0);
+    if (!named)
+        return split;
+    split.head = words.join(u' ');
+    split.rule = QStringLiteral("a person's name: the surname, the first name and the patronymic decline by their "
+                                "own rules");
+    return split;
+}
+
+// The notes of the dictionary's decisions on the head words: a word the dictionary
+// reads only as a noun heads the phrase, an indeclinable one stays, a word spelt
+// with ё declines as spelt with е, a relative's noun keeps a man's surname after it
+// in the genitive.
+void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, PhraseSplit* split)
+{
+    QStringList notes;
+    for (const HeadWord& word : head.words) {
+        if (!word.declined)
+            continue;
+        const QString lower = LowerEachChar(text.mid(word.start, word.end - word.start));
+        if (IsAdjectivalWord(lower) && IsOnlyNounInDictionary(lower))
+            notes << QStringLiteral("the dictionary reads «%1» only as a noun: it is the head").arg(lower);
+        if (IsIndeclinableInDictionary(lower))
+            notes << QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower);
+        if (lower.contains(u'ё')
+            && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
+            notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);
+    }
+    if (!head.words.isEmpty() && split->tail.size() > 0 && FindBlank(split->tail) < 0) {
+        const HeadWord& last = head.words.back();
+        const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
+        if (NamesRelativeOfPerson(lower) && HasSurnameForm(split->tail))
+            notes << QStringLiteral("«%1» names a relative: the surname after it is a man's genitive").arg(lower);
+    }
+    if (!notes.isEmpty())
+        split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 int FindHeadWordEnd(const QString& phrase)
 {
     const PhraseHead head = AnalysePhraseHead(phrase);
@@ -2484,6 +2545,8 @@ int FindHeadWordEnd(const QString& phrase)
 PhraseSplit ExplainPhraseSplit(const QString& phrase)
 {
     const QString text = TrimmedText(phrase);
+    if (const PhraseSplit named = ExplainPersonName(text); !named.rule.isEmpty())
+        return named;
     const PhraseHead head = AnalysePhraseHead(text);
     PhraseSplit split;
     split.rule = QString::fromUtf8(head.rule);
@@ -2497,6 +2560,7 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
     if (head.tailStart >= 0)
         split.tail = TrimmedText(text.mid(head.tailStart));
     split.animate = head.animate;
+    ExplainDictionaryDecisions(text, head, &split);
     if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
         // The last word of the tail is a surname that declines with the position.
         split.rule += QStringLiteral("; the surname after a position declines with it");
