@@ -421,6 +421,9 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     const QString lower = LowerName(word);
     // A woman's name in -ь declines as «Любовь», «Айгюль»: Любови, Айгюлью; the
     // engine takes such a word for a man's or drops its vowel (любви).
+    // A woman's name in a hard consonant does not decline («Айгерим», «Кармен»).
+    if (gender == kPhraseFeminine && !IsVowel(lower.back()) && lower.back() != u'ь' && lower.back().isLetter())
+        return word;
     const bool feminineSoft = gender == kPhraseFeminine && lower.endsWith(u'ь');
     if (!feminineSoft && EngineDeclines(lower)) {
         // A man's name in a consonant names a person: the accusative is the

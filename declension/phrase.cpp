@@ -452,17 +452,21 @@ bool HasSurnameForm(const QString& word);
 
 // Whether a word after a surname of a Russian form is a first name the list does
 // not hold («Рахимов Бахтиёр»): the dictionary of common words does not know it,
-// it has no surname's form, and its ending suits the surname's gender (a consonant
+// it has no man's surname's form, and its ending suits the surname's gender (a consonant
 // after a man's surname, -а or -я after a woman's).
 bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
 {
-    if (!HasSurnameForm(surname) || HasSurnameForm(word) || word.size() < 3 || !GetWordReadings(word).isEmpty())
+    // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
+    // name in -ина is («Мадина»).
+    if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
+        || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
+                                             u"цкая"}))
         return false;
     const QString lower = LowerEachChar(surname);
     const bool woman = EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ская", u"цкая"});
     const QChar last = word.back();
     if (woman)
-        return last == u'а' || last == u'я';
+        return last != u'ь'; // «Дилноза», «Айгерим»
     return !QStringView(u"аеёиоуыэюяь").contains(last);
 }
 
@@ -2256,8 +2260,8 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
             if (probed != 1 && rest.size() > 2) {
                 const QString probe = CharAt(rest, rest.size() - 2) == u' ' ? rest.left(rest.size() - 2) : rest;
                 DeclineWord(probe, 0, &g_declScratch, &probed, &g_declScratch);
-                if (probed != 1 && probe.contains(u'ё'))
-                    probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров»
+                if (probed != 1 && (probe.contains(u'ё') || probe.endsWith(u"тель") || probe.endsWith(u"тели")))
+                    probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров», «нового метрдотеля»
                 if (probed == 1)
                     animate = 1;
             }
@@ -2347,6 +2351,12 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     else
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
+    if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {
+        // A person the engine's rows take for a thing: the accusative is the genitive.
+        const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+        if (genitive.endsWith(QStringLiteral("теля")) || genitive.endsWith(QStringLiteral("телей")))
+            declined = genitive;
+    }
     if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
         // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
         QString plain = lower;

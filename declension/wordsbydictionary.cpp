@@ -139,6 +139,21 @@ QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int
     return form;
 }
 
+bool IsPersonInTelByDictionary(QStringView lowerWord)
+{
+    if (!lowerWord.endsWith(u"тель") && !lowerWord.endsWith(u"тели"))
+        return false;
+    bool person = false;
+    for (const WordReading& reading : GetWordReadings(lowerWord)) {
+        if (reading.partOfSpeech != kWordNoun)
+            continue;
+        if (reading.inanimate || reading.properName || (!reading.plural && reading.gender != kWordMasculine))
+            return false; // a thing, a name, or a woman («нетель»)
+        person = person || reading.animate;
+    }
+    return person;
+}
+
 int ProbeAnimacy(const QString& lower)
 {
     int animate = 0;
@@ -148,5 +163,7 @@ int ProbeAnimacy(const QString& lower)
         plain.replace(u'ё', u'е');
         DeclineWord(plain, 0, &g_declScratch, &animate, &g_declScratch);
     }
+    if (animate != 1 && IsPersonInTelByDictionary(lower))
+        animate = 1;
     return animate;
 }

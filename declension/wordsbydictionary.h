@@ -31,6 +31,12 @@ bool IsGenitiveOfMansFirstName(const QString& word);
 // given back; `declined` otherwise. `animate` as for DeclineWord.
 QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int fieldCase, int* animate);
 
+// Whether a noun in -тель, -тели is one the dictionary reads as a person and never
+// as a thing («преподаватель», «метрдотель»): the rows of the engine that decline a
+// -тель noun as a thing do not apply to it.
+bool IsPersonInTelByDictionary(QStringView lowerWord);
+
 // The animacy the engine writes for a word, and for its spelling with е when the
-// word holds ё and the engine writes none (the -ёры plurals).
+// word holds ё and the engine writes none (the -ёры plurals); a person in -тель the
+// dictionary knows is animate.
 int ProbeAnimacy(const QString& lower);
