@@ -2346,8 +2346,8 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = lower; // a thing: the accusative is the nominative
     else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem))
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
-    else if (IsIndeclinableInDictionary(lower))
-        declined = lower; // «Тбилиси», «жалюзи»: the dictionary knows no other form
+    else if (IsIndeclinableInDictionary(lower) || IsHalfOfCompound(lower))
+        declined = lower; // «Тбилиси», «жалюзи», «полгода»: written as they stand
     else
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
@@ -2530,6 +2530,8 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
             notes << QStringLiteral("the dictionary reads «%1» only as a noun: it is the head").arg(lower);
         if (IsIndeclinableInDictionary(lower))
             notes << QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower);
+        if (IsHalfOfCompound(lower))
+            notes << QStringLiteral("«%1» is «пол» and a genitive: it stays").arg(lower);
         if (lower.contains(u'ё')
             && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
             notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);

@@ -47,6 +47,26 @@ bool IsIndeclinableInDictionary(QStringView word)
     return true;
 }
 
+bool IsHalfOfCompound(QStringView lowerWord)
+{
+    // «пол» before a consonant: «полоса», «поляна» are words of their own.
+    if (lowerWord.size() < 6 || !lowerWord.startsWith(u"пол") || QStringView(u"аеёиоуыэюя").contains(lowerWord.at(3)))
+        return false;
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(lowerWord.mid(3)))
+        genitive = genitive
+            || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.plural);
+    if (!genitive)
+        return false;
+    // The compound is a neuter singular (or of no gender): «полтины» is the plural
+    // of «полтина».
+    for (const WordReading& reading : GetWordReadings(lowerWord))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative && !reading.plural
+            && (reading.gender == kWordNoGender || reading.gender == kWordNeuter))
+            return true;
+    return false;
+}
+
 bool IsOnlyNounInDictionary(QStringView lowerWord)
 {
     bool noun = false;

@@ -10,6 +10,11 @@
 // reading («Тбилиси», «жалюзи», «кофе», «ООО»).
 bool IsIndeclinableInDictionary(QStringView word);
 
+// Whether a word is «пол» and a noun in the genitive singular, as the dictionary
+// reads both («полгода», «полчаса», «полмесяца»): it is written as it stands in
+// every case.
+bool IsHalfOfCompound(QStringView lowerWord);
+
 // Whether the dictionary reads the word as a noun in the nominative and never as an
 // adjective or a participle: a substantivised adjective that names a thing or a
 // place («набережная», «столовая»), the head of its phrase, not a modifier.

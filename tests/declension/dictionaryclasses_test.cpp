@@ -110,6 +110,7 @@ TEST(DictionaryClasses, RelativeBeforeAMansGenitive)
             }
         }
     }
+    RecordProperty("swept", phrases);
     EXPECT_GE(phrases, 200);
 }
 
@@ -151,6 +152,7 @@ TEST(DictionaryClasses, NounOfAdjectivesEndingBeforeAPersonsGenitive)
             }
         }
     }
+    RecordProperty("swept", phrases);
     EXPECT_GE(phrases, 100);
 }
 
@@ -192,6 +194,7 @@ TEST(DictionaryClasses, PersonsInTelTakeAPersonsAccusative)
             << word.toStdString();
         EXPECT_EQ(DeclinedAsAField(plural, 4), word.chopped(1) + QStringLiteral("ей")) << plural.toStdString();
     }
+    RecordProperty("swept", words);
     EXPECT_GE(words, 300);
 }
 
@@ -209,6 +212,16 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
                            u"новых жалюзи"}},
     });
     EXPECT_EQ(DeclineSingleWord("жалюзи", 6, 0), "жалюзи");
+    // «пол» and a noun in the genitive the dictionary reads: written as it stands.
+    for (const char16_t* half : {u"полгода", u"полчаса", u"полмесяца", u"полкилометра", u"полдюжины"}) {
+        for (int fieldCase : kCases)
+            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(half), fieldCase), QString::fromUtf16(half))
+                << QString::fromUtf16(half).toStdString() << " case " << fieldCase;
+    }
+    EXPECT_EQ(DeclinedAsAField("срок полгода", 2), "срока полгода");
+    // Words that only begin with «пол» decline.
+    EXPECT_EQ(DeclinedAsAField("полдень", 2), "полдня");
+    EXPECT_EQ(DeclinedAsAField("поляна", 3), "поляне");
 
     int words = 0;
     for (const auto& [word, readings] : AllDictionaryWords()) {
@@ -229,6 +242,7 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
         for (int fieldCase : kCases)
             EXPECT_EQ(DeclinedAsAField(written, fieldCase), written) << written.toStdString() << " case " << fieldCase;
     }
+    RecordProperty("swept", words);
     EXPECT_GE(words, 1000);
 }
 
@@ -260,6 +274,7 @@ TEST(DictionaryClasses, CapitalsStayInEveryCase)
         if (words >= 600)
             break;
     }
+    RecordProperty("swept", words);
     EXPECT_GE(words, 600);
 }
 
@@ -304,6 +319,7 @@ TEST(DictionaryClasses, PluralsSpeltWithYo)
                 << yo.toStdString() << " case " << fieldCase << ": " << out.toStdString();
         }
     }
+    RecordProperty("swept", phrases);
     EXPECT_GE(phrases, 1000);
 }
 
@@ -350,6 +366,7 @@ TEST(DictionaryClasses, AbbreviatedHeadKeepsItsComplement)
         if (phrases >= 800)
             break;
     }
+    RecordProperty("swept", phrases);
     EXPECT_GE(phrases, 500);
 }
 
