@@ -1076,8 +1076,11 @@ PhraseHead AnalysePhraseHead(const QString& text)
             }
         }
         // A word of an adjective's ending the dictionary reads only as a noun
-        // («набережная») is the head noun itself.
-        if (!noun && (pronounLike || (IsAdjectivalWord(lower) && !IsOnlyNounInDictionary(lower)))) {
+        // («набережная») is the head noun itself before a name («набережная
+        // Макарова»); the dictionary is asked only there.
+        const bool nounBeforeName = k + 1 < all.size() && IsCapital(wordAt(k + 1).front())
+            && IsOnlyNounInDictionary(lower);
+        if (!noun && !nounBeforeName && (pronounLike || IsAdjectivalWord(lower))) {
             modifier = lower;
             continue;
         }
@@ -2346,11 +2349,18 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = lower; // a thing: the accusative is the nominative
     else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem))
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
-    else if (IsIndeclinableInDictionary(lower) || IsHalfOfCompound(lower))
-        declined = lower; // «Тбилиси», «жалюзи», «полгода»: written as they stand
+    else if (IsHalfOfCompound(lower))
+        declined = lower; // «полгода»: written as it stands
     else
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
+    // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
+    // Asked only of a word with a capital, in a vowel foreign names end in, that the
+    // engine changed; the common nouns that never decline are the engine's own list
+    // (declension/data/indeclinable.inc).
+    if (capital && declined != lower && QStringView(u"оиеуюэы").contains(lower.back())
+        && IsIndeclinableInDictionary(lower))
+        declined = lower;
     if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {
         // A person the engine's rows take for a thing: the accusative is the genitive.
         const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);

@@ -198,7 +198,7 @@ TEST(DictionaryClasses, PersonsInTelTakeAPersonsAccusative)
     EXPECT_GE(words, 300);
 }
 
-// Words the dictionary reads as indeclinable in every reading stay as written in
+// Names the dictionary reads as indeclinable in every reading stay as written in
 // every case, alone and after «г.»; so do plurals without a singular whose dative is
 // the word itself («жалюзи»).
 TEST(DictionaryClasses, IndeclinablesStayAsWritten)
@@ -235,7 +235,10 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
             proper = proper || r.properName;
             noun = noun || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative);
         }
-        if (!fixed || !noun)
+        // The layer asks the dictionary about names written with a capital that end
+        // in a vowel foreign names end in; the common nouns that never decline are
+        // the engine's own list.
+        if (!fixed || !noun || !proper || !QStringView(u"оиеуюэы").contains(word.back()))
             continue;
         const QString written = proper ? Capitalized(word) : word;
         ++words;
@@ -243,7 +246,7 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
             EXPECT_EQ(DeclinedAsAField(written, fieldCase), written) << written.toStdString() << " case " << fieldCase;
     }
     RecordProperty("swept", words);
-    EXPECT_GE(words, 1000);
+    EXPECT_GE(words, 500);
 }
 
 // An abbreviation in capitals never changes, in any case, the nominative included,
