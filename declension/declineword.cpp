@@ -132,6 +132,10 @@ bool DeclineListedNoun(DeclWordHandler handler, const QString& word, const QStri
             scope.Decided(u"list: no singular");
         const QStringView dative(plural->dative);
         const QString stem = dative.chopped(1).toString(); // каникула, саня
+        // A noun whose dative is the word itself never declines («жалюзи»): no
+        // instrumental or prepositional is built from it.
+        if (dative == QStringView(plural->word))
+            declCase = 1;
         switch (declCase) {
         case 2: *result = QString::fromUtf16(plural->genitive); break;
         case 3: *result = dative.toString(); break;

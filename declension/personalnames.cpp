@@ -16,6 +16,13 @@ bool InSet(QChar ch, const char16_t* set)
 }
 
 bool IsVowel(QChar ch) { return InSet(ch, u"аеёиоуыэюяАЕЁИОУЫЭЮЯ"); }
+bool HasVowel(QStringView text)
+{
+    for (const QChar ch : text)
+        if (IsVowel(ch))
+            return true;
+    return false;
+}
 bool IsVoiceless(QChar ch) { return InSet(ch, u"пфкхтсцчшщПФКХТСЦЧШЩ"); }
 bool IsVoiced(QChar ch) { return InSet(ch, u"бвгджзлмнрБВГДЖЗЛМНР"); }
 bool IsBack(QChar ch) { return InSet(ch, u"гкжхГКЖХ"); }
@@ -134,8 +141,13 @@ int ClassifyMasculine(const QString& s)
             return 0;
         return l1 == u'ц' || l1 == u'Ц' ? 6 : 2; // Шульцем, Заяцем
     }
-    if (IsVoiced(l1))
+    if (IsVoiced(l1)) {
+        // A surname of one syllable in -ин, -ын is no Russian possessive (Грин,
+        // Флин): it declines as a noun (Грином).
+        if (OneOf(l2, {u"ин", u"ын"}) && !HasVowel(s.left(s.size() - 2)))
+            return 5;
         return OneOf(l2, {u"ов", u"ев", u"ёв", u"ин", u"ын"}) ? 1 : 5;
+    }
     const QChar lower = l1.toLower();
     if (lower == u'ь')
         return 3;
@@ -409,6 +421,9 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     const QString lower = LowerName(word);
     // A woman's name in -ь declines as «Любовь», «Айгюль»: Любови, Айгюлью; the
     // engine takes such a word for a man's or drops its vowel (любви).
+    // A woman's name in a hard consonant does not decline («Айгерим», «Кармен»).
+    if (gender == kPhraseFeminine && !IsVowel(lower.back()) && lower.back() != u'ь' && lower.back().isLetter())
+        return word;
     const bool feminineSoft = gender == kPhraseFeminine && lower.endsWith(u'ь');
     if (!feminineSoft && EngineDeclines(lower)) {
         // A man's name in a consonant names a person: the accusative is the
@@ -453,7 +468,9 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
     // A Turkic patronymic tells by its last word: «оглы» a son, «кызы» a daughter.
     const QStringView particle = QStringView(middle).mid(qMax(middle.lastIndexOf(u' '), middle.lastIndexOf(u'-')) + 1);
     if (particle.size() < middle.size() && IsPatronymicParticle(particle))
-        return particle == u"оглы" || particle == u"улы" || particle == u"уулу" ? kPhraseMasculine : kPhraseFeminine;
+        return particle == u"оглы" || particle == u"улы" || particle == u"уулу" || particle == u"угли"
+            ? kPhraseMasculine
+            : kPhraseFeminine;
     if (isWord(middle)) {
         if (middle.endsWith(u"вна") || middle.endsWith(u"чна"))
             return kPhraseFeminine;
@@ -484,10 +501,11 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
 bool IsPatronymicParticle(QStringView word)
 {
     // Asked of the last word of most phrases: the size and the last letter first.
-    if (word.size() < 3 || word.size() > 4 || !InSet(word.back(), u"ыуЫУ"))
+    if (word.size() < 3 || word.size() > 4 || !InSet(word.back(), u"ыуиЫУИ"))
         return false;
     const QString lower = LowerName(word.toString());
-    return OneOf(lower, {u"оглы", u"кызы", u"улы", u"уулу", u"гызы"});
+    // «угли», «кизи»: the Uzbek son and daughter.
+    return OneOf(lower, {u"оглы", u"кызы", u"улы", u"уулу", u"гызы", u"угли", u"кизи"});
 }
 
 bool EndsAsPatronymic(QStringView word)
@@ -499,8 +517,15 @@ bool EndsAsPatronymic(QStringView word)
     if (hyphen > 0 && IsPatronymicParticle(word.mid(hyphen + 1)))
         return true;
     const QString lower = LowerName(word.toString());
-    return lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна")
-        || OneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"});
+    if (lower.endsWith(u"вич") || lower.endsWith(u"вна") || lower.endsWith(u"чна")
+        || OneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"}))
+        return true;
+    // The patronymic of a man's name in -а: Никита, Никитич; Савва, Саввич.
+    if (!lower.endsWith(u"ич") || lower.size() < 5)
+        return false;
+    QString name = lower.chopped(2) + u'а';
+    name[0] = name.at(0).toUpper();
+    return GetFirstNameGender(name) == kPhraseMasculine;
 }
 
 bool IsSurnameParticle(QStringView word)

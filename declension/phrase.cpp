@@ -12,6 +12,7 @@
 #include "declension/phraseclasses.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
+#include "declension/wordsbydictionary.h"
 
 namespace {
 
@@ -451,6 +452,26 @@ bool IsWrittenAsName(const QString& word)
 
 bool HasSurnameForm(const QString& word);
 
+// Whether a word after a surname of a Russian form is a first name the list does
+// not hold («Рахимов Бахтиёр»): the dictionary of common words does not know it,
+// it has no man's surname's form, and its ending suits the surname's gender (a consonant
+// after a man's surname, -а or -я after a woman's).
+bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
+{
+    // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
+    // name in -ина is («Мадина»).
+    if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
+        || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
+                                             u"цкая"}))
+        return false;
+    const QString lower = LowerEachChar(surname);
+    const bool woman = EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ская", u"цкая"});
+    const QChar last = word.back();
+    if (woman)
+        return last != u'ь'; // «Дилноза», «Айгерим»
+    return !QStringView(u"аеёиоуыэюяь").contains(last);
+}
+
 // A person's name in an order other than surname, first name, patronymic: a first
 // name, a patronymic and a surname («Ирина Павловна Котова», «Айгюн Рафик кызы
 // Гусейнова»); a surname and a first name the list of first names knows
@@ -477,6 +498,8 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
         } else if (firstGender0 != -1) {
             surnameLast = true;
             name = {words.at(1), words.at(0), QString()};
+        } else if (IsFirstNameAfterSurname(words.at(0), words.at(1))) {
+            name = {words.at(0), words.at(1), QString()};
         } else {
             return {};
         }
@@ -824,6 +847,37 @@ bool IsCapitalsAbbreviation(QStringView word)
     return true;
 }
 
+bool NamesPersonAsNoun(const QString& lower);
+
+// Whether a word is a noun written short in small letters («зам.», «пом.») and the
+// word after it its complement: a word the dictionary reads in the genitive,
+// dative, instrumental or prepositional, and never in the nominative unless the
+// abbreviation itself is a noun naming a person («зам», «зав»: «зам. директора»).
+// After an adjective written short («ст. инспектора») a word that may be a
+// nominative plural agrees with it.
+bool IsAbbreviatedHeadBeforeComplement(const QString& word, const QString& nextLower)
+{
+    if (word.size() < 3 || word.back() != u'.' || !word.front().isLower() || word.contains(u' '))
+        return false;
+    for (qsizetype i = 0; i + 1 < word.size(); ++i)
+        if (!IsLetterChar(word.at(i)) || IsCapital(word.at(i)))
+            return false;
+    bool oblique = false;
+    bool nominative = false;
+    for (const WordReading& reading : GetWordReadings(nextLower)) {
+        if (reading.partOfSpeech != kWordNoun && reading.partOfSpeech != kWordAdjective)
+            continue;
+        nominative = nominative || reading.grammaticalCase == kWordNominative;
+        oblique = oblique || reading.grammaticalCase == kWordGenitive || reading.grammaticalCase == kWordDative
+            || reading.grammaticalCase == kWordInstrumental || reading.grammaticalCase == kWordPrepositional;
+    }
+    if (!oblique)
+        return false;
+    if (!nominative)
+        return true;
+    return NamesPersonAsNoun(LowerEachChar(word.chopped(1)));
+}
+
 // A proper name after an abbreviation that is already in the genitive: a noun in
 // -ии, -ы, -и («России», «Москвы», «Казани») or an adjective in -ской, -цкой, -ого,
 // -его before the noun it goes with («Российской Федерации»).
@@ -977,6 +1031,11 @@ PhraseHead AnalysePhraseHead(const QString& text)
                     && !IsAdjectivalWord(LowerEachChar(name)))
                     return endAfter(k, "the name after a street's abbreviation keeps its form");
             }
+            // A head noun written short («зам.», «нач.», «пом.») before a word the
+            // dictionary reads in an oblique case: the abbreviation stays and so
+            // does its complement («зам. директора», «зав. кафедрой»).
+            if (k == 0 && k + 1 < all.size() && IsAbbreviatedHeadBeforeComplement(word, lowerAt(k + 1)))
+                return endAfter(k, "an abbreviated head stays, and its complement keeps its case");
             // A name after an abbreviation in capitals that is already in the
             // genitive («МВД России», «ФНС Российской Федерации») keeps its case.
             if (k + 1 < all.size() && IsCapitalsAbbreviation(word)
@@ -1038,7 +1097,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // A pronoun the endings do not tell («наши», «свои», «одни», «этот») goes
         // with the noun after it as the dictionary reads it (pronouns are short:
         // longer words are not looked up).
-        if (!noun && (pronounLike || IsAdjectivalWord(lower) || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
+        // A word of an adjective's ending the dictionary reads only as a noun
+        // («набережная») is the head noun itself before a name («набережная
+        // Макарова»); the dictionary is asked only there.
+        const bool nounBeforeName = k + 1 < all.size() && IsCapital(wordAt(k + 1).front())
+            && IsOnlyNounInDictionary(lower);
+        if (!noun && !nounBeforeName
+            && (pronounLike || IsAdjectivalWord(lower)
+                || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
             modifier = lower;
             continue;
         }
@@ -1105,8 +1171,7 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     // endings suggest (the other cases do not ask: no look-up).
     if (inAccusative && DictionaryNounAnimacy(lower) == 0)
         return false;
-    int probed = 0;
-    DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+    const int probed = ProbeAnimacy(lower);
     if (probed == 1 || IsMasculinePersonNounInA(lower))
         return true;
     if (!inAccusative || !EndsWithAny(lower, {u"а", u"я", u"и", u"ы", u"е"}))
@@ -1640,7 +1705,7 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     }
     if (before.isEmpty() || IsPreposition(before) || IsConjunction(before) || IsPlaceNounForm(before))
         return {};
-    if (IsNounOfAPersonsGenitive(before) &&
+    if ((IsNounOfAPersonsGenitive(before) || NamesRelativeOfPerson(before)) &&
         EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ского", u"цкого"}))
         return {}; // the genitive of a man's surname: «сын Петрова», «улица Гагарина»
     for (const QChar ch : position) {
@@ -1758,6 +1823,32 @@ QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
     return out + rest.left(begin) + DeclineParticipleOfPerson(rest.mid(begin, end - begin), fieldCase) + rest.mid(end);
 }
 
+// A form of address, its complement and a surname with a first name after it
+// («гражданин Республики Узбекистан Рахимов Бахтиёр», «гражданин Российской
+// Федерации Иванов Пётр»): the form of address and the name decline, the
+// complement between them (words the dictionary reads in an oblique case, not
+// agreeing with the form of address) keeps its case. Empty for any other text.
+QString DeclineNameAfterAddressAndComplement(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    if (n < 4)
+        return {};
+    // A patronymic at the end: the name of three words is found as any other.
+    if (IsPatronymicWord(words.back()) || IsPatronymicParticle(words.back()))
+        return {};
+    const QList<WordReading> head = NominativeHeadReadings(words.front());
+    if (!CannotAgreeWithHead(LowerEachChar(words.at(1)), head))
+        return {};
+    for (qsizetype k = 1; k + 2 < n; ++k) {
+        if (!IsWrittenAsName(words.at(k)))
+            return {};
+    }
+    const QString name = DeclineNameInOtherOrder(words.mid(n - 2), fieldCase);
+    if (name.isEmpty())
+        return {};
+    return DeclineSingleWord(words.front(), fieldCase, 1) + u' ' + words.mid(1, n - 3).join(u' ') + u' ' + name;
+}
+
 // A name of one to three words after a form of address written in full
 // («гражданка Смирнова», «господин Ли Вэй», «гражданин Петров Пётр»): the form of
 // address declines as naming a person and tells the gender; the name declines as
@@ -1770,12 +1861,14 @@ QString DeclineNameAfterAddress(const QString& text, int fieldCase)
         && !text.startsWith(QStringLiteral("господин ")) && !text.startsWith(QStringLiteral("госпожа ")))
         return {}; // most phrases: no split into words
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2 || words.size() > 4)
+    if (words.size() < 2 || words.size() > 7)
         return {};
     const QString& address = words.front();
     const bool woman = address == u"гражданка" || address == u"госпожа";
     if (!woman && address != u"гражданин" && address != u"господин")
         return {};
+    if (words.size() > 4)
+        return DeclineNameAfterAddressAndComplement(words, fieldCase);
     const QStringList nameWords = words.mid(1);
     for (const QString& word : nameWords)
         if (!IsWrittenAsName(word))
@@ -1789,7 +1882,7 @@ QString DeclineNameAfterAddress(const QString& text, int fieldCase)
     const QString first = nameWords.front();
     if (!HasSurnameForm(first) && GetFirstNameGender(first) == -1
         && CannotAgreeWithHead(LowerEachChar(first), NominativeHeadReadings(address)))
-        return {};
+        return DeclineNameAfterAddressAndComplement(words, fieldCase);
     const int gender = woman ? kPhraseFeminine : kPhraseMasculine;
     QString name = DeclineNameInOtherOrder(nameWords, fieldCase);
     if (name.isEmpty())
@@ -2294,6 +2387,8 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
             if (probed != 1 && rest.size() > 2) {
                 const QString probe = CharAt(rest, rest.size() - 2) == u' ' ? rest.left(rest.size() - 2) : rest;
                 DeclineWord(probe, 0, &g_declScratch, &probed, &g_declScratch);
+                if (probed != 1 && (probe.contains(u'ё') || probe.endsWith(u"тель") || probe.endsWith(u"тели")))
+                    probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров», «нового метрдотеля»
                 if (probed == 1)
                     animate = 1;
             }
@@ -2348,12 +2443,25 @@ QString DeclineThirdTypeAdjective(const QString& lower, qsizetype stem, int fiel
     return lower.left(stem) + QString::fromUtf16(forms[index]);
 }
 
+// An abbreviation in capitals with punctuation around it («СНИЛС,», «(ИНН)»): it
+// stays as written in every case.
+bool IsCapitalsBetweenMarks(const QString& word)
+{
+    qsizetype begin = 0;
+    qsizetype end = word.size();
+    while (begin < end && !IsLetterChar(word.at(begin)))
+        ++begin;
+    while (end > begin && !IsLetterChar(word.at(end - 1)))
+        --end;
+    return IsCapitalsAbbreviation(QStringView(word).mid(begin, end - begin));
+}
+
 // One word without hyphens, lower-cased through the engine, its capital given back.
 // The capital is looked for at the first letter, so that a word in guillemets or
 // brackets keeps it too.
 QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate)
 {
-    if (word.size() <= 1 || IsCapital(word.back()))
+    if (word.size() <= 1 || IsCapital(word.back()) || IsCapitalsBetweenMarks(word))
         return word;
     const QString lower = LowerEachChar(word);
     qsizetype firstLetter = 0;
@@ -2365,8 +2473,24 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = lower; // a thing: the accusative is the nominative
     else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem))
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
+    else if (IsHalfOfCompound(lower))
+        declined = lower; // «полгода»: written as it stands
     else
-        declined = DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch);
+        declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
+                                         fieldCase, &animate);
+    // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
+    // Asked only of a word with a capital, in a vowel foreign names end in, that the
+    // engine changed; the common nouns that never decline are the engine's own list
+    // (declension/data/indeclinable.inc).
+    if (capital && declined != lower && QStringView(u"оиеуюэы").contains(lower.back())
+        && IsIndeclinableInDictionary(lower))
+        declined = lower;
+    if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {
+        // A person the engine's rows take for a thing: the accusative is the genitive.
+        const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+        if (genitive.endsWith(QStringLiteral("теля")) || genitive.endsWith(QStringLiteral("телей")))
+            declined = genitive;
+    }
     if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
         // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
         QString plain = lower;
@@ -2495,6 +2619,69 @@ int GetPhraseGender(const QString& phrase, int* animate)
     }
 }
 
+namespace {
+
+// How a person's name that the phrase layer tells by its words was declined; an
+// empty rule when the text is no such name.
+PhraseSplit ExplainPersonName(const QString& text)
+{
+    PhraseSplit split;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || text.contains(u','))
+        return split;
+    split.animate = true;
+    const QString address = words.front();
+    if ((address == u"гражданин" || address == u"гражданка" || address == u"господин" || address == u"госпожа")
+        && !DeclineNameAfterAddressAndComplement(words, 1).isEmpty()) {
+        split.head = address + u' ' + words.mid(words.size() - 2).join(u' ');
+        split.tail = words.mid(1, words.size() - 3).join(u' ');
+        split.rule = QStringLiteral("a form of address and the name after its complement decline; the complement "
+                                    "between them keeps its case");
+        return split;
+    }
+    const bool named = !DeclineNameByItsWords(text, 1).isEmpty()
+        || (MayNamePerson(text) && FindPersonName(words) == 0);
+    if (!named)
+        return split;
+    split.head = words.join(u' ');
+    split.rule = QStringLiteral("a person's name: the surname, the first name and the patronymic decline by their "
+                                "own rules");
+    return split;
+}
+
+// The notes of the dictionary's decisions on the head words: a word the dictionary
+// reads only as a noun heads the phrase, an indeclinable one stays, a word spelt
+// with ё declines as spelt with е, a relative's noun keeps a man's surname after it
+// in the genitive.
+void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, PhraseSplit* split)
+{
+    QStringList notes;
+    for (const HeadWord& word : head.words) {
+        if (!word.declined)
+            continue;
+        const QString lower = LowerEachChar(text.mid(word.start, word.end - word.start));
+        if (IsAdjectivalWord(lower) && IsOnlyNounInDictionary(lower))
+            notes << QStringLiteral("the dictionary reads «%1» only as a noun: it is the head").arg(lower);
+        if (IsIndeclinableInDictionary(lower))
+            notes << QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower);
+        if (IsHalfOfCompound(lower))
+            notes << QStringLiteral("«%1» is «пол» and a genitive: it stays").arg(lower);
+        if (lower.contains(u'ё')
+            && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
+            notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);
+    }
+    if (!head.words.isEmpty() && split->tail.size() > 0 && FindBlank(split->tail) < 0) {
+        const HeadWord& last = head.words.back();
+        const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
+        if (NamesRelativeOfPerson(lower) && HasSurnameForm(split->tail))
+            notes << QStringLiteral("«%1» names a relative: the surname after it is a man's genitive").arg(lower);
+    }
+    if (!notes.isEmpty())
+        split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 int FindHeadWordEnd(const QString& phrase)
 {
     const PhraseHead head = AnalysePhraseHead(phrase);
@@ -2504,6 +2691,8 @@ int FindHeadWordEnd(const QString& phrase)
 PhraseSplit ExplainPhraseSplit(const QString& phrase)
 {
     const QString text = TrimmedText(phrase);
+    if (const PhraseSplit named = ExplainPersonName(text); !named.rule.isEmpty())
+        return named;
     const PhraseHead head = AnalysePhraseHead(text);
     PhraseSplit split;
     split.rule = QString::fromUtf8(head.rule);
@@ -2534,6 +2723,7 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split.rule = QStringLiteral("a number in digits (its groups of three digits with it) governs the words it counts");
         return split;
     }
+    ExplainDictionaryDecisions(text, head, &split);
     if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
         // The last word of the tail is a surname that declines with the position.
         split.rule += QStringLiteral("; the surname after a position declines with it");

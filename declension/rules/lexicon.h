@@ -52,7 +52,10 @@ bool IsThirdTypeAdjective(QStringView lowerWord, qsizetype* stemLength = nullptr
 bool IsMasculinePersonNounInA(QStringView lowerWord);
 
 // A noun in -тель that names a thing in the phrases of contracts («носитель
-// информации», «электронный носитель»), singular or plural, in small letters.
+// информации», «электронный носитель»), singular or plural, in small letters. The
+// dictionary reads «носитель» both as a person and as a thing and cannot choose;
+// in contracts it is the carrier of data, so the phrases decline it as a thing.
+// A noun the dictionary reads only as a person is never listed here.
 bool IsThingNounOfPhrases(QStringView lowerWord);
 
 // An adverb that never declines and qualifies the adjective after it (очень,

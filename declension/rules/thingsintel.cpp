@@ -1,8 +1,12 @@
 #include "declension/rules/thingsintel.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <iterator>
 #include <string>
+
+#include "declension/wordforms.h"
 
 namespace {
 
@@ -22,6 +26,21 @@ bool Listed(QStringView word)
     return it != std::end(kThings) && text(*it) == word;
 }
 
+// Whether the dictionary reads the word as an animate noun and never as an
+// inanimate one.
+bool NamesOnlyPerson(QStringView word)
+{
+    bool animate = false;
+    for (const WordReading& reading : GetWordReadings(word)) {
+        if (reading.partOfSpeech != kWordNoun)
+            continue;
+        if (reading.inanimate)
+            return false;
+        animate = animate || reading.animate;
+    }
+    return animate;
+}
+
 } // namespace
 
 bool IsThingNounInTel(QStringView word)
@@ -31,6 +50,10 @@ bool IsThingNounInTel(QStringView word)
     if (Listed(word))
         return true;
     // A compound: a stem, a linking vowel and a listed word of at least seven letters.
+    // A word the dictionary reads as a person and never as a thing is no compound of
+    // a thing («преподаватель» is not пре + «подаватель»).
+    if (NamesOnlyPerson(word))
+        return false;
     for (qsizetype i = 3; word.size() - i >= 7; ++i) {
         const QChar link = word[i - 1];
         if ((link == u'о' || link == u'е') && Listed(word.mid(i)))

@@ -1,0 +1,189 @@
+#include "declension/wordsbydictionary.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include <QList>
+
+#include "declension/declengine.h"
+#include "declension/declension.h"
+#include "declension/wordforms.h"
+
+namespace {
+
+int DictionaryCase(int fieldCase)
+{
+    switch (fieldCase) {
+    case 1: return kWordNominative;
+    case 2: return kWordGenitive;
+    case 3: return kWordDative;
+    case 4:
+    case 5: return kWordAccusative;
+    case 6: return kWordInstrumental;
+    case 7: return kWordPrepositional;
+    default: return 0;
+    }
+}
+
+bool StartsWithStem(QStringView word, std::u16string_view stem, QStringView* rest)
+{
+    const QStringView s(stem.data(), qsizetype(stem.size()));
+    if (!word.startsWith(s))
+        return false;
+    *rest = word.mid(s.size());
+    return true;
+}
+
+} // namespace
+
+bool IsIndeclinableInDictionary(QStringView word)
+{
+    const QList<WordReading> readings = GetWordReadings(word);
+    if (readings.isEmpty())
+        return false;
+    for (const WordReading& reading : readings)
+        if (!reading.indeclinable)
+            return false;
+    return true;
+}
+
+bool IsHalfOfCompound(QStringView lowerWord)
+{
+    // «пол» before a consonant: «полоса», «поляна» are words of their own.
+    if (lowerWord.size() < 6 || !lowerWord.startsWith(u"пол") || QStringView(u"аеёиоуыэюя").contains(lowerWord.at(3)))
+        return false;
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(lowerWord.mid(3)))
+        genitive = genitive
+            || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.plural);
+    if (!genitive)
+        return false;
+    // The compound is a neuter singular (or of no gender): «полтины» is the plural
+    // of «полтина».
+    for (const WordReading& reading : GetWordReadings(lowerWord))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative && !reading.plural
+            && (reading.gender == kWordNoGender || reading.gender == kWordNeuter))
+            return true;
+    return false;
+}
+
+bool IsOnlyNounInDictionary(QStringView lowerWord)
+{
+    bool noun = false;
+    for (const WordReading& reading : GetWordReadings(lowerWord)) {
+        if (reading.partOfSpeech != kWordNoun)
+            return false;
+        noun = noun || reading.grammaticalCase == kWordNominative;
+    }
+    return noun;
+}
+
+bool NamesRelativeOfPerson(QStringView lowerWord)
+{
+    // The stems of the nouns of family, guardianship and inheritance, each with the
+    // endings of its forms; the dictionary then confirms an animate noun, so that a
+    // word of another meaning on the same stem («мата», «жене» of no person) is not
+    // taken. The dictionary has no mark for such a relation.
+    static constexpr std::u16string_view kStems[] = {
+        u"отец", u"отц", u"мать", u"матер", u"сын", u"дочь", u"дочер", u"брат", u"сестр", u"муж", u"жен",
+        u"супруг", u"вдов", u"вдовец", u"вдовц", u"дед", u"дедушк", u"бабушк", u"прадед", u"прадедушк",
+        u"прабабушк", u"внук", u"внучк", u"правнук", u"правнучк", u"дяд", u"тёт", u"тет", u"племянник",
+        u"племянниц", u"тест", u"тёщ", u"тещ", u"свёкор", u"свекор", u"свёкр", u"свекр", u"свекров", u"зят",
+        u"невестк", u"невесток", u"снох", u"шурин", u"девер", u"золовк", u"свояк", u"свояченниц", u"отчим",
+        u"мачех", u"пасынок", u"пасынк", u"падчериц", u"опекун", u"попечител", u"усыновител", u"наследник",
+        u"наследниц", u"правопреемник", u"родственник", u"родственниц", u"кузен", u"кузин"};
+    static constexpr std::u16string_view kEndings[] = {
+        u"", u"а", u"я", u"ы", u"и", u"у", u"ю", u"е", u"ой", u"ою", u"ей", u"ом", u"ем", u"ём", u"ь", u"ью",
+        u"ья", u"ьи", u"ьев", u"ьям", u"ьями", u"ьях", u"ов", u"ев", u"ам", u"ами", u"ах", u"ям", u"ями", u"ях"};
+    bool listed = false;
+    QStringView rest;
+    for (const std::u16string_view stem : kStems) {
+        if (!StartsWithStem(lowerWord, stem, &rest))
+            continue;
+        for (const std::u16string_view ending : kEndings) {
+            if (rest == QStringView(ending.data(), qsizetype(ending.size()))) {
+                listed = true;
+                break;
+            }
+        }
+        if (listed)
+            break;
+    }
+    if (!listed)
+        return false;
+    for (const WordReading& reading : GetWordReadings(lowerWord))
+        if (reading.partOfSpeech == kWordNoun && reading.animate)
+            return true;
+    return false;
+}
+
+bool IsGenitiveOfMansFirstName(const QString& word)
+{
+    if (word.size() < 4 || !word.front().isUpper() || !word.back().isLower())
+        return false;
+    const QChar last = word.back();
+    if (last != u'а' && last != u'я')
+        return false;
+    const QString stem = word.chopped(1);
+    if (last == u'а')
+        return GetFirstNameGender(stem) == kPhraseMasculine;
+    // Андрея, Игоря: the nominative ends in -й or -ь.
+    return GetFirstNameGender(stem + u'й') == kPhraseMasculine || GetFirstNameGender(stem + u'ь') == kPhraseMasculine;
+}
+
+QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int fieldCase, int* animate)
+{
+    const qsizetype yo = lower.indexOf(u'ё');
+    if (yo < 0 || fieldCase == 1)
+        return declined;
+    QString plain = lower;
+    plain.replace(u'ё', u'е');
+    // The engine gives the word back as written, or spelt with е.
+    if (declined != lower && declined != plain)
+        return declined;
+    const int wanted = DictionaryCase(fieldCase);
+    if (wanted == 0)
+        return declined;
+    int plainAnimate = animate ? *animate : 0;
+    QString form = DeclineWord(plain, fieldCase, &g_declScratch, &plainAnimate, &g_declScratch);
+    if (form == plain || form.size() <= yo || form.at(yo) != u'е')
+        return declined;
+    bool read = false;
+    for (const WordReading& reading : GetWordReadings(form))
+        read = read || reading.grammaticalCase == wanted;
+    if (!read)
+        return declined;
+    form[yo] = u'ё';
+    if (animate)
+        *animate = plainAnimate;
+    return form;
+}
+
+bool IsPersonInTelByDictionary(QStringView lowerWord)
+{
+    if (!lowerWord.endsWith(u"тель") && !lowerWord.endsWith(u"тели"))
+        return false;
+    bool person = false;
+    for (const WordReading& reading : GetWordReadings(lowerWord)) {
+        if (reading.partOfSpeech != kWordNoun)
+            continue;
+        if (reading.inanimate || reading.properName || (!reading.plural && reading.gender != kWordMasculine))
+            return false; // a thing, a name, or a woman («нетель»)
+        person = person || reading.animate;
+    }
+    return person;
+}
+
+int ProbeAnimacy(const QString& lower)
+{
+    int animate = 0;
+    DeclineWord(lower, 0, &g_declScratch, &animate, &g_declScratch);
+    if (animate != 1 && lower.contains(u'ё')) {
+        QString plain = lower;
+        plain.replace(u'ё', u'е');
+        DeclineWord(plain, 0, &g_declScratch, &animate, &g_declScratch);
+    }
+    if (animate != 1 && IsPersonInTelByDictionary(lower))
+        animate = 1;
+    return animate;
+}
