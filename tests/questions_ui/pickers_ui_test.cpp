@@ -289,7 +289,8 @@ TEST_F(PickersUiTest, ListDialogAsksWhenTheChangedValueWasRenamedElsewhere)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString name = QStringLiteral("Сделка%1").arg(++n);
+        // (a digit at the end of a list's name is not part of it)
+        const QString name = QStringLiteral("Сделка ") + QChar(char16_t(u'А' + n++));
         CValueList other;
         other.Open(name);
         ASSERT_TRUE(other.Append(QStringLiteral("Договор поставки")));
