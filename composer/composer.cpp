@@ -4,6 +4,8 @@
 #include "composer/composer.h"
 
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QRegularExpressionMatchIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,65 @@ QString TruncateAfterLastDiv(const QString& text, Qt::CaseSensitivity cs)
     if (at < 0)
         return text;
     return text.left(at) + QStringLiteral("</DIV>");
+}
+
+bool FindPageSheet(const QString& html, qsizetype* contentStart, qsizetype* contentEnd)
+{
+    static const QRegularExpression bodyTag(QStringLiteral("<body\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sheetOpen(
+        QStringLiteral("\\G(?:\\s+|<style\\b[^>]*>.*?</style\\s*>|<script\\b[^>]*>.*?</script\\s*>|<!--.*?-->)*"
+                       "<table\\b([^>]*)>\\s*<tbody\\b[^>]*>\\s*<tr\\b[^>]*>\\s*<td\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression marked(QStringLiteral("\\bclass\\s*=\\s*[\"']?tervik-pagetable\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression oldSheet[] = {
+        QRegularExpression(QStringLiteral("\\bborder\\s*=\\s*[\"']?0\\b"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\bcellpadding\\s*=\\s*[\"']?2\\b"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\bcellspacing\\s*=\\s*[\"']?0\\b"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("\\bstyle\\s*=\\s*[\"']?[^>]*width:\\s*[0-9.]+mm"),
+                           QRegularExpression::CaseInsensitiveOption),
+    };
+    static const QRegularExpression tableTag(QStringLiteral("<(/?)table\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cellEnd(QStringLiteral("</td\\s*>\\s*</tr\\s*>\\s*</tbody\\s*>\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pageEnd(QStringLiteral("^\\s*(?:</body\\s*>)?\\s*(?:</html\\s*>)?\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+
+    const QRegularExpressionMatch body = bodyTag.match(html);
+    const qsizetype from = body.hasMatch() ? body.capturedEnd() : 0;
+    const QRegularExpressionMatch open = sheetOpen.match(html, from);
+    if (!open.hasMatch())
+        return false;
+    const QString attributes = open.captured(1);
+    bool isSheet = marked.match(attributes).hasMatch();
+    if (!isSheet) {
+        isSheet = true;
+        for (const QRegularExpression& check : oldSheet)
+            isSheet = isSheet && check.match(attributes).hasMatch();
+    }
+    if (!isSheet)
+        return false;
+    // The sheet's own end: the closing tag that balances its opening.
+    int depth = 1;
+    QRegularExpressionMatchIterator tags = tableTag.globalMatch(html, open.capturedEnd());
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch tag = tags.next();
+        depth += tag.captured(1).isEmpty() ? 1 : -1;
+        if (depth > 0)
+            continue;
+        if (!pageEnd.match(html.mid(tag.capturedEnd())).hasMatch())
+            return false; // something follows the sheet: it is no sheet of the whole page
+        const QString inner = html.mid(open.capturedEnd(), tag.capturedStart() - open.capturedEnd());
+        const QRegularExpressionMatch end = cellEnd.match(inner);
+        if (!end.hasMatch())
+            return false;
+        if (contentStart)
+            *contentStart = open.capturedEnd();
+        if (contentEnd)
+            *contentEnd = open.capturedEnd() + end.capturedStart();
+        return true;
+    }
+    return false;
 }
 
 // ---- records -----------------------------------------------------------------------
@@ -543,6 +604,22 @@ QString CPageComposer::WrapTextForEditing(const QString& text, int printForm)
     // tags in lower case: every search here ignores letter case.
     const bool revised = RevisedMarkup();
     qsizetype at = text.indexOf(QStringLiteral("<DIV"), 0, Qt::CaseInsensitive);
+    // A text kept with the program's sheet whose cell holds something before
+    // its first paragraph (a table or a line the user put at the top): the
+    // text is all of the cell, the head is what stands before it.
+    qsizetype sheetStart = 0, sheetEnd = 0;
+    if (at >= 0 && FindPageSheet(text, &sheetStart, &sheetEnd) && sheetStart <= at &&
+        !text.mid(sheetStart, at - sheetStart).trimmed().isEmpty()) {
+        m_doc.m_strPageHead = text.left(sheetStart);
+        m_doc.m_strPageHead.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        m_doc.ReadHeaderFooterStyle();
+        QString body = text.mid(sheetStart, sheetEnd - sheetStart);
+        if (revised)
+            body.replace(QStringLiteral("in; WIDTH:"), QStringLiteral("in; WIDTH-OFF:"), Qt::CaseInsensitive);
+        else
+            body.replace(QStringLiteral("width:"), QStringLiteral("width-off:"), Qt::CaseInsensitive);
+        return BuildEditPage(body, printForm);
+    }
     if (at >= 0) {
         m_doc.m_strPageHead = text.left(at);
         m_doc.m_strPageHead.replace(QLatin1Char('\n'), QLatin1Char(' '));

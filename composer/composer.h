@@ -159,6 +159,15 @@ void InstallComposer();
 // the page engine (lower-case tags) is searched with Qt::CaseInsensitive.
 QString TruncateAfterLastDiv(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
+// The program's sheet of a page or body text: the one-cell table that gives
+// the page its width and face (marked with the class "tervik-pagetable", or,
+// in a text stored before the mark, with no border, its spacing and a width
+// in millimetres), standing first in the body (after styles, scripts and
+// comments) and closing its end (only "</BODY>" and "</HTML>" after it).
+// Gives the range of the text in its cell; false when the text has no such
+// sheet. Tables inside the cell are matched, never taken for its end.
+bool FindPageSheet(const QString& html, qsizetype* contentStart, qsizetype* contentEnd);
+
 // The colour of the desk around the sheet of the compose mode's page (program
 // B: by the ribbon look); the edit mode lays its sheet on the same desk.
 QString SheetDeskColour();

@@ -1,5 +1,6 @@
 #include "document/tervikdoc.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "platform/oledate.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -180,7 +182,7 @@ void CTervikDoc::OpenTemplateDatabase()
     }
     m_pTemplateDb = OpenDatabase(tables, m_bTemplateDbReadOnly, m_bTemplateDbMissing);
     if (!m_pTemplateDb)
-        ShowMessage(QStringLiteral("Can't open the database."), MsgButtons::Ok);
+        ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
 }
 
 void CTervikDoc::CloseTemplateDatabase()
@@ -279,7 +281,8 @@ bool CTervikDoc::SaveFile(const QString& path)
     // Every save (a key, the ribbon, closing, filing, «Сохранить как») checks
     // the autosave copy beside the file first: a newer copy that cannot be
     // read is set aside and told of, never written over or deleted after.
-    RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::Saving);
+    RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::Saving,
+                        [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); });
     if (!WriteTo(path)) {
         ReportWriteFailure(path);
         return false;
@@ -323,12 +326,13 @@ bool TemplateFileLoads(const QString& path)
     return true;
 }
 
-QString RestoreAutoSaveCopy(const QString& path, CDataFolders::BackupCheck when)
+QString RestoreAutoSaveCopy(const QString& path, CDataFolders::BackupCheck when,
+                            const std::function<bool(const QString& copyPath)>& ownCopy)
 {
     // A guide's template is never written back, by its copy neither.
     if (g_dataFolders.IsGuideTemplatePath(path))
         return path;
-    return g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, when);
+    return g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, when, ownCopy);
 }
 
 bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
@@ -346,6 +350,19 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
         if (!LoadFile(source))
             return false;
         filePath = path;
+        // The copy standing beside the file is this document's when its work
+        // was taken in (opened from it, or it was put back over the file);
+        // any other is checked before the first autosave writes there.
+        {
+            QString folder, name;
+            m_autoSaveDigest.clear();
+            if (SplitPath(path, folder, name)) {
+                const QString copy = folder + profile.autosavePrefix + name;
+                const FileRead copyRead = ReadFileWhole(copy);
+                if (copyRead.IsRead() && (source == copy || copyRead.bytes == ReadFileWhole(path).bytes))
+                    m_autoSaveDigest = QCryptographicHash::hash(copyRead.bytes, QCryptographicHash::Sha256);
+            }
+        }
         m_bNeverWriteBack = guide;
         m_bReadOnly = guide ? 1 : (profile.writableFilesOnly ? 0 : (IsWriteProtected(path) ? 1 : 0));
     } else {
@@ -624,16 +641,56 @@ QString CTervikDoc::AutoSaveCopyPath() const
     return folder + CurrentProfile().autosavePrefix + name;
 }
 
+bool CTervikDoc::OwnsAutoSaveCopy(const QString& copyPath) const
+{
+    if (m_autoSaveDigest.isEmpty())
+        return false;
+    const FileRead read = ReadFileWhole(copyPath);
+    return read.IsRead() && QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) == m_autoSaveDigest;
+}
+
+void CTervikDoc::TakeAutoSaveCopyAsOwn(const QString& copyPath)
+{
+    const FileRead read = ReadFileWhole(copyPath);
+    m_autoSaveDigest =
+        read.IsRead() ? QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) : QByteArray();
+}
+
+bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const
+{
+    const QFileInfo copy(copyPath);
+    if (!copy.exists())
+        return true;
+    if (!copy.isFile())
+        return false;
+    if (OwnsAutoSaveCopy(copyPath))
+        return true;
+    // An older copy than the file was left behind while the file was saved
+    // since: the file holds more than it. One that cannot be read stays.
+    const QFileInfo file(filePathOfCopy);
+    return IsFileReadable(copyPath) && file.exists() && copy.lastModified() <= file.lastModified();
+}
+
 bool CTervikDoc::AutoSave()
 {
     const QString copy = AutoSaveCopyPath();
     if (copy.isEmpty() || m_bNeverWriteBack)
+        return false;
+    // What stands in the copy's place is checked as before a save: a newer
+    // copy this document did not write is set aside and told of. One that
+    // could not be set aside is not written over (the message said where it
+    // stays).
+    const QString path = GetPathName();
+    RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::AutoSaving,
+                        [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); });
+    if (QFileInfo(copy).isFile() && !AutoSaveCopyIsReplaceable(copy, path))
         return false;
     if (!WriteTo(copy)) {
         ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
                     MsgButtons::Ok);
         return false;
     }
+    TakeAutoSaveCopyAsOwn(copy);
     return true;
 }
 
@@ -664,11 +721,12 @@ void CTervikDoc::DeleteAutoSaveCopy()
     if (copy.isEmpty())
         return;
     // The copy is the only place of the work when the file cannot take it
-    // (write-protected), and a copy that cannot be read was not written by
-    // this document: both stay.
-    if (IsWriteProtected(GetPathName()) || (QFileInfo::exists(copy) && !IsFileReadable(copy)))
+    // (write-protected); a copy that cannot be read, or a newer one this
+    // document did not write, holds someone else's work: all stay.
+    if (IsWriteProtected(GetPathName()) || !AutoSaveCopyIsReplaceable(copy, GetPathName()))
         return;
     QFile::remove(copy);
+    m_autoSaveDigest.clear();
 }
 
 bool CTervikDoc::OnCloseDocument()

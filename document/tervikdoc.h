@@ -20,7 +20,11 @@
 //   path name and the recent-file list follow a successful load.
 //
 // Autosave: every change rewrites the copy "~@" + file name beside the file
-// (program B "~$"); closing writes the file itself when the document is marked
+// (program B "~$"). The document remembers the copy it wrote last (or took in
+// when it was opened); every write of the copy or of the file first checks what
+// stands in the copy's place (RestoreAutoSaveCopy): a newer copy the document
+// did not write is set aside under a name that says what it is, and the user
+// is told, never written over, read into the file or deleted. Closing writes the file itself when the document is marked
 // changed and deletes the copy only when the file was written (or nothing had
 // changed), so a failed or refused write keeps the work in the copy, which the
 // next opening puts back over the file.
@@ -236,13 +240,19 @@ public:
 
     // The path of the autosave copy of the document's file; empty without a path.
     QString AutoSaveCopyPath() const;
-    // Writes the document into its autosave copy; failures are reported and
-    // change nothing else. False when nothing was written.
+    // Writes the document into its autosave copy after the check of the copy
+    // that stands there; failures are reported and change nothing else. False
+    // when nothing was written.
     bool AutoSave();
     // Writes the copy and renames it for the new file name (without folder and
     // extension). A name that would leave the folder is refused.
     bool RenameAutoSaveCopy(const QString& newName);
+    // Deletes the copy unless it holds work the file may lack and the document
+    // did not write it (a newer copy of someone else's stays).
     void DeleteAutoSaveCopy();
+    // The copy at the path is the one this document wrote last, or took in when
+    // it was opened (its bytes are the same).
+    bool OwnsAutoSaveCopy(const QString& copyPath) const;
     // Writes a changed document into its file and removes the copy. False when
     // the document stays open (program A: an archived text whose question was
     // cancelled; program B: Cancel at the save question).
@@ -345,6 +355,14 @@ public:
 
 private:
     bool WriteTo(const QString& path);
+    // The copy beside the path may be written over or deleted: there is none,
+    // it is this document's, or it is not newer than the file.
+    bool AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const;
+    // Remembers the bytes of the copy at the path as this document's (none
+    // when it cannot be read).
+    void TakeAutoSaveCopyAsOwn(const QString& copyPath);
+
+    QByteArray m_autoSaveDigest; // the digest of this document's copy; empty: none
 
     QString m_strPathName;
     QString m_strTitle;
@@ -375,5 +393,9 @@ bool TemplateFileLoads(const QString& path);
 // with TemplateFileLoads); never over a template of the step-by-step guide.
 // Gives the file to read (the copy when the template is write-protected and
 // the user chose its newer copy, else the path).
+// Before a write (Saving, AutoSaving) ownCopy tells the copy the writing
+// document wrote itself, which is left alone; every other newer copy is set
+// aside and told of.
 QString RestoreAutoSaveCopy(const QString& path,
-                            CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening);
+                            CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening,
+                            const std::function<bool(const QString& copyPath)>& ownCopy = {});

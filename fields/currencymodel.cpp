@@ -31,9 +31,16 @@ bool KeyOf(const CDaoRecordset& rs, qint64* key)
     return ok;
 }
 
-QString ErrorOf(const CDaoRecordset& rs, const QString& fallback)
+QString ErrorOf(const CDaoRecordset& rs, const QString& what)
 {
-    return rs.LastError().isEmpty() ? fallback : rs.LastError();
+    // What failed, in Russian; the database's reason (its own words follow
+    // the layer's Russian ones) after it.
+    if (rs.LastError().isEmpty())
+        return what;
+    QString text = what;
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text + QStringLiteral(": ") + rs.LastError();
 }
 
 } // namespace
@@ -114,7 +121,7 @@ bool CCurrencyListModel::Create(const CurrencyValues& values, qint64* newKey, QS
 {
     if (!m_rs || !m_rs->IsOpen()) {
         if (error)
-            *error = QStringLiteral("The recordset is not open.");
+            *error = QStringLiteral("Список валют не открыт.");
         return false;
     }
     bool ok = m_rs->AddNew();
@@ -124,7 +131,7 @@ bool CCurrencyListModel::Create(const CurrencyValues& values, qint64* newKey, QS
         && m_rs->Update();
     if (!ok) {
         if (error)
-            *error = ErrorOf(*m_rs, QStringLiteral("The currency could not be added."));
+            *error = ErrorOf(*m_rs, QStringLiteral("Не удалось добавить валюту."));
         m_rs->CancelUpdate();
         return false;
     }
@@ -141,7 +148,7 @@ bool CCurrencyListModel::Change(qint64 key, const CurrencyValues& values, QStrin
 {
     if (!FindRow(key)) {
         if (error)
-            *error = QStringLiteral("The currency is no longer in the table.");
+            *error = QStringLiteral("Этой валюты уже нет в таблице.");
         return false;
     }
     bool ok = m_rs->Edit();
@@ -150,7 +157,7 @@ bool CCurrencyListModel::Change(qint64 key, const CurrencyValues& values, QStrin
     ok = ok && m_rs->SetFieldValue(9, values.placement) && m_rs->Update();
     if (!ok) {
         if (error)
-            *error = ErrorOf(*m_rs, QStringLiteral("The currency could not be changed."));
+            *error = ErrorOf(*m_rs, QStringLiteral("Не удалось изменить валюту."));
         m_rs->CancelUpdate();
         return false;
     }
@@ -167,7 +174,7 @@ bool CCurrencyListModel::Delete(qint64 key, bool* deleted, QString* error)
         return true;
     if (!m_rs->Delete()) {
         if (error)
-            *error = ErrorOf(*m_rs, QStringLiteral("The currency could not be deleted."));
+            *error = ErrorOf(*m_rs, QStringLiteral("Не удалось удалить валюту."));
         return false;
     }
     if (deleted)
@@ -180,7 +187,7 @@ bool CCurrencyListModel::Choose(qint64 key, QString* error)
     CurrencyValues values;
     if (!ReadRow(key, &values)) {
         if (error)
-            *error = ErrorOf(*m_rs, QStringLiteral("The currency is no longer in the table."));
+            *error = ErrorOf(*m_rs, QStringLiteral("Этой валюты уже нет в таблице."));
         return false;
     }
     g_userSettings.currencyName = values.texts[0];

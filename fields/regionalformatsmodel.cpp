@@ -42,7 +42,7 @@ CRegionalFormatsModel::CRegionalFormatsModel(ProgramId program)
     m_db = std::make_unique<CDaoDatabase>();
     if (!m_db->Open(path)) {
         m_db.reset();
-        ShowMessage(QStringLiteral("Can't open the database."), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok, MsgIcon::Warning);
     }
 }
 

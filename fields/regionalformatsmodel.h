@@ -30,7 +30,7 @@ enum AbbreviationResult {
 class CRegionalFormatsModel {
 public:
     // Opens the service database of `g_dataFolders`. Program A reports a database that
-    // cannot be opened ("Can't open the database.") and works on without it; program
+    // cannot be opened ("Не удалось открыть базу данных.") and works on without it; program
     // B first tests that the file exists and, when it does not, opens nothing, says
     // nothing and the dialog disables its controls (`Disabled`).
     explicit CRegionalFormatsModel(ProgramId program = CurrentProfile().id);

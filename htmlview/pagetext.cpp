@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include <QRegularExpression>
-#include <QRegularExpressionMatch>
-
 #include "composer/composer.h"
 #include "composer/styleunits.h"
 #include "fields/parser.h"
@@ -162,28 +159,19 @@ QString BuildStandalonePage(const QString& bodyHtml, const CPun& setup)
 {
     const float width = float(setup.real1) - float(setup.val3) - float(setup.val5);
     QString body = bodyHtml;
-    const qsizetype div = body.indexOf(QLatin1String("<div"), 0, Qt::CaseInsensitive);
-    if (div >= 0) {
-        body = body.mid(div);
-        static const QLatin1String tail("</TD></TR></TBODY></TABLE>");
-        if (body.endsWith(tail, Qt::CaseInsensitive))
-            body.chop(tail.size());
+    qsizetype sheetStart = 0, sheetEnd = 0;
+    if (FindPageSheet(body, &sheetStart, &sheetEnd)) {
+        // The body in the program's sheet: all of the sheet's cell is the
+        // text, also what stands before its first paragraph (a user's table or
+        // line at the top); the new page's sheet takes the place of the old.
+        body = body.mid(sheetStart, sheetEnd - sheetStart);
     } else {
-        // A body without paragraphs (the lines of a blank document) that
-        // stands in the program's sheet gives the new sheet its lines, not a
-        // sheet inside the sheet.
-        static const QRegularExpression sheet(
-            QStringLiteral("^\\s*<table\\b[^>]*\\bclass=\"?tervik-pagetable\"?[^>]*>\\s*<tbody>\\s*<tr>\\s*<td\\b[^>]*>"),
-            QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression sheetEnd(QStringLiteral("</td>\\s*</tr>\\s*</tbody>\\s*</table>\\s*$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch open = sheet.match(body);
-        const QRegularExpressionMatch close = open.hasMatch() ? sheetEnd.match(body) : QRegularExpressionMatch();
-        if (close.hasMatch() && close.capturedStart() >= open.capturedEnd()) {
-            const QString inner = body.mid(open.capturedEnd(), close.capturedStart() - open.capturedEnd());
-            // (a cell with a table of its own is left whole: its end could be taken for the sheet's)
-            if (!inner.contains(QLatin1String("<table"), Qt::CaseInsensitive))
-                body = inner;
+        const qsizetype div = body.indexOf(QLatin1String("<div"), 0, Qt::CaseInsensitive);
+        if (div >= 0) {
+            body = body.mid(div);
+            static const QLatin1String tail("</TD></TR></TBODY></TABLE>");
+            if (body.endsWith(tail, Qt::CaseInsensitive))
+                body.chop(tail.size());
         }
     }
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"

@@ -63,9 +63,11 @@ QString NextTextRefresh();
 // Stores the print template's zoom as the number setting "ZoomNumber".
 void StorePrintZoom(int zoom);
 
-// The standalone page of a shown body: everything before the first "<div"
-// is dropped and then a trailing "</td></tr></tbody></table>", both ignoring
-// letter case; the body goes into a table of the content width.
+// The standalone page of a shown body. A body in the program's sheet
+// (FindPageSheet) gives all of the sheet's cell, what stands before its first
+// paragraph included; any other body loses everything before its first "<div"
+// and then a trailing "</td></tr></tbody></table>", both ignoring letter case.
+// The text goes into a new sheet of the content width.
 QString BuildStandalonePage(const QString& bodyHtml, const CPun& setup);
 
 // The inner text of the BODY element of a page (ignoring letter case); the

@@ -13,7 +13,7 @@ bool OpenBinderDatabase(CDaoDatabase& db)
 {
     if (db.Open(g_dataFolders.GetRegisterDbPath()))
         return true;
-    ShowMessage(QStringLiteral("Can't open the database."));
+    ShowMessage(QStringLiteral("Не удалось открыть базу данных."));
     return false;
 }
 
@@ -71,7 +71,7 @@ bool RenameBinderTable(const QString& oldName, const QString& newName)
         return true;
     if (db.RenameTable(oldName, newName))
         return true;
-    ReportBinderTableError(QStringLiteral("Can't rename the table \"%1\" to \"%2\".").arg(oldName, newName), db);
+    ReportBinderTableError(QStringLiteral("Не удалось переименовать таблицу \"%1\" в \"%2\".").arg(oldName, newName), db);
     return false;
 }
 

@@ -3,7 +3,7 @@
 // "registry.mdb", program B: "archives.mdb", both `GetRegisterDbPath` of the
 // current data folders), named exactly as the binder, with the fields of
 // `BinderRecord`. Each call opens the database itself (never creating a missing
-// file) and closes it before it returns. "Can't open the database." is shown
+// file) and closes it before it returns. "Не удалось открыть базу данных." is shown
 // when the file does not open; every other database error is shown too and
 // gives false, so the caller can leave its binder as it was.
 #include <QList>

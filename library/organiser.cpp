@@ -154,7 +154,11 @@ bool COrganiser::OpenDatabase(const QString& path, bool readOnly)
     } else if (path.isEmpty() || (!CDaoDatabase::IsServerName(path) && (!info.exists() || !info.isFile()))) {
         m_openError = QStringLiteral("Не найден файл базы данных \"%1\".").arg(CDaoDatabase::ShownName(path));
     } else if (!m_db.Open(path, false, readOnly)) {
-        m_openError = QStringLiteral("Can't open the database. \"%1\": %2").arg(CDaoDatabase::ShownName(path), m_db.LastError());
+        // The layer's reason names the database itself when it could not open it.
+        const QString reason = m_db.LastError();
+        m_openError = reason.startsWith(QStringLiteral("Не удалось открыть базу данных"))
+            ? reason
+            : QStringLiteral("Не удалось открыть базу данных \"%1\": %2").arg(CDaoDatabase::ShownName(path), reason);
     }
     if (!m_openError.isEmpty())
         return Report(m_openError);
@@ -413,7 +417,7 @@ bool COrganiser::EditRecord(int key)
 {
     m_currentKey = key;
     if (SeekRecord(key) < 0)
-        return Report(QStringLiteral("The record is not found."));
+        return Report(QStringLiteral("Запись не найдена."));
     if (!RunEditor(key))
         return false;
     Relist(key);

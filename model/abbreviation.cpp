@@ -22,7 +22,7 @@ QString LookUpAbbreviation(const QString& word)
 {
     const QString path = PathProvider() ? PathProvider()() : QString();
     if (path.isEmpty()) {
-        ShowMessage(QStringLiteral("Can't open of the database"), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok, MsgIcon::Warning);
         return word;
     }
     // A file that is missing or no database gives the word back without a message.

@@ -1,6 +1,7 @@
 #include "model/datafolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <stdexcept>
@@ -573,15 +574,20 @@ bool CDataFolders::IsAutosaveCopyName(const QString& fileName)
     return false;
 }
 
-QString CDataFolders::KeptAsideCopyPath(const QString& filePath)
+QString CDataFolders::KeptAsideCopyPath(const QString& filePath, AsideReason reason)
 {
     const QFileInfo file(filePath);
     const QString folder = filePath.left(filePath.lastIndexOf(QLatin1Char('/')) + 1);
     const QString base = file.completeBaseName();
     const QString suffix = file.suffix().isEmpty() ? QString() : QStringLiteral(".") + file.suffix();
+    QString what;
+    switch (reason) {
+    case AsideReason::Damaged: what = QStringLiteral("повреждённая копия автосохранения"); break;
+    case AsideReason::Unreadable: what = QStringLiteral("нечитаемая копия автосохранения"); break;
+    case AsideReason::Newer: what = QStringLiteral("более новая копия автосохранения"); break;
+    }
     for (int n = 1;; ++n) {
-        const QString mark = n == 1 ? QStringLiteral(" (повреждённая копия автосохранения)")
-                                    : QStringLiteral(" (повреждённая копия автосохранения %1)").arg(n);
+        const QString mark = n == 1 ? QStringLiteral(" (%1)").arg(what) : QStringLiteral(" (%1 %2)").arg(what).arg(n);
         const QString candidate = folder + base + mark + suffix;
         if (!QFileInfo::exists(candidate))
             return candidate;
@@ -590,7 +596,8 @@ QString CDataFolders::KeptAsideCopyPath(const QString& filePath)
 
 QString CDataFolders::RestoreFromBackup(const QString& filePath,
                                         const std::function<bool(const QString& copyPath)>& copyLoads,
-                                        BackupCheck when) const
+                                        BackupCheck when,
+                                        const std::function<bool(const QString& copyPath)>& ownCopy) const
 {
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == filePath.size() - 1)
@@ -618,6 +625,11 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     const QFileInfo file(filePath);
     if (file.exists() && copy.lastModified() <= file.lastModified())
         return filePath;
+    // Before a write, the copy that the writing document wrote itself (or took
+    // in when it was opened) holds nothing the document lacks.
+    const bool writing = when != BackupCheck::Opening;
+    if (writing && ownCopy && ownCopy(copyPath))
+        return filePath;
     // A write-protected template is never replaced (a rename would ignore its
     // permissions, even for root); at opening its copy is offered instead: the
     // document may be opened from the copy, and the copy stays either way.
@@ -639,7 +651,8 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
             readable = source.error() == QFileDevice::NoError;
         }
     }
-    if (readable && copyLoads && copyLoads(copyPath)) {
+    const bool loads = readable && copyLoads && copyLoads(copyPath);
+    if (loads && !writing) {
         if (writeProtected) {
             const MsgReply reply = ShowMessage(
                 QStringLiteral("Файл \"%1\" защищен от записи, а рядом с ним лежит более новая копия "
@@ -653,15 +666,34 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
         WriteFileWhole(filePath, data);
         return filePath;
     }
-    QString what = readable
-        ? QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана.")
-        : QStringLiteral("Копию автосохранения файла \"%1\" не удалось прочитать (нет доступа к ней или ошибка чтения).");
+    // Before a write, a newer copy that loads but was not written by the
+    // writing document (another program's, another workstation's, or one the
+    // user declined to open) holds work that neither the file nor the document
+    // has: it is neither read into the file nor written over, but set aside
+    // like a copy that does not load.
+    QString what;
+    AsideReason reason = AsideReason::Damaged;
+    if (loads) {
+        reason = AsideReason::Newer;
+        what = QStringLiteral("Копия автосохранения файла \"%1\" новее самого файла и записана не этим окном "
+                              "документа (другой программой, на другом рабочем месте или при прежнем открытии "
+                              "файла).");
+    } else if (readable) {
+        what = QStringLiteral("Копия автосохранения файла \"%1\" повреждена и не может быть прочитана.");
+    } else {
+        reason = AsideReason::Unreadable;
+        what = QStringLiteral("Копию автосохранения файла \"%1\" не удалось прочитать (нет доступа к ней или "
+                              "ошибка чтения).");
+    }
     what = what.arg(ShownPath(filePath));
     if (when == BackupCheck::Saving)
         what += QStringLiteral(" Файл сохраняется из открытого документа: изменения из копии в него не внесены.");
+    else if (when == BackupCheck::AutoSaving)
+        what += QStringLiteral(" Копия автосохранения записывается заново из открытого документа: изменения из "
+                               "прежней копии в неё не внесены.");
     else if (file.exists())
         what += QStringLiteral(" Файл открывается в прежнем виде: изменения из копии в него не внесены.");
-    const QString aside = KeptAsideCopyPath(filePath);
+    const QString aside = KeptAsideCopyPath(filePath, reason);
     if (QFile::rename(copyPath, aside))
         ShowMessage(what + QStringLiteral("\n\nКопия сохранена под именем \"%1\".").arg(ShownPath(aside)));
     else

@@ -112,10 +112,10 @@ public:
     // that can name nothing here (a Windows drive or network path) gives an empty text.
     QString ResolvePicturePath(const QString& picturePath, const QString& documentPath) const;
 
-    // When the autosave copy is checked: before the file is opened, or before
-    // the open document is written into it (the messages say what happens to
-    // the file).
-    enum class BackupCheck { Opening, Saving };
+    // When the autosave copy is checked: before the file is opened, before
+    // the open document is written into it, or before the open document
+    // writes its autosave copy (the messages say what happens to the file).
+    enum class BackupCheck { Opening, Saving, AutoSaving };
     // Before a template file is opened: copies its autosave copy back over it when
     // the copy exists, is newer than the file and loads (copyLoads reads the copy
     // without showing anything; the document layer gives it). A newer copy that
@@ -124,14 +124,23 @@ public:
     // gives, and the user is told. A folder in the copy's place is told of at
     // opening and left alone. A write-protected file is never replaced: at
     // opening a newer copy that loads is offered (Yes/No), and the copy stays.
+    // Before a write (Saving, AutoSaving) a newer copy is never read into the
+    // file: unless ownCopy says the writing document wrote it (or took it in
+    // when it was opened), it is set aside as above, a copy that loads as
+    // "more recent", and the user is told. An older copy is left alone.
     // Gives the file to read: the copy when it was chosen, else filePath.
     QString RestoreFromBackup(const QString& filePath,
                            const std::function<bool(const QString& copyPath)>& copyLoads,
-                           BackupCheck when = BackupCheck::Opening) const;
-    // The free name beside the file under which an unreadable autosave copy is
-    // kept: "T.adf" gives "T (повреждённая копия автосохранения).adf", then
-    // "… 2).adf" and so on.
-    static QString KeptAsideCopyPath(const QString& filePath);
+                           BackupCheck when = BackupCheck::Opening,
+                           const std::function<bool(const QString& copyPath)>& ownCopy = {}) const;
+    // Why a copy is set aside, and so what its name says.
+    enum class AsideReason { Damaged, Unreadable, Newer };
+    // The free name beside the file under which a copy is kept aside: "T.adf"
+    // gives "T (повреждённая копия автосохранения).adf" for a copy that does not
+    // load, "T (нечитаемая копия автосохранения).adf" for one that could not be
+    // read at all, "T (более новая копия автосохранения).adf" for another's
+    // copy that loads; then "… 2).adf" and so on.
+    static QString KeptAsideCopyPath(const QString& filePath, AsideReason reason = AsideReason::Damaged);
     // The prefix of an autosave copy beside its file ("~@"; program B "~$").
     static QString AutosavePrefix(ProgramId program);
     // Whether the file name is an autosave copy's: it starts with either

@@ -52,7 +52,11 @@ void CUserSettings::Load()
         return;
     CDaoDatabase db;
     if (!db.Open(path)) {
-        ShowMessage(QStringLiteral("Can't open the database. \"%1\": %2").arg(CDaoDatabase::ShownName(path), db.LastError()),
+        // The layer's reason names the database itself when it could not open it.
+        const QString reason = db.LastError();
+        ShowMessage(reason.startsWith(QStringLiteral("Не удалось открыть базу данных"))
+                        ? reason
+                        : QStringLiteral("Не удалось открыть базу данных \"%1\": %2").arg(CDaoDatabase::ShownName(path), reason),
                     MsgButtons::Ok, MsgIcon::Warning);
         return;
     }

@@ -12,10 +12,36 @@ QString FromEngineText(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+QString EngineCodeText(int code, const QString& engine)
+{
+    // What happened, in the user's words; the engine's own text follows.
+    const char* what = "ошибка базы данных";
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: what = "база данных занята другой программой"; break;
+    case SQLITE_FULL: what = "на диске не осталось свободного места"; break;
+    case SQLITE_IOERR: what = "ошибка чтения или записи на диске"; break;
+    case SQLITE_READONLY: what = "база данных доступна только для чтения"; break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: what = "файл базы данных поврежден или не является базой данных"; break;
+    case SQLITE_CANTOPEN: what = "файл базы данных не удалось открыть"; break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: what = "нет доступа к базе данных"; break;
+    case SQLITE_NOMEM: what = "не хватает памяти"; break;
+    case SQLITE_CONSTRAINT: what = "значение нарушает ограничение таблицы"; break;
+    case SQLITE_TOOBIG: what = "значение слишком велико для базы данных"; break;
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE: what = "значение не подходит для поля базы данных"; break;
+    default: break;
+    }
+    const QString russian = QString::fromUtf8(what);
+    return engine.isEmpty() ? russian : russian + QStringLiteral(" (") + engine + QLatin1Char(')');
+}
+
 QString EngineError(sqlite3* db)
 {
     if (db == nullptr)
-        return QStringLiteral("out of memory");
+        return EngineCodeText(SQLITE_NOMEM, QStringLiteral("out of memory"));
     QString text = FromEngineText(sqlite3_errmsg(db));
     // The engine's words for a failed read or write ("disk I/O error") lose
     // the system's reason (a file size limit, a failing disk): it follows
@@ -29,7 +55,7 @@ QString EngineError(sqlite3* db)
         if (system != 0)
             text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(system));
     }
-    return text;
+    return EngineCodeText(sqlite3_extended_errcode(db), text);
 }
 
 bool NormalizeValue(const QVariant& v, QVariant* out, QString* error)
@@ -127,7 +153,7 @@ bool BindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QString* er
     }
     if (rc != SQLITE_OK) {
         if (error)
-            *error = FromEngineText(sqlite3_errstr(rc));
+            *error = EngineCodeText(rc, FromEngineText(sqlite3_errstr(rc)));
         return false;
     }
     return true;

@@ -23,5 +23,10 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i);
 // UTF-8 from the engine as text; null gives an empty text.
 QString FromEngineText(const char* text);
 
-// The engine's description of the last error on a connection.
+// The last error on a connection: what happened in Russian, then the
+// engine's own description (EngineCodeText).
 QString EngineError(sqlite3* db);
+// What an engine result code means, in Russian, with the engine's own text
+// after it in brackets ("база данных занята другой программой (database is
+// locked)"); only the Russian words when the engine's text is empty.
+QString EngineCodeText(int code, const QString& engine);

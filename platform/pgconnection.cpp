@@ -430,7 +430,7 @@ bool ParseServerName(const QString& name, std::vector<ServerOption>* options, QS
     if (!parsed) {
         if (reason != nullptr)
             *reason = parseError ? ReasonWithoutText(FromServer(parseError).trimmed(), trimmed)
-                                 : QStringLiteral("out of memory");
+                                 : QStringLiteral("не хватает памяти (out of memory)");
         PQfreemem(parseError);
         return false;
     }
@@ -721,7 +721,7 @@ bool PgConnection::Run(const QString& sql, const QVariantList& params, Kind kind
         default: {
             const QString text = v.toString();
             if (text.contains(QChar(0))) {
-                *error = QStringLiteral("A text with a NUL character cannot be stored on the database server.");
+                *error = QStringLiteral("Текст с нулевым символом (NUL) не может быть записан на сервер баз данных.");
                 return false;
             }
             b = text.toUtf8();
@@ -909,7 +909,7 @@ bool PgConnection::Begin(QString* error)
     if (!EnsureConnected(error))
         return false;
     if (m_inTransaction) {
-        *error = QStringLiteral("A transaction is open already.");
+        *error = QStringLiteral("Транзакция уже начата.");
         return false;
     }
     ++m_generation;

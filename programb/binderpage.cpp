@@ -201,7 +201,7 @@ void EnsureBinderReadingIndex(CDaoDatabase& db, const QString& binder)
 
 } // namespace binder_page_detail
 
-QString BinderNameMissingText() { return QStringLiteral("Not defined the name of the archive."); }
+QString BinderNameMissingText() { return QStringLiteral("Не задано имя подшивки."); }
 
 QString BinderTableMissingText()
 {
@@ -227,7 +227,7 @@ bool BinderTableColumnsMatch(CDaoDatabase& db, const QString& table)
     return true;
 }
 
-QString BinderTableSectionMissingMessage() { return QStringLiteral("The table is not found"); }
+QString BinderTableSectionMissingMessage() { return QStringLiteral("Таблица не найдена"); }
 
 QString BuildBinderTable(const CTervikDoc& doc, CDaoDatabase* db)
 {

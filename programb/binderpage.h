@@ -34,7 +34,7 @@ QString BinderNameMissingText();  // "Not defined the name of the archive."
 QString BinderTableMissingText(); // "Таблица этого документа отсутствует в базе данных. <br>Удалите …"
 QString BinderTableColumnsText(); // "Столбцы таблицы этого документа в базе данных не совпадают …"
 // The message shown when the body has no table section (kind 1).
-QString BinderTableSectionMissingMessage(); // "The table is not found"
+QString BinderTableSectionMissingMessage(); // "Таблица не найдена"
 
 // The HTML table of the binder page over the binder database `db` (null or
 // not open: no database). Results:

@@ -40,15 +40,15 @@ bool OpenCardDatabase(CDaoDatabase& db, const QString& dbPath, const QString& bi
                       QString* error)
 {
     if (!IsValidBinderName(binder)) {
-        *error = QStringLiteral("The binder name is not valid: %1").arg(binder);
+        *error = QStringLiteral("Недопустимое имя подшивки: %1").arg(binder);
         return false;
     }
     if (!(CDaoDatabase::IsServerName(dbPath) || QFileInfo::exists(dbPath)) || !db.Open(dbPath)) {
-        *error = db.LastError().isEmpty() ? QStringLiteral("Can't open database.") : db.LastError();
+        *error = db.LastError().isEmpty() ? QStringLiteral("Не удалось открыть базу данных.") : db.LastError();
         return false;
     }
     if (!db.HasTable(binder)) {
-        *error = QStringLiteral("The table is not found: %1").arg(binder);
+        *error = QStringLiteral("Таблица не найдена: %1").arg(binder);
         return false;
     }
     *quoted = db.QuotedTable(binder);
@@ -308,7 +308,7 @@ bool Load(const QString& dbPath, const QString& binder, int bookId, BinderRecord
         return false;
     }
     if (rs.GetRecordCount() == 0 || !rs.MoveFirst()) {
-        *error = QStringLiteral("The record %1 is not found").arg(bookId);
+        *error = QStringLiteral("Запись %1 не найдена").arg(bookId);
         return false;
     }
     BinderRecordValues read;

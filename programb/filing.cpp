@@ -138,7 +138,7 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
         {
             CDaoDatabase db;
             if (!(CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile()) || !db.Open(dbPath)) {
-                ShowMessage(QStringLiteral("Can't open database."), MsgButtons::Ok);
+                ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
                 return true;
             }
             if (!IsValidBinderName(binder) || !db.HasTable(binder)) {

@@ -70,7 +70,7 @@ DynamicDlgData::DynamicDlgData(CTervikDoc* document_, const QString& ownerName_,
         serviceDatabase = std::make_unique<CDaoDatabase>();
         if (!serviceDatabase->Open(servPath)) {
             serviceDatabase.reset();
-            ShowMessage(QStringLiteral("Can't open the database."), MsgButtons::Ok);
+            ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
         }
     }
 
@@ -103,7 +103,7 @@ bool DynamicDlgData::CommitRecordWrites()
     const bool ok = writes.Apply(TemplateDatabase(), &error);
     writes.Clear();
     if (!ok) {
-        ShowMessage(QStringLiteral("Can't write the record.\n\n") + error, MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(QStringLiteral("Не удалось сохранить запись.\n\n") + error, MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
     return true;

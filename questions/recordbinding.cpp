@@ -353,7 +353,7 @@ void DynamicDlgData::LoadRecord(int id, const QString& name, CShell& nestedPages
     RecordValues record;
     bool found = false;
     if (!ReadRecord(table, id, record, found)) {
-        ShowMessage(QStringLiteral("Can't open the record."), MsgButtons::Ok);
+        ShowMessage(QStringLiteral("Не удалось открыть запись."), MsgButtons::Ok);
         return;
     }
     if (!found) {

@@ -17,7 +17,7 @@ QString ArchivedRecordQuery()
 
 void ReportArchivedTextError(const QString& text)
 {
-    ShowMessage(text.isEmpty() ? QStringLiteral("The error of access to the archive") : text, MsgButtons::Ok,
+    ShowMessage(text.isEmpty() ? QStringLiteral("Ошибка доступа к архиву") : text, MsgButtons::Ok,
                 MsgIcon::Warning);
 }
 

@@ -225,9 +225,15 @@ QString RussianSaveReason(const QString& engine)
         {"database is locked", "файл реестра занят другой программой"},
         {"No space left on device", "на диске не осталось свободного места"},
     };
+    // The database layer's text says in general words what happened, the
+    // engine's own in brackets: the register's own words take their place.
+    QString own = engine;
+    const qsizetype bracket = engine.indexOf(QStringLiteral(" ("));
+    if (bracket > 0 && engine.endsWith(QLatin1Char(')')) && engine.at(0).script() == QChar::Script_Cyrillic)
+        own = engine.mid(bracket + 2, engine.size() - bracket - 3);
     for (const auto& k : known) {
-        if (engine.contains(QLatin1String(k.engine), Qt::CaseInsensitive))
-            return QString::fromUtf8(k.russian) + QStringLiteral(" (") + engine + QLatin1Char(')');
+        if (own.contains(QLatin1String(k.engine), Qt::CaseInsensitive))
+            return QString::fromUtf8(k.russian) + QStringLiteral(" (") + own + QLatin1Char(')');
     }
     return engine;
 }

@@ -4,7 +4,7 @@
 // come from DBFILE (default: "archives.mdb" of program B's binders folder; a
 // server database given to `db init` is read in the schema of "archives.mdb"),
 // opened read-only. Standard output gets the table the page would show, or
-// nothing; a message ("The table is not found", a failure) goes to standard
+// nothing; a message ("Таблица не найдена", a failure) goes to standard
 // error, and so does a text that the page shows instead of the table (no binder name, no
 // table of the document in the database, a table whose columns are not a
 // binder's), without the page's markup.

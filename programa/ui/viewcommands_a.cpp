@@ -175,10 +175,13 @@ void CTervikView::RunModeCommand(int command)
     case LeaveEditAction::None:
         break;
     }
+    bool editDropped = false;
     if (steps.clearBuffer) {
         // A dropped text marks the document changed, so that the file loses it too.
-        if (!edited.isEmpty())
+        if (!edited.isEmpty()) {
             doc.m_bEditBufferChanged = 1;
+            editDropped = true;
+        }
         edited.clear();
         m_bTextKept = 0;
     }
@@ -197,6 +200,11 @@ void CTervikView::RunModeCommand(int command)
     // next save does not lose it.
     if (steps.leaveEdit == LeaveEditAction::KeepPageText)
         doc.AutoSave();
+    // A dropped edit leaves the autosave copy as well, so that a crash never
+    // brings it back: the copy is written again without it, or, when that
+    // fails, this document's copy goes (the document stays marked changed).
+    if (editDropped && !doc.AutoSave())
+        doc.DeleteAutoSaveCopy();
     if (steps.loadArchived)
         edited = doc.WrapTextForEditing(doc.LoadArchivedText(doc.m_nArchivedId, 1), 1);
     switch (steps.page) {

@@ -247,7 +247,7 @@ void OpenFiledTextOfRecord(CTervikView& view, int id)
     QString error;
     if (!BinderRecordStore::Load(g_dataFolders.GetRegisterDbPath(), table, id, &values, &error)) {
         if (!CDataFolders::FileExists(g_dataFolders.GetRegisterDbPath()))
-            ShowMessage(QStringLiteral("Database failed"), MsgButtons::Ok);
+            ShowMessage(QStringLiteral("Ошибка базы данных."), MsgButtons::Ok);
         return;
     }
     if (values.bookId != 0) {

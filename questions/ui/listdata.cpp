@@ -140,8 +140,26 @@ void CListData::OnChange()
     CFragment fragment(old, this);
     if (fragment.exec() != QDialog::Accepted)
         return;
-    // The list shows what the file holds now, the other side's values too.
-    Refill(m_values.ReplaceAll(old, fragment.text) > 0 ? fragment.text : old);
+    if (m_values.ReplaceAll(old, fragment.text) > 0 || old.isEmpty() || old == fragment.text) {
+        // The list shows what the file holds now, the other side's values too.
+        Refill(fragment.text);
+        return;
+    }
+    // Nothing was replaced. When the other program renamed or deleted the
+    // value meanwhile (the file holds neither it nor the new text), the
+    // user's change is not dropped without a word: the user decides. A write
+    // that failed has been reported.
+    const QStringList present = m_values.Values();
+    if (!present.contains(old) && !present.contains(fragment.text) &&
+        ShowMessage(QStringLiteral("Значение \"%1\" было изменено или удалено другой программой. "
+                                   "Добавить \"%2\" в список?")
+                        .arg(old, fragment.text),
+                    MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes &&
+        m_values.AddIfNew(fragment.text)) {
+        Refill(fragment.text);
+        return;
+    }
+    Refill(present.contains(old) ? old : fragment.text);
 }
 
 void CListData::OnDelete()

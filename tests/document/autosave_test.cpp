@@ -71,6 +71,21 @@ protected:
         doc.m_bEditBufferChanged = 1;
     }
 
+    // The bytes of a copy that another program wrote: the template with
+    // another answer.
+    QByteArray ForeignCopy(const QString& answer) const
+    {
+        const QString other = folder + QStringLiteral("другая/Договор.adf");
+        QDir().mkpath(folder + QStringLiteral("другая"));
+        CTervikDoc doc;
+        if (!doc.LoadFile(path))
+            return QByteArray();
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = answer;
+        if (!doc.SaveFile(other))
+            return QByteArray();
+        return testenv::ReadFileBytes(other);
+    }
+
     QString folder;
     QString path;
     QByteArray original;
@@ -193,7 +208,7 @@ TEST_F(AutosaveTest, CopyThatCannotBeReadSurvivesOpeningWorkAndClose)
         const QString file = shared + QStringLiteral("Договор.adf");
         const QString copy = shared + (program == ProgramId::A ? QStringLiteral("~@") : QStringLiteral("~$")) +
                              QStringLiteral("Договор.adf");
-        const QString aside = shared + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
+        const QString aside = shared + QStringLiteral("Договор (нечитаемая копия автосохранения).adf");
         ASSERT_TRUE(testenv::WriteFileBytes(file, original));
         QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
         ASSERT_TRUE(SetModified(file, QDateTime::currentDateTime().addSecs(-3600)));
@@ -288,17 +303,26 @@ TEST_F(AutosaveTest, NewerCopyOfAWriteProtectedTemplateIsOfferedAndKept)
     }
 }
 
-// Program B: a newer copy that does not load appears beside the open
-// document. Every way of saving (the key and the ribbon, closing, storing
-// through the document's file) checks it first: it is set aside and the user
-// is told, never deleted after the save.
+// Program B: a newer copy that this document did not write appears beside
+// the open document: one that does not load, or another program's that loads.
+// Every way of saving (the key and the ribbon, closing, storing through the
+// document's file) checks it first: it is set aside under a name that says
+// what it is and the user is told; it is never read into the file and then
+// written over, nor deleted after the save.
 TEST_F(AutosaveTest, EverySavePathChecksTheCopyFirst)
 {
     SetCurrentProgram(ProgramId::B);
     g_dataFolders.program = ProgramId::B;
     g_appState.autosaveTemplate = 1; // a changed template is written without a question
-    const QString aside = folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
-    const QByteArray damaged = QByteArrayLiteral("ADF4.0 обрывок");
+    const struct Copy {
+        const char* what;
+        QByteArray bytes;
+        QString aside;
+    } copies[] = {
+        {"damaged", QByteArrayLiteral("ADF4.0 обрывок"), folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf")},
+        {"another's", ForeignCopy(QStringLiteral("работа другой программы")),
+         folder + QStringLiteral("Договор (более новая копия автосохранения).adf")},
+    };
     struct Step {
         const char* name;
         std::function<bool(CTervikDoc&)> save;
@@ -315,19 +339,129 @@ TEST_F(AutosaveTest, EverySavePathChecksTheCopyFirst)
         {"close", [](CTervikDoc& doc) { return doc.OnCloseDocument(); }},
         {"store", [this](CTervikDoc& doc) { return doc.SerializeFile(path, 0, false); }},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        CTervikDoc doc;
-        OpenAndChange(doc, QStringLiteral("новая работа"));
+    for (const Copy& copy : copies) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(copy.what) + ", " + step.name);
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("новая работа"));
+            ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+            ASSERT_TRUE(testenv::WriteFileBytes(CopyPath("~$"), copy.bytes));
+            MessageRecorder messages;
+            EXPECT_TRUE(step.save(doc));
+            EXPECT_EQ(AnswerIn(path), QStringLiteral("новая работа"));
+            EXPECT_EQ(testenv::ReadFileBytes(copy.aside), copy.bytes);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(copy.aside)) << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Файл сохраняется из открытого документа")))
+                << messages.Texts()[0].toStdString();
+            ASSERT_TRUE(QFile::remove(copy.aside));
+        }
+    }
+}
+
+// Every autosave (after an answer, filing, leaving «Правка», a card's OK, a
+// structure edit, printing: all of them write through CTervikDoc::AutoSave)
+// checks the copy it is about to write over, in both programs: its own copy
+// is rewritten without a word; a newer copy it did not write (damaged, or
+// another program's that loads) is set aside under a name that says what it
+// is, and the user is told once. Closing never deletes such a copy either.
+TEST_F(AutosaveTest, AutosaveNeverWritesOverACopyItDidNotWrite)
+{
+    for (ProgramId program : {ProgramId::A, ProgramId::B}) {
+        SetCurrentProgram(program);
+        g_dataFolders.program = program;
+        g_appState.autosaveTemplate = 1;
+        const char* prefix = program == ProgramId::A ? "~@" : "~$";
+        const struct Copy {
+            const char* what;
+            QByteArray bytes;
+            QString aside;
+        } copies[] = {
+            {"damaged", QByteArrayLiteral("ADF4.0 обрывок"),
+             folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf")},
+            {"another's", ForeignCopy(QStringLiteral("работа другой программы")),
+             folder + QStringLiteral("Договор (более новая копия автосохранения).adf")},
+        };
+        for (const Copy& copy : copies) {
+            SCOPED_TRACE(std::string(program == ProgramId::A ? "A, " : "B, ") + copy.what);
+            MessageRecorder messages;
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("моя работа"));
+            ASSERT_TRUE(doc.AutoSave());
+            ASSERT_TRUE(doc.AutoSave()); // its own copy, rewritten without a word
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+
+            // Another writer's copy takes the place of this document's.
+            ASSERT_TRUE(testenv::WriteFileBytes(CopyPath(prefix), copy.bytes));
+            ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+            doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("ещё работа");
+            EXPECT_TRUE(doc.AutoSave());
+            EXPECT_EQ(AnswerIn(CopyPath(prefix)), QStringLiteral("ещё работа"));
+            EXPECT_EQ(testenv::ReadFileBytes(copy.aside), copy.bytes);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(copy.aside)) << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Копия автосохранения записывается заново")))
+                << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(doc.AutoSave());
+            EXPECT_EQ(messages.Texts().size(), 1) << "told once";
+
+            // A copy that appears while the document is unchanged is not
+            // deleted when it closes.
+            ASSERT_TRUE(doc.OnCloseDocument());
+            EXPECT_EQ(AnswerIn(path), QStringLiteral("ещё работа"));
+            EXPECT_FALSE(QFileInfo::exists(CopyPath(prefix)));
+            CTervikDoc unchanged;
+            ASSERT_TRUE(unchanged.SerializeFile(path, 1, false));
+            ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+            ASSERT_TRUE(testenv::WriteFileBytes(CopyPath(prefix), copy.bytes));
+            EXPECT_TRUE(unchanged.OnCloseDocument());
+            EXPECT_EQ(testenv::ReadFileBytes(CopyPath(prefix)), copy.bytes);
+            EXPECT_EQ(testenv::ReadFileBytes(copy.aside), copy.bytes);
+            ASSERT_TRUE(QFile::remove(CopyPath(prefix)));
+            ASSERT_TRUE(QFile::remove(copy.aside));
+            ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        }
+    }
+}
+
+// Program A: «Нет» to «…более новая копия… Открыть копию?» declines to open
+// the copy, not to discard it: the next change's autosave sets it aside and
+// says where. «Да» takes the copy's work in; the autosave then rewrites it.
+TEST_F(AutosaveTest, DeclinedNewerCopyIsSetAsideBeforeTheNextAutosave)
+{
+    const QString aside = folder + QStringLiteral("Договор (более новая копия автосохранения).adf");
+    for (const MsgReply reply : {MsgReply::No, MsgReply::Yes}) {
+        SCOPED_TRACE(reply == MsgReply::Yes ? "Да" : "Нет");
+        {
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("работа в копии"));
+            ASSERT_TRUE(doc.AutoSave());
+        }
         ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
-        ASSERT_TRUE(testenv::WriteFileBytes(CopyPath("~$"), damaged));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray declined = testenv::ReadFileBytes(CopyPath());
         MessageRecorder messages;
-        EXPECT_TRUE(step.save(doc));
-        EXPECT_EQ(AnswerIn(path), QStringLiteral("новая работа"));
-        EXPECT_EQ(testenv::ReadFileBytes(aside), damaged);
+        messages.QueueReply(reply);
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.SerializeFile(path, 1, true));
         ASSERT_EQ(messages.Texts().size(), 1);
-        EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
-        ASSERT_TRUE(QFile::remove(aside));
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("другой ответ");
+        doc.m_bEditBufferChanged = 1;
+        EXPECT_TRUE(doc.AutoSave());
+        EXPECT_EQ(AnswerIn(CopyPath()), QStringLiteral("другой ответ"));
+        if (reply == MsgReply::No) {
+            EXPECT_EQ(testenv::ReadFileBytes(aside), declined);
+            ASSERT_EQ(messages.Texts().size(), 2);
+            EXPECT_TRUE(messages.Texts()[1].contains(aside)) << messages.Texts()[1].toStdString();
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_EQ(messages.Texts().size(), 1);
+        }
+        EXPECT_TRUE(doc.OnCloseDocument());
+        EXPECT_EQ(testenv::ReadFileBytes(path), original);
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QFile::remove(CopyPath());
+        QFile::remove(aside);
     }
 }
 

@@ -395,7 +395,7 @@ TEST_F(DocumentTest, TemplateDatabaseConnection)
     CTervikDoc doc;
     EXPECT_EQ(doc.m_bTemplateDbMissing, 1);
     doc.OpenTemplateDatabase();
-    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Can't open the database.")}));
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Не удалось открыть базу данных.")}));
 }
 
 TEST_F(DocumentTest, TextEditModeKeepsTheChangedPage)

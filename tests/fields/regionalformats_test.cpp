@@ -155,7 +155,7 @@ TEST_F(RegionalFormatsTest, OpeningWithoutTheServiceDatabase)
         CRegionalFormatsModel model(ProgramId::A);
         EXPECT_FALSE(model.HasDatabase());
         EXPECT_FALSE(model.Disabled()) << "program A's dialog works on without it";
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Can't open the database.")});
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
         QString shown;
         QString error;
         EXPECT_EQ(model.AddAbbreviation(QStringLiteral("Полное"), QStringLiteral("ПП"), &shown, &error),
@@ -177,7 +177,7 @@ TEST_F(RegionalFormatsTest, OpeningWithoutTheServiceDatabase)
         CRegionalFormatsModel model(ProgramId::B);
         EXPECT_FALSE(model.HasDatabase());
         EXPECT_FALSE(model.Disabled());
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Can't open the database.")});
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "composer/composer.h"
 #include "htmlview/pagetext.h"
 #include "model/shell.h"
+#include "model/templateroot.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
 #include "document/appstate.h"
@@ -227,13 +228,79 @@ TEST(PageTextStandalone, BodyFromTheFirstDivWithoutTheTableTail)
                                     setup)
                     .endsWith(QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>") + lines +
                               QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>")));
-    const QString own = QStringLiteral("<table class=\"tervik-pagetable\"><tbody><tr><td><table><tbody><tr><td>Х</td></tr>"
-                                       "</tbody></table></td></tr></tbody></table>");
-    EXPECT_TRUE(BuildStandalonePage(own, setup).contains(QStringLiteral("<TD>") + own + QStringLiteral("</TD>")));
+    // A table of the text in the sheet stays, in the new sheet (the sheet's
+    // end is the tag that closes it, never a table's of the text).
+    const QString ownTable = QStringLiteral("<table><tbody><tr><td>Х</td></tr></tbody></table>");
+    const QString own = QStringLiteral("<table class=\"tervik-pagetable\"><tbody><tr><td>") + ownTable +
+                        QStringLiteral("</td></tr></tbody></table>");
+    EXPECT_TRUE(BuildStandalonePage(own, setup).endsWith(QStringLiteral("<TD>") + ownTable +
+                                                         QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>")));
 
     // Without a DIV the body stays whole and its tail is not trimmed.
     const QString whole = QStringLiteral("<p>один</p></td></tr></tbody></table>");
     EXPECT_TRUE(BuildStandalonePage(whole, setup).contains(QStringLiteral("<TD>") + whole + QStringLiteral("</TD>")));
+}
+
+// What stands in the sheet before its first paragraph (a user's own table or
+// a line typed at the top, kept as a hand edit) is text of the page: the
+// standalone page keeps it, and the edit page made from that page again shows
+// it, not only the paragraphs.
+TEST(PageTextStandalone, TextBeforeTheFirstParagraphIsKept)
+{
+    CPun setup;
+    setup.real1 = 210;
+    setup.val3 = 19;
+    setup.val5 = 21;
+    const QString paragraphs = QStringLiteral("<div class=\"p\">Пункт 1.</div><div>Пункт 2.</div>");
+    const QString userTable =
+        QStringLiteral("<table border=\"1\"><tbody><tr><td>Продавец</td><td>Покупатель</td></tr></tbody></table>");
+    const struct Case {
+        const char* what;
+        QString sheetOpen;
+        QString before;
+    } cases[] = {
+        {"table first", QStringLiteral("<table border=\"0\" cellpadding=\"2\" cellspacing=\"0\" style=\"width:170mm;\" "
+                                       "class=\"tervik-pagetable\"><tbody><tr><td style=\"vertical-align:top;\">"),
+         userTable},
+        {"text first", QStringLiteral("<table class=\"tervik-pagetable\"><tbody><tr><td>"),
+         QStringLiteral("Текст над договором<br>")},
+        {"table first, a sheet stored before the mark",
+         QStringLiteral("<table border=\"0\" cellpadding=\"2\" cellspacing=\"0\" style=\"width:170mm;\"><tbody><tr><td>"),
+         userTable},
+        {"style before the sheet, table first",
+         QStringLiteral("<style>td {vertical-align:top}</style>\n<table class=\"tervik-pagetable\"><tbody><tr><td>"),
+         userTable + QStringLiteral("Строка")},
+        {"nothing before", QStringLiteral("<table class=\"tervik-pagetable\"><tbody><tr><td>"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString body = c.sheetOpen + c.before + paragraphs + QStringLiteral("</td></tr></tbody></table>");
+        const QString page = BuildStandalonePage(body, setup);
+        EXPECT_TRUE(page.endsWith(QStringLiteral(" CLASS=tervik-pagetable><TBODY><TR><TD>") + c.before + paragraphs +
+                                  QStringLiteral("</TD></TR></TBODY></TABLE></BODY></HTML>")))
+            << qPrintable(page);
+        // One sheet, not a sheet inside the sheet.
+        EXPECT_EQ(page.count(QStringLiteral("tervik-pagetable"), Qt::CaseInsensitive), 1);
+
+        if (c.before.isEmpty())
+            continue;
+        // The page as kept, made an edit page again: the text is all there.
+        CTervikDoc doc;
+        doc.body.InitNewTemplate(DocKindTemplate);
+        doc.documentKind = DocKindTemplate;
+        SetStoredViewMode(doc.body, ViewModeEditText);
+        InstallComposer();
+        const QString edit = doc.WrapTextForEditing(page, 1);
+        const QString editBody = ExtractBodyHtml(edit);
+        qsizetype start = 0, end = 0;
+        ASSERT_TRUE(FindPageSheet(editBody, &start, &end)) << qPrintable(edit);
+        QString expected = c.before + paragraphs;
+        expected.replace(QStringLiteral("width:"), QStringLiteral("width-off:"), Qt::CaseInsensitive);
+        const QString shown = editBody.mid(start, end - start);
+        EXPECT_TRUE(shown == expected || shown == c.before + paragraphs) << qPrintable(shown);
+        EXPECT_FALSE(doc.m_strPageHead.contains(QStringLiteral("Продавец")) ||
+                     doc.m_strPageHead.contains(QStringLiteral("Текст над")));
+    }
 }
 
 TEST(PageTextStandalone, BodyOfAPage)

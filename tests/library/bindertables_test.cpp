@@ -172,7 +172,7 @@ TEST_F(BinderTablesTest, MissingDatabaseIsReportedAndNeverCreated)
         SCOPED_TRACE(c.what);
         messages.Clear();
         EXPECT_FALSE(c.run());
-        EXPECT_EQ(messages.Texts(), QStringList{U("Can't open the database.")});
+        EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.")});
         EXPECT_FALSE(QFileInfo::exists(dbPath));
     }
 }

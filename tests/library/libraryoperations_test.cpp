@@ -451,7 +451,7 @@ TEST_F(LibraryOpsTest, BinderWhoseTableCannotBeMadeIsNotMade)
     // No binder database: it is reported, never created, and no binder appears.
     prompts.typed = U("Входящие");
     Ops(LibraryModeBinders).OnNewTemplate();
-    EXPECT_EQ(notices.Texts(), QStringList{U("Can't open the database.")});
+    EXPECT_EQ(notices.Texts(), QStringList{U("Не удалось открыть базу данных.")});
     EXPECT_EQ(Outline(tree.Root()), QString());
     EXPECT_TRUE(Files(g_dataFolders.registerFolder).isEmpty());
 }

@@ -311,7 +311,7 @@ TEST_P(OrganiserBackendTest, EditAndDeleteWorkOnTheChosenRecord)
     EXPECT_EQ(org.ListIndex(), 2);
 
     EXPECT_FALSE(org.EditRecord(99));
-    EXPECT_EQ(messages.Texts(), QStringList{U("The record is not found.")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Запись не найдена.")});
 
     messages.Clear();
     messages.QueueReply(MsgReply::No);

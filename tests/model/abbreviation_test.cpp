@@ -87,11 +87,11 @@ TEST_F(AbbreviationTest, UnknownDatabasePathIsReported)
 {
     SetServiceDatabasePathProvider({});
     EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ООО")), QStringLiteral("ООО"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Can't open of the database")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
     messages.Clear();
     SetServiceDatabasePathProvider([] { return QString(); });
     EXPECT_EQ(LookUpAbbreviation(QStringLiteral("АО")), QStringLiteral("АО"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Can't open of the database")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
 }
 
 } // namespace

@@ -604,26 +604,36 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
 {
     const QDateTime older = QDateTime::currentDateTime().addSecs(-3600);
     const QDateTime newer = QDateTime::currentDateTime().addSecs(-60);
+    enum class Aside { None, Damaged, Newer };
     struct Case {
         const char* what;
         bool templateExists;
         bool copyExists;
         bool copyNewer;
         bool restored;
-        bool readOnly = false;
+        Aside aside = Aside::None;
         bool copyLoads = true;
         CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening;
+        bool ownCopy = false; // the writing document wrote the copy
     };
     const auto saving = CDataFolders::BackupCheck::Saving;
+    const auto autosaving = CDataFolders::BackupCheck::AutoSaving;
     const Case cases[] = {
         {"newer copy", true, true, true, true},
         {"older copy", true, true, false, false},
         {"no copy", true, false, false, false},
         {"copy without its template", false, true, true, true},
-        {"newer copy that does not load", true, true, true, false, false, false},
-        {"copy that does not load, without its template", false, true, true, false, false, false},
-        {"newer copy when saving", true, true, true, true, false, true, saving},
-        {"newer copy that does not load, when saving", true, true, true, false, false, false, saving},
+        {"newer copy that does not load", true, true, true, false, Aside::Damaged, false},
+        {"copy that does not load, without its template", false, true, true, false, Aside::Damaged, false},
+        // Before a write a newer copy is never read into the file: unless the
+        // writing document wrote it, it is set aside.
+        {"another's newer copy when saving", true, true, true, false, Aside::Newer, true, saving},
+        {"another's newer copy before an autosave", true, true, true, false, Aside::Newer, true, autosaving},
+        {"own newer copy when saving", true, true, true, false, Aside::None, true, saving, true},
+        {"own newer copy before an autosave", true, true, true, false, Aside::None, true, autosaving, true},
+        {"older copy before an autosave", true, true, false, false, Aside::None, true, autosaving},
+        {"newer copy that does not load, when saving", true, true, true, false, Aside::Damaged, false, saving},
+        {"newer copy that does not load, before an autosave", true, true, true, false, Aside::Damaged, false, autosaving},
     };
     for (ProgramId program : kPrograms) {
         for (const Case& c : cases) {
@@ -632,12 +642,11 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
             const QString file = folder + QStringLiteral("Договор аренды.adf");
             const QString copy = folder + (program == ProgramId::A ? QStringLiteral("~@") : QStringLiteral("~$"))
                 + QStringLiteral("Договор аренды.adf");
-            const QString aside = folder + QStringLiteral("Договор аренды (повреждённая копия автосохранения).adf");
+            const QString damagedAside = folder + QStringLiteral("Договор аренды (повреждённая копия автосохранения).adf");
+            const QString newerAside = folder + QStringLiteral("Договор аренды (более новая копия автосохранения).adf");
             if (c.templateExists) {
                 Touch(file, QByteArrayLiteral("template"));
                 SetTime(file, c.copyNewer ? older : newer);
-                if (c.readOnly)
-                    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
             }
             if (c.copyExists) {
                 Touch(copy, QByteArrayLiteral("autosave"));
@@ -653,29 +662,33 @@ TEST_F(DataFoldersTest, AutosaveCopyIsRestoredOnlyWhenNewerAndReadable)
                     checked << path;
                     return c.copyLoads;
                 },
-                c.when);
+                c.when, [&](const QString& path) { return c.ownCopy && path == copy; });
             const QByteArray expected = c.restored ? QByteArrayLiteral("autosave")
                                                    : (c.templateExists ? QByteArrayLiteral("template") : QByteArray());
             EXPECT_EQ(testenv::ReadFileBytes(file), expected);
-            if (c.copyLoads) {
+            if (c.aside == Aside::None) {
                 EXPECT_EQ(Exists(copy), c.copyExists) << "the copy stays where it is";
-                EXPECT_FALSE(Exists(aside));
+                EXPECT_FALSE(Exists(damagedAside) || Exists(newerAside));
                 EXPECT_TRUE(messages.Texts().isEmpty());
                 EXPECT_EQ(checked, c.restored ? QStringList{copy} : QStringList());
             } else {
-                // Kept under another name, never offered again, and told.
+                // Kept under a name that says what it is, never offered again, and told.
+                const QString aside = c.aside == Aside::Damaged ? damagedAside : newerAside;
                 EXPECT_EQ(checked, QStringList{copy});
                 EXPECT_FALSE(Exists(copy));
                 EXPECT_EQ(testenv::ReadFileBytes(aside), QByteArrayLiteral("autosave"));
                 ASSERT_EQ(messages.Texts().size(), 1);
                 EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Копия автосохранения файла")));
                 EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+                EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("записана не этим окном")), c.aside == Aside::Newer);
                 // What it says of the file fits the moment: opened as it was,
-                // or written from the open document.
+                // written from the open document, or the copy written again.
                 EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("Файл открывается в прежнем виде")),
                           c.when == CDataFolders::BackupCheck::Opening && c.templateExists);
                 EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("Файл сохраняется из открытого документа")),
                           c.when == saving);
+                EXPECT_EQ(messages.Texts()[0].contains(QStringLiteral("Копия автосохранения записывается заново")),
+                          c.when == autosaving);
             }
         }
     }
@@ -750,7 +763,7 @@ TEST_F(DataFoldersTest, AutosaveCopyThatCannotBeReadIsKeptAsideAndTold)
         const QString folder = testenv::MakeSharedFolder(QStringLiteral("unreadable"));
         const QString file = folder + QStringLiteral("Договор.adf");
         const QString copy = folder + CDataFolders::AutosavePrefix(c.program) + QStringLiteral("Договор.adf");
-        const QString aside = folder + QStringLiteral("Договор (повреждённая копия автосохранения).adf");
+        const QString aside = folder + QStringLiteral("Договор (нечитаемая копия автосохранения).adf");
         if (c.templateExists) {
             Touch(file, QByteArrayLiteral("template"));
             SetTime(file, QDateTime::currentDateTime().addSecs(-3600));
@@ -837,6 +850,12 @@ TEST_F(DataFoldersTest, KeptAsideCopyTakesAFreeName)
     EXPECT_EQ(CDataFolders::KeptAsideCopyPath(file), first);
     Touch(first, QByteArrayLiteral("x"));
     EXPECT_EQ(CDataFolders::KeptAsideCopyPath(file), folder + QStringLiteral("Т (повреждённая копия автосохранения 2).adf"));
+    // The name says what happened to the copy.
+    using Reason = CDataFolders::AsideReason;
+    EXPECT_EQ(CDataFolders::KeptAsideCopyPath(file, Reason::Unreadable),
+              folder + QStringLiteral("Т (нечитаемая копия автосохранения).adf"));
+    EXPECT_EQ(CDataFolders::KeptAsideCopyPath(file, Reason::Newer),
+              folder + QStringLiteral("Т (более новая копия автосохранения).adf"));
 }
 
 TEST_F(DataFoldersTest, CopyFolderFilesByPattern)

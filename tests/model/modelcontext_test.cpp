@@ -32,7 +32,7 @@ TEST(ModelContext, DataFoldersUserSettingsAndProvidersStartAfresh)
     // Without a provider the look-up reports that it has no database.
     MessageRecorder messages;
     EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ООО")), QStringLiteral("ООО"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Can't open of the database")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
 
     // Program A's folders after the reset are program A's, not the last program's.
     g_dataFolders.Initialize();

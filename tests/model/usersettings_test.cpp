@@ -163,7 +163,7 @@ TEST_F(UserSettingsTest, WithoutUsableCurrencyRowsTheFormsStay)
     struct Case {
         const char* what;
         std::function<void()> prepare;
-        bool told; // "Can't open the database." is shown
+        bool told; // "Не удалось открыть базу данных." is shown
     };
     const Case cases[] = {
         {"no service database", [] {}, false},
@@ -186,7 +186,9 @@ TEST_F(UserSettingsTest, WithoutUsableCurrencyRowsTheFormsStay)
         EXPECT_EQ(s.editorFontSize, 14) << "the stored values are read all the same";
         if (c.told) {
             ASSERT_EQ(messages.Texts().size(), 1);
-            EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Can't open the database.")))
+            EXPECT_TRUE(messages.Texts().first().startsWith(QStringLiteral("Не удалось открыть базу данных \"")))
+                << messages.Texts().first().toStdString();
+            EXPECT_EQ(messages.Texts().first().count(QStringLiteral("Не удалось открыть")), 1)
                 << messages.Texts().first().toStdString();
             EXPECT_TRUE(messages.Texts().first().contains(g_dataFolders.GetServDbPath()))
                 << messages.Texts().first().toStdString();

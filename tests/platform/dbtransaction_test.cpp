@@ -217,8 +217,9 @@ TEST_P(DbTransactionTest, ASecondWriterWaitsForTheFirst)
     EXPECT_EQ(Numbers(db), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 }
 
-// A writer whose wait runs out is told that the database is locked (the file
-// engine's "locked", the server's "занята"), and nothing of it was stored.
+// A writer whose wait runs out is told in Russian that the database is
+// locked (the file engine's own "database is locked" may follow in
+// brackets), and nothing of it was stored.
 TEST_P(DbTransactionTest, AWaitThatRunsOutFails)
 {
     ASSERT_TRUE(db.BeginImmediate());
@@ -229,8 +230,7 @@ TEST_P(DbTransactionTest, AWaitThatRunsOutFails)
     clock.start();
     EXPECT_FALSE(other.BeginImmediate());
     EXPECT_GE(clock.elapsed(), 150);
-    EXPECT_TRUE(other.LastError().contains(QStringLiteral("locked")) || other.LastError().contains(QStringLiteral("занята")))
-        << other.LastError().toStdString();
+    EXPECT_TRUE(other.LastError().contains(QStringLiteral("занята"))) << other.LastError().toStdString();
     EXPECT_FALSE(other.InTransaction());
     // A plain write outside a transaction waits and fails the same way.
     EXPECT_FALSE(Insert(other, QStringLiteral("other")));

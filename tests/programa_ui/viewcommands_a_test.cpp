@@ -325,6 +325,14 @@ TEST_F(ViewCommandsATest, ModeCommandsSwitchReloadAndKeepTheEditedText)
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_TRUE(PageAnswers());
     EXPECT_EQ(complete.count(), 0);
+    {
+        // The dropped text leaves the autosave copy too: a crash now never
+        // brings it back.
+        CTervikDoc copy;
+        ASSERT_TRUE(copy.LoadFile(doc.AutoSaveCopyPath()));
+        EXPECT_FALSE(copy.body.bodyTree.header.text4.contains(QStringLiteral("Правка.")));
+        EXPECT_TRUE(copy.body.bodyTree.header.text4.isEmpty());
+    }
     // …inside it, it goes back to composing the document.
     CommandAndWait(Cmd(CommandId::ModeEditText));
     CommandAndWait(Cmd(CommandId::UndoAllEdits));

@@ -408,12 +408,12 @@ TEST_F(BinderPageTest, WithoutATableSectionTheUserIsToldAndNothingIsShown)
     Add({1, U("1"), Day(2024, 3, 2), {}});
     TableTypography().kind = 0;
     EXPECT_EQ(Table(), QString());
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("The table is not found")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Таблица не найдена")});
 
     messages.Clear();
     doc->body.bodyTree.sections.RemoveAll();
     EXPECT_EQ(BuildBinderTable(*doc, nullptr), QString());
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("The table is not found")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Таблица не найдена")});
 }
 
 TEST_F(BinderPageTest, ARecordWithoutADateIsInNoPeriod)

@@ -285,7 +285,7 @@ TEST_F(RecordsTest, AFailedWriteIsReported)
     wizard.PendingWrites().SetColumn(QStringLiteral("юрлицо"), 99, QStringLiteral("инн"), QStringLiteral("2"));
     EXPECT_FALSE(wizard.CommitRecordWrites());
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Can't write the record.")));
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Не удалось сохранить запись.")));
     // Nothing of the failed commit was kept.
     EXPECT_EQ(Column(QStringLiteral("юрлицо"), 2, QStringLiteral("инн")), QStringLiteral("7802000002"));
     EXPECT_TRUE(wizard.PendingWrites().IsEmpty());

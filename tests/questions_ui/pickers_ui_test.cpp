@@ -268,3 +268,61 @@ TEST_F(PickersUiTest, ListDialogKeepsAnotherProgramsValues)
     EXPECT_EQ(stored.Values(), (QStringList{QStringLiteral("Б-акт"), QStringLiteral("Счёт")}));
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Б-акт"), QStringLiteral("Счёт")}));
 }
+
+// «Изменить» on a value the other program renamed or deleted meanwhile: the
+// change is not dropped without a word; the user is asked whether to add the
+// new text, «Да» adds it beside the other program's values, «Нет» leaves the
+// file as the other program left it.
+TEST_F(PickersUiTest, ListDialogAsksWhenTheChangedValueWasRenamedElsewhere)
+{
+    const struct Case {
+        const char* what;
+        bool renamed; // else deleted
+        MsgReply reply;
+        QStringList stored;
+    } cases[] = {
+        {"renamed, Да", true, MsgReply::Yes, {QStringLiteral("Договор купли"), QStringLiteral("Договор мены")}},
+        {"renamed, Нет", true, MsgReply::No, {QStringLiteral("Договор купли")}},
+        {"deleted, Да", false, MsgReply::Yes, {QStringLiteral("Договор мены")}},
+        {"deleted, Нет", false, MsgReply::No, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // (a digit at the end of a list's name is not part of it)
+        const QString name = QStringLiteral("Сделка ") + QChar(char16_t(u'А' + n++));
+        CValueList other;
+        other.Open(name);
+        ASSERT_TRUE(other.Append(QStringLiteral("Договор поставки")));
+        CListData list(name, QString(), QStringLiteral("Сделка"));
+        ASSERT_EQ(list.List()->count(), 1);
+        list.List()->setCurrentRow(0);
+
+        if (c.renamed)
+            ASSERT_EQ(other.ReplaceAll(QStringLiteral("Договор поставки"), QStringLiteral("Договор купли")), 1);
+        else
+            ASSERT_TRUE(other.RemoveFirst(QStringLiteral("Договор поставки")));
+        messages.Clear();
+        messages.QueueReply(c.reply);
+        OnNextModal([](QWidget* fragment) {
+            fragment->findChild<QPlainTextEdit*>(QStringLiteral("id1250"))->setPlainText(QStringLiteral("Договор мены"));
+            fragment->findChild<QPushButton*>(QStringLiteral("id1"))->click();
+        });
+        list.OnChange();
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("другой программой")) &&
+                    messages.Texts()[0].contains(QStringLiteral("Договор поставки")) &&
+                    messages.Texts()[0].contains(QStringLiteral("Договор мены")))
+            << messages.Texts()[0].toStdString();
+        CValueList stored;
+        stored.Open(name);
+        EXPECT_EQ(stored.Values(), c.stored);
+        // The dialog shows what the file holds.
+        QStringList shown;
+        for (int row = 0; row < list.List()->count(); ++row)
+            shown << list.List()->item(row)->text();
+        QStringList sorted = c.stored;
+        sorted.sort();
+        EXPECT_EQ(shown, sorted);
+    }
+}

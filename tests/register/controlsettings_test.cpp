@@ -359,7 +359,7 @@ TEST_F(ControlSettingsTest, AFailedWriteStoresNothing)
                                         .arg(secondSupplement)));
          },
          // The database's reason stands under the message.
-         ControlStoreOutcome::StaysOpen, "Ошибка при изменени поля Choice подчиненных документов\nno"},
+         ControlStoreOutcome::StaysOpen, "Ошибка при изменени поля Choice подчиненных документов\nзначение нарушает ограничение таблицы (no)"},
         {"the record refuses its fields",
          [&] {
              CDaoDatabase db;
@@ -368,7 +368,7 @@ TEST_F(ControlSettingsTest, AFailedWriteStoresNothing)
                                                    "WHEN OLD.BookID = %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                                         .arg(main)));
          },
-         ControlStoreOutcome::StaysOpen, "Ошибка при изменени полей\nno"},
+         ControlStoreOutcome::StaysOpen, "Ошибка при изменени полей\nзначение нарушает ограничение таблицы (no)"},
         {"the register file is read-only",
          [&] { ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner)); }, ControlStoreOutcome::Cancelled,
          nullptr},

@@ -275,7 +275,7 @@ TEST_F(DbRegTest, FileThatDoesNotOpenIsReported)
     ASSERT_TRUE(testenv::WriteFileBytes(garbage, QByteArray(8192, 'x')));
     SetRegisterDbPath(garbage);
     EXPECT_EQ(CDbReg(QString(), QStringLiteral("Number"), kDbRegLastNumber).m_value, 0);
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("The error of access to the archive")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Ошибка доступа к архиву")});
 
     // Program B's binder tables give up without a word.
     messages.Clear();

@@ -279,7 +279,7 @@ TEST_F(DlgControlUiTest, AFailedWriteKeepsTheDialogOpenAndCancelStoresNothing)
     QWidget* d = dialog.get();
     QTest::mouseClick(Control<QRadioButton>(d, 1134), Qt::LeftButton);
     Click(d, 1);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Ошибка при изменени поля Choice подчиненных документов\nno")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Ошибка при изменени поля Choice подчиненных документов\nзначение нарушает ограничение таблицы (no)")});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Read(id).choice, 2);
     Click(d, 2);

@@ -181,8 +181,8 @@ TEST(BinderTableTool, ATextInsteadOfTheTableIsAFailure)
         {"a template on the register file", templateKind, registry, missingTable},
         {"a table of other columns", page, otherColumns,
          U("Столбцы таблицы этого документа в базе данных не совпадают с полями подшивки.")},
-        {"no table section", noSection, db, QStringLiteral("The table is not found")},
-        {"no binder name", unnamed, db, QStringLiteral("Not defined the name of the archive.")},
+        {"no table section", noSection, db, QStringLiteral("Таблица не найдена")},
+        {"no binder name", unnamed, db, QStringLiteral("Не задано имя подшивки.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
