@@ -906,6 +906,13 @@ const char* const kBridge = R"JS(
           selectRange(sel, r);
         }
       }
+      // A selection kept for the page's return, or being put back, names the
+      // text as it stood before the command: it is the selection now.
+      var k = sel.rangeCount ? [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset] : null;
+      if (keptSelection)
+        keptSelection = k;
+      if (restoring)
+        restoring = k;
       return done;
     },
     // The program's answer to a window.external call.

@@ -451,7 +451,7 @@ QString LookOf(CTervikView* view, const QString& word)
 }
 
 // A face or a size typed into its box for a selected word, the box left by a
-// click at the end of the line and a key typed there: the word takes the face
+// click at the end of another line and a key typed there: the word takes the face
 // or the size, the key's text does not (the click's caret stays where it
 // landed). A face that is no installed font is applied to nothing, and the box
 // shows the word's face again.
@@ -471,6 +471,7 @@ TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
         {"a face that is no font", true, "Ppqqw", "Тверь", "Ю", ""},
     };
     QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+    const QString kClickedLine = QStringLiteral("Текст");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QComboBox* box = c.face ? Frame().RibbonBar()->FontFaceBox() : Frame().RibbonBar()->FontSizeBox();
@@ -491,13 +492,15 @@ TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
         ASSERT_FALSE(shown.isEmpty());
         const QString before = LookOf(view, word);
         ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, typed));
-        // A click past the end of the word's line.
+        // A click past the end of a line above the word's (one that the
+        // word's new look does not move, whether the click reaches the page
+        // before the choice or after it).
         const QVariantList at =
             PageScript(view, QStringLiteral("(function(t){var w=document.evaluate(\"//text()[contains(.,'\"+t+\"')]\","
                                             "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;"
                                             "var r=document.createRange();r.selectNodeContents(w.parentElement.closest('div'));"
                                             "var l=r.getClientRects();var b=l[l.length-1];return [b.right+4,b.top+b.height/2];})('%1')")
-                                 .arg(word))
+                                 .arg(kClickedLine))
                 .toList();
         ASSERT_EQ(at.size(), 2);
         QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(int(at[0].toDouble()), int(at[1].toDouble())));
@@ -517,11 +520,11 @@ TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
             EXPECT_FALSE(view->GetBodyHtml().contains(typed, Qt::CaseInsensitive)) << view->GetBodyHtml().toStdString();
             EXPECT_FALSE(keyLook.contains(typed, Qt::CaseInsensitive));
         }
-        // The text typed at the click stands at the end of the word's line.
+        // The text typed at the click stands at the end of the clicked line.
         EXPECT_TRUE(PageScript(view, QStringLiteral("(function(t,k){var d=[].slice.call(document.querySelectorAll('div'))"
-                                                    ".filter(function(e){return e.textContent.indexOf(t)>=0;}).pop();"
+                                                    ".filter(function(e){return e.textContent.indexOf(t)>=0;})[0];"
                                                     "return !!d&&d.textContent.trim().slice(-k.length)===k;})('%1','%2')")
-                                     .arg(word, key))
+                                     .arg(kClickedLine, key))
                         .toBool())
             << view->GetBodyHtml().toStdString();
     }
