@@ -835,7 +835,86 @@ const char* const kBridge = R"JS(
     (undo ? groups.undone : groups.done).push(group);
   }, true);
 
+  // The selection a font box's choice is for (program B's face and size
+  // boxes): kept when the focus goes into the box, as a live range that
+  // follows the changes of the text.
+  var fontTarget = null;
+  function liveRange(sel) {
+    return sel && sel.rangeCount ? sel.getRangeAt(0).cloneRange() : null;
+  }
+  function rangeInPage(r) {
+    return r && document.contains(r.startContainer) && document.contains(r.endContainer);
+  }
+  function selectRange(sel, r) {
+    sel.removeAllRanges();
+    sel.addRange(r);
+  }
+  // The characters of the page's text before a point.
+  function charsBefore(node, offset) {
+    var r = document.createRange();
+    r.selectNodeContents(document.body);
+    r.setEnd(node, offset);
+    return r.toString().length;
+  }
+  // A point kept by its place and by the characters before it: a command
+  // that wraps text anew moves text nodes (and a live range with them), the
+  // text stays. The place holds when it still has those characters before it.
+  function keptPoint(node, offset) {
+    return { node: node, offset: offset, chars: charsBefore(node, offset) };
+  }
+  function pointNow(p) {
+    var length = p.node.nodeType === 3 ? p.node.data.length : p.node.childNodes.length;
+    if (document.body.contains(p.node) && p.offset <= length && charsBefore(p.node, p.offset) === p.chars)
+      return [p.node, p.offset];
+    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), n, before = 0;
+    while ((n = walker.nextNode())) {
+      if (before + n.data.length >= p.chars)
+        return [n, p.chars - before];
+      before += n.data.length;
+    }
+    return null;
+  }
+
   window.__tervik = {
+    keepFontTarget: function () {
+      fontTarget = liveRange(window.getSelection());
+      return !!fontTarget;
+    },
+    // Runs apply() on the kept selection, then puts back the selection the
+    // page has now (a click since has put the caret elsewhere); the kept one
+    // becomes the text as apply() left it selected, for a next choice.
+    onFontTarget: function (apply) {
+      var sel = window.getSelection();
+      if (!sel || !document.body || !rangeInPage(fontTarget))
+        return apply();
+      var now = liveRange(sel);
+      var kept = fontTarget;
+      var moved = now && (now.compareBoundaryPoints(Range.START_TO_START, kept) !== 0 ||
+                          now.compareBoundaryPoints(Range.END_TO_END, kept) !== 0);
+      var start = moved && keptPoint(now.startContainer, now.startOffset);
+      var end = moved && keptPoint(now.endContainer, now.endOffset);
+      if (moved)
+        selectRange(sel, kept);
+      var done = apply();
+      fontTarget = liveRange(sel);
+      if (moved) {
+        var a = pointNow(start), b = pointNow(end);
+        if (a && b) {
+          var r = document.createRange();
+          r.setStart(a[0], a[1]);
+          r.setEnd(b[0], b[1]);
+          selectRange(sel, r);
+        }
+      }
+      // A selection kept for the page's return, or being put back, names the
+      // text as it stood before the command: it is the selection now.
+      var k = sel.rangeCount ? [sel.anchorNode, sel.anchorOffset, sel.focusNode, sel.focusOffset] : null;
+      if (keptSelection)
+        keptSelection = k;
+      if (restoring)
+        restoring = k;
+      return done;
+    },
     // The program's answer to a window.external call.
     answer: function (id, value) {
       var resolve = calls.waiting[id];

@@ -132,12 +132,12 @@ QString AdfDesktopExec(const QString& programPath)
     return QLatin1Char('"') + quoted + QStringLiteral("\" %f");
 }
 
-void WriteAdfAssociation(ProgramId program, const QString& programPath, bool refreshCaches)
+QProcess* WriteAdfAssociation(ProgramId program, const QString& programPath, QObject* refreshOwner)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (data.isEmpty() || config.isEmpty())
-        return;
+        return nullptr;
 
     const QString mimeFolder = data + QStringLiteral("/mime");
     WriteIfChanged(mimeFolder + QStringLiteral("/packages/tervik-adf.xml"), MimePackage());
@@ -149,21 +149,35 @@ void WriteAdfAssociation(ProgramId program, const QString& programPath, bool ref
     QFile list(listPath);
     if (list.exists()) {
         if (!list.open(QIODevice::ReadOnly))
-            return; // a list that cannot be read is never replaced
+            return nullptr; // a list that cannot be read is never replaced
         current = list.readAll();
         list.close();
     }
     WriteIfChanged(listPath, DefaultsList(current, desktopFile));
 
-    if (refreshCaches) {
-        const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-        if (!update.isEmpty())
-            QProcess::startDetached(update, {mimeFolder});
-    }
+    if (!refreshOwner)
+        return nullptr;
+    const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (update.isEmpty())
+        return nullptr;
+    // The rebuild runs beside the program, which never waits for it; it is
+    // the owner's child, so whoever needs the rebuilt database can wait.
+    auto* refresh = new QProcess(refreshOwner);
+    refresh->setProgram(update);
+    refresh->setArguments({mimeFolder});
+    refresh->setStandardOutputFile(QProcess::nullDevice());
+    refresh->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(refresh, &QProcess::finished, refresh, &QObject::deleteLater);
+    QObject::connect(refresh, &QProcess::errorOccurred, refresh, [refresh](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            refresh->deleteLater();
+    });
+    refresh->start();
+    return refresh;
 }
 
-void RegisterAdfFileType()
+QProcess* RegisterAdfFileType(QObject* refreshOwner)
 {
     const ProgramId program = CurrentProfile().id;
-    WriteAdfAssociation(program, AdfProgramPath(program), true);
+    return WriteAdfAssociation(program, AdfProgramPath(program), refreshOwner);
 }

@@ -10,12 +10,19 @@
 // type's default is touched. Failed writes are ignored: nothing is reported.
 #include <QString>
 
+class QObject;
+class QProcess;
+
 #include "platform/program.h"
 
 // The MIME type of template files.
 inline constexpr const char* kAdfMimeType = "application/x-tervik-adf";
 
-void RegisterAdfFileType();
+// Writes the association and starts the rebuild of the desktop's MIME
+// database, which runs on while the program goes on. The running rebuild is
+// a child of `refreshOwner` (it deletes itself once finished): a caller that
+// needs the rebuilt database waits for it; nullptr when none was started.
+QProcess* RegisterAdfFileType(QObject* refreshOwner);
 
 // The parts, for the start-up code and tests.
 // The program file that opens templates: the running program's folder + "tervik"
@@ -27,5 +34,6 @@ QString AdfDesktopFileName(ProgramId program);
 // file argument, escaped as desktop entries require.
 QString AdfDesktopExec(const QString& programPath);
 // Writes the three files for `program` with `programPath` as the program file.
-// `refreshCaches` also asks the desktop to rebuild its MIME database.
-void WriteAdfAssociation(ProgramId program, const QString& programPath, bool refreshCaches);
+// With a `refreshOwner`, also starts the rebuild of the desktop's MIME database
+// as RegisterAdfFileType does and returns it.
+QProcess* WriteAdfAssociation(ProgramId program, const QString& programPath, QObject* refreshOwner = nullptr);

@@ -62,7 +62,8 @@ seed() {
   done
 }
 shopt -s nullglob globstar
-seed adf "$here"/tests/data/archive/*.adf "$here"/tests/data/archive/*.lst "$share"/templates/*.adf
+# The shipped templates sit in the library's folders, each in its own.
+seed adf "$here"/tests/data/archive/*.adf "$here"/tests/data/archive/*.lst "$share"/templates/**/*.adf
 # The small templates only: a whole contract takes the instrumented composer
 # about a second a page.
 seed compose "$here"/tests/data/archive/*.adf "$share"/archives/*.adf "$share"/private/Пустой\ шаблон.adf
@@ -95,10 +96,16 @@ export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
+# The targets whose inputs grow past their largest seed from the start: the
+# engine otherwise raises its length limit from the largest seed by a few bytes
+# at a time, and these readers of small files never see a long one.
+grow_targets=" userdic shellfile styles compose "
+
 # One target's run; its verdict is the file "$work/<name>.failed" or ".passed".
 run_one() {
   local t="$1" extra=()
   if [ -f "$here/tests/fuzz/$t.dict" ]; then extra+=("-dict=$here/tests/fuzz/$t.dict"); fi
+  if [[ "$grow_targets" == *" $t "* ]]; then extra+=("-len_control=0"); fi
   mkdir -p "$work/corpus/$t" "$work/tmp"
   # The targets' homes go in the work folder, and with it also after a crash.
   if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \

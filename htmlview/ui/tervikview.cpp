@@ -17,6 +17,7 @@
 #include <QWebEngineScriptCollection>
 #include <utility>
 
+#include "composer/composer.h"
 #include "htmlview/pagescripts.h"
 #include "htmlview/pagetext.h"
 #include "htmlview/ui/deferredtables.h"
@@ -625,6 +626,22 @@ void CTervikView::OnActivateView(bool /*activate*/)
     if (m_bPageLoaded == 1 && m_pDocument->m_nComposedLook != g_appState.applicationLook)
         LoadPage(m_nViewMode);
     ShowDocumentKind();
+}
+
+void CTervikView::FollowLook()
+{
+    if (!m_pDocument)
+        return;
+    if (m_nViewMode == ViewModeEditText && HasPage()) {
+        RunScript(QStringLiteral("(function (c) { var s = document.getElementById('tervik-sheet');"
+                                 " if (!s) return false;"
+                                 " s.textContent = s.textContent.replace(/(HTML \\{background-color: )[^;]*/, '$1' + c);"
+                                 " return true; })(%1)")
+                      .arg(ScriptString(SheetDeskColour())));
+        m_pDocument->m_nComposedLook = g_appState.applicationLook;
+        return;
+    }
+    LoadPage(m_nViewMode);
 }
 
 void CTervikView::contextMenuEvent(QContextMenuEvent* event)

@@ -122,6 +122,11 @@ public:
     // is composed again (program B); program A tells the main window the
     // status code of its document (ActivationStatusCode, htmlview/viewmodes.h).
     void OnActivateView(bool activate);
+    // Program B's look was switched: the page takes the new colours now,
+    // shown or not. A page composed under another look is composed again; the
+    // text being edited by hand («Правка») stays as it is, and only the desk
+    // around its sheet takes the new colour.
+    void FollowLook();
     // Loads the page of a mode: the composed page (modes 0 and 1, read-only)
     // or the print page / edited text, editable (mode 2).
     void LoadPage(int mode);
@@ -222,6 +227,14 @@ public:
     void QueryCommandStatus(int idm, std::function<void(const CommandStatus&)> done);
     void UpdateFontFace(QComboBox* box);
     void UpdateFontSize(QComboBox* box);
+    // Program B's font boxes: the page keeps its selection when the focus
+    // goes into a box (KeepFontTarget); a face (IdmFontName, a name) or a
+    // size (IdmFontSizePoints, 6 to 32 points) chosen there is given to that
+    // selection (ApplyFontToTarget), also when the box was left by a click
+    // that has moved the caret since; the caret then stays where the click
+    // put it. Without a kept selection the page's own selection takes it.
+    void KeepFontTarget();
+    void ApplyFontToTarget(int idm, const QVariant& value, std::function<void(bool)> done = {});
     void OnInsertImage();
     void OnReadFontSize();
     void OnFontDialog();

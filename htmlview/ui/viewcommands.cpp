@@ -509,6 +509,34 @@ void CTervikView::UpdateFontSize(QComboBox* box)
     });
 }
 
+void CTervikView::KeepFontTarget()
+{
+    if (HasPage())
+        RunScript(QStringLiteral("(window.__tervik ? window.__tervik.keepFontTarget() : false)"));
+}
+
+void CTervikView::ApplyFontToTarget(int idm, const QVariant& value, std::function<void(bool)> done)
+{
+    QString apply;
+    if (idm == IdmFontName && !value.toString().isEmpty())
+        apply = QStringLiteral("window.__tervik.exec('fontName', %1)").arg(ScriptString(value.toString()));
+    else if (idm == IdmFontSizePoints && value.typeId() == QMetaType::Int && IsSelectableFontSize(value.toInt()))
+        apply = QStringLiteral("window.__tervik.setFontSize(%1)").arg(ScriptString(PointSizeText(unsigned(value.toInt()))));
+    if (apply.isEmpty() || !HasPage()) {
+        if (done)
+            done(false);
+        return;
+    }
+    // One script: no click or key comes between the kept selection's return
+    // and the command.
+    RunScript(QStringLiteral("(window.__tervik ? window.__tervik.onFontTarget(function () { return %1; }) : false)")
+                  .arg(apply),
+              [done](const QVariant& result) {
+                  if (done)
+                      done(result.toBool());
+              });
+}
+
 void CTervikView::OnInsertImage()
 {
     if (m_nViewMode != ViewModeEditText || !m_pDocument)

@@ -214,7 +214,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
         m_pMainWnd->show();
 
     try {
-        RegisterAdfFileType();
+        RegisterAdfFileType(qApp);
     } catch (...) {
         // The association is a convenience; the program runs without it.
     }

@@ -314,7 +314,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     m_pMainWnd->StartDdeServer();
 
     try {
-        RegisterAdfFileType();
+        RegisterAdfFileType(qApp);
     } catch (...) {
         // The association is a convenience; the program runs without it.
     }

@@ -237,17 +237,25 @@ bool CMainFrame::CreateWindowParts()
         UpdateCommandUI();
         GiveFocusBackToPage();
     });
-    // A font chosen in the face box is one edit of the active page.
+    // The selection a font box's choice is for: the active page's when the
+    // focus goes into the box.
+    connect(m_ribbon, &CRibbonBar::fontBoxEntered, this, [this] {
+        m_fontTarget = ActiveView();
+        if (m_fontTarget)
+            m_fontTarget->KeepFontTarget();
+    });
+    // A font chosen in the face box is one edit of that page, on that
+    // selection, wherever a click that left the box has put the caret since.
     connect(m_ribbon, &CRibbonBar::fontFaceChosen, this, [this](const QString& face) {
-        if (CTervikView* view = ActiveView())
-            view->ExecuteEditCommand(IdmFontName, face);
+        if (CTervikView* view = m_fontTarget ? m_fontTarget.data() : ActiveView())
+            view->ApplyFontToTarget(IdmFontName, face);
     });
     // So is a size chosen in the size box (one the box offers).
     connect(m_ribbon, &CRibbonBar::fontSizeChosen, this, [this](const QString& text) {
         const int points = text.toInt();
-        CTervikView* view = ActiveView();
+        CTervikView* view = m_fontTarget ? m_fontTarget.data() : ActiveView();
         if (view && IsSelectableFontSize(points))
-            view->ExecuteEditCommand(IdmFontSizePoints, points);
+            view->ApplyFontToTarget(IdmFontSizePoints, points);
     });
     g_programBState.ribbonTab = m_ribbon->CurrentTab();
     CreateShortcuts();
@@ -373,13 +381,15 @@ void CMainFrame::SetLook(int look)
     update();
     g_appState.applicationLook = look;
     CSettingsStore().SetNumber(QStringLiteral("ApplicationLook"), uint32_t(look));
-    // The active page takes the new colours now; the others when they are next activated.
-    try {
-        CTervikView* view = ActiveView();
-        if (view && view->GetDocument())
-            view->LoadPage(view->m_nViewMode);
-    } catch (...) {
-        // The look is set whatever the page does.
+    // Every open page takes the new colours now, the active one and those
+    // behind it (a blank document, a binder page) alike.
+    for (::CChildFrame* frame : ChildFrames()) {
+        try {
+            if (CTervikView* view = frame->GetView())
+                view->FollowLook();
+        } catch (...) {
+            // The look is set whatever a page does.
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 // Commands of the shell (the desktop's DDE) arrive from a second start of
 // the program over a per-user local socket (CDdeServer).
 #include <QHash>
+#include <QPointer>
 #include <memory>
 
 #include "appshell/ui/mainframebase.h"
@@ -139,6 +140,9 @@ private:
     void OnOpenBinders();
 
     CRibbonBar* m_ribbon = nullptr;
+    // The page whose selection a font box's choice is for: the active page
+    // when the focus went into the box.
+    QPointer<CTervikView> m_fontTarget;
     bool m_bRestoringTab = false; // the document's tab is being put back after a refused change
     QLabel* m_firstPane = nullptr;  // pane 111
     QLabel* m_statusPane = nullptr; // pane 112

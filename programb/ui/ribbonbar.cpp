@@ -93,6 +93,12 @@ public:
     {
     }
     std::function<bool(const QPoint& globalPos)> outsidePress;
+    // The ribbon goes: the drop-down, hidden as it is deleted, calls nothing.
+    void Forget()
+    {
+        m_onHide = nullptr;
+        outsidePress = nullptr;
+    }
 
 protected:
     void hideEvent(QHideEvent* event) override
@@ -118,12 +124,19 @@ private:
     std::function<void()> m_onHide;
 };
 
-// What a font box's text field is told of beside its text: the focus coming
-// in and going (before the box and its field see it), and Escape (taken
-// before any shortcut of the window).
+// A font box's choice, and what its text field is told of beside its text:
+// the focus coming in and going (before the box and its field see it), and
+// Escape (taken before any shortcut of the window). It holds the choice's
+// state itself and is the context of every connection that reads it, so
+// that nothing reads the state once the object is gone; the ribbon deletes
+// it before its own data.
 class CFontBoxKeys : public QObject {
 public:
     explicit CFontBoxKeys(QObject* parent) : QObject(parent) {}
+    // The text was typed since the box showed the selection's font.
+    bool typed = false;
+    // The box's text when the user began typing: the selection's font.
+    QString shown;
     std::function<void()> focusIn;
     std::function<void()> focusOut;
     std::function<void()> escape;
@@ -180,13 +193,13 @@ struct CRibbonBar::Private {
     // from its list, or a typed text confirmed by Enter or by leaving the box.
     // Escape drops what was typed: the box shows again what it showed before
     // (the selection's font), nothing is applied, and the page takes the keys.
-    struct FontChoice {
-        bool typed = false;
-        QString shown; // the box's text when the user began typing
-    };
-    FontChoice faceChoice;
-    FontChoice sizeChoice;
-    void ConnectFontChoice(QComboBox* box, FontChoice& choice, void (CRibbonBar::*chosen)(const QString&));
+    // A text that `accepted` refuses (no installed face) is dropped as by
+    // Escape when confirmed; `accepted` gives the name as the list spells it.
+    // The box's state and filter (deleted before this data).
+    QPointer<CFontBoxKeys> faceKeys;
+    QPointer<CFontBoxKeys> sizeKeys;
+    CFontBoxKeys* ConnectFontChoice(QComboBox* box, void (CRibbonBar::*chosen)(const QString&),
+                                    std::function<QString(const QString&)> accepted);
 
     // The focus leaves a widget about to be hidden for its home.
     std::function<void()> focusHome;
@@ -434,12 +447,19 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
             FillFontFaceBox(box, QFontDatabase::families());
             box->view()->setObjectName(RibbonObjectName(2773));
             fontFace = box;
-            ConnectFontChoice(box, faceChoice, &CRibbonBar::fontFaceChosen);
+            // Only a face the list offers (an installed font) is applied.
+            faceKeys = ConnectFontChoice(box, &CRibbonBar::fontFaceChosen, [box](const QString& name) {
+                for (int index = 0; index < box->count(); ++index)
+                    if (!box->itemData(index, kGalleryHeadingRole).toBool() &&
+                        box->itemText(index).compare(name, Qt::CaseInsensitive) == 0)
+                        return box->itemText(index);
+                return QString();
+            });
         } else {
             FillFontSizeBox(box);
             box->view()->setObjectName(RibbonObjectName(2716));
             fontSize = box;
-            ConnectFontChoice(box, sizeChoice, &CRibbonBar::fontSizeChosen);
+            sizeKeys = ConnectFontChoice(box, &CRibbonBar::fontSizeChosen, [](const QString& text) { return text; });
         }
         FollowActionState(box, Action(row.id));
         FollowActionState(box->view(), Action(face ? 2773 : 2716));
@@ -761,6 +781,19 @@ CRibbonBar::~CRibbonBar()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    // Nothing more is reported to the window, which is closing too.
+    blockSignals(true);
+    // The controls outlive this body (the widget's children go last) and may
+    // still hear of the focus leaving or of being hidden: what would read this
+    // data then goes first. The font boxes' filters and the connections that
+    // read their choices, so that a box that loses the focus as the window
+    // closes applies nothing; the dropped-down panel's handlers; the tabs'.
+    delete d->faceKeys;
+    delete d->sizeKeys;
+    if (d->minimizedPopup)
+        d->minimizedPopup->Forget();
+    if (d->tabs)
+        disconnect(d->tabs, nullptr, this, nullptr);
     delete d;
 }
 
@@ -991,33 +1024,11 @@ void CRibbonBar::Private::MoveFocusOutOf(QWidget* hiding)
         focus->clearFocus();
 }
 
-void CRibbonBar::Private::ConnectFontChoice(QComboBox* box, FontChoice& choice,
-                                           void (CRibbonBar::*chosen)(const QString&))
+CFontBoxKeys* CRibbonBar::Private::ConnectFontChoice(QComboBox* box, void (CRibbonBar::*chosen)(const QString&),
+                                                     std::function<QString(const QString&)> accepted)
 {
     QLineEdit* edit = box->lineEdit();
-    const auto choose = [this, &choice, chosen](const QString& text) {
-        choice.typed = false;
-        const QString name = text.trimmed();
-        choice.shown = name;
-        if (!name.isEmpty())
-            Q_EMIT(q->*chosen)(name);
-    };
-    QObject::connect(edit, &QLineEdit::textEdited, q, [&choice] { choice.typed = true; });
-    // A pick from the list, or Enter on a text the list holds.
-    QObject::connect(box, &QComboBox::activated, q, [box, choose](int index) {
-        if (!box->itemData(index, kGalleryHeadingRole).toBool())
-            choose(box->itemText(index));
-    });
-    // Enter on any other text, or the focus leaving the box after typing.
-    QObject::connect(edit, &QLineEdit::editingFinished, q, [&choice, edit, choose] {
-        if (choice.typed)
-            choose(edit->text());
-    });
-    QObject::connect(edit, &QLineEdit::returnPressed, q, [this, box] {
-        // The page takes the keys again once the text is confirmed.
-        if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
-            focusHome();
-    });
+    auto* keys = new CFontBoxKeys(box);
     // The box itself takes a text that its list holds as a pick when its
     // field loses the focus, unless the list's current item already shows
     // it; the page's updates write the text alone. So the current item is
@@ -1030,23 +1041,54 @@ void CRibbonBar::Private::ConnectFontChoice(QComboBox* box, FontChoice& choice,
             box->setCurrentIndex(index);
         }
     };
-    auto* keys = new CFontBoxKeys(box);
-    keys->focusIn = [&choice, edit, settle] {
-        if (!choice.typed) {
-            choice.shown = edit->text();
+    // What was typed goes: the box shows the selection's font again.
+    const auto drop = [keys, edit, settle] {
+        const bool typed = keys->typed;
+        keys->typed = false;
+        if (typed)
+            edit->setText(keys->shown);
+        settle();
+    };
+    const auto choose = [this, keys, chosen, accepted, drop](const QString& text) {
+        const QString name = accepted(text.trimmed());
+        if (name.isEmpty()) {
+            drop();
+            return;
+        }
+        keys->typed = false;
+        keys->shown = name;
+        Q_EMIT(q->*chosen)(name);
+    };
+    QObject::connect(edit, &QLineEdit::textEdited, keys, [keys] { keys->typed = true; });
+    // A pick from the list, or Enter on a text the list holds.
+    QObject::connect(box, &QComboBox::activated, keys, [box, choose](int index) {
+        if (!box->itemData(index, kGalleryHeadingRole).toBool())
+            choose(box->itemText(index));
+    });
+    // Enter on any other text, or the focus leaving the box after typing.
+    QObject::connect(edit, &QLineEdit::editingFinished, keys, [keys, edit, choose] {
+        if (keys->typed)
+            choose(edit->text());
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, keys, [this, box] {
+        // The page takes the keys again once the text is confirmed.
+        if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
+            focusHome();
+    });
+    keys->focusIn = [this, keys, edit, settle] {
+        if (!keys->typed) {
+            keys->shown = edit->text();
             settle();
+            // What is chosen here is for the selection the page has now.
+            Q_EMIT q->fontBoxEntered();
         }
     };
-    keys->focusOut = [&choice, settle] {
-        if (!choice.typed)
+    keys->focusOut = [keys, settle] {
+        if (!keys->typed)
             settle();
     };
-    keys->escape = [this, &choice, box, edit, settle] {
-        const bool typed = choice.typed;
-        choice.typed = false;
-        if (typed)
-            edit->setText(choice.shown);
-        settle();
+    keys->escape = [this, box, drop] {
+        drop();
         if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
             focusHome();
     };
@@ -1054,6 +1096,7 @@ void CRibbonBar::Private::ConnectFontChoice(QComboBox* box, FontChoice& choice,
     // sent to the field itself comes to the field.
     box->installEventFilter(keys);
     edit->installEventFilter(keys);
+    return keys;
 }
 
 void CRibbonBar::SetFocusHome(std::function<void()> giveFocusHome) { d->focusHome = std::move(giveFocusHome); }

@@ -1,7 +1,12 @@
 // The ".adf" association: the MIME type, the desktop entry and the user's default
 // for that one type.
 #include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>
@@ -76,7 +81,7 @@ TEST_F(AssociationTest, WritesTheTypeTheEntryAndTheDefaultOfBothPrograms)
         const QString file = program == ProgramId::A ? QStringLiteral("tervik.desktop") : QStringLiteral("tervikdoc.desktop");
         EXPECT_EQ(AdfDesktopFileName(program), file);
         const QString programPath = QStringLiteral("/opt/Тервик 2/bin/") + file.chopped(8);
-        WriteAdfAssociation(program, programPath, false);
+        WriteAdfAssociation(program, programPath);
 
         // The desktop entry reads back as such: the open command passes the file as one argument.
         QSettings entry(m_data + QStringLiteral("applications/") + file, QSettings::IniFormat);
@@ -99,7 +104,7 @@ TEST_F(AssociationTest, WritesTheTypeTheEntryAndTheDefaultOfBothPrograms)
 
         // A second start leaves the same files.
         const QString before = DesktopText(file);
-        WriteAdfAssociation(program, programPath, false);
+        WriteAdfAssociation(program, programPath);
         EXPECT_EQ(DesktopText(file), before);
         EXPECT_EQ(MimeAppsText(), expected);
     }
@@ -127,7 +132,7 @@ TEST_F(AssociationTest, MakesTheDefaultsListWhenThereIsNone)
             QDir().mkpath(m_config);
             ASSERT_TRUE(testenv::WriteFileBytes(m_config + QStringLiteral("mimeapps.list"), c.before->toUtf8()));
         }
-        WriteAdfAssociation(ProgramId::A, QStringLiteral("/usr/bin/tervik"), false);
+        WriteAdfAssociation(ProgramId::A, QStringLiteral("/usr/bin/tervik"));
         EXPECT_EQ(MimeAppsText(), c.after);
     }
 }
@@ -135,7 +140,19 @@ TEST_F(AssociationTest, MakesTheDefaultsListWhenThereIsNone)
 TEST_F(AssociationTest, RegisterAdfFileTypeNamesTheRunningProgram)
 {
     SetCurrentProgram(ProgramId::B);
-    RegisterAdfFileType();
+    QObject owner;
+    const QPointer<QProcess> refresh = RegisterAdfFileType(&owner);
+    // The rebuild of the MIME database writes into this test's folders: it is
+    // over before the test ends, and it built the database of the type.
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
+        ASSERT_FALSE(refresh.isNull());
+        ASSERT_TRUE(refresh->waitForFinished(60000));
+        EXPECT_EQ(refresh->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(refresh->exitCode(), 0);
+        EXPECT_TRUE(QFileInfo::exists(m_data + QStringLiteral("mime/mime.cache")));
+        EXPECT_TRUE(QString::fromUtf8(testenv::ReadFileBytes(m_data + QStringLiteral("mime/globs2")))
+                        .contains(QStringLiteral(":application/x-tervik-adf:*.adf")));
+    }
     const QString text = DesktopText(QStringLiteral("tervikdoc.desktop"));
     EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"") + AdfProgramPath(ProgramId::B) + QStringLiteral("\" %f")));
     EXPECT_TRUE(AdfProgramPath(ProgramId::B).endsWith(QStringLiteral("/tervikdoc")));

@@ -438,6 +438,98 @@ TEST_F(ProgramBFontBoxes, AFontOrSizeTypedIntoTheBoxIsOneEditWhenConfirmed)
     EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Договоры")));
 }
 
+// The look of the text that holds a word, as the page draws it: the face
+// and the size in pixels ("" when the page has no such text).
+QString LookOf(CTervikView* view, const QString& word)
+{
+    return PageScript(view, QStringLiteral("(function(t){var w=document.evaluate(\"//text()[contains(.,'\"+t+\"')]\","
+                                           "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;"
+                                           "if(!w)return '';var s=getComputedStyle(w.parentElement);"
+                                           "return s.fontFamily+'|'+s.fontSize;})('%1')")
+                                .arg(word))
+        .toString();
+}
+
+// A face or a size typed into its box for a selected word, the box left by a
+// click at the end of another line and a key typed there: the word takes the face
+// or the size, the key's text does not (the click's caret stays where it
+// landed). A face that is no installed font is applied to nothing, and the box
+// shows the word's face again.
+TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
+    const struct {
+        const char* name;
+        bool face;
+        const char* typed;
+        const char* word;
+        const char* key;
+        const char* look; // what the word's look then holds; "" nothing new
+    } cases[] = {
+        {"face", true, "Liberation Mono", "Место", "Ж", "Liberation Mono"},
+        {"size", false, "26", "заключения", "Щ", "34.6667px"},
+        {"a face that is no font", true, "Ppqqw", "Тверь", "Ю", ""},
+    };
+    QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+    const QString kClickedLine = QStringLiteral("Текст");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QComboBox* box = c.face ? Frame().RibbonBar()->FontFaceBox() : Frame().RibbonBar()->FontSizeBox();
+        ASSERT_NE(box, nullptr);
+        const QString word = QString::fromUtf8(c.word);
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString key = QString::fromUtf8(c.key);
+        ASSERT_TRUE(SelectWord(word));
+        // The box shows the word's font once two update passes agree.
+        QString shown, last;
+        for (int pass = 0; pass < 50 && (shown.isEmpty() || shown != last); ++pass) {
+            last = shown;
+            Frame().UpdateCommandUI();
+            PageScript(view, QStringLiteral("0"));
+            PageScript(view, QStringLiteral("0"));
+            shown = box->currentText();
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        const QString before = LookOf(view, word);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, typed));
+        // A click past the end of a line above the word's (one that the
+        // word's new look does not move, whether the click reaches the page
+        // before the choice or after it).
+        const QVariantList at =
+            PageScript(view, QStringLiteral("(function(t){var w=document.evaluate(\"//text()[contains(.,'\"+t+\"')]\","
+                                            "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null).singleNodeValue;"
+                                            "var r=document.createRange();r.selectNodeContents(w.parentElement.closest('div'));"
+                                            "var l=r.getClientRects();var b=l[l.length-1];return [b.right+4,b.top+b.height/2];})('%1')")
+                                 .arg(kClickedLine))
+                .toList();
+        ASSERT_EQ(at.size(), 2);
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(int(at[0].toDouble()), int(at[1].toDouble())));
+        if (!*c.look)
+            EXPECT_EQ(box->currentText(), shown) << "the box shows the word's face again";
+        ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
+        uitest::TypeKeys(page, key);
+        ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(key); })) << view->GetBodyHtml().toStdString();
+        Frame().UpdateCommandUI();
+        const QString look = LookOf(view, word);
+        const QString keyLook = LookOf(view, key);
+        if (*c.look) {
+            EXPECT_TRUE(look.contains(QString::fromUtf8(c.look))) << look.toStdString();
+            EXPECT_FALSE(keyLook.contains(QString::fromUtf8(c.look))) << keyLook.toStdString();
+        } else {
+            EXPECT_EQ(look, before);
+            EXPECT_FALSE(view->GetBodyHtml().contains(typed, Qt::CaseInsensitive)) << view->GetBodyHtml().toStdString();
+            EXPECT_FALSE(keyLook.contains(typed, Qt::CaseInsensitive));
+        }
+        // The text typed at the click stands at the end of the clicked line.
+        EXPECT_TRUE(PageScript(view, QStringLiteral("(function(t,k){var d=[].slice.call(document.querySelectorAll('div'))"
+                                                    ".filter(function(e){return e.textContent.indexOf(t)>=0;})[0];"
+                                                    "return !!d&&d.textContent.trim().slice(-k.length)===k;})('%1','%2')")
+                                     .arg(kClickedLine, key))
+                        .toBool())
+            << view->GetBodyHtml().toStdString();
+    }
+}
+
 // Escape in a font box drops what was typed: the box shows the selection's
 // font again, the page takes the keys, and neither Escape nor a click on the
 // page afterwards applies anything, not even the text the box shows again

@@ -256,6 +256,67 @@ TEST_F(ProgramBStart, LookChangeRecomposesTheActivePageAndIsStored)
         EXPECT_EQ(frame.Action(look)->isChecked(), look == 5841) << look;
 }
 
+// The colours around the sheet that a page draws: the root's and the body's
+// background.
+QString DeskColours(CTervikView* view)
+{
+    return RunPageScript(*view, QStringLiteral("getComputedStyle(document.documentElement).backgroundColor + '|' +"
+                                               " (document.body ? getComputedStyle(document.body).backgroundColor : '')"))
+        .toString();
+}
+
+// A switched look reaches every open page at once, not the active one alone:
+// the blank «Документ 1» behind a template, and the text typed by hand on a
+// page in «Правка», which keeps that text.
+TEST_F(ProgramBStart, EveryOpenPageTakesASwitchedLook)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(WaitUntil([&] { return View() && View()->HasPage(); }));
+    CTervikView* blank = View();
+    ASSERT_NE(progb::theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Цвет.adf"))), nullptr);
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikView* composed = View();
+    ASSERT_NE(composed, blank);
+    const QString black = QStringLiteral("rgb(70, 70, 70)");
+    for (CTervikView* view : {blank, composed})
+        ASSERT_FALSE(DeskColours(view).contains(black));
+
+    frame.Action(Cmd(CommandId::LookBlack))->trigger();
+    EXPECT_EQ(View(), composed);
+    for (CTervikView* view : {composed, blank}) {
+        SCOPED_TRACE(view == blank ? "blank" : "composed");
+        EXPECT_TRUE(WaitUntil([&] { return view->HasPage() && DeskColours(view).contains(black); }))
+            << DeskColours(view).toStdString();
+        EXPECT_EQ(view->GetDocument()->m_nComposedLook, LookBlack);
+    }
+
+    // «Правка» on the template's page, a word typed there, then the look
+    // switched back: the desk takes the blue, the word stays.
+    ChooseTab(frame, 2);
+    ASSERT_EQ(composed->m_nViewMode, ViewModeEditText);
+    ASSERT_TRUE(WaitUntil([&] {
+        return composed->HasPage() &&
+               RunPageScript(*composed, QStringLiteral("document.designMode")).toString() == QStringLiteral("on");
+    }));
+    EXPECT_TRUE(DeskColours(composed).contains(black));
+    RunPageScript(*composed, QStringLiteral("(function(){var r=document.createRange();r.selectNodeContents(document.body);"
+                                            "r.collapse(false);var s=window.getSelection();s.removeAllRanges();"
+                                            "s.addRange(r);document.body.focus();return true;})()"));
+    composed->setFocus();
+    TypeKeys(composed->focusProxy() ? composed->focusProxy() : composed, QStringLiteral("Ъ"));
+    ASSERT_TRUE(WaitUntil([&] { return composed->GetBodyHtml().contains(QStringLiteral("Ъ")); }));
+    frame.Action(Cmd(CommandId::LookBlue))->trigger();
+    for (CTervikView* view : {composed, blank}) {
+        SCOPED_TRACE(view == blank ? "blank" : "edited");
+        EXPECT_TRUE(WaitUntil([&] { return view->HasPage() && !DeskColours(view).contains(black); }))
+            << DeskColours(view).toStdString();
+    }
+    EXPECT_TRUE(composed->GetBodyHtml().contains(QStringLiteral("Ъ")));
+    EXPECT_EQ(composed->m_nViewMode, ViewModeEditText);
+}
+
 TEST_F(ProgramBStart, RibbonAndWorkspaceSwitches)
 {
     ASSERT_TRUE(progb::theApp.InitInstance({}));

@@ -374,19 +374,64 @@ TEST_F(RibbonBarTest, FontBoxesAreEditableBoxesOverTheirGalleries)
     // Items as tall as the galleries say.
     EXPECT_EQ(face->view()->sizeHintForRow(face->count() - 1), progb::kFontFaceItemHeight);
     EXPECT_EQ(size->view()->sizeHintForRow(0), progb::kFontSizeItemHeight);
-    // Typing a name keeps it in the field and adds no item.
+    // A typed name adds no item. An installed face, typed in other letters,
+    // is chosen as the list spells it; a name that is no installed font is
+    // not chosen, and the box shows again what it showed before the typing.
     const int count = face->count();
-    face->setFocus();
-    face->lineEdit()->selectAll();
-    QTest::keyClicks(face->lineEdit(), QStringLiteral("Zzz Face"));
-    QTest::keyClick(face->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(face->currentText(), QStringLiteral("Zzz Face"));
-    EXPECT_EQ(face->count(), count);
+    const QString family = face->itemText(count - 1);
+    QStringList chosen;
+    QObject::connect(ribbon.get(), &progb::CRibbonBar::fontFaceChosen, owner.get(),
+                     [&chosen](const QString& name) { chosen << name; });
+    const struct {
+        QString typed;
+        QString chosen; // empty: nothing chosen
+        QString shown;  // the box's text then
+    } cases[] = {
+        {family.toUpper(), family, family},
+        {QStringLiteral("Zzz Face"), QString(), family},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        chosen.clear();
+        face->setFocus();
+        face->lineEdit()->selectAll();
+        QTest::keyClicks(face->lineEdit(), c.typed);
+        QTest::keyClick(face->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(chosen, c.chosen.isEmpty() ? QStringList() : QStringList{c.chosen});
+        EXPECT_EQ(face->currentText(), c.shown);
+        EXPECT_EQ(face->count(), count);
+    }
     // The boxes follow their actions.
     Action(Cmd(CommandId::FontSize))->setEnabled(false);
     EXPECT_FALSE(size->isEnabled());
     Action(Cmd(CommandId::FontSize))->setEnabled(true);
     EXPECT_TRUE(size->isEnabled());
+}
+
+// The ribbon goes (its window closes) while a font box has the focus and a
+// typed text: the box, which goes after the ribbon's own data, applies
+// nothing and reads nothing of it (AddressSanitizer sees any read).
+TEST_F(RibbonBarTest, AFontBoxWithTheFocusAsTheRibbonGoesAppliesNothing)
+{
+    for (const bool face : {true, false}) {
+        SCOPED_TRACE(face);
+        ribbon = std::make_unique<progb::CRibbonBar>([this](int id) { return Action(id); });
+        BuildAndShow();
+        ribbon->SetCurrentTab(2);
+        QComboBox* box = face ? ribbon->FontFaceBox() : ribbon->FontSizeBox();
+        ASSERT_NE(box, nullptr);
+        int chosen = 0;
+        QObject::connect(ribbon.get(), &progb::CRibbonBar::fontFaceChosen, owner.get(), [&chosen] { ++chosen; });
+        QObject::connect(ribbon.get(), &progb::CRibbonBar::fontSizeChosen, owner.get(), [&chosen] { ++chosen; });
+        ribbon->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ribbon.get()));
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), face ? box->itemText(box->count() - 1) : QStringLiteral("12"));
+        ribbon.reset();
+        EXPECT_EQ(chosen, 0);
+    }
 }
 
 // Tests that change the process-wide browser flag or screen scale put them back.
