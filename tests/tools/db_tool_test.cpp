@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "common/pgserver.h"
 #include "common/printqstring.h"
@@ -268,6 +273,11 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
     const QString sql = testenv::MakeTempFolder(QStringLiteral("dbsecretsql")) + QStringLiteral("tables.sql");
     ASSERT_TRUE(testenv::WriteFileBytes(sql, QByteArrayLiteral("CREATE TABLE t (a TEXT);\n")));
     const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    struct Run {
+        QStringList command;
+        toolrun::ToolResult result;
+    };
+    std::vector<Run> runs;
     for (const QString& name : names) {
         const QString db = QStringLiteral("--db");
         const QString reg = QStringLiteral("register");
@@ -289,16 +299,29 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
             {QStringLiteral("db"), QStringLiteral("copy"), file, name},
             {QStringLiteral("db"), QStringLiteral("init"), name},
         };
-        for (const QStringList& command : commands) {
-            SCOPED_TRACE(command.join(u' ').toStdString());
-            const auto run = RunTool(command);
-            EXPECT_NE(run.code, 0);
-            EXPECT_FALSE(run.err.isEmpty());
-            EXPECT_FALSE(run.err.contains("Zx9") || run.out.contains("Zx9")) << run.err.toStdString();
-            // A server name is never made into a file.
-            EXPECT_FALSE(QFileInfo::exists(name));
-        }
+        for (const QStringList& command : commands)
+            runs.push_back({command, {}});
     }
+    // Every run is a process of its own that reads nothing another writes: they
+    // run side by side, as many at a time as the machine has cores.
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < std::max(2, QThread::idealThreadCount()); ++w)
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < runs.size(); i = next++)
+                runs[i].result = RunTool(runs[i].command);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.command.join(u' ').toStdString());
+        EXPECT_NE(run.result.code, 0);
+        EXPECT_FALSE(run.result.err.isEmpty());
+        EXPECT_FALSE(run.result.err.contains("Zx9") || run.result.out.contains("Zx9")) << run.result.err.toStdString();
+    }
+    // A server name is never made into a file.
+    for (const QString& name : names)
+        EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
 }
 
 } // namespace db_tool_test
