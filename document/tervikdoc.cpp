@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <new>
+#include <vector>
 
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
@@ -17,6 +18,7 @@
 #include "platform/oledate.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 
 namespace {
@@ -680,18 +682,44 @@ bool CTervikDoc::AutoSave()
     // copy this document did not write is set aside and told of. One that
     // could not be set aside is not written over (the message said where it
     // stays).
+    //
+    // Two programs (or workstations) with the same template open write one
+    // copy: the check and the write are one step under the copy's lock, so that
+    // neither writes over a copy the other wrote after the check. What the
+    // check tells the user (notices only) waits until the lock is let go.
     const QString path = GetPathName();
-    RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::AutoSaving,
-                        [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); });
-    if (QFileInfo(copy).isFile() && !AutoSaveCopyIsReplaceable(copy, path))
-        return false;
-    if (!WriteTo(copy)) {
-        ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
-                    MsgButtons::Ok);
-        return false;
+    std::vector<MessageRequest> notices;
+    enum class Outcome { Written, Kept, Failed, Busy } outcome = Outcome::Failed;
+    QString busy;
+    {
+        const CSharedFileLock lock(copy);
+        if (lock.IsBusy()) {
+            outcome = Outcome::Busy;
+            busy = lock.Error();
+        } else {
+            const MessageHandler previous = SetThreadMessageHandler([&notices](const MessageRequest& request) {
+                notices.push_back(request);
+                return DefaultReply(request.buttons);
+            });
+            RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::AutoSaving,
+                                [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); });
+            if (QFileInfo(copy).isFile() && !AutoSaveCopyIsReplaceable(copy, path))
+                outcome = Outcome::Kept;
+            else if (WriteTo(copy))
+                outcome = Outcome::Written;
+            SetThreadMessageHandler(previous);
+        }
+        if (outcome == Outcome::Written)
+            TakeAutoSaveCopyAsOwn(copy);
     }
-    TakeAutoSaveCopyAsOwn(copy);
-    return true;
+    for (const MessageRequest& notice : notices)
+        ShowMessage(notice.text, notice.buttons, notice.icon);
+    if (outcome == Outcome::Busy || outcome == Outcome::Failed) {
+        ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy)
+                        + (busy.isEmpty() ? QString() : QStringLiteral("\n\n") + busy),
+                    MsgButtons::Ok);
+    }
+    return outcome == Outcome::Written;
 }
 
 bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)

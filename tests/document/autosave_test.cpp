@@ -2,10 +2,14 @@
 // over the file at the next opening, deleted when the file holds the work.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 #include <optional>
 
 #include "common/testenv.h"
@@ -422,6 +426,61 @@ TEST_F(AutosaveTest, AutosaveNeverWritesOverACopyItDidNotWrite)
             ASSERT_TRUE(testenv::WriteFileBytes(path, original));
         }
     }
+}
+
+// Programs with one template open autosave its one copy at once: no program
+// writes over a copy another wrote after its check, so the last work of each
+// is in the copy or in a copy set aside, and every one of them loads.
+TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
+{
+    constexpr int kPrograms = 3;
+    constexpr int kRounds = 12;
+    g_appState.autosaveTemplate = 1;
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+    const auto last = [](int program) {
+        return QStringLiteral("работа программы %1, шаг %2").arg(program).arg(kRounds - 1);
+    };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int program = 0; program < kPrograms; ++program) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(start[1]);
+            char go = 0;
+            (void)!read(start[0], &go, 1); // all start when the pipe closes
+            MessageRecorder messages;
+            CTervikDoc doc;
+            bool saved = doc.SerializeFile(path, 1, false);
+            for (int round = 0; saved && round < kRounds; ++round) {
+                doc.body.dialogTree.sections[0].paragraphs[0].header.text2 =
+                    QStringLiteral("работа программы %1, шаг %2").arg(program).arg(round);
+                doc.m_bEditBufferChanged = 1;
+                saved = doc.AutoSave();
+            }
+            _exit(saved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an autosave failed";
+    }
+
+    QStringList kept;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.adf")}, QDir::Files | QDir::Hidden)) {
+        if (folder + name == path)
+            continue;
+        kept << AnswerIn(folder + name);
+    }
+    EXPECT_FALSE(kept.contains(QStringLiteral("<unreadable>"))) << kept.join(u'|').toStdString();
+    for (int program = 0; program < kPrograms; ++program)
+        EXPECT_TRUE(kept.contains(last(program))) << last(program).toStdString() << " in " << kept.join(u'|').toStdString();
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Program A: «Нет» to «…более новая копия… Открыть копию?» declines to open
