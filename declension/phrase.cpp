@@ -2033,7 +2033,8 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         if (!members.at(i).startsWith(u' '))
             return {};
         const QString member = members.at(i).trimmed();
-        if (IsListMemberAfterComma(member))
+        // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
+        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member))
             continue;
         // Nouns after a comma («договор, акт», «муж, жена и дочь») are members of
         // their own when the first member is a thing or a person named by a noun
@@ -2044,6 +2045,10 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
     QStringList out;
     for (const QString& member : members) {
         const QString phrase = member.trimmed();
+        if (IsCapitalsAbbreviation(phrase)) {
+            out << phrase;
+            continue;
+        }
         int memberAnimate = animate;
         const int memberGender = GetPhraseGender(phrase, &memberAnimate);
         if (IsNounListMember(phrase)) {

@@ -115,6 +115,9 @@ TEST(PhraseAgreement, EveryNounOfAListDeclines)
          "паспорта, водительского удостоверения|паспорту, водительскому удостоверению|"
          "паспорт, водительское удостоверение|паспортом, водительским удостоверением|"
          "паспорте, водительском удостоверении"},
+        // An abbreviation in capitals is a member that stays.
+        {"паспорт, СНИЛС, ИНН", "паспорта, СНИЛС, ИНН|паспорту, СНИЛС, ИНН|паспорт, СНИЛС, ИНН|паспортом, СНИЛС, ИНН|"
+                                "паспорте, СНИЛС, ИНН"},
     });
     // A participle after the comma is no member of a list.
     EXPECT_EQ(DeclinedAsAField(QStringLiteral("договор, заключённый между сторонами"), 2),
