@@ -46,6 +46,10 @@ QList<WordReading> GetWordReadings(QStringView word);
 // engine's own look-ups.
 void ForEachDictionaryWord(const std::function<void(const QString& word, const QList<WordReading>& readings)>& visit);
 
+// The dictionary's case for a field case code (1 to 7, 4 and 5 both the
+// accusative); 0 for any other code.
+int DictionaryCaseOfField(int fieldCase);
+
 // Whether the dictionary is there (maps it when it is not yet).
 bool HasWordForms();
 

@@ -11,20 +11,6 @@
 
 namespace {
 
-int DictionaryCase(int fieldCase)
-{
-    switch (fieldCase) {
-    case 1: return kWordNominative;
-    case 2: return kWordGenitive;
-    case 3: return kWordDative;
-    case 4:
-    case 5: return kWordAccusative;
-    case 6: return kWordInstrumental;
-    case 7: return kWordPrepositional;
-    default: return 0;
-    }
-}
-
 bool StartsWithStem(QStringView word, std::u16string_view stem, QStringView* rest)
 {
     const QStringView s(stem.data(), qsizetype(stem.size()));
@@ -141,7 +127,7 @@ QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int
     // The engine gives the word back as written, or spelt with е.
     if (declined != lower && declined != plain)
         return declined;
-    const int wanted = DictionaryCase(fieldCase);
+    const int wanted = DictionaryCaseOfField(fieldCase);
     if (wanted == 0)
         return declined;
     int plainAnimate = animate ? *animate : 0;

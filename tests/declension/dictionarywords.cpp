@@ -24,16 +24,7 @@ const QList<DictionaryWord>& AllDictionaryWords()
 
 int DictionaryCaseOf(int fieldCase)
 {
-    switch (fieldCase) {
-    case 1: return kWordNominative;
-    case 2: return kWordGenitive;
-    case 3: return kWordDative;
-    case 4:
-    case 5: return kWordAccusative;
-    case 6: return kWordInstrumental;
-    case 7: return kWordPrepositional;
-    default: return 0;
-    }
+    return DictionaryCaseOfField(fieldCase);
 }
 
 bool ReadsAs(const QString& word, int partOfSpeech, int grammaticalCase, bool plural)
