@@ -3,7 +3,9 @@
 // each word is checked against the readings the dictionary gives it. A phrase's
 // case listed in tests/data/declension-sweeps-known-wrong.txt must still be wrong
 // (a listed form that turns right is to be taken off the list), every other must
-// be right.
+// be right. With TERVIK_WRITE_SWEEPS_KNOWN_WRONG=1 the test SweepKnownWrong.Write
+// writes the list again from the layer's current output
+// (scripts/declension-golden.sh does it with the golden file).
 #include <QFile>
 #include <QSet>
 #include <QString>
@@ -71,3 +73,29 @@ TEST_P(PhraseSweep, EveryPhraseInEveryCase)
 INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 8));
 
 } // namespace
+
+// Writes tests/data/declension-sweeps-known-wrong.txt again: the forms the layer
+// gets wrong now, class by class. Only with TERVIK_WRITE_SWEEPS_KNOWN_WRONG=1.
+TEST(SweepKnownWrong, Write)
+{
+    if (qEnvironmentVariableIntValue("TERVIK_WRITE_SWEEPS_KNOWN_WRONG") != 1)
+        GTEST_SKIP() << "set TERVIK_WRITE_SWEEPS_KNOWN_WRONG=1 to write the list";
+    ASSERT_TRUE(HasWordForms());
+    QString out = QStringLiteral(
+        "# Sweep phrases in a case that the phrase layer still gets wrong, by class (a line \"## class\"):\n"
+        "# \"phrase|field case\". The sweep test fails when a listed form turns right: take it off then.\n");
+    for (const SweepClass& sweep : PhraseSweeps()) {
+        QString lines;
+        for (const SweepPhrase& phrase : sweep.phrases) {
+            for (int fieldCase : kSweepCases) {
+                if (!CheckSweepPhrase(phrase, fieldCase, DeclinedAsAField(phrase.phrase, fieldCase)).isEmpty())
+                    lines += phrase.phrase + u'|' + QString::number(fieldCase) + u'\n';
+            }
+        }
+        if (!lines.isEmpty())
+            out += QStringLiteral("## ") + sweep.name + u'\n' + lines;
+    }
+    QFile file(QStringLiteral(TERVIK_TEST_DATA_DIR "/declension-sweeps-known-wrong.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(out.toUtf8());
+}
