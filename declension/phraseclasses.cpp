@@ -4,20 +4,9 @@
 
 #include "declension/wordforms.h"
 
-namespace {
-
-QString Lower(QString word)
-{
-    word = word.toLower();
-    word.replace(u'ё', u'е');
-    return word;
-}
-
-} // namespace
-
 bool IsReadOnlyAsModifier(const QString& lower)
 {
-    const QList<WordReading> readings = GetWordReadings(lower);
+    const QList<WordReading>& readings = GetWordReadings(lower);
     if (readings.isEmpty())
         return false;
     for (const WordReading& r : readings)
@@ -28,7 +17,8 @@ bool IsReadOnlyAsModifier(const QString& lower)
 
 bool IsKnownCommonNoun(const QString& word)
 {
-    for (const WordReading& r : GetWordReadings(Lower(word)))
+    // The dictionary takes a word in any letters, ё as е.
+    for (const WordReading& r : GetWordReadings(word))
         if (r.partOfSpeech == kWordNoun && !r.properName)
             return true;
     return false;
@@ -42,8 +32,8 @@ bool IsGenitiveGroupAfterHead(const QString& headLower, const QStringList& words
     for (const WordReading& r : GetWordReadings(headLower))
         if (r.grammaticalCase == kWordNominative && (r.partOfSpeech == kWordNoun || r.partOfSpeech == kWordParticiple))
             head.append(r);
-    const QList<WordReading> first = GetWordReadings(Lower(words.at(0)));
-    const QList<WordReading> second = GetWordReadings(Lower(words.at(1)));
+    const QList<WordReading>& first = GetWordReadings(words.at(0));
+    const QList<WordReading>& second = GetWordReadings(words.at(1));
     if (head.isEmpty() || first.isEmpty() || second.isEmpty())
         return false;
     // The first word is nowhere a nominative of the head's number.

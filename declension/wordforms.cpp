@@ -1,17 +1,24 @@
 #include "declension/wordforms.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 #include "platform/specialfolders.h"
 
 namespace {
 
+constexpr int kBlockKeys = 32;
+constexpr int kMaxKey = 64;
+// A key's letters: а…я 1…32, «-» 33.
+constexpr int kLetters = 34;
+
 // The mapped file: its layout is written down in declension/data/make_word_forms.js.
+// The reading sets are decoded once, when the file is mapped, so that a look-up
+// hands out a list that is already there.
 struct WordFormsFile {
     QFile file;
     const uchar* data = nullptr;
@@ -19,18 +26,112 @@ struct WordFormsFile {
     quint32 setCount = 0;
     quint32 blockCount = 0;
     quint32 keyArea = 0;
+    const uchar* blockTable = nullptr;
+    const uchar* keys = nullptr;
+    qint64 keysSize = 0;
+    std::vector<QList<WordReading>> sets;
+    // For each pair of first letters (a key of one letter pairs it with 0): the
+    // number of blocks whose first key begins with a smaller pair; one more entry
+    // closes the table. The search for a word starts between two of them.
+    std::vector<quint32> blocksBeforePair;
+    // Each block's first key packed by PackKey: the search compares these and
+    // reads a block's letters in the file only when the packed keys are equal.
+    std::vector<quint64> firstKeys;
 };
 
 std::once_flag g_wordFormsOnce;
 QString g_wordFormsPath;
 WordFormsFile* g_wordForms = nullptr; // null when the file is missing or damaged
-
-constexpr int kBlockKeys = 32;
-constexpr int kMaxKey = 64;
+const QList<WordReading> g_noReadings;
 
 quint32 ReadU32(const uchar* at)
 {
     return quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16 | quint32(at[3]) << 24;
+}
+
+// The readings of one reading set; empty when the set lies outside the file.
+QList<WordReading> DecodeReadingSet(const WordFormsFile& forms, quint32 set)
+{
+    const quint32 setOffset = ReadU32(forms.data + 16 + 4 * qint64(set));
+    if (setOffset >= forms.size)
+        return {};
+    const uchar* at = forms.data + setOffset;
+    const int count = *at++;
+    if (at + 2 * count > forms.data + forms.size)
+        return {};
+    QList<WordReading> readings;
+    readings.reserve(count);
+    for (int r = 0; r < count; ++r, at += 2) {
+        const quint32 bits = quint32(at[0]) | quint32(at[1]) << 8;
+        WordReading reading;
+        reading.partOfSpeech = int(bits & 7);
+        reading.gender = int(bits >> 3 & 3);
+        reading.plural = bits >> 5 & 1;
+        reading.grammaticalCase = int(bits >> 6 & 7);
+        reading.animate = bits >> 9 & 1;
+        reading.inanimate = bits >> 10 & 1;
+        reading.indeclinable = bits >> 11 & 1;
+        reading.properName = bits >> 12 & 1;
+        readings.append(reading);
+    }
+    return readings;
+}
+
+// The first ten letters of a key in one number, six bits a letter from the top,
+// missing letters 0: packed keys are in the order of their keys, and keys whose
+// packed forms are equal begin with the same ten letters.
+constexpr int kPackedLetters = 10;
+
+quint64 PackKey(const uchar* letters, int length)
+{
+    quint64 packed = 0;
+    for (int i = 0; i < kPackedLetters; ++i)
+        packed = packed << 6 | (i < length ? letters[i] : 0);
+    return packed;
+}
+
+int PairOf(const uchar* letters, int length)
+{
+    return length == 0 ? 0 : int(letters[0]) * kLetters + (length > 1 ? int(letters[1]) : 0);
+}
+
+// The pair table over the blocks' first keys; false when a block lies outside the
+// file, its first key shares letters with nothing before it, or the blocks are out
+// of the order of their letters: such a file is damaged as a whole.
+bool IndexBlocks(WordFormsFile& forms)
+{
+    forms.blocksBeforePair.assign(kLetters * kLetters + 1, 0);
+    forms.firstKeys.reserve(forms.blockCount);
+    int previousPair = 0;
+    for (quint32 block = 0; block < forms.blockCount; ++block) {
+        const quint32 offset = ReadU32(forms.blockTable + 4 * qint64(block));
+        if (offset >= forms.keysSize)
+            return false;
+        const uchar* first = forms.keys + offset;
+        if (*first != 0)
+            return false;
+        const uchar* letters = first + 1;
+        const uchar* end = forms.keys + forms.keysSize;
+        int length = 0;
+        while (letters + length < end && letters[length] < 0x40 && length < kPackedLetters)
+            ++length;
+        if (length == 0)
+            return false;
+        for (int i = 0; i < length; ++i)
+            if (letters[i] == 0 || letters[i] >= kLetters)
+                return false;
+        forms.firstKeys.push_back(PackKey(letters, length));
+        const int pair = PairOf(letters, length);
+        if (pair < previousPair)
+            return false;
+        // Every pair up to this block's own counts the blocks before it.
+        for (int p = previousPair + 1; p <= pair; ++p)
+            forms.blocksBeforePair[size_t(p)] = block;
+        previousPair = pair;
+    }
+    for (int p = previousPair + 1; p <= kLetters * kLetters; ++p)
+        forms.blocksBeforePair[size_t(p)] = forms.blockCount;
+    return true;
 }
 
 void MapWordForms()
@@ -54,6 +155,14 @@ void MapWordForms()
     const qint64 tables = 16 + 4 * (qint64(forms->setCount) + forms->blockCount);
     if (tables > forms->keyArea || forms->keyArea > forms->size)
         return;
+    forms->blockTable = forms->data + 16 + 4 * qint64(forms->setCount);
+    forms->keys = forms->data + forms->keyArea;
+    forms->keysSize = forms->size - forms->keyArea;
+    if (!IndexBlocks(*forms))
+        return;
+    forms->sets.reserve(forms->setCount);
+    for (quint32 set = 0; set < forms->setCount; ++set)
+        forms->sets.push_back(DecodeReadingSet(*forms, set));
     g_wordForms = forms.release();
 }
 
@@ -63,14 +172,18 @@ const WordFormsFile* WordForms()
     return g_wordForms;
 }
 
-// The word as the file's letters (а…я 1…32, «-» 33); empty when it holds another
-// character or is too long.
-QByteArray KeyOf(QStringView word)
+const QList<WordReading>& ReadingSet(const WordFormsFile& forms, quint32 set)
 {
-    QByteArray key;
+    return set < forms.sets.size() ? forms.sets[set] : g_noReadings;
+}
+
+// The word as the file's letters into `key`; its length, 0 when the word holds
+// another character or is longer than any key.
+int KeyOf(QStringView word, uchar* key)
+{
     if (word.size() > kMaxKey)
-        return key;
-    key.reserve(word.size());
+        return 0;
+    int length = 0;
     for (const QChar ch : word) {
         char16_t c = ch.unicode();
         if (c >= u'А' && c <= u'Я')
@@ -78,13 +191,13 @@ QByteArray KeyOf(QStringView word)
         if (c == u'ё' || c == u'Ё')
             c = u'е';
         if (c >= u'а' && c <= u'я')
-            key.append(char(c - u'а' + 1));
+            key[length++] = uchar(c - u'а' + 1);
         else if (c == u'-')
-            key.append(char(33));
+            key[length++] = 33;
         else
-            return {};
+            return 0;
     }
-    return key;
+    return length;
 }
 
 // One key of a block: its letters after the shared ones, then its set.
@@ -94,6 +207,8 @@ struct KeyCursor {
     uchar letters[256];
     int length = 0;
     quint32 set = 0;
+
+    KeyCursor(const uchar* block, const uchar* keysEnd) : at(block), end(keysEnd) {}
 
     bool Next()
     {
@@ -119,43 +234,84 @@ struct KeyCursor {
     }
 };
 
-int CompareKey(const uchar* a, int aLength, const QByteArray& b)
+int CompareKey(const uchar* a, int aLength, const uchar* b, int bLength)
 {
-    const int n = std::min(aLength, int(b.size()));
-    const int c = std::memcmp(a, b.constData(), size_t(n));
+    const int n = std::min(aLength, bLength);
+    const int c = std::memcmp(a, b, size_t(n));
     if (c != 0)
         return c;
-    return aLength - int(b.size());
+    return aLength - bLength;
 }
 
-// The readings of one reading set; empty when the set lies outside the file.
-QList<WordReading> ReadingSet(const WordFormsFile* forms, quint32 set)
+// The set of a key in the file: the last block whose first key is not after the
+// key, then its keys in turn. Null when the file does not hold the key.
+const QList<WordReading>* FindKey(const WordFormsFile& forms, const uchar* key, int length)
 {
-    if (set >= forms->setCount)
-        return {};
-    const quint32 setOffset = ReadU32(forms->data + 16 + 4 * qint64(set));
-    if (setOffset >= forms->size)
-        return {};
-    const uchar* at = forms->data + setOffset;
-    const int count = *at++;
-    if (at + 2 * count > forms->data + forms->size)
-        return {};
-    QList<WordReading> readings;
-    readings.reserve(count);
-    for (int r = 0; r < count; ++r, at += 2) {
-        const quint32 bits = quint32(at[0]) | quint32(at[1]) << 8;
-        WordReading reading;
-        reading.partOfSpeech = int(bits & 7);
-        reading.gender = int(bits >> 3 & 3);
-        reading.plural = bits >> 5 & 1;
-        reading.grammaticalCase = int(bits >> 6 & 7);
-        reading.animate = bits >> 9 & 1;
-        reading.inanimate = bits >> 10 & 1;
-        reading.indeclinable = bits >> 11 & 1;
-        reading.properName = bits >> 12 & 1;
-        readings.append(reading);
+    const auto blockAt = [&](quint32 block) {
+        return forms.keys + ReadU32(forms.blockTable + 4 * qint64(block));
+    };
+    // The blocks of smaller first pairs lie before the word, those of greater ones
+    // after it; the block sought is the last of the former or one of the pair's own.
+    const int pair = PairOf(key, length);
+    const quint32 before = forms.blocksBeforePair[size_t(pair)];
+    quint32 low = before > 0 ? before - 1 : 0;
+    quint32 high = forms.blocksBeforePair[size_t(pair) + 1];
+    if (high <= low)
+        high = low + 1;
+    const uchar* const end = forms.keys + forms.keysSize;
+    const quint64 packed = PackKey(key, length);
+    while (high - low > 1) {
+        const quint32 middle = low + (high - low) / 2;
+        const quint64 first = forms.firstKeys[middle];
+        bool notAfter = first < packed;
+        if (first == packed) {
+            // A block's first key shares no letters: its letters stand as they
+            // are, up to the byte that names its set.
+            const uchar* letters = blockAt(middle) + 1;
+            const uchar* last = letters;
+            while (last < end && *last < 0x40)
+                ++last;
+            notAfter = CompareKey(letters, int(last - letters), key, length) <= 0;
+        }
+        if (notAfter)
+            low = middle;
+        else
+            high = middle;
     }
-    return readings;
+    KeyCursor cursor(blockAt(low), end);
+    for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
+        const int c = CompareKey(cursor.letters, cursor.length, key, length);
+        if (c > 0)
+            break;
+        if (c == 0)
+            return &ReadingSet(forms, cursor.set);
+    }
+    return nullptr;
+}
+
+// The words this thread asked last, each with its readings: a phrase asks the
+// same word several times (is it a modifier, a noun, of which animacy…), and a
+// document declines the same few words again and again. Indexed by a hash of
+// the key; an entry of length 0 is empty. The dictionary never changes once
+// mapped, so an entry stays right for the life of the thread. Made on the
+// thread's first look-up: threads that never ask keep no memory for it.
+struct RecentWord {
+    int length;
+    uchar key[kMaxKey];
+    const QList<WordReading>* readings;
+};
+#ifndef TERVIK_RECENT_WORDS
+#define TERVIK_RECENT_WORDS 1024
+#endif
+constexpr int kRecentWords = TERVIK_RECENT_WORDS;
+thread_local std::unique_ptr<RecentWord[]> t_recentWords;
+
+quint32 HashKey(const uchar* key, int length)
+{
+    quint32 hash = 2166136261u;
+    for (int i = 0; i < length; ++i)
+        hash = (hash ^ key[i]) * 16777619u;
+    return hash ^ hash >> 15;
 }
 
 } // namespace
@@ -170,50 +326,23 @@ bool HasWordForms()
     return WordForms() != nullptr;
 }
 
-QList<WordReading> GetWordReadings(QStringView word)
+const QList<WordReading>& GetWordReadings(QStringView word)
 {
     const WordFormsFile* forms = WordForms();
-    const QByteArray key = KeyOf(word);
-    if (!forms || key.isEmpty() || forms->blockCount == 0)
-        return {};
-    const uchar* blockTable = forms->data + 16 + 4 * qint64(forms->setCount);
-    const uchar* keys = forms->data + forms->keyArea;
-    const qint64 keysSize = forms->size - forms->keyArea;
-    const auto blockAt = [&](quint32 block) -> const uchar* {
-        const quint32 offset = ReadU32(blockTable + 4 * qint64(block));
-        return offset < keysSize ? keys + offset : nullptr;
-    };
-    // The last block whose first key is not after the word.
-    quint32 low = 0;
-    quint32 high = forms->blockCount;
-    while (high - low > 1) {
-        const quint32 middle = low + (high - low) / 2;
-        // A block's first key shares no letters: its letters stand as they are,
-        // up to the byte that names its set.
-        const uchar* first = blockAt(middle);
-        if (!first || *first != 0)
-            return {};
-        const uchar* letters = first + 1;
-        const uchar* end = letters;
-        while (end < keys + keysSize && *end < 0x40)
-            ++end;
-        if (CompareKey(letters, int(end - letters), key) <= 0)
-            low = middle;
-        else
-            high = middle;
-    }
-    KeyCursor cursor{blockAt(low), keys + keysSize};
-    if (!cursor.at)
-        return {};
-    for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
-        const int c = CompareKey(cursor.letters, cursor.length, key);
-        if (c > 0)
-            break;
-        if (c < 0)
-            continue;
-        return ReadingSet(forms, cursor.set);
-    }
-    return {};
+    uchar key[kMaxKey];
+    const int length = KeyOf(word, key);
+    if (!forms || length == 0 || forms->blockCount == 0)
+        return g_noReadings;
+    if (!t_recentWords)
+        t_recentWords = std::make_unique<RecentWord[]>(kRecentWords);
+    RecentWord& recent = t_recentWords[HashKey(key, length) % kRecentWords];
+    if (recent.length == length && std::memcmp(recent.key, key, size_t(length)) == 0)
+        return *recent.readings;
+    const QList<WordReading>* found = FindKey(*forms, key, length);
+    recent.length = length;
+    std::memcpy(recent.key, key, size_t(length));
+    recent.readings = found ? found : &g_noReadings;
+    return *recent.readings;
 }
 
 void ForEachDictionaryWord(const std::function<void(const QString&, const QList<WordReading>&)>& visit)
@@ -221,22 +350,17 @@ void ForEachDictionaryWord(const std::function<void(const QString&, const QList<
     const WordFormsFile* forms = WordForms();
     if (!forms)
         return;
-    const uchar* blockTable = forms->data + 16 + 4 * qint64(forms->setCount);
-    const uchar* keys = forms->data + forms->keyArea;
-    const qint64 keysSize = forms->size - forms->keyArea;
     QString word;
     for (quint32 block = 0; block < forms->blockCount; ++block) {
-        const quint32 offset = ReadU32(blockTable + 4 * qint64(block));
-        if (offset >= keysSize)
-            return;
-        KeyCursor cursor{keys + offset, keys + keysSize};
+        const quint32 offset = ReadU32(forms->blockTable + 4 * qint64(block));
+        KeyCursor cursor(forms->keys + offset, forms->keys + forms->keysSize);
         for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
             word.resize(cursor.length);
             for (int k = 0; k < cursor.length; ++k) {
                 const int letter = cursor.letters[k];
                 word[k] = letter == 33 ? QChar(u'-') : QChar(char16_t(u'а' + letter - 1));
             }
-            visit(word, ReadingSet(forms, cursor.set));
+            visit(word, ReadingSet(*forms, cursor.set));
         }
     }
 }

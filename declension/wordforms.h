@@ -37,8 +37,11 @@ struct WordReading {
 };
 
 // The readings of a word in any letters (ё and е are one letter); empty when the
-// dictionary does not know the word or is missing.
-QList<WordReading> GetWordReadings(QStringView word);
+// dictionary does not know the word or is missing. The list is the dictionary's
+// own, made once when the file is mapped and kept for the life of the program: a
+// look-up builds nothing, and the words a thread asked last are answered without
+// searching the file again.
+const QList<WordReading>& GetWordReadings(QStringView word);
 
 // Every word the dictionary holds, in small letters with ё written е, in the order
 // of its letters, with its readings; nothing when the dictionary is missing. Walks

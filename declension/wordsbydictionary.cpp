@@ -24,7 +24,7 @@ bool StartsWithStem(QStringView word, std::u16string_view stem, QStringView* res
 
 bool IsIndeclinableInDictionary(QStringView word)
 {
-    const QList<WordReading> readings = GetWordReadings(word);
+    const QList<WordReading>& readings = GetWordReadings(word);
     if (readings.isEmpty())
         return false;
     for (const WordReading& reading : readings)
