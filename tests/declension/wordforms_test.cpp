@@ -2,10 +2,14 @@
 // the build puts in the installation data folder; and the engine without the file.
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "declension/declension.h"
@@ -165,7 +169,9 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         QFile out(truncated);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(source.read(source.size() / 2)); // the blocks point past the end
+        // The blocks point past the end: a file cut short knows no word, not half
+        // of them.
+        out.write(source.read(source.size() / 2));
     }
     for (const QString& path : {dir.filePath(QStringLiteral("missing.dat")), damaged, truncated}) {
         EXPECT_EXIT(
@@ -177,7 +183,7 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
                 const bool declined = DeclinePhrase(QStringLiteral("главный бухгалтер Иванова Анна Сергеевна"),
                                                     kPhraseGeneral, kPhraseMasculine, 2, 0)
                     == QStringLiteral("главного бухгалтера Ивановой Анны Сергеевны");
-                std::exit(path.endsWith(u"truncated.dat") ? (declined ? 0 : 1) : (!known && declined ? 0 : 1));
+                std::exit(!known && declined ? 0 : 1);
             },
             testing::ExitedWithCode(0), "")
             << path.toStdString();
@@ -210,6 +216,95 @@ TEST(WordForms, TheWalkGivesEveryWordWithItsReadings)
     EXPECT_EQ(mismatched, 0);
     EXPECT_TRUE(sawKnown);
     EXPECT_TRUE(ordered);
+}
+
+} // namespace
+
+namespace {
+
+// Words in the dictionary's order of letters: а…я, then «-».
+bool KeyLess(const QString& a, const QString& b)
+{
+    const auto rank = [](QChar c) { return c == u'-' ? 0x10000 : int(c.unicode()); };
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a.at(i) != b.at(i))
+            return rank(a.at(i)) < rank(b.at(i));
+    return a.size() < b.size();
+}
+
+QString Capitalised(const QString& word)
+{
+    return word.left(1).toUpper() + word.mid(1);
+}
+
+// Every word of the dictionary looked up in small letters, and every fourth with
+// a capital (the same key: the words asked last answer it) or spelt with ё, gets
+// the readings the walk over the file gives it; a word between two neighbours of
+// the walk gets none. The words asked last are a table of a fixed size: over two million words
+// every entry is taken again and again, so a stale or borrowed answer shows here.
+TEST(WordForms, EveryWordLookedUpAnswersAsTheWalk)
+{
+    ASSERT_TRUE(HasWordForms());
+    qsizetype words = 0;
+    QStringList wrong;
+    QString previous;
+    const auto expect = [&](const QString& asked, const QList<WordReading>& got, const QList<WordReading>& want) {
+        if (got != want && wrong.size() < 20)
+            wrong << asked;
+    };
+    ForEachDictionaryWord([&](const QString& word, const QList<WordReading>& readings) {
+        expect(word, GetWordReadings(word), readings);
+        if (words % 4 == 0)
+            expect(Capitalised(word), GetWordReadings(Capitalised(word)), readings);
+        if (const qsizetype e = word.indexOf(u'е'); e >= 0 && words % 4 == 1) {
+            QString yo = word;
+            yo[e] = u'ё';
+            expect(yo, GetWordReadings(yo), readings);
+        }
+        if (!previous.isEmpty()) {
+            const QString between = previous + u'а';
+            if (KeyLess(between, word))
+                expect(between, GetWordReadings(between), {});
+        }
+        previous = word;
+        ++words;
+    });
+    EXPECT_GT(words, 1000000);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u", ").toStdString();
+}
+
+// Threads asking at once, each its own words in its own order and some words of
+// the others, each get every word's own readings.
+TEST(WordForms, LookUpsFromSeveralThreadsAtOnce)
+{
+    ASSERT_TRUE(HasWordForms());
+    std::vector<std::pair<QString, QList<WordReading>>> sample;
+    qsizetype index = 0;
+    ForEachDictionaryWord([&](const QString& word, const QList<WordReading>& readings) {
+        if (index++ % 17 == 0)
+            sample.emplace_back(word, readings);
+    });
+    sample.emplace_back(QStringLiteral("абвгдейка"), QList<WordReading>{});
+    ASSERT_GT(sample.size(), size_t(10000));
+    constexpr int kThreads = 4;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&sample, &wrong, t] {
+            // Thread t takes every word, starting at its own place, the even
+            // threads forwards and the odd ones backwards.
+            const size_t n = sample.size();
+            const size_t start = size_t(t) * n / kThreads;
+            for (size_t i = 0; i < n; ++i) {
+                const size_t at = t % 2 == 0 ? (start + i) % n : (start + n - i) % n;
+                if (GetWordReadings(sample[at].first) != sample[at].second)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 } // namespace
