@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "declension/declension.h"
@@ -64,6 +67,45 @@ bool EngineBuildsEveryCase(const QString& word, bool plural)
 
 const QStringList kMensGenitives = {"Петрова", "Сидорова", "Никитина", "Соловьёва", "Макарова"};
 
+// The phrase as written in every case.
+void ExpectStaysInEveryCase(const QString& phrase)
+{
+    for (int fieldCase : kCases)
+        EXPECT_EQ(DeclinedAsAField(phrase, fieldCase), phrase) << phrase.toStdString() << " case " << fieldCase;
+}
+
+// A noun and the words after it: the noun takes a form the dictionary reads in
+// each case, in the singular; the words after it stay as written.
+void ExpectNounDeclinesComplementKept(const QString& phrase)
+{
+    const QString complement = phrase.mid(phrase.indexOf(u' ') + 1);
+    for (int fieldCase : kCases) {
+        const QString out = DeclinedAsAField(phrase, fieldCase);
+        const qsizetype blank = out.indexOf(u' ');
+        ASSERT_GT(blank, 0) << phrase.toStdString();
+        EXPECT_EQ(out.mid(blank + 1), complement) << phrase.toStdString() << " case " << fieldCase;
+        EXPECT_TRUE(ReadsAs(out.left(blank), kWordNoun, DictionaryCaseOf(fieldCase), false))
+            << phrase.toStdString() << " case " << fieldCase << ": " << out.toStdString();
+    }
+}
+
+// One class swept over the dictionary: the words it takes, the phrases made of
+// each word, and what the layer must give for each phrase. The sweep counts the
+// phrases; a class that takes fewer than `atLeast` has lost its members.
+struct ClassSweep {
+    const char* name;
+    std::function<bool(const QString& word, const QList<WordReading>& readings)> takes;
+    std::function<QStringList(const QString& word)> phrasesOf;
+    std::function<void(const QString& phrase)> expect;
+    int atLeast = 0;
+    int atMost = 0; // the sweep stops after so many phrases; 0: every word taken
+};
+
+void PrintTo(const ClassSweep& sweep, std::ostream* out)
+{
+    *out << sweep.name;
+}
+
 } // namespace
 
 // The nouns of family, guardianship and inheritance before a man's surname in the
@@ -89,29 +131,6 @@ TEST(DictionaryClasses, RelativeBeforeAMansGenitive)
         {u"директор Петрова", {u"директор Петрова", u"директора Петровой", u"директору Петровой",
                                u"директора Петрову", u"директором Петровой", u"директоре Петровой"}},
     });
-
-    // Every nominative singular the dictionary reads as an animate noun that names
-    // a relation, before each surname: the noun takes a form the dictionary reads in
-    // the case, the surname is kept.
-    int phrases = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        if (!HasNominativeNoun(readings, false) || !NamesRelativeOfPerson(word) || !EngineBuildsEveryCase(word, false))
-            continue;
-        for (const QString& surname : kMensGenitives) {
-            const QString phrase = word + u' ' + surname;
-            ++phrases;
-            for (int fieldCase : kCases) {
-                const QString out = DeclinedAsAField(phrase, fieldCase);
-                const qsizetype blank = out.indexOf(u' ');
-                ASSERT_GT(blank, 0) << phrase.toStdString();
-                EXPECT_EQ(out.mid(blank + 1), surname) << phrase.toStdString() << " case " << fieldCase;
-                EXPECT_TRUE(ReadsAs(out.left(blank), kWordNoun, DictionaryCaseOf(fieldCase), false))
-                    << phrase.toStdString() << " case " << fieldCase << ": " << out.toStdString();
-            }
-        }
-    }
-    RecordProperty("swept", phrases);
-    EXPECT_GE(phrases, 200);
 }
 
 // A word of an adjective's ending that the dictionary reads only as a noun
@@ -126,34 +145,6 @@ TEST(DictionaryClasses, NounOfAdjectivesEndingBeforeAPersonsGenitive)
          {u"набережная Тараса Шевченко", u"набережной Тараса Шевченко", u"набережной Тараса Шевченко",
           u"набережную Тараса Шевченко", u"набережной Тараса Шевченко", u"набережной Тараса Шевченко"}},
     });
-
-    // Every common noun in -ая, -ое, -ый, -ий the dictionary reads only as a noun,
-    // and only as a thing, before a man's genitive and a first name's genitive.
-    int phrases = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        if (word.size() < 5 || word.contains(u'-') || !HasNominativeNoun(readings, false)
-            || !(word.endsWith(u"ая") || word.endsWith(u"ое") || word.endsWith(u"ый") || word.endsWith(u"ой")))
-            continue;
-        bool thing = true;
-        for (const WordReading& r : readings)
-            thing = thing && r.partOfSpeech == kWordNoun && r.inanimate && !r.properName && !r.indeclinable;
-        if (!thing || !EngineBuildsEveryCase(word, false))
-            continue;
-        for (const QString& complement : {QStringLiteral("Макарова"), QStringLiteral("Тараса Шевченко")}) {
-            const QString phrase = word + u' ' + complement;
-            ++phrases;
-            for (int fieldCase : kCases) {
-                const QString out = DeclinedAsAField(phrase, fieldCase);
-                const qsizetype blank = out.indexOf(u' ');
-                ASSERT_GT(blank, 0) << phrase.toStdString();
-                EXPECT_EQ(out.mid(blank + 1), complement) << phrase.toStdString() << " case " << fieldCase;
-                EXPECT_TRUE(ReadsAs(out.left(blank), kWordNoun, DictionaryCaseOf(fieldCase), false))
-                    << phrase.toStdString() << " case " << fieldCase << ": " << out.toStdString();
-            }
-        }
-    }
-    RecordProperty("swept", phrases);
-    EXPECT_GE(phrases, 100);
 }
 
 // Nouns in -тель the dictionary reads only as persons take a person's accusative
@@ -174,28 +165,6 @@ TEST(DictionaryClasses, PersonsInTelTakeAPersonsAccusative)
         {u"электронный носитель", {u"электронный носитель", u"электронного носителя", u"электронному носителю",
                                    u"электронный носитель", u"электронным носителем", u"электронном носителе"}},
     });
-
-    int words = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        if (!word.endsWith(QStringLiteral("тель")) || word.contains(u'-') || !HasNominativeNoun(readings, false))
-            continue;
-        bool person = true;
-        for (const WordReading& r : readings)
-            person = person && r.partOfSpeech == kWordNoun && r.animate && !r.inanimate && !r.properName
-                && (r.plural || r.gender == kWordMasculine);
-        // Only the animacy is asked here: the nouns the engine declines as
-        // -тель nouns (genitive -теля) are taken.
-        if (!person || DeclineSingleWord(word, 2, 0) != word.chopped(1) + u'я')
-            continue;
-        ++words;
-        const QString plural = word.chopped(1) + u'и';
-        EXPECT_EQ(DeclinedAsAField(word, 4), word.chopped(1) + u'я') << word.toStdString();
-        EXPECT_EQ(DeclinedAsAField(QStringLiteral("новый ") + word, 4), QStringLiteral("нового ") + word.chopped(1) + u'я')
-            << word.toStdString();
-        EXPECT_EQ(DeclinedAsAField(plural, 4), word.chopped(1) + QStringLiteral("ей")) << plural.toStdString();
-    }
-    RecordProperty("swept", words);
-    EXPECT_GE(words, 300);
 }
 
 // Names the dictionary reads as indeclinable in every reading stay as written in
@@ -213,40 +182,12 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
     });
     EXPECT_EQ(DeclineSingleWord("жалюзи", 6, 0), "жалюзи");
     // «пол» and a noun in the genitive the dictionary reads: written as it stands.
-    for (const char16_t* half : {u"полгода", u"полчаса", u"полмесяца", u"полкилометра", u"полдюжины"}) {
-        for (int fieldCase : kCases)
-            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(half), fieldCase), QString::fromUtf16(half))
-                << QString::fromUtf16(half).toStdString() << " case " << fieldCase;
-    }
+    for (const char16_t* half : {u"полгода", u"полчаса", u"полмесяца", u"полкилометра", u"полдюжины"})
+        ExpectStaysInEveryCase(QString::fromUtf16(half));
     EXPECT_EQ(DeclinedAsAField("срок полгода", 2), "срока полгода");
     // Words that only begin with «пол» decline.
     EXPECT_EQ(DeclinedAsAField("полдень", 2), "полдня");
     EXPECT_EQ(DeclinedAsAField("поляна", 3), "поляне");
-
-    int words = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        if (word.size() < 3 || word.contains(u'-') || readings.isEmpty())
-            continue;
-        bool fixed = true;
-        bool proper = false;
-        bool noun = false;
-        for (const WordReading& r : readings) {
-            fixed = fixed && r.indeclinable;
-            proper = proper || r.properName;
-            noun = noun || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative);
-        }
-        // The layer asks the dictionary about names written with a capital that end
-        // in a vowel foreign names end in; the common nouns that never decline are
-        // the engine's own list.
-        if (!fixed || !noun || !proper || !QStringView(u"оиеуюэы").contains(word.back()))
-            continue;
-        const QString written = proper ? Capitalized(word) : word;
-        ++words;
-        for (int fieldCase : kCases)
-            EXPECT_EQ(DeclinedAsAField(written, fieldCase), written) << written.toStdString() << " case " << fieldCase;
-    }
-    RecordProperty("swept", words);
-    EXPECT_GE(words, 500);
 }
 
 // An abbreviation in capitals never changes, in any case, the nominative included,
@@ -259,26 +200,8 @@ TEST(DictionaryClasses, CapitalsStayInEveryCase)
         {u"(ИНН)", {u"(ИНН)", u"(ИНН)", u"(ИНН)", u"(ИНН)", u"(ИНН)", u"(ИНН)"}},
     });
 
-        // The list itself is declined elsewhere; here the abbreviations stay.
+    // The list itself is declined elsewhere; here the abbreviations stay.
     EXPECT_TRUE(DeclinedAsAField("паспорт, СНИЛС, ИНН", 1).endsWith(", СНИЛС, ИНН"));
-    // Short words of the dictionary written in capitals, as an abbreviation is.
-    int words = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        if (word.size() < 2 || word.size() > 5 || word.contains(u'-') || readings.isEmpty())
-            continue;
-        const QString capitals = word.toUpper();
-        ++words;
-        for (int fieldCase : kCases) {
-            const QString list = DeclinedAsAField(QStringLiteral("паспорт, ") + capitals + QStringLiteral(", ИНН"),
-                                                  fieldCase);
-            EXPECT_TRUE(list.endsWith(QStringLiteral(", ") + capitals + QStringLiteral(", ИНН"))) << list.toStdString();
-            EXPECT_EQ(DeclinedAsAField(capitals + u',', fieldCase), capitals + u',');
-        }
-        if (words >= 600)
-            break;
-    }
-    RecordProperty("swept", words);
-    EXPECT_GE(words, 600);
 }
 
 // Plurals spelt with ё before -ры, -ты: the forms are those of the word spelt with
@@ -297,33 +220,6 @@ TEST(DictionaryClasses, PluralsSpeltWithYo)
         {u"взаимные расчёты", {u"взаимные расчёты", u"взаимных расчётов", u"взаимным расчётам",
                                u"взаимные расчёты", u"взаимными расчётами", u"взаимных расчётах"}},
     });
-
-    // Every nominative plural noun in -еры, -еты of the dictionary, written with ё
-    // there: each form the layer gives is the word with its ё, and read by the
-    // dictionary in the case (spelt with е, as it keeps words). A form the engine
-    // cannot build for the spelling with е either is left out.
-    int phrases = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        if (!(word.endsWith(QStringLiteral("еры")) || word.endsWith(QStringLiteral("еты"))) || word.contains(u'-')
-            || !HasNominativeNoun(readings, true))
-            continue;
-        QString yo = word;
-        yo[yo.size() - 3] = u'ё';
-        ++phrases;
-        for (int fieldCase : kCases) {
-            const int wanted = DictionaryCaseOf(fieldCase);
-            const QString plain = DeclinedAsAField(word, fieldCase);
-            if (!ReadsAs(plain, kWordNoun, wanted, true))
-                continue;
-            const QString out = DeclinedAsAField(yo, fieldCase);
-            EXPECT_TRUE(out.startsWith(yo.left(yo.size() - 2))) << yo.toStdString() << " case " << fieldCase << ": "
-                                                                << out.toStdString();
-            EXPECT_TRUE(ReadsAs(out, kWordNoun, wanted, true))
-                << yo.toStdString() << " case " << fieldCase << ": " << out.toStdString();
-        }
-    }
-    RecordProperty("swept", phrases);
-    EXPECT_GE(phrases, 1000);
 }
 
 // A noun written short before its complement («зам. директора»): the abbreviation
@@ -333,11 +229,8 @@ TEST(DictionaryClasses, AbbreviatedHeadKeepsItsComplement)
 {
     ASSERT_TRUE(HasWordForms());
     for (const char16_t* phrase : {u"зам. начальника", u"зам. директора", u"зам. начальника отдела", u"зав. кафедрой",
-                                   u"пом. прокурора", u"нач. отдела кадров"}) {
-        for (int fieldCase : kCases)
-            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(phrase), fieldCase), QString::fromUtf16(phrase))
-                << QString::fromUtf16(phrase).toStdString() << " case " << fieldCase;
-    }
+                                   u"пом. прокурора", u"нач. отдела кадров"})
+        ExpectStaysInEveryCase(QString::fromUtf16(phrase));
     // The complement keeps its case; what comes before the abbreviation is no part
     // of it («главный специалист-эксперт отдела контроля»).
     ExpectEveryCase({
@@ -348,29 +241,6 @@ TEST(DictionaryClasses, AbbreviatedHeadKeepsItsComplement)
         {u"ст. инспектор", {u"ст. инспектор", u"ст. инспектора", u"ст. инспектору", u"ст. инспектора",
                             u"ст. инспектором", u"ст. инспекторе"}},
     });
-
-    // Every animate noun of the dictionary in the genitive singular that is no
-    // nominative, after «зам.»: the phrase stays as written.
-    int phrases = 0;
-    for (const auto& [word, readings] : AllDictionaryWords()) {
-        bool genitive = false;
-        bool nominative = false;
-        for (const WordReading& r : readings) {
-            genitive = genitive || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordGenitive && !r.plural
-                                    && r.animate && !r.properName);
-            nominative = nominative || r.grammaticalCase == kWordNominative;
-        }
-        if (!genitive || nominative || word.contains(u'-') || word.size() < 5)
-            continue;
-        const QString phrase = QStringLiteral("зам. ") + word;
-        ++phrases;
-        for (int fieldCase : kCases)
-            EXPECT_EQ(DeclinedAsAField(phrase, fieldCase), phrase) << phrase.toStdString() << " case " << fieldCase;
-        if (phrases >= 800)
-            break;
-    }
-    RecordProperty("swept", phrases);
-    EXPECT_GE(phrases, 500);
 }
 
 // Persons' names the phrase layer tells by their words: a patronymic of a name in
@@ -449,3 +319,177 @@ TEST(DictionaryClasses, NamesDeclineWordByWord)
         EXPECT_EQ(DeclinedAsAField(surname + QStringLiteral("а Айгерим"), 3), surname + QStringLiteral("ой Айгерим"));
     }
 }
+
+namespace {
+
+const std::vector<ClassSweep>& ClassSweeps()
+{
+    static const std::vector<ClassSweep> sweeps = {
+        // Every nominative singular the dictionary reads as an animate noun that
+        // names a relation, before each surname: the noun takes a form the
+        // dictionary reads in the case, the surname is kept.
+        {"RelativeBeforeAMansGenitive",
+         [](const QString& word, const QList<WordReading>& readings) {
+             return HasNominativeNoun(readings, false) && NamesRelativeOfPerson(word)
+                 && EngineBuildsEveryCase(word, false);
+         },
+         [](const QString& word) {
+             QStringList phrases;
+             for (const QString& surname : kMensGenitives)
+                 phrases << word + u' ' + surname;
+             return phrases;
+         },
+         ExpectNounDeclinesComplementKept, 200},
+        // Every common noun in -ая, -ое, -ый, -ой the dictionary reads only as a
+        // noun, and only as a thing, before a man's genitive and a first name's
+        // genitive.
+        {"NounOfAdjectivesEndingBeforeAPersonsGenitive",
+         [](const QString& word, const QList<WordReading>& readings) {
+             if (word.size() < 5 || word.contains(u'-') || !HasNominativeNoun(readings, false)
+                 || !(word.endsWith(u"ая") || word.endsWith(u"ое") || word.endsWith(u"ый") || word.endsWith(u"ой")))
+                 return false;
+             bool thing = true;
+             for (const WordReading& r : readings)
+                 thing = thing && r.partOfSpeech == kWordNoun && r.inanimate && !r.properName && !r.indeclinable;
+             return thing && EngineBuildsEveryCase(word, false);
+         },
+         [](const QString& word) {
+             return QStringList{word + QStringLiteral(" Макарова"), word + QStringLiteral(" Тараса Шевченко")};
+         },
+         ExpectNounDeclinesComplementKept, 100},
+        // Nouns in -тель the dictionary reads only as persons (men, or plurals):
+        // alone, after an adjective and in the plural they take a person's
+        // accusative. Only the animacy is asked here: the nouns the engine
+        // declines as -тель nouns (genitive -теля) are taken.
+        {"PersonsInTelTakeAPersonsAccusative",
+         [](const QString& word, const QList<WordReading>& readings) {
+             if (!word.endsWith(QStringLiteral("тель")) || word.contains(u'-') || !HasNominativeNoun(readings, false))
+                 return false;
+             bool person = true;
+             for (const WordReading& r : readings)
+                 person = person && r.partOfSpeech == kWordNoun && r.animate && !r.inanimate && !r.properName
+                     && (r.plural || r.gender == kWordMasculine);
+             return person && DeclineSingleWord(word, 2, 0) == word.chopped(1) + u'я';
+         },
+         [](const QString& word) { return QStringList{word}; },
+         [](const QString& word) {
+             const QString plural = word.chopped(1) + u'и';
+             EXPECT_EQ(DeclinedAsAField(word, 4), word.chopped(1) + u'я') << word.toStdString();
+             EXPECT_EQ(DeclinedAsAField(QStringLiteral("новый ") + word, 4),
+                       QStringLiteral("нового ") + word.chopped(1) + u'я')
+                 << word.toStdString();
+             EXPECT_EQ(DeclinedAsAField(plural, 4), word.chopped(1) + QStringLiteral("ей")) << plural.toStdString();
+         },
+         300},
+        // Names the dictionary reads as indeclinable in every reading, written
+        // with a capital. The layer asks the dictionary about names that end in a
+        // vowel foreign names end in; the common nouns that never decline are the
+        // engine's own list.
+        {"IndeclinablesStayAsWritten",
+         [](const QString& word, const QList<WordReading>& readings) {
+             if (word.size() < 3 || word.contains(u'-') || readings.isEmpty())
+                 return false;
+             bool fixed = true;
+             bool proper = false;
+             bool noun = false;
+             for (const WordReading& r : readings) {
+                 fixed = fixed && r.indeclinable;
+                 proper = proper || r.properName;
+                 noun = noun || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative);
+             }
+             return fixed && noun && proper && QStringView(u"оиеуюэы").contains(word.back());
+         },
+         [](const QString& word) { return QStringList{Capitalized(word)}; }, ExpectStaysInEveryCase, 500},
+        // Short words of the dictionary written in capitals, as an abbreviation is,
+        // in a list and before a comma.
+        {"CapitalsStayInEveryCase",
+         [](const QString& word, const QList<WordReading>& readings) {
+             return word.size() >= 2 && word.size() <= 5 && !word.contains(u'-') && !readings.isEmpty();
+         },
+         [](const QString& word) { return QStringList{word.toUpper()}; },
+         [](const QString& capitals) {
+             for (int fieldCase : kCases) {
+                 const QString list = DeclinedAsAField(QStringLiteral("паспорт, ") + capitals + QStringLiteral(", ИНН"),
+                                                       fieldCase);
+                 EXPECT_TRUE(list.endsWith(QStringLiteral(", ") + capitals + QStringLiteral(", ИНН")))
+                     << list.toStdString();
+                 EXPECT_EQ(DeclinedAsAField(capitals + u',', fieldCase), capitals + u',');
+             }
+         },
+         600, 600},
+        // Every nominative plural noun in -еры, -еты of the dictionary, written
+        // with ё there: each form the layer gives is the word with its ё, and read
+        // by the dictionary in the case (spelt with е, as it keeps words). A form
+        // the engine cannot build for the spelling with е either is left out.
+        {"PluralsSpeltWithYo",
+         [](const QString& word, const QList<WordReading>& readings) {
+             return (word.endsWith(QStringLiteral("еры")) || word.endsWith(QStringLiteral("еты")))
+                 && !word.contains(u'-') && HasNominativeNoun(readings, true);
+         },
+         [](const QString& word) {
+             QString yo = word;
+             yo[yo.size() - 3] = u'ё';
+             return QStringList{yo};
+         },
+         [](const QString& yo) {
+             QString word = yo;
+             word[word.size() - 3] = u'е';
+             for (int fieldCase : kCases) {
+                 const int wanted = DictionaryCaseOf(fieldCase);
+                 const QString plain = DeclinedAsAField(word, fieldCase);
+                 if (!ReadsAs(plain, kWordNoun, wanted, true))
+                     continue;
+                 const QString out = DeclinedAsAField(yo, fieldCase);
+                 EXPECT_TRUE(out.startsWith(yo.left(yo.size() - 2)))
+                     << yo.toStdString() << " case " << fieldCase << ": " << out.toStdString();
+                 EXPECT_TRUE(ReadsAs(out, kWordNoun, wanted, true))
+                     << yo.toStdString() << " case " << fieldCase << ": " << out.toStdString();
+             }
+         },
+         1000},
+        // Every animate noun of the dictionary in the genitive singular that is no
+        // nominative, after «зам.»: the phrase stays as written.
+        {"AbbreviatedHeadKeepsItsComplement",
+         [](const QString& word, const QList<WordReading>& readings) {
+             bool genitive = false;
+             bool nominative = false;
+             for (const WordReading& r : readings) {
+                 genitive = genitive || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordGenitive && !r.plural
+                                         && r.animate && !r.properName);
+                 nominative = nominative || r.grammaticalCase == kWordNominative;
+             }
+             return genitive && !nominative && !word.contains(u'-') && word.size() >= 5;
+         },
+         [](const QString& word) { return QStringList{QStringLiteral("зам. ") + word}; }, ExpectStaysInEveryCase,
+         500, 800},
+    };
+    return sweeps;
+}
+
+class ClassSweepTest : public testing::TestWithParam<ClassSweep> {};
+
+// Each class for all its members: every word of the dictionary the class takes,
+// in the phrases the class makes of it.
+TEST_P(ClassSweepTest, EveryMemberOfTheClass)
+{
+    ASSERT_TRUE(HasWordForms());
+    const ClassSweep& sweep = GetParam();
+    int phrases = 0;
+    for (const auto& [word, readings] : AllDictionaryWords()) {
+        if (sweep.atMost > 0 && phrases >= sweep.atMost)
+            break;
+        if (!sweep.takes(word, readings))
+            continue;
+        for (const QString& phrase : sweep.phrasesOf(word)) {
+            ++phrases;
+            sweep.expect(phrase);
+        }
+    }
+    RecordProperty("swept", phrases);
+    EXPECT_GE(phrases, sweep.atLeast);
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryClasses, ClassSweepTest, testing::ValuesIn(ClassSweeps()),
+                         [](const testing::TestParamInfo<ClassSweep>& info) { return std::string(info.param.name); });
+
+} // namespace
