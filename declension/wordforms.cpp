@@ -300,10 +300,7 @@ struct RecentWord {
     uchar key[kMaxKey];
     const QList<WordReading>* readings;
 };
-#ifndef TERVIK_RECENT_WORDS
-#define TERVIK_RECENT_WORDS 1024
-#endif
-constexpr int kRecentWords = TERVIK_RECENT_WORDS;
+constexpr int kRecentWords = 1024;
 thread_local std::unique_ptr<RecentWord[]> t_recentWords;
 
 quint32 HashKey(const uchar* key, int length)
