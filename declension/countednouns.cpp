@@ -109,15 +109,23 @@ QList<StemCandidate> StemsOfGenitivePlural(const QString& lower)
 
 // The stem of a genitive singular or a nominative plural: «экземпляра»
 // экземпляр-, «дня» дн-, «агломерации» агломераци-, «места» мест-; after a
-// consonant and -а also with ь («брата», «стула»: братья, стулья).
+// consonant and -а also with -овь before it and with ь after it («сына»:
+// сыновья; «брата», «стула»: братья, стулья).
 QList<StemCandidate> StemsOfGenitiveSingular(const QString& lower)
 {
     QList<StemCandidate> stems;
     if (lower.size() < 3 || !QStringView(u"аяиы").contains(lower.back()))
         return stems;
+    // After -я, and after -и but for г, к, х and the hushing letters, the soft
+    // endings first («поля»: полям, not «полам» of «пол»).
     const QString stem = lower.chopped(1);
-    stems << StemCandidate{stem, false, {}} << StemCandidate{stem, true, {}};
-    if (lower.size() >= 4 && lower.endsWith(u'а') && !IsStemVowel(stem.back()))
+    const bool softFirst = lower.endsWith(u'я')
+        || (lower.endsWith(u'и') && !QStringView(u"гкхжшчщ").contains(stem.back()));
+    const bool consonantAndA = lower.size() >= 4 && lower.endsWith(u'а') && !IsStemVowel(stem.back());
+    if (consonantAndA)
+        stems << StemCandidate{stem + QStringLiteral("овь"), true, {}}; // «сына»: сыновья, not «сыны»
+    stems << StemCandidate{stem, softFirst, {}} << StemCandidate{stem, !softFirst, {}};
+    if (consonantAndA)
         stems << StemCandidate{stem + u'ь', true, {}};
     return stems;
 }
@@ -147,6 +155,8 @@ QString GenitivePluralOfStem(const CountedNounStem& found, int gender)
         endings << stem + QStringLiteral("ей") << stem + QStringLiteral("ев");
         if (stem.endsWith(u'и') || stem.endsWith(u'ь'))
             zero << stem.chopped(1) + QStringLiteral("ий"); // «здания» зданий, «подклювья» подклювий
+        if (stem.endsWith(u'ь'))
+            endings << stem.chopped(1) + QStringLiteral("ей"); // «сыновья» сыновей
         zero << stem + u'ь'; // «недели» недель
     } else {
         endings << stem + QStringLiteral("ов") << stem + QStringLiteral("ей") << stem + QStringLiteral("ев");
@@ -183,7 +193,8 @@ QString PluralFormOfStem(const CountedNounStem& found, int dictionaryCase)
         candidates << found.stem + vowel + u'м';
         break;
     case kWordInstrumental:
-        candidates << found.stem + vowel + QStringLiteral("ми") << found.stem + QStringLiteral("ьми");
+        // «дочерьми», «детьми», «людьми» before «дочерями».
+        candidates << found.stem + QStringLiteral("ьми") << found.stem + vowel + QStringLiteral("ми");
         break;
     case kWordPrepositional:
         candidates << found.stem + vowel + u'х';
@@ -224,6 +235,18 @@ QString CountedNounInCase(const QString& lower, bool afterFive, int fieldCase)
     if (dictionaryCase == kWordGenitive)
         return afterFive ? lower : GenitivePluralOfStem(found, found.gender);
     return PluralFormOfStem(found, dictionaryCase);
+}
+
+bool IsMonthInGenitive(const QString& lower)
+{
+    // The twelve months: a closed class, listed; the dictionary reads them as
+    // nouns that a number may count.
+    static const char16_t* const kMonths[] = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
+                                              u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
+    for (const char16_t* month : kMonths)
+        if (lower == QStringView(month))
+            return true;
+    return false;
 }
 
 bool IsPluralNounOfCase(const QString& form, int fieldCase)

@@ -36,6 +36,10 @@ QString CountedNounInCase(const QString& lower, bool afterFive, int fieldCase);
 // of the field case.
 bool IsPluralNounOfCase(const QString& form, int fieldCase);
 
+// Whether the word (in small letters) is the genitive of a month's name: after a
+// day's number it makes a date («3 марта», «22 мая»), not a count.
+bool IsMonthInGenitive(const QString& lower);
+
 // For `tervik-tool decline --explain`: how the counted noun is read, or empty
 // when the dictionary does not read it.
 QString ExplainCountedNoun(const QString& lower, bool afterFive);

@@ -1493,7 +1493,9 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
 // counted take the forms the same number in words asks, and a number in words in
 // brackets after the digits declines with them. A fraction governs the genitive
 // singular in every case, and a year before «года» and a word («2010 года
-// выпуска») counts nothing: both stay as written. Empty when the phrase begins
+// выпуска») and a day before a month («3 марта») count nothing: they stay as
+// written. The counted noun is one the word engine or the dictionary reads in
+// the form the number asks («5 инстанций»). Empty when the phrase begins
 // with no number, with a number ending in 1 (the words agree with it as with
 // «один»: the head declines), or when the word after it is in no counted form.
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate);
@@ -1553,6 +1555,8 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     const QString counted = LowerEachChar(rest.front());
     if (number.size() == 4 && counted == u"года" && rest.size() > 1)
         return text; // a year: «2010 года выпуска»
+    if (number.size() <= 2 && IsMonthInGenitive(counted))
+        return text; // a date: «3 марта 2024 г.»
     const int agreement = form == 1 ? kNumeralTwoToFour : kNumeralFiveAndMore;
     {
         // The counted noun must be in the form the number asks for.
