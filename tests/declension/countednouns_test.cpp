@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include "declension/countednouns.h"
 #include "declension/declension.h"
