@@ -2772,8 +2772,13 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
     if (!text.isEmpty() && text.front().isDigit() && !DeclineNumberedPhrase(text, 2, 0).isEmpty()) {
         split = PhraseSplit{};
         split.head = text;
-        split.rule = QStringLiteral("a number in digits (its groups of three digits with it) governs the words it counts")
-            + ExplainCountedNounOfPhrase(text);
+        split.rule = QStringLiteral("a number in digits (its groups of three digits with it) governs the words it counts");
+        // A year before «года», a day before a month and a fraction count
+        // nothing: the phrase stays in every case, the dative too.
+        if (DeclineNumberedPhrase(text, 3, 0) == text)
+            split.rule += QStringLiteral("; here it counts nothing (a year, a date, a fraction): the words stay as written");
+        else
+            split.rule += ExplainCountedNounOfPhrase(text);
         return split;
     }
     if (!text.isEmpty() && !text.front().isDigit() && !DeclineCountedPhrase(text, 2, 0).isEmpty()) {

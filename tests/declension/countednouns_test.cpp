@@ -224,6 +224,8 @@ TEST(CountedNouns, ExplainNamesTheCountedNounsStem)
         {"10 харчевен", "number in digits", "«харчевн-»"},
         {"10 000 (десять тысяч) рублей", "number in digits", "«рубл-»"},
         {"3 брата", "number in digits", "«брать-»"},
+        {"3 марта 2024 г.", "number in digits", "counts nothing"},
+        {"2010 года выпуска", "number in digits", "counts nothing"},
     };
     for (const auto& c : cases) {
         const PhraseSplit split = ExplainPhraseSplit(QString::fromUtf8(c.phrase));
