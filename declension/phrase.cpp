@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "declension/countednouns.h"
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/numeralwords.h"
@@ -1378,17 +1379,30 @@ QString DeclineCountedWords(const QStringList& rest, int agreement, int fieldCas
         const QString& word = rest.at(i);
         const QString lower = LowerEachChar(word);
         const bool adjective = i + 1 < rest.size() && IsPluralAdjectiveForm(lower);
-        const QString plural = asWritten || IsCapital(word.back()) || !IsLetterChar(word.back())
-            ? QString()
-            : CountedNominativePlural(lower, agreement == kNumeralFiveAndMore);
-        if (plural.isEmpty()) {
-            out += word;
-        } else {
-            const QString declined = plural == u"годы" && fieldCase == 2
-                ? QStringLiteral("лет")
-                : DeclineWord(plural, fieldCase, &g_declScratch, &animate, &g_declScratch);
-            out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : declined;
+        const bool afterFive = agreement == kNumeralFiveAndMore;
+        const bool declines = !asWritten && !IsCapital(word.back()) && IsLetterChar(word.back());
+        // The counted noun in a genitive plural by its plural stem, where the
+        // dictionary confirms it («агломераций», «отлетов», «харчевен»).
+        QString declined = declines && !adjective && afterFive ? CountedNounInCase(lower, true, fieldCase) : QString();
+        if (declined.isEmpty() && declines) {
+            const QString plural = CountedNominativePlural(lower, afterFive);
+            if (!plural.isEmpty()) {
+                declined = plural == u"годы" && fieldCase == 2
+                    ? QStringLiteral("лет")
+                    : DeclineWord(plural, fieldCase, &g_declScratch, &animate, &g_declScratch);
+            }
+            // After два to четыре the engine's plural stands where the dictionary
+            // confirms it, else the plural stem of the noun gives it («братьев»).
+            if (!afterFive && !adjective && (declined.isEmpty() || !IsPluralNounOfCase(declined, fieldCase))) {
+                const QString counted = CountedNounInCase(lower, false, fieldCase);
+                if (!counted.isEmpty())
+                    declined = counted;
+            }
         }
+        if (declined.isEmpty())
+            out += word;
+        else
+            out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : declined;
         if (!adjective) {
             // The counted noun ends the group: the rest keeps its case.
             for (qsizetype j = i + 1; j < rest.size(); ++j)
@@ -1440,7 +1454,10 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
         agreement = wordAgreement;
     }
     const QStringList rest = words.mid(k);
-    if (!rest.isEmpty() && agreement != kNumeralOne && IsOrdinalAfterCardinal(LowerEachChar(rest.front())))
+    // A noun the dictionary reads as counted is no ordinal, whatever its ending
+    // («шесть аэрологий»).
+    if (!rest.isEmpty() && agreement != kNumeralOne && IsOrdinalAfterCardinal(LowerEachChar(rest.front()))
+        && FindCountedNounStem(LowerEachChar(rest.front()), agreement == kNumeralFiveAndMore).isEmpty())
         return words.mid(0, k).join(u' ') + u' ' + DeclineByHead(rest.join(u' '), fieldCase, animate);
     const QString lastNumeral = LowerEachChar(words.at(k - 1));
     const bool collective = IsCollectiveNumeral(lastNumeral);
@@ -1476,7 +1493,9 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
 // counted take the forms the same number in words asks, and a number in words in
 // brackets after the digits declines with them. A fraction governs the genitive
 // singular in every case, and a year before «года» and a word («2010 года
-// выпуска») counts nothing: both stay as written. Empty when the phrase begins
+// выпуска») and a day before a month («3 марта») count nothing: they stay as
+// written. The counted noun is one the word engine or the dictionary reads in
+// the form the number asks («5 инстанций»). Empty when the phrase begins
 // with no number, with a number ending in 1 (the words agree with it as with
 // «один»: the head declines), or when the word after it is in no counted form.
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate);
@@ -1536,14 +1555,18 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     const QString counted = LowerEachChar(rest.front());
     if (number.size() == 4 && counted == u"года" && rest.size() > 1)
         return text; // a year: «2010 года выпуска»
+    if (number.size() <= 2 && IsMonthInGenitive(counted))
+        return text; // a date: «3 марта 2024 г.»
     const int agreement = form == 1 ? kNumeralTwoToFour : kNumeralFiveAndMore;
     {
         // The counted noun must be in the form the number asks for.
         qsizetype n = 0;
         while (n + 1 < rest.size() && IsPluralAdjectiveForm(LowerEachChar(rest.at(n))))
             ++n;
+        const QString lower = LowerEachChar(rest.at(n));
+        const bool afterFive = agreement == kNumeralFiveAndMore;
         if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
-            || CountedNominativePlural(LowerEachChar(rest.at(n)), agreement == kNumeralFiveAndMore).isEmpty())
+            || (CountedNominativePlural(lower, afterFive).isEmpty() && FindCountedNounStem(lower, afterFive).isEmpty()))
             return {};
     }
     const bool persons = agreement == kNumeralTwoToFour && (animate == 1 || CountsLivingBeings(rest, false));
@@ -2654,6 +2677,30 @@ PhraseSplit ExplainPersonName(const QString& text)
     return split;
 }
 
+// The note on the noun a number counts, read by its plural stem (the first word
+// after the number that is no digit group, numeral, bracket or plural
+// adjective); empty when the dictionary does not read it.
+QString ExplainCountedNounOfPhrase(const QString& text)
+{
+    bool inBrackets = false;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (word.startsWith(u'('))
+            inBrackets = true;
+        if (inBrackets) {
+            inBrackets = !word.endsWith(u')');
+            continue;
+        }
+        const QString lower = LowerEachChar(word);
+        if (word.front().isDigit() || GetNumeralAgreement(lower) != kNotNumeral || IsPluralAdjectiveForm(lower))
+            continue;
+        QString note = ExplainCountedNoun(lower, true);
+        if (note.isEmpty())
+            note = ExplainCountedNoun(lower, false);
+        return note.isEmpty() ? QString() : QStringLiteral("; ") + note;
+    }
+    return {};
+}
+
 // The notes of the dictionary's decisions on the head words: a word the dictionary
 // reads only as a noun heads the phrase, an indeclinable one stays, a word spelt
 // with ё declines as spelt with е, a relative's noun keeps a man's surname after it
@@ -2726,6 +2773,19 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split = PhraseSplit{};
         split.head = text;
         split.rule = QStringLiteral("a number in digits (its groups of three digits with it) governs the words it counts");
+        // A year before «года», a day before a month and a fraction count
+        // nothing: the phrase stays in every case, the dative too.
+        if (DeclineNumberedPhrase(text, 3, 0) == text)
+            split.rule += QStringLiteral("; here it counts nothing (a year, a date, a fraction): the words stay as written");
+        else
+            split.rule += ExplainCountedNounOfPhrase(text);
+        return split;
+    }
+    if (!text.isEmpty() && !text.front().isDigit() && !DeclineCountedPhrase(text, 2, 0).isEmpty()) {
+        split = PhraseSplit{};
+        split.head = text;
+        split.rule = QStringLiteral("a numeral in words declines and governs the words it counts")
+            + ExplainCountedNounOfPhrase(text);
         return split;
     }
     ExplainDictionaryDecisions(text, head, &split);

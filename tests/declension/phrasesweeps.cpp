@@ -445,6 +445,37 @@ SweepClass NumbersAndNoun(const DictionaryWords& w)
         Add(sweep, {QString::fromUtf16(numerals[i % 5]), plurals.at((i * 7 + 3) % plurals.size())},
             {numeral, Counted()});
     }
+    // Numbers after which the noun stands in the genitive singular: two to four,
+    // alone, at the end of a larger number and of digit groups, and in words (of
+    // things: their accusative is their nominative).
+    const QStringList twoToFour = {u"2"_qs, u"3"_qs, u"4"_qs, u"22"_qs, u"33"_qs, u"104"_qs, u"2 003"_qs};
+    // Only nouns the dictionary has a plural of (its dative on the singular's
+    // stem): a noun without one («биотоплива») counts nothing the dictionary
+    // could check.
+    QStringList countable;
+    for (const QString& word :
+         Spread(w.genitives[kWordMasculine] + w.genitives[kWordFeminine] + w.genitives[kWordNeuter], 240, 17)) {
+        const QString stem = word.chopped(1);
+        if (HasReading(stem + u"ам"_qs, kWordNoun, kWordDative, true, 0)
+            || HasReading(stem + u"ям"_qs, kWordNoun, kWordDative, true, 0))
+            countable << word;
+    }
+    const QStringList singulars = countable.mid(0, 140);
+    for (int i = 0; i < singulars.size(); ++i) {
+        QStringList words;
+        QList<SweepExpect> expect;
+        if (i % 4 == 3) {
+            words << QString::fromUtf16(i % 8 == 3 ? u"три" : u"четыре");
+            expect << Agreeing(kWordNumeral, 0, false, -1);
+        } else {
+            words = twoToFour.at(i % twoToFour.size()).split(u' ');
+            for (int k = 0; k < words.size(); ++k)
+                expect << Kept();
+        }
+        words << singulars.at(i);
+        expect << Counted();
+        Add(sweep, words, expect);
+    }
     return sweep;
 }
 
