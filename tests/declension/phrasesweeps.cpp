@@ -562,6 +562,17 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                 found = true;
                 break;
             }
+            // The accusative of a living being is the genitive for a masculine or a
+            // plural modifier; the dictionary lists some adjectives with the genitive
+            // only («двухтысячного»).
+            if (!found && wordCase == kWordAccusative && e.animate == 1 && e.partOfSpeech != kWordNoun
+                && (e.plural || e.gender == kWordMasculine)) {
+                for (const WordReading& r : GetWordReadings(word))
+                    found = found
+                        || (r.partOfSpeech != kWordNoun && (e.partOfSpeech == 0 || r.partOfSpeech == e.partOfSpeech)
+                            && r.grammaticalCase == kWordGenitive && r.plural == e.plural
+                            && (e.plural || r.gender == 0 || r.gender == e.gender));
+            }
             if (!found)
                 return wrong(QStringLiteral("has no reading in case %1 (%2%3)")
                                  .arg(phrasesweep::CaseIndexName(fieldCase),
