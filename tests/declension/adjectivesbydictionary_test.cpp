@@ -3,12 +3,14 @@
 // adjectives the engine's rows miss («длинношеее»), and «пол» with a genitive
 // («полгода»), which takes «полу» in the oblique cases.
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "declension/adjectivesbydictionary.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
+#include "dictionarywords.h"
 #include "phrasetesting.h"
 #include "printqstring.h"
 
@@ -117,4 +119,64 @@ TEST(AdjectivesByDictionary, HalfCompoundsTakePoluInTheObliqueCases)
     EXPECT_EQ(DeclineHalfOfCompound(QStringLiteral("полгода"), 1), "полгода");
     EXPECT_EQ(DeclineHalfOfCompound(QStringLiteral("полгода"), 5), "полгода");
     EXPECT_EQ(DeclineHalfOfCompound(QStringLiteral("полщербатоглаза"), 3), "полщербатоглаза");
+}
+
+// A sweep of the «лисий» type over the dictionary: every adjective whose feminine
+// nominative in -ья the dictionary reads only as an adjective, in each gender and
+// the plural before a noun of things, in every case; the adjective's form must be
+// one the dictionary reads in the case, gender and number.
+TEST(AdjectivesByDictionary, EveryFoxTypeAdjectiveOfTheDictionaryInEveryCase)
+{
+    ASSERT_TRUE(HasWordForms());
+    struct Kind {
+        const char16_t* ending;
+        int gender;
+        bool plural;
+        const char16_t* noun;
+    };
+    const Kind kinds[] = {{u"ий", kWordMasculine, false, u"бок"},
+                          {u"ья", kWordFeminine, false, u"шерсть"},
+                          {u"ье", kWordNeuter, false, u"молоко"},
+                          {u"ьи", kWordNoGender, true, u"рога"}};
+    int adjectives = 0;
+    QStringList failures;
+    for (const auto& [word, readings] : AllDictionaryWords()) {
+        if (word.size() < 5 || !word.endsWith(QStringLiteral("ья")))
+            continue;
+        bool adjective = true;
+        bool feminineNominative = false;
+        for (const WordReading& r : readings) {
+            adjective = adjective && r.partOfSpeech == kWordAdjective;
+            feminineNominative = feminineNominative
+                || (r.grammaticalCase == kWordNominative && !r.plural && r.gender == kWordFeminine);
+        }
+        // Left out: an adjective whose oblique forms the dictionary does not hold
+        // («новодевичья» is there, «новодевичьей» is not).
+        if (!adjective || !feminineNominative || GetWordReadings(word.chopped(1) + QStringLiteral("ей")).isEmpty())
+            continue;
+        ++adjectives;
+        const QString stem = word.chopped(2);
+        for (const Kind& kind : kinds) {
+            const QString form = stem + QString::fromUtf16(kind.ending);
+            bool known = false;
+            for (const WordReading& r : GetWordReadings(form))
+                known = known || (r.partOfSpeech == kWordAdjective && r.grammaticalCase == kWordNominative);
+            if (!known)
+                continue; // the dictionary holds no such form of this adjective
+            for (int fieldCase : {2, 3, 4, 6, 7}) {
+                const QString declined = DeclinedAsAField(form + u' ' + QString::fromUtf16(kind.noun), fieldCase);
+                const QString got = declined.section(u' ', 0, 0);
+                const int wordCase = DictionaryCaseOfField(fieldCase);
+                bool right = false;
+                for (const WordReading& r : GetWordReadings(got))
+                    right = right
+                        || (r.partOfSpeech == kWordAdjective && r.grammaticalCase == wordCase && r.plural == kind.plural
+                            && (kind.plural || r.gender == kind.gender) && !r.animate);
+                if (!right)
+                    failures << QStringLiteral("%1 %2 case %3 → «%4»").arg(form, QString::fromUtf16(kind.noun)).arg(fieldCase).arg(declined);
+            }
+        }
+    }
+    EXPECT_GE(adjectives, 100);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " wrong:\n" << failures.join(u'\n').toStdString();
 }

@@ -159,7 +159,13 @@ QString AdjectiveForm(const QString& masculine, int gender)
         form = stem + (soft || QStringLiteral("гкхжшчщ").indexOf(last) >= 0 ? QStringLiteral("ие") : QStringLiteral("ые"));
         plural = true;
     }
-    return HasReading(form, kWordAdjective, kWordNominative, plural, gender) ? form : QString();
+    if (HasReading(form, kWordAdjective, kWordNominative, plural, gender))
+        return form;
+    // An adjective of the «лисий» type: -ья, -ье, -ьи after the stem («курячья»).
+    form = stem + (gender == kWordFeminine ? QStringLiteral("ья") : gender == kWordNeuter ? QStringLiteral("ье") : QStringLiteral("ьи"));
+    return masculine.endsWith(QStringLiteral("ий")) && HasReading(form, kWordAdjective, kWordNominative, plural, gender)
+        ? form
+        : QString();
 }
 
 // The genitive singular of a masculine or neuter adjective, and of a feminine one.
