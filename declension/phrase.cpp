@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "declension/adjectivesbydictionary.h"
 #include "declension/countednouns.h"
 #include "declension/declengine.h"
 #include "declension/declension.h"
@@ -560,7 +561,8 @@ bool HasHeadNounSuffix(const QString& lower)
 {
     if (EndsWithAny(lower, {u"ция", u"ций", u"ля", u"ение", u"ание"}))
         return true;
-    return lower.endsWith(u'и') && !IsThirdTypeAdjective(lower) && !IsModifierWord(lower);
+    return lower.endsWith(u'и') && !IsThirdTypeAdjective(lower) && !IsModifierWord(lower)
+        && !IsThirdTypeAdjectiveInDictionary(lower); // «коровьи»
 }
 
 // The endings of adjectives, participles and ordinal numerals in the nominative.
@@ -576,8 +578,8 @@ bool HasAdjectiveEnding(const QString& lower)
 // noun endings in the genitive.
 bool IsAdjectivalWord(const QString& lower)
 {
-    if (IsThirdTypeAdjective(lower))
-        return true; // третья, третье, третьи
+    if (IsThirdTypeAdjective(lower) || IsThirdTypeAdjectiveInDictionary(lower))
+        return true; // третья, третье, третьи; верблюжья, бараний
     if (!HasAdjectiveEnding(lower))
         return false;
     const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
@@ -2499,13 +2501,15 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     QString declined;
     if ((fieldCase == 4 || fieldCase == 5) && IsThingNounOfPhrases(lower))
         declined = lower; // a thing: the accusative is the nominative
-    else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem))
+    else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem) || IsThirdTypeAdjectiveInDictionary(lower, &stem))
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
     else if (IsHalfOfCompound(lower))
-        declined = lower; // «полгода»: written as it stands
+        declined = DeclineHalfOfCompound(lower, fieldCase); // «полгода», «полугода»
     else
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
+    if (fieldCase != 1)
+        declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, animate); // «курячьего», «длинношеего»
     // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
     // Asked only of a word with a capital, in a vowel foreign names end in, that the
     // engine changed; the common nouns that never decline are the engine's own list
@@ -2717,7 +2721,8 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         if (IsIndeclinableInDictionary(lower))
             notes << QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower);
         if (IsHalfOfCompound(lower))
-            notes << QStringLiteral("«%1» is «пол» and a genitive: it stays").arg(lower);
+            notes << QStringLiteral("«%1» is «пол» and a genitive: it stays in the nominative and the accusative, "
+                                    "«полу» and the noun in the case the dictionary reads in the others").arg(lower);
         if (lower.contains(u'ё')
             && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
             notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);

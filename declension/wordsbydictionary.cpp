@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include <QList>
 
@@ -51,6 +52,50 @@ bool IsHalfOfCompound(QStringView lowerWord)
             && (reading.gender == kWordNoGender || reading.gender == kWordNeuter))
             return true;
     return false;
+}
+
+QString DeclineHalfOfCompound(const QString& lowerWord, int fieldCase)
+{
+    const int wordCase = DictionaryCaseOfField(fieldCase);
+    if (wordCase == 0 || wordCase == kWordNominative || wordCase == kWordAccusative || lowerWord.size() < 5)
+        return lowerWord;
+    const QString genitive = lowerWord.mid(3);
+    const QString stem = genitive.chopped(1);
+    const QChar last = genitive.back();
+    // The endings the noun may take in the case, by the ending of its genitive: -а/-я
+    // a masculine or neuter noun, -ы/-и a feminine one (-и also of a noun in -ь).
+    const bool masculineOrNeuter = last == u'а' || last == u'я';
+    if (!masculineOrNeuter && last != u'ы' && last != u'и')
+        return lowerWord;
+    const bool soft = last == u'я';
+    std::vector<const char16_t*> endings;
+    switch (wordCase) {
+    case kWordGenitive:
+        endings = {u""};
+        break;
+    case kWordDative:
+        endings = masculineOrNeuter ? std::vector<const char16_t*>{soft ? u"ю" : u"у"}
+                                    : std::vector<const char16_t*>{u"е", u"и"};
+        break;
+    case kWordInstrumental:
+        endings = masculineOrNeuter ? (soft ? std::vector<const char16_t*>{u"ем"}
+                                            : std::vector<const char16_t*>{u"ом", u"ем"})
+                                    : std::vector<const char16_t*>{u"ой", u"ей", u"ью"};
+        break;
+    default: // the prepositional
+        endings = masculineOrNeuter ? std::vector<const char16_t*>{u"е"}
+                                    : std::vector<const char16_t*>{u"е", u"и"};
+        break;
+    }
+    for (const char16_t* ending : endings) {
+        const QString candidate = wordCase == kWordGenitive
+            ? QStringLiteral("полу") + genitive
+            : QStringLiteral("полу") + stem + QString::fromUtf16(ending);
+        for (const WordReading& reading : GetWordReadings(candidate))
+            if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == wordCase && !reading.plural)
+                return candidate;
+    }
+    return lowerWord;
 }
 
 bool IsOnlyNounInDictionary(QStringView lowerWord)

@@ -15,6 +15,12 @@ bool IsIndeclinableInDictionary(QStringView word);
 // every case.
 bool IsHalfOfCompound(QStringView lowerWord);
 
+// «полгода» in the case: as written in the nominative and the accusative; in the
+// other cases «полу» and the noun in the case (полугода, полугоду, полугодом,
+// полугоде), the form the dictionary reads as a singular noun in the case. Built
+// from the genitive after «пол»; as written when the dictionary confirms no form.
+QString DeclineHalfOfCompound(const QString& lowerWord, int fieldCase);
+
 // Whether the dictionary reads the word as a noun in the nominative and never as an
 // adjective or a participle: a substantivised adjective that names a thing or a
 // place («набережная», «столовая»), the head of its phrase, not a modifier.

@@ -181,9 +181,15 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
                            u"новых жалюзи"}},
     });
     EXPECT_EQ(DeclineSingleWord("жалюзи", 6, 0), "жалюзи");
-    // «пол» and a noun in the genitive the dictionary reads: written as it stands.
-    for (const char16_t* half : {u"полгода", u"полчаса", u"полмесяца", u"полкилометра", u"полдюжины"})
-        ExpectStaysInEveryCase(QString::fromUtf16(half));
+    // «пол» and a noun in the genitive the dictionary reads: as written in the
+    // nominative and the accusative, «полу» and the noun in the case in the others
+    // (adjectivesbydictionary_test.cpp has every case); a complement stays.
+    for (const char16_t* half : {u"полгода", u"полчаса", u"полмесяца", u"полкилометра", u"полдюжины"}) {
+        for (int fieldCase : {1, 4})
+            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(half), fieldCase), QString::fromUtf16(half))
+                << QString::fromUtf16(half).toStdString() << " case " << fieldCase;
+        EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(half), 2), QStringLiteral("полу") + QString::fromUtf16(half).mid(3));
+    }
     EXPECT_EQ(DeclinedAsAField("срок полгода", 2), "срока полгода");
     // Words that only begin with «пол» decline.
     EXPECT_EQ(DeclinedAsAField("полдень", 2), "полдня");

@@ -159,7 +159,13 @@ QString AdjectiveForm(const QString& masculine, int gender)
         form = stem + (soft || QStringLiteral("гкхжшчщ").indexOf(last) >= 0 ? QStringLiteral("ие") : QStringLiteral("ые"));
         plural = true;
     }
-    return HasReading(form, kWordAdjective, kWordNominative, plural, gender) ? form : QString();
+    if (HasReading(form, kWordAdjective, kWordNominative, plural, gender))
+        return form;
+    // An adjective of the «лисий» type: -ья, -ье, -ьи after the stem («курячья»).
+    form = stem + (gender == kWordFeminine ? QStringLiteral("ья") : gender == kWordNeuter ? QStringLiteral("ье") : QStringLiteral("ьи"));
+    return masculine.endsWith(QStringLiteral("ий")) && HasReading(form, kWordAdjective, kWordNominative, plural, gender)
+        ? form
+        : QString();
 }
 
 // The genitive singular of a masculine or neuter adjective, and of a feminine one.
@@ -592,6 +598,17 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                     continue;
                 found = true;
                 break;
+            }
+            // The accusative of a living being is the genitive for a masculine or a
+            // plural modifier; the dictionary lists some adjectives with the genitive
+            // only («двухтысячного»).
+            if (!found && wordCase == kWordAccusative && e.animate == 1 && e.partOfSpeech != kWordNoun
+                && (e.plural || e.gender == kWordMasculine)) {
+                for (const WordReading& r : GetWordReadings(word))
+                    found = found
+                        || (r.partOfSpeech != kWordNoun && (e.partOfSpeech == 0 || r.partOfSpeech == e.partOfSpeech)
+                            && r.grammaticalCase == kWordGenitive && r.plural == e.plural
+                            && (e.plural || r.gender == 0 || r.gender == e.gender));
             }
             if (!found)
                 return wrong(QStringLiteral("has no reading in case %1 (%2%3)")

@@ -1,0 +1,160 @@
+#include "declension/adjectivesbydictionary.h"
+
+#include <QList>
+#include <QStringView>
+
+#include "declension/wordforms.h"
+
+namespace {
+
+enum AdjectiveKind { kMasculine, kFeminine, kNeuter, kPlural, kKindCount };
+enum AdjectiveType { kHard, kSoft, kThird, kTypeCount };
+
+// The endings after the stem, by kind and type, for the genitive, the dative, the
+// accusative of a thing (nullptr: the nominative), the accusative of a living
+// being, the instrumental and the prepositional.
+constexpr const char16_t* kEndings[kKindCount][kTypeCount][6] = {
+    {{u"ого", u"ому", nullptr, u"ого", u"ым", u"ом"},
+     {u"его", u"ему", nullptr, u"его", u"им", u"ем"},
+     {u"ьего", u"ьему", nullptr, u"ьего", u"ьим", u"ьем"}},
+    {{u"ой", u"ой", u"ую", u"ую", u"ой", u"ой"},
+     {u"ей", u"ей", u"юю", u"юю", u"ей", u"ей"},
+     {u"ьей", u"ьей", u"ью", u"ью", u"ьей", u"ьей"}},
+    {{u"ого", u"ому", u"ое", u"ое", u"ым", u"ом"},
+     {u"его", u"ему", u"ее", u"ее", u"им", u"ем"},
+     {u"ьего", u"ьему", u"ье", u"ье", u"ьим", u"ьем"}},
+    {{u"ых", u"ым", nullptr, u"ых", u"ыми", u"ых"},
+     {u"их", u"им", nullptr, u"их", u"ими", u"их"},
+     {u"ьих", u"ьим", nullptr, u"ьих", u"ьими", u"ьих"}},
+};
+
+// The kind of the nominative and the length of its stem: «новый», «синий»,
+// «курячий» masculine; «-ая», «-яя», «-ья» feminine; «-ое», «-ее», «-ье» neuter;
+// «-ые», «-ие», «-ьи» plural. A nominative in -ий may be soft or of the «лисий»
+// type, in -ья, -ье, -ьи only of the «лисий» type.
+bool NominativeKind(QStringView lower, AdjectiveKind* kind, qsizetype* stem, bool* third)
+{
+    if (lower.size() < 4)
+        return false;
+    const QStringView ending = lower.right(2);
+    *third = false;
+    *stem = lower.size() - 2;
+    if (ending == u"ый" || ending == u"ий" || ending == u"ой")
+        *kind = kMasculine;
+    else if (ending == u"ая" || ending == u"яя")
+        *kind = kFeminine;
+    else if (ending == u"ое" || ending == u"ее")
+        *kind = kNeuter;
+    else if (ending == u"ые" || ending == u"ие")
+        *kind = kPlural;
+    else if (ending == u"ья" || ending == u"ье" || ending == u"ьи") {
+        *kind = ending == u"ья" ? kFeminine : ending == u"ье" ? kNeuter : kPlural;
+        *third = true;
+    } else
+        return false;
+    return true;
+}
+
+bool ReadsAsAdjective(const WordReading& r)
+{
+    return r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple;
+}
+
+bool MatchesKind(const WordReading& r, AdjectiveKind kind)
+{
+    if (kind == kPlural)
+        return r.plural;
+    const int gender = kind == kMasculine ? kWordMasculine : kind == kFeminine ? kWordFeminine : kWordNeuter;
+    return !r.plural && (r.gender == kWordNoGender || r.gender == gender);
+}
+
+// Whether the dictionary reads `form` as an adjective of the kind in the case. The
+// accusative of a living being (masculine, plural) is the genitive: some adjectives
+// the dictionary lists with the genitive only.
+bool ReadsInCase(const QString& form, AdjectiveKind kind, int wordCase, bool livingAccusative)
+{
+    for (const WordReading& r : GetWordReadings(form)) {
+        if (!ReadsAsAdjective(r) || !MatchesKind(r, kind))
+            continue;
+        if (r.grammaticalCase == wordCase && !(livingAccusative && r.inanimate && !r.animate))
+            return true;
+        if (livingAccusative && r.grammaticalCase == kWordGenitive)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate)
+{
+    const int wordCase = DictionaryCaseOfField(fieldCase);
+    if (wordCase == 0 || wordCase == kWordNominative)
+        return declined;
+    AdjectiveKind kind = kMasculine;
+    qsizetype stem = 0;
+    bool onlyThird = false;
+    if (!NominativeKind(lower, &kind, &stem, &onlyThird))
+        return declined;
+    // The nominative must be the adjective's own, of the kind its ending says, and
+    // no noun.
+    bool adjective = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.partOfSpeech == kWordNoun)
+            return declined;
+        adjective = adjective || (ReadsAsAdjective(r) && MatchesKind(r, kind));
+    }
+    if (!adjective)
+        return declined;
+    const bool accusative = wordCase == kWordAccusative;
+    const bool takesAnimacy = kind == kMasculine || kind == kPlural;
+    const bool living = accusative && takesAnimacy && animate == 1;
+    if (accusative && takesAnimacy && !living)
+        return declined; // a thing: the accusative is the nominative, as the engine has it
+    if (ReadsInCase(declined, kind, wordCase, living))
+        return declined;
+    const int column = wordCase == kWordGenitive ? 0
+        : wordCase == kWordDative                ? 1
+        : accusative                             ? (living ? 3 : 2)
+        : wordCase == kWordInstrumental          ? 4
+                                                 : 5;
+    const QString base = lower.left(stem);
+    for (int type = onlyThird ? kThird : kHard; type < kTypeCount; ++type) {
+        const char16_t* ending = kEndings[kind][type][column];
+        if (!ending)
+            continue;
+        // The stem of a «лисий» nominative in -ья, -ье, -ьи ends before the soft
+        // sign, which the third type's endings hold.
+        const QString candidate = base + QString::fromUtf16(ending);
+        if (candidate != declined && ReadsInCase(candidate, kind, wordCase, living))
+            return candidate;
+    }
+    return declined;
+}
+
+bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLength)
+{
+    if (lower.size() < 5)
+        return false;
+    const QStringView ending = QStringView(lower).right(2);
+    const qsizetype stem = lower.size() - 2;
+    bool third = false;
+    if (ending == u"ий") {
+        if (QStringView(u"аеёиоуыэюяьй").contains(lower.at(stem - 1)))
+            return false;
+        for (const WordReading& r : GetWordReadings(lower.left(stem) + QStringLiteral("ьего")))
+            third = third || (ReadsAsAdjective(r) && r.grammaticalCase == kWordGenitive);
+    } else if (ending == u"ья" || ending == u"ье" || ending == u"ьи") {
+        const QList<WordReading>& readings = GetWordReadings(lower);
+        for (const WordReading& r : readings) {
+            if (!ReadsAsAdjective(r))
+                return false;
+            third = third || r.grammaticalCase == kWordNominative;
+        }
+    }
+    if (third && stemLength)
+        *stemLength = stem;
+    return third;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The form of an adjective in a case, checked against the dictionary of word forms:
+// where the word engine's form is one the dictionary does not read, the form of the
+// adjective's own type (hard «новый», soft «синий», «длинношеий», or of the
+// «лисий» type: «курячий» → «курячьего») that it does read. Internal to the
+// declension layer.
+#include <QString>
+
+// `declined`, the engine's form of the adjective `lower` (in small letters, in the
+// nominative) in the field case, when the dictionary reads it in the case, gender
+// and number of the nominative or does not know the word; else the form of the
+// adjective's type the dictionary reads, or `declined` when none is read. The
+// accusative of a masculine or a plural follows `animate` (1 a living being). A
+// word the dictionary also reads as a noun in the nominative is left to the engine.
+QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined, int fieldCase, int animate);
+
+// Whether the word (in small letters) is an adjective of the «лисий» type the
+// dictionary knows («бараний», «коровья», «верблюжье», «телячьи»): a nominative in
+// -ья, -ье, -ьи the dictionary reads only as an adjective, or one in -ий whose
+// genitive in -ьего it reads. `stemLength` gets the length before the ending (-ий,
+// -ья, -ье, -ьи), as for the engine's own list of such adjectives.
+bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLength = nullptr);
