@@ -10,6 +10,7 @@
 #include "declension/declension.h"
 #include "declension/numeralwords.h"
 #include "declension/phraseclasses.h"
+#include "declension/pronounforms.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
@@ -1077,10 +1078,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         // A word the dictionary reads only as going with a noun («наши», «эти»,
         // «свои») is no head noun, whatever its ending.
-        bool noun = HasHeadNounSuffix(lower) && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
+        // An agreeing pronoun of the closed class («весь», «наша», «эти») before
+        // another word goes with it, never heads the phrase («весь» no village).
+        const bool agreeingPronoun = IsAgreeingPronoun(lower);
+        bool noun = !agreeingPronoun && HasHeadNounSuffix(lower)
+            && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
         // The pronouns that agree without an adjective's ending have five letters at
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
-        const bool pronounLike = IsShortModifierWord(lower)
+        const bool pronounLike = agreeingPronoun || IsShortModifierWord(lower)
             || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
         AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower);
         if (adverb != kNoAdverb && IsNominativeNoun(lower))
@@ -1182,6 +1187,30 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
         && accusative == DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
 }
 
+// Word k of the head group when it is an agreeing pronoun before the noun of its
+// group (the last word before a conjunction or the group's end), in the case; empty
+// otherwise.
+QString DeclinePronounInGroup(const QString& text, const PhraseHead& head, qsizetype k, int fieldCase, int animate,
+                              int wordAnimate)
+{
+    const auto wordText = [&](qsizetype i) {
+        return text.mid(head.words.at(i).start, head.words.at(i).end - head.words.at(i).start);
+    };
+    const QString word = wordText(k);
+    if (word.size() > 4 || k + 1 >= head.words.size() || !IsAgreeingPronoun(LowerEachChar(word)))
+        return {};
+    qsizetype last = k;
+    while (last + 1 < head.words.size() && !head.words.at(last).beforeParticiple
+           && !IsConjunction(LowerEachChar(wordText(last + 1))))
+        ++last;
+    if (last == k)
+        return {};
+    QString noun = LowerEachChar(wordText(last));
+    if (head.words.at(last).beforeParticiple)
+        noun.chop(1);
+    return DeclinePronounBeforeNoun(word, noun, fieldCase, animate, wordAnimate);
+}
+
 // The head group in the case, its words joined by one blank. The animacy of the
 // modifiers is the caller's, the head noun's as the engine knows it, or a person's
 // when a participle is the head.
@@ -1234,6 +1263,13 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
         if (afterParticipleNoun && w.size() > 5 && w.endsWith(QStringLiteral("ся"))) {
             // A reflexive participle declines before its -ся: «находящуюся».
             out += DeclineSingleWord(w.chopped(2), fieldCase, wordAnimate) + QStringLiteral("ся");
+            continue;
+        }
+        // An agreeing pronoun takes its form from its own table, in the gender
+        // and number it shows and the animacy of the noun it goes with.
+        if (const QString pronoun = DeclinePronounInGroup(text, head, k, fieldCase, animate, wordAnimate);
+            !pronoun.isEmpty()) {
+            out += pronoun;
             continue;
         }
         // Before a thing, the accusative of a pronoun or an adjective of the
@@ -1407,6 +1443,22 @@ bool IsOrdinalAfterCardinal(const QString& lower)
     return EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ая", u"ое", u"ья", u"ье"}) && IsAdjectivalWord(lower);
 }
 
+// «один» or «одни» (as written) before the words it counts (`rest`) in the
+// accusative, its animacy the noun's that ends their head; `declined` when the word
+// is no such pronoun.
+QString DeclineOneBeforeNoun(const QString& word, const QString& rest, int fieldCase, int animate,
+                             const QString& declined)
+{
+    const PhraseHead head = AnalysePhraseHead(rest);
+    if (head.words.isEmpty() || !IsAgreeingPronoun(LowerEachChar(word)))
+        return declined;
+    const HeadWord& last = head.words.back();
+    const QString noun = LowerEachChar(rest.mid(last.start, last.end - last.start));
+    const int probed = animate == 1 || head.animate || NounNamesLivingBeing(noun) ? 1 : 0;
+    const QString pronoun = DeclinePronounBeforeNoun(word, noun, fieldCase, animate, probed);
+    return pronoun.isEmpty() ? declined : pronoun;
+}
+
 // A phrase that begins with a numeral in words («два экземпляра», «двадцать пять
 // процентов», «пять рабочих дней», «двое суток», «один год»): every word of the
 // numeral declines; after один, одна, одно the words counted agree with it as with
@@ -1466,10 +1518,16 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     const QString restText = rest.join(u' ');
     if (IsPreposition(LowerEachChar(rest.front())) || agreement == kNumeralNoun)
         return out + u' ' + restText; // «один из учредителей», «тысяча рублей»
-    if (agreement == kNumeralOne)
+    if (agreement == kNumeralOne) {
+        // «один», «одни» alone go with the noun as a pronoun does: before a living
+        // being their accusative is the genitive («одного работника»).
+        if (k == 1 && accusative)
+            out = DeclineOneBeforeNoun(words.front(), restText, fieldCase, animate, out);
         return out + u' ' + DeclineByHead(restText, fieldCase, animate);
+    }
     return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
 }
+
 
 // A phrase that begins with a number in digits that counts the words after it
 // («3 экземпляра», «5 рабочих дней», «10 (десять) календарных дней»): the words
@@ -2021,6 +2079,28 @@ bool IsListMemberAfterComma(const QString& member)
     return !noun.isEmpty() && CanAgree(adjective, noun, true);
 }
 
+// Whether a member of a list is nouns and abbreviations in capitals joined by «и»,
+// «или», an abbreviation among them («ИНН и СНИЛС», «акт и ИНН»): each noun
+// declines alone, each abbreviation stays.
+bool IsMemberWithAbbreviations(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.size() % 2 == 0)
+        return false;
+    bool abbreviation = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i % 2 == 1) {
+            if (!IsConjunction(words.at(i)))
+                return false;
+        } else if (IsCapitalsAbbreviation(words.at(i))) {
+            abbreviation = true;
+        } else if (!IsNounListMember(words.at(i))) {
+            return false;
+        }
+    }
+    return abbreviation;
+}
+
 // A list of things joined by commas («паспорт, водительское удостоверение»): each
 // member declines whole, in its own gender. Empty when a member after a comma is
 // not a thing of its own (a participle, a description, a single word).
@@ -2034,7 +2114,7 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             return {};
         const QString member = members.at(i).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
-        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member))
+        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
             continue;
         // Nouns after a comma («договор, акт», «муж, жена и дочь») are members of
         // their own when the first member is a thing or a person named by a noun
@@ -2051,12 +2131,14 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         }
         int memberAnimate = animate;
         const int memberGender = GetPhraseGender(phrase, &memberAnimate);
-        if (IsNounListMember(phrase)) {
+        if (IsNounListMember(phrase) || IsMemberWithAbbreviations(phrase)) {
             // Nouns joined by «и», «или»: each declines alone, its animacy the
             // dictionary's where the dictionary is sure of it («скраб» a thing,
             // «хожалый» a person).
             QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
             for (qsizetype i = 0; i < words.size(); i += 2) {
+                if (IsCapitalsAbbreviation(words.at(i)))
+                    continue; // «СНИЛС» stays
                 const QString lower = LowerEachChar(words.at(i));
                 const int known = DictionaryNounAnimacy(lower);
                 if ((fieldCase == 4 || fieldCase == 5) && KeepsNominativeAsThing(lower))
@@ -2685,6 +2767,25 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
 }
 
+// The notes of the agreeing pronouns in the head: their forms come from their
+// table, in the gender and number they show, with the animacy of their noun.
+void ExplainAgreeingPronouns(const QString& text, const PhraseHead& head, PhraseSplit* split)
+{
+    QStringList notes;
+    for (qsizetype k = 0; k < head.words.size(); ++k) {
+        if (!head.words.at(k).declined)
+            continue;
+        const QString word = text.mid(head.words.at(k).start, head.words.at(k).end - head.words.at(k).start);
+        if (DeclinePronounInGroup(text, head, k, 2, 0, 0).isEmpty())
+            continue;
+        notes << QStringLiteral("«%1» is a pronoun that agrees with its noun: its forms are the pronouns' own, "
+                                "in the gender and number it shows, the accusative by the noun's animacy")
+                     .arg(LowerEachChar(word));
+    }
+    if (!notes.isEmpty())
+        split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 int FindHeadWordEnd(const QString& phrase)
@@ -2716,6 +2817,11 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split = PhraseSplit{};
         split.head = text;
         split.rule = QStringLiteral("a list: each member between commas declines whole, in its own gender");
+        for (const QString& member : text.split(u',').mid(1)) {
+            if (IsMemberWithAbbreviations(member.trimmed()))
+                split.rule += QStringLiteral("; in «%1» the nouns decline, the abbreviations in capitals stay")
+                                  .arg(member.trimmed());
+        }
         return split;
     }
     if (text.contains(u'\u2014') && !DeclineNameAfterDash(text, 2, 0).isEmpty()) {
@@ -2729,6 +2835,7 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         return split;
     }
     ExplainDictionaryDecisions(text, head, &split);
+    ExplainAgreeingPronouns(text, head, &split);
     if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
         // The last word of the tail is a surname that declines with the position.
         split.rule += QStringLiteral("; the surname after a position declines with it");
