@@ -997,6 +997,12 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         if (k > 0 && IsPreposition(lower))
             return endAfter(k - 1, "a preposition begins the complement");
+        // The particle after a pronoun stays, and the pronoun goes on to its noun
+        // («тот же срок»: того же срока).
+        if (k > 0 && k + 1 < all.size() && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) {
+            all[k].declined = false;
+            continue;
+        }
         if (IsTransparentWord(word)) {
             all[k].declined = word.endsWith(u',');
             // A participial phrase after a comma («договор, заключенный между
@@ -2056,8 +2062,9 @@ QString DeclineNameInCapitals(const QString& text, int fieldCase)
 }
 
 // Whether a member of a list after a comma names a thing of its own: an adjective
-// (no participle) and the noun it agrees with in the nominative, as the dictionary
-// of word forms reads them («водительское удостоверение»); nothing that describes
+// (no participle) or an agreeing pronoun and the noun it agrees with in the
+// nominative, as the dictionary of word forms reads them («водительское
+// удостоверение», «ваша доля»); nothing that describes
 // the thing before the comma (a number, a colon, a bracket).
 bool IsListMemberAfterComma(const QString& member)
 {
@@ -2066,6 +2073,19 @@ bool IsListMemberAfterComma(const QString& member)
         return false;
     const QString first = LowerEachChar(words.front());
     const QString last = LowerEachChar(words.back());
+    // A pronoun that agrees with the noun after it («ваша доля», «все наши
+    // обязательства») begins a member of its own, maybe with more nouns joined
+    // by «и», «или» («все приложения и акт»).
+    if (IsAgreeingPronoun(first)) {
+        qsizetype noun = 1;
+        while (noun < words.size() && IsAgreeingPronoun(LowerEachChar(words.at(noun))))
+            ++noun;
+        if (noun >= words.size() || !PronounAgreesWithNoun(first, GetWordReadings(LowerEachChar(words.at(noun)))))
+            return false;
+        return noun + 1 == words.size()
+            || (noun + 2 < words.size() && IsConjunction(words.at(noun + 1))
+                && IsNounListMember(words.mid(noun + 2).join(u' ')));
+    }
     if (!IsAdjectivalWord(first) || IsParticipleForm(first) || IsActiveParticiple(first))
         return false;
     QList<WordReading> noun;

@@ -187,3 +187,24 @@ QString DeclinePronounBeforeNoun(const QString& word, const QString& nounLower, 
         out[0] = out.at(0).toUpper();
     return out;
 }
+
+bool PronounAgreesWithNoun(QStringView lower, const QList<WordReading>& nounReadings)
+{
+    const PronounNumber number = AgreeingPronounNumber(lower);
+    if (number == PronounNumber::None)
+        return false;
+    for (const WordReading& r : nounReadings) {
+        if (r.partOfSpeech != kWordNoun || r.grammaticalCase != kWordNominative)
+            continue;
+        const bool agrees = r.plural
+            ? number == PronounNumber::Plural || number == PronounNumber::NeuterOrPlural
+            : r.gender == kWordNoGender
+                || (r.gender == kWordMasculine && number == PronounNumber::Masculine)
+                || (r.gender == kWordFeminine && number == PronounNumber::Feminine)
+                || (r.gender == kWordNeuter
+                    && (number == PronounNumber::Neuter || number == PronounNumber::NeuterOrPlural));
+        if (agrees)
+            return true;
+    }
+    return false;
+}

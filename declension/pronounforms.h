@@ -4,8 +4,11 @@
 // in a case. A closed class: their forms are listed, not derived by the word
 // engine's endings, which read «ваша» as a word that does not change and «весь» as
 // the noun (a village). Internal to the declension layer.
+#include <QList>
 #include <QString>
 #include <QStringView>
+
+#include "declension/wordforms.h"
 
 // The gender and number of an agreeing pronoun's nominative, as its own form tells.
 enum class PronounNumber { None, Masculine, Feminine, Neuter, Plural, NeuterOrPlural };
@@ -37,3 +40,9 @@ QString DeclineAgreeingPronoun(QStringView lower, int fieldCase, int animate,
 // engine's). The capital is kept. Empty when the word is no agreeing pronoun.
 QString DeclinePronounBeforeNoun(const QString& word, const QString& nounLower, int fieldCase, int callerAnimate,
                                  int probedAnimate);
+
+// Whether an agreeing pronoun (its nominative, in small letters) agrees with a noun
+// the dictionary reads in the nominative (`nounReadings`, the noun's readings):
+// the pronoun's gender and number are one of the noun's («наша» and «доля», «все»
+// and «обязательства» or «имущество»). False for any other word.
+bool PronounAgreesWithNoun(QStringView lower, const QList<WordReading>& nounReadings);
