@@ -2499,7 +2499,12 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
                 if (probed == 1)
                     animate = 1;
             }
-            out += DeclineSingleWord(word, fieldCase, animate);
+            // An agreeing pronoun takes its form from its table («наша
+            // сотрудница»: нашей сотрудницы), the word after it its noun.
+            const QString pronoun = word.size() > 4 ? QString()
+                                                    : DeclinePronounBeforeNoun(word, LowerEachChar(rest.left(FindBlank(rest))),
+                                                                               fieldCase, animate, animate);
+            out += pronoun.isEmpty() ? DeclineSingleWord(word, fieldCase, animate) : pronoun;
             out += u' ';
             if (animate == 1)
                 probed = 1;
