@@ -396,10 +396,22 @@ bool CannotAgreeWithHead(const QString& word, const QList<WordReading>& head)
     return true;
 }
 
+// Whether the dictionary reads the word as a common noun in the genitive: after the
+// head of a position it is its complement, even where it reads the same letters as
+// a nominative too («вице-президент банка», «члены правления»).
+bool IsGenitiveNoun(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.properName)
+            return true;
+    return false;
+}
+
 // Where the complement of the position begins among its words: the first word
 // after the head that is a preposition or cannot agree with the head; -1 when
 // every word may agree. The head is the first word the dictionary reads as a
-// nominative noun or participle after the words that go with it.
+// nominative noun or participle after the words that go with it (a hyphenated
+// word by its parts).
 qsizetype PositionComplementStart(const QStringList& words)
 {
     QList<WordReading> head;
@@ -407,9 +419,16 @@ qsizetype PositionComplementStart(const QStringList& words)
         const QString lower = LowerEachChar(words.at(k));
         if (head.isEmpty()) {
             head = NominativeHeadReadings(lower);
+            // A hyphenated head («специалист-эксперт», «вице-президент»): the
+            // readings of its first part, else of its last.
+            if (head.isEmpty() && lower.indexOf(u'-') > 0) {
+                head = NominativeHeadReadings(lower.left(lower.indexOf(u'-')));
+                if (head.isEmpty())
+                    head = NominativeHeadReadings(lower.mid(lower.lastIndexOf(u'-') + 1));
+            }
             continue;
         }
-        if (IsPreposition(lower) || CannotAgreeWithHead(lower, head))
+        if (IsPreposition(lower) || CannotAgreeWithHead(lower, head) || IsGenitiveNoun(lower))
             return k;
     }
     return -1;

@@ -166,7 +166,8 @@ TEST(AgreeingPronouns, ListMembersWithPronounsAndAbbreviations)
 
 // A position with its complement before a person's name: the head and the words
 // that agree with it decline, the complement keeps its case, the name declines;
-// a pronoun in front of the position agrees with it.
+// a pronoun in front of the position agrees with it (the words before a name
+// decline by their own path, not the head's).
 TEST(AgreeingPronouns, PositionComplementAndName)
 {
     ASSERT_TRUE(HasWordForms());
@@ -177,6 +178,17 @@ TEST(AgreeingPronouns, PositionComplementAndName)
          "ведущего специалиста отдела кадров Белову Ольгу Андреевну|"
          "ведущим специалистом отдела кадров Беловой Ольгой Андреевной|"
          "ведущем специалисте отдела кадров Беловой Ольге Андреевне"},
+        // A hyphenated head, and a complement whose letters also read as a nominative.
+        {"главный специалист-эксперт отдела контроля Иванов Иван Иванович",
+         "главного специалиста-эксперта отдела контроля Иванова Ивана Ивановича|"
+         "главному специалисту-эксперту отдела контроля Иванову Ивану Ивановичу|"
+         "главного специалиста-эксперта отдела контроля Иванова Ивана Ивановича|"
+         "главным специалистом-экспертом отдела контроля Ивановым Иваном Ивановичем|"
+         "главном специалисте-эксперте отдела контроля Иванове Иване Ивановиче"},
+        {"вице-президент банка Петрова Анна Ивановна",
+         "вице-президента банка Петровой Анны Ивановны|вице-президенту банка Петровой Анне Ивановне|"
+         "вице-президента банка Петрову Анну Ивановну|вице-президентом банка Петровой Анной Ивановной|"
+         "вице-президенте банка Петровой Анне Ивановне"},
         {"наш сотрудник Иванов Иван Иванович",
          "нашего сотрудника Иванова Ивана Ивановича|нашему сотруднику Иванову Ивану Ивановичу|"
          "нашего сотрудника Иванова Ивана Ивановича|нашим сотрудником Ивановым Иваном Ивановичем|"
