@@ -2770,6 +2770,28 @@ PhraseSplit ExplainPersonName(const QString& text)
                                     "between them keeps its case");
         return split;
     }
+    // Words in front of the name («вице-президент банка Петрова Анна Ивановна»):
+    // they decline up to their complement, which keeps its case.
+    if (DeclineNameByItsWords(text, 1).isEmpty() && !text.endsWith(u'.') && !text.startsWith(QStringLiteral("г."))
+        && MayNamePerson(text)) {
+        const qsizetype name = FindPersonName(words);
+        if (name > 0) {
+            const QStringList prefix = words.mid(0, name);
+            const qsizetype complement = PositionComplementStart(prefix);
+            split.head = (complement > 0 ? prefix.mid(0, complement) : prefix).join(u' ') + u' '
+                + words.mid(name).join(u' ');
+            if (complement > 0) {
+                split.tail = prefix.mid(complement).join(u' ');
+                split.rule = QStringLiteral("a person's name after words naming the person: those words decline up "
+                                            "to their complement, which keeps its case; the name declines by its "
+                                            "own rules");
+            } else {
+                split.rule = QStringLiteral("a person's name after words naming the person: those words decline "
+                                            "with it; the name declines by its own rules");
+            }
+            return split;
+        }
+    }
     const bool named = !DeclineNameByItsWords(text, 1).isEmpty()
         || (MayNamePerson(text) && FindPersonName(words) == 0);
     if (!named)

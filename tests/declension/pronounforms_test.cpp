@@ -222,6 +222,15 @@ TEST(AgreeingPronouns, ExplainNamesThePronounsAndTheAbbreviations)
         const PhraseSplit split = ExplainPhraseSplit(QString::fromUtf8(c.phrase));
         EXPECT_TRUE(split.rule.contains(QString::fromUtf8(c.ruleHas))) << c.phrase << ": " << split.rule.toStdString();
     }
+    // Words naming a person before the name: the complement named as kept is
+    // kept in every case.
+    const QString position = QStringLiteral("вице-президент банка Петрова Анна Ивановна");
+    const PhraseSplit split = ExplainPhraseSplit(position);
+    EXPECT_EQ(split.head, QStringLiteral("вице-президент Петрова Анна Ивановна"));
+    EXPECT_EQ(split.tail, QStringLiteral("банка"));
+    EXPECT_TRUE(split.rule.contains(QStringLiteral("keeps its case"))) << split.rule.toStdString();
+    for (int fieldCase : kObliqueCases)
+        EXPECT_TRUE(DeclinedAsAField(position, fieldCase).contains(QStringLiteral(" банка "))) << fieldCase;
     // A pronoun that ends the phrase has no noun to agree with: no note.
     EXPECT_FALSE(ExplainPhraseSplit(QStringLiteral("договор наш")).rule.contains(QStringLiteral("pronoun")));
 }
