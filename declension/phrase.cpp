@@ -1017,8 +1017,10 @@ PhraseHead AnalysePhraseHead(const QString& text)
         if (k > 0 && IsPreposition(lower))
             return endAfter(k - 1, "a preposition begins the complement");
         // The particle after a pronoun stays, and the pronoun goes on to its noun
-        // («тот же срок»: того же срока).
-        if (k > 0 && k + 1 < all.size() && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) {
+        // («тот же срок»: того же срока); so does a possessive that never changes
+        // before its noun («её представитель»: её представителя).
+        if (k + 1 < all.size()
+            && ((k > 0 && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) || IsInvariablePossessive(lower))) {
             all[k].declined = false;
             continue;
         }
@@ -1218,11 +1220,15 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
 QString DeclinePronounInGroup(const QString& text, const PhraseHead& head, qsizetype k, int fieldCase, int animate,
                               int wordAnimate)
 {
+    // Pronouns have two to four letters: longer words are not copied.
+    const qsizetype length = head.words.at(k).end - head.words.at(k).start;
+    if (length < 2 || length > 4 || k + 1 >= head.words.size())
+        return {};
     const auto wordText = [&](qsizetype i) {
         return text.mid(head.words.at(i).start, head.words.at(i).end - head.words.at(i).start);
     };
     const QString word = wordText(k);
-    if (word.size() > 4 || k + 1 >= head.words.size() || !IsAgreeingPronoun(LowerEachChar(word)))
+    if (!IsAgreeingPronoun(LowerEachChar(word)))
         return {};
     qsizetype last = k;
     while (last + 1 < head.words.size() && !head.words.at(last).beforeParticiple
@@ -2847,6 +2853,12 @@ void ExplainAgreeingPronouns(const QString& text, const PhraseHead& head, Phrase
         notes << QStringLiteral("«%1» is a pronoun that agrees with its noun: its forms are the pronouns' own, "
                                 "in the gender and number it shows, the accusative by the noun's animacy")
                      .arg(LowerEachChar(word));
+    }
+    for (const HeadWord& word : head.words) {
+        const QString lower = LowerEachChar(text.mid(word.start, word.end - word.start));
+        if (!word.declined && IsInvariablePossessive(lower))
+            notes << QStringLiteral("«%1» is a possessive that never changes: the noun after it heads the phrase")
+                         .arg(lower);
     }
     if (!notes.isEmpty())
         split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));

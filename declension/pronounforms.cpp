@@ -208,3 +208,8 @@ bool PronounAgreesWithNoun(QStringView lower, const QList<WordReading>& nounRead
     }
     return false;
 }
+
+bool IsInvariablePossessive(QStringView lower)
+{
+    return lower == u"его" || lower == u"её" || lower == u"ее" || lower == u"их";
+}

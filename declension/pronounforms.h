@@ -46,3 +46,7 @@ QString DeclinePronounBeforeNoun(const QString& word, const QString& nounLower, 
 // the pronoun's gender and number are one of the noun's («наша» and «доля», «все»
 // and «обязательства» or «имущество»). False for any other word.
 bool PronounAgreesWithNoun(QStringView lower, const QList<WordReading>& nounReadings);
+
+// Whether the word (in small letters) is a possessive that never changes: «его»,
+// «её» (or «ее»), «их». Before a noun it stays, and the noun heads the phrase.
+bool IsInvariablePossessive(QStringView lower);

@@ -1,6 +1,7 @@
 // The pronouns that agree with the noun after them (наш, ваш, свой, мой, сам, весь,
 // этот, тот, один in every gender and number): their forms in a phrase, in the
-// gender and number they show and the animacy of their noun; lists whose members
+// gender and number they show and the animacy of their noun; the possessives that
+// never change (его, её, их) before a noun; lists whose members
 // are such phrases or hold abbreviations in capitals; and what `--explain` says of
 // both paths.
 #include <QList>
@@ -69,6 +70,17 @@ TEST(AgreeingPronouns, ContractPhrasesInEveryCase)
         {"те работники", "тех работников|тем работникам|тех работников|теми работниками|тех работниках"},
         {"все участники", "всех участников|всем участникам|всех участников|всеми участниками|всех участниках"},
         {"один договор", "одного договора|одному договору|один договор|одним договором|одном договоре"},
+        // A possessive that never changes stays, and the noun after it declines.
+        {"её представитель", "её представителя|её представителю|её представителя|её представителем|её представителе"},
+        {"его доля", "его доли|его доле|его долю|его долей|его доле"},
+        {"все их обязательства", "всех их обязательств|всем их обязательствам|все их обязательства|"
+                                 "всеми их обязательствами|всех их обязательствах"},
+        {"договор и его приложения", "договора и его приложений|договору и его приложениям|договор и его приложения|"
+                                     "договором и его приложениями|договоре и его приложениях"},
+        // After the head noun a possessive begins its complement, as written.
+        {"представитель его компании", "представителя его компании|представителю его компании|"
+                                       "представителя его компании|представителем его компании|"
+                                       "представителе его компании"},
     });
 }
 
@@ -216,6 +228,7 @@ TEST(AgreeingPronouns, ExplainNamesThePronounsAndTheAbbreviations)
         {"ваша организация", "«ваша» is a pronoun that agrees with its noun"},
         {"все наши обязательства", "«наши» is a pronoun that agrees with its noun"},
         {"тот же срок", "«тот» is a pronoun that agrees with its noun"},
+        {"её представитель", "«её» is a possessive that never changes"},
         {"паспорт, ИНН и СНИЛС", "in «ИНН и СНИЛС» the nouns decline, the abbreviations in capitals stay"},
     };
     for (const Explained& c : cases) {
