@@ -1112,7 +1112,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
             && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
         // The pronouns that agree without an adjective's ending have five letters at
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
-        const bool pronounLike = agreeingPronoun || IsShortModifierWord(lower)
+        // An indefinite pronoun with its particle that goes with a noun
+        // («какая-либо сторона», «какой-нибудь документ»): its base declines.
+        const QStringView indefinite = IndefinitePronounBase(lower);
+        const bool indefiniteModifier = !indefinite.isEmpty() && k + 1 < all.size()
+            && IsAdjectivalWord(indefinite.toString());
+        if (indefiniteModifier)
+            noun = false;
+        const bool pronounLike = agreeingPronoun || indefiniteModifier || IsShortModifierWord(lower)
             || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
         AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower);
         if (adverb != kNoAdverb && IsNominativeNoun(lower))

@@ -1,6 +1,6 @@
 #pragma once
 // The pronouns that agree with the noun after them (мой, твой, свой, наш, ваш, сам,
-// весь, этот, тот, один, in every gender and number: «наша», «своё», «все», «эти»)
+// весь, этот, тот, иной, один, in every gender and number: «наша», «своё», «все», «эти»)
 // in a case. A closed class: their forms are listed, not derived by the word
 // engine's endings, which read «ваша» as a word that does not change and «весь» as
 // the noun (a village). Internal to the declension layer.
