@@ -1206,10 +1206,12 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     if (IsThingNounOfPhrases(lower))
         return false;
     // In the accusative, a noun the dictionary reads as a thing in every reading
-    // («обязательства», «стороны», «циркуляр») names none, whatever the engine's
-    // endings suggest (the other cases do not ask: no look-up).
-    if (inAccusative && DictionaryNounAnimacy(lower) == 0)
-        return false;
+    // («обязательства», «стороны», «циркуляр») names none, and one it reads as a
+    // living being in every reading («алеман», «раввины») names one, whatever the
+    // engine's endings suggest (the other cases do not ask: no look-up).
+    const int known = inAccusative ? DictionaryNounAnimacy(lower) : -1;
+    if (known != -1)
+        return known == 1;
     const int probed = ProbeAnimacy(lower);
     if (probed == 1 || IsMasculinePersonNounInA(lower))
         return true;

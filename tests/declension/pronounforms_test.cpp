@@ -113,6 +113,29 @@ TEST(AgreeingPronouns, RareNounsOfTheDictionary)
     });
 }
 
+// An adjective before a noun the dictionary reads only as a living being takes the
+// genitive in the accusative, whatever animacy the endings of the noun suggest (the
+// noun's own form is asked elsewhere: only the adjective is checked here).
+TEST(AgreeingPronouns, ModifiersTakeTheAnimacyTheDictionaryGivesTheNoun)
+{
+    ASSERT_TRUE(HasWordForms());
+    const char* const cases[][2] = {
+        {"адовый алеман", "адового "},
+        {"малорусский сервал", "малорусского "},
+        {"кометный покемон", "кометного "},
+        {"абаканские аберранты", "абаканских "},
+        {"кустарниковые раввины", "кустарниковых "},
+        // Things keep the nominative.
+        {"уполномоченный орган", "уполномоченный "},
+        {"абаканские документы", "абаканские "},
+    };
+    for (const auto& c : cases) {
+        const QString phrase = QString::fromUtf8(c[0]);
+        EXPECT_TRUE(DeclinedAsAField(phrase, 4).startsWith(QString::fromUtf8(c[1])))
+            << c[0] << ": " << DeclinedAsAField(phrase, 4).toStdString();
+    }
+}
+
 // The decisions of the pronouns' table itself: the accusative by animacy, the
 // spelling with ё kept or not, «все» as the plural or the neuter, the words that
 // are no agreeing pronoun.
