@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <array>
+#include <iterator>
 
 #include "declension/phraseclasses.h"
 #include "declension/wordforms.h"
@@ -79,10 +80,20 @@ bool SameIgnoringYo(QStringView a, QStringView b)
 }
 
 // The paradigm and column whose nominative the word is; the first match (the
-// plural «все» before the neuter «всё» is told apart by the caller).
+// plural «все» before the neuter «всё» is told apart by the caller). Every word of
+// a phrase is asked: the first letter picks the paradigms to compare.
 const Paradigm* FindParadigm(QStringView lower, int* column)
 {
-    for (const Paradigm& paradigm : kParadigms) {
+    if (lower.size() < 2 || lower.size() > 4)
+        return nullptr;
+    // The first letters of the nominatives, one a paradigm, in the table's order.
+    static constexpr char16_t kFirstLetters[] = u"мтснвсвэтио";
+    static_assert(std::size(kFirstLetters) - 1 == std::size(kParadigms));
+    const char16_t first = lower.front().unicode();
+    for (size_t i = 0; i < std::size(kParadigms); ++i) {
+        if (kFirstLetters[i] != first)
+            continue;
+        const Paradigm& paradigm = kParadigms[i];
         for (int c = 0; c < 4; ++c) {
             const char16_t* nominative = paradigm.forms[c][0];
             if (nominative && SameIgnoringYo(lower, QStringView(nominative))) {
