@@ -12,6 +12,7 @@
 #include "declension/declension.h"
 #include "declension/numeralwords.h"
 #include "declension/phraseclasses.h"
+#include "declension/pronounforms.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
@@ -397,10 +398,22 @@ bool CannotAgreeWithHead(const QString& word, const QList<WordReading>& head)
     return true;
 }
 
+// Whether the dictionary reads the word as a common noun in the genitive: after the
+// head of a position it is its complement, even where it reads the same letters as
+// a nominative too («вице-президент банка», «члены правления»).
+bool IsGenitiveNoun(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.properName)
+            return true;
+    return false;
+}
+
 // Where the complement of the position begins among its words: the first word
 // after the head that is a preposition or cannot agree with the head; -1 when
 // every word may agree. The head is the first word the dictionary reads as a
-// nominative noun or participle after the words that go with it.
+// nominative noun or participle after the words that go with it (a hyphenated
+// word by its parts).
 qsizetype PositionComplementStart(const QStringList& words)
 {
     QList<WordReading> head;
@@ -408,9 +421,16 @@ qsizetype PositionComplementStart(const QStringList& words)
         const QString lower = LowerEachChar(words.at(k));
         if (head.isEmpty()) {
             head = NominativeHeadReadings(lower);
+            // A hyphenated head («специалист-эксперт», «вице-президент»): the
+            // readings of its first part, else of its last.
+            if (head.isEmpty() && lower.indexOf(u'-') > 0) {
+                head = NominativeHeadReadings(lower.left(lower.indexOf(u'-')));
+                if (head.isEmpty())
+                    head = NominativeHeadReadings(lower.mid(lower.lastIndexOf(u'-') + 1));
+            }
             continue;
         }
-        if (IsPreposition(lower) || CannotAgreeWithHead(lower, head))
+        if (IsPreposition(lower) || CannotAgreeWithHead(lower, head) || IsGenitiveNoun(lower))
             return k;
     }
     return -1;
@@ -999,6 +1019,14 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         if (k > 0 && IsPreposition(lower))
             return endAfter(k - 1, "a preposition begins the complement");
+        // The particle after a pronoun stays, and the pronoun goes on to its noun
+        // («тот же срок»: того же срока); so does a possessive that never changes
+        // before its noun («её представитель»: её представителя).
+        if (k + 1 < all.size()
+            && ((k > 0 && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) || IsInvariablePossessive(lower))) {
+            all[k].declined = false;
+            continue;
+        }
         if (IsTransparentWord(word)) {
             all[k].declined = word.endsWith(u',');
             // A participial phrase after a comma («договор, заключенный между
@@ -1080,10 +1108,21 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         // A word the dictionary reads only as going with a noun («наши», «эти»,
         // «свои») is no head noun, whatever its ending.
-        bool noun = HasHeadNounSuffix(lower) && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
+        // An agreeing pronoun of the closed class («весь», «наша», «эти») before
+        // another word goes with it, never heads the phrase («весь» no village).
+        const bool agreeingPronoun = IsAgreeingPronoun(lower);
+        bool noun = !agreeingPronoun && HasHeadNounSuffix(lower)
+            && !(lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower));
         // The pronouns that agree without an adjective's ending have five letters at
         // most and end in -ш, -й, -т, -ь, -е, -и (наш, свой, этот, весь, все, эти).
-        const bool pronounLike = IsShortModifierWord(lower)
+        // An indefinite pronoun with its particle that goes with a noun
+        // («какая-либо сторона», «какой-нибудь документ»): its base declines.
+        const QStringView indefinite = IndefinitePronounBase(lower);
+        const bool indefiniteModifier = !indefinite.isEmpty() && k + 1 < all.size()
+            && IsAdjectivalWord(indefinite.toString());
+        if (indefiniteModifier)
+            noun = false;
+        const bool pronounLike = agreeingPronoun || indefiniteModifier || IsShortModifierWord(lower)
             || (lower.size() <= 5 && EndsWithAny(lower, {u"ш", u"й", u"т", u"ь", u"е", u"и"}) && IsModifierWord(lower));
         AdverbForm adverb = pronounLike || k + 1 >= all.size() ? kNoAdverb : GetAdverbForm(lower);
         if (adverb != kNoAdverb && IsNominativeNoun(lower))
@@ -1170,10 +1209,12 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     if (IsThingNounOfPhrases(lower))
         return false;
     // In the accusative, a noun the dictionary reads as a thing in every reading
-    // («обязательства», «стороны», «циркуляр») names none, whatever the engine's
-    // endings suggest (the other cases do not ask: no look-up).
-    if (inAccusative && DictionaryNounAnimacy(lower) == 0)
-        return false;
+    // («обязательства», «стороны», «циркуляр») names none, and one it reads as a
+    // living being in every reading («алеман», «раввины») names one, whatever the
+    // engine's endings suggest (the other cases do not ask: no look-up).
+    const int known = inAccusative ? DictionaryNounAnimacy(lower) : -1;
+    if (known != -1)
+        return known == 1;
     const int probed = ProbeAnimacy(lower);
     if (probed == 1 || IsMasculinePersonNounInA(lower))
         return true;
@@ -1183,6 +1224,34 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     const QString accusative = DeclineWord(lower, 4, &g_declScratch, &inanimate, &g_declScratch);
     return accusative != lower && !accusative.endsWith(u'у') && !accusative.endsWith(u'ю')
         && accusative == DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+}
+
+// Word k of the head group when it is an agreeing pronoun before the noun of its
+// group (the last word before a conjunction or the group's end), in the case; empty
+// otherwise.
+QString DeclinePronounInGroup(const QString& text, const PhraseHead& head, qsizetype k, int fieldCase, int animate,
+                              int wordAnimate)
+{
+    // Pronouns have two to four letters: longer words are not copied.
+    const qsizetype length = head.words.at(k).end - head.words.at(k).start;
+    if (length < 2 || length > 4 || k + 1 >= head.words.size())
+        return {};
+    const auto wordText = [&](qsizetype i) {
+        return text.mid(head.words.at(i).start, head.words.at(i).end - head.words.at(i).start);
+    };
+    const QString word = wordText(k);
+    if (!IsAgreeingPronoun(LowerEachChar(word)))
+        return {};
+    qsizetype last = k;
+    while (last + 1 < head.words.size() && !head.words.at(last).beforeParticiple
+           && !IsConjunction(LowerEachChar(wordText(last + 1))))
+        ++last;
+    if (last == k)
+        return {};
+    QString noun = LowerEachChar(wordText(last));
+    if (head.words.at(last).beforeParticiple)
+        noun.chop(1);
+    return DeclinePronounBeforeNoun(word, noun, fieldCase, animate, wordAnimate);
 }
 
 // The head group in the case, its words joined by one blank. The animacy of the
@@ -1237,6 +1306,13 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
         if (afterParticipleNoun && w.size() > 5 && w.endsWith(QStringLiteral("ся"))) {
             // A reflexive participle declines before its -ся: «находящуюся».
             out += DeclineSingleWord(w.chopped(2), fieldCase, wordAnimate) + QStringLiteral("ся");
+            continue;
+        }
+        // An agreeing pronoun takes its form from its own table, in the gender
+        // and number it shows and the animacy of the noun it goes with.
+        if (const QString pronoun = DeclinePronounInGroup(text, head, k, fieldCase, animate, wordAnimate);
+            !pronoun.isEmpty()) {
+            out += pronoun;
             continue;
         }
         // Before a thing, the accusative of a pronoun or an adjective of the
@@ -1423,6 +1499,22 @@ bool IsOrdinalAfterCardinal(const QString& lower)
     return EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ая", u"ое", u"ья", u"ье"}) && IsAdjectivalWord(lower);
 }
 
+// «один» or «одни» (as written) before the words it counts (`rest`) in the
+// accusative, its animacy the noun's that ends their head; `declined` when the word
+// is no such pronoun.
+QString DeclineOneBeforeNoun(const QString& word, const QString& rest, int fieldCase, int animate,
+                             const QString& declined)
+{
+    const PhraseHead head = AnalysePhraseHead(rest);
+    if (head.words.isEmpty() || !IsAgreeingPronoun(LowerEachChar(word)))
+        return declined;
+    const HeadWord& last = head.words.back();
+    const QString noun = LowerEachChar(rest.mid(last.start, last.end - last.start));
+    const int probed = animate == 1 || head.animate || NounNamesLivingBeing(noun) ? 1 : 0;
+    const QString pronoun = DeclinePronounBeforeNoun(word, noun, fieldCase, animate, probed);
+    return pronoun.isEmpty() ? declined : pronoun;
+}
+
 // A phrase that begins with a numeral in words («два экземпляра», «двадцать пять
 // процентов», «пять рабочих дней», «двое суток», «один год»): every word of the
 // numeral declines; after один, одна, одно the words counted agree with it as with
@@ -1485,10 +1577,16 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     const QString restText = rest.join(u' ');
     if (IsPreposition(LowerEachChar(rest.front())) || agreement == kNumeralNoun)
         return out + u' ' + restText; // «один из учредителей», «тысяча рублей»
-    if (agreement == kNumeralOne)
+    if (agreement == kNumeralOne) {
+        // «один», «одни» alone go with the noun as a pronoun does: before a living
+        // being their accusative is the genitive («одного работника»).
+        if (k == 1 && accusative)
+            out = DeclineOneBeforeNoun(words.front(), restText, fieldCase, animate, out);
         return out + u' ' + DeclineByHead(restText, fieldCase, animate);
+    }
     return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
 }
+
 
 // A phrase that begins with a number in digits that counts the words after it
 // («3 экземпляра», «5 рабочих дней», «10 (десять) календарных дней»): the words
@@ -2023,8 +2121,9 @@ QString DeclineNameInCapitals(const QString& text, int fieldCase)
 }
 
 // Whether a member of a list after a comma names a thing of its own: an adjective
-// (no participle) and the noun it agrees with in the nominative, as the dictionary
-// of word forms reads them («водительское удостоверение»); nothing that describes
+// (no participle) or an agreeing pronoun and the noun it agrees with in the
+// nominative, as the dictionary of word forms reads them («водительское
+// удостоверение», «ваша доля»); nothing that describes
 // the thing before the comma (a number, a colon, a bracket).
 bool IsListMemberAfterComma(const QString& member)
 {
@@ -2033,6 +2132,19 @@ bool IsListMemberAfterComma(const QString& member)
         return false;
     const QString first = LowerEachChar(words.front());
     const QString last = LowerEachChar(words.back());
+    // A pronoun that agrees with the noun after it («ваша доля», «все наши
+    // обязательства») begins a member of its own, maybe with more nouns joined
+    // by «и», «или» («все приложения и акт»).
+    if (IsAgreeingPronoun(first)) {
+        qsizetype noun = 1;
+        while (noun < words.size() && IsAgreeingPronoun(LowerEachChar(words.at(noun))))
+            ++noun;
+        if (noun >= words.size() || !PronounAgreesWithNoun(first, GetWordReadings(LowerEachChar(words.at(noun)))))
+            return false;
+        return noun + 1 == words.size()
+            || (noun + 2 < words.size() && IsConjunction(words.at(noun + 1))
+                && IsNounListMember(words.mid(noun + 2).join(u' ')));
+    }
     if (!IsAdjectivalWord(first) || IsParticipleForm(first) || IsActiveParticiple(first))
         return false;
     QList<WordReading> noun;
@@ -2044,6 +2156,28 @@ bool IsListMemberAfterComma(const QString& member)
         if (reading.partOfSpeech == kWordAdjective)
             adjective.append(reading);
     return !noun.isEmpty() && CanAgree(adjective, noun, true);
+}
+
+// Whether a member of a list is nouns and abbreviations in capitals joined by «и»,
+// «или», an abbreviation among them («ИНН и СНИЛС», «акт и ИНН»): each noun
+// declines alone, each abbreviation stays.
+bool IsMemberWithAbbreviations(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.size() % 2 == 0)
+        return false;
+    bool abbreviation = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i % 2 == 1) {
+            if (!IsConjunction(words.at(i)))
+                return false;
+        } else if (IsCapitalsAbbreviation(words.at(i))) {
+            abbreviation = true;
+        } else if (!IsNounListMember(words.at(i))) {
+            return false;
+        }
+    }
+    return abbreviation;
 }
 
 // A list of things joined by commas («паспорт, водительское удостоверение»): each
@@ -2059,7 +2193,7 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             return {};
         const QString member = members.at(i).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
-        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member))
+        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
             continue;
         // Nouns after a comma («договор, акт», «муж, жена и дочь») are members of
         // their own when the first member is a thing or a person named by a noun
@@ -2076,12 +2210,14 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         }
         int memberAnimate = animate;
         const int memberGender = GetPhraseGender(phrase, &memberAnimate);
-        if (IsNounListMember(phrase)) {
+        if (IsNounListMember(phrase) || IsMemberWithAbbreviations(phrase)) {
             // Nouns joined by «и», «или»: each declines alone, its animacy the
             // dictionary's where the dictionary is sure of it («скраб» a thing,
             // «хожалый» a person).
             QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
             for (qsizetype i = 0; i < words.size(); i += 2) {
+                if (IsCapitalsAbbreviation(words.at(i)))
+                    continue; // «СНИЛС» stays
                 const QString lower = LowerEachChar(words.at(i));
                 const int known = DictionaryNounAnimacy(lower);
                 if ((fieldCase == 4 || fieldCase == 5) && KeepsNominativeAsThing(lower))
@@ -2422,7 +2558,12 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
                 if (probed == 1)
                     animate = 1;
             }
-            out += DeclineSingleWord(word, fieldCase, animate);
+            // An agreeing pronoun takes its form from its table («наша
+            // сотрудница»: нашей сотрудницы), the word after it its noun.
+            const QString pronoun = word.size() > 4 ? QString()
+                                                    : DeclinePronounBeforeNoun(word, LowerEachChar(rest.left(FindBlank(rest))),
+                                                                               fieldCase, animate, animate);
+            out += pronoun.isEmpty() ? DeclineSingleWord(word, fieldCase, animate) : pronoun;
             out += u' ';
             if (animate == 1)
                 probed = 1;
@@ -2671,6 +2812,28 @@ PhraseSplit ExplainPersonName(const QString& text)
                                     "between them keeps its case");
         return split;
     }
+    // Words in front of the name («вице-президент банка Петрова Анна Ивановна»):
+    // they decline up to their complement, which keeps its case.
+    if (DeclineNameByItsWords(text, 1).isEmpty() && !text.endsWith(u'.') && !text.startsWith(QStringLiteral("г."))
+        && MayNamePerson(text)) {
+        const qsizetype name = FindPersonName(words);
+        if (name > 0) {
+            const QStringList prefix = words.mid(0, name);
+            const qsizetype complement = PositionComplementStart(prefix);
+            split.head = (complement > 0 ? prefix.mid(0, complement) : prefix).join(u' ') + u' '
+                + words.mid(name).join(u' ');
+            if (complement > 0) {
+                split.tail = prefix.mid(complement).join(u' ');
+                split.rule = QStringLiteral("a person's name after words naming the person: those words decline up "
+                                            "to their complement, which keeps its case; the name declines by its "
+                                            "own rules");
+            } else {
+                split.rule = QStringLiteral("a person's name after words naming the person: those words decline "
+                                            "with it; the name declines by its own rules");
+            }
+            return split;
+        }
+    }
     const bool named = !DeclineNameByItsWords(text, 1).isEmpty()
         || (MayNamePerson(text) && FindPersonName(words) == 0);
     if (!named)
@@ -2737,6 +2900,31 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
 }
 
+// The notes of the agreeing pronouns in the head: their forms come from their
+// table, in the gender and number they show, with the animacy of their noun.
+void ExplainAgreeingPronouns(const QString& text, const PhraseHead& head, PhraseSplit* split)
+{
+    QStringList notes;
+    for (qsizetype k = 0; k < head.words.size(); ++k) {
+        if (!head.words.at(k).declined)
+            continue;
+        const QString word = text.mid(head.words.at(k).start, head.words.at(k).end - head.words.at(k).start);
+        if (DeclinePronounInGroup(text, head, k, 2, 0, 0).isEmpty())
+            continue;
+        notes << QStringLiteral("«%1» is a pronoun that agrees with its noun: its forms are the pronouns' own, "
+                                "in the gender and number it shows, the accusative by the noun's animacy")
+                     .arg(LowerEachChar(word));
+    }
+    for (const HeadWord& word : head.words) {
+        const QString lower = LowerEachChar(text.mid(word.start, word.end - word.start));
+        if (!word.declined && IsInvariablePossessive(lower))
+            notes << QStringLiteral("«%1» is a possessive that never changes: the noun after it heads the phrase")
+                         .arg(lower);
+    }
+    if (!notes.isEmpty())
+        split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 int FindHeadWordEnd(const QString& phrase)
@@ -2768,6 +2956,11 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split = PhraseSplit{};
         split.head = text;
         split.rule = QStringLiteral("a list: each member between commas declines whole, in its own gender");
+        for (const QString& member : text.split(u',').mid(1)) {
+            if (IsMemberWithAbbreviations(member.trimmed()))
+                split.rule += QStringLiteral("; in «%1» the nouns decline, the abbreviations in capitals stay")
+                                  .arg(member.trimmed());
+        }
         return split;
     }
     if (text.contains(u'\u2014') && !DeclineNameAfterDash(text, 2, 0).isEmpty()) {
@@ -2794,6 +2987,7 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         return split;
     }
     ExplainDictionaryDecisions(text, head, &split);
+    ExplainAgreeingPronouns(text, head, &split);
     if (!DeclinePositionAndSurname(text, 1).isEmpty()) {
         // The last word of the tail is a surname that declines with the position.
         split.rule += QStringLiteral("; the surname after a position declines with it");

@@ -581,7 +581,14 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
                 break;
             }
-            if (phrasesweep::Folded(word).left(2) != phrasesweep::Folded(original).left(2) || word.left(1) != original.left(1))
+            // The same word begins with the same two letters, or drops the
+            // fleeting vowel after its first letter («весь»: всего, всему).
+            const QString foldedWord = phrasesweep::Folded(word);
+            const QString foldedOriginal = phrasesweep::Folded(original);
+            const bool sameStart = foldedWord.left(2) == foldedOriginal.left(2)
+                || (foldedOriginal.size() > 3 && foldedOriginal.at(1) == u'е'
+                    && foldedWord.left(2) == QString(foldedOriginal.at(0)) + foldedOriginal.at(2));
+            if (!sameStart || word.left(1) != original.left(1))
                 return wrong(QStringLiteral("is another word than «%1»").arg(original));
             bool found = false;
             for (const WordReading& r : GetWordReadings(word)) {
