@@ -8,6 +8,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/nounsbydictionary.h"
 #include "declension/numeralwords.h"
 #include "declension/phraseclasses.h"
 #include "declension/rules/lexicon.h"
@@ -1169,8 +1170,15 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     // In the accusative, a noun the dictionary reads as a thing in every reading
     // («обязательства», «стороны», «циркуляр») names none, whatever the engine's
     // endings suggest (the other cases do not ask: no look-up).
-    if (inAccusative && DictionaryNounAnimacy(lower) == 0)
-        return false;
+    // A noun it reads as a living being in every reading names one («алеман»,
+    // «кувейтец»), whatever the engine's endings suggest.
+    if (inAccusative) {
+        const int known = DictionaryNounAnimacy(lower);
+        if (known == 0)
+            return false;
+        if (known == 1 && !IsReadOnlyAsModifier(lower))
+            return true;
+    }
     const int probed = ProbeAnimacy(lower);
     if (probed == 1 || IsMasculinePersonNounInA(lower))
         return true;
@@ -2380,6 +2388,7 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
     QString word = text.left(space).trimmed();
     QString rest = text.mid(space + 1).trimmed();
     int probed = 0;
+    int dictionaryAnimacy = -2; // not asked yet
     QString out;
     out.reserve(text.size() + 16); // declined words grow by a few letters
     for (;;) {
@@ -2394,6 +2403,14 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
                 DeclineWord(probe, 0, &g_declScratch, &probed, &g_declScratch);
                 if (probed != 1 && (probe.contains(u'ё') || probe.endsWith(u"тель") || probe.endsWith(u"тели")))
                     probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров», «нового метрдотеля»
+                if (probed != 1 && (fieldCase == 4 || fieldCase == 5)) {
+                    // A living being the dictionary knows and the engine takes for a
+                    // thing («адового алемана»): asked once a phrase, in the accusative.
+                    if (dictionaryAnimacy == -2)
+                        dictionaryAnimacy = NounAnimacyByDictionary(probe);
+                    if (dictionaryAnimacy == 1)
+                        probed = 1;
+                }
                 if (probed == 1)
                     animate = 1;
             }
@@ -2480,9 +2497,14 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
     else if (IsHalfOfCompound(lower))
         declined = lower; // «полгода»: written as it stands
-    else
+    else {
+        const int phraseAnimate = animate;
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
+        // A noun the dictionary knows takes the form it reads in the case.
+        if (fieldCase >= 2)
+            declined = ConfirmNounForm(lower, declined, fieldCase, phraseAnimate);
+    }
     // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
     // Asked only of a word with a capital, in a vowel foreign names end in, that the
     // engine changed; the common nouns that never decline are the engine's own list
@@ -2674,6 +2696,17 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         if (lower.contains(u'ё')
             && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
             notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);
+        if (const QString forms = ExplainNounFormsByDictionary(lower, head.animate ? 1 : 0); !forms.isEmpty())
+            notes << QStringLiteral("the dictionary reads «%1» as a noun and its regular paradigm in every case: %2")
+                         .arg(lower, forms);
+    }
+    if (!head.words.isEmpty() && head.words.size() > 1) {
+        const HeadWord& last = head.words.back();
+        const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
+        if (ProbeAnimacy(lower) != 1 && NounAnimacyByDictionary(lower) == 1)
+            notes << QStringLiteral("the dictionary reads «%1» as a living being: the words before it take the "
+                                    "accusative of a living being")
+                         .arg(lower);
     }
     if (!head.words.isEmpty() && split->tail.size() > 0 && FindBlank(split->tail) < 0) {
         const HeadWord& last = head.words.back();
