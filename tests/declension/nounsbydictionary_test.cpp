@@ -117,6 +117,34 @@ TEST_F(NounsByDictionary, RareNounsTakeTheDictionarysForms)
     });
 }
 
+// The same nouns where the phrase layer declines them in a larger phrase: the head
+// before a genitive complement or a prepositional group, the head of a position
+// before a person's name, the members of a list of nouns.
+TEST_F(NounsByDictionary, RareNounsInPhrasesOfEachClass)
+{
+    ExpectEveryCase({
+        {u"подток воды", {u"подток воды", u"подтока воды", u"подтоку воды", u"подток воды", u"подтоком воды",
+                          u"подтоке воды"}},
+        {u"тулья шляпы", {u"тулья шляпы", u"тульи шляпы", u"тулье шляпы", u"тулью шляпы", u"тульей шляпы",
+                          u"тулье шляпы"}},
+        {u"полосы отвода", {u"полосы отвода", u"полос отвода", u"полосам отвода", u"полосы отвода",
+                            u"полосами отвода", u"полосах отвода"}},
+        {u"монисто из бисера",
+         {u"монисто из бисера", u"мониста из бисера", u"монисту из бисера", u"монисто из бисера",
+          u"монистом из бисера", u"монисте из бисера"}},
+        {u"лексикограф отдела Иванов Пётр Сергеевич",
+         {u"лексикограф отдела Иванов Пётр Сергеевич", u"лексикографа отдела Иванова Петра Сергеевича",
+          u"лексикографу отдела Иванову Петру Сергеевичу", u"лексикографа отдела Иванова Петра Сергеевича",
+          u"лексикографом отдела Ивановым Петром Сергеевичем", u"лексикографе отдела Иванове Петре Сергеевиче"}},
+        {u"деверь, свояк и шурин",
+         {u"деверь, свояк и шурин", u"деверя, свояка и шурина", u"деверю, свояку и шурину",
+          u"деверя, свояка и шурина", u"деверем, свояком и шурином", u"девере, свояке и шурине"}},
+        {u"договор, монисто и челн",
+         {u"договор, монисто и челн", u"договора, мониста и челна", u"договору, монисту и челну",
+          u"договор, монисто и челн", u"договором, монистом и челном", u"договоре, монисте и челне"}},
+    });
+}
+
 // A living being the dictionary knows and the engine takes for a thing: the noun's
 // accusative is its genitive, and the adjective or pronoun before it follows.
 TEST_F(NounsByDictionary, LivingBeingsTakeTheAccusativeOfALivingBeing)
@@ -165,6 +193,8 @@ TEST_F(NounsByDictionary, ConfirmsOnlyNounsTheDictionaryKnows)
         {u"сторона", u"сторонами", 6, u"стороной"}, // a plural form for a singular
         {u"полномочие", u"полномочих", 7, u"полномочии"},
         {u"алеман", u"алеман", 4, u"алемана"},
+        {u"алеман", u"алемана", 4, u"алемана"},
+        {u"цессионарий", u"цессионарий", 6, u"цессионарием"}, // the engine's wrong instrumental
         {u"цессионарий", u"цессионария", 4, u"цессионария"}, // the engine took it for a person
         {u"партнёр", u"партнёрем", 6, u"партнёром"},
         {u"рабочий", u"рабочйх", 2, u"рабочйх"},
@@ -174,10 +204,14 @@ TEST_F(NounsByDictionary, ConfirmsOnlyNounsTheDictionaryKnows)
         {u"кварбозлик", u"кварбозлика", 2, u"кварбозлика"},
         {u"договор", u"договорщ", 1, u"договорщ"}, // the nominative is never checked
     };
-    for (const Row& row : rows) {
-        EXPECT_EQ(ConfirmNounForm(QString::fromUtf16(row.word), QString::fromUtf16(row.engine), row.fieldCase, 0),
-                  QString::fromUtf16(row.want))
-            << QString::fromUtf16(row.word).toStdString() << " case " << row.fieldCase;
+    // Twice: the second pass answers from what the first kept, one word checked with
+    // several forms of the engine (a thing's and a living being's accusative) among them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Row& row : rows) {
+            EXPECT_EQ(ConfirmNounForm(QString::fromUtf16(row.word), QString::fromUtf16(row.engine), row.fieldCase, 0),
+                      QString::fromUtf16(row.want))
+                << QString::fromUtf16(row.word).toStdString() << " case " << row.fieldCase << " pass " << pass;
+        }
     }
 }
 
