@@ -262,7 +262,6 @@ struct KnownWord {
     quint64 key = 0; // 0: a free place
     bool noun = false; // read only as a common noun that declines, in one number's nominative
     NounNominative nominative;
-    qint8 animacy = -1; // as NounAnimacyByDictionary
     // By the dictionary's case from the genitive on, and a second place for the
     // accusative (the engine's accusative of a thing and of a living being): the
     // hash of the engine's form last checked and what the check said of it.
@@ -287,23 +286,7 @@ KnownWords& KnownWordsOfThread()
 KnownWord ReadKnownWord(const QString& lower)
 {
     KnownWord known;
-    const QList<WordReading> readings = GetWordReadings(lower);
-    known.noun = ReadNounNominative(readings, &known.nominative);
-    bool animate = false;
-    bool inanimate = false;
-    bool onlyNoun = !readings.isEmpty();
-    for (const WordReading& r : readings) {
-        if (r.partOfSpeech != kWordNoun || r.properName) {
-            onlyNoun = false;
-            break;
-        }
-        if (r.grammaticalCase != kWordNominative)
-            continue;
-        animate = animate || r.animate;
-        inanimate = inanimate || r.inanimate;
-    }
-    if (onlyNoun && animate != inanimate)
-        known.animacy = animate ? 1 : 0;
+    known.noun = ReadNounNominative(GetWordReadings(lower), &known.nominative);
     return known;
 }
 
@@ -383,13 +366,6 @@ QString ConfirmNounForm(const QString& lower, const QString& declined, int field
     known.engine[slot] = engine;
     known.state[slot] = state;
     return confirmed;
-}
-
-int NounAnimacyByDictionary(const QString& word)
-{
-    const qsizetype blank = word.lastIndexOf(u' ');
-    const QString last = word.mid(blank + 1).toLower();
-    return last.size() < 2 ? -1 : KnownWordOf(last).animacy;
 }
 
 QString ExplainNounFormsByDictionary(const QString& lower, int animate)

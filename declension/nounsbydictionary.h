@@ -13,15 +13,13 @@
 // singular), when the dictionary does not know the word as a noun only (an
 // adjective, a pronoun, a name, an indeclinable, a word it does not hold), or when
 // no regular paradigm of the noun is read by the dictionary in every case; the
-// paradigm's form otherwise. `animate` (1: the phrase names a living being) orders
-// the accusative's two candidates where the dictionary reads both.
+// paradigm's form otherwise. An accusative the engine gave as the genitive stays: it
+// took the noun for a person, and the dictionary marks some persons as things; a
+// thing's accusative becomes the genitive where the dictionary reads a living
+// being. `animate` (1: the phrase names a living being) orders the accusative's two
+// candidates where the dictionary reads both. What the dictionary said of a word is
+// kept for the thread, so a word declined again costs no look-up.
 QString ConfirmNounForm(const QString& lower, const QString& declined, int fieldCase, int animate);
-
-// Whether the dictionary reads the last word of a phrase (in any letters) only as a
-// noun naming a living being (1) or a thing (0); -1 when it does not know the word,
-// reads it both ways or also as another part of speech. The words in front of the
-// noun take the accusative of its animacy.
-int NounAnimacyByDictionary(const QString& word);
 
 // For `--explain`: the forms of the noun (in small letters) the dictionary corrects,
 // as «genitive «подтока» for «подтка»», joined by commas; empty when it corrects none.

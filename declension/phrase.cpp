@@ -2388,7 +2388,6 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
     QString word = text.left(space).trimmed();
     QString rest = text.mid(space + 1).trimmed();
     int probed = 0;
-    int dictionaryAnimacy = -2; // not asked yet
     QString out;
     out.reserve(text.size() + 16); // declined words grow by a few letters
     for (;;) {
@@ -2403,14 +2402,6 @@ QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, 
                 DeclineWord(probe, 0, &g_declScratch, &probed, &g_declScratch);
                 if (probed != 1 && (probe.contains(u'ё') || probe.endsWith(u"тель") || probe.endsWith(u"тели")))
                     probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров», «нового метрдотеля»
-                if (probed != 1 && (fieldCase == 4 || fieldCase == 5)) {
-                    // A living being the dictionary knows and the engine takes for a
-                    // thing («адового алемана»): asked once a phrase, in the accusative.
-                    if (dictionaryAnimacy == -2)
-                        dictionaryAnimacy = NounAnimacyByDictionary(probe);
-                    if (dictionaryAnimacy == 1)
-                        probed = 1;
-                }
                 if (probed == 1)
                     animate = 1;
             }
@@ -2703,7 +2694,7 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
     if (!head.words.isEmpty() && head.words.size() > 1) {
         const HeadWord& last = head.words.back();
         const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
-        if (ProbeAnimacy(lower) != 1 && NounAnimacyByDictionary(lower) == 1)
+        if (ProbeAnimacy(lower) != 1 && DictionaryNounAnimacy(lower) == 1)
             notes << QStringLiteral("the dictionary reads «%1» as a living being: the words before it take the "
                                     "accusative of a living being")
                          .arg(lower);

@@ -170,10 +170,6 @@ TEST_F(NounsByDictionary, LivingBeingsTakeTheAccusativeOfALivingBeing)
         EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(row.phrase), 4), QString::fromUtf16(row.accusative))
             << QString::fromUtf16(row.phrase).toStdString();
     }
-    EXPECT_EQ(NounAnimacyByDictionary(QStringLiteral("адовый алеман")), 1);
-    EXPECT_EQ(NounAnimacyByDictionary(QStringLiteral("договор")), 0);
-    EXPECT_EQ(NounAnimacyByDictionary(QStringLiteral("рабочий")), -1); // also an adjective
-    EXPECT_EQ(NounAnimacyByDictionary(QStringLiteral("кварбозлик")), -1); // not in the dictionary
 }
 
 // The check itself: a wrong form of a noun the dictionary knows is built again; a
