@@ -9,6 +9,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/phraseclasses.h"
 #include "declension/wordforms.h"
 
 namespace {
@@ -258,13 +259,11 @@ quint64 HashOfLetters(QStringView word)
 
 enum FormState : quint8 { kFormUnchecked = 0, kFormConfirmed = 1, kFormCorrected = 2 };
 
-struct KnownWord {
-    quint64 key = 0; // 0: a free place
-    bool noun = false; // read only as a common noun that declines, in one number's nominative
+// What the check said of a noun's forms: by the dictionary's case from the genitive
+// on, and a second place for the accusative (the engine's accusative of a thing and
+// of a living being), the hash of the engine's form last checked and its state.
+struct NounChecks {
     NounNominative nominative;
-    // By the dictionary's case from the genitive on, and a second place for the
-    // accusative (the engine's accusative of a thing and of a living being): the
-    // hash of the engine's form last checked and what the check said of it.
     quint32 engine[6] = {0, 0, 0, 0, 0, 0};
     FormState state[6] = {kFormUnchecked, kFormUnchecked, kFormUnchecked, kFormUnchecked, kFormUnchecked,
                           kFormUnchecked};
@@ -272,7 +271,14 @@ struct KnownWord {
 
 struct KnownWords {
     static constexpr qsizetype kPlaces = 8192; // a power of two
-    std::vector<KnownWord> places = std::vector<KnownWord>(kPlaces);
+    // By place: the hash of a word's letters, its lowest byte the flags below and 1;
+    // 0 for a free place. Small, so that a word that is no noun costs one read of it.
+    static constexpr quint64 kFlags = 0xFF;
+    static constexpr quint64 kNoun = 2; // a noun the check takes
+    static constexpr quint64 kThing = 4; // the dictionary's animacy of its nominative
+    static constexpr quint64 kLivingBeing = 8;
+    std::vector<quint64> keys = std::vector<quint64>(kPlaces, 0);
+    std::vector<NounChecks> nouns = std::vector<NounChecks>(kPlaces); // for the places of nouns
     qsizetype used = 0;
     QHash<quint64, QString> corrected; // by word, case and the engine's form
 };
@@ -283,34 +289,46 @@ KnownWords& KnownWordsOfThread()
     return known;
 }
 
-KnownWord ReadKnownWord(const QString& lower)
-{
-    KnownWord known;
-    known.noun = ReadNounNominative(GetWordReadings(lower), &known.nominative);
-    return known;
-}
-
-KnownWord& KnownWordOf(const QString& lower)
+// The place of the word in the table, looked up in the dictionary the first time
+// only; its key (the hash and its flags) through `key`.
+qsizetype KnownPlace(const QString& lower, quint64* key)
 {
     KnownWords& known = KnownWordsOfThread();
-    const quint64 key = HashOfLetters(lower) | 1; // never 0
-    qsizetype at = qsizetype(key >> 7) & (KnownWords::kPlaces - 1);
-    while (known.places[size_t(at)].key != 0) {
-        if (known.places[size_t(at)].key == key)
-            return known.places[size_t(at)];
+    const quint64 hash = HashOfLetters(lower) & ~KnownWords::kFlags;
+    const auto home = [hash] { return qsizetype(hash >> 8) & (KnownWords::kPlaces - 1); };
+    qsizetype at = home();
+    for (quint64 k = known.keys[size_t(at)]; k != 0; k = known.keys[size_t(at)]) {
+        if ((k & ~KnownWords::kFlags) == hash) {
+            *key = k;
+            return at;
+        }
         at = (at + 1) & (KnownWords::kPlaces - 1);
     }
     if (known.used >= KnownWords::kPlaces / 2) {
-        std::fill(known.places.begin(), known.places.end(), KnownWord{});
+        std::fill(known.keys.begin(), known.keys.end(), 0);
         known.corrected.clear();
         known.used = 0;
-        at = qsizetype(key >> 7) & (KnownWords::kPlaces - 1);
+        at = home();
     }
-    KnownWord& place = known.places[size_t(at)];
-    place = ReadKnownWord(lower);
-    place.key = key;
+    const QList<WordReading> readings = GetWordReadings(lower);
+    NounNominative nominative;
+    const bool noun = ReadNounNominative(readings, &nominative);
+    // The animacy of the noun's nominative readings, as DictionaryNounAnimacy.
+    bool animate = false;
+    bool inanimate = false;
+    for (const WordReading& r : readings) {
+        if (r.partOfSpeech != kWordNoun || r.grammaticalCase != kWordNominative)
+            continue;
+        animate = animate || r.animate;
+        inanimate = inanimate || r.inanimate;
+    }
+    const quint64 animacy = animate == inanimate ? 0 : animate ? KnownWords::kLivingBeing : KnownWords::kThing;
+    *key = hash | 1 | (noun ? KnownWords::kNoun : 0) | animacy;
+    known.keys[size_t(at)] = *key;
     ++known.used;
-    return place;
+    if (noun)
+        known.nouns[size_t(at)] = NounChecks{nominative};
+    return at;
 }
 
 const char* CaseName(int fieldCase)
@@ -331,23 +349,26 @@ QString ConfirmNounForm(const QString& lower, const QString& declined, int field
     const int wantedCase = DictionaryCaseOfField(fieldCase);
     if (wantedCase == 0 || wantedCase == kWordNominative || lower.size() < 2)
         return declined;
-    KnownWord& known = KnownWordOf(lower);
-    if (!known.noun)
+    quint64 wordKey = 0;
+    const qsizetype place = KnownPlace(lower, &wordKey);
+    if ((wordKey & KnownWords::kNoun) == 0)
         return declined;
+    NounChecks* known = &KnownWordsOfThread().nouns[size_t(place)];
+    wordKey &= ~KnownWords::kFlags;
     const quint64 formHash = HashOfLetters(declined);
     const quint32 engine = quint32(formHash) | 1;
     int slot = wantedCase - kWordGenitive;
-    if (wantedCase == kWordAccusative && known.engine[slot] != engine && known.engine[slot] != 0)
+    if (wantedCase == kWordAccusative && known->engine[slot] != engine && known->engine[slot] != 0)
         slot = 5; // the accusative's other form, or the place to keep it
-    const quint64 correctionKey = known.key ^ (formHash * 31) ^ quint64(wantedCase);
-    if (known.engine[slot] == engine) {
-        if (known.state[slot] == kFormConfirmed)
+    const quint64 correctionKey = wordKey ^ (formHash * 31) ^ quint64(wantedCase);
+    if (known->engine[slot] == engine) {
+        if (known->state[slot] == kFormConfirmed)
             return declined;
         const auto corrected = KnownWordsOfThread().corrected.constFind(correctionKey);
         if (corrected != KnownWordsOfThread().corrected.constEnd())
             return *corrected;
     }
-    const NounNominative nominative = known.nominative;
+    const NounNominative nominative = known->nominative;
     FormState state = kFormConfirmed;
     QString confirmed = declined;
     if (ReadsAsNounForm(declined, wantedCase, nominative)) {
@@ -363,9 +384,18 @@ QString ConfirmNounForm(const QString& lower, const QString& declined, int field
         KnownWordsOfThread().corrected.insert(correctionKey, form);
     }
     // The look-ups above do not touch the table of known words: `known` stands.
-    known.engine[slot] = engine;
-    known.state[slot] = state;
+    known->engine[slot] = engine;
+    known->state[slot] = state;
     return confirmed;
+}
+
+int KnownNounAnimacy(const QString& lower)
+{
+    if (lower.size() < 2)
+        return DictionaryNounAnimacy(lower);
+    quint64 key = 0;
+    KnownPlace(lower, &key);
+    return (key & KnownWords::kLivingBeing) != 0 ? 1 : (key & KnownWords::kThing) != 0 ? 0 : -1;
 }
 
 QString ExplainNounFormsByDictionary(const QString& lower, int animate)

@@ -21,6 +21,11 @@
 // kept for the thread, so a word declined again costs no look-up.
 QString ConfirmNounForm(const QString& lower, const QString& declined, int fieldCase, int animate);
 
+// DictionaryNounAnimacy through the words the thread keeps: 1 when the dictionary
+// reads the noun (in small letters) in the nominative as a living being, 0 as a
+// thing, -1 when it does not know it or reads it both ways.
+int KnownNounAnimacy(const QString& lower);
+
 // For `--explain`: the forms of the noun (in small letters) the dictionary corrects,
 // as «genitive «подтока» for «подтка»», joined by commas; empty when it corrects none.
 QString ExplainNounFormsByDictionary(const QString& lower, int animate);

@@ -1173,10 +1173,10 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     // A noun it reads as a living being in every reading names one («алеман»,
     // «кувейтец»), whatever the engine's endings suggest.
     if (inAccusative) {
-        const int known = DictionaryNounAnimacy(lower);
+        const int known = KnownNounAnimacy(lower);
         if (known == 0)
             return false;
-        if (known == 1 && !IsReadOnlyAsModifier(lower))
+        if (known == 1)
             return true;
     }
     const int probed = ProbeAnimacy(lower);

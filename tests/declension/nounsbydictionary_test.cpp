@@ -10,6 +10,7 @@
 
 #include "declension/declension.h"
 #include "declension/nounsbydictionary.h"
+#include "declension/phraseclasses.h"
 #include "declension/wordforms.h"
 #include "phrasetesting.h"
 #include "printqstring.h"
@@ -170,6 +171,22 @@ TEST_F(NounsByDictionary, LivingBeingsTakeTheAccusativeOfALivingBeing)
         EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(row.phrase), 4), QString::fromUtf16(row.accusative))
             << QString::fromUtf16(row.phrase).toStdString();
     }
+}
+
+// The animacy kept for the thread is the dictionary's, for nouns, words that are
+// also adjectives, pronouns and words it does not hold, asked twice.
+TEST_F(NounsByDictionary, KeptAnimacyIsTheDictionarys)
+{
+    const char16_t* const words[] = {u"алеман", u"договор", u"рабочий", u"набережная", u"лица", u"наши",
+                                     u"кварбозлик", u"обязательства", u"стороны", u"деверь", u"мордва"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char16_t* word : words) {
+            const QString lower = QString::fromUtf16(word);
+            EXPECT_EQ(KnownNounAnimacy(lower), DictionaryNounAnimacy(lower)) << lower.toStdString();
+        }
+    }
+    EXPECT_EQ(KnownNounAnimacy(QStringLiteral("алеман")), 1);
+    EXPECT_EQ(KnownNounAnimacy(QStringLiteral("договор")), 0);
 }
 
 // The check itself: a wrong form of a noun the dictionary knows is built again; a
