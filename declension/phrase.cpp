@@ -2694,7 +2694,8 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
     if (!head.words.isEmpty() && head.words.size() > 1) {
         const HeadWord& last = head.words.back();
         const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
-        if (ProbeAnimacy(lower) != 1 && DictionaryNounAnimacy(lower) == 1)
+        if (!head.animate && ProbeAnimacy(lower) != 1 && IsOnlyNounInDictionary(lower)
+            && KnownNounAnimacy(lower) == 1)
             notes << QStringLiteral("the dictionary reads «%1» as a living being: the words before it take the "
                                     "accusative of a living being")
                          .arg(lower);
