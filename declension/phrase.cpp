@@ -2691,7 +2691,7 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
             notes << QStringLiteral("the dictionary reads «%1» as a noun and its regular paradigm in every case: %2")
                          .arg(lower, forms);
     }
-    if (!head.words.isEmpty() && head.words.size() > 1) {
+    if (head.words.size() > 1) {
         const HeadWord& last = head.words.back();
         const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
         if (!head.animate && ProbeAnimacy(lower) != 1 && IsOnlyNounInDictionary(lower)
