@@ -10,6 +10,7 @@
 #include "declension/countednouns.h"
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/nounsbydictionary.h"
 #include "declension/numeralwords.h"
 #include "declension/phraseclasses.h"
 #include "declension/pronounforms.h"
@@ -1209,12 +1210,17 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     if (IsThingNounOfPhrases(lower))
         return false;
     // In the accusative, a noun the dictionary reads as a thing in every reading
-    // («обязательства», «стороны», «циркуляр») names none, and one it reads as a
-    // living being in every reading («алеман», «раввины») names one, whatever the
-    // engine's endings suggest (the other cases do not ask: no look-up).
-    const int known = inAccusative ? DictionaryNounAnimacy(lower) : -1;
-    if (known != -1)
-        return known == 1;
+    // («обязательства», «стороны», «циркуляр») names none, whatever the engine's
+    // endings suggest (the other cases do not ask: no look-up).
+    // A noun it reads as a living being in every reading names one («алеман»,
+    // «кувейтец»), whatever the engine's endings suggest.
+    if (inAccusative) {
+        const int known = KnownNounAnimacy(lower);
+        if (known == 0)
+            return false;
+        if (known == 1)
+            return true;
+    }
     const int probed = ProbeAnimacy(lower);
     if (probed == 1 || IsMasculinePersonNounInA(lower))
         return true;
@@ -2646,11 +2652,17 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
     else if (IsHalfOfCompound(lower))
         declined = DeclineHalfOfCompound(lower, fieldCase); // «полгода», «полугода»
-    else
+    else {
+        const int phraseAnimate = animate;
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
-    if (fieldCase != 1)
-        declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, animate); // «курячьего», «длинношеего»
+        // A noun the dictionary knows takes the form it reads in the case, and so
+        // does an adjective («курячьего», «длинношеего»).
+        if (fieldCase >= 2) {
+            declined = ConfirmNounForm(lower, declined, fieldCase, phraseAnimate);
+            declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate);
+        }
+    }
     // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
     // Asked only of a word with a capital, in a vowel foreign names end in, that the
     // engine changed; the common nouns that never decline are the engine's own list
@@ -2889,6 +2901,18 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         if (lower.contains(u'ё')
             && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
             notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);
+        if (const QString forms = ExplainNounFormsByDictionary(lower, head.animate ? 1 : 0); !forms.isEmpty())
+            notes << QStringLiteral("the dictionary reads «%1» as a noun and its regular paradigm in every case: %2")
+                         .arg(lower, forms);
+    }
+    if (head.words.size() > 1) {
+        const HeadWord& last = head.words.back();
+        const QString lower = LowerEachChar(text.mid(last.start, last.end - last.start));
+        if (!head.animate && ProbeAnimacy(lower) != 1 && IsOnlyNounInDictionary(lower)
+            && KnownNounAnimacy(lower) == 1)
+            notes << QStringLiteral("the dictionary reads «%1» as a living being: the words before it take the "
+                                    "accusative of a living being")
+                         .arg(lower);
     }
     if (!head.words.isEmpty() && split->tail.size() > 0 && FindBlank(split->tail) < 0) {
         const HeadWord& last = head.words.back();
