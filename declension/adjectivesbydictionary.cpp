@@ -158,3 +158,14 @@ bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLengt
         *stemLength = stem;
     return third;
 }
+
+bool IsOnlyAdjectiveInDictionary(const QString& lower)
+{
+    bool nominative = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (!ReadsAsAdjective(r))
+            return false;
+        nominative = nominative || r.grammaticalCase == kWordNominative;
+    }
+    return nominative;
+}

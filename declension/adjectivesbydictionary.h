@@ -20,3 +20,7 @@ QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined
 // genitive in -ьего it reads. `stemLength` gets the length before the ending (-ий,
 // -ья, -ье, -ьи), as for the engine's own list of such adjectives.
 bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLength = nullptr);
+
+// Whether the dictionary knows the word (in small letters) and reads it only as an
+// adjective or a participle, in the nominative among its readings («длинношеее»).
+bool IsOnlyAdjectiveInDictionary(const QString& lower);

@@ -604,11 +604,16 @@ bool IsAdjectivalWord(const QString& lower)
     if (!HasAdjectiveEnding(lower))
         return false;
     const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+    bool adjective = false;
     if (EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ое", u"ее"}))
-        return EndsWithAny(genitive, {u"ого", u"его"});
-    if (EndsWithAny(lower, {u"ая", u"яя"}))
-        return EndsWithAny(genitive, {u"ой", u"ей"});
-    return EndsWithAny(genitive, {u"их", u"ых"});
+        adjective = EndsWithAny(genitive, {u"ого", u"его"});
+    else if (EndsWithAny(lower, {u"ая", u"яя"}))
+        adjective = EndsWithAny(genitive, {u"ой", u"ей"});
+    else
+        adjective = EndsWithAny(genitive, {u"их", u"ых"});
+    // An adjective the engine's rows take for a noun, that the dictionary reads only
+    // as an adjective («длинношеее»).
+    return adjective || IsOnlyAdjectiveInDictionary(lower);
 }
 
 // An active participle in the nominative: it may stand for a person and take an
