@@ -1150,8 +1150,12 @@ PhraseHead AnalysePhraseHead(const QString& text)
         // Макарова»); the dictionary is asked only there.
         const bool nounBeforeName = k + 1 < all.size() && IsCapital(wordAt(k + 1).front())
             && IsOnlyNounInDictionary(lower);
+        // A reflexive participle goes with the noun after it as any adjective
+        // («оставшийся срок», «образовавшаяся задолженность»).
+        const bool reflexiveModifier = k + 1 < all.size() && lower.size() > 6 && lower.endsWith(QStringLiteral("ся"))
+            && IsAdjectivalWord(lower.chopped(2));
         if (!noun && !nounBeforeName
-            && (pronounLike || IsAdjectivalWord(lower)
+            && (pronounLike || IsAdjectivalWord(lower) || reflexiveModifier
                 || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
             modifier = lower;
             continue;
@@ -2790,6 +2794,10 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     const qsizetype hyphen = word.indexOf(u'-');
     if (hyphen > 0 && hyphen + 1 < word.size())
         return DeclineHyphenatedWord(word, fieldCase, animate);
+    // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
+    if (lower.size() > 6 && lower.endsWith(QStringLiteral("ся")) && IsLetterChar(word.at(word.size() - 3))
+        && IsAdjectivalWord(lower.chopped(2)))
+        return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);
     return DeclineWordKeepingCapital(word, fieldCase, animate);
 }
 
