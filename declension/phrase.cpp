@@ -599,8 +599,11 @@ bool HasAdjectiveEnding(const QString& lower)
 // noun endings in the genitive.
 bool IsAdjectivalWord(const QString& lower)
 {
-    if (IsThirdTypeAdjective(lower) || IsThirdTypeAdjectiveInDictionary(lower))
-        return true; // третья, третье, третьи; верблюжья, бараний
+    // третья, третье, третьи; верблюжья (one in -ий has the genitive the rows below
+    // ask, without a look-up)
+    if (IsThirdTypeAdjective(lower)
+        || (EndsWithAny(lower, {u"ья", u"ье", u"ьи"}) && IsThirdTypeAdjectiveInDictionary(lower)))
+        return true;
     if (!HasAdjectiveEnding(lower))
         return false;
     const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
