@@ -14,32 +14,12 @@
 #include "phrasetesting.h"
 #include "printqstring.h"
 
-namespace adjectivetests {
-
-constexpr int kCases[] = {1, 2, 3, 4, 6, 7};
-
-struct InEveryCase {
-    const char16_t* phrase;
-    std::vector<const char16_t*> forms; // nominative, genitive, dative, accusative, instrumental, prepositional
-};
-
-void ExpectEveryCase(const std::vector<InEveryCase>& table)
-{
-    for (const InEveryCase& row : table) {
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(row.phrase), kCases[i]), QString::fromUtf16(row.forms[i]))
-                << QString::fromUtf16(row.phrase).toStdString() << " case " << kCases[i];
-    }
-}
-
-} // namespace adjectivetests
-
 // The «лисий» type: each gender and the plural, a thing and a living being, before a
 // noun and alone; the engine's own stems («волчий», «собачьи», «третье») unchanged.
 TEST(AdjectivesByDictionary, FoxTypeAdjectivesTheDictionaryKnows)
 {
     ASSERT_TRUE(HasWordForms());
-    adjectivetests::ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"бараний бок", {u"бараний бок", u"бараньего бока", u"бараньему боку", u"бараний бок", u"бараньим боком",
                           u"бараньем боке"}},
         {u"верблюжья шерсть", {u"верблюжья шерсть", u"верблюжьей шерсти", u"верблюжьей шерсти", u"верблюжью шерсть",
@@ -109,7 +89,7 @@ TEST(AdjectivesByDictionary, TheEnginesFormStaysWhereTheDictionaryReadsItOrIsSil
 TEST(AdjectivesByDictionary, HalfCompoundsTakePoluInTheObliqueCases)
 {
     ASSERT_TRUE(HasWordForms());
-    adjectivetests::ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"полгода", {u"полгода", u"полугода", u"полугоду", u"полгода", u"полугодом", u"полугоде"}},
         {u"полчаса", {u"полчаса", u"получаса", u"получасу", u"полчаса", u"получасом", u"получасе"}},
         {u"полдюжины", {u"полдюжины", u"полудюжины", u"полудюжине", u"полдюжины", u"полудюжиной", u"полудюжине"}},
@@ -188,7 +168,7 @@ TEST(AdjectivesByDictionary, EveryFoxTypeAdjectiveOfTheDictionaryInEveryCase)
 // declines before its -ся.
 TEST(AdjectivesByDictionary, ReflexiveParticiplesGoWithTheirNoun)
 {
-    adjectivetests::ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"оставшийся срок", {u"оставшийся срок", u"оставшегося срока", u"оставшемуся сроку", u"оставшийся срок",
                               u"оставшимся сроком", u"оставшемся сроке"}},
         {u"оставшаяся часть долга", {u"оставшаяся часть долга", u"оставшейся части долга", u"оставшейся части долга",

@@ -19,24 +19,7 @@
 
 namespace {
 
-constexpr int kCases[] = {1, 2, 3, 4, 6, 7};
-
-// Every case of a phrase: nominative, genitive, dative, accusative, instrumental,
-// prepositional.
-struct InEveryCase {
-    const char16_t* phrase;
-    std::vector<const char16_t*> forms;
-};
-
-void ExpectEveryCase(const std::vector<InEveryCase>& table)
-{
-    for (const InEveryCase& row : table) {
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(row.phrase), kCases[i]), QString::fromUtf16(row.forms[i]))
-                << QString::fromUtf16(row.phrase).toStdString() << " case " << kCases[i];
-        }
-    }
-}
+constexpr const int (&kCases)[6] = kPhraseCases;
 
 QString Capitalized(QString word)
 {
@@ -113,7 +96,7 @@ void PrintTo(const ClassSweep& sweep, std::ostream* out)
 TEST(DictionaryClasses, RelativeBeforeAMansGenitive)
 {
     ASSERT_TRUE(HasWordForms());
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"отец Петрова", {u"отец Петрова", u"отца Петрова", u"отцу Петрова", u"отца Петрова", u"отцом Петрова",
                            u"отце Петрова"}},
         {u"тесть Сидорова", {u"тесть Сидорова", u"тестя Сидорова", u"тестю Сидорова", u"тестя Сидорова",
@@ -138,7 +121,7 @@ TEST(DictionaryClasses, RelativeBeforeAMansGenitive)
 TEST(DictionaryClasses, NounOfAdjectivesEndingBeforeAPersonsGenitive)
 {
     ASSERT_TRUE(HasWordForms());
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"набережная Макарова", {u"набережная Макарова", u"набережной Макарова", u"набережной Макарова",
                                   u"набережную Макарова", u"набережной Макарова", u"набережной Макарова"}},
         {u"набережная Тараса Шевченко",
@@ -153,7 +136,7 @@ TEST(DictionaryClasses, NounOfAdjectivesEndingBeforeAPersonsGenitive)
 TEST(DictionaryClasses, PersonsInTelTakeAPersonsAccusative)
 {
     ASSERT_TRUE(HasWordForms());
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"преподаватель", {u"преподаватель", u"преподавателя", u"преподавателю", u"преподавателя",
                             u"преподавателем", u"преподавателе"}},
         {u"старший преподаватель", {u"старший преподаватель", u"старшего преподавателя", u"старшему преподавателю",
@@ -173,7 +156,7 @@ TEST(DictionaryClasses, PersonsInTelTakeAPersonsAccusative)
 TEST(DictionaryClasses, IndeclinablesStayAsWritten)
 {
     ASSERT_TRUE(HasWordForms());
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"г. Тбилиси", {u"г.&nbsp;Тбилиси", u"г.&nbsp;Тбилиси", u"г.&nbsp;Тбилиси", u"г.&nbsp;Тбилиси",
                          u"г.&nbsp;Тбилиси", u"г.&nbsp;Тбилиси"}},
         {u"жалюзи", {u"жалюзи", u"жалюзи", u"жалюзи", u"жалюзи", u"жалюзи", u"жалюзи"}},
@@ -201,7 +184,7 @@ TEST(DictionaryClasses, IndeclinablesStayAsWritten)
 TEST(DictionaryClasses, CapitalsStayInEveryCase)
 {
     ASSERT_TRUE(HasWordForms());
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"СНИЛС, ИНН", {u"СНИЛС, ИНН", u"СНИЛС, ИНН", u"СНИЛС, ИНН", u"СНИЛС, ИНН", u"СНИЛС, ИНН", u"СНИЛС, ИНН"}},
         {u"(ИНН)", {u"(ИНН)", u"(ИНН)", u"(ИНН)", u"(ИНН)", u"(ИНН)", u"(ИНН)"}},
     });
@@ -216,7 +199,7 @@ TEST(DictionaryClasses, CapitalsStayInEveryCase)
 TEST(DictionaryClasses, PluralsSpeltWithYo)
 {
     ASSERT_TRUE(HasWordForms());
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"партнёры", {u"партнёры", u"партнёров", u"партнёрам", u"партнёров", u"партнёрами", u"партнёрах"}},
         {u"расчёты", {u"расчёты", u"расчётов", u"расчётам", u"расчёты", u"расчётами", u"расчётах"}},
         {u"отчёты", {u"отчёты", u"отчётов", u"отчётам", u"отчёты", u"отчётами", u"отчётах"}},
@@ -239,7 +222,7 @@ TEST(DictionaryClasses, AbbreviatedHeadKeepsItsComplement)
         ExpectStaysInEveryCase(QString::fromUtf16(phrase));
     // The complement keeps its case; what comes before the abbreviation is no part
     // of it («главный специалист-эксперт отдела контроля»).
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"главный специалист-эксперт отдела контроля",
          {u"главный специалист-эксперт отдела контроля", u"главного специалиста-эксперта отдела контроля",
           u"главному специалисту-эксперту отдела контроля", u"главного специалиста-эксперта отдела контроля",
@@ -255,7 +238,7 @@ TEST(DictionaryClasses, AbbreviatedHeadKeepsItsComplement)
 // surname of one syllable in -ин.
 TEST(DictionaryClasses, NamesDeclineWordByWord)
 {
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"Бородай Илья Никитич", {u"Бородай Илья Никитич", u"Бородая Ильи Никитича", u"Бородаю Илье Никитичу",
                                    u"Бородая Илью Никитича", u"Бородаем Ильей Никитичем",
                                    u"Бородае Илье Никитиче"}},

@@ -17,26 +17,6 @@
 
 namespace {
 
-constexpr int kCases[] = {1, 2, 3, 4, 6, 7};
-
-// A phrase in the nominative, genitive, dative, accusative, instrumental and
-// prepositional.
-struct InEveryCase {
-    const char16_t* phrase;
-    std::vector<const char16_t*> forms;
-};
-
-void ExpectEveryCase(const std::vector<InEveryCase>& table)
-{
-    for (const InEveryCase& row : table) {
-        ASSERT_EQ(row.forms.size(), 6u) << QString::fromUtf16(row.phrase).toStdString();
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(DeclinedAsAField(QString::fromUtf16(row.phrase), kCases[i]), QString::fromUtf16(row.forms[i]))
-                << QString::fromUtf16(row.phrase).toStdString() << " case " << kCases[i];
-        }
-    }
-}
-
 class NounsByDictionary : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,7 +30,7 @@ protected:
 // them as they are, singular and plural, alone and after an adjective.
 TEST_F(NounsByDictionary, ContractNounsKeepTheirForms)
 {
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"договор", {u"договор", u"договора", u"договору", u"договор", u"договором", u"договоре"}},
         {u"акт", {u"акт", u"акта", u"акту", u"акт", u"актом", u"акте"}},
         {u"сторона", {u"сторона", u"стороны", u"стороне", u"сторону", u"стороной", u"стороне"}},
@@ -90,7 +70,7 @@ TEST_F(NounsByDictionary, ContractNounsKeepTheirForms)
 // neuter in -о left as it stands, a feminine in -ья, a plural's genitive.
 TEST_F(NounsByDictionary, RareNounsTakeTheDictionarysForms)
 {
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"подток", {u"подток", u"подтока", u"подтоку", u"подток", u"подтоком", u"подтоке"}},
         {u"сухоподстой", {u"сухоподстой", u"сухоподстоя", u"сухоподстою", u"сухоподстой", u"сухоподстоем",
                           u"сухоподстое"}},
@@ -123,7 +103,7 @@ TEST_F(NounsByDictionary, RareNounsTakeTheDictionarysForms)
 // before a person's name, the members of a list of nouns.
 TEST_F(NounsByDictionary, RareNounsInPhrasesOfEachClass)
 {
-    ExpectEveryCase({
+    ExpectPhraseInEveryCase({
         {u"подток воды", {u"подток воды", u"подтока воды", u"подтоку воды", u"подток воды", u"подтоком воды",
                           u"подтоке воды"}},
         {u"тулья шляпы", {u"тулья шляпы", u"тульи шляпы", u"тулье шляпы", u"тулью шляпы", u"тульей шляпы",
