@@ -2917,6 +2917,17 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         if (lower.contains(u'ё')
             && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
             notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);
+        if (lower.size() > 6 && lower.endsWith(QStringLiteral("ся")) && IsAdjectivalWord(lower.chopped(2)))
+            notes << QStringLiteral("«%1» is a reflexive participle: it goes with the noun and declines before its -ся")
+                         .arg(lower);
+        if (!IsThirdTypeAdjective(lower) && IsThirdTypeAdjectiveInDictionary(lower))
+            notes << QStringLiteral("the dictionary reads «%1» as an adjective of the «лисий» type: -ь- before the "
+                                    "endings («%2»)")
+                         .arg(lower, DeclineSingleWord(lower, 2, 0));
+        else if (const QString engine = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+                 CheckAdjectiveByDictionary(lower, engine, 2, 0) != engine)
+            notes << QStringLiteral("the dictionary reads «%1» as an adjective: genitive «%2» for the engine's «%3»")
+                         .arg(lower, CheckAdjectiveByDictionary(lower, engine, 2, 0), engine);
         if (const QString forms = ExplainNounFormsByDictionary(lower, head.animate ? 1 : 0); !forms.isEmpty())
             notes << QStringLiteral("the dictionary reads «%1» as a noun and its regular paradigm in every case: %2")
                          .arg(lower, forms);

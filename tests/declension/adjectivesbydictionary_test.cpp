@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "declension/adjectivesbydictionary.h"
+#include "declension/declension.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
 #include "dictionarywords.h"
@@ -183,4 +184,24 @@ TEST(AdjectivesByDictionary, ReflexiveParticiplesGoWithTheirNoun)
         {u"оставшиеся работники", {u"оставшиеся работники", u"оставшихся работников", u"оставшимся работникам",
                                    u"оставшихся работников", u"оставшимися работниками", u"оставшихся работниках"}},
     });
+}
+
+// --explain names each of these paths.
+TEST(AdjectivesByDictionary, ExplainNamesTheDictionarysAdjectives)
+{
+    ASSERT_TRUE(HasWordForms());
+    const struct {
+        const char* phrase;
+        const char* note;
+    } rows[] = {
+        {"курячий радельщик", "«курячий» as an adjective of the «лисий» type"},
+        {"верблюжья шерсть", "«верблюжья» as an adjective of the «лисий» type"},
+        {"длинношеее несение", "genitive «длинношеего» for the engine's «длинношеее»"},
+        {"оставшийся срок", "«оставшийся» is a reflexive participle"},
+        {"полгода", "«полу» and the noun in the case"},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(ExplainPhraseSplit(QString::fromUtf8(row.phrase)).rule.contains(QString::fromUtf8(row.note)))
+            << row.phrase << ": " << ExplainPhraseSplit(QString::fromUtf8(row.phrase)).rule.toStdString();
+    EXPECT_FALSE(ExplainPhraseSplit(QStringLiteral("новый договор")).rule.contains(QStringLiteral("adjective")));
 }
