@@ -147,12 +147,7 @@ bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLengt
         for (const WordReading& r : GetWordReadings(lower.left(stem) + QStringLiteral("ьего")))
             third = third || (ReadsAsAdjective(r) && r.grammaticalCase == kWordGenitive);
     } else if (ending == u"ья" || ending == u"ье" || ending == u"ьи") {
-        const QList<WordReading>& readings = GetWordReadings(lower);
-        for (const WordReading& r : readings) {
-            if (!ReadsAsAdjective(r))
-                return false;
-            third = third || r.grammaticalCase == kWordNominative;
-        }
+        third = IsOnlyAdjectiveInDictionary(lower);
     }
     if (third && stemLength)
         *stemLength = stem;

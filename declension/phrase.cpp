@@ -619,6 +619,14 @@ bool IsAdjectivalWord(const QString& lower)
     return adjective || IsOnlyAdjectiveInDictionary(lower);
 }
 
+// A reflexive participle in the nominative (in small letters): an adjectival word
+// and -ся («оставшийся», «образовавшаяся», «причитающиеся»); it declines before its
+// -ся and goes with the noun after it.
+bool IsReflexiveParticiple(const QString& lower)
+{
+    return lower.size() > 6 && lower.endsWith(QStringLiteral("ся")) && IsAdjectivalWord(lower.chopped(2));
+}
+
 // An active participle in the nominative: it may stand for a person and take an
 // object of its own («исполняющий обязанности», «заведующий складом»).
 bool IsActiveParticiple(const QString& lower)
@@ -1155,8 +1163,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
             && IsOnlyNounInDictionary(lower);
         // A reflexive participle goes with the noun after it as any adjective
         // («оставшийся срок», «образовавшаяся задолженность»).
-        const bool reflexiveModifier = k + 1 < all.size() && lower.size() > 6 && lower.endsWith(QStringLiteral("ся"))
-            && IsAdjectivalWord(lower.chopped(2));
+        const bool reflexiveModifier = k + 1 < all.size() && IsReflexiveParticiple(lower);
         if (!noun && !nounBeforeName
             && (pronounLike || IsAdjectivalWord(lower) || reflexiveModifier
                 || (lower.size() <= kMaxPronounLength && IsReadOnlyAsModifier(lower)))) {
@@ -2798,8 +2805,7 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     if (hyphen > 0 && hyphen + 1 < word.size())
         return DeclineHyphenatedWord(word, fieldCase, animate);
     // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
-    if (lower.size() > 6 && lower.endsWith(QStringLiteral("ся")) && IsLetterChar(word.at(word.size() - 3))
-        && IsAdjectivalWord(lower.chopped(2)))
+    if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
         return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);
     return DeclineWordKeepingCapital(word, fieldCase, animate);
 }
@@ -2917,17 +2923,18 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         if (lower.contains(u'ё')
             && DeclineKeptWordWithYo(lower, lower, 2, nullptr) != lower)
             notes << QStringLiteral("«%1» declines as spelt with е, its ё kept").arg(lower);
-        if (lower.size() > 6 && lower.endsWith(QStringLiteral("ся")) && IsAdjectivalWord(lower.chopped(2)))
+        if (IsReflexiveParticiple(lower))
             notes << QStringLiteral("«%1» is a reflexive participle: it goes with the noun and declines before its -ся")
                          .arg(lower);
         if (!IsThirdTypeAdjective(lower) && IsThirdTypeAdjectiveInDictionary(lower))
             notes << QStringLiteral("the dictionary reads «%1» as an adjective of the «лисий» type: -ь- before the "
                                     "endings («%2»)")
                          .arg(lower, DeclineSingleWord(lower, 2, 0));
-        else if (const QString engine = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
-                 CheckAdjectiveByDictionary(lower, engine, 2, 0) != engine)
+        else if (const QString engine = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch),
+                 checked = CheckAdjectiveByDictionary(lower, engine, 2, 0);
+                 checked != engine)
             notes << QStringLiteral("the dictionary reads «%1» as an adjective: genitive «%2» for the engine's «%3»")
-                         .arg(lower, CheckAdjectiveByDictionary(lower, engine, 2, 0), engine);
+                         .arg(lower, checked, engine);
         if (const QString forms = ExplainNounFormsByDictionary(lower, head.animate ? 1 : 0); !forms.isEmpty())
             notes << QStringLiteral("the dictionary reads «%1» as a noun and its regular paradigm in every case: %2")
                          .arg(lower, forms);
