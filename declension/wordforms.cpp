@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <vector>
 #include "platform/specialfolders.h"
 
 namespace {
@@ -15,28 +15,32 @@ constexpr int kBlockKeys = 32;
 constexpr int kMaxKey = 64;
 // A key's letters: а…я 1…32, «-» 33.
 constexpr int kLetters = 34;
+constexpr int kPairs = kLetters * kLetters;
+constexpr qint64 kHeader = 32;
 
-// The mapped file: its layout is written down in declension/data/make_word_forms.js.
-// The reading sets are decoded once, when the file is mapped, so that a look-up
-// hands out a list that is already there.
+// The mapped file: its layout is written down in declension/data/index_word_forms.cpp,
+// which the build runs over the dictionary kept in the sources. Mapping it reads
+// its head and its pair table; a look-up reads the pages it searches and decodes
+// the reading set it finds, once for the life of the program.
 struct WordFormsFile {
     QFile file;
     const uchar* data = nullptr;
     qint64 size = 0;
     quint32 setCount = 0;
     quint32 blockCount = 0;
-    quint32 keyArea = 0;
     const uchar* blockTable = nullptr;
     const uchar* keys = nullptr;
     qint64 keysSize = 0;
-    std::vector<QList<WordReading>> sets;
     // For each pair of first letters (a key of one letter pairs it with 0): the
     // number of blocks whose first key begins with a smaller pair; one more entry
     // closes the table. The search for a word starts between two of them.
-    std::vector<quint32> blocksBeforePair;
-    // Each block's first key packed by PackKey: the search compares these and
-    // reads a block's letters in the file only when the packed keys are equal.
-    std::vector<quint64> firstKeys;
+    const uchar* blocksBeforePair = nullptr;
+    // Each block's first key packed as PackKey packs it: the search compares
+    // these and reads a block's letters only when the packed keys are equal.
+    const uchar* firstKeys = nullptr;
+    // Each reading set once decoded, null before: a set is decoded by the first
+    // look-up that finds it, and the list stays for the life of the program.
+    std::unique_ptr<std::atomic<const QList<WordReading>*>[]> sets;
 };
 
 std::once_flag g_wordFormsOnce;
@@ -49,10 +53,15 @@ quint32 ReadU32(const uchar* at)
     return quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16 | quint32(at[3]) << 24;
 }
 
+quint64 ReadU64(const uchar* at)
+{
+    return quint64(ReadU32(at)) | quint64(ReadU32(at + 4)) << 32;
+}
+
 // The readings of one reading set; empty when the set lies outside the file.
 QList<WordReading> DecodeReadingSet(const WordFormsFile& forms, quint32 set)
 {
-    const quint32 setOffset = ReadU32(forms.data + 16 + 4 * qint64(set));
+    const quint32 setOffset = ReadU32(forms.data + kHeader + 4 * qint64(set));
     if (setOffset >= forms.size)
         return {};
     const uchar* at = forms.data + setOffset;
@@ -95,43 +104,40 @@ int PairOf(const uchar* letters, int length)
     return length == 0 ? 0 : int(letters[0]) * kLetters + (length > 1 ? int(letters[1]) : 0);
 }
 
-// The pair table over the blocks' first keys; false when a block lies outside the
-// file, its first key shares letters with nothing before it, or the blocks are out
-// of the order of their letters: such a file is damaged as a whole.
-bool IndexBlocks(WordFormsFile& forms)
+// The head's parts in their order and within the file, the file's size the one
+// it names, and the pair table rising to the block count: a file cut short or
+// with another head is damaged as a whole. The blocks themselves are checked by
+// the build that writes the file; a look-up stays within the key area whatever
+// it reads there.
+bool ReadHead(WordFormsFile& forms)
 {
-    forms.blocksBeforePair.assign(kLetters * kLetters + 1, 0);
-    forms.firstKeys.reserve(forms.blockCount);
-    int previousPair = 0;
-    for (quint32 block = 0; block < forms.blockCount; ++block) {
-        const quint32 offset = ReadU32(forms.blockTable + 4 * qint64(block));
-        if (offset >= forms.keysSize)
+    const uchar* head = forms.data;
+    if (forms.size < kHeader || std::memcmp(head, "TWF2", 4) != 0)
+        return false;
+    forms.setCount = ReadU32(head + 4);
+    forms.blockCount = ReadU32(head + 8);
+    const qint64 keyArea = ReadU32(head + 12);
+    forms.keysSize = ReadU32(head + 16);
+    const qint64 pairTable = ReadU32(head + 20);
+    const qint64 firstKeys = ReadU32(head + 24);
+    if (ReadU32(head + 28) != forms.size)
+        return false;
+    const qint64 tables = kHeader + 4 * (qint64(forms.setCount) + forms.blockCount);
+    if (tables > pairTable || pairTable + 4 * (kPairs + 1) > firstKeys
+        || firstKeys + 8 * qint64(forms.blockCount) > keyArea || keyArea + forms.keysSize != forms.size)
+        return false;
+    forms.blockTable = head + kHeader + 4 * qint64(forms.setCount);
+    forms.blocksBeforePair = head + pairTable;
+    forms.firstKeys = head + firstKeys;
+    forms.keys = head + keyArea;
+    quint32 previous = 0;
+    for (int p = 0; p <= kPairs; ++p) {
+        const quint32 before = ReadU32(forms.blocksBeforePair + 4 * p);
+        if (before < previous || before > forms.blockCount)
             return false;
-        const uchar* first = forms.keys + offset;
-        if (*first != 0)
-            return false;
-        const uchar* letters = first + 1;
-        const uchar* end = forms.keys + forms.keysSize;
-        int length = 0;
-        while (letters + length < end && letters[length] < 0x40 && length < kPackedLetters)
-            ++length;
-        if (length == 0)
-            return false;
-        for (int i = 0; i < length; ++i)
-            if (letters[i] == 0 || letters[i] >= kLetters)
-                return false;
-        forms.firstKeys.push_back(PackKey(letters, length));
-        const int pair = PairOf(letters, length);
-        if (pair < previousPair)
-            return false;
-        // Every pair up to this block's own counts the blocks before it.
-        for (int p = previousPair + 1; p <= pair; ++p)
-            forms.blocksBeforePair[size_t(p)] = block;
-        previousPair = pair;
+        previous = before;
     }
-    for (int p = previousPair + 1; p <= kLetters * kLetters; ++p)
-        forms.blocksBeforePair[size_t(p)] = forms.blockCount;
-    return true;
+    return previous == forms.blockCount;
 }
 
 void MapWordForms()
@@ -144,25 +150,12 @@ void MapWordForms()
     if (!forms->file.open(QIODevice::ReadOnly))
         return;
     forms->size = forms->file.size();
-    if (forms->size < 16)
+    if (forms->size < kHeader)
         return;
     forms->data = forms->file.map(0, forms->size);
-    if (!forms->data || std::memcmp(forms->data, "TWF1", 4) != 0)
+    if (!forms->data || !ReadHead(*forms))
         return;
-    forms->setCount = ReadU32(forms->data + 4);
-    forms->blockCount = ReadU32(forms->data + 8);
-    forms->keyArea = ReadU32(forms->data + 12);
-    const qint64 tables = 16 + 4 * (qint64(forms->setCount) + forms->blockCount);
-    if (tables > forms->keyArea || forms->keyArea > forms->size)
-        return;
-    forms->blockTable = forms->data + 16 + 4 * qint64(forms->setCount);
-    forms->keys = forms->data + forms->keyArea;
-    forms->keysSize = forms->size - forms->keyArea;
-    if (!IndexBlocks(*forms))
-        return;
-    forms->sets.reserve(forms->setCount);
-    for (quint32 set = 0; set < forms->setCount; ++set)
-        forms->sets.push_back(DecodeReadingSet(*forms, set));
+    forms->sets = std::make_unique<std::atomic<const QList<WordReading>*>[]>(forms->setCount);
     g_wordForms = forms.release();
 }
 
@@ -172,9 +165,20 @@ const WordFormsFile* WordForms()
     return g_wordForms;
 }
 
+// A set's readings, decoded by the first look-up that asks for it; two threads
+// that ask at once may both decode it, and the first list stored is kept.
 const QList<WordReading>& ReadingSet(const WordFormsFile& forms, quint32 set)
 {
-    return set < forms.sets.size() ? forms.sets[set] : g_noReadings;
+    if (set >= forms.setCount)
+        return g_noReadings;
+    std::atomic<const QList<WordReading>*>& slot = forms.sets[set];
+    const QList<WordReading>* stored = slot.load(std::memory_order_acquire);
+    if (stored)
+        return *stored;
+    auto decoded = std::make_unique<const QList<WordReading>>(DecodeReadingSet(forms, set));
+    if (slot.compare_exchange_strong(stored, decoded.get(), std::memory_order_acq_rel))
+        return *decoded.release();
+    return *stored;
 }
 
 // The word as the file's letters into `key`; its length, 0 when the word holds
@@ -243,31 +247,37 @@ int CompareKey(const uchar* a, int aLength, const uchar* b, int bLength)
     return aLength - bLength;
 }
 
+// Where a block's keys begin; the end of the key area for a block the table puts
+// outside it, which then holds no key.
+const uchar* BlockAt(const WordFormsFile& forms, quint32 block)
+{
+    const quint32 offset = ReadU32(forms.blockTable + 4 * qint64(block));
+    return forms.keys + std::min(qint64(offset), forms.keysSize);
+}
+
 // The set of a key in the file: the last block whose first key is not after the
 // key, then its keys in turn. Null when the file does not hold the key.
 const QList<WordReading>* FindKey(const WordFormsFile& forms, const uchar* key, int length)
 {
-    const auto blockAt = [&](quint32 block) {
-        return forms.keys + ReadU32(forms.blockTable + 4 * qint64(block));
-    };
+    const auto blockAt = [&](quint32 block) { return BlockAt(forms, block); };
     // The blocks of smaller first pairs lie before the word, those of greater ones
     // after it; the block sought is the last of the former or one of the pair's own.
     const int pair = PairOf(key, length);
-    const quint32 before = forms.blocksBeforePair[size_t(pair)];
+    const quint32 before = ReadU32(forms.blocksBeforePair + 4 * pair);
     quint32 low = before > 0 ? before - 1 : 0;
-    quint32 high = forms.blocksBeforePair[size_t(pair) + 1];
+    quint32 high = ReadU32(forms.blocksBeforePair + 4 * (pair + 1));
     if (high <= low)
         high = low + 1;
     const uchar* const end = forms.keys + forms.keysSize;
     const quint64 packed = PackKey(key, length);
     while (high - low > 1) {
         const quint32 middle = low + (high - low) / 2;
-        const quint64 first = forms.firstKeys[middle];
+        const quint64 first = ReadU64(forms.firstKeys + 8 * qint64(middle));
         bool notAfter = first < packed;
         if (first == packed) {
             // A block's first key shares no letters: its letters stand as they
             // are, up to the byte that names its set.
-            const uchar* letters = blockAt(middle) + 1;
+            const uchar* letters = std::min(blockAt(middle) + 1, end);
             const uchar* last = letters;
             while (last < end && *last < 0x40)
                 ++last;
@@ -349,8 +359,7 @@ void ForEachDictionaryWord(const std::function<void(const QString&, const QList<
         return;
     QString word;
     for (quint32 block = 0; block < forms->blockCount; ++block) {
-        const quint32 offset = ReadU32(forms->blockTable + 4 * qint64(block));
-        KeyCursor cursor(forms->keys + offset, forms->keys + forms->keysSize);
+        KeyCursor cursor(BlockAt(*forms, block), forms->keys + forms->keysSize);
         for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
             word.resize(cursor.length);
             for (int k = 0; k < cursor.length; ++k) {
