@@ -4,6 +4,7 @@
 // 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional; 0 asks for none.
 // Results are HTML text: a few forms hold "&nbsp;".
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // What DeclinePhrase is asked to decline. Any other value behaves as a general phrase.
@@ -57,6 +58,7 @@ struct PhraseSplit {
     QString tail;
     QString rule;
     bool animate = false;
+    QStringList taken; // the decisions the decliner recorded as it declined the phrase, in order
 };
 PhraseSplit ExplainPhraseSplit(const QString& phrase);
 

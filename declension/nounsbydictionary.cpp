@@ -280,7 +280,7 @@ struct KnownWords {
     std::vector<quint64> keys = std::vector<quint64>(kPlaces, 0);
     std::vector<NounChecks> nouns = std::vector<NounChecks>(kPlaces); // for the places of nouns
     qsizetype used = 0;
-    QHash<quint64, QString> corrected; // by word, case and the engine's form
+    QHash<quint64, QString> corrected; // by word, case, the engine's form and the animacy asked
 };
 
 KnownWords& KnownWordsOfThread()
@@ -360,7 +360,10 @@ QString ConfirmNounForm(const QString& lower, const QString& declined, int field
     int slot = wantedCase - kWordGenitive;
     if (wantedCase == kWordAccusative && known->engine[slot] != engine && known->engine[slot] != 0)
         slot = 5; // the accusative's other form, or the place to keep it
-    const quint64 correctionKey = wordKey ^ (formHash * 31) ^ quint64(wantedCase);
+    // A correction depends on the word, the engine's form, the case and the animacy
+    // asked (the accusative of a noun read both as a thing and as a living being).
+    const quint64 correctionKey = ((wordKey ^ (formHash * 31)) * 1099511628211ull)
+        ^ quint64(wantedCase) ^ (quint64(animate + 2) << 4);
     if (known->engine[slot] == engine) {
         if (known->state[slot] == kFormConfirmed)
             return declined;

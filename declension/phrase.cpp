@@ -13,6 +13,7 @@
 #include "declension/nounsbydictionary.h"
 #include "declension/numeralwords.h"
 #include "declension/phraseclasses.h"
+#include "declension/phrasetrace.h"
 #include "declension/pronounforms.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
@@ -802,7 +803,8 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
         const QString lower = LowerEachChar(parts.at(i));
         if (i > 0 && IsPreposition(lower))
             break;
-        if (IsCapital(parts.at(i).front()) && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})) {
+        if (!parts.at(i).isEmpty() && IsCapital(parts.at(i).front())
+            && EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын"})) {
             parts[i] = DeclineTownNoun(parts.at(i), fieldCase);
             townNoun = true;
         }
@@ -986,6 +988,8 @@ struct HeadWord {
     bool declined = true;
     bool place = false; // a proper name of a place after its generic noun
     bool beforeParticiple = false; // a noun ending in a comma before the participle that agrees with it
+    bool beforeComma = false; // the last head word, declined without the comma after it
+    const char* keptBecause = nullptr; // why a word of the head stays as written, for the trace
 };
 
 // The head group of a phrase: its words (declined or kept as written), where the
@@ -998,6 +1002,90 @@ struct PhraseHead {
     const char* rule = "the whole phrase is its head";
     bool animate = false;
 };
+
+// The noun a participle goes with after its own complement («выданная
+// нотариусом доверенность», «заключённый между сторонами договор», «переданные по
+// акту документы»): the index of the first word after `k` the dictionary reads as
+// a nominative noun agreeing with the participle, when every word from `k` up to it
+// is a preposition or a word the dictionary reads in no nominative (at most four);
+// -1 otherwise (a word unknown, a nominative that does not agree, a name).
+template <typename WordAt, typename LowerAt>
+qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& participle, const WordAt& wordAt,
+                                  const LowerAt& lowerAt)
+{
+    QList<WordReading> nominative;
+    for (const WordReading& r : GetWordReadings(participle))
+        if (r.partOfSpeech == kWordParticiple && r.grammaticalCase == kWordNominative)
+            nominative.append(r);
+    if (nominative.isEmpty())
+        return -1;
+    for (qsizetype j = k; j < count && j < k + 5; ++j) {
+        const QString word = wordAt(j);
+        if (word.isEmpty() || !word.back().isLetter() || !word.front().isLower())
+            return -1;
+        const QString lower = lowerAt(j);
+        if (IsPreposition(lower)) {
+            if (j + 1 >= count)
+                return -1;
+            continue;
+        }
+        const QList<WordReading> readings = GetWordReadings(lower);
+        if (readings.isEmpty())
+            return -1;
+        bool readAsNominative = false;
+        for (const WordReading& r : readings)
+            readAsNominative = readAsNominative || r.grammaticalCase == kWordNominative;
+        if (!readAsNominative)
+            continue;
+        QList<WordReading> nouns;
+        for (const WordReading& r : readings)
+            if (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative)
+                nouns.append(r);
+        const bool afterPreposition = IsPreposition(lowerAt(j - 1));
+        return j > k && !afterPreposition && CanAgree(nominative, nouns, true) ? j : -1;
+    }
+    return -1;
+}
+
+// The gender of the street noun an abbreviation stands for (WordGender): «ул.»
+// улица, «пер.» переулок, «ш.» шоссе.
+int StreetAbbreviationGender(QStringView word)
+{
+    if (IsOneOf(word, {u"ул.", u"пл.", u"наб."}))
+        return kWordFeminine;
+    if (word == u"ш.")
+        return kWordNeuter;
+    return kWordMasculine;
+}
+
+// The last of the adjectives written with a capital that name a street after its
+// abbreviation when the last of them ends in a comma («Первомайская,», «Нижняя
+// Красносельская,»), each read by the dictionary as an adjective in the nominative
+// of the street noun's `gender` (WordGender): its index, or -1.
+template <typename WordAt>
+qsizetype StreetAdjectivesBeforeComma(qsizetype from, qsizetype count, const WordAt& wordAt, int gender)
+{
+    for (qsizetype j = from; j < count && j < from + 3; ++j) {
+        QString word = wordAt(j);
+        const bool comma = word.endsWith(u',');
+        if (comma)
+            word.chop(1);
+        if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower())
+            return -1;
+        // The dictionary reads it as an adjective in the nominative of the street
+        // noun's gender: a surname's genitive («Крупской») or a noun's («Строителей»)
+        // is no such word.
+        bool nominative = false;
+        for (const WordReading& r : GetWordReadings(LowerEachChar(word)))
+            nominative = nominative || ((r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
+                                        && r.grammaticalCase == kWordNominative && !r.plural && r.gender == gender);
+        if (!nominative)
+            return -1;
+        if (comma)
+            return j + 1 < count ? j : -1;
+    }
+    return -1;
+}
 
 PhraseHead AnalysePhraseHead(const QString& text)
 {
@@ -1034,6 +1122,19 @@ PhraseHead AnalysePhraseHead(const QString& text)
             modifier.clear();
             continue; // «ежи и ужи», «услуги или работы»: another head follows
         }
+        // A participle's own complement before the noun it goes with stays as
+        // written; the participle agrees with that noun.
+        if (k > 0 && !modifier.isEmpty() && all.at(k - 1).declined && lowerAt(k - 1) == modifier) {
+            const qsizetype noun = ParticipleComplementEnd(k, all.size(), modifier, wordAt, lowerAt);
+            if (noun > k) {
+                for (qsizetype j = k; j < noun; ++j) {
+                    all[j].declined = false;
+                    all[j].keptBecause = "the complement of the participle before it";
+                }
+                k = noun - 1;
+                continue;
+            }
+        }
         if (k > 0 && IsPreposition(lower))
             return endAfter(k - 1, "a preposition begins the complement");
         // The particle after a pronoun stays, and the pronoun goes on to its noun
@@ -1042,6 +1143,8 @@ PhraseHead AnalysePhraseHead(const QString& text)
         if (k + 1 < all.size()
             && ((k > 0 && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) || IsInvariablePossessive(lower))) {
             all[k].declined = false;
+            all[k].keptBecause = lower == u"же" ? "a particle after a pronoun"
+                                                : "a possessive that never changes; the noun after it heads the phrase";
             continue;
         }
         if (IsTransparentWord(word)) {
@@ -1078,6 +1181,13 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 if (!name.isEmpty() && IsCapital(name.front()) && name.back().isLower()
                     && !IsAdjectivalWord(LowerEachChar(name)))
                     return endAfter(k, "the name after a street's abbreviation keeps its form");
+                // Adjectives naming the street up to a comma («ул. Первомайская, д.
+                // 8»): they decline, the address after the comma stays.
+                if (const qsizetype last = StreetAdjectivesBeforeComma(k + 1, all.size(), wordAt, StreetAbbreviationGender(word));
+                    last > k) {
+                    all[last].beforeComma = true;
+                    return endAfter(last, "the adjectives naming a street decline up to the comma; the address after it keeps its form");
+                }
             }
             // A head noun written short («зам.», «нач.», «пом.») before a word the
             // dictionary reads in an oblique case: the abbreviation stays and so
@@ -1150,6 +1260,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
             const QString next = lowerAt(k + 1);
             if ((adverb == kAdverb || !EndsWithAny(next, {u"ое", u"ее"})) && IsAdjectivalWord(next)) {
                 all[k].declined = false;
+                all[k].keptBecause = "an adverb before its adjective or participle";
                 continue;
             }
         }
@@ -1321,6 +1432,10 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
                 if (nounText.size() > 1 && NounNamesLivingBeing(LowerEachChar(nounText), accusative))
                     wordAnimate = 1;
             }
+        }
+        if (word.beforeComma) {
+            out += DeclineSingleWord(w.chopped(1), fieldCase, wordAnimate) + u',';
+            continue;
         }
         if (word.beforeParticiple) {
             out += DeclineSingleWord(w.chopped(1), fieldCase, wordAnimate) + u',';
@@ -1776,15 +1891,170 @@ QString DeclineAdjectivesBeforeNumeral(const QString& text, int fieldCase, int a
     return out + counted;
 }
 
+// One path of the layer tried on a phrase: with a trace on, its notes stand only
+// when it declined the phrase, after the note naming the path.
+template <typename Path>
+QString TryPath(const char* note, const Path& path)
+{
+    if (!PhraseTracing())
+        return path();
+    PhraseTraceAttempt attempt;
+    PhraseTraceNote(QString::fromUtf8(note));
+    QString out = path();
+    if (!out.isEmpty())
+        attempt.keep();
+    return out;
+}
+
+// A note of the path taken, with a trace on.
+void TracePath(const char* note)
+{
+    if (PhraseTracing())
+        PhraseTraceNote(QString::fromUtf8(note));
+}
+
+// Records how the head path splits the phrase, and why each word of the head it
+// keeps stays as written.
+void TraceHeadSplit(const QString& text, const PhraseHead& head)
+{
+    PhraseTraceSplit split;
+    split.rule = QString::fromUtf8(head.rule);
+    split.animate = head.animate;
+    QStringList reasons;
+    for (const HeadWord& word : head.words) {
+        const QString w = text.mid(word.start, word.end - word.start);
+        split.head += (split.head.isEmpty() ? QString() : QStringLiteral(" ")) + w;
+        if (word.declined)
+            continue;
+        split.kept += (split.kept.isEmpty() ? QString() : QStringLiteral(" ")) + w;
+        if (word.keptBecause)
+            reasons << QStringLiteral("«%1» stays as written: %2").arg(w, QString::fromUtf8(word.keptBecause));
+    }
+    if (head.tailStart >= 0)
+        split.tail = TrimmedText(text.mid(head.tailStart));
+    PhraseTraceHeadSplit(split);
+    for (const QString& reason : reasons)
+        PhraseTraceNote(reason);
+}
+
+// An ordinal written with digits and a short ending in the nominative («3-й»,
+// «5-я», «10-е», «90-е», «2-ая»): the gender it shows (kDeclPlural for -ые, -ие,
+// -и; kDeclNeuter for -е, which a plural noun makes plural), and the length of its
+// digits through `digits`; 0 for any other word.
+int DigitOrdinalGender(const QString& word, qsizetype* digits)
+{
+    qsizetype n = 0;
+    while (n < word.size() && word.at(n).isDigit())
+        ++n;
+    if (n == 0 || n + 1 >= word.size() || word.at(n) != u'-')
+        return 0;
+    const QStringView ending = QStringView(word).mid(n + 1);
+    *digits = n;
+    if (IsOneOf(ending, {u"й", u"ый", u"ий", u"ой"}))
+        return kDeclMasculine;
+    if (IsOneOf(ending, {u"я", u"ая", u"яя", u"ья"}))
+        return kDeclFeminine;
+    if (IsOneOf(ending, {u"е", u"ое", u"ее", u"ье"}))
+        return kDeclNeuter;
+    if (IsOneOf(ending, {u"ые", u"ие", u"и", u"ьи"}))
+        return kDeclPlural;
+    return 0;
+}
+
+// The short ending of an ordinal written with digits, as usage writes it: one
+// letter after a vowel of the full word, two after a consonant («5-й», «5-го»,
+// «5-му», «5-м», «5-ми», «5-х»; «5-я», «5-ю»; «5-е»).
+QString DigitOrdinalEnding(int gender, int fieldCase, bool living)
+{
+    const bool accusative = fieldCase == 4 || fieldCase == 5;
+    switch (gender) {
+    case kDeclFeminine:
+        return fieldCase == 1 ? u"я"_qs : accusative ? u"ю"_qs : u"й"_qs;
+    case kDeclPlural:
+        switch (fieldCase) {
+        case 1: return u"е"_qs;
+        case 3: return u"м"_qs;
+        case 6: return u"ми"_qs;
+        default: return accusative && !living ? u"е"_qs : u"х"_qs;
+        }
+    default: // masculine, neuter
+        switch (fieldCase) {
+        case 1: return gender == kDeclNeuter ? u"е"_qs : u"й"_qs;
+        case 2: return u"го"_qs;
+        case 3: return u"му"_qs;
+        case 6:
+        case 7: return u"м"_qs;
+        default: return gender == kDeclNeuter ? u"е"_qs : living ? u"го"_qs : u"й"_qs;
+        }
+    }
+}
+
+// A phrase that begins with an ordinal written with digits («3-й подъезд», «5-я
+// линия», «2-е место», «90-е годы», «1-й ответчик»): the words after it decline
+// by their head, and the ordinal takes the short ending of the case in the gender
+// and number of that head, in the accusative its animacy. Empty for any other
+// phrase.
+QString DeclineDigitOrdinalPhrase(const QString& text, int fieldCase, int animate)
+{
+    const qsizetype end = FindBlank(text);
+    if (end < 3 || !text.front().isDigit())
+        return {};
+    qsizetype digits = 0;
+    int gender = DigitOrdinalGender(text.left(end), &digits);
+    const QString rest = TrimLeft(text.mid(end));
+    if (gender == 0 || rest.isEmpty() || !IsLetterChar(rest.front()))
+        return {};
+    if (PhraseTracing())
+        PhraseTraceHeadSplit({text, {}, {},
+                              QStringLiteral("«%1» is an ordinal in digits: it takes the short ending of the case, "
+                                             "in the gender and number of the words after it, which decline by "
+                                             "their head")
+                                  .arg(text.left(end))});
+    QString declined = DeclineByHead(rest, fieldCase, animate);
+    // Years named by an ordinal are «годов», not the «лет» of a count («90-х годов»).
+    if (rest.startsWith(QStringLiteral("годы")) && declined.startsWith(QStringLiteral("лет")))
+        declined = QStringLiteral("годов") + declined.mid(3);
+    if (gender == kDeclNeuter) {
+        // «-е» before a plural noun is the plural's («90-е годы»).
+        const PhraseHead head = AnalysePhraseHead(rest);
+        if (!head.words.isEmpty()) {
+            const HeadWord& last = head.words.back();
+            bool plural = false, singular = false;
+            for (const WordReading& r : GetWordReadings(LowerEachChar(rest.mid(last.start, last.end - last.start)))) {
+                if (r.grammaticalCase != kWordNominative)
+                    continue;
+                plural = plural || r.plural;
+                singular = singular || !r.plural;
+            }
+            if (plural && !singular)
+                gender = kDeclPlural;
+        }
+    }
+    // A living being's accusative is its genitive: the words after the ordinal
+    // tell it («1-го ответчика», «2-х лиц»; «2-й этаж», «5-е годы»).
+    bool living = animate == 1;
+    if (!living && (fieldCase == 4 || fieldCase == 5) && (gender == kDeclMasculine || gender == kDeclPlural))
+    {
+        const PhraseTracePause probe;
+        living = declined != rest && declined == DeclineByHead(rest, 2, animate);
+    }
+    return text.left(digits + 1) + DigitOrdinalEnding(gender, fieldCase, living) + u' ' + declined;
+}
+
 // The phrase with its head group in the case and its complement as written.
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
 {
     if (!placeName) {
-        QString counted = DeclineCountedPhrase(text, fieldCase, animate);
+        if (const QString ordinal = DeclineDigitOrdinalPhrase(text, fieldCase, animate); !ordinal.isEmpty())
+            return ordinal;
+        QString counted = TryPath("a numeral in words declines and governs the words it counts",
+                                  [&] { return DeclineCountedPhrase(text, fieldCase, animate); });
         if (counted.isEmpty())
-            counted = DeclineNumberedPhrase(text, fieldCase, animate);
+            counted = TryPath("a number in digits (its groups of three digits with it) governs the words it counts",
+                              [&] { return DeclineNumberedPhrase(text, fieldCase, animate); });
         if (counted.isEmpty())
-            counted = DeclineAdjectivesBeforeNumeral(text, fieldCase, animate);
+            counted = TryPath("plural adjectives before a numeral decline with the count",
+                              [&] { return DeclineAdjectivesBeforeNumeral(text, fieldCase, animate); });
         if (!counted.isEmpty())
             return counted;
     }
@@ -1792,14 +2062,19 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     // (its nominative ends in -й, -я or -е).
     const QChar last = text.isEmpty() ? QChar() : text.back();
     const bool mayBeParticiple = last == u'й' || last == u'я' || last == u'е' || IsCapital(last);
-    if (FindBlank(text) < 0 && !(mayBeParticiple && IsActiveParticiple(LowerEachChar(text))))
+    if (FindBlank(text) < 0 && !(mayBeParticiple && IsActiveParticiple(LowerEachChar(text)))) {
+        if (PhraseTracing())
+            PhraseTraceHeadSplit({text, {}, {}, placeName ? u"one word: the name of a place"_qs : u"one word"_qs});
         return placeName ? DeclinePlaceName(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
+    }
     PhraseHead head = AnalysePhraseHead(text);
     if (placeName) {
         // After «г.» the head noun is the name of a place.
         for (HeadWord& word : head.words)
             word.place = word.declined && !IsAdjectivalWord(LowerEachChar(text.mid(word.start, word.end - word.start)));
     }
+    if (PhraseTracing())
+        TraceHeadSplit(text, head);
     QString out = DeclineHeadGroup(text, head, fieldCase, animate);
     if (head.tailStart >= 0)
         out += text.mid(head.tailStart);
@@ -2322,25 +2597,32 @@ QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
     if (kind == kPhraseGeneral && text.contains(u'\u2014')) {
-        const QString named = DeclineNameAfterDash(text, fieldCase, animate);
+        const QString named = TryPath("the name after the dash names the same place and takes the case",
+                                      [&] { return DeclineNameAfterDash(text, fieldCase, animate); });
         if (!named.isEmpty())
             return named;
     }
     if (kind == kPhraseGeneral && text.contains(u',') && !text.startsWith(QStringLiteral("г."))) {
-        const QString list = DeclineListOfThings(text, fieldCase, animate);
+        const QString list = TryPath("a list: each member between commas declines whole, in its own gender",
+                                     [&] { return DeclineListOfThings(text, fieldCase, animate); });
         if (!list.isEmpty())
             return list;
     }
     if (kind == kPhraseGeneral) {
-        const QString capitals = DeclineNameInCapitals(text, fieldCase);
+        const QString capitals = TryPath("a person's name in capitals declines by its own rules",
+                                         [&] { return DeclineNameInCapitals(text, fieldCase); });
         if (!capitals.isEmpty())
             return capitals;
-        const QString named = DeclineNameByItsWords(text, fieldCase);
+        const QString named = TryPath("a person's name: the surname, the first name and the patronymic decline "
+                                      "by their own rules",
+                                      [&] { return DeclineNameByItsWords(text, fieldCase); });
         if (!named.isEmpty())
             return named;
     }
     if (kind != kPhraseAmountInWords && !text.startsWith(QStringLiteral("г.")) && text.contains(u',')) {
-        const QString named = DeclinePersonBeforeComma(text, fieldCase);
+        const QString named = TryPath("a person named before a comma declines, the words after the comma keep "
+                                      "their form",
+                                      [&] { return DeclinePersonBeforeComma(text, fieldCase); });
         if (!named.isEmpty())
             return named;
     }
@@ -2355,6 +2637,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     if (text.endsWith(u'.') && text.size() > 2) {
         const qsizetype initials = FindTrailingInitials(text);
         if (initials > 0 && !cityPrefix && EndsWithSurname(TrimRight(text.left(initials)))) {
+            TracePath("a surname before initials declines, the initials stay");
             return DeclineSurnameWithInitials(text, initials, fieldCase);
         } else if (text.left(length - 2).endsWith(u'.')) {
             // Other texts ending in two points (a city with a final point, «т.д.»):
@@ -2380,11 +2663,18 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     } else if (kind != kPhraseAmountInWords && !cityPrefix && MayNamePerson(text)) {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
         // A first name and a patronymic without a surname («Иван Иванович»).
-        if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1)))
+        if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1))) {
+            TracePath("a first name and a patronymic decline by their own rules");
             return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
+        }
         const qsizetype name = FindPersonName(words);
-        if (name >= 0)
+        if (name >= 0) {
+            TracePath(name > 0 ? "a person's name after words naming the person: those words decline up to their "
+                                 "complement, which keeps its case; the name declines by its own rules"
+                               : "a person's name: the surname, the first name and the patronymic decline by their "
+                                 "own rules");
             return DeclinePersonName(words, name, fieldCase);
+        }
     } else if (kind != kPhraseAmountInWords && !cityPrefix && text.size() > 3 && text.at(1) == u'.'
                && IsCapital(text.at(0))) {
         // Initials before a surname («И. И. Иванов», «И.И. Иванова»): a person.
@@ -2398,6 +2688,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         if (initials > 0 && initials + 1 == words.size() && IsNameWord(words.back())
             && words.back().back().isLower() && EndsWithSurname(words.back())) {
             const QString surname = words.back();
+            TracePath("initials before a surname: the initials stay, the surname declines");
             const int nameGender = surname.back() == u'а' || surname.back() == u'я' ? kPhraseFeminine : kPhraseMasculine;
             return words.mid(0, initials).join(u' ') + u' ' + DeclineSurnameParts(surname, nameGender, fieldCase);
         }
@@ -2417,11 +2708,15 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
             rest = u' ' + text.mid(initialsSpace + 1);
             text = text.left(initialsSpace);
         }
+        TracePath("the first word declines as a surname, the rest stays as written");
         text = DeclineSurnameParts(text, gender, fieldCase) + rest;
     } else if (kind == kPhraseAmountInWords || initialsSpace != -1) {
+        TracePath("every word declines by itself (an amount in words)");
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
     } else {
-        const QString named = cityPrefix ? QString() : DeclinePositionAndSurname(text, fieldCase);
+        const QString named = cityPrefix ? QString()
+                                         : TryPath("the surname after a position declines with it",
+                                                   [&] { return DeclinePositionAndSurname(text, fieldCase); });
         text = named.isEmpty() ? DeclineByHead(text, fieldCase, animate, cityPrefix) : named;
     }
     text += tail;
@@ -2678,8 +2973,16 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         // A noun the dictionary knows takes the form it reads in the case, and so
         // does an adjective («курячьего», «длинношеего»).
         if (fieldCase >= 2) {
+            const QString engine = declined;
             declined = ConfirmNounForm(lower, declined, fieldCase, phraseAnimate);
+            const QString noun = declined;
             declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate);
+            if (PhraseTracing() && noun != engine)
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a noun: «%2» for the engine's «%3»")
+                                    .arg(lower, noun, engine));
+            if (PhraseTracing() && declined != noun)
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as an adjective: «%2» for the engine's «%3»")
+                                    .arg(lower, declined, noun));
         }
     }
     // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
@@ -2687,8 +2990,11 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     // engine changed; the common nouns that never decline are the engine's own list
     // (declension/data/indeclinable.inc).
     if (capital && declined != lower && QStringView(u"оиеуюэы").contains(lower.back())
-        && IsIndeclinableInDictionary(lower))
+        && IsIndeclinableInDictionary(lower)) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower));
         declined = lower;
+    }
     if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {
         // A person the engine's rows take for a thing: the accusative is the genitive.
         const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
@@ -2994,10 +3300,23 @@ int FindHeadWordEnd(const QString& phrase)
 PhraseSplit ExplainPhraseSplit(const QString& phrase)
 {
     const QString text = TrimmedText(phrase);
-    if (const PhraseSplit named = ExplainPersonName(text); !named.rule.isEmpty())
+    // What the decliner records as it declines the phrase in the genitive.
+    PhraseTraceScope trace;
+    {
+        int animate = 0;
+        const int gender = GetPhraseGender(text, &animate);
+        DeclinePhrase(text, kPhraseGeneral, gender, 2, 0);
+    }
+    const QStringList taken = trace.notes();
+    const PhraseTraceSplit* const tracedHead = trace.split();
+    const PhraseTracePause analysis; // the analysis below declines only to compare
+    if (PhraseSplit named = ExplainPersonName(text); !named.rule.isEmpty()) {
+        named.taken = taken;
         return named;
+    }
     const PhraseHead head = AnalysePhraseHead(text);
     PhraseSplit split;
+    split.taken = taken;
     split.rule = QString::fromUtf8(head.rule);
     for (const HeadWord& word : head.words) {
         if (!split.head.isEmpty())
@@ -3043,6 +3362,15 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split.rule = QStringLiteral("a numeral in words declines and governs the words it counts")
             + ExplainCountedNounOfPhrase(text);
         return split;
+    }
+    // The head path: the head, the words of it kept and the tail are the ones the
+    // decliner took.
+    if (tracedHead) {
+        split.head = tracedHead->head;
+        split.kept = tracedHead->kept;
+        split.tail = tracedHead->tail;
+        split.rule = tracedHead->rule;
+        split.animate = split.animate || tracedHead->animate;
     }
     ExplainDictionaryDecisions(text, head, &split);
     ExplainAgreeingPronouns(text, head, &split);

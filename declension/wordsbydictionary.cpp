@@ -8,20 +8,9 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 
-namespace {
-
-bool StartsWithStem(QStringView word, std::u16string_view stem, QStringView* rest)
-{
-    const QStringView s(stem.data(), qsizetype(stem.size()));
-    if (!word.startsWith(s))
-        return false;
-    *rest = word.mid(s.size());
-    return true;
-}
-
-} // namespace
 
 bool IsIndeclinableInDictionary(QStringView word)
 {
@@ -111,37 +100,13 @@ bool IsOnlyNounInDictionary(QStringView lowerWord)
 
 bool NamesRelativeOfPerson(QStringView lowerWord)
 {
-    // The stems of the nouns of family, guardianship and inheritance, each with the
-    // endings of its forms; the dictionary then confirms an animate noun, so that a
-    // word of another meaning on the same stem («мата», «жене» of no person) is not
-    // taken. The dictionary has no mark for such a relation.
-    static constexpr std::u16string_view kStems[] = {
-        u"отец", u"отц", u"мать", u"матер", u"сын", u"дочь", u"дочер", u"брат", u"сестр", u"муж", u"жен",
-        u"супруг", u"вдов", u"вдовец", u"вдовц", u"дед", u"дедушк", u"бабушк", u"прадед", u"прадедушк",
-        u"прабабушк", u"внук", u"внучк", u"правнук", u"правнучк", u"дяд", u"тёт", u"тет", u"племянник",
-        u"племянниц", u"тест", u"тёщ", u"тещ", u"свёкор", u"свекор", u"свёкр", u"свекр", u"свекров", u"зят",
-        u"невестк", u"невесток", u"снох", u"шурин", u"девер", u"золовк", u"свояк", u"свояченниц", u"отчим",
-        u"мачех", u"пасынок", u"пасынк", u"падчериц", u"опекун", u"попечител", u"усыновител", u"наследник",
-        u"наследниц", u"правопреемник", u"родственник", u"родственниц", u"кузен", u"кузин"};
-    static constexpr std::u16string_view kEndings[] = {
-        u"", u"а", u"я", u"ы", u"и", u"у", u"ю", u"е", u"ой", u"ою", u"ей", u"ом", u"ем", u"ём", u"ь", u"ью",
-        u"ья", u"ьи", u"ьев", u"ьям", u"ьями", u"ьях", u"ов", u"ев", u"ам", u"ами", u"ах", u"ям", u"ями", u"ях"};
-    bool listed = false;
-    QStringView rest;
-    for (const std::u16string_view stem : kStems) {
-        if (!StartsWithStem(lowerWord, stem, &rest))
-            continue;
-        for (const std::u16string_view ending : kEndings) {
-            if (rest == QStringView(ending.data(), qsizetype(ending.size()))) {
-                listed = true;
-                break;
-            }
-        }
-        if (listed)
-            break;
-    }
-    if (!listed)
+    // The relation by the lexicon's one list; the dictionary then confirms an
+    // animate noun, so that a word of another meaning on the same stem («мата»,
+    // «теста») is not taken. Without the dictionary the list decides alone.
+    if (!IsRelativeNounForm(lowerWord))
         return false;
+    if (!HasWordForms())
+        return true;
     for (const WordReading& reading : GetWordReadings(lowerWord))
         if (reading.partOfSpeech == kWordNoun && reading.animate)
             return true;

@@ -28,8 +28,9 @@ bool IsOnlyNounInDictionary(QStringView lowerWord);
 
 // Whether a form of a noun names a relative, a guardian or an heir of a person
 // («отец», «тестя», «дяде», «опекуну», «наследнице»): a man's surname after it is
-// his genitive («отец Петрова»). The dictionary reads the form as an animate noun;
-// which nouns name a relation it cannot tell, so the nouns are listed here.
+// his genitive («отец Петрова»). The form is of the lexicon's one list of such
+// nouns (IsRelativeNounForm) and the dictionary reads it as an animate noun; which
+// nouns name a relation the dictionary cannot tell.
 bool NamesRelativeOfPerson(QStringView lowerWord);
 
 // Whether a word written as a name is the genitive of a man's first name the list

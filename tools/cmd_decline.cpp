@@ -7,6 +7,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/phrasetrace.h"
 #include "declension/ruletrace.h"
 #include "tools/toolcommand.h"
 
@@ -66,7 +67,10 @@ int DeclineCommand(const QStringList& args)
     const QString phrase = words.join(QLatin1Char(' '));
     if (!haveGender)
         gender = GetPhraseGender(phrase, &g_declScratch);
+    // The decliner records its decisions as it declines the phrase (for --explain).
+    PhraseTraceScope trace;
     ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
+    const QStringList taken = trace.notes();
     if (explain) {
         // How the phrase layer split it: the head it declined, the words of the head
         // it kept, the tail it kept and the sign that decided.
@@ -77,6 +81,8 @@ int DeclineCommand(const QStringList& args)
         ToolOut(QStringLiteral("tail: %1\n").arg(split.tail.isEmpty() ? QStringLiteral("-") : split.tail));
         ToolOut(QStringLiteral("rule: %1%2\n")
                     .arg(split.rule, split.animate ? QStringLiteral(" (names a person)") : QString()));
+        for (const QString& note : taken)
+            ToolOut(QStringLiteral("taken: %1\n").arg(note));
     }
     return 0;
 }

@@ -177,15 +177,39 @@ bool HasSurnameEnding(QStringView lowerWord)
 bool IsNounBeforeAPersonsGenitive(QStringView lowerWord)
 {
     QStringView ending;
-    for (const std::u16string_view stem :
-         {std::u16string_view(u"улиц"), std::u16string_view(u"сын"), std::u16string_view(u"дочер"),
-          std::u16string_view(u"внук"), std::u16string_view(u"внучк"), std::u16string_view(u"брат"),
-          std::u16string_view(u"сестр"), std::u16string_view(u"вдов"), std::u16string_view(u"племянник"),
-          std::u16string_view(u"племянниц"), std::u16string_view(u"наследник"), std::u16string_view(u"наследниц")}) {
-        if (StartsWith(lowerWord, stem, &ending)
-            && OneOf(ending, {u"", u"а", u"ы", u"и", u"у", u"е", u"ой", u"ом", u"ью", u"ей", u"ю", u"ья", u"ьи",
-                              u"ьям", u"ьями", u"ьях", u"ец", u"ца", u"цу", u"цом", u"це"}))
-            return true;
+    return StartsWith(lowerWord, u"улиц", &ending) && OneOf(ending, {u"а", u"ы", u"е", u"у", u"ей", u"ею"});
+}
+
+bool IsRelativeNounForm(QStringView lowerWord)
+{
+    // The stems of the nouns of family, in-laws, godparents, guardianship and
+    // inheritance, each with the endings of its forms.
+    static constexpr std::u16string_view kStems[] = {
+        u"отец", u"отц", u"мать", u"матер", u"сын", u"дочь", u"дочер", u"брат", u"сестр", u"сестер", u"муж",
+        u"жен", u"супруг", u"вдов", u"вдовец", u"вдовц", u"дед", u"дедушк", u"бабушк", u"бабк", u"внук", u"внучк",
+        u"дяд", u"тёт", u"тет", u"племянник", u"племянниц", u"тест", u"тёщ", u"тещ", u"свёкор", u"свекор",
+        u"свёкр", u"свекр", u"свекров", u"зят", u"невестк", u"невесток", u"снох", u"шурин", u"девер", u"золовк",
+        u"свояк", u"своячениц", u"отчим", u"мачех", u"пасынок", u"пасынк", u"падчериц", u"опекун", u"попечител",
+        u"усыновител", u"удочерител", u"наследник", u"наследниц", u"правопреемник", u"родственник",
+        u"родственниц", u"кузен", u"кузин", u"кум", u"сват", u"крестник", u"крестниц", u"сожител", u"сожительниц", u"жених",
+        u"невест", u"иждивен", u"иждивенц"};
+    static constexpr std::u16string_view kEndings[] = {
+        u"", u"а", u"я", u"ы", u"и", u"у", u"ю", u"е", u"ой", u"ою", u"ей", u"ом", u"ем", u"ём", u"ь", u"ью",
+        u"ья", u"ьи", u"ьев", u"ьям", u"ьями", u"ьях", u"ов", u"ев", u"ам", u"ами", u"ах", u"ям", u"ями", u"ях",
+        u"ец"};
+    // «пра-» as many times as written: «прадед», «прапрадед», «праправнучка».
+    QStringView word = lowerWord;
+    for (;;) {
+        QStringView rest;
+        for (const std::u16string_view stem : kStems) {
+            if (!StartsWith(word, stem, &rest))
+                continue;
+            for (const std::u16string_view ending : kEndings)
+                if (rest == QStringView(ending.data(), qsizetype(ending.size())))
+                    return true;
+        }
+        if (!word.startsWith(u"пра") || word.size() < 6)
+            return false;
+        word = word.mid(3);
     }
-    return lowerWord == u"дочь";
 }

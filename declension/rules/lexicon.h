@@ -76,7 +76,14 @@ bool IsFormOfPlaceNoun(QStringView lowerWord);
 // feminine forms in -а, -ая.
 bool HasSurnameEnding(QStringView lowerWord);
 
-// A form of a noun after which a man's surname in the genitive names the person
-// it belongs to, in small letters: a street («улица Пушкина») and a relative
-// («сын Петрова», «вдова Сидорова»).
+// A form of «улица» (in small letters): a man's surname in the genitive after it
+// names the person the street is named after («улица Пушкина»).
 bool IsNounBeforeAPersonsGenitive(QStringView lowerWord);
+
+// The one list of the nouns that name a relation to a person — family, in-laws,
+// godparents, guardianship, inheritance («сын», «вдова», «прапрадед», «кум»,
+// «опекун», «наследница») — in any form, in small letters. A man's surname in the
+// genitive after such a noun names the person it belongs to («сын Петрова»). The
+// endings alone take words of other meanings on the same stems («теста»):
+// NamesRelativeOfPerson asks the dictionary too.
+bool IsRelativeNounForm(QStringView lowerWord);

@@ -2,6 +2,7 @@
 // tested for all its members: sweeps build phrases from the dictionary's own words
 // and compare every case with the readings the dictionary gives each word; a table
 // holds the phrases of contracts that showed the faults.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
 #include "dictionarywords.h"
+#include "phrasesweeps.h"
 #include "phrasetesting.h"
 #include "printqstring.h"
 
@@ -50,6 +52,18 @@ bool EngineBuildsEveryCase(const QString& word, bool plural)
 
 const QStringList kMensGenitives = {"Петрова", "Сидорова", "Никитина", "Соловьёва", "Макарова"};
 
+// Nouns that name a relation to a person, written here by hand (not the engine's
+// list), ё written е as the dictionary keeps them.
+const QSet<QString> kRelatives = {
+    "отец", "мать", "сын", "дочь", "брат", "сестра", "муж", "жена", "супруг", "супруга", "вдова", "вдовец",
+    "дед", "дедушка", "бабушка", "бабка", "прадед", "прадедушка", "прабабушка", "прапрадед", "прапрабабушка",
+    "внук", "внучка", "правнук", "правнучка", "праправнук", "праправнучка", "дядя", "тетя", "племянник",
+    "племянница", "тесть", "теща", "свекор", "свекровь", "зять", "невестка", "сноха", "шурин", "деверь",
+    "золовка", "свояк", "свояченица", "отчим", "мачеха", "пасынок", "падчерица", "опекун", "попечитель",
+    "усыновитель", "удочеритель", "наследник", "наследница", "правопреемник", "родственник", "родственница",
+    "кузен", "кузина", "кум", "кума", "сват", "сватья", "крестник", "крестница", "сожитель", "сожительница",
+    "жених", "невеста", "иждивенец"};
+
 // The phrase as written in every case.
 void ExpectStaysInEveryCase(const QString& phrase)
 {
@@ -67,7 +81,8 @@ void ExpectNounDeclinesComplementKept(const QString& phrase)
         const qsizetype blank = out.indexOf(u' ');
         ASSERT_GT(blank, 0) << phrase.toStdString();
         EXPECT_EQ(out.mid(blank + 1), complement) << phrase.toStdString() << " case " << fieldCase;
-        EXPECT_TRUE(ReadsAs(out.left(blank), kWordNoun, DictionaryCaseOf(fieldCase), false))
+        EXPECT_TRUE(ReadsAs(out.left(blank), kWordNoun, DictionaryCaseOf(fieldCase), false)
+                    && IsFormOfSweepWord(phrase.left(phrase.indexOf(u' ')), out.left(blank), kWordNoun))
             << phrase.toStdString() << " case " << fieldCase << ": " << out.toStdString();
     }
 }
@@ -314,13 +329,12 @@ namespace {
 const std::vector<ClassSweep>& ClassSweeps()
 {
     static const std::vector<ClassSweep> sweeps = {
-        // Every nominative singular the dictionary reads as an animate noun that
-        // names a relation, before each surname: the noun takes a form the
+        // Every noun of the test's own list of relations the dictionary reads as a
+        // nominative singular, before each surname: the noun takes a form the
         // dictionary reads in the case, the surname is kept.
         {"RelativeBeforeAMansGenitive",
          [](const QString& word, const QList<WordReading>& readings) {
-             return HasNominativeNoun(readings, false) && NamesRelativeOfPerson(word)
-                 && EngineBuildsEveryCase(word, false);
+             return HasNominativeNoun(readings, false) && kRelatives.contains(word);
          },
          [](const QString& word) {
              QStringList phrases;
@@ -328,7 +342,7 @@ const std::vector<ClassSweep>& ClassSweeps()
                  phrases << word + u' ' + surname;
              return phrases;
          },
-         ExpectNounDeclinesComplementKept, 200},
+         ExpectNounDeclinesComplementKept, 300},
         // Every common noun in -ая, -ое, -ый, -ой the dictionary reads only as a
         // noun, and only as a thing, before a man's genitive and a first name's
         // genitive.

@@ -6,6 +6,7 @@
 // living being take its accusative.
 #include <QString>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 #include "declension/declension.h"
@@ -205,6 +206,25 @@ TEST_F(NounsByDictionary, ConfirmsOnlyNounsTheDictionaryKnows)
                       QString::fromUtf16(row.want))
                 << QString::fromUtf16(row.word).toStdString() << " case " << row.fieldCase << " pass " << pass;
         }
+    }
+}
+
+// A form the dictionary corrected is kept for the thread by the animacy asked too:
+// a noun read both as a thing and as a living being («тенор», the voice and the
+// singer) gets each accusative whichever was asked first in the thread.
+TEST_F(NounsByDictionary, CorrectedFormsAreKeptByAnimacy)
+{
+    for (const bool livingFirst : {false, true}) {
+        std::thread([livingFirst] {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const int animate : livingFirst ? std::vector<int>{1, 0} : std::vector<int>{0, 1}) {
+                    // «теноре» is no accusative: the dictionary's paradigm gives the form.
+                    EXPECT_EQ(ConfirmNounForm(u"тенор"_qs, u"теноре"_qs, 4, animate),
+                              animate == 1 ? u"тенора"_qs : u"тенор"_qs)
+                        << "living first " << livingFirst << " pass " << pass << " animate " << animate;
+                }
+            }
+        }).join();
     }
 }
 

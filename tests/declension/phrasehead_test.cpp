@@ -224,7 +224,7 @@ TEST(PhraseHead, ExplainNamesTheHeadTheTailAndTheRule)
 
     const PhraseSplit surname = ExplainPhraseSplit("директор по развитию Сидоров");
     EXPECT_EQ(surname.head, "директор");
-    EXPECT_EQ(surname.tail, "по развитию Сидоров");
+    EXPECT_EQ(surname.tail, "по развитию"); // the surname declines with the position
     EXPECT_TRUE(surname.animate);
     EXPECT_TRUE(surname.rule.contains("surname")) << surname.rule.toStdString();
 }

@@ -511,6 +511,124 @@ SweepClass CitizenAndCountry(const DictionaryWords& w)
     return sweep;
 }
 
+// Whether `form` is a form of the word `original` (both folded): the test's own
+// knowledge of Russian paradigms, independent of the engine. The closed words
+// (pronouns, numerals) by their forms written out here; nouns and adjectives by
+// a stem they share under the endings of their class, the stem allowed to lose
+// or gain a fleeting vowel before its last consonant («договор»: «договора»;
+// «отец»: «отца»; «лев»: «льва»; «письма»: «писем»).
+const QStringList kClosedParadigms[] = {
+    {u"наш"_qs, u"наша"_qs, u"наше"_qs, u"наши"_qs, u"нашего"_qs, u"нашей"_qs, u"нашему"_qs, u"нашим"_qs, u"нашу"_qs,
+     u"нашею"_qs, u"наших"_qs, u"нашими"_qs, u"нашем"_qs},
+    {u"ваш"_qs, u"ваша"_qs, u"ваше"_qs, u"ваши"_qs, u"вашего"_qs, u"вашей"_qs, u"вашему"_qs, u"вашим"_qs, u"вашу"_qs,
+     u"вашею"_qs, u"ваших"_qs, u"вашими"_qs, u"вашем"_qs},
+    {u"свой"_qs, u"своя"_qs, u"свое"_qs, u"свои"_qs, u"своего"_qs, u"своей"_qs, u"своему"_qs, u"своим"_qs,
+     u"свою"_qs, u"своею"_qs, u"своих"_qs, u"своими"_qs, u"своем"_qs},
+    {u"мой"_qs, u"моя"_qs, u"мое"_qs, u"мои"_qs, u"моего"_qs, u"моей"_qs, u"моему"_qs, u"моим"_qs, u"мою"_qs,
+     u"моею"_qs, u"моих"_qs, u"моими"_qs, u"моем"_qs},
+    {u"этот"_qs, u"эта"_qs, u"это"_qs, u"эти"_qs, u"этого"_qs, u"этой"_qs, u"этому"_qs, u"этим"_qs, u"эту"_qs,
+     u"этою"_qs, u"этих"_qs, u"этими"_qs, u"этом"_qs},
+    {u"весь"_qs, u"вся"_qs, u"все"_qs, u"всего"_qs, u"всей"_qs, u"всему"_qs, u"всем"_qs, u"всю"_qs, u"всею"_qs,
+     u"всех"_qs, u"всеми"_qs},
+    {u"один"_qs, u"одна"_qs, u"одно"_qs, u"одни"_qs, u"одного"_qs, u"одной"_qs, u"одному"_qs, u"одним"_qs,
+     u"одну"_qs, u"одною"_qs, u"одних"_qs, u"одними"_qs, u"одном"_qs},
+    {u"сам"_qs, u"сама"_qs, u"само"_qs, u"сами"_qs, u"самого"_qs, u"самой"_qs, u"самому"_qs, u"самим"_qs,
+     u"саму"_qs, u"самое"_qs, u"самою"_qs, u"самих"_qs, u"самими"_qs, u"самом"_qs},
+    {u"пять"_qs, u"пяти"_qs, u"пятью"_qs},
+    {u"шесть"_qs, u"шести"_qs, u"шестью"_qs},
+    {u"десять"_qs, u"десяти"_qs, u"десятью"_qs},
+    {u"двадцать"_qs, u"двадцати"_qs, u"двадцатью"_qs},
+    {u"тридцать"_qs, u"тридцати"_qs, u"тридцатью"_qs},
+    {u"три"_qs, u"трех"_qs, u"трем"_qs, u"тремя"_qs},
+    {u"четыре"_qs, u"четырех"_qs, u"четырем"_qs, u"четырьмя"_qs},
+};
+
+const char16_t* const kNounEndings[] = {
+    u"",     u"а",    u"я",    u"о",    u"е",    u"ь",    u"й",    u"ы",    u"и",    u"у",    u"ю",    u"ом",
+    u"ем",   u"ой",   u"ей",   u"ою",   u"ею",   u"ам",   u"ям",   u"ами",  u"ями",  u"ах",   u"ях",   u"ов",
+    u"ев",   u"ью",   u"ья",   u"ье",   u"ьи",   u"ьев",  u"ьям",  u"ьями", u"ьях",  u"ия",   u"ие",   u"ий",
+    u"ии",   u"ию",   u"ием",  u"иям",  u"иями", u"иях",  u"ией",  u"иею",  u"мя",   u"мени", u"менем", u"мена",
+    u"мен",  u"менам", u"менами", u"менах", u"ери", u"ерью", u"ерей", u"ерям", u"ерями", u"ерях",
+    // -анин, -янин: «гражданин», «граждане»; -ёнок, -онок: «котёнок», «котята».
+    u"ин",   u"ина",  u"ину",  u"ином", u"ине",  u"енок", u"енка", u"енку", u"енком", u"енке", u"ята", u"ят",
+    u"ятам", u"ятами", u"ятах", u"онок", u"онка", u"онку", u"онком", u"онке", u"ата", u"ат", u"атам",
+    u"атами", u"атах",
+};
+
+const char16_t* const kAdjectiveEndings[] = {
+    u"ый",  u"ий",  u"ой",  u"ая",  u"яя",  u"ое",   u"ее",   u"ые",  u"ие",  u"ого",  u"его", u"ому", u"ему",
+    u"ым",  u"им",  u"ом",  u"ем",  u"ую",  u"юю",   u"ых",   u"их",  u"ыми", u"ими",  u"ою",  u"ею",  u"ей",
+    u"ья",  u"ье",  u"ьи",  u"ьего", u"ьему", u"ьим", u"ьем", u"ью",  u"ьей", u"ьих",  u"ьими",
+};
+
+template <size_t N>
+QSet<QString> StemsUnder(const QString& word, const char16_t* const (&endings)[N])
+{
+    QSet<QString> stems;
+    for (const char16_t* e : endings) {
+        const QString ending = QString::fromUtf16(e);
+        if (word.size() > ending.size() + 1 && word.endsWith(ending))
+            stems.insert(word.chopped(ending.size()));
+    }
+    return stems;
+}
+
+// Two stems of one word: the same, or one with a fleeting vowel the other lacks
+// or writes as ь, й before its last consonant or two.
+bool SameStem(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString& longer = a.size() >= b.size() ? a : b;
+    const QString& shorter = a.size() >= b.size() ? b : a;
+    if (longer.size() - shorter.size() > 1 || shorter.size() < 2)
+        return false;
+    qsizetype p = 0;
+    while (p < shorter.size() && longer.at(p) == shorter.at(p))
+        ++p;
+    if (p < 1 || p < longer.size() - 3)
+        return false;
+    if (longer.size() == shorter.size()) {
+        if (longer.mid(p + 1) != shorter.mid(p + 1))
+            return false;
+        const QChar x = longer.at(p), y = shorter.at(p);
+        const QString soft = u"ьй"_qs, vowels = u"оеяи"_qs;
+        return (soft.contains(x) && vowels.contains(y)) || (soft.contains(y) && vowels.contains(x));
+    }
+    return longer.mid(p + 1) == shorter.mid(p) && u"оеи"_qs.contains(longer.at(p));
+}
+
+template <size_t N>
+bool SharesStem(const QString& original, const QString& form, const char16_t* const (&endings)[N])
+{
+    const QSet<QString> formStems = StemsUnder(form, endings);
+    for (const QString& a : StemsUnder(original, endings))
+        for (const QString& b : formStems)
+            if (SameStem(a, b))
+                return true;
+    return false;
+}
+
+bool IsFormOfWord(const QString& original, const QString& form, int partOfSpeech)
+{
+    const QString o = Folded(original);
+    const QString f = Folded(form);
+    if (o == f)
+        return true;
+    for (const QStringList& paradigm : kClosedParadigms)
+        if (paradigm.contains(o))
+            return paradigm.contains(f);
+    if (partOfSpeech == kWordNumeral || partOfSpeech == kWordPronoun)
+        return false; // a closed word the table above does not hold
+    // «пол-» and a genitive: «полу-» and the noun in the case («полгорода»: «полугороду»).
+    if (o.startsWith(u"пол"_qs) && !o.startsWith(u"полу"_qs) && f.startsWith(u"полу"_qs) && o.size() > 5)
+        return IsFormOfWord(o.mid(3), f.mid(4), kWordNoun);
+    const bool noun = partOfSpeech == 0 || partOfSpeech == kWordNoun;
+    // A noun of an adjective's form declines as one («целковый», «набережная»).
+    const bool adjective = true;
+    return (noun && SharesStem(o, f, kNounEndings)) || (adjective && SharesStem(o, f, kAdjectiveEndings));
+}
+
 // The word without the punctuation after it, and that punctuation.
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
@@ -536,6 +654,11 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::NumbersAndNoun(w),   phrasesweep::CitizenAndCountry(w)};
     }();
     return sweeps;
+}
+
+bool IsFormOfSweepWord(const QString& original, const QString& form, int partOfSpeech)
+{
+    return phrasesweep::IsFormOfWord(original, form, partOfSpeech);
 }
 
 QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined)
@@ -571,7 +694,8 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
             if (fieldCase == 1 || fieldCase == 4 || fieldCase == 5) {
                 if (word != original)
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
-            } else if (!phrasesweep::HasReading(word, kWordNoun, wordCase, true, 0) || phrasesweep::Folded(word).left(2) != phrasesweep::Folded(original).left(2)) {
+            } else if (!phrasesweep::HasReading(word, kWordNoun, wordCase, true, 0)
+                       || !phrasesweep::IsFormOfWord(original, word, kWordNoun)) {
                 return wrong(QStringLiteral("is no plural in case %1").arg(phrasesweep::CaseIndexName(fieldCase)));
             }
             break;
@@ -581,14 +705,8 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
                 break;
             }
-            // The same word begins with the same two letters, or drops the
-            // fleeting vowel after its first letter («весь»: всего, всему).
-            const QString foldedWord = phrasesweep::Folded(word);
-            const QString foldedOriginal = phrasesweep::Folded(original);
-            const bool sameStart = foldedWord.left(2) == foldedOriginal.left(2)
-                || (foldedOriginal.size() > 3 && foldedOriginal.at(1) == u'е'
-                    && foldedWord.left(2) == QString(foldedOriginal.at(0)) + foldedOriginal.at(2));
-            if (!sameStart || word.left(1) != original.left(1))
+            // A form of the phrase's own word, its capital kept.
+            if (!phrasesweep::IsFormOfWord(original, word, e.partOfSpeech) || word.left(1) != original.left(1))
                 return wrong(QStringLiteral("is another word than «%1»").arg(original));
             bool found = false;
             for (const WordReading& r : GetWordReadings(word)) {

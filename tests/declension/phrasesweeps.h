@@ -42,3 +42,9 @@ const std::vector<SweepClass>& PhraseSweeps();
 
 // Why the declined phrase is wrong for the case; empty when it is right.
 QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined);
+
+// Whether `form` is a form of the word `original` of the part of speech
+// (WordPartOfSpeech; 0: a noun or an adjective): by the forms of the closed words
+// written out in the test, else by a stem they share under the endings of the
+// class. The test's own knowledge, not the engine's.
+bool IsFormOfSweepWord(const QString& original, const QString& form, int partOfSpeech);

@@ -46,7 +46,8 @@ TEST(DeclineTool, PhraseInTheCase)
     }
 }
 
-// --explain prints the phrase in the case, then how it split.
+// --explain prints the phrase in the case, then how it split, then the decisions the
+// decliner recorded as it declined the phrase in that case.
 TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
 {
     struct Case {
@@ -58,23 +59,30 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
          "исполняющего обязанности генерального директора\n"
          "head: исполняющий\n"
          "tail: обязанности генерального директора\n"
-         "rule: an active participle is the head and keeps its object (names a person)\n"},
+         "rule: an active participle is the head and keeps its object (names a person)\n"
+         "taken: head «исполняющий», tail «обязанности генерального директора» kept: an active participle is the "
+         "head and keeps its object\n"},
         {{"decline", "--explain", "--case", "7", "специалист", "по", "охране", "труда"},
          "специалисте по охране труда\n"
          "head: специалист\n"
          "tail: по охране труда\n"
-         "rule: a preposition begins the complement\n"},
+         "rule: a preposition begins the complement\n"
+         "taken: head «специалист», tail «по охране труда» kept: a preposition begins the complement\n"},
         {{"decline", "--case", "2", "--explain", "город Санкт-Петербург"},
          "города Санкт-Петербурга\n"
          "head: город Санкт-Петербург\n"
          "tail: -\n"
-         "rule: a generic place noun and the proper name after it\n"},
+         "rule: a generic place noun and the proper name after it\n"
+         "taken: head «город Санкт-Петербург», no tail: a generic place noun and the proper name after it\n"},
         {{"decline", "--case", "6", "--explain", "временно исполняющий обязанности директора"},
          "временно исполняющим обязанности директора\n"
          "head: временно исполняющий\n"
          "kept in the head: временно\n"
          "tail: обязанности директора\n"
-         "rule: an active participle is the head and keeps its object (names a person)\n"},
+         "rule: an active participle is the head and keeps its object (names a person)\n"
+         "taken: head «временно исполняющий», kept in it «временно», tail «обязанности директора» kept: an active "
+         "participle is the head and keeps its object\n"
+         "taken: «временно» stays as written: an adverb before its adjective or participle\n"},
     };
     for (const Case& c : cases) {
         const DeclineRun run = RunDeclineTool(c.args);

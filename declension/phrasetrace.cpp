@@ -1,0 +1,67 @@
+#include "declension/phrasetrace.h"
+
+namespace {
+thread_local PhraseTraceScope* t_scope = nullptr;
+}
+
+PhraseTraceScope::PhraseTraceScope() : m_outer(t_scope)
+{
+    t_scope = this;
+}
+
+PhraseTraceScope::~PhraseTraceScope()
+{
+    t_scope = m_outer;
+}
+
+bool PhraseTracing()
+{
+    return t_scope != nullptr;
+}
+
+void PhraseTraceNote(const QString& note)
+{
+    if (t_scope && !t_scope->m_notes.contains(note))
+        t_scope->m_notes.append(note);
+}
+
+void PhraseTraceHeadSplit(const PhraseTraceSplit& split)
+{
+    if (!t_scope)
+        return;
+    if (!t_scope->m_hasSplit) {
+        t_scope->m_split = split;
+        t_scope->m_hasSplit = true;
+    }
+    QString note = QStringLiteral("head «%1»").arg(split.head);
+    if (!split.kept.isEmpty())
+        note += QStringLiteral(", kept in it «%1»").arg(split.kept);
+    note += split.tail.isEmpty() ? QStringLiteral(", no tail") : QStringLiteral(", tail «%1» kept").arg(split.tail);
+    PhraseTraceNote(note + QStringLiteral(": ") + split.rule);
+}
+
+PhraseTracePause::PhraseTracePause() : m_paused(t_scope)
+{
+    t_scope = nullptr;
+}
+
+PhraseTracePause::~PhraseTracePause()
+{
+    t_scope = m_paused;
+}
+
+PhraseTraceAttempt::PhraseTraceAttempt() : m_scope(t_scope)
+{
+    if (m_scope) {
+        m_notes = m_scope->m_notes.size();
+        m_hadSplit = m_scope->m_hasSplit;
+    }
+}
+
+PhraseTraceAttempt::~PhraseTraceAttempt()
+{
+    if (m_kept || !m_scope || m_scope != t_scope)
+        return;
+    m_scope->m_notes.resize(m_notes);
+    m_scope->m_hasSplit = m_hadSplit;
+}
