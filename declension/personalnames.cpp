@@ -78,8 +78,11 @@ QChar LetterOrFirst(const QString& s, int n)
 }
 
 // A surname in -а that is no woman's surname in -ова, -ина: by the letter before the -а.
+// After a vowel the -а is a foreign surname's and stays (Гарсиа, Делакруа, Моравиа).
 int ClassOfA(QChar p)
 {
+    if (IsVowel(p))
+        return 0;
     if (IsBack(p))
         return 13;
     if (IsHushing(p))

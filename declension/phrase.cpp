@@ -2594,6 +2594,22 @@ QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
     return DeclineUnquotedPhrase(head, kPhraseGeneral, headGender, fieldCase, animate) + dash + declined;
 }
 
+// A text of two to four words each written as a name («Гарсиа Хуан Карлос», «Иванов
+// Иван Иванович»), read surname first: the parts declined as a full-name field
+// declines them, for the gender the name shows. Empty for any other text.
+QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 4)
+        return {};
+    for (const QString& word : words)
+        if (!IsWrittenAsName(word) && !IsPatronymicParticle(word) && !IsSurnameParticle(word))
+            return {};
+    const PersonName name = SplitPersonName(words.join(u' '));
+    return JoinNameParts(
+        DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase), false);
+}
+
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
     if (kind == kPhraseGeneral && text.contains(u'\u2014')) {
@@ -2697,6 +2713,13 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     // The complement after the head keeps its case: the head is declined up to the
     // blank that ends it, and the rest follows as written.
     QString tail;
+    if (kind == kPhraseSurname && initialsSpace == -1 && !cityPrefix) {
+        // A whole name given as a surname («Гарсиа Хуан Карлос»): each part by its
+        // own rules, as a full-name field declines it.
+        const QString named = DeclineWholeNameAsSurname(text, fieldCase);
+        if (!named.isEmpty())
+            return named;
+    }
     if (kind == kPhraseSurname) {
         const int split = initialsSpace != -1 ? -1 : SuffixHeadEnd(text);
         if (split != -1) {
@@ -2833,6 +2856,18 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
     return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
 }
 
+namespace {
+
+// Whether the third part of a name is a second given name, not a patronymic («Гарсиа
+// Хуан Карлос»): one word written as a name, with no patronymic's ending and no
+// «оглы», «кызы»; it declines as a first name.
+bool IsSecondGivenName(const QString& part)
+{
+    return FindBlank(part) < 0 && IsWrittenAsName(part) && !EndsAsPatronymic(part) && !IsPatronymicParticle(part);
+}
+
+} // namespace
+
 PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase)
 {
     const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
@@ -2846,7 +2881,8 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
     if (declines(name.firstName))
         out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
     if (declines(name.patronymic))
-        out.patronymic = DeclinePatronymic(name.patronymic, fieldCase);
+        out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
+                                                            : DeclinePatronymic(name.patronymic, fieldCase);
     return out;
 }
 

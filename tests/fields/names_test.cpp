@@ -138,6 +138,25 @@ TEST_F(NamesTest, AFullNameInEveryCaseAndOrder)
     }
 }
 
+// A foreign name of surname and two given names: the surname the rules cannot
+// decline stays, both given names decline as names; `decline --kind 1` (a surname
+// phrase) gives the same forms as the field.
+TEST_F(NamesTest, AForeignNameWithTwoGivenNames)
+{
+    const QString value = QStringLiteral("Гарсиа Хуан Карлос");
+    const std::map<int, QString> forms = {
+        {kCaseNominative, "Гарсиа Хуан Карлос"},   {kCaseGenitive, "Гарсиа Хуана Карлоса"},
+        {kCaseDative, "Гарсиа Хуану Карлосу"},     {kCaseAccusative, "Гарсиа Хуана Карлоса"},
+        {kCaseInstrumental, "Гарсиа Хуаном Карлосом"}, {kCasePrepositional, "Гарсиа Хуане Карлосе"},
+    };
+    for (int fieldCase : kCases) {
+        EXPECT_EQ(Field(value, Suffix(fieldCase) + "фио"), forms.at(fieldCase)) << fieldCase;
+        EXPECT_EQ(DeclinePhrase(value, kPhraseSurname, GetPhraseGender(value, &g_declScratch), fieldCase, 0),
+                  forms.at(fieldCase))
+            << fieldCase;
+    }
+}
+
 TEST_F(NamesTest, AWomansNameTakesTheGenderOfHerPatronymic)
 {
     const QString value = QStringLiteral("Петрова Анна Ивановна");
