@@ -1,6 +1,7 @@
 // Agreement words: pronouns, forms of address and participles that follow the
 // gender and number of a party (Russian), and the English pronouns chosen by
 // the pronoun code of a variable.
+#include "fields/numberwords.h"
 #include "fields/parser.h"
 
 #include "declension/declension.h"
@@ -164,7 +165,7 @@ QString CParser::GetAgreementWord(CMyCommand& command)
         const QString value = EvaluateCommand(party);
 
         // A number: the name is a unit word that agrees with it.
-        if (FindNumberEnd(value, 0) >= 0) {
+        if (CParserNumbers::IsNumberText(value)) {
             const QString unit = GetUnitWordForNumber(name, value, command.fieldCase);
             command.fieldCase = kCaseNone;
             return unit;

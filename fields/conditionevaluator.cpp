@@ -1,5 +1,6 @@
 // The hide conditions of the question dialogs.
 #include "fields/conditionevaluator.h"
+#include "fields/numberwords.h"
 
 #include "fields/conditionlanguage.h"
 #include "fields/fieldtext.h"
@@ -130,7 +131,7 @@ QString CConditionEvaluator::EvaluateOperand(const QString& operand, int positio
         break;
     default:
         value = GetVariableValue(side);
-        if (FindNumberEnd(value, 0) >= 0)
+        if (CParserNumbers::IsNumberText(value))
             type = kTypeNumber;
         else if (IsDateText(value))
             type = kTypeDate;

@@ -1,4 +1,5 @@
 // Command evaluation: one parsed field command to the text that replaces it.
+#include "fields/numberwords.h"
 #include "fields/parser.h"
 
 #include "declension/declension.h"
@@ -110,7 +111,7 @@ QString CParser::EvaluateCommand(CMyCommand command)
         value = WithoutDateMarks(value);
         command.kind = kCmdDate;
         command.date = DateOfText(value);
-    } else if (FindNumberEnd(value, 0) >= 0) {
+    } else if (CParserNumbers::IsNumberText(value)) {
         command.kind = kCmdNumber;
     }
     const bool isDate = command.kind == kCmdDate;

@@ -1,5 +1,6 @@
 // Conditional fields: {ЕСЛИ: … ТО … ИНАЧЕ …} and {IF: … THEN … ELSE …}.
 #include "fields/fieldconditions.h"
+#include "fields/numberwords.h"
 
 #include "fields/conditionlanguage.h"
 #include "fields/fieldtext.h"
@@ -272,6 +273,6 @@ QString CFieldConditions::EvaluateOperand(const QString& operand, int position, 
         value.remove(QChar(0x00BB));
         return value;
     }
-    type = FindNumberEnd(value, 0) >= 0 ? int(kCmdNumber) : int(command.kind);
+    type = CParserNumbers::IsNumberText(value) ? int(kCmdNumber) : int(command.kind);
     return fieldtext::TrimBlanks(value);
 }

@@ -32,6 +32,15 @@ QString FolderOf(const QString& filePath)
     return slash < 0 ? QString() : filePath.left(slash + 1);
 }
 
+// The document's path made absolute: a document opened by a relative path
+// (a command given "договор.adf") has its pictures beside it all the same.
+QString AbsoluteDocumentPath(const CTervikDoc* document)
+{
+    if (document == nullptr || document->filePath.isEmpty())
+        return QString();
+    return QFileInfo(document->filePath).absoluteFilePath();
+}
+
 // The folders whose pictures a page may show.
 QStringList AllowedPictureFolders(const CTervikDoc* document)
 {
@@ -40,7 +49,7 @@ QStringList AllowedPictureFolders(const CTervikDoc* document)
     for (auto it = g_dataFolders.libraryMap.cbegin(); it != g_dataFolders.libraryMap.cend(); ++it)
         folders.append(it.value());
     if (document != nullptr)
-        folders.append(FolderOf(document->filePath));
+        folders.append(FolderOf(AbsoluteDocumentPath(document)));
     return folders;
 }
 
@@ -106,15 +115,23 @@ QString FindFileNoCase(const QString& folder, const QString& relative)
 // (the picture-path resolution refuses it).
 QString FindPicture(const QString& name, const CTervikDoc* document)
 {
-    const QString documentPath = document != nullptr ? document->filePath : QString();
+    const QString documentPath = AbsoluteDocumentPath(document);
     const QString resolved = g_dataFolders.ResolvePicturePath(name, documentPath);
     QString found;
     if (!resolved.isEmpty() && QFileInfo(resolved).isFile()) {
         found = resolved;
     } else {
         QString relative = name;
+        // A name that starts with one backslash ({\logo.png}, {\sub\pic.png}) is
+        // relative to the pictures folder and the document's folder, as the
+        // path resolution reads it; only a name that starts with "/" is an
+        // absolute path, and two backslashes name a network location.
+        if (relative.startsWith(QLatin1Char('\\')) && !relative.startsWith(QStringLiteral("\\\\")))
+            relative.remove(0, 1);
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (relative.startsWith(QLatin1Char('/'))) {
+        if (relative.isEmpty()) {
+            // Nothing but separators names no picture.
+        } else if (relative.startsWith(QLatin1Char('/'))) {
             // An absolute path: matched without regard to case under the
             // allowed folders only.
             for (const QString& folder : AllowedPictureFolders(document)) {

@@ -6,35 +6,98 @@
 #include "model/usersettings.h"
 
 #include <QRegularExpression>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace numberwords_detail {
 
+namespace {
+
+// Characters that may follow a grouped number: not a digit, separator, sign,
+// currency mark, letter or colon (a word needs a blank before it).
+const QString kGroupedEnd = QStringLiteral("(?![0-9.,$\\-:\\p{L}])");
+
+// The pattern of a number grouped by `group` with a fraction after one of the
+// characters of `fraction`; made once for each pair.
+const QRegularExpression& GroupedPattern(QChar group, const QString& fraction)
+{
+    thread_local std::map<std::pair<char16_t, QString>, QRegularExpression> patterns;
+    const auto key = std::make_pair(group.unicode(), fraction);
+    auto found = patterns.find(key);
+    if (found == patterns.end()) {
+        const QString pattern = QStringLiteral("^(-?\\$?[0-9]{1,3})((?:%1[0-9]{3})+)((?:[%2])[0-9]*)?")
+                                    .arg(QRegularExpression::escape(QString(group)),
+                                         QRegularExpression::escape(fraction))
+                                + kGroupedEnd;
+        found = patterns.emplace(key, QRegularExpression(pattern)).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
 QString ReadGroupedNumber(const QString& text, int* consumed)
 {
+    if (consumed)
+        *consumed = 0;
+    // Blanks of every kind group thousands whatever the settings name; a
+    // fraction after them takes a comma or a point.
     static const QRegularExpression byBlanks(QStringLiteral(
         "^(-?\\$?[0-9]{1,3})((?:(?: |\\x{00A0}|\\x{202F}|&nbsp;)[0-9]{3})+)([,.][0-9]*)?(?![0-9.,$-])"));
-    static const QRegularExpression byPoints(
-        QStringLiteral("^(-?\\$?[0-9]{1,3})((?:\\.[0-9]{3}){2,})(,[0-9]*)?(?![0-9.,$-])"));
-    for (const QRegularExpression* pattern : {&byBlanks, &byPoints}) {
-        const QRegularExpressionMatch match = pattern->match(text);
-        if (!match.hasMatch())
-            continue;
+    QRegularExpressionMatch match = byBlanks.match(text);
+    if (match.hasMatch()) {
         if (consumed)
             *consumed = int(match.capturedLength(0));
         QString groups = match.captured(2);
         groups.remove(QStringLiteral("&nbsp;"));
-        static const QRegularExpression separators(QStringLiteral("[ .\\x{00A0}\\x{202F}]"));
+        static const QRegularExpression separators(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
         groups.remove(separators);
         return match.captured(1) + groups + match.captured(3);
     }
-    if (consumed)
-        *consumed = 0;
+    // Groups of three digits by points (a comma before the fraction) or by
+    // commas (a point before the fraction). Two separators of one kind, or a
+    // separator of the other kind after them, can only be groups. One group
+    // alone («1.234», «1,234») is a group when the settings name that
+    // character as the thousands separator and not as the decimal one;
+    // otherwise it is the decimal separator («1,234» is one and 234
+    // thousandths with the default settings). The settings' own thousands
+    // separator (an apostrophe, say) groups in the same way.
+    const QChar thousands(g_userSettings.thousandsSeparator);
+    const QChar decimal(g_userSettings.decimalSeparator);
+    struct Grouping {
+        QChar group;
+        QString fraction; // characters that may start the fraction
+    };
+    std::vector<Grouping> groupings = {{QLatin1Char('.'), QStringLiteral(",")},
+                                       {QLatin1Char(','), QStringLiteral(".")}};
+    if (!thousands.isNull() && thousands != decimal && thousands != QLatin1Char('<') && !thousands.isSpace()
+        && thousands != QLatin1Char('.') && thousands != QLatin1Char(',') && !thousands.isDigit()
+        && thousands != QLatin1Char('-') && thousands != QLatin1Char('$'))
+        groupings.push_back({thousands, QStringLiteral(",.")});
+    for (const Grouping& g : groupings) {
+        const bool oneGroupIsGroup = g.group == thousands && g.group != decimal;
+        match = GroupedPattern(g.group, g.fraction).match(text);
+        if (!match.hasMatch())
+            continue;
+        const QString groups = match.captured(2);
+        const bool hasFraction = match.capturedLength(3) > 0;
+        const int groupCount = int(groups.count(g.group));
+        if (groupCount < 2 && !hasFraction && !oneGroupIsGroup)
+            continue;
+        if (consumed)
+            *consumed = int(match.capturedLength(0));
+        return match.captured(1) + QString(groups).remove(g.group) + match.captured(3);
+    }
     return QString();
 }
 
 QString NumberToken(QString text)
 {
     text.remove(QLatin1Char('"'));
+    // Only a digit, a sign, "$", "," or "." starts a number.
+    if (text.isEmpty() || !(text.at(0).isDigit() || QStringView(u"-$,.").contains(text.at(0))))
+        return QString();
     // "0 %" marks a text that is no number (a percentage).
     if (!text.contains(QStringLiteral("0 %"))) {
         // A number grouped by blanks starts with a number that FindNumberEnd
@@ -47,7 +110,25 @@ QString NumberToken(QString text)
     const int end = FindNumberEnd(text, 0);
     if (end < 0)
         return QString();
-    return text.left(end + 1);
+    const QString token = text.left(end + 1);
+    // Points and commas that no grouping above explains: the separator before
+    // the fraction is the last comma, or the last point when there is no
+    // comma; every one before it must close a group of three digits. A token
+    // where they do not (‹12,34,567.5›, ‹1,2,3›) is no number, so that it is
+    // never read as another, smaller amount.
+    int separator = int(token.lastIndexOf(QLatin1Char(',')));
+    if (separator < 0)
+        separator = int(token.lastIndexOf(QLatin1Char('.')));
+    if (separator < 0)
+        return token;
+    const QString fraction = token.mid(separator + 1);
+    if (fraction.contains(QLatin1Char('.')) || fraction.contains(QLatin1Char(',')))
+        return QString();
+    const QString integer = token.left(separator);
+    if (!integer.contains(QLatin1Char('.')) && !integer.contains(QLatin1Char(',')))
+        return token;
+    static const QRegularExpression groups(QStringLiteral("^-?\\$?[0-9]{1,3}(?:[.,][0-9]{3})+$"));
+    return groups.match(integer).hasMatch() ? token : QString();
 }
 
 bool IsDigits(const QString& text)
@@ -152,6 +233,8 @@ NumberParts ReadNumber(const QString& text)
 } // namespace numberwords_detail
 
 using namespace numberwords_detail;
+
+bool CParserNumbers::IsNumberText(QString text) { return !NumberToken(std::move(text)).isEmpty(); }
 
 QString CParserNumbers::GetIntegerPart(QString text)
 {

@@ -33,6 +33,15 @@ class CParserNumbers {
 public:
     // ---- figures ---------------------------------------------------------
 
+    // True when the text starts with a number as every number format reads it:
+    // plain (‹1234,5›, ‹1234.5›), grouped by blanks, by points (‹1.234.567,89›)
+    // or by commas (‹1,234,567.89›), or by the thousands separator of the
+    // settings. One point or comma before three digits (‹1.234›) is the
+    // decimal separator unless the settings name it the thousands separator.
+    // A token whose points and commas make no groups of three (‹12,34.5›) is
+    // no number.
+    static bool IsNumberText(QString text);
+
     // The integer digits of the number at the start of the text ("$" and double
     // quotes are dropped first; a leading minus stays): ‹1.234.567,89› gives
     // ‹1234567›, ‹$1,500› gives ‹1›. Empty when the text does not start with a

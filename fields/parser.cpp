@@ -306,7 +306,10 @@ QString CParser::NumberInWords(const QString& value, int russianWords)
     // English words may follow the user's settings: not kept.
     if (russianWords != 1)
         return CParserNumbers::NumberToWords(value, russianWords);
-    return Remembered(composition.numberWords, QStringLiteral("0|") + value,
+    // A number is read with the separators of the settings: they are part of the key.
+    const QString key = QStringLiteral("0|") + QChar(g_userSettings.thousandsSeparator) +
+                        QChar(g_userSettings.decimalSeparator) + QLatin1Char('|') + value;
+    return Remembered(composition.numberWords, key,
                       [&] { return CParserNumbers::NumberToWords(value, russianWords); });
 }
 
@@ -326,6 +329,8 @@ QString CParser::AmountInWords(const QString& value, int russianWords, int field
         length += part->size() + 1;
     key.reserve(length);
     key += QLatin1StringView("1|");
+    key += QChar(g_userSettings.thousandsSeparator);
+    key += QChar(g_userSettings.decimalSeparator);
     for (const QString* part : parts) {
         key += *part;
         key += separator;

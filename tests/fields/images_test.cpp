@@ -181,6 +181,55 @@ TEST_F(ImagesTest, PicturesFromTheAllowedFolders)
     EXPECT_EQ(parser.EvaluateCommand(Command(QStringLiteral("герб.png: 50%"))), Tag("pictures/Герб.png", "zoom:0.50;"));
 }
 
+// A name with a leading backslash is relative, as one without it: looked up
+// under the pictures folder and beside the document, in any case of letters,
+// also when the document was opened by a relative path.
+TEST_F(ImagesTest, RelativeNamesInEveryCaseAndLocation)
+{
+    for (const char* file : {"pictures/logo.png", "pictures/UP.PNG", "pictures/sub/pic.png", "docs/рядом.png",
+                             "docs/Печать.Png"})
+        ASSERT_TRUE(testenv::WriteFileBytes(root_ + QString::fromUtf8(file), QByteArray("GIF89a")));
+    struct Case {
+        QString field;
+        QString file; // under root_; empty: no picture
+    };
+    const std::vector<Case> cases = {
+        // In the pictures folder: lower-case, upper-case and mixed names.
+        {"{logo.png}", "pictures/logo.png"},
+        {"{\\logo.png}", "pictures/logo.png"},
+        {"{\\LOGO.PNG}", "pictures/logo.png"},
+        {"{\\UP.PNG}", "pictures/UP.PNG"},
+        {"{\\up.png}", "pictures/UP.PNG"},
+        // In a subfolder of the pictures folder.
+        {"{\\sub\\pic.png}", "pictures/sub/pic.png"},
+        {"{\\SUB\\PIC.PNG}", "pictures/sub/pic.png"},
+        {"{sub\\Pic.png}", "pictures/sub/pic.png"},
+        // Beside the document.
+        {"{\\рядом.png}", "docs/рядом.png"},
+        {"{\\РЯДОМ.PNG}", "docs/рядом.png"},
+        {"{печать.png}", "docs/Печать.Png"},
+        {"{\\ПЕЧАТЬ.PNG}", "docs/Печать.Png"},
+        // Missing, or a network location: nothing.
+        {"{\\нет.png}", ""},
+        {"{\\\\logo.png}", ""},
+        {"{\\..\\outside\\secret.png}", ""},
+    };
+    const QString absoluteDocument = doc.filePath;
+    const QString previous = QDir::currentPath();
+    for (const bool relativeDocument : {false, true}) {
+        if (relativeDocument) {
+            // The document opened as "docs/договор.adf" from the root folder.
+            ASSERT_TRUE(QDir::setCurrent(root_));
+            doc.filePath = QStringLiteral("docs/договор.adf");
+        }
+        for (const Case& c : cases)
+            EXPECT_EQ(Expand(c.field), c.file.isEmpty() ? QString() : Tag(c.file))
+                << c.field.toStdString() << (relativeDocument ? " (relative document path)" : "");
+    }
+    QDir::setCurrent(previous);
+    doc.filePath = absoluteDocument;
+}
+
 TEST_F(ImagesTest, AVariableMayCarryThePicture)
 {
     AddCalc(QStringLiteral("ЛОГОТИП.PNG"), QStringLiteral("<img src='") + root_ + QStringLiteral("pictures/Герб.png' />"));

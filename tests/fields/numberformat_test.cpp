@@ -64,7 +64,7 @@ TEST_F(NumberFormatTest, FractionPart)
         {"1234,5", "5"},
         {"1234", "0"},
         {"12.30", "30"},
-        {"1,500.25", "500.25"},
+        {"1,500.25", "25"}, // grouped by commas: the point is the decimal separator
         {"\"3,14\"", "14"},
         {"5,", ""},
         {"-2,75", "75"},
@@ -173,10 +173,12 @@ TEST_F(NumberFormatTest, FractionInWordsWithEnglishNumbers)
 
 TEST_F(NumberFormatTest, UnreadableNumbersStayFigures)
 {
-    // More digits than the word tables reach, or a fraction that is no digits.
+    // More digits than the word tables reach.
     const QString tooLong = "1234567890123456789012345";
     EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords(tooLong + ",5", 1)), FormatStr(tooLong + ",5"));
-    EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords("1,500.25", 1)), FormatStr("1,500.25"));
+    // Thousands grouped by commas are read whole, never as 1,500 and a fraction.
+    EXPECT_EQ(FormatStr(CParserNumbers::FractionInWords("1,500.25", 1)),
+              FormatStr("одна тысяча пятьсот целых двадцать пять сотых"));
 }
 
 } // namespace

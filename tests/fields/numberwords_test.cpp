@@ -115,7 +115,11 @@ TEST_F(NumberWordsTest, RussianNumbersBeyondTheTablesStayFigures)
     // Characters that are no digits are not read as zeros.
     EXPECT_EQ(WordsStr(CParserNumbers::IntegerToRussianWords("12-15")), WordsStr("12-15"));
     EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("12-15", 0)), WordsStr("12-15"));
-    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1,500.25", 0)), WordsStr("1,500.25"));
+    // Points and commas that make no groups of three: no number at all.
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1,50.25", 0)), WordsStr(""));
+    // Thousands grouped by a comma before a decimal point: the whole number.
+    EXPECT_EQ(WordsStr(CParserNumbers::NumberToRussianWords("1,500.25", 0)),
+              WordsStr("одна тысяча пятьсот целых двадцать пять сотых"));
 }
 
 TEST_F(NumberWordsTest, RussianPlainNumbers)
@@ -451,7 +455,7 @@ TEST_F(NumberWordsTest, EnglishPlainNumbers)
         {"12.05", "twelve point zero five"},
         {"3,00", "three"},
         {"3.000", "three"},
-        {"1,234.5", "1,234.5"}, // the last comma is the decimal separator: no digits after it
+        {"1,234.5", "one thousand, two hundred and thirty-four point five"}, // thousands grouped by a comma
         {"-1.5", "minus one point five"},
         {"\"7\"", "seven"},
         {"abc", ""},

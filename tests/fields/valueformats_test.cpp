@@ -171,3 +171,94 @@ TEST_F(ValueFormatsTest, NamePartsOfPlainTexts)
 }
 
 } // namespace
+
+namespace {
+
+// The regional settings a user may choose; each names its thousands and
+// decimal separators ('<' is a non-breaking blank).
+struct Separators {
+    const char* name;
+    char16_t thousands;
+    char16_t decimal;
+};
+const Separators kDefaults{"по умолчанию", u'<', u','};
+const Separators kCommaPoint{"«,» и «.»", u',', u'.'};
+const Separators kPointComma{"«.» и «,»", u'.', u','};
+
+} // namespace
+
+// A number typed with grouped thousands, or with the separators that the user's
+// settings name, is read as the whole number by every number format; a text
+// whose points and commas make no groups of three is no number and stays as
+// typed. With the default settings a single point or comma before three digits
+// («1.234», «1,234») is the decimal separator: the defaults group by blanks.
+TEST_F(ValueFormatsTest, GroupedNumbersWithEverySeparatorSetting)
+{
+    struct Case {
+        Separators settings;
+        QString value;
+        QString formatted; // ФОРМАТ:
+        QString words;     // ПРОПИСЬЮ:
+        QString currency;  // ВАЛЮТА:
+        QString sumWords;  // ВАЛЮТАПРОПИСЬЮ:
+    };
+    const QString n = QStringLiteral("&nbsp;");
+    const std::vector<Case> cases = {
+        // The user's separators: thousands «,», decimals «.».
+        {kCommaPoint, "1,234.56", "1,234.56", "одна тысяча двести тридцать четыре целых пятьдесят шесть сотых",
+         "1,234.56" + n + "руб.", "одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек"},
+        {kCommaPoint, "12,345,678.9", "12,345,678.90",
+         "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь целых девять десятых",
+         "12,345,678.90" + n + "руб.",
+         "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь рублей девяносто копеек"},
+        {kCommaPoint, "1,234", "1,234.00", "одна тысяча двести тридцать четыре", "1,234.00" + n + "руб.",
+         "одна тысяча двести тридцать четыре рубля"},
+        {kCommaPoint, "1234.5", "1,234.50", "одна тысяча двести тридцать четыре целых пять десятых",
+         "1,234.50" + n + "руб.", "одна тысяча двести тридцать четыре рубля пятьдесят копеек"},
+        {kCommaPoint, "1.234.567,89", "1,234,567.89",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят девять сотых",
+         "1,234,567.89" + n + "руб.",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят девять копеек"},
+        // Thousands «.», decimals «,».
+        {kPointComma, "1.234", "1.234,00", "одна тысяча двести тридцать четыре", "1.234,00" + n + "руб.",
+         "одна тысяча двести тридцать четыре рубля"},
+        {kPointComma, "1.234,5", "1.234,50", "одна тысяча двести тридцать четыре целых пять десятых",
+         "1.234,50" + n + "руб.", "одна тысяча двести тридцать четыре рубля пятьдесят копеек"},
+        // The defaults: groups by dots or by commas, and a single separator.
+        {kDefaults, "1.234.567,89", "1" + n + "234" + n + "567,89",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят девять сотых",
+         "1" + n + "234" + n + "567,89" + n + "руб.",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят девять копеек"},
+        {kDefaults, "1.234.567", "1" + n + "234" + n + "567,00",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь",
+         "1" + n + "234" + n + "567,00" + n + "руб.",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей"},
+        {kDefaults, "1,234,567.89", "1" + n + "234" + n + "567,89",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят девять сотых",
+         "1" + n + "234" + n + "567,89" + n + "руб.",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят девять копеек"},
+        {kDefaults, "1 234 567,89", "1" + n + "234" + n + "567,89",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят девять сотых",
+         "1" + n + "234" + n + "567,89" + n + "руб.",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят девять копеек"},
+        {kDefaults, "1.234", "1,23", "одна целая двести тридцать четыре тысячных", "1,23" + n + "руб.",
+         "один рубль двадцать три копейки"},
+        {kDefaults, "1,234", "1,23", "одна целая двести тридцать четыре тысячных", "1,23" + n + "руб.",
+         "один рубль двадцать три копейки"},
+        // Points and commas that make no groups of three: no number, the text stays.
+        {kDefaults, "12,34,567.5", "12,34,567.5", "12,34,567.5", "12,34,567.5", "12,34,567.5"},
+        {kCommaPoint, "1,23.4", "1,23.4", "1,23.4", "1,23.4", "1,23.4"},
+        {kDefaults, "1.234.56", "1.234.56", "1.234.56", "1.234.56", "1.234.56"},
+    };
+    for (const Case& c : cases) {
+        g_userSettings = CUserSettings();
+        g_userSettings.thousandsSeparator = c.settings.thousands;
+        g_userSettings.decimalSeparator = c.settings.decimal;
+        value_->header.text2 = c.value;
+        const std::string where = c.value.toStdString() + " with the separators " + c.settings.name;
+        EXPECT_EQ(Expand(QStringLiteral("{ФОРМАТ:значение}")), c.formatted) << where;
+        EXPECT_EQ(Expand(QStringLiteral("{ПРОПИСЬЮ:значение}")), c.words) << where;
+        EXPECT_EQ(Expand(QStringLiteral("{ВАЛЮТА:значение}")), c.currency) << where;
+        EXPECT_EQ(Expand(QStringLiteral("{ВАЛЮТАПРОПИСЬЮ:значение}")), c.sumWords) << where;
+    }
+}
