@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <algorithm>
+#include <utility>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -255,9 +257,9 @@ const uchar* BlockAt(const WordFormsFile& forms, quint32 block)
     return forms.keys + std::min(qint64(offset), forms.keysSize);
 }
 
-// The set of a key in the file: the last block whose first key is not after the
-// key, then its keys in turn. Null when the file does not hold the key.
-const QList<WordReading>* FindKey(const WordFormsFile& forms, const uchar* key, int length)
+// The set of a key in the file plus one: the last block whose first key is not
+// after the key, then its keys in turn. 0 when the file does not hold the key.
+quint32 FindKey(const WordFormsFile& forms, const uchar* key, int length)
 {
     const auto blockAt = [&](quint32 block) { return BlockAt(forms, block); };
     // The blocks of smaller first pairs lie before the word, those of greater ones
@@ -294,24 +296,44 @@ const QList<WordReading>* FindKey(const WordFormsFile& forms, const uchar* key, 
         if (c > 0)
             break;
         if (c == 0)
-            return &ReadingSet(forms, cursor.set);
+            return cursor.set + 1;
     }
-    return nullptr;
+    return 0;
 }
 
-// The words this thread asked last, each with its readings: a phrase asks the
-// same word several times (is it a modifier, a noun, of which animacy…), and a
-// document declines the same few words again and again. Indexed by a hash of
-// the key; an entry of length 0 is empty. The dictionary never changes once
-// mapped, so an entry stays right for the life of the thread. Made on the
-// thread's first look-up: threads that never ask keep no memory for it.
+const QList<WordReading>& ReadingsOfFound(const WordFormsFile& forms, quint32 found)
+{
+    return found == 0 ? g_noReadings : ReadingSet(forms, found - 1);
+}
+
+// The words this thread asked last, each with its set: a phrase asks the same
+// word several times (is it a modifier, a noun, of which animacy…), and a
+// document declines the same few words again and again. A hash of the key
+// picks a pair of entries, one line of the processor's cache; the word asked
+// last of the two stands first, and a new word takes the place of the other. An
+// entry of length 0 is empty, and keys longer than an entry holds are searched
+// each time. The dictionary never changes once mapped, so an entry stays right
+// for the life of the thread. The table is half a megabyte: the ten thousand
+// words a hundred thousand varied phrases ask fit, and the pages of it no word
+// has reached are never touched (it comes zeroed from the system). Made on the thread's first
+// look-up: threads that never ask keep no memory for it.
+constexpr int kRecentKey = 27;
 struct RecentWord {
-    int length;
-    uchar key[kMaxKey];
-    const QList<WordReading>* readings;
+    uchar length;
+    uchar key[kRecentKey];
+    quint32 set; // the set + 1, 0 for a word the dictionary does not hold
 };
-constexpr int kRecentWords = 1024;
-thread_local std::unique_ptr<RecentWord[]> t_recentWords;
+struct alignas(64) RecentPair {
+    RecentWord words[2];
+};
+static_assert(sizeof(RecentPair) == 64);
+constexpr int kRecentPairs = 8192;
+struct RecentTable {
+    void* allocated = nullptr;
+    RecentPair* pairs = nullptr;
+    ~RecentTable() { std::free(allocated); }
+};
+thread_local RecentTable t_recentWords;
 
 quint32 HashKey(const uchar* key, int length)
 {
@@ -340,16 +362,31 @@ const QList<WordReading>& GetWordReadings(QStringView word)
     const int length = KeyOf(word, key);
     if (!forms || length == 0 || forms->blockCount == 0)
         return g_noReadings;
-    if (!t_recentWords)
-        t_recentWords = std::make_unique<RecentWord[]>(kRecentWords);
-    RecentWord& recent = t_recentWords[HashKey(key, length) % kRecentWords];
-    if (recent.length == length && std::memcmp(recent.key, key, size_t(length)) == 0)
-        return *recent.readings;
-    const QList<WordReading>* found = FindKey(*forms, key, length);
-    recent.length = length;
-    std::memcpy(recent.key, key, size_t(length));
-    recent.readings = found ? found : &g_noReadings;
-    return *recent.readings;
+    if (length > kRecentKey)
+        return ReadingsOfFound(*forms, FindKey(*forms, key, length));
+    RecentTable& table = t_recentWords;
+    if (!table.pairs) {
+        // Zeroed by calloc, one pair more to start the pairs on a line.
+        table.allocated = std::calloc(kRecentPairs + 1, sizeof(RecentPair));
+        if (!table.allocated)
+            return ReadingsOfFound(*forms, FindKey(*forms, key, length));
+        const auto at = reinterpret_cast<quintptr>(table.allocated);
+        table.pairs = reinterpret_cast<RecentPair*>((at + alignof(RecentPair) - 1) / alignof(RecentPair)
+                                                    * alignof(RecentPair));
+    }
+    RecentWord* pair = table.pairs[HashKey(key, length) % kRecentPairs].words;
+    const auto holds = [&](const RecentWord& recent) {
+        return recent.length == length && std::memcmp(recent.key, key, size_t(length)) == 0;
+    };
+    if (holds(pair[0]))
+        return ReadingsOfFound(*forms, pair[0].set);
+    if (!holds(pair[1])) {
+        pair[1].set = FindKey(*forms, key, length);
+        pair[1].length = uchar(length);
+        std::memcpy(pair[1].key, key, size_t(length));
+    }
+    std::swap(pair[0], pair[1]);
+    return ReadingsOfFound(*forms, pair[0].set);
 }
 
 void ForEachDictionaryWord(const std::function<void(const QString&, const QList<WordReading>&)>& visit)

@@ -3,9 +3,10 @@
 // a noun, an adjective (pronominal adjectives and ordinals among them), a
 // participle, a numeral or a pronoun, each with its gender, number, case and
 // animacy. The dictionary is the file word_forms.dat in the installation data
-// folder (declension/data/README.md says how it is made); it is mapped on the first
-// look-up, once, from any thread. Without the file every word is unknown and the
-// callers decide as they would without it.
+// folder (declension/data/README.md says how it is made); it is mapped on the
+// first look-up, once, from any thread, and a look-up reads only the pages it
+// searches. Without the file every word is unknown and the callers decide as
+// they would without it.
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -38,9 +39,9 @@ struct WordReading {
 
 // The readings of a word in any letters (ё and е are one letter); empty when the
 // dictionary does not know the word or is missing. The list is the dictionary's
-// own, made once when the file is mapped and kept for the life of the program: a
-// look-up builds nothing, and the words a thread asked last are answered without
-// searching the file again.
+// own, decoded the first time a word finds it and kept for the life of the
+// program: a look-up builds nothing, and the words a thread asked last are
+// answered without searching the file again.
 const QList<WordReading>& GetWordReadings(QStringView word);
 
 // Every word the dictionary holds, in small letters with ё written е, in the order

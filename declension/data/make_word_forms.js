@@ -13,7 +13,8 @@
 // left out: the phrase layer tells names by their own rules. ё is written е, and
 // the readings of the two spellings are merged.
 //
-// The file (all numbers little-endian; declension/wordforms.cpp reads it):
+// The file (all numbers little-endian; index_word_forms.cpp reads it and writes
+// it with an index for the programs, declension/wordforms.cpp):
 //   "TWF1"
 //   u32 reading-set count S, u32 block count B, u32 offset of the key area
 //   S × u32: offset of each reading set from the start of the file

@@ -1,6 +1,8 @@
 // The dictionary of word forms: what a word as written can be, read from the file
 // the build puts in the installation data folder; and the engine without the file.
+#include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -173,7 +176,28 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
         // of them.
         out.write(source.read(source.size() / 2));
     }
-    for (const QString& path : {dir.filePath(QStringLiteral("missing.dat")), damaged, truncated}) {
+    const QString blocksOutside = dir.filePath(QStringLiteral("blocks-outside.dat"));
+    {
+        // A head in order whose blocks all lie past the key area: a look-up
+        // stays within the file and finds nothing.
+        QFile source(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QByteArray file = source.readAll();
+        const auto u32 = [&file](qsizetype at) {
+            return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8 | quint32(uchar(file[at + 2])) << 16
+                | quint32(uchar(file[at + 3])) << 24;
+        };
+        const qsizetype blockTable = 32 + 4 * qsizetype(u32(4));
+        for (qsizetype at = blockTable; at < blockTable + 4 * qsizetype(u32(8)); ++at)
+            file[at] = char(0xff);
+        QFile out(blocksOutside);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    // The dictionary as the sources keep it, without the index the build adds.
+    const QString unindexed = QStringLiteral(TERVIK_SOURCE_DIR "/declension/data/word_forms.dat");
+    for (const QString& path :
+         {dir.filePath(QStringLiteral("missing.dat")), damaged, truncated, blocksOutside, unindexed}) {
         EXPECT_EXIT(
             {
                 SetWordFormsFile(path);
@@ -305,6 +329,153 @@ TEST(WordForms, LookUpsFromSeveralThreadsAtOnce)
     for (std::thread& t : threads)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The dictionary as kept in the sources (make_word_forms.js writes it): every
+// word with its readings, read straight from that layout, key by key.
+std::vector<std::pair<QString, QList<WordReading>>> SourceWords(const QByteArray& file)
+{
+    std::vector<std::pair<QString, QList<WordReading>>> words;
+    const auto u32 = [&file](qsizetype at) {
+        return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8 | quint32(uchar(file[at + 2])) << 16
+            | quint32(uchar(file[at + 3])) << 24;
+    };
+    const quint32 sets = u32(4);
+    const quint32 keyArea = u32(12);
+    const auto readingsOf = [&](quint32 set) {
+        QList<WordReading> readings;
+        qsizetype at = u32(16 + 4 * qsizetype(set));
+        const int count = uchar(file[at++]);
+        for (int i = 0; i < count; ++i, at += 2) {
+            const quint32 bits = quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8;
+            WordReading r;
+            r.partOfSpeech = int(bits & 7);
+            r.gender = int(bits >> 3 & 3);
+            r.plural = bits >> 5 & 1;
+            r.grammaticalCase = int(bits >> 6 & 7);
+            r.animate = bits >> 9 & 1;
+            r.inanimate = bits >> 10 & 1;
+            r.indeclinable = bits >> 11 & 1;
+            r.properName = bits >> 12 & 1;
+            readings.append(r);
+        }
+        return readings;
+    };
+    // The blocks follow one another: the key area is read as one run of keys.
+    QString word;
+    for (qsizetype at = keyArea; at < file.size();) {
+        word.truncate(uchar(file[at++]));
+        while (uchar(file[at]) < 0x40) {
+            const int letter = uchar(file[at++]);
+            word.append(letter == 33 ? QChar(u'-') : QChar(char16_t(u'а' + letter - 1)));
+        }
+        quint32 set = uchar(file[at]);
+        if (set >= 0x80) {
+            set -= 0x80;
+            at += 1;
+        } else {
+            set = (set - 0x40) << 8 | uchar(file[at + 1]);
+            at += 2;
+        }
+        if (set >= sets)
+            return {};
+        words.emplace_back(word, readingsOf(set));
+    }
+    return words;
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file the build indexes answers every word of the dictionary in the
+// sources with the readings the sources give it, and knows no other word.
+TEST(WordFormsIndex, TheIndexedFileAnswersAsTheSources)
+{
+    ASSERT_TRUE(HasWordForms());
+    const std::vector<std::pair<QString, QList<WordReading>>> source
+        = SourceWords(ReadWhole(QStringLiteral(TERVIK_SOURCE_DIR "/declension/data/word_forms.dat")));
+    ASSERT_GT(source.size(), size_t(1000000));
+    QStringList wrong;
+    for (const auto& [word, readings] : source)
+        if (GetWordReadings(word) != readings && wrong.size() < 20)
+            wrong << word;
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u", ").toStdString();
+    size_t walked = 0;
+    ForEachDictionaryWord([&walked](const QString&, const QList<WordReading>&) { ++walked; });
+    EXPECT_EQ(walked, source.size());
+}
+
+// The build's indexer checks the whole source: from a damaged one it writes
+// nothing and fails, so that a build never installs half a dictionary.
+TEST(WordFormsIndex, ADamagedSourceIsRefused)
+{
+    const QByteArray source = ReadWhole(QStringLiteral(TERVIK_SOURCE_DIR "/declension/data/word_forms.dat"));
+    ASSERT_GT(source.size(), 1000000);
+    const auto u32At = [](QByteArray& file, qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = char(value >> (8 * i));
+    };
+    const quint32 sets = quint32(uchar(source[4])) | quint32(uchar(source[5])) << 8;
+    struct Damage {
+        const char* name;
+        std::function<void(QByteArray&)> damage;
+    };
+    const std::vector<Damage> damages = {
+        {"cut short", [](QByteArray& f) { f.truncate(f.size() / 2); }},
+        {"another head", [](QByteArray& f) { f[3] = '9'; }},
+        {"fewer sets than its keys name", [&](QByteArray& f) { u32At(f, 4, 100); }},
+        {"two blocks out of order",
+         [&](QByteArray& f) {
+             const qsizetype table = 16 + 4 * qsizetype(sets);
+             const QByteArray first = f.mid(table + 4 * 100, 4);
+             f.replace(table + 4 * 100, 4, f.mid(table + 4 * 101, 4));
+             f.replace(table + 4 * 101, 4, first);
+         }},
+        {"a letter outside the alphabet",
+         [&](QByteArray& f) {
+             const qsizetype keyArea = qsizetype(uchar(f[12])) | qsizetype(uchar(f[13])) << 8
+                 | qsizetype(uchar(f[14])) << 16;
+             f[keyArea + 1] = char(0x3f);
+         }},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.dat"));
+    {
+        QFile file(dir.filePath(QStringLiteral("source.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(source);
+    }
+    EXPECT_EQ(QProcess::execute(QStringLiteral(TERVIK_INDEX_WORD_FORMS),
+                                {dir.filePath(QStringLiteral("source.dat")), good}),
+              0);
+    EXPECT_EQ(ReadWhole(good), ReadWhole(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat")));
+    for (const Damage& d : damages) {
+        QByteArray damaged = source;
+        d.damage(damaged);
+        const QString in = dir.filePath(QStringLiteral("damaged.dat"));
+        const QString out = dir.filePath(QStringLiteral("out.dat"));
+        {
+            QFile file(in);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        QProcess indexer;
+        indexer.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        indexer.start(QStringLiteral(TERVIK_INDEX_WORD_FORMS), {in, out});
+        ASSERT_TRUE(indexer.waitForFinished(60000)) << d.name;
+        EXPECT_EQ(indexer.exitStatus(), QProcess::NormalExit) << d.name;
+        EXPECT_EQ(indexer.exitCode(), 1) << d.name;
+        EXPECT_FALSE(QFile::exists(out)) << d.name;
+        EXPECT_FALSE(QFile::exists(out + QStringLiteral(".part"))) << d.name;
+    }
 }
 
 } // namespace
