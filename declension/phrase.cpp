@@ -2840,8 +2840,41 @@ QString DeclinePersonAfterQuotedName(const QString& quoted, int fieldCase)
     return quoted.left(nameEnd) + u' ' + DeclineUnquotedPhrase(person, kPhraseGeneral, gender, fieldCase, 1);
 }
 
+// With a trace on: which words of the phrase came out as written in the case and
+// which changed, and into what, word by word.
+static void TraceWordOutcomes(const QString& text, QString out, int fieldCase)
+{
+    out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    const QStringList given = text.split(u' ', Qt::SkipEmptyParts);
+    const QStringList got = out.split(u' ', Qt::SkipEmptyParts);
+    if (fieldCase == 1 || given.size() != got.size()) {
+        PhraseTraceNote(QStringLiteral("the phrase comes out as «%1»").arg(out));
+        return;
+    }
+    QStringList kept, changed;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (given.at(i) == got.at(i))
+            kept << given.at(i);
+        else
+            changed << QStringLiteral("«%1» → «%2»").arg(given.at(i), got.at(i));
+    }
+    if (!changed.isEmpty())
+        PhraseTraceNote(QStringLiteral("changed: ") + changed.join(QStringLiteral(", ")));
+    if (!kept.isEmpty())
+        PhraseTraceNote(QStringLiteral("as written in this case: «%1»").arg(kept.join(u' ')));
+}
+
 QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
 {
+    // With a trace on, the outermost call notes each word's outcome at the end.
+    thread_local int tracedDepth = 0;
+    if (tracedDepth == 0 && PhraseTracing()) {
+        ++tracedDepth;
+        const QString out = DeclinePhrase(input, kind, gender, fieldCase, animate);
+        --tracedDepth;
+        TraceWordOutcomes(TrimmedText(input), out, fieldCase);
+        return out;
+    }
     const QString text = TrimmedText(input);
     if (text.size() >= kMaxPhraseLength)
         return text;

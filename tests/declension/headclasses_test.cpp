@@ -118,6 +118,9 @@ TEST(HeadClasses, TheDeclinerRecordsWhatItTook)
         {"подток", 2, "the dictionary reads «подток» as a noun: «подтока» for the engine's"},
         {"5 рублей", 3, "a number in digits"},
         {"юридически значимое сообщение", 2, "«юридически» stays as written: an adverb"},
+        // Word by word, what came out: the words kept as written and those changed.
+        {"выданная нотариусом доверенность", 3, "as written in this case: «нотариусом»"},
+        {"выданная нотариусом доверенность", 3, "changed: «выданная» → «выданной», «доверенность» → «доверенности»"},
     };
     for (const auto& c : cases) {
         const QString notes = notesOf(QString::fromUtf8(c.phrase), c.fieldCase);
