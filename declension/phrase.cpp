@@ -1147,6 +1147,17 @@ PhraseHead AnalysePhraseHead(const QString& text)
                                                 : "a possessive that never changes; the noun after it heads the phrase";
             continue;
         }
+        // A street's abbreviation with a hyphen («пр-т», «б-р») before the
+        // adjectives naming the street up to a comma: it stays, they decline.
+        if (k + 1 < all.size() && !IsTransparentWord(word) && IsStreetAbbreviation(word)) {
+            const qsizetype last = StreetAdjectivesBeforeComma(k + 1, all.size(), wordAt, StreetAbbreviationGender(word));
+            if (last > k) {
+                all[k].declined = false;
+                all[k].keptBecause = "the abbreviation of a street noun";
+                all[last].beforeComma = true;
+                return endAfter(last, "the adjectives naming a street decline up to the comma; the address after it keeps its form");
+            }
+        }
         if (IsTransparentWord(word)) {
             all[k].declined = word.endsWith(u',');
             // A participial phrase after a comma («договор, заключенный между
@@ -2010,35 +2021,52 @@ QString DeclineDigitOrdinalPhrase(const QString& text, int fieldCase, int animat
                                              "in the gender and number of the words after it, which decline by "
                                              "their head")
                                   .arg(text.left(end))});
-    QString declined = DeclineByHead(rest, fieldCase, animate);
+    // The noun that ends the head of the words after the ordinal, and the animacy
+    // the dictionary reads in it (1 a living being, 0 a thing, -1 not known).
+    const PhraseHead head = AnalysePhraseHead(rest);
+    QString noun;
+    if (!head.words.isEmpty())
+        noun = LowerEachChar(rest.mid(head.words.back().start, head.words.back().end - head.words.back().start));
+    const int known = noun.size() > 1 && IsLetterChar(noun.back()) ? KnownNounAnimacy(noun) : -1;
+    const bool accusative = fieldCase == 4 || fieldCase == 5;
+    QString declined = DeclineByHead(rest, fieldCase, accusative && known == 1 ? 1 : animate);
     // Years named by an ordinal are «годов», not the «лет» of a count («90-х годов»).
     if (rest.startsWith(QStringLiteral("годы")) && declined.startsWith(QStringLiteral("лет")))
         declined = QStringLiteral("годов") + declined.mid(3);
-    if (gender == kDeclNeuter) {
+    if (gender == kDeclNeuter && !noun.isEmpty()) {
         // «-е» before a plural noun is the plural's («90-е годы»).
-        const PhraseHead head = AnalysePhraseHead(rest);
-        if (!head.words.isEmpty()) {
-            const HeadWord& last = head.words.back();
-            bool plural = false, singular = false;
-            for (const WordReading& r : GetWordReadings(LowerEachChar(rest.mid(last.start, last.end - last.start)))) {
-                if (r.grammaticalCase != kWordNominative)
-                    continue;
-                plural = plural || r.plural;
-                singular = singular || !r.plural;
-            }
-            if (plural && !singular)
-                gender = kDeclPlural;
+        bool plural = false, singular = false;
+        for (const WordReading& r : GetWordReadings(noun)) {
+            if (r.grammaticalCase != kWordNominative)
+                continue;
+            plural = plural || r.plural;
+            singular = singular || !r.plural;
+        }
+        if (plural && !singular)
+            gender = kDeclPlural;
+    }
+    // A living being's accusative is its genitive («1-го ответчика», «2-х лиц»; «2-й
+    // этаж», «5-е годы»): as the dictionary reads the noun, else as the words after
+    // the ordinal decline. A lone masculine noun or plural the dictionary reads as a
+    // thing keeps its nominative, as after an adjective.
+    bool living = animate == 1;
+    if (!living && accusative && (gender == kDeclMasculine || gender == kDeclPlural)) {
+        if (known == 1) {
+            living = true;
+        } else if (known == 0) {
+            if (FindBlank(rest) < 0 && !EndsWithAny(noun, {u"а", u"я"}))
+                declined = rest;
+        } else {
+            const PhraseTracePause probe;
+            living = declined != rest && declined == DeclineByHead(rest, 2, animate);
         }
     }
-    // A living being's accusative is its genitive: the words after the ordinal
-    // tell it («1-го ответчика», «2-х лиц»; «2-й этаж», «5-е годы»).
-    bool living = animate == 1;
-    if (!living && (fieldCase == 4 || fieldCase == 5) && (gender == kDeclMasculine || gender == kDeclPlural))
-    {
-        const PhraseTracePause probe;
-        living = declined != rest && declined == DeclineByHead(rest, 2, animate);
-    }
-    return text.left(digits + 1) + DigitOrdinalEnding(gender, fieldCase, living) + u' ' + declined;
+    // Where the case's ending is the nominative's (the nominative, a thing's
+    // accusative), the ordinal stays as written («10-ый этаж»).
+    const QString ending = DigitOrdinalEnding(gender, fieldCase, living);
+    const QString ordinal = ending == DigitOrdinalEnding(gender, 1, false) ? text.left(end)
+                                                                            : text.left(digits + 1) + ending;
+    return ordinal + u' ' + declined;
 }
 
 // The phrase with its head group in the case and its complement as written.
@@ -2835,8 +2863,41 @@ QString DeclinePersonAfterQuotedName(const QString& quoted, int fieldCase)
     return quoted.left(nameEnd) + u' ' + DeclineUnquotedPhrase(person, kPhraseGeneral, gender, fieldCase, 1);
 }
 
+// With a trace on: which words of the phrase came out as written in the case and
+// which changed, and into what, word by word.
+static void TraceWordOutcomes(const QString& text, QString out, int fieldCase)
+{
+    out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    const QStringList given = text.split(u' ', Qt::SkipEmptyParts);
+    const QStringList got = out.split(u' ', Qt::SkipEmptyParts);
+    if (fieldCase == 1 || given.size() != got.size()) {
+        PhraseTraceNote(QStringLiteral("the phrase comes out as «%1»").arg(out));
+        return;
+    }
+    QStringList kept, changed;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (given.at(i) == got.at(i))
+            kept << given.at(i);
+        else
+            changed << QStringLiteral("«%1» → «%2»").arg(given.at(i), got.at(i));
+    }
+    if (!changed.isEmpty())
+        PhraseTraceNote(QStringLiteral("changed: ") + changed.join(QStringLiteral(", ")));
+    if (!kept.isEmpty())
+        PhraseTraceNote(QStringLiteral("as written in this case: «%1»").arg(kept.join(u' ')));
+}
+
 QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
 {
+    // With a trace on, the outermost call notes each word's outcome at the end.
+    thread_local int tracedDepth = 0;
+    if (tracedDepth == 0 && PhraseTracing()) {
+        ++tracedDepth;
+        const QString out = DeclinePhrase(input, kind, gender, fieldCase, animate);
+        --tracedDepth;
+        TraceWordOutcomes(TrimmedText(input), out, fieldCase);
+        return out;
+    }
     const QString text = TrimmedText(input);
     if (text.size() >= kMaxPhraseLength)
         return text;

@@ -100,14 +100,16 @@ bool IsOnlyNounInDictionary(QStringView lowerWord)
 
 bool NamesRelativeOfPerson(QStringView lowerWord)
 {
-    // The relation by the lexicon's one list; the dictionary then confirms an
-    // animate noun, so that a word of another meaning on the same stem («мата»,
-    // «теста») is not taken. Without the dictionary the list decides alone.
+    // The relation by the lexicon's one list; where the dictionary knows the word
+    // it then confirms an animate noun, so that a word of another meaning on the
+    // same stem («мата», «теста») is not taken. A word it does not hold
+    // («удочеритель»), or no dictionary, leaves the list to decide alone.
     if (!IsRelativeNounForm(lowerWord))
         return false;
-    if (!HasWordForms())
+    const QList<WordReading>& readings = GetWordReadings(lowerWord);
+    if (readings.isEmpty())
         return true;
-    for (const WordReading& reading : GetWordReadings(lowerWord))
+    for (const WordReading& reading : readings)
         if (reading.partOfSpeech == kWordNoun && reading.animate)
             return true;
     return false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -129,6 +130,34 @@ TEST(DictionaryClasses, RelativeBeforeAMansGenitive)
         {u"директор Петрова", {u"директор Петрова", u"директора Петровой", u"директору Петровой",
                                u"директора Петрову", u"директором Петровой", u"директоре Петровой"}},
     });
+}
+
+// Every noun of the test's own list of relations, the dictionary's or not, before
+// each man's genitive: the surname is kept, the noun takes a form of its own (read
+// by the dictionary in the case where it holds the word), in the oblique cases
+// other than its own nominative.
+TEST(DictionaryClasses, EveryRelativeOfTheTestsListKeepsAMansGenitive)
+{
+    ASSERT_TRUE(HasWordForms());
+    int unknown = 0;
+    for (const QString& relative : kRelatives) {
+        const bool known = !GetWordReadings(relative).isEmpty();
+        unknown += known ? 0 : 1;
+        for (const QString& surname : kMensGenitives) {
+            const QString phrase = relative + u' ' + surname;
+            for (int fieldCase : {2, 3, 6, 7}) {
+                const QString out = DeclinedAsAField(phrase, fieldCase);
+                const qsizetype blank = out.indexOf(u' ');
+                ASSERT_GT(blank, 0) << phrase.toStdString();
+                const QString noun = out.left(blank);
+                EXPECT_EQ(out.mid(blank + 1), surname) << phrase.toStdString() << " case " << fieldCase;
+                EXPECT_TRUE(noun != relative && IsFormOfSweepWord(relative, noun, kWordNoun)
+                            && (!known || ReadsAs(noun, kWordNoun, DictionaryCaseOf(fieldCase), false)))
+                    << phrase.toStdString() << " case " << fieldCase << ": " << out.toStdString();
+            }
+        }
+    }
+    std::printf("relatives the dictionary does not hold: %d of %lld\n", unknown, static_cast<long long>(kRelatives.size()));
 }
 
 // A word of an adjective's ending that the dictionary reads only as a noun

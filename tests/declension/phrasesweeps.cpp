@@ -41,6 +41,11 @@ struct DictionaryWords {
     QStringList placeGenitives;
     // Adjectives in -ский (masculine nominative).
     QStringList skiyAdjectives;
+    // Full participles read only as the masculine nominative (or the accusative
+    // that is the same).
+    QStringList participles;
+    // Nouns of things read only in the instrumental singular.
+    QStringList instrumentals;
 };
 
 bool AllNouns(const QList<WordReading>& readings)
@@ -93,11 +98,19 @@ const DictionaryWords& Words()
                     w.genitives[first.gender] << word;
                 if (onlyGenitive && first.plural && first.inanimate)
                     w.genitivePlurals << word;
+                if (cases == QSet<int>{kWordInstrumental} && !first.plural && first.inanimate)
+                    w.instrumentals << word;
                 return;
             }
             const bool allAdjectives = std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
                 return r.partOfSpeech == kWordAdjective;
             });
+            const bool allParticiples = std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.partOfSpeech == kWordParticiple && !r.plural && r.gender == kWordMasculine
+                    && (r.grammaticalCase == kWordNominative || (r.grammaticalCase == kWordAccusative && !r.animate));
+            });
+            if (allParticiples && word.endsWith(QStringLiteral("ый")) && !word.endsWith(QStringLiteral("ся")))
+                w.participles << word;
             if (allAdjectives && !proper && (word.endsWith(QStringLiteral("ый")) || word.endsWith(QStringLiteral("ий")))) {
                 bool masculineNominative = true;
                 for (const WordReading& r : readings)
@@ -139,7 +152,7 @@ bool HasReading(const QString& word, int partOfSpeech, int grammaticalCase, bool
 
 // The adjective's nominative for the gender (kWordNoGender: plural), checked in the
 // dictionary; empty when the dictionary does not read it so.
-QString AdjectiveForm(const QString& masculine, int gender)
+QString AdjectiveForm(const QString& masculine, int gender, int partOfSpeech = kWordAdjective)
 {
     const QString stem = masculine.chopped(2);
     const QChar last = stem.isEmpty() ? QChar() : stem.back();
@@ -159,7 +172,7 @@ QString AdjectiveForm(const QString& masculine, int gender)
         form = stem + (soft || QStringLiteral("гкхжшчщ").indexOf(last) >= 0 ? QStringLiteral("ие") : QStringLiteral("ые"));
         plural = true;
     }
-    if (HasReading(form, kWordAdjective, kWordNominative, plural, gender))
+    if (HasReading(form, partOfSpeech, kWordNominative, plural, gender))
         return form;
     // An adjective of the «лисий» type: -ья, -ье, -ьи after the stem («курячья»).
     form = stem + (gender == kWordFeminine ? QStringLiteral("ья") : gender == kWordNeuter ? QStringLiteral("ье") : QStringLiteral("ьи"));
@@ -629,6 +642,102 @@ bool IsFormOfWord(const QString& original, const QString& form, int partOfSpeech
     return (noun && SharesStem(o, f, kNounEndings)) || (adjective && SharesStem(o, f, kAdjectiveEndings));
 }
 
+// An ordinal written with digits before a noun: the short endings of the six
+// cases (nominative first) as usage writes them, for a singular of each gender and
+// a plural, a thing's and a living being's.
+QStringList OrdinalForms(const QString& number, int gender, bool living)
+{
+    QStringList endings;
+    switch (gender) {
+    case kWordMasculine:
+        endings = {u"й"_qs, u"го"_qs, u"му"_qs, living ? u"го"_qs : u"й"_qs, u"м"_qs, u"м"_qs};
+        break;
+    case kWordFeminine:
+        endings = {u"я"_qs, u"й"_qs, u"й"_qs, u"ю"_qs, u"й"_qs, u"й"_qs};
+        break;
+    case kWordNeuter:
+        endings = {u"е"_qs, u"го"_qs, u"му"_qs, u"е"_qs, u"м"_qs, u"м"_qs};
+        break;
+    default:
+        endings = {u"е"_qs, u"х"_qs, u"м"_qs, living ? u"х"_qs : u"е"_qs, u"ми"_qs, u"х"_qs};
+    }
+    QStringList forms;
+    for (const QString& ending : endings)
+        forms << number + u'-' + ending;
+    return forms;
+}
+
+SweepClass OrdinalsInDigits(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("ordinal in digits + noun"), {}};
+    const QStringList numbers = {u"1"_qs, u"2"_qs, u"3"_qs, u"5"_qs, u"10"_qs, u"21"_qs, u"100"_qs};
+    int n = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        for (int animate : {0, 1}) {
+            const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[animate], 30, 37)
+                                                              : Spread(w.singulars[gender][animate], 30, 41);
+            for (const QString& noun : nouns) {
+                const QStringList forms = OrdinalForms(numbers.at(n++ % numbers.size()), gender, animate == 1);
+                Add(sweep, {forms.front(), noun},
+                    {WithForms(forms), Agreeing(kWordNoun, gender, gender == kWordNoGender, animate)});
+            }
+        }
+    }
+    return sweep;
+}
+
+SweepClass ParticipleComplementNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("participle + complement + noun"), {}};
+    const QStringList complements = Spread(w.instrumentals, 200, 3);
+    int p = 0, c = 0;
+    const QStringList participles = Spread(w.participles, 400, 5);
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        for (int animate : {0, 1}) {
+            const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[animate], 25, 43)
+                                                              : Spread(w.singulars[gender][animate], 25, 47);
+            for (const QString& noun : nouns) {
+                QString participle;
+                while (participle.isEmpty() && p < participles.size())
+                    participle = AdjectiveForm(participles.at(p++), gender, kWordParticiple);
+                if (participle.isEmpty() || complements.isEmpty())
+                    break;
+                const bool plural = gender == kWordNoGender;
+                Add(sweep, {participle, complements.at(c++ % complements.size()), noun},
+                    {Agreeing(kWordParticiple, gender, plural, animate), Kept(),
+                     Agreeing(kWordNoun, gender, plural, animate)});
+            }
+        }
+    }
+    return sweep;
+}
+
+SweepClass StreetAdjectiveBeforeComma(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("street adjective before a comma"), {}};
+    const std::pair<const char16_t*, int> streets[] = {
+        {u"ул.", kWordFeminine}, {u"пл.", kWordFeminine},  {u"наб.", kWordFeminine}, {u"пер.", kWordMasculine},
+        {u"пр-т", kWordMasculine}, {u"просп.", kWordMasculine}, {u"б-р", kWordMasculine}, {u"ш.", kWordNeuter}};
+    const QStringList adjectives = Spread(w.adjectives, 400, 11);
+    const QStringList tails[] = {{u"д."_qs, u"8"_qs}, {u"д."_qs, u"5,"_qs, u"кв."_qs, u"4"_qs}};
+    int a = 0;
+    for (const auto& [street, gender] : streets) {
+        for (int i = 0; i < 20; ++i) {
+            QString adjective;
+            while (adjective.isEmpty() && a < adjectives.size())
+                adjective = AdjectiveForm(adjectives.at(a++), gender);
+            if (adjective.isEmpty())
+                break;
+            QStringList words = {QString::fromUtf16(street), Capitalized(adjective) + u','};
+            QList<SweepExpect> expect = {Kept(), Agreeing(kWordAdjective, gender, false, 0)};
+            for (const QString& word : tails[i % 2])
+                words << word, expect << Kept();
+            Add(sweep, words, expect);
+        }
+    }
+    return sweep;
+}
+
 // The word without the punctuation after it, and that punctuation.
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
@@ -651,7 +760,9 @@ const std::vector<SweepClass>& PhraseSweeps()
         const phrasesweep::DictionaryWords& w = phrasesweep::Words();
         return std::vector<SweepClass>{phrasesweep::AdjectiveAndNoun(w), phrasesweep::HeadAndGenitive(w),  phrasesweep::PositionComplementName(w),
                                        phrasesweep::StreetAndName(w),    phrasesweep::ListsOfNouns(w),     phrasesweep::PronounAndNoun(w),
-                                       phrasesweep::NumbersAndNoun(w),   phrasesweep::CitizenAndCountry(w)};
+                                       phrasesweep::NumbersAndNoun(w),   phrasesweep::CitizenAndCountry(w),
+                                       phrasesweep::OrdinalsInDigits(w), phrasesweep::ParticipleComplementNoun(w),
+                                       phrasesweep::StreetAdjectiveBeforeComma(w)};
     }();
     return sweeps;
 }
@@ -734,6 +845,17 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                         || (r.partOfSpeech != kWordNoun && (e.partOfSpeech == 0 || r.partOfSpeech == e.partOfSpeech)
                             && r.grammaticalCase == kWordGenitive && r.plural == e.plural
                             && (e.plural || r.gender == 0 || r.gender == e.gender));
+            }
+            // A masculine noun (not in -а, -я) and a plural take the nominative in
+            // the accusative as things, the genitive as living beings, as the
+            // dictionary reads the noun's animacy.
+            if (found && wordCase == kWordAccusative && e.partOfSpeech == kWordNoun && e.animate >= 0
+                && (e.plural || (e.gender == kWordMasculine && !original.endsWith(u'а') && !original.endsWith(u'я')))) {
+                const bool asNominative = phrasesweep::Folded(word) == phrasesweep::Folded(original);
+                if (e.animate == 0 && !asNominative)
+                    return wrong(QStringLiteral("should stay «%1»: the dictionary reads a thing").arg(original));
+                if (e.animate == 1 && !phrasesweep::HasReading(word, kWordNoun, kWordGenitive, e.plural, e.gender))
+                    return wrong(QStringLiteral("is no genitive: the dictionary reads a living being"));
             }
             if (!found)
                 return wrong(QStringLiteral("has no reading in case %1 (%2%3)")

@@ -10,7 +10,7 @@
 // What a word of a sweep phrase must become in a case.
 enum class SweepWord {
     Kept,    // stays as written in every case (a complement, an abbreviation, a number)
-    Agrees,  // takes the case: a reading of the dictionary in the case, number and gender
+    Agrees,  // takes the case: a form of the same word with a reading of the dictionary in the case, number and gender
     Counted, // a noun after a number: as written in the nominative and accusative, else plural in the case
     Forms,   // one of the six forms given (a name: the dictionary holds no names)
 };
@@ -40,7 +40,10 @@ inline constexpr int kSweepCases[6] = {1, 2, 3, 4, 6, 7};
 // Every class, built once from the dictionary (the same phrases on every run).
 const std::vector<SweepClass>& PhraseSweeps();
 
-// Why the declined phrase is wrong for the case; empty when it is right.
+// Why the declined phrase is wrong for the case; empty when it is right. A word
+// that declines must be a form of the phrase's own word (IsFormOfSweepWord) that
+// the dictionary reads in the case; a masculine noun and a plural take the
+// accusative of the animacy the dictionary reads.
 QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined);
 
 // Whether `form` is a form of the word `original` of the part of speech

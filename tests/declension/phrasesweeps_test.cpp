@@ -70,7 +70,7 @@ TEST_P(PhraseSweep, EveryPhraseInEveryCase)
                 sweep.phrases.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 11));
 
 } // namespace
 

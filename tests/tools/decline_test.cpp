@@ -61,19 +61,24 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
          "tail: обязанности генерального директора\n"
          "rule: an active participle is the head and keeps its object (names a person)\n"
          "taken: head «исполняющий», tail «обязанности генерального директора» kept: an active participle is the "
-         "head and keeps its object\n"},
+         "head and keeps its object\n"
+         "taken: changed: «исполняющий» → «исполняющего»\n"
+         "taken: as written in this case: «обязанности генерального директора»\n"},
         {{"decline", "--explain", "--case", "7", "специалист", "по", "охране", "труда"},
          "специалисте по охране труда\n"
          "head: специалист\n"
          "tail: по охране труда\n"
          "rule: a preposition begins the complement\n"
-         "taken: head «специалист», tail «по охране труда» kept: a preposition begins the complement\n"},
+         "taken: head «специалист», tail «по охране труда» kept: a preposition begins the complement\n"
+         "taken: changed: «специалист» → «специалисте»\n"
+         "taken: as written in this case: «по охране труда»\n"},
         {{"decline", "--case", "2", "--explain", "город Санкт-Петербург"},
          "города Санкт-Петербурга\n"
          "head: город Санкт-Петербург\n"
          "tail: -\n"
          "rule: a generic place noun and the proper name after it\n"
-         "taken: head «город Санкт-Петербург», no tail: a generic place noun and the proper name after it\n"},
+         "taken: head «город Санкт-Петербург», no tail: a generic place noun and the proper name after it\n"
+         "taken: changed: «город» → «города», «Санкт-Петербург» → «Санкт-Петербурга»\n"},
         {{"decline", "--case", "6", "--explain", "временно исполняющий обязанности директора"},
          "временно исполняющим обязанности директора\n"
          "head: временно исполняющий\n"
@@ -82,7 +87,9 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
          "rule: an active participle is the head and keeps its object (names a person)\n"
          "taken: head «временно исполняющий», kept in it «временно», tail «обязанности директора» kept: an active "
          "participle is the head and keeps its object\n"
-         "taken: «временно» stays as written: an adverb before its adjective or participle\n"},
+         "taken: «временно» stays as written: an adverb before its adjective or participle\n"
+         "taken: changed: «исполняющий» → «исполняющим»\n"
+         "taken: as written in this case: «временно обязанности директора»\n"},
     };
     for (const Case& c : cases) {
         const DeclineRun run = RunDeclineTool(c.args);
