@@ -236,6 +236,7 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
 
 bool IsPreposition(QStringView lower);
 QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase);
+qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords);
 
 // A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
 // «гр. Иванова А. А.», «генеральный директор Петров П.»). The surname is the word
@@ -443,6 +444,8 @@ qsizetype PositionComplementStart(const QStringList& words)
 QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase)
 {
     const QStringList words = prefix.split(u' ', Qt::SkipEmptyParts);
+    if (AbbreviatedPositionEnd(LowerEachChar(prefix).split(u' ', Qt::SkipEmptyParts)) >= 0)
+        return words.join(u' '); // «пом. генерального директора», «и. о. директора школы»
     const qsizetype complement = PositionComplementStart(words);
     if (complement <= 0)
         return DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1);
@@ -889,6 +892,27 @@ bool IsCapitalsAbbreviation(QStringView word)
 
 bool NamesPersonAsNoun(const QString& lower);
 
+// The last of the first words that are a person's position written short, when
+// more words follow it: «пом.», «зам.», «зав.», «нач.», «рук.» (помощник,
+// заместитель, заведующий, начальник, руководитель) or «и. о.», «и.о.», «вр. и. о.»
+// (исполняющий обязанности). What follows is its complement and keeps its case
+// («пом. генерального директора», «и. о. директора школы»). -1 for other words.
+qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords)
+{
+    const qsizetype n = lowerWords.size();
+    qsizetype k = 0;
+    if (n > 1 && lowerWords.at(0) == u"вр.")
+        k = 1;
+    qsizetype end = -1;
+    if (k + 1 < n && lowerWords.at(k) == u"и.о.")
+        end = k;
+    else if (k + 2 < n && lowerWords.at(k) == u"и." && lowerWords.at(k + 1) == u"о.")
+        end = k + 1;
+    else if (k == 0 && n > 1 && IsOneOf(lowerWords.at(0), {u"пом.", u"зам.", u"зав.", u"нач.", u"рук."}))
+        end = 0;
+    return end;
+}
+
 // Whether a word is a noun written short in small letters («зам.», «пом.») and the
 // word after it its complement: a word the dictionary reads in the genitive,
 // dative, instrumental or prepositional, and never in the nominative unless the
@@ -1078,6 +1102,15 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 if (!name.isEmpty() && IsCapital(name.front()) && name.back().isLower()
                     && !IsAdjectivalWord(LowerEachChar(name)))
                     return endAfter(k, "the name after a street's abbreviation keeps its form");
+            }
+            // A position written short («пом.», «и. о.»): it stays, and what follows is
+            // its complement.
+            if (k + 1 < all.size() && k <= 2) {
+                QStringList lowerWords;
+                for (qsizetype j = 0; j < all.size() && j <= k + 1; ++j)
+                    lowerWords << lowerAt(j);
+                if (AbbreviatedPositionEnd(lowerWords) == k)
+                    return endAfter(k, "a position written short stays, and its complement keeps its case");
             }
             // A head noun written short («зам.», «нач.», «пом.») before a word the
             // dictionary reads in an oblique case: the abbreviation stays and so
@@ -1830,6 +1863,24 @@ bool IsPlaceNounForm(const QString& lower) { return IsFormOfPlaceNoun(lower); }
 // a person («сын Петрова», «вдова Сидорова»).
 bool IsNounOfAPersonsGenitive(const QString& lower) { return IsNounBeforeAPersonsGenitive(lower); }
 
+// Whether a surname of a man's genitive form (-ова, -ина, -ского) follows a noun
+// naming a man in the genitive, read so only («гражданина Орлова», «покупателя
+// Смирнова»): the surname stands in that noun's case, part of the complement.
+bool IsMansGenitiveAfterPersonsGenitive(const QString& before, const QString& surname)
+{
+    if (!EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ского", u"цкого"}))
+        return false;
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(before)) {
+        if (reading.partOfSpeech != kWordNoun || reading.grammaticalCase == kWordNominative)
+            return false;
+        genitive = genitive
+            || (reading.grammaticalCase == kWordGenitive && !reading.plural && reading.animate
+                && reading.gender == kWordMasculine);
+    }
+    return genitive;
+}
+
 // A surname after the words naming the person's position («генеральный директор
 // Иванов», «начальник отдела Петрова», «директор по развитию Сидоров»): the position
 // declines as a phrase, the surname with it by the surname rules, of the gender its
@@ -1856,6 +1907,8 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     if ((IsNounOfAPersonsGenitive(before) || NamesRelativeOfPerson(before)) &&
         EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ского", u"цкого"}))
         return {}; // the genitive of a man's surname: «сын Петрова», «улица Гагарина»
+    if (IsMansGenitiveAfterPersonsGenitive(before, surname))
+        return {}; // «дочь гражданина Орлова»: the surname goes with «гражданина»
     for (const QChar ch : position) {
         if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
             return {}; // the position is written in small letters only
@@ -1875,6 +1928,86 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
         return {};
     const int gender = GetPersonGender(surname, QString(), QString());
     return DeclineByHead(position, fieldCase, 1) + u' ' + DeclineSurnameParts(surname, gender, fieldCase);
+}
+
+// Whether a word written as a name is a first name the list knows, in the
+// nominative: not the genitive of a man's name that the list may also hold as
+// another name («Сергея», «Ивана», «Игоря»), nor a form in -ы, -и.
+bool IsNominativeFirstName(const QString& word)
+{
+    if (!IsWrittenAsName(word) || GetFirstNameGender(word) == -1)
+        return false;
+    const QString lower = LowerEachChar(word);
+    if (lower.endsWith(u'ы') || lower.endsWith(u'и'))
+        return false;
+    if (lower.endsWith(u'а') || lower.endsWith(u'я')) {
+        const QString stem = word.chopped(1);
+        for (const QString& nominative : {stem, stem + u'й', stem + u'ь'})
+            if (GetFirstNameGender(nominative) == kPhraseMasculine)
+                return false;
+    }
+    return true;
+}
+
+// Words naming a person (a relative, a form of address, a position: «брат», «тётя»,
+// «лицо без гражданства») and a name in apposition after them: a first name the
+// list knows, a first name and a patronymic, or a surname and such a first name of
+// the same gender («брат Сергей», «тётя Галина Петровна», «лицо без гражданства
+// Юсупов Рустам»). The words in front decline as a phrase, their complement kept;
+// the name declines with them by its own rules. Empty for any other text.
+QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    if (n < 2)
+        return {};
+    qsizetype nameStart = -1;
+    PersonName name;
+    // A first name before a patronymic: one the list knows, or one of a Russian
+    // name's endings (a consonant, -й, -ь, -а, -я); «кот Ли Сергеевич» is no name
+    // in apposition.
+    const auto mayBeFirstName = [](const QString& word) {
+        return IsNominativeFirstName(word)
+            || (IsWrittenAsName(word) && !QStringView(u"еёиоуыэю").contains(LowerEachChar(word).back()));
+    };
+    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
+        && !IsWrittenAsName(words.at(n - 3))) {
+        nameStart = n - 2;
+        name = {QString(), words.at(n - 2), words.at(n - 1)};
+    } else if (IsNominativeFirstName(words.at(n - 1))) {
+        nameStart = n - 1;
+        name = {QString(), words.at(n - 1), QString()};
+        const QString& before = words.at(n - 2);
+        if (n >= 3 && HasSurnameForm(before) && !IsNominativeFirstName(before)
+            && GetPersonGender(before, QString(), QString()) == GetFirstNameGender(words.at(n - 1))) {
+            nameStart = n - 2;
+            name.surname = before;
+        }
+    }
+    if (nameStart < 1)
+        return {};
+    const QString position = words.mid(0, nameStart).join(u' ');
+    for (const QChar ch : position) {
+        if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
+            return {}; // the words in front are written in small letters only
+    }
+    const PhraseHead head = AnalysePhraseHead(position);
+    bool person = head.animate;
+    for (qsizetype k = head.words.size() - 1; k >= 0 && !person; --k) {
+        const HeadWord& word = head.words.at(k);
+        if (!word.declined)
+            continue;
+        const QString lower = LowerEachChar(position.mid(word.start, word.end - word.start));
+        int probed = 0;
+        DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+        person = probed == 1 || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
+        break;
+    }
+    if (!person)
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return DeclineByHead(position, fieldCase, 1) + u' '
+        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
 }
 
 // Where a surname's head ends by the suffix sign alone: after the first word in
@@ -2444,7 +2577,9 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     } else if (kind == kPhraseAmountInWords || initialsSpace != -1) {
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
     } else {
-        const QString named = cityPrefix ? QString() : DeclinePositionAndSurname(text, fieldCase);
+        QString named = cityPrefix ? QString() : DeclinePositionAndSurname(text, fieldCase);
+        if (named.isEmpty() && !cityPrefix)
+            named = DeclineHeadAndNameInApposition(text, fieldCase);
         text = named.isEmpty() ? DeclineByHead(text, fieldCase, animate, cityPrefix) : named;
     }
     text += tail;
