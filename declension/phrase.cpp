@@ -955,6 +955,24 @@ bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord
     return EndsWithAny(lower, {u"ии", u"ы", u"и"});
 }
 
+// Whether a word in small letters is one the dictionary reads as a common noun or
+// an adjective in an oblique case only, never in the nominative («заёмщика»,
+// «предприятия» is not: it may be a plural nominative).
+bool IsObliqueComplement(const QString& word)
+{
+    if (word.isEmpty() || !word.front().isLower() || !IsLetterChar(word.back()))
+        return false;
+    const QList<WordReading>& readings = GetWordReadings(LowerEachChar(word));
+    bool oblique = false;
+    for (const WordReading& reading : readings) {
+        if (reading.grammaticalCase == kWordNominative || reading.properName
+            || (reading.partOfSpeech != kWordNoun && reading.partOfSpeech != kWordAdjective))
+            return false;
+        oblique = oblique || reading.grammaticalCase == kWordGenitive;
+    }
+    return oblique;
+}
+
 // Whether two words can stand in one case, number and gender, as a modifier and
 // its noun: in the nominative, or (`nominative` false) in another case.
 bool CanAgree(const QList<WordReading>& a, const QList<WordReading>& b, bool nominative)
@@ -1100,7 +1118,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 if (name.endsWith(u','))
                     name.chop(1);
                 if (!name.isEmpty() && IsCapital(name.front()) && name.back().isLower()
-                    && !IsAdjectivalWord(LowerEachChar(name)))
+                    && (!IsAdjectivalWord(LowerEachChar(name)) || IsGenitiveOfMansFirstName(name)))
                     return endAfter(k, "the name after a street's abbreviation keeps its form");
             }
             // A position written short («пом.», «и. о.»): it stays, and what follows is
@@ -1117,6 +1135,10 @@ PhraseHead AnalysePhraseHead(const QString& text)
             // does its complement («зам. директора», «зав. кафедрой»).
             if (k == 0 && k + 1 < all.size() && IsAbbreviatedHeadBeforeComplement(word, lowerAt(k + 1)))
                 return endAfter(k, "an abbreviated head stays, and its complement keeps its case");
+            // A common noun after an abbreviation in capitals that the dictionary
+            // reads in an oblique case only is its complement («ИНН заёмщика»).
+            if (k + 1 < all.size() && IsCapitalsAbbreviation(word) && IsObliqueComplement(wordAt(k + 1)))
+                return endAfter(k, "a complement after an abbreviation keeps its case");
             // A name after an abbreviation in capitals that is already in the
             // genitive («МВД России», «ФНС Российской Федерации») keeps its case.
             if (k + 1 < all.size() && IsCapitalsAbbreviation(word)
@@ -1940,13 +1962,7 @@ bool IsNominativeFirstName(const QString& word)
     const QString lower = LowerEachChar(word);
     if (lower.endsWith(u'ы') || lower.endsWith(u'и'))
         return false;
-    if (lower.endsWith(u'а') || lower.endsWith(u'я')) {
-        const QString stem = word.chopped(1);
-        for (const QString& nominative : {stem, stem + u'й', stem + u'ь'})
-            if (GetFirstNameGender(nominative) == kPhraseMasculine)
-                return false;
-    }
-    return true;
+    return !IsGenitiveOfMansFirstName(word);
 }
 
 // Words naming a person (a relative, a form of address, a position: «брат», «тётя»,
@@ -2338,6 +2354,20 @@ bool IsMemberWithAbbreviations(const QString& member)
     return abbreviation;
 }
 
+// The words at the end of a list's last member that the dictionary reads in an
+// oblique case only, after a noun or an abbreviation: its complement, which keeps
+// its case («СНИЛС и ИНН заёмщика»: «заёмщика»). Empty when there is none.
+QString TrailingComplement(const QString& member)
+{
+    QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    qsizetype start = words.size();
+    while (start > 1 && IsObliqueComplement(words.at(start - 1)))
+        --start;
+    if (start == words.size() || start < 1)
+        return {};
+    return words.mid(start).join(u' ');
+}
+
 // A list of things joined by commas («паспорт, водительское удостоверение»): each
 // member declines whole, in its own gender. Empty when a member after a comma is
 // not a thing of its own (a participle, a description, a single word).
@@ -2349,7 +2379,11 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
     for (qsizetype i = 1; i < members.size(); ++i) {
         if (!members.at(i).startsWith(u' '))
             return {};
-        const QString member = members.at(i).trimmed();
+        QString member = members.at(i).trimmed();
+        // The last member may have a complement that keeps its case («… и ИНН
+        // заёмщика»): the member is judged without it.
+        if (i + 1 == members.size())
+            member = member.left(member.size() - TrailingComplement(member).size()).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
         if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
             continue;
@@ -2360,8 +2394,11 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             return {};
     }
     QStringList out;
-    for (const QString& member : members) {
-        const QString phrase = member.trimmed();
+    const QString complement = TrailingComplement(members.back().trimmed());
+    for (qsizetype m = 0; m < members.size(); ++m) {
+        QString phrase = members.at(m).trimmed();
+        if (m + 1 == members.size() && !complement.isEmpty())
+            phrase = phrase.left(phrase.size() - complement.size()).trimmed(); // it follows as written
         if (IsCapitalsAbbreviation(phrase)) {
             out << phrase;
             continue;
@@ -2388,6 +2425,8 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         }
         out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);
     }
+    if (!complement.isEmpty())
+        out.last() += u' ' + complement;
     return out.join(QStringLiteral(", "));
 }
 
@@ -2429,6 +2468,44 @@ QString DeclineFeminineNameInA(const QString& name, int fieldCase)
 // автономный округ — Югра», «Кемеровская область — Кузбасс»): both name the same
 // place, so the name after the dash takes the case too (Югры, Кузбасса). Empty
 // when the text is no such name.
+// Whether a town's name of two or more words is in the plural (every word has a
+// plural nominative reading in the dictionary, a word it does not know ends in -ы,
+// -и): after «г.» it stays as written («г. Набережные Челны», «г. Великие Луки»).
+bool IsPluralTownName(const QString& name)
+{
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    for (const QString& word : words) {
+        if (!IsCapital(word.front()) || !IsLetterChar(word.back()))
+            return false;
+        const QString lower = LowerEachChar(word);
+        const QList<WordReading>& readings = GetWordReadings(lower);
+        bool plural = readings.isEmpty() && (lower.endsWith(u'ы') || lower.endsWith(u'и'));
+        for (const WordReading& reading : readings)
+            plural = plural || (reading.plural && reading.grammaticalCase == kWordNominative);
+        if (!plural)
+            return false;
+    }
+    return true;
+}
+
+// The words before a dash when only their first word declines and the name after
+// it, written with a capital, stays as written («Республика Северная Осетия»:
+// Республики Северная Осетия); empty otherwise.
+QString DeclineNameKeptAfterGenericNoun(const QString& head, int gender, int fieldCase, int animate)
+{
+    const qsizetype blank = FindBlank(head);
+    if (blank <= 0)
+        return {};
+    const QString name = head.mid(blank);
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || !IsCapital(trimmed.front()))
+        return {};
+    const QString declined = DeclineUnquotedPhrase(head, kPhraseGeneral, gender, fieldCase, animate);
+    return declined.endsWith(name) ? declined : QString();
+}
+
 QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
 {
     const QString dash = QStringLiteral(" \u2014 ");
@@ -2441,6 +2518,11 @@ QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
         return {};
     int headAnimate = animate;
     const int headGender = GetPhraseGender(head, &headAnimate);
+    // A generic noun and a name that stays after it («Республика Северная Осетия —
+    // Алания»): the second name belongs to that name and stays with it.
+    const QString keptName = DeclineNameKeptAfterGenericNoun(head, headGender, fieldCase, animate);
+    if (!keptName.isEmpty())
+        return keptName + dash + second;
     // A name in -ия is a feminine noun in the singular («Алания»: Алании,
     // Аланией), not the plural of a noun in -ие that the endings would make of it.
     const QString singular = DeclineFeminineNameInIya(second, fieldCase);
@@ -2577,6 +2659,8 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     } else if (kind == kPhraseAmountInWords || initialsSpace != -1) {
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
     } else {
+        if (cityPrefix && IsPluralTownName(text))
+            return QStringLiteral("г.&nbsp;") + text + tail; // «г. Набережные Челны»
         QString named = cityPrefix ? QString() : DeclinePositionAndSurname(text, fieldCase);
         if (named.isEmpty() && !cityPrefix)
             named = DeclineHeadAndNameInApposition(text, fieldCase);
