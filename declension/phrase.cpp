@@ -1667,6 +1667,15 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
 }
 
+// Whether an amount in words ends in a form of «тысяча», «миллион», «миллиард»
+// («сто двадцать тысяч»): a noun that governs the counted word in the genitive
+// plural in every case.
+bool EndsWithThousands(const QString& amount)
+{
+    const QString last = LowerEachChar(amount.mid(amount.lastIndexOf(u' ') + 1));
+    return last.startsWith(u"тысяч") || last.startsWith(u"миллион") || last.startsWith(u"миллиард")
+        || last.startsWith(u"триллион");
+}
 
 // A phrase that begins with a number in digits that counts the words after it
 // («3 экземпляра», «5 рабочих дней», «10 (десять) календарных дней»): the words
@@ -1771,6 +1780,10 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             out += u' ' + inner.left(from)
                 + DeclineUnquotedPhrase(amount, kPhraseAmountInWords, kPhraseMasculine, countedCase, animate)
                 + inner.mid(to);
+            // After «тысяч», «миллионов» the counted noun stays in the genitive
+            // plural: «(ста двадцати тысячам) рублей».
+            if (EndsWithThousands(amount))
+                return out + u' ' + rest.join(u' ');
             return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
         }
     }
@@ -2490,6 +2503,62 @@ bool IsPluralTownName(const QString& name)
     return true;
 }
 
+// The phrase as declined, with «годы» after the ordinal of a decade («девяностые
+// годы», «двухтысячные», «1990-е») in the genitive «годов», not the «лет» of a
+// count: «девяностых годов».
+QString DecadesInGenitive(const QString& text, const QString& declined, int fieldCase)
+{
+    if (fieldCase != 2 || !text.contains(QStringLiteral("годы")))
+        return declined;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QStringList out = declined.split(u' ', Qt::SkipEmptyParts);
+    if (out.size() != words.size())
+        return declined;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString before = LowerEachChar(words.at(i - 1));
+        const bool decade = EndsWithAny(before, {u"десятые", u"двадцатые", u"тридцатые", u"сороковые", u"девяностые", u"сотые",
+                                                u"тысячные", u"нулевые"})
+            || (before.endsWith(QStringLiteral("-е")) && before.front().isDigit());
+        if (decade && LowerEachChar(words.at(i)) == u"годы" && out.at(i) == u"лет")
+            out[i] = QStringLiteral("годов");
+    }
+    return out.join(u' ');
+}
+
+// An adjective in brackets between an adjective and the noun they go with
+// («индивидуальное (семейное) предприятие»): the phrase declines without it, and
+// it takes the form the adjective before it takes, its brackets kept
+// («индивидуального (семейного) предприятия»). Empty for any other text.
+QString DeclineBracketedAdjective(const QString& text, int fieldCase, int animate)
+{
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i + 1 < words.size(); ++i) {
+        const QString& word = words.at(i);
+        if (word.size() < 4 || !word.startsWith(u'(') || !word.endsWith(u')'))
+            continue;
+        const QString inner = word.mid(1, word.size() - 2);
+        if (inner.contains(u'(') || !IsAdjectivalWord(LowerEachChar(inner))
+            || !IsAdjectivalWord(LowerEachChar(words.at(i - 1))))
+            return {};
+        QStringList without = words;
+        without.removeAt(i);
+        const QString phrase = without.join(u' ');
+        const QStringList declined = DeclineUnquotedPhrase(phrase, kPhraseGeneral, GetPhraseGender(phrase, nullptr),
+                                                           fieldCase, animate)
+                                         .split(u' ', Qt::SkipEmptyParts);
+        const QString withNoun = inner + u' ' + words.mid(i + 1).join(u' ');
+        const QStringList innerDeclined = DeclineUnquotedPhrase(withNoun, kPhraseGeneral,
+                                                                GetPhraseGender(withNoun, nullptr), fieldCase, animate)
+                                              .split(u' ', Qt::SkipEmptyParts);
+        if (declined.size() != without.size() || innerDeclined.isEmpty())
+            return {};
+        QStringList out = declined;
+        out.insert(i, u'(' + innerDeclined.front() + u')');
+        return out.join(u' ');
+    }
+    return {};
+}
+
 // The words before a dash when only their first word declines and the name after
 // it, written with a capital, stays as written («Республика Северная Осетия»:
 // Республики Северная Осетия); empty otherwise.
@@ -2552,6 +2621,11 @@ QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
 
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (kind == kPhraseGeneral && text.contains(u'(')) {
+        const QString bracketed = DeclineBracketedAdjective(text, fieldCase, animate);
+        if (!bracketed.isEmpty())
+            return bracketed;
+    }
     if (kind == kPhraseGeneral && text.contains(u'\u2014')) {
         const QString named = DeclineNameAfterDash(text, fieldCase, animate);
         if (!named.isEmpty())
@@ -2664,7 +2738,8 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         QString named = cityPrefix ? QString() : DeclinePositionAndSurname(text, fieldCase);
         if (named.isEmpty() && !cityPrefix)
             named = DeclineHeadAndNameInApposition(text, fieldCase);
-        text = named.isEmpty() ? DeclineByHead(text, fieldCase, animate, cityPrefix) : named;
+        text = named.isEmpty() ? DecadesInGenitive(text, DeclineByHead(text, fieldCase, animate, cityPrefix), fieldCase)
+                               : named;
     }
     text += tail;
     if (cityPrefix)
@@ -2894,6 +2969,42 @@ QString DeclineThirdTypeAdjective(const QString& lower, qsizetype stem, int fiel
     return lower.left(stem) + QString::fromUtf16(forms[index]);
 }
 
+// «пол» and a noun in the genitive singular written as one word that the
+// dictionary does not list («полведра», «полтонны»), in the case: the nominative
+// and the accusative as written, the other cases «полу» and the noun's own form in
+// the case as the dictionary reads it («полуведра», «полуведру», «полуведром»,
+// «полуведре»). Empty for any other word.
+QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
+{
+    if (lower.size() < 6 || !lower.startsWith(u"пол") || QStringView(u"аеёиоуыэюяйь").contains(lower.at(3))
+        || !GetWordReadings(lower).isEmpty())
+        return {};
+    const QString noun = lower.mid(3);
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(noun))
+        genitive = genitive
+            || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.plural
+                && !reading.properName);
+    if (!genitive)
+        return {};
+    const int wordCase = DictionaryCaseOfField(fieldCase);
+    if (wordCase == 0 || wordCase == kWordNominative || wordCase == kWordAccusative)
+        return lower;
+    if (wordCase == kWordGenitive)
+        return QStringLiteral("полу") + noun;
+    // The noun's form in the case: its genitive's stem and an ending of the case
+    // that the dictionary reads so.
+    const QString stem = noun.chopped(1);
+    for (const char16_t* ending : {u"у", u"ю", u"е", u"и", u"ом", u"ем", u"ой", u"ей", u"ью", u"ём", u"ёй"}) {
+        const QString candidate = stem + QString::fromUtf16(ending);
+        for (const WordReading& reading : GetWordReadings(candidate))
+            if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == wordCase && !reading.plural
+                && !reading.properName)
+                return QStringLiteral("полу") + candidate;
+    }
+    return lower;
+}
+
 // An abbreviation in capitals with punctuation around it («СНИЛС,», «(ИНН)»): it
 // stays as written in every case.
 bool IsCapitalsBetweenMarks(const QString& word)
@@ -2926,6 +3037,8 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
     else if (IsHalfOfCompound(lower))
         declined = DeclineHalfOfCompound(lower, fieldCase); // «полгода», «полугода»
+    else if (const QString half = DeclineHalfOfUnlistedCompound(lower, fieldCase); !half.isEmpty())
+        declined = half; // «полведра», «полуведру»
     else {
         const int phraseAnimate = animate;
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
