@@ -237,6 +237,7 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
 
 bool IsPreposition(QStringView lower);
 QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase);
+qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords);
 
 // A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
 // «гр. Иванова А. А.», «генеральный директор Петров П.»). The surname is the word
@@ -444,6 +445,8 @@ qsizetype PositionComplementStart(const QStringList& words)
 QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase)
 {
     const QStringList words = prefix.split(u' ', Qt::SkipEmptyParts);
+    if (AbbreviatedPositionEnd(LowerEachChar(prefix).split(u' ', Qt::SkipEmptyParts)) >= 0)
+        return words.join(u' '); // «пом. генерального директора», «и. о. директора школы»
     const qsizetype complement = PositionComplementStart(words);
     if (complement <= 0)
         return DeclinePhraseWords(prefix, gender, fieldCase, kPhraseGeneral, 1);
@@ -891,6 +894,27 @@ bool IsCapitalsAbbreviation(QStringView word)
 
 bool NamesPersonAsNoun(const QString& lower);
 
+// The last of the first words that are a person's position written short, when
+// more words follow it: «пом.», «зам.», «зав.», «нач.», «рук.» (помощник,
+// заместитель, заведующий, начальник, руководитель) or «и. о.», «и.о.», «вр. и. о.»
+// (исполняющий обязанности). What follows is its complement and keeps its case
+// («пом. генерального директора», «и. о. директора школы»). -1 for other words.
+qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords)
+{
+    const qsizetype n = lowerWords.size();
+    qsizetype k = 0;
+    if (n > 1 && lowerWords.at(0) == u"вр.")
+        k = 1;
+    qsizetype end = -1;
+    if (k + 1 < n && lowerWords.at(k) == u"и.о.")
+        end = k;
+    else if (k + 2 < n && lowerWords.at(k) == u"и." && lowerWords.at(k + 1) == u"о.")
+        end = k + 1;
+    else if (k == 0 && n > 1 && IsOneOf(lowerWords.at(0), {u"пом.", u"зам.", u"зав.", u"нач.", u"рук."}))
+        end = 0;
+    return end;
+}
+
 // Whether a word is a noun written short in small letters («зам.», «пом.») and the
 // word after it its complement: a word the dictionary reads in the genitive,
 // dative, instrumental or prepositional, and never in the nominative unless the
@@ -931,6 +955,24 @@ bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord
     if (beforeAnotherWord && EndsWithAny(lower, {u"ской", u"цкой", u"ого", u"его"}))
         return true;
     return EndsWithAny(lower, {u"ии", u"ы", u"и"});
+}
+
+// Whether a word in small letters is one the dictionary reads as a common noun or
+// an adjective in an oblique case only, never in the nominative («заёмщика»,
+// «предприятия» is not: it may be a plural nominative).
+bool IsObliqueComplement(const QString& word)
+{
+    if (word.isEmpty() || !word.front().isLower() || !IsLetterChar(word.back()))
+        return false;
+    const QList<WordReading>& readings = GetWordReadings(LowerEachChar(word));
+    bool oblique = false;
+    for (const WordReading& reading : readings) {
+        if (reading.grammaticalCase == kWordNominative || reading.properName
+            || (reading.partOfSpeech != kWordNoun && reading.partOfSpeech != kWordAdjective))
+            return false;
+        oblique = oblique || reading.grammaticalCase == kWordGenitive;
+    }
+    return oblique;
 }
 
 // Whether two words can stand in one case, number and gender, as a modifier and
@@ -1190,7 +1232,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
                 if (name.endsWith(u','))
                     name.chop(1);
                 if (!name.isEmpty() && IsCapital(name.front()) && name.back().isLower()
-                    && !IsAdjectivalWord(LowerEachChar(name)))
+                    && (!IsAdjectivalWord(LowerEachChar(name)) || IsGenitiveOfMansFirstName(name)))
                     return endAfter(k, "the name after a street's abbreviation keeps its form");
                 // Adjectives naming the street up to a comma («ул. Первомайская, д.
                 // 8»): they decline, the address after the comma stays.
@@ -1200,11 +1242,24 @@ PhraseHead AnalysePhraseHead(const QString& text)
                     return endAfter(last, "the adjectives naming a street decline up to the comma; the address after it keeps its form");
                 }
             }
+            // A position written short («пом.», «и. о.»): it stays, and what follows is
+            // its complement.
+            if (k + 1 < all.size() && k <= 2) {
+                QStringList lowerWords;
+                for (qsizetype j = 0; j < all.size() && j <= k + 1; ++j)
+                    lowerWords << lowerAt(j);
+                if (AbbreviatedPositionEnd(lowerWords) == k)
+                    return endAfter(k, "a position written short stays, and its complement keeps its case");
+            }
             // A head noun written short («зам.», «нач.», «пом.») before a word the
             // dictionary reads in an oblique case: the abbreviation stays and so
             // does its complement («зам. директора», «зав. кафедрой»).
             if (k == 0 && k + 1 < all.size() && IsAbbreviatedHeadBeforeComplement(word, lowerAt(k + 1)))
                 return endAfter(k, "an abbreviated head stays, and its complement keeps its case");
+            // A common noun after an abbreviation in capitals that the dictionary
+            // reads in an oblique case only is its complement («ИНН заёмщика»).
+            if (k + 1 < all.size() && IsCapitalsAbbreviation(word) && IsObliqueComplement(wordAt(k + 1)))
+                return endAfter(k, "a complement after an abbreviation keeps its case");
             // A name after an abbreviation in capitals that is already in the
             // genitive («МВД России», «ФНС Российской Федерации») keeps its case.
             if (k + 1 < all.size() && IsCapitalsAbbreviation(word)
@@ -1738,6 +1793,15 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
 }
 
+// Whether an amount in words ends in a form of «тысяча», «миллион», «миллиард»
+// («сто двадцать тысяч»): a noun that governs the counted word in the genitive
+// plural in every case.
+bool EndsWithThousands(const QString& amount)
+{
+    const QString last = LowerEachChar(amount.mid(amount.lastIndexOf(u' ') + 1));
+    return last.startsWith(u"тысяч") || last.startsWith(u"миллион") || last.startsWith(u"миллиард")
+        || last.startsWith(u"триллион");
+}
 
 // A phrase that begins with a number in digits that counts the words after it
 // («3 экземпляра», «5 рабочих дней», «10 (десять) календарных дней»): the words
@@ -1842,6 +1906,10 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             out += u' ' + inner.left(from)
                 + DeclineUnquotedPhrase(amount, kPhraseAmountInWords, kPhraseMasculine, countedCase, animate)
                 + inner.mid(to);
+            // After «тысяч», «миллионов» the counted noun stays in the genitive
+            // plural: «(ста двадцати тысячам) рублей».
+            if (EndsWithThousands(amount))
+                return out + u' ' + rest.join(u' ');
             return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
         }
     }
@@ -2133,6 +2201,24 @@ bool IsPlaceNounForm(const QString& lower) { return IsFormOfPlaceNoun(lower); }
 // a person («сын Петрова», «вдова Сидорова»).
 bool IsNounOfAPersonsGenitive(const QString& lower) { return IsNounBeforeAPersonsGenitive(lower); }
 
+// Whether a surname of a man's genitive form (-ова, -ина, -ского) follows a noun
+// naming a man in the genitive, read so only («гражданина Орлова», «покупателя
+// Смирнова»): the surname stands in that noun's case, part of the complement.
+bool IsMansGenitiveAfterPersonsGenitive(const QString& before, const QString& surname)
+{
+    if (!EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ского", u"цкого"}))
+        return false;
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(before)) {
+        if (reading.partOfSpeech != kWordNoun || reading.grammaticalCase == kWordNominative)
+            return false;
+        genitive = genitive
+            || (reading.grammaticalCase == kWordGenitive && !reading.plural && reading.animate
+                && reading.gender == kWordMasculine);
+    }
+    return genitive;
+}
+
 // A surname after the words naming the person's position («генеральный директор
 // Иванов», «начальник отдела Петрова», «директор по развитию Сидоров»): the position
 // declines as a phrase, the surname with it by the surname rules, of the gender its
@@ -2159,6 +2245,8 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     if ((IsNounOfAPersonsGenitive(before) || NamesRelativeOfPerson(before)) &&
         EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ского", u"цкого"}))
         return {}; // the genitive of a man's surname: «сын Петрова», «улица Гагарина»
+    if (IsMansGenitiveAfterPersonsGenitive(before, surname))
+        return {}; // «дочь гражданина Орлова»: the surname goes with «гражданина»
     for (const QChar ch : position) {
         if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
             return {}; // the position is written in small letters only
@@ -2178,6 +2266,80 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
         return {};
     const int gender = GetPersonGender(surname, QString(), QString());
     return DeclineByHead(position, fieldCase, 1) + u' ' + DeclineSurnameParts(surname, gender, fieldCase);
+}
+
+// Whether a word written as a name is a first name the list knows, in the
+// nominative: not the genitive of a man's name that the list may also hold as
+// another name («Сергея», «Ивана», «Игоря»), nor a form in -ы, -и.
+bool IsNominativeFirstName(const QString& word)
+{
+    if (!IsWrittenAsName(word) || GetFirstNameGender(word) == -1)
+        return false;
+    const QString lower = LowerEachChar(word);
+    if (lower.endsWith(u'ы') || lower.endsWith(u'и'))
+        return false;
+    return !IsGenitiveOfMansFirstName(word);
+}
+
+// Words naming a person (a relative, a form of address, a position: «брат», «тётя»,
+// «лицо без гражданства») and a name in apposition after them: a first name the
+// list knows, a first name and a patronymic, or a surname and such a first name of
+// the same gender («брат Сергей», «тётя Галина Петровна», «лицо без гражданства
+// Юсупов Рустам»). The words in front decline as a phrase, their complement kept;
+// the name declines with them by its own rules. Empty for any other text.
+QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    if (n < 2)
+        return {};
+    qsizetype nameStart = -1;
+    PersonName name;
+    // A first name before a patronymic: one the list knows, or one of a Russian
+    // name's endings (a consonant, -й, -ь, -а, -я); «кот Ли Сергеевич» is no name
+    // in apposition.
+    const auto mayBeFirstName = [](const QString& word) {
+        return IsNominativeFirstName(word)
+            || (IsWrittenAsName(word) && !QStringView(u"еёиоуыэю").contains(LowerEachChar(word).back()));
+    };
+    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
+        && !IsWrittenAsName(words.at(n - 3))) {
+        nameStart = n - 2;
+        name = {QString(), words.at(n - 2), words.at(n - 1)};
+    } else if (IsNominativeFirstName(words.at(n - 1))) {
+        nameStart = n - 1;
+        name = {QString(), words.at(n - 1), QString()};
+        const QString& before = words.at(n - 2);
+        if (n >= 3 && HasSurnameForm(before) && !IsNominativeFirstName(before)
+            && GetPersonGender(before, QString(), QString()) == GetFirstNameGender(words.at(n - 1))) {
+            nameStart = n - 2;
+            name.surname = before;
+        }
+    }
+    if (nameStart < 1)
+        return {};
+    const QString position = words.mid(0, nameStart).join(u' ');
+    for (const QChar ch : position) {
+        if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
+            return {}; // the words in front are written in small letters only
+    }
+    const PhraseHead head = AnalysePhraseHead(position);
+    bool person = head.animate;
+    for (qsizetype k = head.words.size() - 1; k >= 0 && !person; --k) {
+        const HeadWord& word = head.words.at(k);
+        if (!word.declined)
+            continue;
+        const QString lower = LowerEachChar(position.mid(word.start, word.end - word.start));
+        int probed = 0;
+        DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+        person = probed == 1 || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
+        break;
+    }
+    if (!person)
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return DeclineByHead(position, fieldCase, 1) + u' '
+        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
 }
 
 // Where a surname's head ends by the suffix sign alone: after the first word in
@@ -2508,6 +2670,20 @@ bool IsMemberWithAbbreviations(const QString& member)
     return abbreviation;
 }
 
+// The words at the end of a list's last member that the dictionary reads in an
+// oblique case only, after a noun or an abbreviation: its complement, which keeps
+// its case («СНИЛС и ИНН заёмщика»: «заёмщика»). Empty when there is none.
+QString TrailingComplement(const QString& member)
+{
+    QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    qsizetype start = words.size();
+    while (start > 1 && IsObliqueComplement(words.at(start - 1)))
+        --start;
+    if (start == words.size() || start < 1)
+        return {};
+    return words.mid(start).join(u' ');
+}
+
 // A list of things joined by commas («паспорт, водительское удостоверение»): each
 // member declines whole, in its own gender. Empty when a member after a comma is
 // not a thing of its own (a participle, a description, a single word).
@@ -2519,7 +2695,11 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
     for (qsizetype i = 1; i < members.size(); ++i) {
         if (!members.at(i).startsWith(u' '))
             return {};
-        const QString member = members.at(i).trimmed();
+        QString member = members.at(i).trimmed();
+        // The last member may have a complement that keeps its case («… и ИНН
+        // заёмщика»): the member is judged without it.
+        if (i + 1 == members.size())
+            member = member.left(member.size() - TrailingComplement(member).size()).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
         if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
             continue;
@@ -2530,8 +2710,11 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             return {};
     }
     QStringList out;
-    for (const QString& member : members) {
-        const QString phrase = member.trimmed();
+    const QString complement = TrailingComplement(members.back().trimmed());
+    for (qsizetype m = 0; m < members.size(); ++m) {
+        QString phrase = members.at(m).trimmed();
+        if (m + 1 == members.size() && !complement.isEmpty())
+            phrase = phrase.left(phrase.size() - complement.size()).trimmed(); // it follows as written
         if (IsCapitalsAbbreviation(phrase)) {
             out << phrase;
             continue;
@@ -2558,6 +2741,8 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
         }
         out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);
     }
+    if (!complement.isEmpty())
+        out.last() += u' ' + complement;
     return out.join(QStringLiteral(", "));
 }
 
@@ -2599,6 +2784,100 @@ QString DeclineFeminineNameInA(const QString& name, int fieldCase)
 // автономный округ — Югра», «Кемеровская область — Кузбасс»): both name the same
 // place, so the name after the dash takes the case too (Югры, Кузбасса). Empty
 // when the text is no such name.
+// Whether a town's name of two or more words is in the plural (every word has a
+// plural nominative reading in the dictionary, a word it does not know ends in -ы,
+// -и): after «г.» it stays as written («г. Набережные Челны», «г. Великие Луки»).
+bool IsPluralTownName(const QString& name)
+{
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    for (const QString& word : words) {
+        if (!IsCapital(word.front()) || !IsLetterChar(word.back()))
+            return false;
+        const QString lower = LowerEachChar(word);
+        const QList<WordReading>& readings = GetWordReadings(lower);
+        bool plural = readings.isEmpty() && (lower.endsWith(u'ы') || lower.endsWith(u'и'));
+        for (const WordReading& reading : readings)
+            plural = plural || (reading.plural && reading.grammaticalCase == kWordNominative);
+        if (!plural)
+            return false;
+    }
+    return true;
+}
+
+// The phrase as declined, with «годы» after the ordinal of a decade («девяностые
+// годы», «двухтысячные», «1990-е») in the genitive «годов», not the «лет» of a
+// count: «девяностых годов».
+QString DecadesInGenitive(const QString& text, const QString& declined, int fieldCase)
+{
+    if (fieldCase != 2 || !text.contains(QStringLiteral("годы")))
+        return declined;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QStringList out = declined.split(u' ', Qt::SkipEmptyParts);
+    if (out.size() != words.size())
+        return declined;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString before = LowerEachChar(words.at(i - 1));
+        const bool decade = EndsWithAny(before, {u"десятые", u"двадцатые", u"тридцатые", u"сороковые", u"девяностые", u"сотые",
+                                                u"тысячные", u"нулевые"})
+            || (before.endsWith(QStringLiteral("-е")) && before.front().isDigit());
+        if (decade && LowerEachChar(words.at(i)) == u"годы" && out.at(i) == u"лет")
+            out[i] = QStringLiteral("годов");
+    }
+    return out.join(u' ');
+}
+
+// An adjective in brackets between an adjective and the noun they go with
+// («индивидуальное (семейное) предприятие»): the phrase declines without it, and
+// it takes the form the adjective before it takes, its brackets kept
+// («индивидуального (семейного) предприятия»). Empty for any other text.
+QString DeclineBracketedAdjective(const QString& text, int fieldCase, int animate)
+{
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i + 1 < words.size(); ++i) {
+        const QString& word = words.at(i);
+        if (word.size() < 4 || !word.startsWith(u'(') || !word.endsWith(u')'))
+            continue;
+        const QString inner = word.mid(1, word.size() - 2);
+        if (inner.contains(u'(') || !IsAdjectivalWord(LowerEachChar(inner))
+            || !IsAdjectivalWord(LowerEachChar(words.at(i - 1))))
+            return {};
+        QStringList without = words;
+        without.removeAt(i);
+        const QString phrase = without.join(u' ');
+        const QStringList declined = DeclineUnquotedPhrase(phrase, kPhraseGeneral, GetPhraseGender(phrase, nullptr),
+                                                           fieldCase, animate)
+                                         .split(u' ', Qt::SkipEmptyParts);
+        const QString withNoun = inner + u' ' + words.mid(i + 1).join(u' ');
+        const QStringList innerDeclined = DeclineUnquotedPhrase(withNoun, kPhraseGeneral,
+                                                                GetPhraseGender(withNoun, nullptr), fieldCase, animate)
+                                              .split(u' ', Qt::SkipEmptyParts);
+        if (declined.size() != without.size() || innerDeclined.isEmpty())
+            return {};
+        QStringList out = declined;
+        out.insert(i, u'(' + innerDeclined.front() + u')');
+        return out.join(u' ');
+    }
+    return {};
+}
+
+// The words before a dash when only their first word declines and the name after
+// it, written with a capital, stays as written («Республика Северная Осетия»:
+// Республики Северная Осетия); empty otherwise.
+QString DeclineNameKeptAfterGenericNoun(const QString& head, int gender, int fieldCase, int animate)
+{
+    const qsizetype blank = FindBlank(head);
+    if (blank <= 0)
+        return {};
+    const QString name = head.mid(blank);
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || !IsCapital(trimmed.front()))
+        return {};
+    const QString declined = DeclineUnquotedPhrase(head, kPhraseGeneral, gender, fieldCase, animate);
+    return declined.endsWith(name) ? declined : QString();
+}
+
 QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
 {
     const QString dash = QStringLiteral(" \u2014 ");
@@ -2611,6 +2890,11 @@ QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
         return {};
     int headAnimate = animate;
     const int headGender = GetPhraseGender(head, &headAnimate);
+    // A generic noun and a name that stays after it («Республика Северная Осетия —
+    // Алания»): the second name belongs to that name and stays with it.
+    const QString keptName = DeclineNameKeptAfterGenericNoun(head, headGender, fieldCase, animate);
+    if (!keptName.isEmpty())
+        return keptName + dash + second;
     // A name in -ия is a feminine noun in the singular («Алания»: Алании,
     // Аланией), not the plural of a noun in -ие that the endings would make of it.
     const QString singular = DeclineFeminineNameInIya(second, fieldCase);
@@ -2640,6 +2924,12 @@ QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
 
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (kind == kPhraseGeneral && text.contains(u'(')) {
+        const QString bracketed = TryPath("an adjective in brackets declines with the adjective before it",
+                                          [&] { return DeclineBracketedAdjective(text, fieldCase, animate); });
+        if (!bracketed.isEmpty())
+            return bracketed;
+    }
     if (kind == kPhraseGeneral && text.contains(u'\u2014')) {
         const QString named = TryPath("the name after the dash names the same place and takes the case",
                                       [&] { return DeclineNameAfterDash(text, fieldCase, animate); });
@@ -2765,10 +3055,18 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         TracePath("every word declines by itself (an amount in words)");
         text = DeclinePhraseWords(text, gender, fieldCase, kind, animate);
     } else {
-        const QString named = cityPrefix ? QString()
-                                         : TryPath("the surname after a position declines with it",
-                                                   [&] { return DeclinePositionAndSurname(text, fieldCase); });
-        text = named.isEmpty() ? DeclineByHead(text, fieldCase, animate, cityPrefix) : named;
+        if (cityPrefix && IsPluralTownName(text)) {
+            TracePath("a town's name in the plural stays after «г.»");
+            return QStringLiteral("г.&nbsp;") + text + tail; // «г. Набережные Челны»
+        }
+        QString named = cityPrefix ? QString()
+                                   : TryPath("the surname after a position declines with it",
+                                             [&] { return DeclinePositionAndSurname(text, fieldCase); });
+        if (named.isEmpty() && !cityPrefix)
+            named = TryPath("a name in apposition to a word naming a person agrees with it",
+                            [&] { return DeclineHeadAndNameInApposition(text, fieldCase); });
+        text = named.isEmpty() ? DecadesInGenitive(text, DeclineByHead(text, fieldCase, animate, cityPrefix), fieldCase)
+                               : named;
     }
     text += tail;
     if (cityPrefix)
@@ -3031,6 +3329,42 @@ QString DeclineThirdTypeAdjective(const QString& lower, qsizetype stem, int fiel
     return lower.left(stem) + QString::fromUtf16(forms[index]);
 }
 
+// «пол» and a noun in the genitive singular written as one word that the
+// dictionary does not list («полведра», «полтонны»), in the case: the nominative
+// and the accusative as written, the other cases «полу» and the noun's own form in
+// the case as the dictionary reads it («полуведра», «полуведру», «полуведром»,
+// «полуведре»). Empty for any other word.
+QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
+{
+    if (lower.size() < 6 || !lower.startsWith(u"пол") || QStringView(u"аеёиоуыэюяйь").contains(lower.at(3))
+        || !GetWordReadings(lower).isEmpty())
+        return {};
+    const QString noun = lower.mid(3);
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(noun))
+        genitive = genitive
+            || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.plural
+                && !reading.properName);
+    if (!genitive)
+        return {};
+    const int wordCase = DictionaryCaseOfField(fieldCase);
+    if (wordCase == 0 || wordCase == kWordNominative || wordCase == kWordAccusative)
+        return lower;
+    if (wordCase == kWordGenitive)
+        return QStringLiteral("полу") + noun;
+    // The noun's form in the case: its genitive's stem and an ending of the case
+    // that the dictionary reads so.
+    const QString stem = noun.chopped(1);
+    for (const char16_t* ending : {u"у", u"ю", u"е", u"и", u"ом", u"ем", u"ой", u"ей", u"ью", u"ём", u"ёй"}) {
+        const QString candidate = stem + QString::fromUtf16(ending);
+        for (const WordReading& reading : GetWordReadings(candidate))
+            if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == wordCase && !reading.plural
+                && !reading.properName)
+                return QStringLiteral("полу") + candidate;
+    }
+    return lower;
+}
+
 // An abbreviation in capitals with punctuation around it («СНИЛС,», «(ИНН)»): it
 // stays as written in every case.
 bool IsCapitalsBetweenMarks(const QString& word)
@@ -3063,6 +3397,8 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
     else if (IsHalfOfCompound(lower))
         declined = DeclineHalfOfCompound(lower, fieldCase); // «полгода», «полугода»
+    else if (const QString half = DeclineHalfOfUnlistedCompound(lower, fieldCase); !half.isEmpty())
+        declined = half; // «полведра», «полуведру»
     else {
         const int phraseAnimate = animate;
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
