@@ -5,13 +5,17 @@
 // byte of it is on disk (`WriteFileWhole`, platform/wholefile.h, or
 // `WriteArchiveWhole`, model/fileaccess.h, on top of it), and a failed write
 // is reported, never shown as success. A file that two programs or users may
-// write at once is "shared": its writer holds the lock beside it
-// (".NAME.lock", platform/sharedfilelock.h) from its last read of the file to
-// the replace, takes in what the other side wrote, and never asks the user
-// while it holds the lock. A writer not named here is a fault: add it here,
-// with the way it writes, or route it through the function named. The test
-// "writers.table" (scripts/check_writers.py) finds every source file that
-// writes a file itself and fails when this table does not name it.
+// write at once is "shared": its writer holds the lock of the file written
+// (".NAME.lock" beside it, a link followed; platform/sharedfilelock.h) from
+// its last read of the file to the replace, takes in what the other side
+// wrote, and never asks or shows the user anything while it holds the lock
+// (the locked part returns what happened; the user is told after). A writer
+// not named here is a fault: add it here, with the way it writes, or route it
+// through the function named. The test "writers.table"
+// (scripts/check_writers.py) finds every function, in sources and headers,
+// that opens or writes a file itself and fails when this table (or the
+// checker's own table of the ways of writing and their helpers) does not
+// name that function in that file.
 //
 // `writer` is "file: function" of the one function through which every write
 // of that kind goes.

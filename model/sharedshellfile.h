@@ -15,7 +15,8 @@
 //              when every byte is on disk) and lets go. The bytes written
 //              become the known ones. No write of another program can fall
 //              between this side's last read and its write; nothing is asked
-//              of the user while the lock is held.
+//              of the user or shown while the lock is held: what went wrong
+//              is told once the lock is let go.
 //
 // A file that exists but cannot be read (no permission, not a plain file) or
 // is damaged is reported and is never written over: taking it for an empty
@@ -77,7 +78,14 @@ public:
     Result Update(CShell& shell, bool createMissing, const Merge& merge);
 
 private:
-    bool Write(CShell& shell, bool createMissing);
+    // What went wrong under the lock, told to the user once it is let go.
+    enum class Problem { None, Busy, Unreadable, Damaged, WriteFailed };
+    // The part of Update that holds the lock: it shows nothing and asks
+    // nothing, it only says what happened.
+    Result UpdateLocked(CShell& shell, bool createMissing, const Merge& merge, Problem& problem, QString& busy);
+    Again ReadAgainQuietly(CShell& present, CShell* known, Problem& problem);
+    bool WriteQuietly(CShell& shell, bool createMissing);
+    void Report(Problem problem, const QString& busy) const;
 
     QString m_path;
     QByteArray m_known; // the file as last read or written (empty: none)

@@ -4,6 +4,7 @@
 
 #include "platform/appcontext.h"
 #include "platform/program.h"
+#include "platform/sharedfilelock.h"
 
 namespace {
 // The installed handler, a part of the application context.
@@ -60,6 +61,8 @@ MessageRecorder::MessageRecorder()
 {
     m_previous = SetMessageHandler([this](const MessageRequest& request) {
         m_messages.push_back(request);
+        if (CSharedFileLock::HeldByThisThread() > 0)
+            ++m_shownUnderLock;
         if (!m_replies.empty()) {
             const MsgReply reply = m_replies.front();
             m_replies.erase(m_replies.begin());

@@ -44,10 +44,18 @@ public:
     void QueueReply(MsgReply reply) { m_replies.push_back(reply); }
     const std::vector<MessageRequest>& Messages() const { return m_messages; }
     QStringList Texts() const;
-    void Clear() { m_messages.clear(); }
+    void Clear()
+    {
+        m_messages.clear();
+        m_shownUnderLock = 0;
+    }
+    // How many of the messages came while the showing thread held the lock
+    // of a shared file (platform/sharedfilelock.h): none ever should.
+    int ShownUnderLock() const { return m_shownUnderLock; }
 
 private:
     std::vector<MessageRequest> m_messages;
+    int m_shownUnderLock = 0;
     std::vector<MsgReply> m_replies;
     MessageHandler m_previous;
 };

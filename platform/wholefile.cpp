@@ -51,16 +51,6 @@ Target TargetAt(const QString& path)
     return Target::Other;
 }
 
-// The path a write goes to: a link's target, followed to its end (the link
-// itself stays a link).
-QString FinalPath(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
-
 // A character device or a pipe is written through, never replaced by a
 // plain file: its bytes go to the device or the program reading the pipe.
 bool WriteThrough(const QString& path, Target target, const std::function<bool(QIODevice&)>& write,
@@ -105,6 +95,14 @@ bool WriteThrough(const QString& path, Target target, const std::function<bool(Q
 
 } // namespace
 
+QString WrittenPathOf(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
 bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
     QString reason;
@@ -119,7 +117,7 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
         return fail(nullptr, QStringLiteral("no file name"));
     // What is not a plain file is written through or refused, never replaced
     // by one (a device node, a pipe, a link to either).
-    const QString finalPath = FinalPath(path);
+    const QString finalPath = WrittenPathOf(path);
     switch (const Target target = TargetAt(finalPath)) {
     case Target::None:
     case Target::Regular:

@@ -23,6 +23,10 @@ class QIODevice;
 // given; nothing is reported to the user here.
 bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error = nullptr);
 
+// The path a write of `path` goes to: a link's target, followed to its end
+// (the link itself stays a link); the path itself when it is no link.
+QString WrittenPathOf(const QString& path);
+
 // Writes the bytes as the whole file.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 

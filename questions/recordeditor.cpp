@@ -307,34 +307,52 @@ bool DynamicDlgFields2::StoreLayout(double width, int labelWidth, bool onlyWhenM
 {
     // The layout file is shared between the programs: under its lock, read
     // again, this side's widths put into what the file holds now, written
-    // whole.
-    const CSharedFileLock lock(layoutPath);
-    if (lock.IsBusy()) {
-        if (!onlyWhenMissing)
-            ShowMessage(lock.Error(), MsgButtons::Ok);
-        return false;
-    }
-    const FileRead read = ReadFileWhole(layoutPath);
-    if (onlyWhenMissing && read.status != FileRead::Status::Missing)
-        return true; // another program made it meanwhile: its widths stay
+    // whole. The locked part only says what happened; the user is told once
+    // the lock is let go.
+    enum class Outcome { Written, Kept, Busy, Unreadable, Damaged, WriteFailed };
+    QString busy;
     CShell present;
-    if (read.status == FileRead::Status::Unreadable) {
+    const Outcome outcome = [&] {
+        const CSharedFileLock lock(layoutPath);
+        if (lock.IsBusy()) {
+            busy = lock.Error();
+            return Outcome::Busy;
+        }
+        const FileRead read = ReadFileWhole(layoutPath);
+        if (onlyWhenMissing && read.status != FileRead::Status::Missing)
+            return Outcome::Kept; // another program made it meanwhile: its widths stay
+        if (read.status == FileRead::Status::Unreadable)
+            return Outcome::Unreadable;
+        if (read.IsRead() && !ReadShellBytes(read.bytes, present))
+            return Outcome::Damaged;
+        if (present.GetCount() == 0)
+            present.sections.Add();
+        SetWidths(present.GetRaz(0)->header, width, labelWidth);
+        if (!WriteArchiveWhole(layoutPath, [&present](CArchive& ar) { present.Serialize(ar); }))
+            return Outcome::WriteFailed;
+        return Outcome::Written;
+    }();
+    switch (outcome) {
+    case Outcome::Written:
+        layout = std::move(present);
+        return true;
+    case Outcome::Kept:
+        return true;
+    case Outcome::Busy:
+        if (!onlyWhenMissing)
+            ShowMessage(busy, MsgButtons::Ok);
+        return false;
+    case Outcome::Unreadable:
         ReportReadFailure(layoutPath);
         return false;
-    }
-    if (read.IsRead() && !ReadShellBytes(read.bytes, present)) {
+    case Outcome::Damaged:
         ReportDamagedFile(layoutPath);
         return false;
-    }
-    if (present.GetCount() == 0)
-        present.sections.Add();
-    SetWidths(present.GetRaz(0)->header, width, labelWidth);
-    if (!WriteArchiveWhole(layoutPath, [&present](CArchive& ar) { present.Serialize(ar); })) {
+    case Outcome::WriteFailed:
         ReportWriteFailure(layoutPath);
         return false;
     }
-    layout = std::move(present);
-    return true;
+    return false;
 }
 
 bool DynamicDlgFields2::SaveLayout()

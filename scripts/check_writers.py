@@ -1,16 +1,27 @@
 #!/usr/bin/env python3
-"""Checks that every writer of a file in the programs is named in the table of
-written files (model/sharedfiles.h, `kWrittenFiles`).
+"""Checks that every function of the programs that writes a file is named in
+the table of written files (model/sharedfiles.h, `kWrittenFiles`) or is one
+of the ways of writing (WAYS below).
 
-A writer is a product source file that writes a file itself: it calls
-`WriteFileWhole`, `WriteArchiveWhole`, `QSaveFile`, a `SerializeFile` that
-stores (mode 0 or 2), `CSharedShellFile::Update`, `QFile::copy`, or opens a
-file (not an in-memory buffer) for writing. Each such file must be named in a
-writer of the table, or be one of the ways of writing below, so that a new
-writer cannot appear unnoticed. Every source file the table names must exist.
+A writer is a function of a product source file or header that writes a file
+itself: it calls `WriteFileWhole`, `WriteArchiveWhole`, a `SerializeFile`
+that stores (any mode but 1), `CSharedShellFile::Update`, `QFile::copy`; it
+uses `QSaveFile`, `QLockFile`, `QPdfWriter`, `QImageWriter`,
+`QTextDocumentWriter`, `std::ofstream`/`std::fstream`, `fopen` and its kin
+with a mode that writes (or one held elsewhere), `creat`, the system's open
+flags that write (`O_WRONLY`, `O_RDWR`, `O_CREAT`, `O_TRUNC`, `O_APPEND`),
+SQLite's open flags that write; or it names an open mode that writes
+(`QIODevice::WriteOnly`, `ReadWrite`, `Append`, `Truncate`, `NewOnly`, also
+through `QFile::` and in a variable) for anything but an in-memory buffer or
+stream. Each writer function must be named with its file in a writer of the
+table ("file: Class::Function, Function"; a class names all its functions),
+so that a new writer cannot appear unnoticed, not even in a file the table
+already names. Every file the table names must exist, and every function it
+names must be defined there.
 
-Usage: check_writers.py [--root DIR]; --self-test plants a writer in a copy of
-a small tree and expects the check to find it. Exit status 1 on a violation.
+Usage: check_writers.py [--root DIR]; --self-test plants a writer of each form
+in a copy of a small tree and expects the check to find each. Exit status 1 on
+a violation.
 """
 
 import argparse
@@ -19,88 +30,519 @@ import re
 import sys
 import tempfile
 
-# The ways of writing themselves (the table's header names them).
+# The ways of writing themselves (the table's header names them), function
+# by function.
 WAYS = {
-    "platform/wholefile.cpp",
-    "platform/archive.cpp",
-    "model/fileaccess.cpp",
-    "model/shell.cpp",
-    "model/sharedshellfile.cpp",
+    "platform/wholefile.cpp": {"WriteFileWhole", "WriteThrough"},
+    "platform/sharedfilelock.cpp": {"OpenLockFile"},  # the lock files beside shared files
+    "model/fileaccess.cpp": {"WriteArchiveWhole"},
+    "model/shell.cpp": {"CShell::SerializeFile"},
+    "model/sharedshellfile.cpp": {"CSharedShellFile::WriteQuietly"},
+}
+# Functions that write for a writer the table names (its helpers), each with
+# the table's writer it serves: allowed here, function by function.
+OWNED = {
+    ("document/tervikdoc.cpp", "WriteWhole"): "CTervikDoc::SaveFile, CTervikDoc::AutoSave (the copy check first)",
+    ("library/sharedlibrary.cpp", "WriteBytes"): "WriteSharedLibrary, CreateSharedLibrary, ReplaceSharedLibrary",
+    ("model/datafolders.cpp", "CDataFolders::CopyTree"): "the installation's files (never over a file)",
+    ("platform/database.cpp", "CDaoDatabase::CreateNew"): "the databases",
+    ("platform/database.cpp", "CDaoDatabase::Open"): "the databases",
+    ("tools/cmd_dump.cpp", "Build"): "the developer tool's output",
+    ("tools/ui/cmd_print.cpp", "WriteWhole"): "the developer tool's output",
 }
 SKIPPED_FOLDERS = {"tests", "benchmarks", "build", "cmake", "scripts", "resources", ".git", ".ci"}
+SOURCE_ENDINGS = (".cpp", ".cc", ".cxx", ".h", ".hpp", ".hh", ".hxx")
 TABLE = "model/sharedfiles.h"
 
+NAME = r"~?[A-Za-z_]\w*(?:\s*::\s*~?[A-Za-z_]\w*)*"
 WRITES = [
     re.compile(r"\bWriteFileWhole\s*\("),
     re.compile(r"\bWriteArchiveWhole\s*\("),
-    re.compile(r"\bQSaveFile\b"),
-    re.compile(r"\bSerializeFile\s*\([^;]*?,\s*[02]\s*[,)]"),
-    re.compile(r"\.Update\s*\(\s*\w+\s*,\s*(?:true|false)\b"),
-    re.compile(r"\bQFile::copy\s*\("),
+    re.compile(r"(?<!class )(?<!struct )\b(?:QSaveFile|QLockFile|QPdfWriter|QImageWriter|QTextDocumentWriter)\b"
+               r"(?!\s*(?:[&*;]|const\s*[&*]))"),
+    re.compile(r"(?:\.|->)\s*Update\s*\(\s*\w+\s*,\s*(?:true|false)\b"),
+    re.compile(r"\bQFile\s*::\s*copy\s*\("),
+    re.compile(r"\b(?:std\s*::\s*)?(?:w?ofstream|w?fstream|basic_ofstream|basic_fstream|filebuf)\b(?!\s*[&*])"),
+    re.compile(r"\bO_(?:WRONLY|RDWR|CREAT|TRUNC|APPEND)\b"),
+    re.compile(r"\bcreat\s*\("),
+    re.compile(r"\bSQLITE_OPEN_(?:READWRITE|CREATE)\b"),
 ]
-OPEN_FOR_WRITING = re.compile(r"\b(\w+)\s*(?:\.|->)\s*open\s*\(\s*QIODevice::(?:WriteOnly|ReadWrite|Append)")
+SERIALIZE = re.compile(r"\bSerializeFile\s*\(")
+FOPEN = re.compile(r"\b(?:fopen|fopen64|freopen|fdopen|_wfopen|popen)\s*\(")
+WRITE_MODE = re.compile(r"\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice|QSaveFile)\s*::\s*"
+                        r"(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b")
+IN_MEMORY = ("QBuffer", "QDataStream", "QTextStream")
+CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignas", "alignof",
+           "static_assert", "noexcept", "throw", "new", "delete", "requires", "co_return", "__attribute__"}
 
 
-def table_files(root):
+def blank(text):
+    """The text with comments removed and string and character literals'
+    contents blanked (same length, same lines), and the preprocessor lines."""
+    out = []
+    i = 0
+    n = len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c == "#":
+            # A preprocessor line (with its continuations) says nothing here.
+            j = i
+            while j < n and (text[j] != "\n" or text[j - 1] == "\\"):
+                j += 1
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+            continue
+        if c == "\n":
+            line_start = True
+            out.append(c)
+            i += 1
+            continue
+        if not c.isspace():
+            line_start = False
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            end = text.find(")" + (m.group(1) if m else "") + '"', i)
+            j = n if end < 0 or not m else end + len(m.group(1)) + 2
+            out.append('"' + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + '"')
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + 1, n)
+            out.append(c + " " * max(j - i - 2, 0) + (c if j - i >= 2 else ""))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def matching(code, open_pos):
+    """The position just after the bracket that closes the one at open_pos."""
+    pairs = {"(": ")", "[": "]", "{": "}"}
+    depth = 0
+    for j in range(open_pos, len(code)):
+        if code[j] in pairs:
+            depth += 1
+        elif code[j] in pairs.values():
+            depth -= 1
+            if depth == 0:
+                return j + 1
+    return len(code)
+
+
+def arguments(code, open_pos):
+    """The arguments of the call whose "(" is at open_pos: (text, start) pairs."""
+    end = matching(code, open_pos) - 1
+    args = []
+    depth = 0
+    start = open_pos + 1
+    for j in range(open_pos + 1, end):
+        if code[j] in "([{":
+            depth += 1
+        elif code[j] in ")]}":
+            depth -= 1
+        elif code[j] == "," and depth == 0:
+            args.append((code[start:j], start))
+            start = j + 1
+    args.append((code[start:end], start))
+    return args
+
+
+def classify(header, classes):
+    """What a "{" at namespace or class level opens: ("func", name),
+    ("class", name) or ("other", None)."""
+    h = " ".join(header.split())
+    h = re.sub(r"^(?:(?:public|private|protected|signals|Q_SIGNALS|Q_SLOTS|slots)\s*)+:(?!:)\s*", "", h)
+    h = re.sub(r"\[\[[^\]]*\]\]", "", h).strip()
+    if re.match(r"^(?:inline\s+)?namespace\b", h) or h.startswith("extern"):
+        return ("ns", None)
+    m = re.fullmatch(r"(?:template\s*<.*>\s*)?(?:class|struct|union)\s+(?:[A-Z_][A-Z0-9_]*\s+)?(\w+)\s*(?:final\s*)?"
+                     r"(?::(?!:)[^()]*)?", h)
+    if m:
+        return ("class", m.group(1))
+    if re.match(r"^(?:template\s*<.*>\s*)?enum\b", h):
+        return ("other", None)
+    first_paren = h.find("(")
+    eq = re.search(r"(?<![=!<>])=(?!=)", h)
+    if eq and (first_paren < 0 or eq.start() < first_paren) and "operator" not in h[:eq.start()]:
+        # A variable's initialiser: a lambda's body belongs to the variable.
+        names = re.findall(r"(\w+)\s*(?:\[[^\]]*\])?\s*$", h[:eq.start()])
+        name = names[0] if names else None
+        return ("func", qualify(name, classes)) if name and "(" in h[eq.start():] else ("other", None)
+    for m in re.finditer(r"(operator\s*(?:\(\)|[^\s(]+)|" + NAME + r")\s*\(", h):
+        name = re.sub(r"\s+", "", m.group(1))
+        last = name.split("::")[-1]
+        if last in CONTROL or re.fullmatch(r"[A-Z][A-Z0-9]*_[A-Z0-9_]*|[A-Z]{3,}[A-Z0-9]*", last):
+            continue
+        return ("func", qualify(name, classes))
+    return ("other", None)
+
+
+def qualify(name, classes):
+    if "::" in name or not classes:
+        return name
+    return "::".join(classes + [name])
+
+
+def functions(code):
+    """The top-level function bodies of blanked code: (start, end, name)."""
+    found = []
+    stack = []  # (kind, name)
+    boundary = 0
+    current = None  # (start, name) of the function being read
+    for i, c in enumerate(code):
+        if c == "{":
+            if current is not None:
+                stack.append(("block", None))
+            else:
+                classes = [name for kind, name in stack if kind == "class"]
+                kind, name = classify(code[boundary:i], classes)
+                stack.append((kind, name))
+                if kind == "func":
+                    current = (i, name)
+            boundary = i + 1
+        elif c == "}":
+            if stack:
+                kind, _ = stack.pop()
+                if kind == "func" and current is not None:
+                    found.append((current[0], i + 1, current[1]))
+                    current = None
+            boundary = i + 1
+        elif c == ";" and current is None:
+            boundary = i + 1
+    return found
+
+
+def buffer_names(code):
+    names = set()
+    for m in re.finditer(r"\b(?:QBuffer|unique_ptr\s*<\s*QBuffer\s*>)\s*[*&]?\s*(\w+)", code):
+        names.add(m.group(1))
+    for m in re.finditer(r"(\w+)\s*=\s*(?:new\s+QBuffer|std\s*::\s*make_unique\s*<\s*QBuffer\s*>)", code):
+        names.add(m.group(1))
+    return names
+
+
+def in_memory(code, pos, buffers):
+    """Whether the open mode at pos is given to an in-memory buffer or stream."""
+    depth = 0
+    j = pos - 1
+    while j >= 0:
+        if code[j] in ")]}":
+            depth += 1
+        elif code[j] in "([{":
+            if depth == 0:
+                break
+            depth -= 1
+        elif code[j] == ";" and depth == 0:
+            return False
+        j -= 1
+    if j < 0 or code[j] not in "({":
+        return False
+    callee = code[max(0, j - 200):j].rstrip()
+    m = re.search(r"(\w+)\s*(?:\.|->)\s*open$", callee)
+    if m:
+        return m.group(1) in buffers
+    return re.search(r"\b(?:" + "|".join(IN_MEMORY) + r")\b(?:\s*[*&]?\s*\w+)?$", callee) is not None
+
+
+def is_declaration(arg):
+    return re.fullmatch(r"\s*(?:const\s+)?[\w:<>]+(?:\s*[&*]+\s*|\s+)\w+\s*(?:=.*)?", arg) is not None
+
+
+def declared(code, pos):
+    """Whether the name at pos is declared or defined there (a type before it),
+    not called."""
+    before = code[max(0, pos - 80):pos].rstrip()
+    m = re.search(r"(?<![\w:])([A-Za-z_][\w:]*(?:\s*<[^<>;]*>)?)\s*[*&]?\s*$", before)
+    if not m:
+        return False
+    word = m.group(1)
+    return word not in ("return", "co_return", "else", "do", "case", "throw", "co_await") and not word.endswith("::")
+
+
+def hits(text, buffers=frozenset()):
+    """Every write in the text: (position, what)."""
+    code = blank(text)
+    found = []
+    for pattern in WRITES:
+        for m in pattern.finditer(code):
+            if m.group(0).endswith("(") and re.match(r"\w", m.group(0)) and declared(code, m.start()):
+                continue
+            found.append((m.start(), m.group(0).rstrip("( ")))
+    for m in SERIALIZE.finditer(code):
+        args = arguments(code, m.end() - 1)
+        if len(args) >= 2 and args[1][0].strip() != "1" and not is_declaration(args[1][0]):
+            found.append((m.start(), "SerializeFile(…, " + args[1][0].strip() + ")"))
+    for m in FOPEN.finditer(code):
+        args = arguments(code, m.end() - 1)
+        mode_text, mode_pos = args[1] if len(args) >= 2 else ("", m.start())
+        literal = text[mode_pos:mode_pos + len(mode_text)].strip()
+        if is_declaration(mode_text):
+            continue
+        if re.fullmatch(r'"[rbemcx]*"', literal):
+            continue  # read only
+        found.append((m.start(), m.group(0).rstrip("(") + "(…, " + literal + ")"))
+    buffers = set(buffers) | buffer_names(code)
+    for m in WRITE_MODE.finditer(code):
+        if not in_memory(code, m.start(), buffers):
+            found.append((m.start(), re.sub(r"\s+", "", m.group(0))))
+    return code, sorted(found)
+
+
+def table_writers(root):
+    """The table's writers: {file: set of function or class names}."""
     with open(os.path.join(root, TABLE), encoding="utf-8") as f:
         text = f.read()
     start = text.find("kWrittenFiles")
-    return set(re.findall(r"[A-Za-z_]+(?:/[A-Za-z_]+)*\.cpp", text[start:])) if start >= 0 else set()
+    if start < 0:
+        return {}
+    body_start = text.find("{", text.find("=", start))
+    body = text[body_start + 1:matching(blank(text), body_start) - 1]
+    named = {}
+    for entry in re.finditer(r"\{(.*?)\}\s*,", blank(body), re.S):
+        fields = []
+        start_field = entry.start(1)
+        for j in range(entry.start(1), entry.end(1) + 1):
+            if j == entry.end(1) or blank(body)[j] == ",":
+                fields.append(body[start_field:j])
+                start_field = j + 1
+        if len(fields) < 4:
+            continue
+        writer = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', ",".join(fields[3:])))
+        writer = re.sub(r"\([^()]*\)", "", writer)
+        for path in re.findall(r"([\w/]+\.(?:cpp|h))\b", writer):
+            named.setdefault(path, set())
+        marks = list(re.finditer(r"([\w/]+\.(?:cpp|h))\s*:", writer))
+        for k, mark in enumerate(marks):
+            segment = writer[mark.end():marks[k + 1].start() if k + 1 < len(marks) else len(writer)]
+            names = named.setdefault(mark.group(1), set())
+            for item in re.split(r"[,;]", segment):
+                item = item.strip()
+                if re.fullmatch(NAME, item):
+                    names.add(re.sub(r"\s+", "", item))
+    return named
 
 
-def writers(root):
-    found = {}
+def source_files(root):
     for folder, dirs, files in os.walk(root):
         rel = os.path.relpath(folder, root)
         if rel == ".":
             dirs[:] = [d for d in dirs if d not in SKIPPED_FOLDERS]
-        for name in files:
-            if not name.endswith(".cpp"):
-                continue
-            path = os.path.join(folder, name)
-            relpath = os.path.relpath(path, root).replace(os.sep, "/")
-            with open(path, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
-            hits = [m.group(0) for pattern in WRITES for m in pattern.finditer(code)]
-            for m in OPEN_FOR_WRITING.finditer(code):
-                if not re.search(r"\bQBuffer\s+" + re.escape(m.group(1)) + r"\b", code):
-                    hits.append(m.group(0))
-            if hits:
-                found[relpath] = hits[0]
-    return found
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_ENDINGS):
+                path = os.path.join(folder, name)
+                yield os.path.relpath(path, root).replace(os.sep, "/"), path
+
+
+def allowed(name, names):
+    return any(name == n or name.startswith(n + "::") for n in names)
+
+
+def writers(root):
+    """Every writer: (file, function, what); the function is "" at file level."""
+    found = []
+    defined = {}
+    for relpath, path in source_files(root):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        buffers = set()
+        stem = os.path.splitext(path)[0]
+        for ending in SOURCE_ENDINGS:
+            if os.path.isfile(stem + ending) and stem + ending != path:
+                with open(stem + ending, encoding="utf-8", errors="replace") as f:
+                    buffers |= buffer_names(blank(f.read()))
+        code, write_hits = hits(text, buffers)
+        bodies = functions(code)
+        defined[relpath] = {name for _, _, name in bodies}
+        for pos, what in write_hits:
+            name = next((n for s, e, n in bodies if s <= pos < e), "")
+            line = code.count("\n", 0, pos) + 1
+            found.append((relpath, name, what, line))
+    return found, defined
 
 
 def check(root):
-    named = table_files(root)
+    if relpath_table_missing(root):
+        return [f"{TABLE} is missing"]
+    named = table_writers(root)
     problems = []
-    for relpath, hit in sorted(writers(root).items()):
-        if relpath not in named and relpath not in WAYS:
-            problems.append(f"{relpath}: writes a file ({hit.strip()}) but is not named in {TABLE}")
-    for relpath in sorted(named):
-        if not os.path.isfile(os.path.join(root, relpath)):
+    found, defined = writers(root)
+    told = set()
+    for relpath, name, what, line in found:
+        if relpath == TABLE or (relpath, name) in told:
+            continue
+        names = named.get(relpath, set()) | WAYS.get(relpath, set())
+        if name and (allowed(name, names) or (relpath, name) in OWNED):
+            continue
+        told.add((relpath, name))
+        where = f"{relpath}:{line}: " + (f"{name} writes" if name else "writes, outside any function,")
+        problems.append(f"{where} a file ({what}) but {TABLE} does not name it as a writer")
+    own = set(OWNED) | {(relpath, name) for relpath, names in WAYS.items() for name in names}
+    for relpath, name in sorted(own):
+        if relpath in defined and name not in defined[relpath]:
+            problems.append(f"check_writers.py's own table names {relpath}: {name}, which is not defined there")
+    for relpath, names in sorted(named.items()):
+        if relpath not in defined:
             problems.append(f"{TABLE} names {relpath}, which does not exist")
+            continue
+        for name in sorted(names):
+            if not allowed_any(name, defined[relpath]):
+                problems.append(f"{TABLE} names {relpath}: {name}, which is not defined there")
     return problems
 
 
+def allowed_any(name, defined):
+    return any(d == name or d.startswith(name + "::") for d in defined)
+
+
+def relpath_table_missing(root):
+    return not os.path.isfile(os.path.join(root, TABLE))
+
+
+# The self-test's tree: a table naming one writer function of editor/known.cpp,
+# and files that write nothing or only into memory.
+SELF_TEST_TABLE = """
+struct WrittenFileKind { const char* kind; const char* files; bool shared; const char* writer; };
+inline constexpr WrittenFileKind kWrittenFiles[] = {
+    {"a list", "<list>.lst", true, "editor/known.cpp: CKnown::Store (through WriteFileWhole)"},
+    {"a copy", "*.adf", false, "editor/other.cpp: Copy, "
+     "editor/other.cpp: Keep"},
+};
+"""
+SELF_TEST_CLEAN = {
+    "editor/known.cpp": """
+#include "editor/known.h"
+// WriteFileWhole(path) in a comment, "QFile::WriteOnly" in a text.
+bool CKnown::Store(const QString& path)
+{
+    QFile file(path);
+    auto done = [&] { return file.open(QIODevice::WriteOnly | QIODevice::Truncate); };
+    return done() && WriteFileWhole(path, m_bytes);
+}
+bool CKnown::Load(const QString& path)
+{
+    QFile file(path);
+    FILE* f = fopen("/etc/x", "rb");
+    const char* text = "std::ofstream out; fopen(p, \\"w\\")";
+    return file.open(QIODevice::ReadOnly) && m_shell.SerializeFile(path, 1);
+}
+""",
+    "editor/known.h": """
+#pragma once
+class CKnown {
+public:
+    bool Store(const QString& path);
+    bool Load(const QString& path);
+    bool SerializeFile(const QString& path, int mode);
+    inline int Size() const { return m_size; }
+};
+""",
+    "editor/other.cpp": """
+namespace {
+bool Copy(const QString& a, const QString& b) { return QFile::copy(a, b); }
+}
+void Keep(QByteArray& bytes)
+{
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    auto* buffer = new QBuffer(this);
+    buffer->open(QIODevice::ReadWrite);
+}
+""",
+}
+# One writer of each form, each planted alone: (file, text, function found).
+SELF_TEST_PLANTED = [
+    ("editor/stray.cpp", "void H() { QFile file(p); file.open(QIODevice::WriteOnly); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QFile file(p); file.open(QFile::WriteOnly); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QFile f(p); f.open(QIODevice::Truncate | QIODevice::WriteOnly); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QFile f(p); f.open(QIODevice::ReadWrite); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QFile f(p); f.open(QIODevice::Append | QIODevice::Text); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QFile f(p); f.open(QIODeviceBase::NewOnly); }\n", "H"),
+    ("editor/stray.cpp", "#include <fstream>\nvoid H() { std::ofstream out(\"x.txt\"); out << 1; }\n", "H"),
+    ("editor/stray.cpp", "void H() { std::fstream io(p, std::ios::in | std::ios::out); }\n", "H"),
+    ("editor/stray.cpp", "void H() { FILE* f = fopen(name, \"w\"); fclose(f); }\n", "H"),
+    ("editor/stray.cpp", "void H() { FILE* f = std::fopen(name, \"a+\"); fclose(f); }\n", "H"),
+    ("editor/stray.cpp", "void H(const char* mode) { FILE* f = fopen(name, mode); fclose(f); }\n", "H"),
+    ("editor/stray.cpp", "void H() {\n  const auto mode = QIODevice::WriteOnly | QIODevice::Truncate;\n"
+                         "  QFile f(p);\n  f.open(mode);\n}\n", "H"),
+    ("editor/stray.cpp", "void H() { const QIODevice::OpenMode m = QFile::WriteOnly; QFile f(p); f.open(m); }\n",
+     "H"),
+    ("editor/stray.cpp", "void H(CShell& shell) { shell.SerializeFile(p, kStore); }\n", "H"),
+    ("editor/stray.cpp", "void H(CShell& shell) { shell.SerializeFile(p, 0); }\n", "H"),
+    ("editor/stray.cpp", "void H(CTervikDoc& d) { d.SerializeFile(p, 2, false); }\n", "H"),
+    ("editor/stray.cpp", "void H() { int fd = ::open(p, O_WRONLY | O_CREAT, 0644); close(fd); }\n", "H"),
+    ("editor/stray.cpp", "void H() { int fd = creat(p, 0644); close(fd); }\n", "H"),
+    ("editor/stray.cpp", "void H() { WriteArchiveWhole(p, [](CArchive&) {}); }\n", "H"),
+    ("editor/stray.cpp", "bool H() { return ok && WriteFileWhole(p, b); }\n", "H"),
+    ("editor/stray.cpp", "bool H() { return !WriteFileWhole(p, b); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QLockFile lock(p); lock.lock(); }\n", "H"),
+    ("editor/stray.cpp", "void H() { QPdfWriter pdf(p); }\n", "H"),
+    ("editor/stray.cpp", "void H() { m_file.Update(shell, false, merge); }\n", "H"),
+    ("editor/stray.h", "#pragma once\nclass CStray {\npublic:\n    void Save(const QString& p)\n    {\n"
+                       "        QFile f(p);\n        f.open(QIODevice::WriteOnly);\n    }\n};\n", "CStray::Save"),
+    ("editor/stray.h", "#pragma once\ninline bool SaveAll(const QString& p) { return WriteFileWhole(p, {}); }\n",
+     "SaveAll"),
+    # A writer added to a file the table names, beside the named one.
+    ("editor/known.cpp", SELF_TEST_CLEAN["editor/known.cpp"]
+     + "bool CKnown::Backup(const QString& path)\n{\n    QSaveFile file(path);\n"
+       "    return file.open(QIODevice::WriteOnly) && file.commit();\n}\n", "CKnown::Backup"),
+    ("editor/other.cpp", SELF_TEST_CLEAN["editor/other.cpp"]
+     + "void Keep2(QByteArray& b)\n{\n    QFile::copy(a, b);\n}\n", "Keep2"),
+    # A writer outside any function.
+    ("editor/stray.cpp", "static const bool made = WriteFileWhole(QStringLiteral(\"x\"), QByteArray());\n", ""),
+]
+
+
+def write_tree(root, files):
+    for relpath, text in files.items():
+        path = os.path.join(root, relpath)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
 def self_test():
+    problems = []
+    for relpath, text, function in [(None, None, None)] + SELF_TEST_PLANTED:
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {TABLE: SELF_TEST_TABLE, **SELF_TEST_CLEAN})
+            if relpath is None:
+                found = check(root)
+                if found:
+                    problems.append("the self-test's tree without a stray writer fails: " + "; ".join(found))
+                continue
+            write_tree(root, {relpath: text})
+            found = check(root)
+            expected = f"{relpath}:" if not function else None
+            ok = len(found) == 1 and found[0].startswith(relpath + ":") and (
+                f": {function} writes" in found[0] if function else "outside any function" in found[0])
+            if not ok:
+                problems.append(f"the writer planted in {relpath} ({function or 'outside any function'}) "
+                                f"was not found alone: {'; '.join(found) or 'nothing found'}"
+                                f"\n--- planted:\n{text}")
+            del expected
+    # A table that names a function that is not there.
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "model"))
-        os.makedirs(os.path.join(root, "editor"))
-        with open(os.path.join(root, TABLE), "w", encoding="utf-8") as f:
-            f.write('inline constexpr X kWrittenFiles[] = {{"a", "b", false, "editor/known.cpp: F"}};\n')
-        with open(os.path.join(root, "editor/known.cpp"), "w", encoding="utf-8") as f:
-            f.write("bool F() { return WriteFileWhole(p, b); }\n")
-        with open(os.path.join(root, "editor/buffer.cpp"), "w", encoding="utf-8") as f:
-            f.write("void G() { QBuffer out(&b); out.open(QIODevice::WriteOnly); } // WriteFileWhole(\n")
-        if check(root):
-            return ["the self-test's tree without a stray writer fails: " + "; ".join(check(root))]
-        with open(os.path.join(root, "editor/stray.cpp"), "w", encoding="utf-8") as f:
-            f.write("void H() { QFile file(p); file.open(QIODevice::WriteOnly); }\n")
+        write_tree(root, {TABLE: SELF_TEST_TABLE.replace("CKnown::Store", "CKnown::Gone"), **SELF_TEST_CLEAN})
         found = check(root)
-        if len(found) != 1 or "editor/stray.cpp" not in found[0]:
-            return ["the planted writer editor/stray.cpp was not found: " + "; ".join(found)]
-    return []
+        if not any("CKnown::Gone, which is not defined" in p for p in found):
+            problems.append("a function named in the table but not defined was not found: " + "; ".join(found))
+    return problems
 
 
 def main():

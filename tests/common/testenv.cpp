@@ -246,6 +246,27 @@ QString MakeSharedFolder(const QString& hint)
     return folder;
 }
 
+QString MakeOfficeFolder(const QString& hint)
+{
+    const QString folder = MakeSharedFolder(hint);
+    const QByteArray name = QFile::encodeName(folder);
+    if (::chown(name.constData(), uid_t(-1), gid_t(kOfficeGroup)) != 0)
+        return folder;
+    ::chmod(name.constData(), 0775);
+    return folder;
+}
+
+bool BecomeOfficeUser(int which, unsigned mask)
+{
+    const gid_t group = kOfficeGroup;
+    if (geteuid() != 0 || setgroups(1, &group) != 0 || setgid(group) != 0
+        || setuid(uid_t(kOfficeUsers[which])) != 0 || geteuid() == 0)
+        return false;
+    prctl(PR_SET_DUMPABLE, 1); // see RunWithoutReadingRights
+    ::umask(mode_t(mask));
+    return true;
+}
+
 ChildRun RunTestInChild(const char* test, const QString& tempFolder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

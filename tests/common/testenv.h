@@ -83,6 +83,17 @@ ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child);
 // read and write (the folders above it may be entered, not listed).
 QString MakeSharedFolder(const QString& hint);
 
+// Two ordinary users of one group, as an office shares a folder: tests of
+// files that two users write run their writers as these (root only).
+inline constexpr unsigned kOfficeGroup = 40000;
+inline constexpr unsigned kOfficeUsers[2] = {40001, 40002};
+// A new empty folder below the temporary home that the office group may
+// write (group kOfficeGroup, mode 0775); the folders above it may be entered.
+QString MakeOfficeFolder(const QString& hint);
+// In a child process: becomes office user `which` (0 or 1) of kOfficeGroup,
+// with the file mode mask `mask`. False when it cannot (not root).
+bool BecomeOfficeUser(int which, unsigned mask);
+
 // One test of this test program run in a process of its own (disabled tests
 // too), with TMPDIR pointed at `tempFolder` (where its home goes): for tests
 // that check what a process reports as it ends (the sanitizers' reports).

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -93,16 +97,16 @@ enum class Writer { DialogAdd, PickerAppend, TypedValue, DialogChange, PickerRep
 constexpr int kChanges = 50;
 
 // One writer's changes; the number of them that failed, and of messages.
-int RunWriter(Writer writer, int index)
+int RunWriter(Writer writer, int index, const QString& name = U("Банки"))
 {
     MessageRecorder messages;
     int failed = 0;
     CListManagerModel dialog;
     CValueList picker;
     if (writer == Writer::DialogAdd || writer == Writer::DialogChange || writer == Writer::DialogDelete)
-        failed += dialog.ChooseList(U("Банки")) ? 0 : 1;
+        failed += dialog.ChooseList(name) ? 0 : 1;
     if (writer == Writer::PickerAppend || writer == Writer::PickerReplace || writer == Writer::PickerRemove)
-        failed += picker.Open(U("Банки")) == CValueList::State::Loaded ? 0 : 1;
+        failed += picker.Open(name) == CValueList::State::Loaded ? 0 : 1;
     for (int k = 0; k < kChanges; ++k) {
         bool done = false;
         switch (writer) {
@@ -114,7 +118,7 @@ int RunWriter(Writer writer, int index)
             break;
         case Writer::TypedValue: {
             CValueList typed;
-            done = typed.Open(U("Банки")) == CValueList::State::Loaded && typed.AddIfNew(Value("new", index, k));
+            done = typed.Open(name) == CValueList::State::Loaded && typed.AddIfNew(Value("new", index, k));
             break;
         }
         case Writer::DialogChange:
@@ -188,8 +192,123 @@ TEST_F(SharedWritersTest, ListsChangedByProgramsAtOnceKeepEveryChange)
         const QStringList stored = StoredElements(list);
         EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
         EXPECT_EQ(stored.size(), expected.size()) << "each once";
-        EXPECT_FALSE(QFile::exists(CSharedFileLock::LockPathOf(list))) << "every lock let go";
+        EXPECT_TRUE(CSharedFileLock(list, 0).IsHeld()) << "every lock let go";
     }
+}
+
+// Two users of one group, two programs each, add to one list at once, with
+// an office's mode mask and with Debian's default: every value is there once.
+TEST_F(SharedWritersTest, AListChangedByTwoUsersAtOnceKeepsEveryChange)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to two users needs root";
+    const std::vector<Writer> writers{Writer::DialogAdd, Writer::PickerAppend, Writer::TypedValue, Writer::PickerAppend};
+    for (const unsigned mask : {002u, 022u}) {
+        SCOPED_TRACE(mask);
+        folder = g_dataFolders.fragmentsFolder = testenv::MakeOfficeFolder(U("office-lists"));
+        list = folder + U("Банки.lst");
+        WriteElements(list, {U("Сбер")});
+        const QByteArray name = QFile::encodeName(list);
+        ASSERT_EQ(chown(name.constData(), uid_t(-1), gid_t(testenv::kOfficeGroup)), 0);
+        ASSERT_EQ(chmod(name.constData(), 0664), 0);
+
+        const std::vector<int> codes = RunTogether(int(writers.size()), [&](int i) {
+            if (!testenv::BecomeOfficeUser(i % 2, mask))
+                return 77;
+            return RunWriter(writers[size_t(i)], i);
+        });
+
+        EXPECT_EQ(codes, std::vector<int>(writers.size(), 0));
+        QSet<QString> expected{U("Сбер")};
+        for (int i = 0; i < int(writers.size()); ++i)
+            for (int k = 0; k < kChanges; ++k)
+                expected << Value("new", i, k);
+        const QStringList stored = StoredElements(list);
+        EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
+        EXPECT_EQ(stored.size(), expected.size()) << "each once";
+    }
+}
+
+// A list reached through a link by two programs and directly by two others,
+// all at once: every value is there once, and the link stays a link.
+TEST_F(SharedWritersTest, AListReachedThroughALinkAndDirectlyKeepsEveryChange)
+{
+    WriteElements(list, {U("Сбер")});
+    const QString link = folder + U("Ссылка.lst");
+    ASSERT_EQ(symlink("Банки.lst", QFile::encodeName(link).constData()), 0);
+    const std::vector<Writer> writers{Writer::PickerAppend, Writer::TypedValue, Writer::PickerAppend, Writer::TypedValue};
+
+    const std::vector<int> codes = RunTogether(int(writers.size()), [&](int i) {
+        return RunWriter(writers[size_t(i)], i, i < 2 ? U("Ссылка") : U("Банки"));
+    });
+
+    EXPECT_EQ(codes, std::vector<int>(writers.size(), 0));
+    QSet<QString> expected{U("Сбер")};
+    for (int i = 0; i < int(writers.size()); ++i)
+        for (int k = 0; k < kChanges; ++k)
+            expected << Value("new", i, k);
+    const QStringList stored = StoredElements(list);
+    EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
+    EXPECT_EQ(stored.size(), expected.size()) << "each once";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A list that another program damaged, replaced by a folder, or that cannot
+// take the new version (a file size limit) after it was opened: each writer
+// says so once, after the list's lock is let go, and writes nothing.
+TEST_F(SharedWritersTest, AListThatCannotBeWrittenIsToldOnceItsLockIsLetGo)
+{
+    enum class Fault { Damaged, Folder, TooBig };
+    const struct Case {
+        const char* name;
+        Fault fault;
+        const char* told;
+    } cases[] = {
+        {"damaged", Fault::Damaged, "повреж"},
+        {"a folder", Fault::Folder, "Не удалось прочитать"},
+        {"a write that fails", Fault::TooBig, "Не удалось сохранить"},
+    };
+    for (const Case& c : cases) {
+        for (const bool dialog : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (dialog ? ", the dialog" : ", the picker"));
+            QFile::remove(list);
+            QDir(list).removeRecursively();
+            WriteElements(list, {U("Сбер")});
+            const std::optional<QByteArray> said = testenv::RunWithFileSizeLimit(4096, [&] {
+                MessageRecorder messages;
+                CListManagerModel manager;
+                CValueList picker;
+                if (!(dialog ? manager.ChooseList(U("Банки")) : picker.Open(U("Банки")) == CValueList::State::Loaded))
+                    return QByteArray("not opened");
+                switch (c.fault) {
+                case Fault::Damaged:
+                    testenv::WriteFileBytes(list, QByteArray("\x07\x00not a list", 14));
+                    break;
+                case Fault::Folder:
+                    QFile::remove(list);
+                    QDir().mkpath(list);
+                    break;
+                case Fault::TooBig:
+                    break;
+                }
+                const QString value = c.fault == Fault::TooBig ? QString(8192, QLatin1Char('x')) : U("Альфа");
+                const bool written = dialog ? manager.AddElement(value) : picker.Append(value);
+                QByteArray out = written ? "written\n" : "";
+                out += "under lock: " + QByteArray::number(messages.ShownUnderLock()) + "\n";
+                for (const QString& text : messages.Texts())
+                    out += text.toUtf8() + "\n";
+                return out;
+            });
+            ASSERT_TRUE(said.has_value());
+            const QStringList lines = QString::fromUtf8(*said).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_EQ(lines.size(), 2) << said->constData();
+            EXPECT_EQ(lines[0], U("under lock: 0"));
+            EXPECT_TRUE(lines[1].contains(U(c.told)) && lines[1].contains(list)) << lines[1].toStdString();
+            if (c.fault == Fault::TooBig)
+                EXPECT_EQ(StoredElements(list), QStringList{U("Сбер")});
+        }
+    }
+    QDir(list).removeRecursively();
 }
 
 // Three programs add clauses to one group of "clauses.lst" and each a group

@@ -14,6 +14,7 @@
 #include "model/usersettings.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/sharedfilelock.h"
 #include "questions/headlessdialog.h"
 #include "questions/listfile.h"
 #include "questions/questionpickers.h"
@@ -396,6 +397,7 @@ TEST_F(RecordEditorTest, ADamagedOrUnreadableLayoutFileIsNeverWrittenOver)
             EXPECT_EQ(file.readAll(), c.content) << c.name;
         }
         ASSERT_EQ(messages.Texts().size(), 1) << c.name;
+        EXPECT_EQ(messages.ShownUnderLock(), 0) << c.name << ": told once the layout's lock is let go";
         EXPECT_TRUE(messages.Texts().first().contains(QString::fromUtf8(c.told))) << messages.Texts().first().toStdString();
         EXPECT_TRUE(messages.Texts().first().contains(DscPath())) << messages.Texts().first().toStdString();
     }
@@ -426,8 +428,7 @@ TEST_F(RecordEditorTest, OkPutsTheWidthsIntoTheLayoutAsTheFileHoldsItNow)
     EXPECT_LT(stored.GetRaz(0)->header.real1, 700);
     EXPECT_EQ(stored.GetRaz(0)->header.val5, 150);
     EXPECT_EQ(stored.GetRaz(1)->header.text1, QStringLiteral("чужой раздел"));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".") + kTable + QStringLiteral(".dsc.lock"))))
-        << "the lock is let go";
+    EXPECT_TRUE(CSharedFileLock(DscPath(), 0).IsHeld()) << "the lock is let go";
 }
 
 TEST_F(RecordEditorTest, ATableNameThatIsNoPlainFileNameStoresNoLayout)
