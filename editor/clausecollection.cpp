@@ -78,44 +78,79 @@ bool SameGroup(const CRaz& a, const CRaz& b)
     return true;
 }
 
-// With `wouldAsk` given nothing is asked: it is set, and the merge's result
-// is to be thrown away (see CClauseCollection::MergeWithoutQuestions).
 // Where a group or clause of the file as this side read it is gone from the
 // other side's file by name, the other side renamed it when a group or clause
-// new there (by name, not yet taken for another) has the same content: the
-// clauses' names in order (a group without clauses: its non-empty text), the
-// texts of a clause (not both empty). Gives, for each base index, the other
-// side's index (-1: gone).
-template <typename FoundAt, typename NewAt, typename Same>
-std::vector<int> RenamedOnTheOtherSide(int baseCount, int theirCount, FoundAt foundAt, NewAt newAt, Same same)
+// new there (by name, not yet taken for another) shares content with it:
+// `score` counts what they share (0: nothing), and the pairs that share most
+// are taken first. One that shares nothing with anything new became the new
+// one standing in its place, if there is one: right after the one its
+// predecessor became (first, when it was first). So a rename there together
+// with an added, renamed or changed clause is still a rename. `direct` gives,
+// for each base index, the other side's index by name (-1: gone by name);
+// the result, for each base index gone by name, the other side's index it
+// became (-1: deleted there).
+template <typename Score>
+std::vector<int> RenamedOnTheOtherSide(const std::vector<int>& direct, int theirCount, Score score)
 {
-    std::vector<int> renamed(size_t(baseCount), -1);
+    const int baseCount = int(direct.size());
+    std::vector<int> result = direct;
     std::vector<bool> taken(size_t(theirCount), false);
+    for (const int t : direct) {
+        if (t >= 0)
+            taken[size_t(t)] = true;
+    }
+    struct Pair {
+        int score, b, t;
+    };
+    std::vector<Pair> pairs;
     for (int b = 0; b < baseCount; ++b) {
-        if (foundAt(b))
+        if (direct[size_t(b)] >= 0)
             continue;
         for (int t = 0; t < theirCount; ++t) {
-            if (!taken[size_t(t)] && newAt(t) && same(b, t)) {
-                taken[size_t(t)] = true;
-                renamed[size_t(b)] = t;
+            if (taken[size_t(t)])
+                continue;
+            if (const int s = score(b, t); s > 0)
+                pairs.push_back({s, b, t});
+        }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score > y.score; });
+    std::vector<int> renamed(size_t(baseCount), -1);
+    for (const Pair& pair : pairs) {
+        if (result[size_t(pair.b)] >= 0 || taken[size_t(pair.t)])
+            continue;
+        result[size_t(pair.b)] = pair.t;
+        taken[size_t(pair.t)] = true;
+    }
+    for (int b = 0; b < baseCount; ++b) {
+        if (result[size_t(b)] >= 0)
+            continue;
+        const int t = b == 0 ? 0 : (result[size_t(b - 1)] >= 0 ? result[size_t(b - 1)] + 1 : -1);
+        if (t >= 0 && t < theirCount && !taken[size_t(t)]) {
+            result[size_t(b)] = t;
+            taken[size_t(t)] = true;
+        }
+    }
+    for (int b = 0; b < baseCount; ++b)
+        renamed[size_t(b)] = direct[size_t(b)] >= 0 ? -1 : result[size_t(b)];
+    return renamed;
+}
+
+bool SameClauseTexts(const CPar& a, const CPar& b);
+
+// What two groups share: each clause of `a` that `b` holds under its name or
+// with its texts, and their own text when it is not empty.
+int SharedContent(const CRaz& a, const CRaz& b)
+{
+    int shared = !a.header.text2.isEmpty() && a.header.text2 == b.header.text2 ? 1 : 0;
+    for (const auto& clause : a.paragraphs) {
+        for (const auto& other : b.paragraphs) {
+            if (clause->header.text1 == other->header.text1 || SameClauseTexts(*clause, *other)) {
+                ++shared;
                 break;
             }
         }
     }
-    return renamed;
-}
-
-bool SameClauseNames(const CRaz& a, const CRaz& b)
-{
-    if (a.paragraphs.GetSize() != b.paragraphs.GetSize())
-        return false;
-    if (a.paragraphs.GetSize() == 0)
-        return !a.header.text2.isEmpty() && a.header.text2 == b.header.text2;
-    for (int i = 0; i < a.paragraphs.GetSize(); ++i) {
-        if (a.paragraphs[i].header.text1 != b.paragraphs[i].header.text1)
-            return false;
-    }
-    return true;
+    return shared;
 }
 
 bool SameClauseTexts(const CPar& a, const CPar& b)
@@ -124,6 +159,8 @@ bool SameClauseTexts(const CPar& a, const CPar& b)
            && a.header.text3 == b.header.text3;
 }
 
+// With `wouldAsk` given nothing is asked: it is set, and the merge's result
+// is to be thrown away (see CClauseCollection::MergeWithoutQuestions).
 bool AskYes(bool* wouldAsk, const QString& question)
 {
     if (wouldAsk) {
@@ -351,11 +388,17 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
     };
 
     // Groups the other side renamed.
+    std::vector<int> byName(size_t(base.GetCount()), -1);
+    for (int b = 0; b < base.GetCount(); ++b)
+        byName[size_t(b)] = FindGroup(theirs, base.GetRaz(b)->header.text1, GroupOccurrence(base, b));
+    std::vector<bool> newThere(size_t(theirs.GetCount()));
+    for (int t = 0; t < theirs.GetCount(); ++t)
+        newThere[size_t(t)] = FindGroup(base, theirs.GetRaz(t)->header.text1, GroupOccurrence(theirs, t)) < 0;
+    // A group that shares clauses with one gone is that group; one that shares
+    // none is known by its place.
     const std::vector<int> renamed = RenamedOnTheOtherSide(
-        base.GetCount(), theirs.GetCount(),
-        [&](int b) { return FindGroup(theirs, base.GetRaz(b)->header.text1, GroupOccurrence(base, b)) >= 0; },
-        [&](int t) { return FindGroup(base, theirs.GetRaz(t)->header.text1, GroupOccurrence(theirs, t)) < 0; },
-        [&](int b, int t) { return SameClauseNames(*base.GetRaz(b), *theirs.GetRaz(t)); });
+        byName, theirs.GetCount(),
+        [&](int b, int t) { return newThere[size_t(t)] ? SharedContent(*base.GetRaz(b), *theirs.GetRaz(t)) : 0; });
     auto renamedHere = [&](int t) { return std::find(renamed.begin(), renamed.end(), t) != renamed.end(); };
 
     // Groups the file had when this side read it.
@@ -448,16 +491,19 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
     // been renamed, or moved to another group.
     const int baseCount = base ? base->paragraphs.GetSize() : 0;
     // Clauses the other side renamed.
+    std::vector<int> byName(size_t(baseCount), -1);
+    for (int bc = 0; bc < baseCount; ++bc)
+        byName[size_t(bc)] = FindClause(theirs, base->paragraphs[bc].header.text1, ClauseOccurrence(*base, bc));
+    std::vector<bool> newThere(size_t(theirs.paragraphs.GetSize()), true);
+    for (int tc = 0; base && tc < theirs.paragraphs.GetSize(); ++tc)
+        newThere[size_t(tc)] = FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
+    // A clause renamed there keeps its texts; one renamed with its text
+    // changed too is the new clause in its place.
     const std::vector<int> renamed = RenamedOnTheOtherSide(
-        baseCount, theirs.paragraphs.GetSize(),
-        [&](int bc) {
-            return FindClause(theirs, base->paragraphs[bc].header.text1, ClauseOccurrence(*base, bc)) >= 0;
-        },
-        [&](int tc) {
-            return !base
-                   || FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
-        },
-        [&](int bc, int tc) { return SameClauseTexts(base->paragraphs[bc], theirs.paragraphs[tc]); });
+        byName, theirs.paragraphs.GetSize(),
+        [&](int bc, int tc) {
+            return newThere[size_t(tc)] && SameClauseTexts(base->paragraphs[bc], theirs.paragraphs[tc]) ? 1 : 0;
+        });
     auto renamedHere = [&](int tc) { return std::find(renamed.begin(), renamed.end(), tc) != renamed.end(); };
     for (int bc = 0; bc < baseCount; ++bc) {
         const CPar& baseClause = base->paragraphs[bc];

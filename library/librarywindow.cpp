@@ -12,6 +12,7 @@
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/programprofile.h"
+#include "platform/wholefile.h"
 
 const QString kGuideLibraryName = QStringLiteral("Пошаговое руководство");
 
@@ -414,10 +415,9 @@ QString LibraryWindowFilePath(LibraryWindowMode mode)
 
 namespace {
 
-// Tells that the changed library was not saved, and why.
-void ReportLibraryNotSaved(const LibraryWindowFile& file)
+// Why the library's file is not written, as the messages say it.
+QString NotWrittenReason(const LibraryWindowFile& file)
 {
-    const QString name = QFileInfo(file.path).completeBaseName();
     QString why;
     switch (file.why) {
     case LibraryWindowFile::Kept::Missing:
@@ -435,10 +435,30 @@ void ReportLibraryNotSaved(const LibraryWindowFile& file)
     case LibraryWindowFile::Kept::Busy:
         why = QStringLiteral("ее файл \"%1\" занят другой программой");
         break;
+    case LibraryWindowFile::Kept::Failed:
+        why = QStringLiteral("ее файл \"%1\" не удалось записать");
+        break;
     }
-    ShowMessage(QStringLiteral("Библиотека \"%1\" не сохранена: %2. Папки и шаблоны, добавленные, измененные "
-                               "или удаленные в ее окне, в библиотеке не сохранены.")
-                    .arg(name, why.arg(QDir::toNativeSeparators(file.path))),
+    if (file.path.isEmpty())
+        return QStringLiteral("у нее нет файла");
+    why = why.arg(QDir::toNativeSeparators(file.path));
+    QString reason = file.reason;
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason.isEmpty() ? why : why + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+// Tells that the changed library was not saved, and why; a failed write
+// after the message of every library error.
+void ReportLibraryNotSaved(const LibraryWindowFile& file)
+{
+    const QString name = QFileInfo(file.path).completeBaseName();
+    const QString text = QStringLiteral("Библиотека \"%1\" не сохранена: %2. Папки и шаблоны, добавленные, "
+                                        "измененные или удаленные в ее окне, в библиотеке не сохранены.")
+                             .arg(name, NotWrittenReason(file));
+    ShowMessage(file.why == LibraryWindowFile::Kept::Failed
+                    ? QString::fromLatin1(kLibraryErrorMessage) + QStringLiteral("\n\n") + text
+                    : text,
                 MsgButtons::Ok);
 }
 
@@ -506,6 +526,31 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
     case Status::Failed:
         break;
     }
-    ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+    // A failed write is told whether or not the tree changed: the file does
+    // not hold what the window shows.
+    LibraryWindowFile told = file;
+    told.why = LibraryWindowFile::Kept::Failed;
+    told.reason = result.error;
+    ReportLibraryNotSaved(told);
     return false;
+}
+
+QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
+{
+    LibraryWindowFile checked = file;
+    if (file.writeBack && !IsReplaceable(file.path)) {
+        checked.writeBack = false;
+        checked.why = QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
+                                                    : LibraryWindowFile::Kept::Missing;
+    }
+    if (checked.writeBack) {
+        checked.reason = NewVersionRefusal(file.path);
+        if (checked.reason.isEmpty())
+            return QString();
+        checked.why = LibraryWindowFile::Kept::Failed;
+    }
+    const QString name = QFileInfo(file.path).completeBaseName();
+    return QStringLiteral("Окно библиотеки \"%1\" открыто только для чтения: %2. Папки, шаблоны и подшивки в нем "
+                          "не создаются, не изменяются и не удаляются.")
+        .arg(name, NotWrittenReason(checked));
 }

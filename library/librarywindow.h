@@ -193,10 +193,11 @@ QString FindSearchFolder(const LibrarySearchList& list, const QString& label);
 // templates added, renamed, moved or removed), the user is told that the
 // library was not saved and why: a change is never lost without a word.
 struct LibraryWindowFile {
-    enum class Kept { Missing, Damaged, ReadOnly, Unreadable, Busy };
+    enum class Kept { Missing, Damaged, ReadOnly, Unreadable, Busy, Failed };
     QString path;
     bool writeBack = false;
     Kept why = Kept::Missing;     // why it is not written back
+    QString reason;               // for Failed: why the write failed
     std::vector<LibraryFileItem> shown; // the tree as first shown
 };
 // The file of the window's library: the binder library of the register folder
@@ -210,3 +211,10 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
 // and so is a changed tree that cannot be written back (see above).
 // True when the file now holds the tree.
 bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file);
+// Why the window may change nothing in its library (empty: it may): a file it
+// will not write back (missing, damaged, unreadable, marked read-only), or a
+// folder that refuses the new version of the file. The window is read-only
+// then: every change (new, folder, rename, delete, paste, add, a label edit, a
+// drag) is refused with this message before anything is made on disk, so
+// that nothing is created that the library cannot list.
+QString LibraryWindowEditRefusal(const LibraryWindowFile& file);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <tuple>
 #include <new>
 
 #include "platform/sharedfilelock.h"
@@ -22,27 +24,6 @@ QString KeyOf(const LibraryFileItem& item)
     return QString::number(KindOf(item.image)) + QLatin1Char('\n') + item.label + QLatin1Char('\n') + item.folder;
 }
 
-// The key of each item of a level with its occurrence among equal ones.
-std::vector<QString> KeysOf(const std::vector<LibraryFileItem>& level)
-{
-    std::vector<QString> keys;
-    keys.reserve(level.size());
-    QHash<QString, int> seen;
-    for (const LibraryFileItem& item : level) {
-        const QString key = KeyOf(item);
-        keys.push_back(key + QLatin1Char('\n') + QString::number(seen[key]++));
-    }
-    return keys;
-}
-
-QHash<QString, size_t> IndexOf(const std::vector<QString>& keys)
-{
-    QHash<QString, size_t> index;
-    for (size_t i = 0; i < keys.size(); ++i)
-        index.insert(keys[i], i);
-    return index;
-}
-
 bool SameItem(const LibraryFileItem& a, const LibraryFileItem& b)
 {
     return a.label == b.label && a.aux == b.aux && a.folder == b.folder && KindOf(a.image) == KindOf(b.image)
@@ -57,66 +38,386 @@ int32_t MaxId(const std::vector<LibraryFileItem>& level)
     return most;
 }
 
-void Renumber(LibraryFileItem& item, int32_t& nextId)
+// A tree laid flat: each item with its parent (-1: the top level) and its
+// children, in the order read (a parent before its children).
+struct Flat {
+    struct Node {
+        const LibraryFileItem* item = nullptr;
+        int parent = -1;
+        std::vector<int> children;
+    };
+    std::vector<Node> nodes;
+    std::vector<int> top;
+
+    explicit Flat(const std::vector<LibraryFileItem>& level) { Add(level, -1); }
+    void Add(const std::vector<LibraryFileItem>& level, int parent)
+    {
+        for (const LibraryFileItem& item : level) {
+            const int at = int(nodes.size());
+            nodes.push_back({&item, parent, {}});
+            (parent < 0 ? top : nodes[size_t(parent)].children).push_back(at);
+            Add(item.children, at);
+        }
+    }
+    const std::vector<int>& ChildrenOf(int parent) const
+    {
+        return parent < 0 ? top : nodes[size_t(parent)].children;
+    }
+    bool IsFolder(int n) const { return KindOf(nodes[size_t(n)].item->image) == LibraryImageFolder; }
+    const QString& Label(int n) const { return nodes[size_t(n)].item->label; }
+    // Whether `n` is `ancestor` or lies below it (-1: the top, above all).
+    bool Within(int n, int ancestor) const
+    {
+        for (; n >= 0; n = nodes[size_t(n)].parent) {
+            if (n == ancestor)
+                return true;
+        }
+        return ancestor < 0;
+    }
+};
+
+// Which item of one side each item of the other is. The file gives an item no
+// lasting identity, so:
+// - a template or binder is known by its kind, label and folder text (which
+//   name its file), wherever it stands: the n-th of equal ones in the tree read
+//   top to bottom is the n-th on the other side;
+// - a folder, in the order read, by its label below the folder its parent is
+//   (a folder of equal label beside it counted as above); else, renamed or
+//   moved, by the templates it holds: the folder holding most of them (ties:
+//   one below its parent's match, then the one holding fewest others); else by
+//   its label alone, when one folder bears it; else by its place, right after
+//   the item its predecessor is (first when it was first).
+struct Match {
+    std::vector<int> there; // per item of `from`, the item of `to` (-1: none)
+    std::vector<int> back;  // per item of `to`, the item of `from` (-1: none)
+};
+
+Match MatchItems(const Flat& from, const Flat& to)
 {
-    item.id = nextId++;
-    for (LibraryFileItem& child : item.children)
-        Renumber(child, nextId);
+    Match match;
+    match.there.assign(from.nodes.size(), -1);
+    match.back.assign(to.nodes.size(), -1);
+    auto pair = [&](int f, int t) {
+        match.there[size_t(f)] = t;
+        match.back[size_t(t)] = f;
+    };
+    // Templates and binders.
+    QHash<QString, std::vector<int>> items;
+    for (int t = 0; t < int(to.nodes.size()); ++t) {
+        if (!to.IsFolder(t))
+            items[KeyOf(*to.nodes[size_t(t)].item)].push_back(t);
+    }
+    QHash<QString, size_t> used;
+    for (int f = 0; f < int(from.nodes.size()); ++f) {
+        if (from.IsFolder(f))
+            continue;
+        const QString key = KeyOf(*from.nodes[size_t(f)].item);
+        const auto it = items.constFind(key);
+        size_t& n = used[key];
+        if (it != items.constEnd() && n < it->size())
+            pair(f, (*it)[n++]);
+    }
+    // The templates below each folder.
+    auto leavesOf = [](const Flat& flat, int folder) {
+        std::vector<int> leaves;
+        for (int n = folder + 1; n < int(flat.nodes.size()) && flat.Within(n, folder); ++n) {
+            if (!flat.IsFolder(n))
+                leaves.push_back(n);
+        }
+        return leaves;
+    };
+    auto parentThere = [&](int f) {
+        const int parent = from.nodes[size_t(f)].parent;
+        return parent < 0 ? -1 : match.there[size_t(parent)];
+    };
+    auto parentKnown = [&](int f) {
+        const int parent = from.nodes[size_t(f)].parent;
+        return parent < 0 || match.there[size_t(parent)] >= 0;
+    };
+    // Each way in turn over the folders not yet known, the first way again
+    // after each, until none finds more (a folder found lets its children be
+    // found by label).
+    auto byLabel = [&](int f) {
+        if (!parentKnown(f))
+            return false;
+        const std::vector<int>& siblings = from.ChildrenOf(from.nodes[size_t(f)].parent);
+        int occurrence = 0;
+        for (const int s : siblings) {
+            if (s == f)
+                break;
+            occurrence += from.IsFolder(s) && from.Label(s) == from.Label(f) ? 1 : 0;
+        }
+        for (const int t : to.ChildrenOf(parentThere(f))) {
+            if (to.IsFolder(t) && to.Label(t) == from.Label(f) && occurrence-- == 0) {
+                if (match.back[size_t(t)] >= 0)
+                    return false;
+                pair(f, t);
+                return true;
+            }
+        }
+        return false;
+    };
+    auto byContent = [&](int f) {
+        const std::vector<int> leaves = leavesOf(from, f);
+        int best = -1;
+        std::tuple<int, int, int, int> bestScore{0, 0, 0, 0};
+        for (int t = 0; t < int(to.nodes.size()); ++t) {
+            if (!to.IsFolder(t) || match.back[size_t(t)] >= 0)
+                continue;
+            int shared = 0;
+            for (const int leaf : leaves)
+                shared += match.there[size_t(leaf)] >= 0 && to.Within(match.there[size_t(leaf)], t) ? 1 : 0;
+            if (shared == 0)
+                continue;
+            const int others = int(leavesOf(to, t).size()) - shared;
+            const std::tuple<int, int, int, int> score{
+                shared, to.Label(t) == from.Label(f) ? 1 : 0,
+                parentKnown(f) && to.nodes[size_t(t)].parent == parentThere(f) ? 1 : 0, -others};
+            if (best < 0 || score > bestScore) {
+                best = t;
+                bestScore = score;
+            }
+        }
+        if (best < 0)
+            return false;
+        pair(f, best);
+        return true;
+    };
+    auto byLabelAlone = [&](int f) {
+        int bearer = -1;
+        int bearers = 0;
+        for (int t = 0; t < int(to.nodes.size()); ++t) {
+            if (to.IsFolder(t) && match.back[size_t(t)] < 0 && to.Label(t) == from.Label(f)) {
+                bearer = t;
+                ++bearers;
+            }
+        }
+        int sameLabel = 0;
+        for (int g = 0; g < int(from.nodes.size()); ++g)
+            sameLabel += from.IsFolder(g) && match.there[size_t(g)] < 0 && from.Label(g) == from.Label(f) ? 1 : 0;
+        if (bearers != 1 || sameLabel != 1)
+            return false;
+        pair(f, bearer);
+        return true;
+    };
+    auto byPlace = [&](int f) {
+        if (!parentKnown(f))
+            return false;
+        const std::vector<int>& siblings = from.ChildrenOf(from.nodes[size_t(f)].parent);
+        const std::vector<int>& places = to.ChildrenOf(parentThere(f));
+        const auto self = std::find(siblings.begin(), siblings.end(), f);
+        size_t slot = 0;
+        if (self != siblings.begin()) {
+            const int before = match.there[size_t(*(self - 1))];
+            const auto at = std::find(places.begin(), places.end(), before);
+            if (before < 0 || at == places.end())
+                return false;
+            slot = size_t(at - places.begin()) + 1;
+        }
+        if (slot >= places.size() || !to.IsFolder(places[slot]) || match.back[size_t(places[slot])] >= 0)
+            return false;
+        pair(f, places[slot]);
+        return true;
+    };
+    const std::function<bool(int)> ways[] = {byLabel, byContent, byLabelAlone, byPlace};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& way : ways) {
+            for (int f = 0; f < int(from.nodes.size()); ++f) {
+                if (from.IsFolder(f) && match.there[size_t(f)] < 0 && way(f))
+                    found = true;
+            }
+            if (found)
+                break;
+        }
+    }
+    return match;
 }
 
-std::vector<LibraryFileItem> MergeLevel(const std::vector<LibraryFileItem>& base,
-                                        const std::vector<LibraryFileItem>& mine,
-                                        const std::vector<LibraryFileItem>& theirs, int32_t& nextId)
-{
-    static const std::vector<LibraryFileItem> kNone;
-    const std::vector<QString> baseKeys = KeysOf(base);
-    const std::vector<QString> mineKeys = KeysOf(mine);
-    const std::vector<QString> theirKeys = KeysOf(theirs);
-    const QHash<QString, size_t> inBase = IndexOf(baseKeys);
-    const QHash<QString, size_t> inTheirs = IndexOf(theirKeys);
-    const QHash<QString, size_t> inMine = IndexOf(mineKeys);
+// The merged tree while it is made: this side's items, and the other side's
+// taken in.
+struct Merged {
+    struct Node {
+        LibraryFileItem item; // without its children
+        bool storedChildren = false;
+        int parent = -1;
+        std::vector<int> children;
+        bool gone = false;
+    };
+    std::vector<Node> nodes;
+    std::vector<int> top;
 
-    std::vector<LibraryFileItem> result;
-    std::vector<QString> resultKeys;
-    for (size_t i = 0; i < mine.size(); ++i) {
-        const LibraryFileItem& item = mine[i];
-        const auto b = inBase.constFind(mineKeys[i]);
-        const auto t = inTheirs.constFind(mineKeys[i]);
-        const bool known = b != inBase.constEnd();
-        const bool there = t != inTheirs.constEnd();
-        if (known && !there && SameItem(item, base[*b]))
-            continue; // removed by the other side, unchanged here
-        LibraryFileItem merged = item;
-        if (there) {
-            const LibraryFileItem& present = theirs[*t];
-            if (known && item.aux == base[*b].aux)
-                merged.aux = present.aux;
-            merged.children = MergeLevel(known ? base[*b].children : kNone, item.children, present.children, nextId);
-            merged.hasChildren = !merged.children.empty() || (item.hasChildren && item.children.empty());
+    std::vector<int>& ChildrenOf(int parent) { return parent < 0 ? top : nodes[size_t(parent)].children; }
+    bool Within(int n, int ancestor) const
+    {
+        for (; n >= 0; n = nodes[size_t(n)].parent) {
+            if (n == ancestor)
+                return true;
         }
-        result.push_back(std::move(merged));
-        resultKeys.push_back(mineKeys[i]);
+        return ancestor < 0;
+    }
+    int Make(const LibraryFileItem& from, int32_t id)
+    {
+        Node node;
+        node.item.id = id;
+        node.item.image = from.image;
+        node.item.label = from.label;
+        node.item.aux = from.aux;
+        node.item.folder = from.folder;
+        node.storedChildren = from.hasChildren && from.children.empty();
+        nodes.push_back(std::move(node));
+        return int(nodes.size()) - 1;
+    }
+    void Place(int n, int parent, int after)
+    {
+        std::vector<int>& level = ChildrenOf(parent);
+        const auto at = std::find(level.begin(), level.end(), after);
+        level.insert(after < 0 || at == level.end() ? level.begin() : at + 1, n);
+        nodes[size_t(n)].parent = parent;
+    }
+    void Unplace(int n)
+    {
+        std::vector<int>& level = ChildrenOf(nodes[size_t(n)].parent);
+        level.erase(std::find(level.begin(), level.end(), n));
+    }
+    std::vector<LibraryFileItem> Level(const std::vector<int>& level) const
+    {
+        std::vector<LibraryFileItem> result;
+        for (const int n : level) {
+            if (nodes[size_t(n)].gone)
+                continue;
+            LibraryFileItem item = nodes[size_t(n)].item;
+            item.children = Level(nodes[size_t(n)].children);
+            item.hasChildren = !item.children.empty() || nodes[size_t(n)].storedChildren;
+            result.push_back(std::move(item));
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+std::vector<LibraryFileItem> MergeLibraryItems(const std::vector<LibraryFileItem>& base,
+                                               const std::vector<LibraryFileItem>& mine,
+                                               const std::vector<LibraryFileItem>& theirs)
+{
+    const Flat b(base), m(mine), t(theirs);
+    const Match mineOf = MatchItems(b, m);
+    const Match theirsOf = MatchItems(b, t);
+    int32_t nextId = MaxId(mine) + 1;
+
+    // This side's tree as it is; merged node n is this side's item n.
+    Merged merged;
+    for (const Flat::Node& node : m.nodes)
+        merged.Make(*node.item, node.item->id);
+    for (int n = 0; n < int(m.nodes.size()); ++n) {
+        merged.nodes[size_t(n)].parent = m.nodes[size_t(n)].parent;
+        merged.ChildrenOf(m.nodes[size_t(n)].parent).push_back(n);
     }
 
-    // The other side's additions, each after the item it follows there.
-    size_t insertAt = 0;
-    for (size_t i = 0; i < theirs.size(); ++i) {
-        const QString& key = theirKeys[i];
-        const auto placed = std::find(resultKeys.begin(), resultKeys.end(), key);
-        if (placed != resultKeys.end()) {
-            insertAt = size_t(placed - resultKeys.begin()) + 1;
+    // Which merged node stands for each item of the other side (-1: none).
+    std::vector<int> standsFor(t.nodes.size(), -1);
+    for (int n = 0; n < int(t.nodes.size()); ++n) {
+        const int inBase = theirsOf.back[size_t(n)];
+        if (inBase >= 0)
+            standsFor[size_t(n)] = mineOf.there[size_t(inBase)];
+    }
+    auto mergedParentOf = [&](int n) {
+        const int parent = t.nodes[size_t(n)].parent;
+        return parent < 0 ? -1 : standsFor[size_t(parent)];
+    };
+    // The merged node of the merged level `parent` that the other side's item
+    // n follows there (-1: it goes first).
+    auto followed = [&](int n, int parent) {
+        const std::vector<int>& level = merged.ChildrenOf(parent);
+        int after = -1;
+        for (const int s : t.ChildrenOf(t.nodes[size_t(n)].parent)) {
+            if (s == n)
+                break;
+            const int own = standsFor[size_t(s)];
+            if (own >= 0 && std::find(level.begin(), level.end(), own) != level.end())
+                after = own;
+        }
+        return after;
+    };
+
+    // What the other side added, and a folder it added to that this side
+    // removed (it comes back holding what the other side added).
+    std::function<int(int)> bring = [&](int n) -> int {
+        if (standsFor[size_t(n)] >= 0)
+            return standsFor[size_t(n)];
+        const int parentThere = t.nodes[size_t(n)].parent;
+        const int parent = parentThere < 0 ? -1 : bring(parentThere);
+        const LibraryFileItem& item = *t.nodes[size_t(n)].item;
+        // Added on both sides, under one label: one item.
+        for (const int own : merged.ChildrenOf(parent)) {
+            const LibraryFileItem& here = merged.nodes[size_t(own)].item;
+            if (own < int(m.nodes.size()) && mineOf.back[size_t(own)] < 0 && KindOf(here.image) == KindOf(item.image)
+                && here.label == item.label && here.folder == item.folder
+                && std::find(standsFor.begin(), standsFor.end(), own) == standsFor.end())
+                return standsFor[size_t(n)] = own;
+        }
+        const int made = merged.Make(item, nextId++);
+        merged.Place(made, parent, followed(n, parent));
+        return standsFor[size_t(n)] = made;
+    };
+    for (int n = 0; n < int(t.nodes.size()); ++n) {
+        if (theirsOf.back[size_t(n)] < 0)
+            bring(n);
+    }
+
+    // What the other side changed in an item both hold: a folder's label, the
+    // auxiliary text, its place; where this side changed the same, this
+    // side's stays.
+    for (int n = 0; n < int(t.nodes.size()); ++n) {
+        const int inBase = theirsOf.back[size_t(n)];
+        const int own = standsFor[size_t(n)];
+        if (inBase < 0 || own < 0)
+            continue;
+        const LibraryFileItem& was = *b.nodes[size_t(inBase)].item;
+        const LibraryFileItem& there = *t.nodes[size_t(n)].item;
+        LibraryFileItem& here = merged.nodes[size_t(own)].item;
+        if (there.label != was.label && here.label == was.label)
+            here.label = there.label;
+        if (there.aux != was.aux && here.aux == was.aux)
+            here.aux = there.aux;
+        // Moved there and not here: it follows the other side.
+        const int baseParent = b.nodes[size_t(inBase)].parent;
+        auto moved = [&](const Flat& side, const Match& of, int item) {
+            const int parent = side.nodes[size_t(item)].parent;
+            return parent < 0 ? baseParent >= 0 : of.back[size_t(parent)] != baseParent || baseParent < 0;
+        };
+        if (!moved(t, theirsOf, n) || moved(m, mineOf, own))
+            continue;
+        const int parentThere = t.nodes[size_t(n)].parent;
+        const int to = mergedParentOf(n);
+        if ((parentThere >= 0 && to < 0) || merged.Within(to, own))
+            continue;
+        merged.Unplace(own);
+        merged.Place(own, to, followed(n, to));
+    }
+
+    // What the other side removed goes, unless this side changed something in
+    // it (its text or its branch): this side's change wins and it stays.
+    std::vector<bool> keptWhole(m.nodes.size(), false);
+    for (int own = 0; own < int(m.nodes.size()); ++own) {
+        const int parent = m.nodes[size_t(own)].parent;
+        if (parent >= 0 && keptWhole[size_t(parent)]) {
+            keptWhole[size_t(own)] = true;
             continue;
         }
-        if (inBase.contains(key) || inMine.contains(key))
-            continue; // removed by this side (or by both)
-        LibraryFileItem added = theirs[i];
-        Renumber(added, nextId);
-        result.insert(result.begin() + std::ptrdiff_t(insertAt), std::move(added));
-        resultKeys.insert(resultKeys.begin() + std::ptrdiff_t(insertAt), key);
-        ++insertAt;
+        const int inBase = mineOf.back[size_t(own)];
+        if (inBase < 0 || theirsOf.there[size_t(inBase)] >= 0)
+            continue;
+        if (SameItem(*m.nodes[size_t(own)].item, *b.nodes[size_t(inBase)].item))
+            merged.nodes[size_t(own)].gone = true;
+        else
+            keptWhole[size_t(own)] = true;
     }
-    return result;
+    return merged.Level(merged.top);
 }
+
+namespace {
 
 LibraryWriteResult WriteBytes(const QString& path, LibraryFile content, bool merged)
 {
@@ -160,14 +461,6 @@ bool SameLibraryContent(const std::vector<LibraryFileItem>& a, const std::vector
             return false;
     }
     return true;
-}
-
-std::vector<LibraryFileItem> MergeLibraryItems(const std::vector<LibraryFileItem>& base,
-                                               const std::vector<LibraryFileItem>& mine,
-                                               const std::vector<LibraryFileItem>& theirs)
-{
-    int32_t nextId = MaxId(mine) + 1;
-    return MergeLevel(base, mine, theirs, nextId);
 }
 
 LibraryWriteResult WriteSharedLibrary(const QString& path, const std::vector<LibraryFileItem>& base,

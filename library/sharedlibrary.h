@@ -26,19 +26,24 @@ bool SameLibraryContent(const std::vector<LibraryFileItem>& a, const std::vector
 // `mine` what this side holds now, `theirs` what the file holds now.
 //
 // The file gives an item no lasting identity (its stored identifier is made
-// afresh by every writer), so an item is known by its kind (folder, template,
-// binder), its label and its folder text, the n-th of equal ones in a level
-// matching the n-th. A rename or a move is a removal and an addition, and is
-// taken in as both.
+// afresh by every writer). A template or binder is known by its kind, label
+// and folder text (which name its file), wherever it stands in the tree; its
+// rename is a removal and an addition. A folder is known by its label below
+// its parent's folder, and when renamed or moved (on either side) by the
+// templates it holds, by its label alone, or by its place.
 //
 // - An item the other side added appears after the item it follows there
-//   (first when it is first), with its whole branch.
+//   (first when it is first), with its whole branch, in the folder it was
+//   added to, wherever and under whatever label that folder is here. One
+//   added into a folder this side removed brings the folder back, holding
+//   what the other side added.
+// - A folder the other side renamed takes the new label, and an item it moved
+//   goes where it moved it, unless this side renamed or moved it too.
 // - An item the other side removed goes, unless this side changed something
 //   in it (its text or its branch): this side's change wins and it stays.
 // - An item this side removed stays removed; one this side added stays.
 // - An item both sides hold keeps this side's place, picture and, where this
-//   side did not change it, the other side's auxiliary text; its branch is
-//   merged the same way.
+//   side did not change it, the other side's auxiliary text.
 // Items taken from the other side get identifiers above those of `mine`.
 std::vector<LibraryFileItem> MergeLibraryItems(const std::vector<LibraryFileItem>& base,
                                                const std::vector<LibraryFileItem>& mine,

@@ -38,7 +38,11 @@ void ReportDamagedFile(const QString& path)
 
 void ReportWriteFailure(const QString& path)
 {
-    ShowMessage(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)));
+    QString why = TakeWriteFailure(path);
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    ShowMessage(why.isEmpty() ? QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path))
+                              : QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2.").arg(ShownPath(path), why));
 }
 
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store)

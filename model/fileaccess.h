@@ -15,6 +15,8 @@ QString ShownPath(const QString& path);
 void ReportOpenFailure(const QString& path);  // "Не удалось открыть файл …"
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
+// "Не удалось сохранить файл …", with the reason when the file's last write
+// failed through WriteFileWhole (platform/wholefile.h), as every writer's does.
 void ReportWriteFailure(const QString& path); // "Не удалось сохранить файл …"
 
 // Writes the whole file: `store` writes into a new version of it, which

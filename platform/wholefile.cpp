@@ -1,9 +1,11 @@
 #include "platform/wholefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -103,7 +105,80 @@ QString WrittenPathOf(const QString& path)
     return info.filePath();
 }
 
+namespace {
+
+// Why the last failed write of a path on this thread failed, for the message
+// that tells the user (ReportWriteFailure); a later good write forgets it.
+struct LastFailure {
+    QString path;
+    QString finalPath;
+    QString why;
+};
+thread_local LastFailure t_lastFailure;
+
+// Why no new version can be made in the folder: the system's answer to
+// making a file there.
+QString NewVersionFailure(const QString& finalPath)
+{
+    const QString folder = QFileInfo(finalPath).absolutePath();
+    QByteArray probe = QFile::encodeName(folder) + "/.tervik-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    QString system;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.constData());
+    } else {
+        system = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return QStringLiteral("не удалось создать новую версию файла рядом с ним в папке \"%1\"%2")
+        .arg(QDir::toNativeSeparators(folder), system.isEmpty() ? QString() : QStringLiteral(": ") + system);
+}
+
+bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error);
+
+} // namespace
+
+QString NewVersionRefusal(const QString& path)
+{
+    const QString finalPath = WrittenPathOf(path);
+    const QString folder = QFileInfo(finalPath).absolutePath();
+    QByteArray probe = QFile::encodeName(folder) + "/.tervik-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return NewVersionFailure(finalPath);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return QString();
+}
+
 bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
+{
+    QString why;
+    if (WriteWhole(path, write, &why)) {
+        if (t_lastFailure.path == path || t_lastFailure.finalPath == path)
+            t_lastFailure = LastFailure();
+        return true;
+    }
+    t_lastFailure = {path, WrittenPathOf(path), why};
+    if (error != nullptr)
+        *error = why;
+    return false;
+}
+
+QString TakeWriteFailure(const QString& path)
+{
+    if (path.isEmpty() || t_lastFailure.why.isEmpty())
+        return QString();
+    if (t_lastFailure.path != path && t_lastFailure.finalPath != path && t_lastFailure.finalPath != WrittenPathOf(path))
+        return QString();
+    const QString why = t_lastFailure.why;
+    t_lastFailure = LastFailure();
+    return why;
+}
+
+namespace {
+
+bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
     QString reason;
     auto fail = [&](QSaveFile* file, const QString& why) {
@@ -133,7 +208,8 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
     }
     QSaveFile file(finalPath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(nullptr, file.errorString());
+        return fail(nullptr, NewVersionFailure(finalPath) + QStringLiteral(" (") + file.errorString()
+                                 + QLatin1Char(')'));
     bool written = false;
     try {
         written = write(file);
@@ -166,6 +242,8 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
     }
     return true;
 }
+
+} // namespace
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error)
 {

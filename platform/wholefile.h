@@ -27,6 +27,16 @@ bool WriteFileWhole(const QString& path, const std::function<bool(QIODevice&)>& 
 // (the link itself stays a link); the path itself when it is no link.
 QString WrittenPathOf(const QString& path);
 
+// Why the last write of the file (by this name or the file a link names) on
+// this thread failed, as told to the caller; empty when it did not fail, a
+// write of it succeeded since, or the reason was taken already. What
+// ReportWriteFailure tells the user.
+QString TakeWriteFailure(const QString& path);
+
+// Why no new version of the file can be made beside it (the folder refuses a
+// new file), for the user; empty when one can. Nothing stays behind.
+QString NewVersionRefusal(const QString& path);
+
 // Writes the bytes as the whole file.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 

@@ -364,6 +364,12 @@ bool CDragDropTreeCtrl2::DropFrom(CDragDropTreeCtrl2* source)
     LibraryTreeItem* target = Holds(m_dropHighlight) ? m_dropHighlight : nullptr;
     if (!dragged || !source->Holds(dragged))
         return false;
+    if ((source->m_mayChange && !source->m_mayChange()) || (source != this && m_mayChange && !m_mayChange())) {
+        m_dropHighlight = nullptr;
+        source->m_dropHighlight = nullptr;
+        Rebuild();
+        return false;
+    }
     LibraryTreeItem* made = LibraryTreeModel::Drop(*source->m_model, dragged, *m_model, target);
     m_dropHighlight = nullptr;
     if (source != this) {

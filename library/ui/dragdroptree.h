@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QString>
 #include <QTreeWidget>
+#include <functional>
+#include <utility>
 
 class LibraryTreeModel;
 struct LibraryTreeItem;
@@ -46,6 +48,9 @@ public:
     // Applies a drop of the source tree's selected item on this tree's
     // highlighted item and shows both trees again; false when nothing moved.
     bool DropFrom(CDragDropTreeCtrl2* source);
+    // Asked before a drop changes this tree (as its source or its target):
+    // false refuses the drop (the window has told why). Unset: always allowed.
+    void SetChangeCheck(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
 
 Q_SIGNALS:
     // The selected item changed (the window updates its buttons).
@@ -75,4 +80,5 @@ private:
     LibraryTreeModel* m_model = nullptr;
     LibraryTreeItem* m_dropHighlight = nullptr;
     bool m_rebuilding = false;
+    std::function<bool()> m_mayChange;
 };

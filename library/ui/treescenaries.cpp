@@ -254,6 +254,7 @@ void CTreeScenaries::CreateLibraryTree()
         connect(m_tree, &CDragDropTreeCtrl2::librarySelectionChanged, this, [this] { UpdateButtons(false); });
         connect(m_tree, &CDragDropTreeCtrl2::itemConfirmed, this, [this] { OnOkButton(); });
         connect(m_tree, &CDragDropTreeCtrl2::labelEdited, this, &CTreeScenaries::OnLabelEdited);
+        m_tree->SetChangeCheck([this] { return MayChange(); });
     }
     QFont treeFont(QStringLiteral("Tahoma"));
     treeFont.setPixelSize(m_smallFont ? 13 : 14);
@@ -397,9 +398,22 @@ void CTreeScenaries::OnChooseLibrary()
     CreateLibraryTree();
 }
 
+bool CTreeScenaries::MayChange()
+{
+    const QString refusal = LibraryWindowEditRefusal(m_file);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+    return false;
+}
+
 void CTreeScenaries::RunOperation(void (LibraryOperations::*operation)())
 {
     if (!m_operations || !m_tree)
+        return;
+    // Copy changes nothing; every other command waits for a library that can
+    // list what it makes.
+    if (operation != &LibraryOperations::OnCopy && !MayChange())
         return;
     (m_operations.get()->*operation)();
     m_tree->Rebuild();
@@ -411,6 +425,8 @@ void CTreeScenaries::RunOperation(void (LibraryOperations::*operation)())
 void CTreeScenaries::OnLabelEdited(LibraryTreeItem* item, const QString& newText, const QString& oldText)
 {
     if (!m_operations || !m_model || !item)
+        return;
+    if (!MayChange())
         return;
     const QString folder = m_model->FolderOf(item);
     bool renamed = true;

@@ -63,6 +63,8 @@ private:
     void OnToggleView();
     void OnSearchListPick();
     void OnChooseLibrary();
+    // Whether the window may change its library; tells why not.
+    bool MayChange();
     void RunOperation(void (LibraryOperations::*operation)());
     void OnLabelEdited(LibraryTreeItem* item, const QString& newText, const QString& oldText);
 

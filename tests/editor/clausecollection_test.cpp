@@ -528,6 +528,53 @@ TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
          [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Санкции")); }, MsgReply::No,
          "+Общие(Предмет,Цена,Срок); Прочие(Штраф); Пустая()", "Штраф", "Текст Штраф",
          "Группа пунктов \"Санкции\" была изменена другой программой, пока вы ее меняли. Сохранить ваш вариант?"},
+        // The other side renamed the group and changed something in it too.
+        {"other renamed the group and added a clause, own added one",
+         [&](CClauseCollection& c) {
+             renameGroup(c);
+             c.Rename(*c.NewClause(Node::Clause(1, 0)), QStringLiteral("Пеня"));
+         },
+         [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Group(1)), QStringLiteral("Неустойка")); },
+         std::nullopt, "+Общие(Предмет,Цена,Срок); +Прочие(Неустойка,Штраф,Пеня); Пустая()", "Неустойка", "",
+         nullptr},
+        {"other renamed the group and a clause, own changed the clause's text",
+         [&](CClauseCollection& c) {
+             c.Rename(Node::Group(0), QStringLiteral("Главные"));
+             renameClause(c);
+         },
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(0, 1), QStringLiteral("100 руб.")); }, std::nullopt,
+         "+Главные(Предмет,Стоимость,Срок); Особые(Штраф); Пустая()", "Стоимость", "100 руб.", nullptr},
+        {"other renamed the group and changed a clause, own added one",
+         [&](CClauseCollection& c) {
+             renameGroup(c);
+             c.StoreText(Node::Clause(1, 0), QStringLiteral("5%"));
+         },
+         [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Clause(1, 0)), QStringLiteral("Пеня")); },
+         std::nullopt, "+Общие(Предмет,Цена,Срок); Прочие(Штраф,Пеня); Пустая()", "Штраф", "5%", nullptr},
+        {"other renamed the group and replaced its only clause, own renamed the group's clause",
+         [&](CClauseCollection& c) {
+             renameGroup(c);
+             c.Delete(Node::Clause(1, 0));
+             c.Rename(*c.NewClause(Node::Group(1)), QStringLiteral("Пеня"));
+         },
+         [](CClauseCollection& c) { c.Rename(Node::Clause(0, 0), QStringLiteral("Объект")); }, std::nullopt,
+         "+Общие(Объект,Цена,Срок); Прочие(Пеня); Пустая()", "Объект", "Текст Предмет", nullptr},
+        {"other renamed an empty group and added to it, own added to it",
+         [](CClauseCollection& c) {
+             c.Rename(Node::Group(2), QStringLiteral("Разное"));
+             c.Rename(*c.NewClause(Node::Group(2)), QStringLiteral("Адреса"));
+         },
+         [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Group(2)), QStringLiteral("Подписи")); },
+         std::nullopt, "+Общие(Предмет,Цена,Срок); Особые(Штраф); +Разное(Адреса,Подписи)", "Подписи", "", nullptr},
+        {"other renamed the group and a clause and changed its text, own changed the text",
+         [&](CClauseCollection& c) {
+             renameGroup(c);
+             c.Rename(Node::Clause(1, 0), QStringLiteral("Пеня"));
+             c.StoreText(Node::Clause(1, 0), QStringLiteral("1% в день"));
+         },
+         [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("5%")); }, MsgReply::Yes,
+         "+Общие(Предмет,Цена,Срок); Прочие(Пеня); Пустая()", "Пеня", "5%",
+         "Пункт \"Пеня\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -17,6 +20,8 @@
 #include "library/librarytree.h"
 #include "library/librarywindow.h"
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
+#include "platform/wholefile.h"
 #include "platform/notifier.h"
 
 namespace libwindow_test {
@@ -402,6 +407,91 @@ TEST_F(LibraryWindowFiles, ReadOnlyLibraryIsShownButNotReplaced)
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
     EXPECT_EQ(messages.Texts(), QStringList{NotSaved(path, "только для чтения")});
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A folder that refuses a new file, with a writable library (or any file) in
+// it: the window says at its first change that it is read-only, and why; a
+// write tried all the same is told with the library's message, the reason
+// and what was not kept; any other writer's message says why too. Nothing
+// is written. (For root, the folder refuses only another user: the checks
+// run in a process of the user "nobody".)
+TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
+{
+    const QString shared = testenv::MakeSharedFolder(QStringLiteral("closed"));
+    const QString path = shared + QStringLiteral("Закрытая.ltr");
+    const QString other = shared + QStringLiteral("список.lst");
+    WriteLibrary(path, R"({"items":[{"image":6,"label":"раз"}]})");
+    ASSERT_TRUE(testenv::WriteFileBytes(other, "старое"));
+    const QByteArray before = testenv::ReadFileBytes(path);
+    for (const QString& file : {path, other})
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0555), 0);
+    const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+        MessageRecorder recorded;
+        QStringList out;
+        LibraryTreeModel tree;
+        const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
+        out << (file.writeBack ? QStringLiteral("writable") : QStringLiteral("kept"));
+        out << LibraryWindowEditRefusal(file);
+        tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
+        out << (StoreLibraryForWindow(tree, file) ? QStringLiteral("stored") : QStringLiteral("not stored"));
+        out << (WriteFileWhole(other, "новое") ? QStringLiteral("written") : QStringLiteral("not written"));
+        ReportWriteFailure(other);
+        out << recorded.Texts();
+        return out.join(QChar(0x1f)).toUtf8();
+    });
+    ::chmod(QFile::encodeName(shared).constData(), 0777);
+    if (run.code == 3)
+        GTEST_SKIP() << "this test program cannot run a process as another user";
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QStringList out = QString::fromUtf8(run.out).split(QChar(0x1f));
+    ASSERT_EQ(out.size(), 6) << out.join(QLatin1Char('\n')).toStdString();
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString reason = QStringLiteral("не удалось создать новую версию файла рядом с ним в папке \"%1\": %2")
+                               .arg(folder, QString::fromLocal8Bit(std::strerror(EACCES)));
+    const QString shownPath = QDir::toNativeSeparators(path);
+    EXPECT_EQ(out[0], QStringLiteral("writable"));
+    EXPECT_EQ(out[1], QStringLiteral("Окно библиотеки \"Закрытая\" открыто только для чтения: ее файл \"%1\" не "
+                                     "удалось записать (%2). Папки, шаблоны и подшивки в нем не создаются, не "
+                                     "изменяются и не удаляются.")
+                          .arg(shownPath, reason));
+    EXPECT_EQ(out[2], QStringLiteral("not stored"));
+    EXPECT_EQ(out[3], QStringLiteral("not written"));
+    EXPECT_TRUE(out[4].startsWith(QString::fromLatin1(kLibraryErrorMessage)
+                                  + QStringLiteral("\n\nБиблиотека \"Закрытая\" не сохранена: ее файл \"%1\" не "
+                                                   "удалось записать (%2")
+                                        .arg(shownPath, reason)))
+        << out[4].toStdString();
+    EXPECT_TRUE(out[4].endsWith(QStringLiteral(". Папки и шаблоны, добавленные, измененные или удаленные в ее окне, "
+                                               "в библиотеке не сохранены.")))
+        << out[4].toStdString();
+    EXPECT_TRUE(out[5].startsWith(QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2")
+                                      .arg(QDir::toNativeSeparators(other), reason)))
+        << out[5].toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    EXPECT_EQ(testenv::ReadFileBytes(other), QByteArray("старое"));
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// A library the window cannot write back is read-only from the first change.
+TEST_F(LibraryWindowFiles, ALibraryNotWrittenBackRefusesChanges)
+{
+    const QString damaged = folder + QStringLiteral("Б.ltr");
+    QByteArray bytes = LibraryFileBytes(FromJson(R"({"items":[{"image":6,"label":"раз"},{"image":6,"label":"два"}]})"));
+    bytes.chop(5);
+    ASSERT_TRUE(testenv::WriteFileBytes(damaged, bytes));
+    const QString good = folder + QStringLiteral("Г.ltr");
+    WriteLibrary(good, R"({"items":[{"image":6,"label":"раз"}]})");
+    LibraryTreeModel tree;
+    EXPECT_EQ(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, damaged)),
+              QStringLiteral("Окно библиотеки \"Б\" открыто только для чтения: ее файл \"%1\" поврежден, и программа "
+                             "не записывает его заново. Папки, шаблоны и подшивки в нем не создаются, не изменяются "
+                             "и не удаляются.")
+                  .arg(QDir::toNativeSeparators(damaged)));
+    EXPECT_TRUE(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, folder + QStringLiteral("Нет.ltr")))
+                    .contains(QStringLiteral("ее файла")));
+    EXPECT_TRUE(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, good)).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
 }
 
 TEST_F(LibraryWindowFiles, WholeLibraryIsWrittenBack)

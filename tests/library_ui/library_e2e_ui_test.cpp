@@ -426,4 +426,55 @@ TEST_F(LibraryE2eUiTest, ProgramBNewBinderMakesItsFileAndTable)
     EXPECT_EQ(Outline(stored.items), U("Приказы 2025:9"));
 }
 
+// A window whose library cannot be written back (its file cut short) is
+// read-only: «Нов.подшивка» and «Новая папка» are refused with the reason
+// before anything is made, so that no binder's file or table is left that
+// the library cannot list; closing writes nothing.
+TEST_F(LibraryE2eUiTest, ProgramBDamagedBinderLibraryMakesNothing)
+{
+    SetCurrentProgram(ProgramId::B);
+    g_dataFolders.program = ProgramId::B;
+    const QString binders = g_dataFolders.registerFolder + QStringLiteral("archives.ltr");
+    LibraryFile content;
+    content.items.push_back({1, LibraryImageBinder, U("Приказы"), {}, {}, false, {}});
+    content.items.push_back({2, LibraryImageBinder, U("Письма"), {}, {}, false, {}});
+    QByteArray bytes = LibraryFileBytes(content);
+    bytes.chop(6);
+    ASSERT_TRUE(testenv::WriteFileBytes(binders, bytes));
+    ASSERT_TRUE(CDaoDatabase::CreateNew(g_dataFolders.GetRegisterDbPath()));
+    auto window = Open(LibraryModeBinders);
+    ASSERT_EQ(messages.Texts(), QStringList{QString::fromLatin1(kLibraryErrorMessage)});
+    messages.Clear();
+    const QString refusal = U("Окно библиотеки \"archives\" открыто только для чтения: ее файл \"%1\" поврежден, и "
+                              "программа не записывает его заново. Папки, шаблоны и подшивки в нем не создаются, "
+                              "не изменяются и не удаляются.")
+                                .arg(QDir::toNativeSeparators(binders));
+    const QStringList before = QDir(g_dataFolders.registerFolder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const int button : {1002, 1003}) {
+        Click(window.get(), button); // refused before any question
+        EXPECT_EQ(messages.Texts(), QStringList{refusal}) << button;
+        messages.Clear();
+    }
+    // A drag and a label edit are refused the same way.
+    Select(*window, U("Приказы"));
+    EXPECT_FALSE(window->Tree()->DropFrom(window->Tree()));
+    EXPECT_EQ(messages.Texts(), QStringList{refusal});
+    messages.Clear();
+    LibraryTreeItem* shown = window->Model()->selected;
+    ASSERT_NE(shown, nullptr);
+    Q_EMIT window->Tree()->labelEdited(shown, U("Распоряжения"), U("Приказы"));
+    EXPECT_EQ(messages.Texts(), QStringList{refusal});
+    messages.Clear();
+    EXPECT_EQ(shown->label, U("Приказы"));
+    EXPECT_EQ(QDir(g_dataFolders.registerFolder).entryList(QDir::Files | QDir::NoDotAndDotDot), before);
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(g_dataFolders.GetRegisterDbPath()));
+        EXPECT_TRUE(db.GetTableNames().isEmpty());
+    }
+    Click(window.get(), 2);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(binders), bytes);
+}
+
 } // namespace library_e2e_test
