@@ -78,6 +78,7 @@ TEST(ToolHelp, AnOptionInAFilesPlaceIsNoFile)
     const QString folder = testenv::MakeTempFolder(QStringLiteral("tooloption"));
     ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("s.sql"), QByteArray("CREATE TABLE t (a TEXT);\n")));
     ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("l.json"), QByteArray(R"({"items": []})")));
+    ASSERT_TRUE(CDaoDatabase::CreateNew(folder + QStringLiteral("r.mdb")));
     const QList<QStringList> lines = {
         {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("X.mdb"), QStringLiteral("--force")},
         {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("--from"), QStringLiteral("Y.mdb")},
@@ -87,6 +88,28 @@ TEST(ToolHelp, AnOptionInAFilesPlaceIsNoFile)
         {QStringLiteral("import"), QStringLiteral("a.docx"), QStringLiteral("--out")},
         {QStringLiteral("dump"), QStringLiteral("--all")},
         {QStringLiteral("library"), QStringLiteral("--all")},
+        // A lone "-" is no database to make, and a file's option takes no
+        // option for its file.
+        {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("X.mdb"), QStringLiteral("-")},
+        {QStringLiteral("builddb"), QStringLiteral("s.sql"), QStringLiteral("-")},
+        {QStringLiteral("build"), QStringLiteral("l.json"), QStringLiteral("-")},
+        {QStringLiteral("print"), QStringLiteral("a.adf"), QStringLiteral("--pdf"), QStringLiteral("--foo")},
+        {QStringLiteral("print"), QStringLiteral("a.adf"), QStringLiteral("--pdf"), QStringLiteral("-x")},
+        {QStringLiteral("print"), QStringLiteral("a.adf"), QStringLiteral("--pdf"), QStringLiteral("o.pdf"),
+         QStringLiteral("--preview-html"), QStringLiteral("--foo")},
+        {QStringLiteral("print"), QStringLiteral("a.adf"), QStringLiteral("--pdf"), QStringLiteral("o.pdf"),
+         QStringLiteral("-x")},
+        {QStringLiteral("compose"), QStringLiteral("a.adf"), QStringLiteral("-x")},
+        {QStringLiteral("variables"), QStringLiteral("-x")},
+        {QStringLiteral("binder-table"), QStringLiteral("a.adf"), QStringLiteral("--db"), QStringLiteral("-x")},
+        {QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("-x"), QStringLiteral("list")},
+        {QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("r.mdb"), QStringLiteral("add"),
+         QStringLiteral("a.adf"), QStringLiteral("--answers"), QStringLiteral("-x")},
+        {QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("r.mdb"), QStringLiteral("add"),
+         QStringLiteral("-x")},
+        {QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("r.mdb"), QStringLiteral("page"),
+         QStringLiteral("--template"), QStringLiteral("-x")},
+        {QStringLiteral("expand"), QStringLiteral("--template"), QStringLiteral("-x"), QStringLiteral("{дата}")},
     };
     const QStringList before = QDir(folder).entryList(QDir::Files);
     for (const QStringList& args : lines) {
@@ -96,6 +119,47 @@ TEST(ToolHelp, AnOptionInAFilesPlaceIsNoFile)
         EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
         EXPECT_TRUE(run.Err().contains(QStringLiteral("usage"))) << run.Err().toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+    }
+}
+
+// "--" ends the options: a file whose name begins with "-" is read after it.
+// The word after an option that takes a text is that text, "-h" included,
+// never a request for help.
+TEST(ToolHelp, DashDashEndsTheOptionsAndATextIsTheOptionsText)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("tooldashes"));
+    const QString json = folder + QStringLiteral("-dash.json");
+    ASSERT_TRUE(testenv::WriteFileBytes(json, QByteArray(R"({"items": []})")));
+    auto run = toolrun::RunToolIn(folder, {QStringLiteral("build"), QStringLiteral("--"), QStringLiteral("-dash.json"),
+                                           QStringLiteral("-dash.ltr")});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    run = toolrun::RunToolIn(folder, {QStringLiteral("dump"), QStringLiteral("--"), QStringLiteral("-dash.ltr")});
+    EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_TRUE(run.Out().contains(QStringLiteral("\"items\""))) << run.Out().toStdString();
+    // Without "--" the same name is an option the command does not know.
+    run = toolrun::RunToolIn(folder, {QStringLiteral("dump"), QStringLiteral("-dash.ltr")});
+    EXPECT_EQ(run.code, 2) << run.Err().toStdString();
+    // "--help" after "--" is a file's name.
+    run = toolrun::RunToolIn(folder, {QStringLiteral("dump"), QStringLiteral("--"), QStringLiteral("--help")});
+    EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+
+    const QString db = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(db));
+    const QList<QStringList> texts = {
+        {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("contracts"), QStringLiteral("--search"),
+         QStringLiteral("-h")},
+        {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("set-control"), QStringLiteral("1"),
+         QStringLiteral("--date"), QStringLiteral("01.01.2026"), QStringLiteral("--period"), QStringLiteral("1"),
+         QStringLiteral("--task"), QStringLiteral("-h")},
+        {QStringLiteral("tables"), db, QStringLiteral("t"), QStringLiteral("--search"), QStringLiteral("-h")},
+        {QStringLiteral("compose"), QStringLiteral("a.adf"), QStringLiteral("--mode"), QStringLiteral("--help")},
+    };
+    for (const QStringList& args : texts) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        run = toolrun::RunToolIn(folder, args);
+        EXPECT_NE(run.code, -1);
+        EXPECT_FALSE(run.Out().contains(QStringLiteral("usage:"))) << run.Out().toStdString();
     }
 }
 
