@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "common/testenv.h"
+#include "platform/archive.h"
 #include "platform/database.h"
 #include "tervik_buildpaths.h"
 #include "toolrun.h"
@@ -201,6 +203,79 @@ TEST(ToolHelp, AFileThatIsNoTemplateIsNamed)
         }
     }
     EXPECT_EQ(testenv::ReadFileBytes(db), registerBytes);
+
+    // A template of a version this build does not read: every command that
+    // opens a template names the file and its version.
+    QByteArray newer;
+    {
+        CArchive ar(&newer);
+        ar << QStringLiteral("ADF9.0") << qint32(0) << qint32(0);
+        ar.Close();
+    }
+    const QString future = folder + QStringLiteral("новый.adf");
+    ASSERT_TRUE(testenv::WriteFileBytes(future, newer));
+    const QList<QStringList> opening = {
+        {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"), future},
+        {QStringLiteral("binder-table"), future},
+        {QStringLiteral("compose"), future},
+        {QStringLiteral("variables"), future},
+        {QStringLiteral("expand"), QStringLiteral("--template"), future, QStringLiteral("{дата}")},
+        {QStringLiteral("dump"), future},
+        {QStringLiteral("print"), future, QStringLiteral("--pdf"), folder + QStringLiteral("out.pdf")},
+    };
+    for (const QStringList& args : opening) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const auto run = toolrun::RunTool(args);
+        EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(future)) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("version ADF9.0"))) << run.Err().toStdString();
+        EXPECT_FALSE(run.Err().contains(QStringLiteral("Unknown format"))) << run.Err().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("out.pdf")));
+    EXPECT_EQ(testenv::ReadFileBytes(db), registerBytes);
+}
+
+// dump tells a ShellFile (.lst, .dsc, any other name) by its content: a file
+// of another kind is refused, named, and its bytes are never printed.
+TEST(ToolHelp, DumpRefusesAFileOfAnotherKindAsAShellFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("tooldumpkind"));
+    const QString db = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(db));
+    QByteArray noise;
+    quint32 state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 24));
+    }
+    const QString random = folder + QStringLiteral("шум.lst");
+    ASSERT_TRUE(testenv::WriteFileBytes(random, noise));
+    const QString template45 = folder + QStringLiteral("шаблон.lst");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/sample.adf"), template45));
+    // A ShellFile with bytes after its end is no ShellFile either.
+    const QString longer = folder + QStringLiteral("длиннее.lst");
+    ASSERT_TRUE(testenv::WriteFileBytes(longer, testenv::ReadFileBytes(QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/names.lst"))
+                                                    + QByteArray("tail")));
+    const struct {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {db, "it is a database (SQLite)"},
+        {random, "it is no ShellFile"},
+        {template45, "it is a template (.adf)"},
+        {longer, "4 bytes follow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto run = toolrun::RunTool({QStringLiteral("dump"), c.path});
+        EXPECT_EQ(run.code, 1) << run.Out().left(200).toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.Err().contains(c.path)) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QString::fromUtf8(c.says))) << run.Err().toStdString();
+        EXPECT_FALSE(run.Err().contains(QStringLiteral("SQLite format"))) << run.Err().toStdString();
+    }
+    EXPECT_EQ(toolrun::RunTool({QStringLiteral("dump"), QStringLiteral(TERVIK_TEST_DATA_DIR "/archive/names.lst")}).code, 0);
 }
 
 } // namespace
