@@ -80,5 +80,5 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"files installed into the data folders on the first run", "the installation tree's files", false,
      "model/datafolders.cpp: CDataFolders::CopyInstallFile (QFile::copy, never over a file)"},
     {"developer tool's output", "anything named on its command line", false,
-     "tools/cmd_dump.cpp, tools/ui/cmd_print.cpp (through WriteFileWhole)"},
+     "tools/cmd_dump.cpp, tools/cmd_builddb.cpp, tools/ui/cmd_print.cpp (through WriteFileWhole)"},
 };

@@ -117,6 +117,39 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
     return true;
 }
 
+namespace {
+
+// Rolls back the journal that a cut-off write left beside a database file,
+// through a connection that may write; false, with what to do in Russian,
+// when it cannot.
+bool RollBackHotJournal(const QString& path, QString* why)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 5000);
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1)
+        rc = SQLITE_READONLY;
+    if (rc != SQLITE_OK) {
+        *why = QStringLiteral("Не удалось открыть базу данных \"%1\": прерванная запись оставила рядом с ней "
+                              "журнал \"%2\", и его не удалось откатить (%3). Откройте базу данных пользователем, "
+                              "у которого есть право записи в файл и в его папку: незавершенные изменения будут "
+                              "отменены, и база данных откроется.")
+                   .arg(path, QFileInfo(path).fileName() + QStringLiteral("-journal"),
+                        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_close_v2(db);
+    return true;
+}
+
+} // namespace
+
 bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
 {
     Close();
@@ -130,6 +163,10 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
         return Fail(QStringLiteral("Файла базы данных \"%1\" нет.").arg(path));
     if (fi.isDir())
         return Fail(QStringLiteral("\"%1\" - папка, а не файл базы данных.").arg(path));
+    // A pipe or a device would keep the engine waiting or take its pages
+    // away: only a plain file (a link to one included) is a database.
+    if (!fi.isFile())
+        return Fail(QStringLiteral("\"%1\" - не обычный файл (канал, устройство), а не файл базы данных.").arg(path));
     bool ro = readOnly || !(fi.permissions() & QFileDevice::WriteOwner) || !fi.isWritable();
     sqlite3* db = nullptr;
     // A connection is used by one thread at a time (database.h), so the
@@ -146,6 +183,19 @@ bool CDaoDatabase::Open(const QString& path, bool exclusive, bool readOnly)
         rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_READONLY_ROLLBACK) {
+        // A write that was cut off (a program killed while writing) left its
+        // journal beside the file: the file's last changes must be rolled
+        // back before it can be read, and a read-only connection cannot do
+        // it. A connection that may write rolls it back, then the file is
+        // opened as asked.
+        sqlite3_close_v2(db);
+        db = nullptr;
+        QString why;
+        if (!RollBackHotJournal(path, &why))
+            return Fail(why);
+        return Open(path, exclusive, readOnly);
+    }
     if (rc != SQLITE_OK) {
         const QString text = QStringLiteral("Не удалось открыть базу данных \"%1\": %2")
                                  .arg(path, EngineError(db));

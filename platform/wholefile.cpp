@@ -193,6 +193,10 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     // What is not a plain file is written through or refused, never replaced
     // by one (a device node, a pipe, a link to either).
     const QString finalPath = WrittenPathOf(path);
+    // A link that leads back to itself (or through more links than are
+    // followed) names no file to write, and is never replaced by one.
+    if (QFileInfo(finalPath).isSymLink())
+        return fail(nullptr, QStringLiteral("\"%1\" is a loop of symbolic links").arg(path));
     switch (const Target target = TargetAt(finalPath)) {
     case Target::None:
     case Target::Regular:

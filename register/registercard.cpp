@@ -468,7 +468,7 @@ CardSaveOutcome CRegisterCard::Save()
 
     // The texts as the record stores them; the card's own texts change only
     // when the record was written.
-    const QString number = CardStoredText(numberText);
+    const QString number = RegisterNumberText(numberText);
     const std::optional<QDate> day = CardReadDate(dateText);
     if (!day) {
         ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
@@ -550,18 +550,17 @@ CardSaveOutcome CRegisterCard::Save()
 
         // A main record's number must fit the register's Number with room
         // for the next number after it (a number stored as it was is kept).
-        if (!supplementary && (IsNew() || stored.numberText != number) && !RegisterNumberFits(number))
+        if (!supplementary && (IsNew() || RegisterNumberText(stored.numberText) != number)
+            && !RegisterNumberFits(number))
             throw CardSaveFailure{CardText(kCardNumberOutOfRange).arg(number), true};
         // A main record's number names one main record only.
         if (!supplementary && CardNumbersADocument(number)
-            && (IsNew() || stored.numberText != number)) {
-            CDaoRecordset taken(&db);
-            if (!taken.Open(QStringLiteral("SELECT BookID FROM %1%2 WHERE NumberS = ? AND (KontragentID = 0 OR "
-                                           "KontragentID IS NULL) AND BookID <> ? LIMIT 1")
-                                .arg(quotedTable, ReadingIndexClause(db, table)),
-                            {number, recordId}))
-                throw CardSaveFailure{taken.LastError()};
-            if (!taken.IsEOF()) {
+            && (IsNew() || RegisterNumberText(stored.numberText) != number)) {
+            bool taken = false;
+            QString error;
+            if (!RegisterNumberTaken(db, number, recordId, &taken, &error))
+                throw CardSaveFailure{error};
+            if (taken) {
                 numberTaken = true;
                 throw CardSaveFailure{CardText(kCardNumberTaken).arg(number), true};
             }
@@ -765,6 +764,39 @@ QString CRegisterCard::NotSavedText(const QString& reason) const
 void CRegisterCard::SetSaveTransactionHook(std::function<void()> hook) { CardSaveHook() = std::move(hook); }
 
 // ---- values -------------------------------------------------------------------------------
+
+QString RegisterNumberText(const QString& typed)
+{
+    // QString::trimmed takes every blank of Unicode, the no-break spaces
+    // (U+00A0, U+202F) included.
+    return typed.trimmed();
+}
+
+bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error)
+{
+    *taken = false;
+    const QString wanted = RegisterNumberText(number);
+    const QString table = RegisterTableName(g_registerOwner);
+    // The records whose stored text or leading number may read as the
+    // number (an older record may hold blanks around its number), then
+    // compared as read: "5 " and "5" are one number.
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT BookID, NumberS FROM %1%2 WHERE (NumberS = ? OR Number = ?) AND "
+                                "(KontragentID = 0 OR KontragentID IS NULL) AND BookID <> ?")
+                     .arg(QuotedRegisterTable(), ReadingIndexClause(db, table)),
+                 {wanted, LeadingInteger(wanted), exceptId})) {
+        *error = rs.LastError();
+        return false;
+    }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        // Without regard to case, as the database compares texts.
+        if (RegisterNumberText(rs.GetFieldText(1)).toCaseFolded() == wanted.toCaseFolded()) {
+            *taken = true;
+            break;
+        }
+    }
+    return true;
+}
 
 int LeadingInteger(const QString& text)
 {

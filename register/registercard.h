@@ -12,6 +12,7 @@
 #include <functional>
 
 class CTervikDoc;
+class CDaoDatabase;
 
 // What the opener reads after the card.
 enum RegisterCardResultCode {
@@ -150,6 +151,15 @@ private:
     // and why (the database's reason, in Russian where it is a known one).
     QString NotSavedText(const QString& reason) const;
 };
+
+// A register number as it is stored and compared wherever a number is
+// checked (the card, the tool): the text with the blanks and no-break spaces
+// around it removed ("5 " and "5\u00a0" are the number "5").
+QString RegisterNumberText(const QString& typed);
+// Whether the register holds a main record other than `exceptId` numbered as
+// `number` reads (RegisterNumberText on both sides); false with the
+// database's text in *error when the query failed.
+bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error);
 
 // The number that a record stores for a number text: an optional sign and
 // the decimal digits at the start of the text, 0 when there are none

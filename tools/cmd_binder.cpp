@@ -41,22 +41,13 @@ int BinderTableUsage()
 
 int BinderTable(const QStringList& args)
 {
-    QString path;
-    QString dbPath;
-    bool dbGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--db")) {
-            if (dbGiven || i + 1 >= args.size() || args.at(i + 1).isEmpty())
-                return BinderTableUsage();
-            dbPath = args.at(++i);
-            dbGiven = true;
-        } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty() || arg.isEmpty()) {
-            return BinderTableUsage();
-        } else {
-            path = arg;
-        }
-    }
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--db", ToolValue::File}}, &read) || read.files.size() != 1 || read.files.first().isEmpty()
+        || (read.Has("--db") && read.Value("--db").isEmpty()))
+        return BinderTableUsage();
+    const QString path = read.files.first();
+    QString dbPath = read.Value("--db");
+    const bool dbGiven = read.Has("--db");
     if (path.isEmpty())
         return BinderTableUsage();
 

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include "platform/database.h"
 #include "platform/sqltokenizer.h"
+#include "platform/wholefile.h"
 #include "tools/toolcommand.h"
 
 namespace {
@@ -47,21 +49,27 @@ QStringList ForeignCollations(CDaoDatabase& db)
 
 int BuildDb(const QStringList& args)
 {
-    if (args.size() != 2 || IsToolOption(args.at(0)) || IsToolOption(args.at(1))) {
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read) || read.files.size() != 2 || read.files.at(0).isEmpty()
+        || read.files.at(1).isEmpty()) {
         ToolErr(QStringLiteral("usage: tervik-tool builddb SOURCE.sql DATABASE\n"));
         return 2;
     }
-    const QString source = args[0];
-    const QString target = args[1];
+    const QString source = read.files.at(0);
+    const QString target = read.files.at(1);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return Fail(QStringLiteral("cannot read \"%1\": %2").arg(source, in.errorString()));
     const QString script = QString::fromUtf8(in.readAll());
     in.close();
 
-    // Built beside the target and put in its place only when complete.
-    const QString temp = target + QStringLiteral(".tmp");
-    QFile::remove(temp);
+    // Built in a folder of its own, then written whole as the target by the
+    // one file writer: a link is written through, a pipe, a device or a loop
+    // of links is never replaced, and nothing beside the target is touched.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return Fail(QStringLiteral("cannot make a work folder: %1").arg(work.errorString()));
+    const QString temp = work.filePath(QStringLiteral("build.mdb"));
     QString error;
     if (!CDaoDatabase::CreateNew(temp, &error))
         return Fail(error);
@@ -84,10 +92,11 @@ int BuildDb(const QStringList& args)
             return abandon(QStringLiteral("%1: the schema names collations that SQLite does not know: %2")
                                .arg(source, foreign.join(QStringLiteral(", "))));
     }
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        return abandon(QStringLiteral("cannot replace \"%1\"").arg(target));
-    if (!QFile::rename(temp, target))
-        return abandon(QStringLiteral("cannot write \"%1\"").arg(target));
+    const FileRead built = ReadFileWhole(temp);
+    if (!built.IsRead())
+        return abandon(QStringLiteral("cannot read the database built in \"%1\"").arg(temp));
+    if (!WriteFileWhole(target, built.bytes, &error))
+        return abandon(QStringLiteral("cannot write \"%1\": %2").arg(target, error));
     return 0;
 }
 

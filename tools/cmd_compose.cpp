@@ -16,35 +16,29 @@ int ComposeUsage()
     return 2;
 }
 
+constexpr std::initializer_list<ToolOptionSpec> kComposeOptions = {{"--print-form", ToolValue::None},
+                                                                  {"--mode", ToolValue::Text}};
+const ToolTextOptions kComposeTextOptions("compose", kComposeOptions);
+
 int Compose(const QStringList& args)
 {
-    QString path;
-    bool printForm = false;
-    int mode = -1; // the mode stored in the template
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--print-form")) {
-            printForm = true;
-        } else if (arg == QLatin1String("--mode")) {
-            if (i + 1 >= args.size())
-                return ComposeUsage();
-            const QString name = args.at(++i);
-            if (name == QLatin1String("compose"))
-                mode = ViewModeCompose;
-            else if (name == QLatin1String("change"))
-                mode = ViewModeChangeTemplate;
-            else if (name == QLatin1String("text"))
-                mode = ViewModeEditText;
-            else
-                return ComposeUsage();
-        } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            return ComposeUsage();
-        } else {
-            path = arg;
-        }
-    }
-    if (path.isEmpty())
+    ToolArgs read;
+    if (!ReadToolArgs(args, kComposeOptions, &read) || read.files.size() != 1 || read.files.first().isEmpty())
         return ComposeUsage();
+    const QString path = read.files.first();
+    const bool printForm = read.Has("--print-form");
+    int mode = -1; // the mode stored in the template
+    if (read.Has("--mode")) {
+        const QString name = read.Value("--mode");
+        if (name == QLatin1String("compose"))
+            mode = ViewModeCompose;
+        else if (name == QLatin1String("change"))
+            mode = ViewModeChangeTemplate;
+        else if (name == QLatin1String("text"))
+            mode = ViewModeEditText;
+        else
+            return ComposeUsage();
+    }
 
     // The data folders and settings as program A prepares them at start-up:
     // company names, currencies and the other service data read as there.

@@ -265,11 +265,12 @@ bool CopyTables(CDaoDatabase& from, CDaoDatabase& to, bool keepExisting, QString
 int Copy(const QStringList& args)
 {
     // An option in a database's place is a mistake, never a file to make.
-    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty() || IsToolOption(args.at(0))
-        || IsToolOption(args.at(1)))
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read) || read.files.size() != 2 || read.files.at(0).isEmpty()
+        || read.files.at(1).isEmpty())
         return Usage();
-    const QString fromName = WithSchemaOf(args.at(0), args.at(1));
-    const QString toName = WithSchemaOf(args.at(1), args.at(0));
+    const QString fromName = WithSchemaOf(read.files.at(0), read.files.at(1));
+    const QString toName = WithSchemaOf(read.files.at(1), read.files.at(0));
 
     CDaoDatabase from;
     if (!CDaoDatabase::IsServerName(fromName) && !QFileInfo(fromName).isFile())
@@ -311,18 +312,12 @@ namespace {
 
 int Init(const QStringList& args)
 {
-    QString server;
-    bool keepExisting = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--keep-existing") && !keepExisting)
-            keepExisting = true;
-        else if (!IsToolOption(arg) && server.isEmpty() && !arg.isEmpty())
-            server = arg;
-        else
-            return Usage();
-    }
-    if (server.isEmpty())
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--keep-existing", ToolValue::None}}, &read) || read.files.size() != 1
+        || read.files.first().isEmpty())
         return Usage();
+    const QString server = read.files.first();
+    const bool keepExisting = read.Has("--keep-existing");
     if (!CDaoDatabase::IsServerName(server))
         return Fail(2, QStringLiteral("\"%1\" is no server database (postgresql://… or service=…); "
                                       "the local files are made by the programs' first run")

@@ -24,6 +24,11 @@ bool ReadNumber(const QString& text, int* value)
     return ok;
 }
 
+const ToolTextOptions kDeclineTextOptions("decline", {{"--case", ToolValue::Text},
+                                                      {"--kind", ToolValue::Text},
+                                                      {"--gender", ToolValue::Text},
+                                                      {"--animate", ToolValue::Text}});
+
 int DeclineCommand(const QStringList& args)
 {
     int fieldCase = 0;

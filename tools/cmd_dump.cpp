@@ -170,13 +170,42 @@ int CannotRead(const QString& path, const QString& why)
     return 1;
 }
 
+// Reads the bytes as a ShellFile (.lst, .dsc) into the shell; empty when
+// they are one, else which kind they are instead (by their first bytes) or
+// that they are no ShellFile. A ShellFile has no mark of its own: bytes of
+// another kind that happen to read as one never end exactly where it does.
+QString ShellFileKindProblem(const QByteArray& bytes, CShell& shell)
+{
+    if (bytes.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return QStringLiteral("it is no ShellFile: it is a database (SQLite)");
+    if (bytes.startsWith("PK\x03\x04"))
+        return QStringLiteral("it is no ShellFile: it is a ZIP archive (a Word document .docx or another)");
+    try {
+        CArchive tag(bytes);
+        QString text;
+        tag >> text;
+        if (CBody::IsVersionTag(text))
+            return QStringLiteral("it is no ShellFile: it is a template (.adf)");
+    } catch (const CArchiveException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    if (bytes.isEmpty())
+        return QStringLiteral("it is no ShellFile: the file is empty");
+    CArchive ar(bytes);
+    shell.Serialize(ar); // a damaged file raises here
+    if (const qint64 left = ar.BytesLeft(); left > 0)
+        return QStringLiteral("it is no ShellFile: %1 bytes follow where a ShellFile would end").arg(left);
+    return QString();
+}
+
 int Dump(const QStringList& args)
 {
-    if (args.size() != 1 || IsToolOption(args.first())) {
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read) || read.files.size() != 1 || read.files.first().isEmpty()) {
         ToolErr(QStringLiteral("usage: tervik-tool dump FILE\n"));
         return 2;
     }
-    const QString path = args.first();
+    const QString path = read.files.first();
     // The JSON is written as the tree is walked: the memory needed is that of
     // the tree read from the file, not of the tree as JSON values.
     const JsonSink out = [](const QByteArray& text) { ToolOutBytes(text); };
@@ -199,9 +228,10 @@ int Dump(const QStringList& args)
             out(QJsonDocument(json).toJson(QJsonDocument::Indented));
         } else if (IsTemplatePath(path)) {
             // A file of another kind is named as such, its bytes never shown.
-            if (!TemplateKindProblem(path).isEmpty())
-                return CannotRead(path, QStringLiteral("it is no template: it does not begin with a template's "
-                                                       "version tag (ADF4.0 or ADF4.5)"));
+            if (const QString problem = TemplateKindProblem(path); !problem.isEmpty()) {
+                ToolErr(QStringLiteral("tervik-tool: %1\n").arg(problem));
+                return 1;
+            }
             QFile file(path);
             if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
                 return CannotRead(path, QStringLiteral("the file cannot be opened"));
@@ -211,9 +241,12 @@ int Dump(const QStringList& args)
             file.close();
             WriteBodyJson(body, out);
         } else {
-            CShell shell;
-            if (!shell.SerializeFile(path, 1))
+            const FileRead file = ReadFileWhole(path);
+            if (!file.IsRead())
                 return CannotRead(path, QStringLiteral("the file cannot be opened"));
+            CShell shell;
+            if (const QString problem = ShellFileKindProblem(file.bytes, shell); !problem.isEmpty())
+                return CannotRead(path, problem);
             WriteShellJson(shell, out);
         }
     } catch (const CTemplateVersionException& e) {
@@ -239,12 +272,15 @@ int FailBuild(const QString& text)
 
 int Build(const QStringList& args)
 {
-    if (args.size() != 2 || IsToolOption(args.at(0)) || IsToolOption(args.at(1))) {
+    // JSON "-" is standard input; FILE is a file's name.
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read, nullptr, true) || read.files.size() != 2 || read.files.at(0).isEmpty()
+        || read.files.at(1).isEmpty() || read.files.at(1) == QLatin1String("-")) {
         ToolErr(QStringLiteral("usage: tervik-tool build JSON FILE   (JSON \"-\" reads standard input)\n"));
         return 2;
     }
-    const QString source = args[0];
-    const QString target = args[1];
+    const QString source = read.files.at(0);
+    const QString target = read.files.at(1);
 
     QByteArray input;
     QFile in;

@@ -23,7 +23,8 @@ int Expand(const QStringList& args)
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (words.isEmpty() && arg == QLatin1String("--template")) {
-            if (i + 1 >= args.size())
+            // The file's place: a word beginning with "-" is no file.
+            if (i + 1 >= args.size() || IsToolOption(args.at(i + 1)))
                 return ExpandUsage();
             templatePath = args.at(++i);
         } else if (words.isEmpty() && arg == QLatin1String("--highlight")) {

@@ -9,14 +9,15 @@ namespace {
 
 int Import(const QStringList& args)
 {
-    if (args.size() != 2 || args.at(0).isEmpty() || args.at(1).isEmpty() || IsToolOption(args.at(0))
-        || IsToolOption(args.at(1))) {
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read) || read.files.size() != 2 || read.files.at(0).isEmpty()
+        || read.files.at(1).isEmpty()) {
         ToolErr(QStringLiteral("usage: tervik-tool import IN.docx OUT.adf\n"));
         return 2;
     }
     QString why;
-    if (!ConvertDocxFile(args.at(0), args.at(1), TemplateWrite::Replace, &why)) {
-        ToolErr(QStringLiteral("tervik-tool: cannot import \"%1\": %2\n").arg(args.at(0), why));
+    if (!ConvertDocxFile(read.files.at(0), read.files.at(1), TemplateWrite::Replace, &why)) {
+        ToolErr(QStringLiteral("tervik-tool: cannot import \"%1\": %2\n").arg(read.files.at(0), why));
         return 1;
     }
     return 0;

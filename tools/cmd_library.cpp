@@ -36,11 +36,12 @@ void ListLevel(const std::vector<LibraryFileItem>& level, int depth, CDataFolder
 
 int Library(const QStringList& args)
 {
-    if (args.size() != 1 || args.first().isEmpty() || IsToolOption(args.first())) {
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read) || read.files.size() != 1 || read.files.first().isEmpty()) {
         ToolErr(QStringLiteral("usage: tervik-tool library FILE.ltr\n"));
         return 2;
     }
-    const QString path = args.first();
+    const QString path = read.files.first();
     LibraryFile library;
     QString why;
     if (!ReadLibraryFile(path, library, &why)) {

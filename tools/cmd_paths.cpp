@@ -10,6 +10,8 @@
 
 namespace {
 
+const ToolTextOptions kPathsTextOptions("paths", {{"--program", ToolValue::Text}});
+
 int Paths(const QStringList& args)
 {
     ProgramId program = ProgramId::A;

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/database.h"
@@ -380,6 +381,23 @@ void PrintMessages()
     });
 }
 
+// The options of the register's commands that take a text: "-h" given as
+// one is that text ("set-control 1 --task -h"). --db, --answers and
+// --template take files.
+const ToolTextOptions kRegisterTextOptions("register", {{"--owner", ToolValue::Text},
+                                                        {"--number", ToolValue::Text},
+                                                        {"--date", ToolValue::Text},
+                                                        {"--main", ToolValue::Text},
+                                                        {"--search", ToolValue::Text},
+                                                        {"--task", ToolValue::Text},
+                                                        {"--from", ToolValue::Text},
+                                                        {"--to", ToolValue::Text},
+                                                        {"--today", ToolValue::Text},
+                                                        {"--control", ToolValue::Text},
+                                                        {"--period", ToolValue::Text},
+                                                        {"--selection", ToolValue::Text},
+                                                        {"--supplements", ToolValue::Text}});
+
 int Register(const QStringList& args)
 {
     if (!args.isEmpty() && args.first() == QLatin1String("period"))
@@ -393,21 +411,20 @@ int Register(const QStringList& args)
     int i = 0;
     for (; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QLatin1String("--db") && !dbGiven && i + 1 < args.size()) {
+        if (arg == QLatin1String("--db") && !dbGiven && i + 1 < args.size() && !IsToolOption(args.at(i + 1))) {
             db = args.at(++i);
             dbGiven = true;
         } else if (arg == QLatin1String("--owner") && !ownerGiven && i + 1 < args.size()) {
             bool ok = false;
             const QString given = args.at(++i);
             owner = given.toInt(&ok);
-            if (!ok)
-                return Usage();
             // An owner is a person's or a company's number: the table of
             // another ("book-1") would be a file that no program reads.
-            if (owner < 1) {
-                ToolErr(QStringLiteral("tervik-tool: the owner \"%1\" is refused: an owner is a positive number "
-                                       "(%2 by default)\n")
+            if (!ok || owner < 1) {
+                ToolErr(QStringLiteral("tervik-tool: the owner \"%1\" is refused: an owner is a whole number from 1 "
+                                       "to %2 (%3 by default)\n")
                             .arg(given)
+                            .arg(std::numeric_limits<int>::max())
                             .arg(kDefaultRegisterOwner));
                 return 2;
             }

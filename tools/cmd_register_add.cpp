@@ -100,35 +100,28 @@ bool ReadAddMainRecord(int id, QString& numberText, QDateTime& date)
 
 int Add(const QStringList& args)
 {
-    QString templatePath, answersPath, number, dateText;
-    bool answersGiven = false, numberGiven = false, dateGiven = false, mainGiven = false;
-    int mainId = 0;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--answers") && !answersGiven && hasValue) {
-            answersPath = args.at(++i);
-            answersGiven = true;
-        } else if (arg == QLatin1String("--number") && !numberGiven && hasValue) {
-            number = args.at(++i);
-            numberGiven = true;
-        } else if (arg == QLatin1String("--date") && !dateGiven && hasValue) {
-            dateText = args.at(++i);
-            dateGiven = true;
-        } else if (arg == QLatin1String("--main") && !mainGiven && hasValue) {
-            bool ok = false;
-            mainId = args.at(++i).toInt(&ok);
-            if (!ok || mainId < 1)
-                return AddUsage();
-            mainGiven = true;
-        } else if (arg.startsWith(QLatin1String("--")) || !templatePath.isEmpty()) {
-            return AddUsage();
-        } else {
-            templatePath = arg;
-        }
-    }
-    if (templatePath.isEmpty())
+    ToolArgs read;
+    if (!ReadToolArgs(args,
+                      {{"--answers", ToolValue::File},
+                       {"--number", ToolValue::Text},
+                       {"--date", ToolValue::Text},
+                       {"--main", ToolValue::Text}},
+                      &read)
+        || read.files.size() != 1 || read.files.first().isEmpty())
         return AddUsage();
+    const QString templatePath = read.files.first();
+    const QString answersPath = read.Value("--answers");
+    const QString number = read.Value("--number");
+    const QString dateText = read.Value("--date");
+    const bool answersGiven = read.Has("--answers"), numberGiven = read.Has("--number"),
+               dateGiven = read.Has("--date"), mainGiven = read.Has("--main");
+    int mainId = 0;
+    if (mainGiven) {
+        bool ok = false;
+        mainId = read.Value("--main").toInt(&ok);
+        if (!ok || mainId < 1)
+            return AddUsage();
+    }
 
     QList<std::pair<QString, AddAnswer>> answers;
     if (answersGiven && !ReadAddAnswers(answersPath, answers))

@@ -91,7 +91,7 @@ int Page(const QStringList& args)
         if (i + 1 >= args.size())
             return PageUsage();
         const QString value = args.at(++i);
-        if (arg == QLatin1String("--template") && !templateGiven) {
+        if (arg == QLatin1String("--template") && !templateGiven && !IsToolOption(value)) {
             templatePath = value;
             templateGiven = true;
         } else if (arg == QLatin1String("--from") && !fromGiven) {
@@ -152,7 +152,7 @@ int Control(const QStringList& args)
         if (i + 1 >= args.size())
             return PageUsage();
         const QString value = args.at(++i);
-        if (arg == QLatin1String("--template") && !templateGiven) {
+        if (arg == QLatin1String("--template") && !templateGiven && !IsToolOption(value)) {
             templatePath = value;
             templateGiven = true;
         } else if (arg == QLatin1String("--today") && !todayGiven) {

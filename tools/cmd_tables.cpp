@@ -21,23 +21,17 @@ int Usage()
     return 2;
 }
 
+const std::initializer_list<ToolOptionSpec> kTablesOptions = {{"--search", ToolValue::Text}};
+const ToolTextOptions kTablesTextOptions("tables", kTablesOptions);
+
 int Tables(const QStringList& args)
 {
-    QStringList positional;
-    QString search;
-    bool searchGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--search")) {
-            if (searchGiven || i + 1 >= args.size())
-                return Usage();
-            search = args.at(++i);
-            searchGiven = true;
-        } else if (args.at(i).startsWith(QLatin1String("--"))) {
-            return Usage();
-        } else {
-            positional << args.at(i);
-        }
-    }
+    ToolArgs read;
+    if (!ReadToolArgs(args, kTablesOptions, &read))
+        return Usage();
+    const QStringList positional = read.files;
+    const QString search = read.Value("--search");
+    const bool searchGiven = read.Has("--search");
     if (positional.isEmpty() || positional.size() > 3 || positional.first().isEmpty()
         || (searchGiven && positional.size() < 2))
         return Usage();

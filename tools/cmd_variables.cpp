@@ -48,9 +48,10 @@ void PrintVariablesItems(CTervikDoc& document, const std::vector<vartree::Item>&
 
 int Variables(const QStringList& args)
 {
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
+    ToolArgs read;
+    if (!ReadToolArgs(args, {}, &read) || read.files.size() != 1 || read.files.first().isEmpty())
         return VariablesUsage();
-    const QString path = args.first();
+    const QString path = read.files.first();
 
     PrepareProgramData();
     InstallComposer();

@@ -17,6 +17,11 @@
 
 namespace {
 
+bool IsHelpOption(const char* arg)
+{
+    return arg != nullptr && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0);
+}
+
 struct Entry {
     QString usage;
     QString help; // the command's whole help, when it has more than its usage line
@@ -31,6 +36,30 @@ std::map<QString, Entry>& Registry()
     return registry;
 }
 
+// The options of each command that take a text (ToolTextOptions).
+std::map<QString, QStringList>& TextOptions()
+{
+    static std::map<QString, QStringList> options;
+    return options;
+}
+
+// Whether the command line asks for the command's help: "--help" or "-h"
+// where an option stands, never as the text of an option that takes one
+// nor after "--".
+bool AsksForHelp(const QString& command, int argc, char** argv)
+{
+    const QStringList& texts = TextOptions()[command];
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (IsHelpOption(argv[i]))
+            return true;
+        if (texts.contains(QString::fromLocal8Bit(argv[i])))
+            ++i;
+    }
+    return false;
+}
+
 // The usage of every command: on standard output when help was asked for,
 // else (a command line that names no command) on standard error.
 void PrintUsage(bool asked)
@@ -43,11 +72,6 @@ void PrintUsage(bool asked)
         ToolOut(text);
     else
         ToolErr(text);
-}
-
-bool IsHelpOption(const char* arg)
-{
-    return arg != nullptr && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0);
 }
 
 // Replaces this process with tervik-tool-ui and the same command line; returns
@@ -73,6 +97,15 @@ ToolCommand::ToolCommand(const char* name, const char* usage, ToolHandler handle
 ToolCommand::ToolCommand(const char* name, const char* usage, ToolMain main)
 {
     Registry()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), QString(), nullptr, main, false};
+}
+
+ToolTextOptions::ToolTextOptions(const char* command, std::initializer_list<ToolOptionSpec> options)
+{
+    QStringList& texts = TextOptions()[QString::fromUtf8(command)];
+    for (const ToolOptionSpec& option : options) {
+        if (option.value == ToolValue::Text)
+            texts << QString::fromUtf8(option.name);
+    }
 }
 
 ToolCommandOfUiTool::ToolCommandOfUiTool(const char* name, const char* usage)
@@ -154,7 +187,50 @@ void ToolOutFlush()
 
 bool ToolOutWritten() { return g_outputErrno == 0; }
 
-bool IsToolOption(const QString& arg) { return arg.size() > 1 && arg.startsWith(QLatin1Char('-')); }
+bool IsToolOption(const QString& arg) { return arg.startsWith(QLatin1Char('-')); }
+
+bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec> options, ToolArgs* out, QString* why,
+                  bool standardInput)
+{
+    *out = ToolArgs();
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (optionsEnded || !IsToolOption(arg) || (standardInput && arg == QLatin1String("-"))) {
+            out->files << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const ToolOptionSpec* spec = nullptr;
+        for (const ToolOptionSpec& option : options) {
+            if (arg == QLatin1String(option.name))
+                spec = &option;
+        }
+        if (!spec)
+            return fail(QStringLiteral("unknown option \"%1\"").arg(arg));
+        if (out->given.contains(arg))
+            return fail(QStringLiteral("the option %1 is given twice").arg(arg));
+        QString value;
+        if (spec->value != ToolValue::None) {
+            if (i + 1 >= args.size() || (spec->value == ToolValue::File && IsToolOption(args.at(i + 1))))
+                return fail(QStringLiteral("the option %1 lacks its %2").arg(arg, spec->value == ToolValue::File
+                                                                                        ? QStringLiteral("file")
+                                                                                        : QStringLiteral("value")));
+            value = args.at(++i);
+        }
+        out->given << arg;
+        out->values << value;
+    }
+    return true;
+}
 
 void ToolErr(const QString& text)
 {
@@ -172,7 +248,7 @@ int RunToolCommand(int argc, char** argv)
         // stands among its arguments ("register --db F add --help", "db copy
         // X --help"): an option is never taken for a file, and nothing is
         // done besides.
-        if (own != Registry().end() && std::any_of(argv + 2, argv + argc, IsHelpOption)) {
+        if (own != Registry().end() && AsksForHelp(own->first, argc, argv)) {
             const Entry& entry = own->second;
             ToolOut(!entry.help.isEmpty() ? entry.help : QStringLiteral("usage: tervik-tool ") + entry.usage + QLatin1Char('\n'));
             return FinishOutput(0);

@@ -42,10 +42,49 @@ void ToolOutFlush();
 // not have arrived).
 bool ToolOutWritten();
 
-// Whether an argument is an option ("-x", "--name"), never a file's name:
-// a file whose name begins with "-" is given as "./-name". A lone "-" (standard
-// input where a command reads it) is no option.
+// Whether an argument is an option ("-x", "--name", "-"), never a file's
+// name: a file whose name begins with "-" is given after "--" or as
+// "./-name".
 bool IsToolOption(const QString& arg);
+
+// How every command reads its command line (ReadToolArgs):
+//  - a word that begins with "-" where a file stands is an option (a lone "-"
+//    too, unless the command reads standard input there); an option the
+//    command does not know is refused, and so is one given twice;
+//  - "--" ends the options: every word after it stands where a file stands
+//    ("dump -- -dash.adf");
+//  - the word after an option that takes a text is that text, whatever it is
+//    ("--search -h" searches for "-h"); an option whose value is a file
+//    takes no word that begins with "-" ("--pdf --foo" lacks its file, and
+//    "--foo" is an option).
+enum class ToolValue { None, Text, File };
+struct ToolOptionSpec {
+    const char* name; // "--search"
+    ToolValue value;
+};
+struct ToolArgs {
+    QStringList files; // the words where files stand, in order
+    QStringList given; // the options given, in order
+    QStringList values; // the value of each option given (empty for a flag)
+    bool Has(const char* name) const { return given.contains(QLatin1String(name)); }
+    QString Value(const char* name) const
+    {
+        const qsizetype at = given.indexOf(QLatin1String(name));
+        return at < 0 ? QString() : values.at(at);
+    }
+};
+// False, with what is wrong in *why, when the command line does not read.
+// `standardInput`: a lone "-" where a file stands is a file (standard input).
+bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec> options, ToolArgs* out,
+                  QString* why = nullptr, bool standardInput = false);
+
+// Names the options of a command (or of one of its subcommands) that take a
+// text, so that "-h" or "--help" given as such a text is taken for the text,
+// not for a request for the command's help. A static object in the command's
+// file, beside the option table it reads the command line with.
+struct ToolTextOptions {
+    ToolTextOptions(const char* command, std::initializer_list<ToolOptionSpec> options);
+};
 
 // Runs the command the command line names, among those registered in this
 // program, after the program has built its context: its exit status.

@@ -28,7 +28,15 @@ QString TemplateKindProblem(const QString& path)
     } catch (const std::bad_alloc&) {
         return noTemplate;
     }
-    return CBody::IsVersionTag(tag) ? QString() : noTemplate;
+    if (!CBody::IsVersionTag(tag))
+        return noTemplate;
+    // A template of a version this build does not read is named with its
+    // version, never left to the document's bare "Unknown format".
+    if (!CBody::ReadsVersionTag(tag))
+        return QStringLiteral("\"%1\" is a template of version %2, which this build does not read (it reads "
+                              "ADF4.0 and ADF4.5)")
+            .arg(path, tag);
+    return QString();
 }
 
 bool LoadToolTemplate(CTervikDoc& document, const QString& path)

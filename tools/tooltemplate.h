@@ -7,9 +7,10 @@
 
 class CTervikDoc;
 
-// Empty when the file begins with a template's version tag (or cannot be
-// opened at all: opening it reports that); else why it is no template, in
-// English, naming the file. The file's own bytes are never echoed.
+// Empty when the file begins with the version tag of a template this build
+// reads (or cannot be opened at all: opening it reports that); else why it
+// is no template, or a template of which version it is, in English, naming
+// the file. The file's own bytes are never echoed.
 QString TemplateKindProblem(const QString& path);
 
 // Opens the template into the document as the programs open it, after the

@@ -7,5 +7,6 @@
 namespace {
 
 const ToolCommandOfUiTool kSpellCommand(ui_commands::kSpell, ui_commands::kSpellUsage);
+const ToolTextOptions kSpellTextOptions(ui_commands::kSpell, {{ui_commands::kSpellLanguageOption, ToolValue::Text}});
 
 } // namespace

@@ -144,6 +144,19 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+} // namespace
+
+void EndChild(int status)
+{
+#ifdef TERVIK_SANITIZED
+    if (__lsan_do_recoverable_leak_check() != 0)
+        status = kAsanExitCode;
+#endif
+    _exit(status);
+}
+
+namespace {
+
 // Runs `work` in a forked copy of this process: it writes its answer to the
 // descriptor it is given and returns the child's exit status. The child ends
 // with _exit, past the parent's exit handlers (they would remove its home),
@@ -164,13 +177,9 @@ ChildRun ForkAndCollect(const std::function<int(int)>& work)
     }
     if (pid == 0) {
         close(channel[0]);
-        int status = work(channel[1]);
+        const int status = work(channel[1]);
         close(channel[1]);
-#ifdef TERVIK_SANITIZED
-        if (__lsan_do_recoverable_leak_check() != 0)
-            status = kAsanExitCode;
-#endif
-        _exit(status);
+        EndChild(status);
     }
     close(channel[1]);
     char buffer[4096];

@@ -61,6 +61,12 @@ bool WriteFileBytes(const QString& path, const QByteArray& data);
 // standard error).
 std::optional<QByteArray> RunWithFileSizeLimit(qint64 limit, const std::function<QByteArray()>& child);
 
+// Ends a forked child of a test with the status, past the exit handlers it
+// shares with the test program (they would remove the home), as every child
+// of the tests ends: under the sanitizers it checks for leaks first, and a
+// leak (reported on standard error) ends it with kAsanExitCode.
+[[noreturn]] void EndChild(int status);
+
 // What a child process of a test gave back.
 struct ChildRun {
     int code = -1; // -1: it did not start, did not end, or crashed

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -330,6 +333,69 @@ TEST(BinderTableTool, TheShippedBindersTableHasTheFieldsOfANewBinder)
     const QStringList made = fieldsOf(g_dataFolders.GetRegisterDbPath());
     ASSERT_EQ(made.size(), 33);
     EXPECT_EQ(fieldsOf(QStringLiteral(TERVIK_DATA_DIR "/archives/archives.mdb")), made);
+}
+
+// Leaves the database with the journal of a write that was cut off: a
+// process began a transaction that wrote more than its page cache holds (so
+// that pages reached the file) and died before it ended.
+void LeaveHotJournal(const QString& path)
+{
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        static sqlite3* db = nullptr; // never closed: the process dies writing
+        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db,
+                              "PRAGMA cache_size = 2; BEGIN; CREATE TABLE cut (x); "
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                              "INSERT INTO cut SELECT randomblob(600) FROM n;",
+                              nullptr, nullptr, nullptr);
+        testenv::EndChild(rc == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0);
+}
+
+// A database left with the journal of a cut-off write is rolled back by
+// every command that opens it, the commands that only read it included:
+// each answers as from the database before that write, and the journal is
+// gone.
+TEST(BinderTableTool, EveryCommandRollsBackTheJournalOfACutOffWrite)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("binderhot"));
+    const QString db = MakeBinderDb(folder);
+    const QString page = WriteBinderPage(folder, U("Договоры"), 2);
+    const QString copy = folder + QStringLiteral("копия.mdb");
+    const QByteArray before = testenv::ReadFileBytes(db);
+    struct Case {
+        const char* name;
+        QStringList args;
+        const char* out; // a part of what the command prints
+    } cases[] = {
+        {"tables", {QStringLiteral("tables"), db}, "Договоры"},
+        {"db copy", {QStringLiteral("db"), QStringLiteral("copy"), db, copy}, "tables copied"},
+        {"binder-table", {QStringLiteral("binder-table"), page, QStringLiteral("--db"), db}, "Аренда"},
+        {"register list", {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("list")}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(copy);
+        ASSERT_TRUE(testenv::WriteFileBytes(db, before));
+        LeaveHotJournal(db);
+        const toolrun::ToolResult run = toolrun::RunTool(c.args);
+        EXPECT_FALSE(run.Err().contains(QStringLiteral("readonly"))) << run.Err().toStdString();
+        if (QString::fromUtf8(c.name) != QLatin1String("register list")) {
+            EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+            EXPECT_TRUE(run.Out().contains(U(c.out))) << run.Out().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(db + QStringLiteral("-journal")));
+        CDaoDatabase check;
+        ASSERT_TRUE(check.Open(db, false, true)) << check.LastError().toStdString();
+        EXPECT_FALSE(check.HasTable(QStringLiteral("cut")));
+    }
 }
 
 } // namespace binder_table_test

@@ -283,6 +283,37 @@ TEST(RegisterAddTool, ExitStatuses)
     EXPECT_EQ(Records(db).size(), 1);
 }
 
+// A number is read with the blanks and no-break spaces around it removed,
+// stored so and refused when a main record has it already (an older record
+// stored with a blank after its number included).
+TEST(RegisterAddTool, BlanksAroundANumberDoNotMakeAnotherNumber)
+{
+    const QString db = MakeRegister();
+    const QString contract = WriteContract();
+    const toolrun::ToolResult first = Add(db, {contract, QStringLiteral("--number"), U("5")});
+    ASSERT_EQ(first.code, 0) << first.Err().toStdString();
+    for (const QString& typed : {U("5 "), U("5\u00a0"), U(" \u00a05\u202f"), U("\t5")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const toolrun::ToolResult run = Add(db, {contract, QStringLiteral("--number"), typed});
+        EXPECT_EQ(run.code, 3) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(U("Документ с номером 5 уже зарегистрирован в реестре."))) << run.Err().toStdString();
+    }
+    const toolrun::ToolResult padded = Add(db, {contract, QStringLiteral("--number"), U(" 6\u00a0")});
+    ASSERT_EQ(padded.code, 0) << padded.Err().toStdString();
+    EXPECT_TRUE(padded.Out().endsWith(U("\t6\n"))) << padded.Out().toStdString();
+    {
+        // A record stored by an older build with a blank after its number.
+        CDaoDatabase database;
+        ASSERT_TRUE(database.Open(db));
+        ASSERT_TRUE(database.Execute(QStringLiteral("UPDATE book100009 SET NumberS = '7 ', Number = 7 WHERE NumberS = '6'")));
+    }
+    EXPECT_EQ(Add(db, {contract, QStringLiteral("--number"), U("7")}).code, 3);
+    QStringList numbers;
+    for (const QVariantMap& row : Records(db))
+        numbers << row.value(QStringLiteral("NumberS")).toString();
+    EXPECT_EQ(numbers, (QStringList{U("5"), U("7 ")}));
+}
+
 // Answers are applied as the question dialog applies them: an answer that
 // shows a question makes that question's answer count; an answer to a question
 // that stays hidden would compose as nothing and is refused with its name.

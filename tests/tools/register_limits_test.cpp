@@ -166,14 +166,16 @@ TEST(RegisterLimits, AnOwnerThatIsNoPositiveNumberIsRefused)
         {QStringLiteral("count"), QStringLiteral("--from"), QStringLiteral("01.01.2026"), QStringLiteral("--to"),
          QStringLiteral("31.12.2026")},
     };
-    for (const char* owner : {"-1", "0", "-100009"}) {
+    for (const char* owner : {"-1", "0", "-100009", "2147483648", "abc"}) {
         for (const QStringList& command : commands) {
             const QStringList args = QStringList{QStringLiteral("--owner"), U(owner)} + command;
             SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
             const toolrun::ToolResult run = Register(db, args);
             EXPECT_EQ(run.code, 2);
             EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
-            EXPECT_TRUE(run.Err().contains(U("the owner \"%1\" is refused").arg(U(owner)))) << run.Err().toStdString();
+            EXPECT_TRUE(run.Err().contains(U("the owner \"%1\" is refused: an owner is a whole number from 1 to "
+                                             "2147483647").arg(U(owner))))
+                << run.Err().toStdString();
             EXPECT_EQ(testenv::ReadFileBytes(db), before);
         }
     }

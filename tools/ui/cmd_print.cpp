@@ -41,21 +41,13 @@ int Print(int argc, char** argv)
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    QString path, pdfPath, htmlPath;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--preview-html")) {
-            if (i + 1 >= args.size())
-                return PrintCommandUsage();
-            (arg == QLatin1String("--pdf") ? pdfPath : htmlPath) = args.at(++i);
-        } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            return PrintCommandUsage();
-        } else {
-            path = arg;
-        }
-    }
-    if (path.isEmpty() || pdfPath.isEmpty())
+    ToolArgs read;
+    if (!ReadToolArgs(args, {{"--pdf", ToolValue::File}, {"--preview-html", ToolValue::File}}, &read)
+        || read.files.size() != 1 || read.files.first().isEmpty() || read.Value("--pdf").isEmpty())
         return PrintCommandUsage();
+    const QString path = read.files.first();
+    const QString pdfPath = read.Value("--pdf");
+    const QString htmlPath = read.Value("--preview-html");
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

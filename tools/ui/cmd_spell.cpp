@@ -25,6 +25,8 @@ int Usage()
     return 2;
 }
 
+const ToolTextOptions kSpellTextOptions(ui_commands::kSpell, {{ui_commands::kSpellLanguageOption, ToolValue::Text}});
+
 int Spell(const QStringList& args)
 {
     QString lang = QStringLiteral("ru");
@@ -37,7 +39,8 @@ int Spell(const QStringList& args)
             langGiven = true;
             if (lang != QLatin1String("ru") && lang != QLatin1String("en"))
                 return Usage();
-        } else if (arg == QLatin1String("--dict") && !dictGiven && i + 1 < args.size() && !args.at(i + 1).isEmpty()) {
+        } else if (arg == QLatin1String("--dict") && !dictGiven && i + 1 < args.size() && !args.at(i + 1).isEmpty()
+                   && !IsToolOption(args.at(i + 1))) {
             dicPath = args.at(++i);
             dictGiven = true;
         } else {
