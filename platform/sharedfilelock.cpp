@@ -124,7 +124,10 @@ int OpenLockFile(const QString& lockPath, const QString& sharedPath, bool* exist
         // (sticky) refuses to "create" a file another user made.
         int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
         if (fd >= 0 || errno != ENOENT) {
-            *existed = errno != ENOENT;
+            const int error = errno;
+            struct stat st {};
+            *existed = fd >= 0 || ::lstat(name.constData(), &st) == 0;
+            errno = error;
             return fd;
         }
         // Made under a name of its own and given its rights there, then put
@@ -179,7 +182,12 @@ QString SystemReason(int error)
 
 QString CSharedFileLock::LockPathOf(const QString& path)
 {
-    const QFileInfo info(WrittenPathOf(path));
+    // A link to what is no plain file (a device, a pipe) is written through,
+    // never replaced: its lock stays beside the name, not among the devices.
+    const QString written = WrittenPathOf(path);
+    struct stat st {};
+    const bool plain = ::stat(QFile::encodeName(written).constData(), &st) != 0 || S_ISREG(st.st_mode);
+    const QFileInfo info(plain ? written : path);
     return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + QStringLiteral(".lock");
 }
 

@@ -76,57 +76,22 @@ CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltyp
            "static_assert", "noexcept", "throw", "new", "delete", "requires", "co_return", "__attribute__"}
 
 
+TOKENS = re.compile(r"""(?P<comment>//[^\n]*|/\*.*?(?:\*/|\Z))"""
+                    r"""|(?P<raw>(?<![\w])R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)")"""
+                    r"""|(?P<string>"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')"""
+                    r"""|(?P<pre>^[ \t]*\#(?:[^\n]*\\\n)*[^\n]*)""", re.S | re.M)
+
+
 def blank(text):
     """The text with comments removed and string and character literals'
     contents blanked (same length, same lines), and the preprocessor lines."""
-    out = []
-    i = 0
-    n = len(text)
-    line_start = True
-    while i < n:
-        c = text[i]
-        if line_start and c == "#":
-            # A preprocessor line (with its continuations) says nothing here.
-            j = i
-            while j < n and (text[j] != "\n" or text[j - 1] == "\\"):
-                j += 1
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-            continue
-        if c == "\n":
-            line_start = True
-            out.append(c)
-            i += 1
-            continue
-        if not c.isspace():
-            line_start = False
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            m = re.match(r'R"([^(\s]*)\(', text[i:])
-            end = text.find(")" + (m.group(1) if m else "") + '"', i)
-            j = n if end < 0 or not m else end + len(m.group(1)) + 2
-            out.append('"' + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + '"')
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(c + " " * max(j - i - 2, 0) + (c if j - i >= 2 else ""))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    def replace(m):
+        whole = m.group(0)
+        spaces = re.sub(r"[^\n]", " ", whole)
+        if m.group("string") is not None or m.group("raw") is not None:
+            return whole[0] + spaces[1:-1] + whole[-1] if len(whole) >= 2 else spaces
+        return spaces
+    return TOKENS.sub(replace, text)
 
 
 def matching(code, open_pos):
@@ -203,7 +168,9 @@ def functions(code):
     stack = []  # (kind, name)
     boundary = 0
     current = None  # (start, name) of the function being read
-    for i, c in enumerate(code):
+    for mark in re.finditer(r"[{};]", code):
+        i = mark.start()
+        c = mark.group(0)
         if c == "{":
             if current is not None:
                 stack.append(("block", None))
@@ -228,6 +195,8 @@ def functions(code):
 
 def buffer_names(code):
     names = set()
+    if "QBuffer" not in code:
+        return names
     for m in re.finditer(r"\b(?:QBuffer|unique_ptr\s*<\s*QBuffer\s*>)\s*[*&]?\s*(\w+)", code):
         names.add(m.group(1))
     for m in re.finditer(r"(\w+)\s*=\s*(?:new\s+QBuffer|std\s*::\s*make_unique\s*<\s*QBuffer\s*>)", code):
@@ -277,7 +246,12 @@ def hits(text, buffers=frozenset()):
     """Every write in the text: (position, what)."""
     code = blank(text)
     found = []
+    # Only the patterns whose words the text holds are tried (a quick look first).
+    words = set(re.findall(r"[A-Za-z_]\w*", code))
     for pattern in WRITES:
+        needed = re.findall(r"[A-Za-z_]\w{3,}", pattern.pattern.replace("\\b", " ").replace("\\s", " "))
+        if needed and not any(any(w in word for word in words) for w in needed):
+            continue
         for m in pattern.finditer(code):
             if m.group(0).endswith("(") and re.match(r"\w", m.group(0)) and declared(code, m.start()):
                 continue
@@ -312,11 +286,12 @@ def table_writers(root):
     body_start = text.find("{", text.find("=", start))
     body = text[body_start + 1:matching(blank(text), body_start) - 1]
     named = {}
-    for entry in re.finditer(r"\{(.*?)\}\s*,", blank(body), re.S):
+    blank_body = blank(body)
+    for entry in re.finditer(r"\{(.*?)\}\s*,", blank_body, re.S):
         fields = []
         start_field = entry.start(1)
         for j in range(entry.start(1), entry.end(1) + 1):
-            if j == entry.end(1) or blank(body)[j] == ",":
+            if j == entry.end(1) or blank_body[j] == ",":
                 fields.append(body[start_field:j])
                 start_field = j + 1
         if len(fields) < 4:

@@ -18,6 +18,7 @@
 #include "platform/notifier.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "platform/sharedfilelock.h"
 #include "document/tervikdoc.h"
 
 namespace {
@@ -480,7 +481,9 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
     EXPECT_FALSE(kept.contains(QStringLiteral("<unreadable>"))) << kept.join(u'|').toStdString();
     for (int program = 0; program < kPrograms; ++program)
         EXPECT_TRUE(kept.contains(last(program))) << last(program).toStdString() << " in " << kept.join(u'|').toStdString();
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden), QStringList());
+    // Every copy's lock is let go (the lock files stay: a lock file is never removed).
+    for (const QString& lock : QDir(folder).entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(CSharedFileLock(folder + lock.mid(1).chopped(5), 0).IsHeld()) << lock.toStdString();
 }
 
 // Program A: «Нет» to «…более новая копия… Открыть копию?» declines to open
@@ -671,8 +674,10 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
             << text.toStdString();
         EXPECT_EQ(testenv::ReadFileBytes(path), original);
         EXPECT_EQ(testenv::ReadFileBytes(CopyPath()), copy);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2)
-            << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+        // Nothing left behind but the copy's lock file, which stays.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral(".~@Договор.adf.lock"), QStringLiteral("~@Договор.adf"),
+                               QStringLiteral("Договор.adf")}));
     }
 }
 

@@ -383,6 +383,53 @@ TEST_F(SharedWritersTest, ClauseCollectionSavedByProgramsAtOnceKeepsEveryClause)
     }
 }
 
+// Two users of one group, each saving clauses into one group of
+// "clauses.lst" one by one, at once: every clause is there once.
+TEST_F(SharedWritersTest, ClauseCollectionSavedByTwoUsersAtOnceKeepsEveryClause)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to two users needs root";
+    for (const unsigned mask : {002u, 022u}) {
+        SCOPED_TRACE(mask);
+        const QString path = testenv::MakeOfficeFolder(U("office-clauses")) + U("clauses.lst");
+        {
+            ASSERT_TRUE(testenv::WriteFileBytes(path, QByteArray()));
+            CShell shell;
+            shell.sections.Add()->header.text1 = U("Общие");
+            ASSERT_TRUE(shell.SerializeFile(path, 0));
+            const QByteArray name = QFile::encodeName(path);
+            ASSERT_EQ(chown(name.constData(), uid_t(-1), gid_t(testenv::kOfficeGroup)), 0);
+            ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        }
+        constexpr int kClauses = 25;
+        const std::vector<int> codes = RunTogether(2, [&](int i) {
+            if (!testenv::BecomeOfficeUser(i, mask))
+                return 77;
+            MessageRecorder messages;
+            CClauseCollection collection;
+            int failed = collection.Load(path) == CClauseCollection::LoadState::Loaded ? 0 : 1;
+            for (int k = 0; k < kClauses; ++k) {
+                collection.Rename(*collection.NewClause(ClauseNode::Group(0)), Value("clause", i, k));
+                failed += collection.Save() ? 0 : 1;
+            }
+            return failed + int(messages.Texts().size());
+        });
+        EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(path), CClauseCollection::LoadState::Loaded);
+        ASSERT_EQ(reread.GroupCount(), 1);
+        QSet<QString> clauses;
+        for (int c = 0; c < reread.ClauseCount(0); ++c)
+            clauses << reread.Name(ClauseNode::Clause(0, c));
+        QSet<QString> expected;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < kClauses; ++k)
+                expected << Value("clause", i, k);
+        EXPECT_EQ(clauses, expected);
+        EXPECT_EQ(reread.ClauseCount(0), expected.size()) << "each once";
+    }
+}
+
 // Programs that read "clauses.lst" at one moment and save it at the next,
 // released together, round after round: each saved clause is there.
 TEST_F(SharedWritersTest, ClauseCollectionSavedAtTheSameMomentKeepsEveryClause)

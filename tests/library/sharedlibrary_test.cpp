@@ -3,8 +3,10 @@
 // library, and the files that are never written over.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +287,57 @@ TEST_F(SharedLibraryFiles, SeveralProcessesAddingAtOnceLoseNothing)
         for (int i = 0; i < kRounds; ++i)
             EXPECT_TRUE(labels.contains(QStringLiteral("п%1-%2").arg(p).arg(i))) << p << "-" << i;
     EXPECT_EQ(labels.mid(0, 2), QStringList({QStringLiteral("Договоры"), QStringLiteral("Доверенность")}));
+}
+
+// Two users of one group add to one library at once through their library
+// windows, with an office's mode mask and with Debian's default: nothing is
+// lost, nothing is refused.
+TEST_F(SharedLibraryFiles, TwoUsersAddingAtOnceLoseNothing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to two users needs root";
+    constexpr int kRounds = 20;
+    for (const unsigned mask : {002u, 022u}) {
+        SCOPED_TRACE(mask);
+        const QString shared = testenv::MakeOfficeFolder(QStringLiteral("office-library")) + QStringLiteral("Общая.ltr");
+        ASSERT_TRUE(WriteLibraryFile(shared, Parse("Договоры/ Доверенность")));
+        const QByteArray name = QFile::encodeName(shared);
+        ASSERT_EQ(chown(name.constData(), uid_t(-1), gid_t(testenv::kOfficeGroup)), 0);
+        ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        std::vector<pid_t> children;
+        for (int p = 0; p < 2; ++p) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (!testenv::BecomeOfficeUser(p, mask))
+                    _exit(3);
+                int failures = 0;
+                for (int i = 0; i < kRounds; ++i) {
+                    LibraryTreeModel tree;
+                    const LibraryWindowFile file = LoadLibraryForWindow(tree, shared);
+                    Add(tree, QStringLiteral("п%1-%2").arg(p).arg(i));
+                    if (!file.writeBack || !StoreLibraryForWindow(tree, file))
+                        ++failures;
+                }
+                _exit(failures == 0 ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+        }
+        LibraryFile file;
+        ASSERT_TRUE(ReadLibraryFile(shared, file));
+        QStringList labels;
+        for (const LibraryFileItem& item : file.items)
+            labels << item.label;
+        EXPECT_EQ(labels.size(), 2 + 2 * kRounds);
+        for (int p = 0; p < 2; ++p)
+            for (int i = 0; i < kRounds; ++i)
+                EXPECT_TRUE(labels.contains(QStringLiteral("п%1-%2").arg(p).arg(i))) << p << "-" << i;
+    }
 }
 
 // A new library made by the list of libraries: one that another program made

@@ -153,6 +153,11 @@ TEST(SharedFileLock, AFileReachedThroughALinkHasTheLockOfItsTarget)
     ASSERT_EQ(symlink(QFile::encodeName(link).constData(), QFile::encodeName(chain).constData()), 0);
     EXPECT_EQ(CSharedFileLock::LockPathOf(link), dir.filePath(U("общие/.Банки.lst.lock")));
     EXPECT_EQ(CSharedFileLock::LockPathOf(chain), CSharedFileLock::LockPathOf(target));
+    // A link to a device is written through: its lock stays beside the link,
+    // never among the devices.
+    const QString device = dir.filePath(U("null.lst"));
+    ASSERT_EQ(symlink("/dev/null", QFile::encodeName(device).constData()), 0);
+    EXPECT_EQ(CSharedFileLock::LockPathOf(device), dir.filePath(U(".null.lst.lock")));
     for (const QString& held : {link, chain, target}) {
         const CSharedFileLock lock(held, 0);
         ASSERT_TRUE(lock.IsHeld());

@@ -27,7 +27,10 @@ protected:
     }
     QStringList FilesIn(const QString& folder)
     {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        // The lock files beside the lists stay (a lock file is never removed).
+        QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.removeIf([](const QString& name) { return name.startsWith(u'.') && name.endsWith(u".lock"); });
+        return files;
     }
     TempDataFolders folders;
     MessageRecorder messages;
