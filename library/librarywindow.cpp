@@ -439,8 +439,6 @@ QString NotWrittenReason(const LibraryWindowFile& file)
         why = QStringLiteral("ее файл \"%1\" не удалось записать");
         break;
     }
-    if (file.path.isEmpty())
-        return QStringLiteral("у нее нет файла");
     why = why.arg(QDir::toNativeSeparators(file.path));
     QString reason = file.reason;
     while (reason.endsWith(QLatin1Char('.')))
@@ -549,8 +547,10 @@ QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
             return QString();
         checked.why = LibraryWindowFile::Kept::Failed;
     }
-    const QString name = QFileInfo(file.path).completeBaseName();
-    return QStringLiteral("Окно библиотеки \"%1\" открыто только для чтения: %2. Папки, шаблоны и подшивки в нем "
-                          "не создаются, не изменяются и не удаляются.")
-        .arg(name, NotWrittenReason(checked));
+    const QString tail = QStringLiteral(". Папки, шаблоны и подшивки в нем не создаются, не изменяются и не удаляются.");
+    if (file.path.isEmpty())
+        return QStringLiteral("Окно библиотеки открыто только для чтения: у библиотеки нет файла") + tail;
+    return QStringLiteral("Окно библиотеки \"%1\" открыто только для чтения: %2")
+               .arg(QFileInfo(file.path).completeBaseName(), NotWrittenReason(checked))
+           + tail;
 }

@@ -36,9 +36,33 @@ void ReportDamagedFile(const QString& path)
     ShowMessage(QStringLiteral("Файл \"%1\" повреждён и не может быть открыт.").arg(ShownPath(path)));
 }
 
+namespace {
+
+// Why a file cannot be written over, from what stands at its path (for a
+// writer that refused before writing).
+QString ReasonAtPath(const QString& path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("не указано имя файла");
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("ссылка ведет к файлу, которого нет");
+    if (!info.exists())
+        return QStringLiteral("файла нет (он удален или перемещен)");
+    if (info.isDir())
+        return QStringLiteral("это папка, а не файл");
+    if (!info.isFile())
+        return QStringLiteral("это не обычный файл");
+    return QString();
+}
+
+} // namespace
+
 void ReportWriteFailure(const QString& path)
 {
     QString why = TakeWriteFailure(path);
+    if (why.isEmpty())
+        why = ReasonAtPath(path);
     while (why.endsWith(QLatin1Char('.')))
         why.chop(1);
     ShowMessage(why.isEmpty() ? QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path))

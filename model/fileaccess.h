@@ -15,8 +15,9 @@ QString ShownPath(const QString& path);
 void ReportOpenFailure(const QString& path);  // "Не удалось открыть файл …"
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
-// "Не удалось сохранить файл …", with the reason when the file's last write
-// failed through WriteFileWhole (platform/wholefile.h), as every writer's does.
+// "Не удалось сохранить файл …" with the reason: why the file's last write
+// failed through WriteFileWhole (platform/wholefile.h), as every writer's
+// does; else what stands at the path (nothing, a folder) when that is why.
 void ReportWriteFailure(const QString& path); // "Не удалось сохранить файл …"
 
 // Writes the whole file: `store` writes into a new version of it, which

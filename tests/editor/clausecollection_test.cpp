@@ -461,6 +461,17 @@ TEST(ClauseCollectionFile, RenamedHereIsStillTheSameGroupOrClause)
              c.Rename(Node::Clause(2, 0), QStringLiteral("Неустойка"));
          },
          "+Общие(Предмет,Цена,Срок); Особые(); Пустая(Неустойка)", "Неустойка", "10% в день"},
+        {"own renames the group in which the other renamed a clause",
+         [](CClauseCollection& c) { c.Rename(Node::Clause(1, 0), QStringLiteral("Пеня")); },
+         [](CClauseCollection& c) { c.Rename(Node::Group(1), QStringLiteral("Санкции")); },
+         "+Общие(Предмет,Цена,Срок); Санкции(Пеня); Пустая()", "Пеня", ""},
+        {"own renames the group and adds to it, the other renames a clause there",
+         [](CClauseCollection& c) { c.Rename(Node::Clause(1, 0), QStringLiteral("Пеня")); },
+         [](CClauseCollection& c) {
+             c.Rename(Node::Group(1), QStringLiteral("Санкции"));
+             c.Rename(*c.NewClause(Node::Clause(1, 0)), QStringLiteral("Неустойка"));
+         },
+         "+Общие(Предмет,Цена,Срок); Санкции(Пеня,Неустойка); Пустая()", "Пеня", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -491,6 +491,9 @@ TEST_F(LibraryWindowFiles, ALibraryNotWrittenBackRefusesChanges)
     EXPECT_TRUE(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, folder + QStringLiteral("Нет.ltr")))
                     .contains(QStringLiteral("ее файла")));
     EXPECT_TRUE(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, good)).isEmpty());
+    EXPECT_EQ(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, QString())),
+              QStringLiteral("Окно библиотеки открыто только для чтения: у библиотеки нет файла. Папки, шаблоны и "
+                             "подшивки в нем не создаются, не изменяются и не удаляются."));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
 }
 

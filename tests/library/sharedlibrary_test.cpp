@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -199,6 +201,62 @@ protected:
     QString path;
     MessageRecorder messages;
 };
+
+// Two windows on one library, one renaming the folder «Договоры» while the
+// other adds to it, removes from it or renames in it, in either order of
+// closing: the file read back holds both sides' changes, under the new label.
+TEST_F(SharedLibraryFiles, AFolderRenamedInOneWindowKeepsWhatTheOtherChangedInIt)
+{
+    using Edit = std::function<void(LibraryTreeModel&)>;
+    const Edit rename = [](LibraryTreeModel& tree) {
+        libtest::Find(tree.Root(), QStringLiteral("Договоры"))->label = QStringLiteral("Договоры2024");
+    };
+    const struct {
+        const char* name;
+        Edit other;
+        const char* stored;
+    } cases[] = {
+        {"adds into it",
+         [](LibraryTreeModel& tree) {
+             tree.AddItem(libtest::Find(tree.Root(), QStringLiteral("Договоры")), QStringLiteral("[аренда купля]"),
+                          LibraryTreeModel::Position::Last, nullptr, LibraryImageTemplate, {}, {});
+         },
+         "Договоры2024/[Заём [аренда купля]] Доверенность"},
+        {"removes from it",
+         [](LibraryTreeModel& tree) { tree.DeleteItem(libtest::Find(tree.Root(), QStringLiteral("Заём"))); },
+         "Договоры2024/ Доверенность"},
+        {"renames in it",
+         [](LibraryTreeModel& tree) { libtest::Find(tree.Root(), QStringLiteral("Заём"))->label = QStringLiteral("Займ"); },
+         "Договоры2024/[Займ] Доверенность"},
+        {"adds a folder into it",
+         [](LibraryTreeModel& tree) {
+             tree.AddItem(libtest::Find(tree.Root(), QStringLiteral("Договоры")), QStringLiteral("Аренда"),
+                          LibraryTreeModel::Position::Last, nullptr, LibraryImageFolder, {}, {});
+         },
+         "Договоры2024/[Заём Аренда/] Доверенность"},
+    };
+    for (const auto& c : cases) {
+        for (const bool renamerFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (renamerFirst ? ", the renaming window closes first" : ""));
+            ASSERT_TRUE(WriteLibraryFile(path, Parse("Договоры/[Заём] Доверенность")));
+            LibraryTreeModel renamer;
+            LibraryTreeModel other;
+            const LibraryWindowFile renamerFile = LoadLibraryForWindow(renamer, path);
+            const LibraryWindowFile otherFile = LoadLibraryForWindow(other, path);
+            rename(renamer);
+            c.other(other);
+            if (renamerFirst) {
+                ASSERT_TRUE(StoreLibraryForWindow(renamer, renamerFile));
+                ASSERT_TRUE(StoreLibraryForWindow(other, otherFile));
+            } else {
+                ASSERT_TRUE(StoreLibraryForWindow(other, otherFile));
+                ASSERT_TRUE(StoreLibraryForWindow(renamer, renamerFile));
+            }
+            EXPECT_EQ(Stored(), QString::fromUtf8(c.stored));
+        }
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
 
 // Program A's and program B's library windows (or two windows of one
 // program) on one library: each adds, both close; the file holds both.

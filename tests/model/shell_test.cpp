@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <limits>
@@ -429,7 +430,15 @@ TEST(ShellFile, FailedStoreIsReportedAndKeepsTheFile)
     EXPECT_FALSE(shell.SerializeFile(folder + QStringLiteral("none.lst"), 0)) << "the file is not created";
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("none.lst")));
     ASSERT_EQ(recorder.Messages().size(), 1u);
-    EXPECT_TRUE(recorder.Texts().first().contains(QStringLiteral("none.lst")));
+    // The message says why: here the file is not there.
+    EXPECT_EQ(recorder.Texts().first(),
+              QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: файла нет (он удален или перемещен).")
+                  .arg(QDir::toNativeSeparators(folder + QStringLiteral("none.lst"))));
+    EXPECT_FALSE(shell.SerializeFile(folder, 0));
+    ASSERT_EQ(recorder.Messages().size(), 2u);
+    EXPECT_TRUE(recorder.Texts().last().endsWith(QStringLiteral("\nПричина: это папка, а не файл.")))
+        << recorder.Texts().last().toStdString();
+    recorder.Clear();
 
     // A tree that cannot be stored leaves the old content.
     const QByteArray oldContent = StoredBytes(shell);
@@ -439,7 +448,9 @@ TEST(ShellFile, FailedStoreIsReportedAndKeepsTheFile)
         par.items.Add();
     EXPECT_FALSE(shell.SerializeFile(path, 0));
     EXPECT_EQ(testenv::ReadFileBytes(path), oldContent);
-    EXPECT_EQ(recorder.Messages().size(), 2u);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    // The writer's own reason.
+    EXPECT_TRUE(recorder.Texts().first().contains(QStringLiteral("\nПричина: "))) << recorder.Texts().first().toStdString();
 }
 
 TEST(ShellFile, ReadOnlyFileLoadsButIsNotWritten)
