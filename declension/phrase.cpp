@@ -2631,6 +2631,12 @@ QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
     for (const QString& word : words)
         if (!IsWrittenAsName(word) && !IsPatronymicParticle(word) && !IsSurnameParticle(word))
             return {};
+    // A surname with its particle («Ван Гог») is one surname.
+    if (IsSurnameParticle(words.front()) && words.size() == 2)
+        return {};
+    // A first name and a patronymic («Мария Ивановна»).
+    if (words.size() == 2 && IsPatronymicWord(words.back()))
+        return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
     const PersonName name = SplitPersonName(words.join(u' '));
     return JoinNameParts(
         DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase), false);
