@@ -1880,8 +1880,13 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             ++n;
         const QString lower = LowerEachChar(rest.at(n));
         const bool afterFive = agreement == kNumeralFiveAndMore;
+        // After thousands in words the counted noun stays as written, whatever it is.
+        QString bracket = words.mid(1, bracketEnd - 1).join(u' ');
+        bracket.remove(u'(').remove(u')');
+        const bool afterThousands = bracketEnd > 1 && EndsWithThousands(bracket);
         if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
-            || (CountedNominativePlural(lower, afterFive).isEmpty() && FindCountedNounStem(lower, afterFive).isEmpty()))
+            || (!afterThousands && CountedNominativePlural(lower, afterFive).isEmpty()
+                && FindCountedNounStem(lower, afterFive).isEmpty()))
             return {};
     }
     const bool persons = agreement == kNumeralTwoToFour && (animate == 1 || CountsLivingBeings(rest, false));
@@ -2281,6 +2286,17 @@ bool IsNominativeFirstName(const QString& word)
     return !IsGenitiveOfMansFirstName(word);
 }
 
+// Whether a word written as a name that neither the list of first names nor the
+// dictionary knows has a man's first name's form: a hard consonant at the end, no
+// surname's ending («Карлос», «Джон»; not «Иванов», «Гоголь»).
+bool IsUnlistedMansName(const QString& word)
+{
+    if (word.size() < 3 || !IsWrittenAsName(word) || word.contains(u'-') || GetFirstNameGender(word) != -1
+        || HasSurnameForm(word) || !GetWordReadings(LowerEachChar(word)).isEmpty())
+        return false;
+    return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
+}
+
 // Words naming a person (a relative, a form of address, a position: «брат», «тётя»,
 // «лицо без гражданства») and a name in apposition after them: a first name the
 // list knows, a first name and a patronymic, or a surname and such a first name of
@@ -2306,15 +2322,16 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         && !IsWrittenAsName(words.at(n - 3))) {
         nameStart = n - 2;
         name = {QString(), words.at(n - 2), words.at(n - 1)};
-    } else if (IsNominativeFirstName(words.at(n - 1))) {
+    } else if (n >= 3 && HasSurnameForm(words.at(n - 2)) && !IsNominativeFirstName(words.at(n - 2))
+               && ((IsNominativeFirstName(words.at(n - 1))
+                    && GetPersonGender(words.at(n - 2), QString(), QString()) == GetFirstNameGender(words.at(n - 1)))
+                   || IsFirstNameAfterSurname(words.at(n - 2), words.at(n - 1)))) {
+        // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
+        nameStart = n - 2;
+        name = {words.at(n - 2), words.at(n - 1), QString()};
+    } else if (IsNominativeFirstName(words.at(n - 1)) || IsUnlistedMansName(words.at(n - 1))) {
         nameStart = n - 1;
         name = {QString(), words.at(n - 1), QString()};
-        const QString& before = words.at(n - 2);
-        if (n >= 3 && HasSurnameForm(before) && !IsNominativeFirstName(before)
-            && GetPersonGender(before, QString(), QString()) == GetFirstNameGender(words.at(n - 1))) {
-            nameStart = n - 2;
-            name.surname = before;
-        }
     }
     if (nameStart < 1)
         return {};
@@ -2917,6 +2934,12 @@ QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
     for (const QString& word : words)
         if (!IsWrittenAsName(word) && !IsPatronymicParticle(word) && !IsSurnameParticle(word))
             return {};
+    // A surname with its particle («Ван Гог») is one surname.
+    if (IsSurnameParticle(words.front()) && words.size() == 2)
+        return {};
+    // A first name and a patronymic («Мария Ивановна»).
+    if (words.size() == 2 && IsPatronymicWord(words.back()))
+        return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
     const PersonName name = SplitPersonName(words.join(u' '));
     return JoinNameParts(
         DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase), false);
@@ -3336,7 +3359,7 @@ QString DeclineThirdTypeAdjective(const QString& lower, qsizetype stem, int fiel
 // «полуведре»). Empty for any other word.
 QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
 {
-    if (lower.size() < 6 || !lower.startsWith(u"пол") || QStringView(u"аеёиоуыэюяйь").contains(lower.at(3))
+    if (lower.size() < 6 || !lower.startsWith(u"пол") || QStringView(u"аеёиоуыэюяйьл").contains(lower.at(3))
         || !GetWordReadings(lower).isEmpty())
         return {};
     const QString noun = lower.mid(3);
@@ -3344,7 +3367,7 @@ QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
     for (const WordReading& reading : GetWordReadings(noun))
         genitive = genitive
             || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.plural
-                && !reading.properName);
+                && !reading.properName && !reading.indeclinable);
     if (!genitive)
         return {};
     const int wordCase = DictionaryCaseOfField(fieldCase);
@@ -3359,7 +3382,7 @@ QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
         const QString candidate = stem + QString::fromUtf16(ending);
         for (const WordReading& reading : GetWordReadings(candidate))
             if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == wordCase && !reading.plural
-                && !reading.properName)
+                && !reading.properName && !reading.indeclinable)
                 return QStringLiteral("полу") + candidate;
     }
     return lower;

@@ -1,0 +1,487 @@
+// Sweeps of the classes of names and kept words inside a phrase: phrases built
+// from the dictionary's own words and from names whose forms are written out
+// here, each declined in the six cases and compared word by word with the forms
+// it must take. A noun's or an adjective's forms are its regular endings, taken
+// only where the dictionary reads every one of them in its case and number (the
+// engine is never asked); a name's forms are written by hand (the dictionary holds
+// no persons' names).
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "declension/wordforms.h"
+#include "dictionarywords.h"
+#include "phrasetesting.h"
+#include "printqstring.h"
+
+namespace namesweep {
+
+using Forms = QStringList; // the six forms: field cases 1, 2, 3, 4, 6, 7
+
+struct SweptPhrase {
+    QStringList words;        // the phrase's words
+    QList<Forms> expected;    // each word's six forms
+};
+
+Forms Same(const QString& word)
+{
+    return Forms(6, word);
+}
+
+Forms Split(const char16_t* forms)
+{
+    return QString::fromUtf16(forms).split(u'|');
+}
+
+QString Capital(const QString& word)
+{
+    return word.left(1).toUpper() + word.mid(1);
+}
+
+bool Reads(const QString& word, int partOfSpeech, int wordCase, bool plural, int gender)
+{
+    for (const WordReading& r : GetWordReadings(word))
+        if (r.partOfSpeech == partOfSpeech && r.grammaticalCase == wordCase && r.plural == plural
+            && (gender == kWordNoGender || r.gender == kWordNoGender || r.gender == gender) && !r.properName)
+            return true;
+    return false;
+}
+
+// The six singular forms of a noun of a regular hard paradigm, each read so by the
+// dictionary; empty when one is not.
+Forms RegularNounForms(const QString& word, int gender, bool animate)
+{
+    Forms f;
+    if (gender == kWordMasculine) {
+        f = {word, word + u"а"_qs, word + u"у"_qs, animate ? word + u"а"_qs : word, word + u"ом"_qs, word + u"е"_qs};
+    } else if (gender == kWordNeuter && word.endsWith(u'о')) {
+        const QString s = word.chopped(1);
+        f = {word, s + u"а"_qs, s + u"у"_qs, word, s + u"ом"_qs, s + u"е"_qs};
+    } else if (gender == kWordFeminine && word.endsWith(u'а')) {
+        const QString s = word.chopped(1);
+        f = {word, s + u"ы"_qs, s + u"е"_qs, s + u"у"_qs, s + u"ой"_qs, s + u"е"_qs};
+    } else {
+        return {};
+    }
+    const int cases[6] = {kWordNominative, kWordGenitive, kWordDative, kWordAccusative, kWordInstrumental,
+                          kWordPrepositional};
+    for (int i = 0; i < 6; ++i)
+        if (!Reads(f.at(i), kWordNoun, cases[i], false, gender))
+            return {};
+    return f;
+}
+
+// The six singular forms of a hard adjective (-ый, -ое, -ая) of the gender, for a
+// thing, each read so by the dictionary; empty when one is not.
+Forms RegularAdjectiveForms(const QString& masculine, int gender)
+{
+    if (!masculine.endsWith(QStringLiteral("ый")))
+        return {};
+    const QString s = masculine.chopped(2);
+    Forms f;
+    if (gender == kWordFeminine)
+        f = {s + u"ая"_qs, s + u"ой"_qs, s + u"ой"_qs, s + u"ую"_qs, s + u"ой"_qs, s + u"ой"_qs};
+    else if (gender == kWordNeuter)
+        f = {s + u"ое"_qs, s + u"ого"_qs, s + u"ому"_qs, s + u"ое"_qs, s + u"ым"_qs, s + u"ом"_qs};
+    else
+        f = {masculine, s + u"ого"_qs, s + u"ому"_qs, masculine, s + u"ым"_qs, s + u"ом"_qs};
+    const int cases[6] = {kWordNominative, kWordGenitive, kWordDative, kWordAccusative, kWordInstrumental,
+                          kWordPrepositional};
+    for (int i = 0; i < 6; ++i)
+        if (!Reads(f.at(i), kWordAdjective, cases[i], false, gender))
+            return {};
+    return f;
+}
+
+// Words of the dictionary the sweeps are built of.
+struct SweepWords {
+    QStringList masculineThings, neuterThings, feminineThings; // regular hard paradigms
+    QStringList persons;                                        // masculine animate, regular
+    QStringList genitives;   // common nouns the dictionary reads only in the genitive (a thing)
+    QStringList personGenitives; // masculine animate nouns read only as genitive / accusative
+    QStringList adjectives;  // masculine hard adjectives -ый with every form read
+    QStringList genitivePlurals; // nouns read only as the genitive plural
+};
+
+const SweepWords& Words()
+{
+    static const SweepWords words = [] {
+        SweepWords w;
+        for (const auto& [word, readings] : AllDictionaryWords()) {
+            if (word.size() < 4 || word.contains(u'-') || readings.isEmpty())
+                continue;
+            bool genitiveReading = false;
+            bool noun = true, onlyGenitive = true, onlyGenitivePlural = true, nominativeSingular = false;
+            bool animate = false, inanimate = false, proper = false;
+            int gender = readings.front().gender;
+            bool oneGender = true;
+            for (const WordReading& r : readings) {
+                noun = noun && r.partOfSpeech == kWordNoun && !r.indeclinable;
+                genitiveReading = genitiveReading || r.grammaticalCase == kWordGenitive;
+                onlyGenitive = onlyGenitive && !r.plural
+                    && (r.grammaticalCase == kWordGenitive || (r.grammaticalCase == kWordAccusative && r.animate));
+                onlyGenitivePlural = onlyGenitivePlural && r.plural && r.grammaticalCase == kWordGenitive;
+                nominativeSingular = nominativeSingular || (r.grammaticalCase == kWordNominative && !r.plural);
+                animate = animate || r.animate;
+                inanimate = inanimate || r.inanimate;
+                proper = proper || r.properName;
+                oneGender = oneGender && r.gender == gender;
+            }
+            onlyGenitive = onlyGenitive && genitiveReading;
+            if (noun && !proper && oneGender) {
+                if (onlyGenitive && inanimate && !animate)
+                    w.genitives << word;
+                if (onlyGenitive && animate && !inanimate && gender == kWordMasculine)
+                    w.personGenitives << word;
+                if (onlyGenitivePlural && inanimate && !animate)
+                    w.genitivePlurals << word;
+                if (nominativeSingular && !RegularNounForms(word, gender, animate).isEmpty()) {
+                    if (animate && !inanimate && gender == kWordMasculine)
+                        w.persons << word;
+                    else if (inanimate && !animate && gender == kWordMasculine)
+                        w.masculineThings << word;
+                    else if (inanimate && !animate && gender == kWordNeuter)
+                        w.neuterThings << word;
+                    else if (inanimate && !animate && gender == kWordFeminine)
+                        w.feminineThings << word;
+                }
+            }
+            if (word.endsWith(QStringLiteral("ый")) && !RegularAdjectiveForms(word, kWordMasculine).isEmpty()
+                && !RegularAdjectiveForms(word, kWordNeuter).isEmpty() && !RegularAdjectiveForms(word, kWordFeminine).isEmpty())
+                w.adjectives << word;
+        }
+        return w;
+    }();
+    return words;
+}
+
+// `count` words spread over the list, the same on every run.
+QStringList Spread(const QStringList& list, int count, int offset = 0)
+{
+    QStringList out;
+    if (list.isEmpty())
+        return out;
+    const qsizetype step = std::max<qsizetype>(1, list.size() / count);
+    for (int i = 0; i < count && i < list.size(); ++i)
+        out << list.at((offset + i * step) % list.size());
+    return out;
+}
+
+// Men's and women's first names with their forms, and patronymics.
+const char16_t* const kMensNames[] = {
+    u"Сергей|Сергея|Сергею|Сергея|Сергеем|Сергее", u"Иван|Ивана|Ивану|Ивана|Иваном|Иване",
+    u"Олег|Олега|Олегу|Олега|Олегом|Олеге",         u"Рустам|Рустама|Рустаму|Рустама|Рустамом|Рустаме",
+    u"Павел|Павла|Павлу|Павла|Павлом|Павле",       u"Игорь|Игоря|Игорю|Игоря|Игорем|Игоре",
+    u"Карлос|Карлоса|Карлосу|Карлоса|Карлосом|Карлосе", u"Андрей|Андрея|Андрею|Андрея|Андреем|Андрее",
+};
+const char16_t* const kWomensNames[] = {
+    u"Анна|Анны|Анне|Анну|Анной|Анне",       u"Галина|Галины|Галине|Галину|Галиной|Галине",
+    u"Ольга|Ольги|Ольге|Ольгу|Ольгой|Ольге", u"Мария|Марии|Марии|Марию|Марией|Марии",
+    u"Елена|Елены|Елене|Елену|Еленой|Елене",
+};
+const char16_t* const kMensPatronymics[] = {u"Петрович|Петровича|Петровичу|Петровича|Петровичем|Петровиче",
+                                            u"Олегович|Олеговича|Олеговичу|Олеговича|Олеговичем|Олеговиче",
+                                            u"Ильич|Ильича|Ильичу|Ильича|Ильичом|Ильиче"};
+const char16_t* const kWomensPatronymics[] = {u"Петровна|Петровны|Петровне|Петровну|Петровной|Петровне",
+                                              u"Сергеевна|Сергеевны|Сергеевне|Сергеевну|Сергеевной|Сергеевне"};
+const char16_t* const kMensSurnames[] = {u"Юсупов|Юсупова|Юсупову|Юсупова|Юсуповым|Юсупове",
+                                         u"Смирнов|Смирнова|Смирнову|Смирнова|Смирновым|Смирнове",
+                                         u"Лебедев|Лебедева|Лебедеву|Лебедева|Лебедевым|Лебедеве"};
+// Surnames the rules cannot decline: foreign ones in a vowel.
+const char16_t* const kKeptSurnames[] = {u"Гарсиа", u"Делакруа", u"Моравиа", u"Эредиа", u"Шевченко",
+                                         u"Гюго",   u"Верди",    u"Дюма",    u"Камю",
+                                         u"Руссо",  u"Карузо",   u"Ли",      u"Ню",
+                                         u"Дюбуа",  u"Бенуа"};
+
+// Relatives and persons with their forms (the dictionary's «дочь», «тётя» do not
+// follow one regular paradigm).
+const char16_t* const kMensRelatives[] = {u"брат|брата|брату|брата|братом|брате",
+                                          u"сын|сына|сыну|сына|сыном|сыне",
+                                          u"внук|внука|внуку|внука|внуком|внуке",
+                                          u"племянник|племянника|племяннику|племянника|племянником|племяннике",
+                                          u"супруг|супруга|супругу|супруга|супругом|супруге",
+                                          u"отец|отца|отцу|отца|отцом|отце"};
+const char16_t* const kWomensRelatives[] = {u"сестра|сестры|сестре|сестру|сестрой|сестре",
+                                            u"тётя|тёти|тёте|тётю|тётей|тёте",
+                                            u"дочь|дочери|дочери|дочь|дочерью|дочери",
+                                            u"мать|матери|матери|мать|матерью|матери",
+                                            u"супруга|супруги|супруге|супругу|супругой|супруге",
+                                            u"внучка|внучки|внучке|внучку|внучкой|внучке"};
+
+// How a sweep declines its phrases: as a field of a general phrase, unless told.
+using Decline = QString (*)(const QString& phrase, int fieldCase);
+
+void Check(const char* className, const std::vector<SweptPhrase>& phrases, size_t atLeast,
+           Decline decline = &DeclinedAsAField)
+{
+    ASSERT_GE(phrases.size(), atLeast) << className << ": too few phrases";
+    QStringList failures;
+    for (const SweptPhrase& p : phrases) {
+        const QString phrase = p.words.join(u' ');
+        for (int i = 0; i < 6; ++i) {
+            QStringList expected;
+            for (const Forms& f : p.expected)
+                expected << f.at(i);
+            QString got = decline(phrase, kPhraseCases[i]);
+            got.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+            QString want = expected.join(u' ');
+            // ё and е are one letter to the dictionary.
+            if (got.replace(u'ё', u'е') != want.replace(u'ё', u'е'))
+                failures << QStringLiteral("%1|%2: «%3», expected «%4»")
+                                .arg(phrase)
+                                .arg(kPhraseCases[i])
+                                .arg(decline(phrase, kPhraseCases[i]), expected.join(u' '));
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << className << ": " << failures.size() << " wrong\n"
+                                    << failures.mid(0, 40).join(u'\n').toStdString();
+}
+
+TEST(NameSweep, AForeignSurnameStaysItsGivenNamesDecline)
+{
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* surname : kKeptSurnames) {
+        for (size_t a = 0; a < std::size(kMensNames); ++a) {
+            const Forms first = Split(kMensNames[a]);
+            const Forms second = Split(kMensNames[(a + 1 + k++) % std::size(kMensNames)]);
+            if (first == second)
+                continue;
+            phrases.push_back({{QString::fromUtf16(surname), first.front(), second.front()},
+                               {Same(QString::fromUtf16(surname)), first, second}});
+        }
+    }
+    // As a surname phrase (`decline --kind 1`) and as a full-name field's parts.
+    Check("surname + two given names, as a surname phrase", phrases, 100, [](const QString& phrase, int fieldCase) {
+        return DeclinePhrase(phrase, kPhraseSurname, GetPhraseGender(phrase, nullptr), fieldCase, 0);
+    });
+    Check("surname + two given names, as a full name", phrases, 100, [](const QString& phrase, int fieldCase) {
+        const PersonName name = ReadPersonName(phrase);
+        const PersonName declined = DeclinePersonNameParts(
+            name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
+        return declined.surname + u' ' + declined.firstName + u' ' + declined.patronymic;
+    });
+}
+
+TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
+{
+    std::vector<SweptPhrase> phrases;
+    for (const char16_t* relative : kMensRelatives) {
+        const Forms head = Split(relative);
+        for (const char16_t* name : kMensNames)
+            phrases.push_back({{head.front(), Split(name).front()}, {head, Split(name)}});
+        for (const char16_t* patronymic : kMensPatronymics)
+            phrases.push_back({{head.front(), Split(kMensNames[0]).front(), Split(patronymic).front()},
+                               {head, Split(kMensNames[0]), Split(patronymic)}});
+    }
+    for (const char16_t* relative : kWomensRelatives) {
+        const Forms head = Split(relative);
+        for (const char16_t* name : kWomensNames)
+            phrases.push_back({{head.front(), Split(name).front()}, {head, Split(name)}});
+        for (const char16_t* patronymic : kWomensPatronymics)
+            phrases.push_back({{head.front(), Split(kWomensNames[1]).front(), Split(patronymic).front()},
+                               {head, Split(kWomensNames[1]), Split(patronymic)}});
+    }
+    // Persons of the dictionary (a regular masculine animate noun) before a
+    // surname and a first name.
+    int k = 0;
+    for (const QString& person : Spread(Words().persons, 40, 5)) {
+        const Forms head = RegularNounForms(person, kWordMasculine, true);
+        const Forms surname = Split(kMensSurnames[k % std::size(kMensSurnames)]);
+        const Forms name = Split(kMensNames[k++ % std::size(kMensNames)]);
+        phrases.push_back({{person, surname.front(), name.front()}, {head, surname, name}});
+    }
+    Check("person + name in apposition", phrases, 100);
+}
+
+TEST(NameSweep, AMansSurnameAfterAMansGenitiveStaysWithIt)
+{
+    std::vector<SweptPhrase> phrases;
+    const QStringList surnames = {u"Орлова"_qs, u"Смирнова"_qs, u"Петрова"_qs, u"Кузнецова"_qs, u"Пушкина"_qs,
+                                  u"Лебедева"_qs, u"Никитина"_qs, u"Сокольского"_qs};
+    int k = 0;
+    for (const QString& genitive : Spread(Words().personGenitives, 60, 3)) {
+        const char16_t* relative = k % 2 ? kWomensRelatives[k % std::size(kWomensRelatives)]
+                                         : kMensRelatives[k % std::size(kMensRelatives)];
+        const QString& surname = surnames.at(k++ % surnames.size());
+        phrases.push_back({{Split(relative).front(), genitive, surname}, {Split(relative), Same(genitive), Same(surname)}});
+    }
+    Check("relative + man's genitive + surname", phrases, 50);
+}
+
+TEST(NameSweep, APositionWrittenShortKeepsItsComplementBeforeAName)
+{
+    std::vector<SweptPhrase> phrases;
+    const QStringList heads[] = {{u"пом."_qs}, {u"зам."_qs}, {u"и."_qs, u"о."_qs}, {u"и.о."_qs}, {u"нач."_qs}};
+    int k = 0;
+    for (const QString& complement : Spread(Words().genitives + Words().personGenitives, 120, 7)) {
+        const QStringList& head = heads[k % std::size(heads)];
+        const Forms surname = Split(kMensSurnames[k % std::size(kMensSurnames)]);
+        const Forms name = Split(kMensNames[k % std::size(kMensNames)]);
+        const Forms patronymic = Split(kMensPatronymics[k++ % std::size(kMensPatronymics)]);
+        SweptPhrase p;
+        for (const QString& w : head)
+            p.words << w, p.expected << Same(w);
+        p.words << complement << surname.front() << name.front() << patronymic.front();
+        p.expected << Same(complement) << surname << name << patronymic;
+        phrases.push_back(p);
+    }
+    Check("position written short + complement + name", phrases, 100);
+}
+
+TEST(NameSweep, AListsLastMemberKeepsItsComplement)
+{
+    std::vector<SweptPhrase> phrases;
+    const QStringList things = Spread(Words().masculineThings, 60, 1) + Spread(Words().feminineThings, 60, 2);
+    const QStringList complements = Spread(Words().personGenitives, 120, 4);
+    const QStringList abbreviations = {u"СНИЛС"_qs, u"ИНН"_qs, u"ОГРН"_qs, u"КПП"_qs};
+    for (int i = 0; i < things.size() && i < complements.size(); ++i) {
+        const QString& thing = things.at(i);
+        const Forms forms = RegularNounForms(thing, i < 60 ? kWordMasculine : kWordFeminine, false);
+        Forms withComma;
+        for (const QString& f : forms)
+            withComma << f + u',';
+        const QString a = abbreviations.at(i % 4);
+        const QString b = abbreviations.at((i + 1) % 4);
+        phrases.push_back({{thing + u',', a, u"и"_qs, b, complements.at(i)},
+                           {withComma, Same(a), Same(u"и"_qs), Same(b), Same(complements.at(i))}});
+    }
+    Check("list + complement of the last member", phrases, 100);
+}
+
+TEST(NameSweep, AStreetNamedForAPersonKeepsTheName)
+{
+    std::vector<SweptPhrase> phrases;
+    const QStringList surnames = {u"Гоголя"_qs, u"Пушкина"_qs, u"Есенина"_qs, u"Толстого"_qs, u"Чехова"_qs,
+                                  u"Кирова"_qs, u"Гагарина"_qs, u"Королёва"_qs};
+    const QStringList streets = {u"ул."_qs, u"пер."_qs, u"пр-т"_qs, u"пл."_qs, u"наб."_qs, u"б-р"_qs};
+    int k = 0;
+    for (const char16_t* name : kMensNames) {
+        const QString genitive = Split(name).at(1);
+        for (const QString& surname : surnames) {
+            const QString& street = streets.at(k++ % streets.size());
+            const QString number = QString::number(k % 30 + 1);
+            phrases.push_back({{street, genitive, surname + u',', u"д."_qs, number},
+                               {Same(street), Same(genitive), Same(surname + u','), Same(u"д."_qs), Same(number)}});
+        }
+    }
+    Check("street + first name and surname in the genitive", phrases, 60);
+}
+
+TEST(NameSweep, ATownInThePluralStaysAfterItsAbbreviation)
+{
+    std::vector<SweptPhrase> phrases;
+    const QStringList adjectives = {u"Набережные"_qs, u"Великие"_qs, u"Минеральные"_qs, u"Новые"_qs, u"Красные"_qs,
+                                    u"Старые"_qs, u"Белые"_qs, u"Зелёные"_qs};
+    QStringList plurals;
+    for (const auto& [word, readings] : AllDictionaryWords()) {
+        if (word.size() < 5 || !(word.endsWith(u'ы') || word.endsWith(u'и')))
+            continue;
+        bool onlyNominativePlural = !readings.isEmpty();
+        for (const WordReading& r : readings)
+            onlyNominativePlural = onlyNominativePlural && r.partOfSpeech == kWordNoun && r.plural && !r.properName
+                && (r.grammaticalCase == kWordNominative || (r.grammaticalCase == kWordAccusative && r.inanimate));
+        if (onlyNominativePlural)
+            plurals << Capital(word);
+    }
+    int k = 0;
+    for (const QString& plural : Spread(plurals, 100, 9)) {
+        const QString& adjective = adjectives.at(k++ % adjectives.size());
+        phrases.push_back({{u"г."_qs, adjective, plural}, {Same(u"г."_qs), Same(adjective), Same(plural)}});
+    }
+    Check("г. + town in the plural", phrases, 80);
+}
+
+TEST(NameSweep, HalfOfANounTheDictionaryDoesNotList)
+{
+    std::vector<SweptPhrase> phrases;
+    const auto add = [&](const QString& word, int gender) {
+        const Forms forms = RegularNounForms(word, gender, false);
+        // Before a vowel, «й» and «л» the half is written with a hyphen («пол-яблока»).
+        if (forms.isEmpty() || !GetWordReadings(u"пол"_qs + forms.at(1)).isEmpty()
+            || QStringView(u"аеёиоуыэюяйл").contains(word.front()))
+            return;
+        const QString half = u"пол"_qs + forms.at(1);
+        phrases.push_back({{half},
+                           {{half, u"полу"_qs + forms.at(1), u"полу"_qs + forms.at(2), half, u"полу"_qs + forms.at(4),
+                             u"полу"_qs + forms.at(5)}}});
+    };
+    for (const QString& word : Spread(Words().masculineThings, 50, 3))
+        add(word, kWordMasculine);
+    for (const QString& word : Spread(Words().neuterThings, 50, 3))
+        add(word, kWordNeuter);
+    for (const QString& word : Spread(Words().feminineThings, 50, 3))
+        add(word, kWordFeminine);
+    Check("пол + noun", phrases, 100);
+}
+
+TEST(NameSweep, TheCountedNounAfterThousandsInWordsStays)
+{
+    std::vector<SweptPhrase> phrases;
+    struct Amount {
+        const char16_t* digits;
+        std::vector<const char16_t*> words; // each word's six forms
+    };
+    const Amount amounts[] = {
+        {u"120 000", {u"(сто|(ста|(ста|(сто|(ста|(ста", u"двадцать|двадцати|двадцати|двадцать|двадцатью|двадцати",
+                      u"тысяч)|тысяч)|тысячам)|тысяч)|тысячами)|тысячах)"}},
+        {u"5 000", {u"(пять|(пяти|(пяти|(пять|(пятью|(пяти", u"тысяч)|тысяч)|тысячам)|тысяч)|тысячами)|тысячах)"}},
+        {u"2 000 000", {u"(два|(двух|(двум|(два|(двумя|(двух",
+                        u"миллиона)|миллионов)|миллионам)|миллиона)|миллионами)|миллионах)"}},
+        {u"10 000", {u"(десять|(десяти|(десяти|(десять|(десятью|(десяти",
+                     u"тысяч)|тысяч)|тысячам)|тысяч)|тысячами)|тысячах)"}},
+    };
+    int k = 0;
+    for (const QString& counted : Spread(Words().genitivePlurals, 120, 11)) {
+        const Amount& amount = amounts[k++ % std::size(amounts)];
+        SweptPhrase p;
+        for (const QString& d : QString::fromUtf16(amount.digits).split(u' '))
+            p.words << d, p.expected << Same(d);
+        for (const char16_t* w : amount.words)
+            p.words << Split(w).front(), p.expected << Split(w);
+        p.words << counted;
+        p.expected << Same(counted);
+        phrases.push_back(p);
+    }
+    Check("digits + thousands in words + counted noun", phrases, 100);
+}
+
+TEST(NameSweep, DecadesTakeGodov)
+{
+    std::vector<SweptPhrase> phrases;
+    for (const char16_t* decade : {u"двадцатые", u"тридцатые", u"сороковые", u"пятидесятые", u"шестидесятые",
+                                   u"семидесятые", u"восьмидесятые", u"девяностые", u"нулевые", u"десятые"}) {
+        const QString s = QString::fromUtf16(decade).chopped(2);
+        phrases.push_back({{QString::fromUtf16(decade), u"годы"_qs},
+                           {{s + u"ые"_qs, s + u"ых"_qs, s + u"ым"_qs, s + u"ые"_qs, s + u"ыми"_qs, s + u"ых"_qs},
+                            Split(u"годы|годов|годам|годы|годами|годах")}});
+    }
+    Check("decade + годы", phrases, 10);
+}
+
+TEST(NameSweep, AnAdjectiveInBracketsAgrees)
+{
+    std::vector<SweptPhrase> phrases;
+    const QStringList adjectives = Spread(Words().adjectives, 240, 13);
+    int a = 0;
+    for (int gender : {kWordMasculine, kWordNeuter, kWordFeminine}) {
+        const QStringList& pool = gender == kWordMasculine ? Words().masculineThings
+            : gender == kWordNeuter                        ? Words().neuterThings
+                                                           : Words().feminineThings;
+        for (const QString& noun : Spread(pool, 40, 17)) {
+            if (a + 1 >= adjectives.size())
+                break;
+            const Forms first = RegularAdjectiveForms(adjectives.at(a++), gender);
+            const Forms second = RegularAdjectiveForms(adjectives.at(a++), gender);
+            Forms bracketed;
+            for (const QString& f : second)
+                bracketed << u'(' + f + u')';
+            phrases.push_back({{first.front(), bracketed.front(), noun},
+                               {first, bracketed, RegularNounForms(noun, gender, false)}});
+        }
+    }
+    Check("adjective + (adjective) + noun", phrases, 100);
+}
+
+} // namespace namesweep
