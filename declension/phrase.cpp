@@ -1055,6 +1055,12 @@ template <typename WordAt, typename LowerAt>
 qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& participle, const WordAt& wordAt,
                                   const LowerAt& lowerAt)
 {
+    // The endings of full participles in the nominative, before the dictionary is
+    // asked: most modifiers are adjectives and end here.
+    if (!EndsWithAny(participle, {u"нный", u"нная", u"нное", u"нные", u"тый", u"тая", u"тое", u"тые", u"мый",
+                                  u"мая", u"мое", u"мые", u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая",
+                                  u"вшее", u"вшие"}))
+        return -1;
     QList<WordReading> nominative;
     for (const WordReading& r : GetWordReadings(participle))
         if (r.partOfSpeech == kWordParticiple && r.grammaticalCase == kWordNominative)

@@ -177,7 +177,9 @@ bool HasSurnameEnding(QStringView lowerWord)
 bool IsNounBeforeAPersonsGenitive(QStringView lowerWord)
 {
     QStringView ending;
-    return StartsWith(lowerWord, u"улиц", &ending) && OneOf(ending, {u"а", u"ы", u"е", u"у", u"ей", u"ею"});
+    return StartsWith(lowerWord, u"улиц", &ending)
+        && OneOf(ending, {u"", u"а", u"ы", u"и", u"у", u"е", u"ой", u"ом", u"ью", u"ей", u"ю", u"ею", u"ам", u"ами",
+                          u"ах"});
 }
 
 bool IsRelativeNounForm(QStringView lowerWord)
