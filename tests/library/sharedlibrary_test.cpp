@@ -238,7 +238,7 @@ TEST_F(SharedLibraryFiles, SeveralProcessesAddingAtOnceLoseNothing)
                 if (!file.writeBack || !StoreLibraryForWindow(tree, file))
                     ++failures;
             }
-            _exit(failures == 0 ? 0 : 1);
+            testenv::EndChild(failures == 0 ? 0 : 1);
         }
         children.push_back(child);
     }

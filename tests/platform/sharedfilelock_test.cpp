@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/testenv.h"
 #include "platform/sharedfilelock.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(SharedFileLock, ALockOfAProgramThatIsGoneIsTakenOver)
     if (child == 0) {
         QLockFile lock(CSharedFileLock::LockPathOf(path));
         lock.tryLock(0);
-        _exit(lock.isLocked() ? 0 : 1);
+        testenv::EndChild(lock.isLocked() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
