@@ -237,7 +237,7 @@ bool CDaoDatabase::OpenServer(const QString& name, bool readOnly)
     m_server = server;
     m_path = name;
     m_readOnly = readOnly;
-    if (!readOnly) {
+    if (!readOnly && m_prepareOnOpen) {
         const bool prepared = server->IsPrepared(&error);
         if (!error.isEmpty() || (!prepared && !server->Prepare(&error))) {
             Close();

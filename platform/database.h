@@ -102,6 +102,10 @@ public:
     // transaction of the connection read-only. A writable connection makes the
     // server ready (PrepareServer) the first time it opens a database.
     bool Open(const QString& path, bool exclusive = false, bool readOnly = false);
+    // Whether the next Open of a server database makes the server ready when
+    // it is not (the default): off for a caller that makes it ready itself
+    // inside its own transaction, so that a write cut off leaves nothing.
+    void SetPrepareServerOnOpen(bool prepare) { m_prepareOnOpen = prepare; }
     void Close();
     bool IsOpen() const { return m_db != nullptr || m_server != nullptr; }
     bool CanUpdate() const { return IsOpen() && !m_readOnly; }
@@ -252,6 +256,7 @@ private:
     PgConnection* m_server = nullptr; // owned; set instead of m_db on a server
     QString m_path;
     bool m_readOnly = false;
+    bool m_prepareOnOpen = true;
     int m_busyTimeout = 5000; // ms, a local file's
     QString m_lastError;
     int m_rowsAffected = 0;

@@ -997,9 +997,20 @@ bool PgConnection::Prepare(QString* error)
         *error = QStringLiteral("База данных открыта только для чтения.");
         return false;
     }
-    const QString script = QString::fromUtf8(kPrepareScript) +
+    // The functions go into the "public" schema, which every search path of
+    // the programs ends with, whatever schema comes first in this
+    // connection's path; the path is set back after them (inside a caller's
+    // transaction too).
+    PgResult path;
+    if (!Run(QStringLiteral("SELECT current_setting('search_path')"), {}, Kind::Read, &path, error))
+        return false;
+    QString searchPath = path.Value(0, 0).toString();
+    searchPath.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QString script = QStringLiteral("SELECT set_config('search_path', 'public', true);\n") +
+                           QString::fromUtf8(kPrepareScript) +
                            QStringLiteral("COMMENT ON FUNCTION tervik_like(text, text, text) IS '%1';\n")
-                               .arg(QLatin1String(kLayerVersion));
+                               .arg(QLatin1String(kLayerVersion)) +
+                           QStringLiteral("SELECT set_config('search_path', '%1', true);\n").arg(searchPath);
     // One transaction (the script's statements in one message are one), or a
     // savepoint inside the caller's.
     if (!RunScript(script, error)) {

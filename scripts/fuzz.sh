@@ -98,8 +98,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 # The targets whose inputs grow past their largest seed from the start: the
 # engine otherwise raises its length limit from the largest seed by a few bytes
-# at a time, and these readers of small files never see a long one.
-grow_targets=" userdic shellfile styles compose "
+# at a time, and these readers never see a longer input than their seeds (a
+# library, a .docx or an answers file of a few kilobytes at most in a run).
+grow_targets=" userdic shellfile styles compose docx library answers "
 
 # One target's run; its verdict is the file "$work/<name>.failed" or ".passed".
 run_one() {

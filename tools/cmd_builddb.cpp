@@ -57,6 +57,12 @@ int BuildDb(const QStringList& args)
     }
     const QString source = read.files.at(0);
     const QString target = read.files.at(1);
+    // A server database is made by its administrator and filled by `db init`:
+    // builddb makes files only (and never shows a server name's password).
+    if (CDaoDatabase::IsServerName(target))
+        return Fail(QStringLiteral("\"%1\" is a server database: builddb makes database files (a server database "
+                                   "is filled by \"tervik-tool db init\")")
+                        .arg(CDaoDatabase::ShownName(target)));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return Fail(QStringLiteral("cannot read \"%1\": %2").arg(source, in.errorString()));

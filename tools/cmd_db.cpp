@@ -80,18 +80,6 @@ QString WithSchemaOf(const QString& server, const QString& otherSide)
     return ServerDatabaseOfFile(server, QFileInfo(otherSide).fileName());
 }
 
-// The server database as named without a search path of ours.
-QString WithoutSearchPath(const QString& name)
-{
-    QString plain = name;
-    for (const char* suffix : {"?options=-csearch_path%3D", "&options=-csearch_path%3D", " options='-csearch_path="}) {
-        const qsizetype at = plain.indexOf(QLatin1String(suffix));
-        if (at >= 0)
-            plain.truncate(at);
-    }
-    return plain;
-}
-
 } // namespace
 
 QString SearchPathSchema(const QString& name)
@@ -117,10 +105,16 @@ QString MissingSchemaProblem(const QString& name)
     CDaoDatabase db;
     if (!db.Open(name, false, true))
         return QString(); // the command says why it does not open
+    // The schema the commands write (the first of the name's search path),
+    // and the layer's functions that `db init` makes in "public": a schema
+    // that is there in any database ("public" itself) is no sign of `db init`.
     CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema}))
+    if (!rs.Open(QStringLiteral("SELECT (SELECT count(*) FROM pg_namespace WHERE nspname = ?), "
+                                "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like')"),
+                 {schema}))
         return QString();
-    if (!rs.IsEOF())
+    if (!rs.IsEOF() && rs.GetFieldValue(0).toLongLong() > 0 && rs.GetFieldValue(1).toLongLong() > 0)
         return QString();
     return QStringLiteral("the server database \"%1\" has no schema \"%2\": it was never made ready for the "
                           "programs (run: tervik-tool db init SERVER)")
@@ -129,39 +123,15 @@ QString MissingSchemaProblem(const QString& name)
 
 namespace {
 
-// Makes the schema that a server name's search path names, so that the tables
-// made through it have their place; the layer's own functions are made first in
-// the server database's "public" schema, which every search path of ours ends
-// with.
-bool MakeSchema(const QString& name, QString* error)
-{
-    {
-        CDaoDatabase plain;
-        if (!plain.Open(WithoutSearchPath(name)) || !plain.PrepareServer()) {
-            *error = plain.LastError();
-            return false;
-        }
-    }
-    const QString schema = SearchPathSchema(name);
-    if (schema.isEmpty())
-        return true;
-    CDaoDatabase db;
-    if (!db.Open(name) || !db.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ")
-                                      + CDaoDatabase::QuoteIdentifier(schema))) {
-        *error = db.LastError();
-        return false;
-    }
-    return true;
-}
-
 // Opens a database that the copy writes: a server database (its schema made), or
 // a file, made when it is missing (`made` then says so).
 bool OpenTarget(CDaoDatabase& db, const QString& name, bool* made, QString* error)
 {
     *made = false;
     if (CDaoDatabase::IsServerName(name)) {
-        if (!MakeSchema(name, error))
-            return false;
+        // The server is made ready, and the schema made, inside the copy's
+        // transaction (CopyTables).
+        db.SetPrepareServerOnOpen(false);
     } else if (!QFileInfo::exists(name)) {
         if (!CDaoDatabase::CreateNew(name, error))
             return false;
@@ -175,8 +145,22 @@ bool OpenTarget(CDaoDatabase& db, const QString& name, bool* made, QString* erro
         *error = QStringLiteral("\"%1\" cannot be written").arg(name);
         return false;
     }
-    if (db.IsServer() && !db.PrepareServer()) {
-        *error = db.LastError();
+    return true;
+}
+
+// Inside the copy's transaction on a server database: the layer's functions
+// and the schema that the name's search path names, so that a copy that
+// fails or is cut off leaves neither (and a database that was never made
+// ready stays one that the commands refuse).
+bool PrepareTarget(CDaoDatabase& to, QString* error)
+{
+    if (!to.IsServer())
+        return true;
+    const QString schema = SearchPathSchema(to.GetName());
+    if ((!schema.isEmpty()
+         && !to.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + CDaoDatabase::QuoteIdentifier(schema)))
+        || !to.PrepareServer()) {
+        *error = to.LastError();
         return false;
     }
     return true;
@@ -243,6 +227,10 @@ bool CopyTables(CDaoDatabase& from, CDaoDatabase& to, bool keepExisting, QString
     }
     if (!to.BeginImmediate()) {
         *error = to.LastError();
+        return false;
+    }
+    if (!PrepareTarget(to, error)) {
+        to.Rollback();
         return false;
     }
     for (const QString& table : tables) {
@@ -345,7 +333,7 @@ int Init(const QStringList& args)
     }
     for (const Step& step : steps) {
         CDaoDatabase probe;
-        if (!probe.Open(step.target))
+        if (!probe.Open(step.target, false, true))
             return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(step.target), probe.LastError()));
         if (!keepExisting && !probe.GetTableNames().isEmpty())
             return Fail(3, QStringLiteral("\"%1\" already holds tables (--keep-existing makes only the "

@@ -48,6 +48,23 @@ void OpenRegionalSettings()
 
 } // namespace
 
+// Whether this build has AddressSanitizer (g++ and clang name it apart).
+#if defined(__SANITIZE_ADDRESS__)
+#define TERVIK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TERVIK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+void PrepareDisplayForSanitizers()
+{
+#ifdef TERVIK_ADDRESS_SANITIZER
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+#endif
+}
+
 void InstallMessageBoxes()
 {
     SetMessageHandler([](const MessageRequest& request) {

@@ -18,3 +18,13 @@ CommandLineSwitch ClassifyCommandLineArgument(const QString& argument);
 
 // Messages of the engine shown in message boxes captioned with the program's title.
 void InstallMessageBoxes();
+
+// Before the application object: in a build with AddressSanitizer, the
+// windows are drawn without the X server's GL integration (unless
+// QT_XCB_GL_INTEGRATION says otherwise). Mesa's software GL driver, loaded
+// for it, keeps blocks that it never frees and is unloaded before
+// LeakSanitizer's check at the close, so they are reported as leaks of an
+// unknown module, which no suppression can name: every close would end with
+// the sanitizers' exit code, and a leak of our own would go unseen among them.
+// Elsewhere it does nothing.
+void PrepareDisplayForSanitizers();

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     AppContext().Start(ProgramId::B);
     // The page engine shares its graphics contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareDisplayForSanitizers();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tervikdoc"));
     QApplication::setApplicationVersion(QStringLiteral("0.1"));

@@ -460,7 +460,7 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
                 doc.m_bEditBufferChanged = 1;
                 saved = doc.AutoSave();
             }
-            _exit(saved ? 0 : 1);
+            testenv::EndChild(saved ? 0 : 1);
         }
         children.push_back(child);
     }

@@ -50,7 +50,7 @@ std::vector<int> RunTogether(int count, const std::function<int(int)>& work)
             char c = 0;
             while (read(gate[0], &c, 1) < 0) { // end of file: the gate opens for all
             }
-            _exit(std::min(work(i), 100));
+            testenv::EndChild(std::min(work(i), 100));
         }
         children.push_back(child);
     }

@@ -326,7 +326,7 @@ TEST_F(SharedLibraryFiles, SeveralProcessesAddingAtOnceLoseNothing)
                 if (!file.writeBack || !StoreLibraryForWindow(tree, file))
                     ++failures;
             }
-            _exit(failures == 0 ? 0 : 1);
+            testenv::EndChild(failures == 0 ? 0 : 1);
         }
         children.push_back(child);
     }
@@ -368,7 +368,7 @@ TEST_F(SharedLibraryFiles, TwoUsersAddingAtOnceLoseNothing)
             ASSERT_GE(child, 0);
             if (child == 0) {
                 if (!testenv::BecomeOfficeUser(p, mask))
-                    _exit(3);
+                    testenv::EndChild(3);
                 int failures = 0;
                 for (int i = 0; i < kRounds; ++i) {
                     LibraryTreeModel tree;
@@ -377,7 +377,7 @@ TEST_F(SharedLibraryFiles, TwoUsersAddingAtOnceLoseNothing)
                     if (!file.writeBack || !StoreLibraryForWindow(tree, file))
                         ++failures;
                 }
-                _exit(failures == 0 ? 0 : 1);
+                testenv::EndChild(failures == 0 ? 0 : 1);
             }
             children.push_back(child);
         }

@@ -29,7 +29,7 @@ pid_t Start(const std::function<int()>& work)
 {
     const pid_t child = fork();
     if (child == 0)
-        _exit(work());
+        testenv::EndChild(work());
     return child;
 }
 
@@ -56,7 +56,7 @@ pid_t StartHolder(const QString& path, int which, unsigned mask, int ready, int 
         char c = 0;
         while (read(go, &c, 1) < 0) {
         }
-        _exit(lock.IsHeld() ? 0 : 1); // without letting go
+        testenv::EndChild(lock.IsHeld() ? 0 : 1); // without letting go
     });
 }
 

@@ -170,6 +170,73 @@ TEST(DbTool, ACopyThatFailsLeavesTheServerDatabaseEmpty)
     EXPECT_EQ(db.GetTableNames(), QStringList());
 }
 
+// What a server database holds of the programs' making: its schemas other
+// than the server's own, and whether the layer's functions are there.
+QString ServerMade(const QString& server)
+{
+    CDaoDatabase db;
+    if (!db.Open(server, false, true))
+        return QStringLiteral("cannot open: ") + db.LastError();
+    CDaoRecordset rs(&db);
+    // (No LIKE: the layer reads it with its own functions.)
+    if (!rs.Open(QStringLiteral("SELECT nspname FROM pg_namespace WHERE left(nspname, 3) <> 'pg_' AND nspname NOT IN "
+                                "('public', 'information_schema') UNION ALL SELECT proname FROM pg_proc WHERE "
+                                "left(proname, 7) = 'tervik_' ORDER BY 1")))
+        return rs.LastError();
+    QStringList made;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        made << rs.GetFieldText(0);
+    return made.join(u' ');
+}
+
+// A copy into a server database that fails leaves neither the schema it
+// was to fill nor the layer's functions (they are made in the copy's own
+// transaction), so the database stays one that `db init` never made ready,
+// and the register's commands refuse it.
+TEST(DbTool, AFailedCopyLeavesTheServerAsItWasAndTheRegisterRefusesIt)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_EQ(ServerMade(server), QString());
+    const QString source = MakeSource(QStringLiteral("registry.mdb"));
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(source));
+        ASSERT_TRUE(db.CreateTable(QString(40, QChar(0x0436)), {Field(U("x"), dbText)}));
+    }
+    auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, server});
+    EXPECT_EQ(run.code, 3) << run.Err().toStdString();
+    EXPECT_EQ(ServerMade(server), QString());
+
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    // The register's schema as the programs name it, and "public" named by
+    // the search path: neither was made ready.
+    const QString publicPath = server.startsWith(QLatin1String("postgres"))
+                                   ? server + (server.contains(u'?') ? u'&' : u'?')
+                                         + QStringLiteral("options=-csearch_path%3Dpublic")
+                                   : server + QStringLiteral(" options='-csearch_path=public'");
+    for (const QString& name : {server, publicPath}) {
+        SCOPED_TRACE(name.toStdString());
+        run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("add"), adf});
+        EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("never made ready"))) << run.Err().toStdString();
+        EXPECT_EQ(ServerMade(server), QString());
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(publicPath, false, true));
+        EXPECT_EQ(db.GetTableNames(), QStringList());
+    }
+
+    // Once copied whole, the register is there.
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(source));
+        ASSERT_TRUE(db.Execute(QStringLiteral("DROP TABLE ") + CDaoDatabase::QuoteIdentifier(QString(40, QChar(0x0436)))));
+    }
+    run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, server});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_EQ(ServerMade(server), QStringLiteral("registry tervik_like tervik_like tervik_like_regex tervik_regex_char"));
+}
+
 TEST(DbTool, InitMakesTheServerReadyOnce)
 {
     QString server;

@@ -533,20 +533,22 @@ TEST_P(RegisterAddAtOnce, EightAtOnce)
         ASSERT_FALSE(db.isEmpty());
         int saved = 0, refused = 0;
         for (int round = 0; round < c.rounds; ++round) {
-            std::vector<std::unique_ptr<QProcess>> runs;
+            // Started side by side as every run of the tool is started, and
+            // checked as every run is (a sanitizer's report fails the test).
+            std::vector<std::pair<std::unique_ptr<QProcess>, QStringList>> runs;
             for (int i = 0; i < 8; ++i) {
                 QStringList args = {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("add"),
                                     c.contract};
                 if (c.distinctNumbers)
                     args << QStringLiteral("--number") << QStringLiteral("N-%1").arg(i);
-                runs.push_back(std::make_unique<QProcess>());
-                runs.back()->start(QStringLiteral(TERVIK_TOOL_PATH), args);
+                runs.emplace_back(std::make_unique<QProcess>(), args);
+                toolrun::StartTool(*runs.back().first, args);
             }
-            for (auto& run : runs) {
-                ASSERT_TRUE(run->waitForFinished(180000));
-                ASSERT_EQ(run->exitStatus(), QProcess::NormalExit);
-                const int code = run->exitCode();
-                const QString err = QString::fromUtf8(run->readAllStandardError());
+            for (auto& [process, args] : runs) {
+                const toolrun::ToolResult run = toolrun::FinishTool(*process, args, 180000);
+                ASSERT_NE(run.code, -1) << run.Err().toStdString();
+                const int code = run.code;
+                const QString err = run.Err();
                 EXPECT_TRUE(code == 0 || code == 3) << code << err.toStdString();
                 (code == 0 ? saved : refused)++;
                 // A registration that was stored says nothing, whatever attempts

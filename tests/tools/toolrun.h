@@ -20,6 +20,24 @@ struct ToolResult {
     QString Err() const { return QString::fromUtf8(err); }
 };
 
+// The end of a program started with the arguments: what it answered, once it
+// ended (within `timeoutMs`), checked for a sanitizer's report as every run
+// of the tests is.
+inline ToolResult FinishProgram(QProcess& process, const QString& program, const QStringList& args,
+                                int timeoutMs = 60000)
+{
+    ToolResult run;
+    if (!process.waitForFinished(timeoutMs))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    // A sanitizer's report of the program fails the test, whatever the test
+    // looks at of the run.
+    testenv::ExpectNoSanitizerReport(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')), run.code, run.err);
+    return run;
+}
+
 // The program with the arguments, the input on its standard input, in the
 // environment, in the working folder (the test's own when empty).
 inline ToolResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray(),
@@ -37,15 +55,7 @@ inline ToolResult RunProgram(const QString& program, const QStringList& args, co
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return run;
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    // A sanitizer's report of the program fails the test, whatever the test
-    // looks at of the run.
-    testenv::ExpectNoSanitizerReport(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')), run.code, run.err);
-    return run;
+    return FinishProgram(process, program, args);
 }
 
 // The environment of a run of the tool with the arguments. Under the
@@ -71,6 +81,18 @@ inline ToolResult RunTool(const QStringList& args, const QByteArray& input = QBy
                           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     return RunProgram(QStringLiteral(TERVIK_TOOL_PATH), args, input, ToolEnvironment(args, env));
+}
+
+// The tool started as RunTool runs it, for runs side by side; FinishTool
+// waits for its end and gives what it answered.
+inline void StartTool(QProcess& process, const QStringList& args)
+{
+    process.setProcessEnvironment(ToolEnvironment(args, QProcessEnvironment::systemEnvironment()));
+    process.start(QStringLiteral(TERVIK_TOOL_PATH), args);
+}
+inline ToolResult FinishTool(QProcess& process, const QStringList& args, int timeoutMs = 60000)
+{
+    return FinishProgram(process, QStringLiteral(TERVIK_TOOL_PATH), args, timeoutMs);
 }
 
 // The tool as RunTool runs it, in the working folder.

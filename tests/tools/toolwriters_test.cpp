@@ -61,6 +61,11 @@ TEST(ToolWriters, EveryWriterWritesThroughALinkAndReplacesNothingElse)
         {"build .ltr", {QStringLiteral("build"), QStringLiteral("-")}, R"({"items":[{"image":6,"label":"раз"}],"selected":0})"},
         {"import", {QStringLiteral("import"), docx}, {}},
         {"db copy", {QStringLiteral("db"), QStringLiteral("copy"), database}, {}},
+        {"print --pdf", {QStringLiteral("print"), Fixture("archive/sample.adf"), QStringLiteral("--pdf")}, {}},
+        {"print --preview-html",
+         {QStringLiteral("print"), Fixture("archive/sample.adf"), QStringLiteral("--pdf"), folder + QStringLiteral("p.pdf"),
+          QStringLiteral("--preview-html")},
+         {}},
     };
     const auto suffix = [](const char* name) {
         const QString text = QString::fromUtf8(name);
