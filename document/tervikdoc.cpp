@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "model/datafolders.h"
@@ -283,8 +285,7 @@ bool CTervikDoc::SaveFile(const QString& path)
     // Every save (a key, the ribbon, closing, filing, «Сохранить как») checks
     // the autosave copy beside the file first: a newer copy that cannot be
     // read is set aside and told of, never written over or deleted after.
-    RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::Saving,
-                        [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); });
+    CheckCopiesBeforeSave(path);
     if (!WriteTo(path)) {
         ReportWriteFailure(path);
         return false;
@@ -328,13 +329,214 @@ bool TemplateFileLoads(const QString& path)
     return true;
 }
 
-QString RestoreAutoSaveCopy(const QString& path, CDataFolders::BackupCheck when,
-                            const std::function<bool(const QString& copyPath)>& ownCopy)
+QString AutoSaveCopyPathOf(const QString& filePath, int slot)
+{
+    QString folder, name;
+    if (!SplitPath(filePath, folder, name) || name.isEmpty())
+        return QString();
+    const QString first = folder + CurrentProfile().autosavePrefix + name;
+    return slot <= 1 ? first : first + QStringLiteral("~%1").arg(slot);
+}
+
+QStringList AutoSaveCopiesOf(const QString& filePath)
+{
+    const QString first = AutoSaveCopyPathOf(filePath, 1);
+    if (first.isEmpty())
+        return {};
+    const QFileInfo firstInfo(first);
+    const QString stem = firstInfo.fileName() + QLatin1Char('~');
+    std::vector<std::pair<int, QString>> further;
+    const QStringList names = QDir(firstInfo.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : names) {
+        if (!entry.startsWith(stem))
+            continue;
+        bool number = false;
+        const QString digits = entry.mid(stem.size());
+        const int slot = digits.toInt(&number);
+        if (number && slot >= 2 && digits == QString::number(slot))
+            further.emplace_back(slot, AutoSaveCopyPathOf(filePath, slot));
+    }
+    std::sort(further.begin(), further.end());
+    QStringList copies{first};
+    for (const auto& [slot, copy] : further)
+        copies << copy;
+    return copies;
+}
+
+namespace {
+
+// No program keeps more copies of one file than this.
+constexpr int kAutoSaveCopies = 64;
+
+// Collects what is shown while a copy's lock is held, to be shown after it is
+// let go (nothing is asked while a lock is held); a question is kept apart
+// and answered No meanwhile.
+class DeferredMessages {
+public:
+    DeferredMessages()
+        : m_previous(SetThreadMessageHandler([this](const MessageRequest& request) {
+              if (request.buttons == MsgButtons::YesNo && !m_question) {
+                  m_question = request;
+                  return MsgReply::No;
+              }
+              m_notices.push_back(request);
+              return DefaultReply(request.buttons);
+          }))
+    {
+    }
+    ~DeferredMessages() { Stop(); }
+    void Stop()
+    {
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        SetThreadMessageHandler(m_previous);
+    }
+    // Shows the notices; gives the reply to the question kept (No without one).
+    MsgReply Show()
+    {
+        Stop();
+        for (const MessageRequest& notice : m_notices)
+            ShowMessage(notice.text, notice.buttons, notice.icon);
+        m_notices.clear();
+        if (!m_question)
+            return MsgReply::No;
+        const MessageRequest question = *m_question;
+        m_question.reset();
+        return ShowMessage(question.text, question.buttons, question.icon);
+    }
+    bool Asked() const { return m_question.has_value(); }
+
+private:
+    MessageHandler m_previous;
+    std::vector<MessageRequest> m_notices;
+    std::optional<MessageRequest> m_question;
+    bool m_stopped = false;
+};
+
+} // namespace
+
+QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
+{
+    ReleaseAutoSaveCopy();
+    const QStringList copies = AutoSaveCopiesOf(path);
+    if (copies.isEmpty())
+        return path;
+    // The copies that no running program holds, with their locks.
+    struct Held {
+        QString copy;
+        std::unique_ptr<CSharedFileLock> lock;
+    };
+    std::vector<Held> held;
+    for (const QString& copy : copies) {
+        auto lock = std::make_unique<CSharedFileLock>(copy, 0);
+        if (!lock->IsBusy())
+            held.push_back({copy, std::move(lock)});
+    }
+    // Those that hold work the file lacks, the newest first (something that
+    // is no file in the first copy's place is told of as well).
+    const QFileInfo file(path);
+    std::vector<QFileInfo> newer;
+    for (const Held& h : held) {
+        const QFileInfo info(h.copy);
+        if (info.exists() && (!info.isFile() || !file.exists() || info.lastModified() > file.lastModified()))
+            newer.push_back(info);
+    }
+    std::stable_sort(newer.begin(), newer.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    DeferredMessages messages;
+    QString taken; // the copy put back over the file, or offered for a write-protected one
+    for (const QFileInfo& info : newer) {
+        const QString copy = info.filePath();
+        if (!info.isFile()) {
+            g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Opening, {}, copy);
+        } else if (taken.isEmpty()) {
+            g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Opening, {}, copy);
+            if (QFileInfo(copy).isFile())
+                taken = copy; // put back (or offered), not set aside
+        } else {
+            g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::OpeningAnother, {},
+                                            copy);
+        }
+    }
+    // The document keeps the copy it took in, else the first no running
+    // program holds.
+    auto claim = [&](const QString& copy, std::unique_ptr<CSharedFileLock> lock) {
+        m_autoSaveCopy = copy;
+        m_autoSaveFor = path;
+        if (lock && lock->IsHeld())
+            m_autoSaveLock = std::move(lock);
+    };
+    for (int slot = 1; slot <= kAutoSaveCopies && m_autoSaveCopy.isEmpty(); ++slot) {
+        const QString copy = AutoSaveCopyPathOf(path, slot);
+        if (!taken.isEmpty() && copy != taken)
+            continue;
+        const auto it = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.copy == copy; });
+        if (it != held.end()) {
+            claim(copy, std::move(it->lock));
+        } else if (taken.isEmpty()) {
+            auto lock = std::make_unique<CSharedFileLock>(copy, 0);
+            if (!lock->IsBusy())
+                claim(copy, std::move(lock));
+        }
+    }
+    held.clear(); // the other copies' locks are let go
+    const MsgReply reply = messages.Show();
+    return !taken.isEmpty() && reply == MsgReply::Yes ? taken : path;
+}
+
+void CTervikDoc::CheckCopiesBeforeSave(const QString& path)
 {
     // A guide's template is never written back, by its copy neither.
     if (g_dataFolders.IsGuideTemplatePath(path))
-        return path;
-    return g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, when, ownCopy);
+        return;
+    const bool ownFile = !m_autoSaveCopy.isEmpty() && m_autoSaveFor == path;
+    DeferredMessages messages;
+    for (const QString& copy : AutoSaveCopiesOf(path)) {
+        std::unique_ptr<CSharedFileLock> lock;
+        if (!(ownFile && copy == m_autoSaveCopy)) {
+            lock = std::make_unique<CSharedFileLock>(copy, 0);
+            if (lock->IsBusy())
+                continue; // a running program's own copy: its work, not this document's to set aside
+        }
+        g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::Saving,
+                                        [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); },
+                                        copy);
+    }
+    messages.Show();
+}
+
+bool CTervikDoc::ClaimAutoSaveCopy()
+{
+    const QString path = GetPathName();
+    if (!m_autoSaveCopy.isEmpty() && m_autoSaveFor == path)
+        return true;
+    ReleaseAutoSaveCopy();
+    for (int slot = 1; slot <= kAutoSaveCopies; ++slot) {
+        const QString copy = AutoSaveCopyPathOf(path, slot);
+        if (copy.isEmpty())
+            return false;
+        auto lock = std::make_unique<CSharedFileLock>(copy, 0);
+        if (lock->IsBusy())
+            continue; // a running program's copy
+        m_autoSaveCopy = copy;
+        m_autoSaveFor = path;
+        // A folder that lets no lock be made lets no copy be written either;
+        // the write reports it.
+        if (lock->IsHeld())
+            m_autoSaveLock = std::move(lock);
+        return true;
+    }
+    return false;
+}
+
+void CTervikDoc::ReleaseAutoSaveCopy()
+{
+    m_autoSaveLock.reset();
+    m_autoSaveCopy.clear();
+    m_autoSaveFor.clear();
+    m_autoSaveDigest.clear();
 }
 
 bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
@@ -344,26 +546,25 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
     if (mode == 1) {
         // The file to read: the template, or its newer autosave copy when the
         // template is write-protected and the user chose the copy.
-        const QString source = RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::Opening);
+        const QString source = guide ? path : OpenAutoSaveCopies(path);
         if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {
+            ReleaseAutoSaveCopy();
             ReportOpenFailure(path);
             return false;
         }
-        if (!LoadFile(source))
+        if (!LoadFile(source)) {
+            ReleaseAutoSaveCopy();
             return false;
+        }
         filePath = path;
-        // The copy standing beside the file is this document's when its work
-        // was taken in (opened from it, or it was put back over the file);
-        // any other is checked before the first autosave writes there.
-        {
-            QString folder, name;
-            m_autoSaveDigest.clear();
-            if (SplitPath(path, folder, name)) {
-                const QString copy = folder + profile.autosavePrefix + name;
-                const FileRead copyRead = ReadFileWhole(copy);
-                if (copyRead.IsRead() && (source == copy || copyRead.bytes == ReadFileWhole(path).bytes))
-                    m_autoSaveDigest = QCryptographicHash::hash(copyRead.bytes, QCryptographicHash::Sha256);
-            }
+        // The copy this document took is its own when its work was taken in
+        // (opened from it, or it was put back over the file); any other is
+        // checked before the first autosave writes there.
+        m_autoSaveDigest.clear();
+        if (!m_autoSaveCopy.isEmpty()) {
+            const FileRead copyRead = ReadFileWhole(m_autoSaveCopy);
+            if (copyRead.IsRead() && (source == m_autoSaveCopy || copyRead.bytes == ReadFileWhole(path).bytes))
+                m_autoSaveDigest = QCryptographicHash::hash(copyRead.bytes, QCryptographicHash::Sha256);
         }
         m_bNeverWriteBack = guide;
         m_bReadOnly = guide ? 1 : (profile.writableFilesOnly ? 0 : (IsWriteProtected(path) ? 1 : 0));
@@ -637,10 +838,9 @@ QString CTervikDoc::GetRegistration(int& id, QDateTime& date) const
 
 QString CTervikDoc::AutoSaveCopyPath() const
 {
-    QString folder, name;
-    if (!SplitPath(GetPathName(), folder, name) || name.isEmpty())
-        return QString();
-    return folder + CurrentProfile().autosavePrefix + name;
+    if (!m_autoSaveCopy.isEmpty() && m_autoSaveFor == GetPathName())
+        return m_autoSaveCopy;
+    return AutoSaveCopyPathOf(GetPathName(), 1);
 }
 
 bool CTervikDoc::OwnsAutoSaveCopy(const QString& copyPath) const
@@ -675,48 +875,43 @@ bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QStrin
 
 bool CTervikDoc::AutoSave()
 {
-    const QString copy = AutoSaveCopyPath();
-    if (copy.isEmpty() || m_bNeverWriteBack)
+    if (AutoSaveCopyPath().isEmpty() || m_bNeverWriteBack)
         return false;
-    // What stands in the copy's place is checked as before a save: a newer
-    // copy this document did not write is set aside and told of. One that
-    // could not be set aside is not written over (the message said where it
-    // stays).
-    //
-    // Two programs (or workstations) with the same template open write one
-    // copy: the check and the write are one step under the copy's lock, so that
-    // neither writes over a copy the other wrote after the check. What the
-    // check tells the user (notices only) waits until the lock is let go.
+    // The document writes its own copy, whose lock it holds (another program
+    // with the same file open writes another copy). What stands in the copy's
+    // place is checked as before a save: a newer copy this document did not
+    // write is set aside and told of (after the write). One that could not be
+    // set aside is not written over (the message said where it stays).
     const QString path = GetPathName();
-    std::vector<MessageRequest> notices;
     enum class Outcome { Written, Kept, Failed, Busy } outcome = Outcome::Failed;
-    QString busy;
+    QString copy;
     {
-        const CSharedFileLock lock(copy);
-        if (lock.IsBusy()) {
+        DeferredMessages messages;
+        if (!ClaimAutoSaveCopy()) {
             outcome = Outcome::Busy;
-            busy = lock.Error();
         } else {
-            const MessageHandler previous = SetThreadMessageHandler([&notices](const MessageRequest& request) {
-                notices.push_back(request);
-                return DefaultReply(request.buttons);
-            });
-            RestoreAutoSaveCopy(path, CDataFolders::BackupCheck::AutoSaving,
-                                [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); });
+            copy = m_autoSaveCopy;
+            g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::AutoSaving,
+                                            [this](const QString& copyPath) { return OwnsAutoSaveCopy(copyPath); },
+                                            copy);
             if (QFileInfo(copy).isFile() && !AutoSaveCopyIsReplaceable(copy, path))
                 outcome = Outcome::Kept;
             else if (WriteTo(copy))
                 outcome = Outcome::Written;
-            SetThreadMessageHandler(previous);
+            if (outcome == Outcome::Written)
+                TakeAutoSaveCopyAsOwn(copy);
         }
-        if (outcome == Outcome::Written)
-            TakeAutoSaveCopyAsOwn(copy);
+        messages.Show();
     }
-    for (const MessageRequest& notice : notices)
-        ShowMessage(notice.text, notice.buttons, notice.icon);
-    if (outcome == Outcome::Busy || outcome == Outcome::Failed) {
+    if (outcome == Outcome::Busy) {
+        copy = AutoSaveCopyPathOf(path, 1);
         ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy)
-                        + (busy.isEmpty() ? QString() : QStringLiteral("\n\n") + busy),
+                        + QStringLiteral("\n\n")
+                        + QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить еще раз.")
+                              .arg(QDir::toNativeSeparators(copy)),
+                    MsgButtons::Ok);
+    } else if (outcome == Outcome::Failed) {
+        ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
                     MsgButtons::Ok);
     }
     return outcome == Outcome::Written;
@@ -728,26 +923,45 @@ bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
     if (!SplitPath(GetPathName(), folder, name) || name.isEmpty())
         return false;
     AutoSave();
-    const QString prefix = CurrentProfile().autosavePrefix;
-    const QString oldCopy = folder + prefix + name;
     // The new name is a file name: it never leads out of the folder.
     const bool nameIsSafe = !newName.isEmpty() && !newName.contains(QLatin1Char('/')) &&
                             !newName.contains(QLatin1Char('\\')) && newName != QLatin1String("..") &&
                             newName != QLatin1String(".");
+    if (!ClaimAutoSaveCopy())
+        return false;
+    const QString oldCopy = m_autoSaveCopy;
     if (!IsFileReadable(oldCopy))
         return false;
-    if (!nameIsSafe || !QFile::rename(oldCopy, folder + prefix + newName + QStringLiteral(".adf"))) {
+    // The copy moves to the first copy of the new name that no running
+    // program holds and no other copy takes; the document keeps its lock.
+    const QString newFile = folder + newName + QStringLiteral(".adf");
+    QString newCopy;
+    std::unique_ptr<CSharedFileLock> newLock;
+    for (int slot = 1; nameIsSafe && slot <= kAutoSaveCopies && newCopy.isEmpty(); ++slot) {
+        const QString candidate = AutoSaveCopyPathOf(newFile, slot);
+        auto lock = std::make_unique<CSharedFileLock>(candidate, 0);
+        if (lock->IsBusy() || QFileInfo::exists(candidate))
+            continue;
+        newCopy = candidate;
+        newLock = std::move(lock);
+    }
+    if (newCopy.isEmpty() || !QFile::rename(oldCopy, newCopy)) {
         ShowMessage(QStringLiteral("Error on renaming file"), MsgButtons::Ok);
         return false;
     }
+    m_autoSaveLock = newLock && newLock->IsHeld() ? std::move(newLock) : nullptr;
+    m_autoSaveCopy = newCopy;
+    m_autoSaveFor = newFile;
     return true;
 }
 
 void CTervikDoc::DeleteAutoSaveCopy()
 {
-    const QString copy = AutoSaveCopyPath();
-    if (copy.isEmpty())
+    // Only this document's own copy, under its lock: a running program's copy
+    // is never taken.
+    if (!ClaimAutoSaveCopy())
         return;
+    const QString copy = m_autoSaveCopy;
     // The copy is the only place of the work when the file cannot take it
     // (write-protected); a copy that cannot be read, or a newer one this
     // document did not write, holds someone else's work: all stay.
@@ -758,6 +972,16 @@ void CTervikDoc::DeleteAutoSaveCopy()
 }
 
 bool CTervikDoc::OnCloseDocument()
+{
+    // A closed document lets go of its autosave copy's lock: a copy left
+    // behind is then the next opening's to take in.
+    if (!CloseDocumentKeepingCopy())
+        return false;
+    ReleaseAutoSaveCopy();
+    return true;
+}
+
+bool CTervikDoc::CloseDocumentKeepingCopy()
 {
     // A guide's template closes without saving, as its text promises; its
     // changes were never written anywhere but into a copy made by «Сохранить как».

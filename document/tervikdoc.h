@@ -20,14 +20,25 @@
 //   path name and the recent-file list follow a successful load.
 //
 // Autosave: every change rewrites the copy "~@" + file name beside the file
-// (program B "~$"). The document remembers the copy it wrote last (or took in
-// when it was opened); every write of the copy or of the file first checks what
-// stands in the copy's place (RestoreAutoSaveCopy): a newer copy the document
-// did not write is set aside under a name that says what it is, and the user
-// is told, never written over, read into the file or deleted. Closing writes the file itself when the document is marked
-// changed and deletes the copy only when the file was written (or nothing had
-// changed), so a failed or refused write keeps the work in the copy, which the
-// next opening puts back over the file.
+// (program B "~$"). Each program that has the file open keeps its own copy:
+// the first the name above, a further one the name + "~2", "~3", … (never the
+// name of another file's copy). A document holds its copy's lock from the
+// opening (or its first step on a copy) until it closes, so a copy whose lock
+// can be taken belongs to no running program (one that ended abnormally) and
+// one whose lock is held is a running program's, which no other program
+// reads, sets aside, writes over or deletes. Every step on a copy (the check
+// at opening, the check before a write, the write, the rename, the removal)
+// holds the copy's lock. At opening the newest copy that no running program
+// holds is put back over the file; a further one is set aside and the user is
+// told where it lies. The document remembers the copy it wrote last (or took
+// in when it was opened); before every write of its copy or of the file a
+// newer copy it did not write and no running program holds is set aside under
+// a name that says what it is, and the user is told (after the locks are let
+// go), never written over, read into the file or deleted. Closing writes the
+// file itself when the document is marked changed and deletes the copy only
+// when the file was written (or nothing had changed), so a failed or refused
+// write keeps the work in the copy, which the next opening puts back over the
+// file.
 //
 // Layering: the document sits below the field language and the page composer.
 // It holds its data, files and settings only; the running state of a
@@ -62,6 +73,7 @@
 
 class CArchive;
 class CDaoDatabase;
+class CSharedFileLock;
 class CTervikDoc;
 
 // The filter of the register extract: further conditions of the register
@@ -238,7 +250,8 @@ public:
 
     // ---- autosave copies and closing --------------------------------------------
 
-    // The path of the autosave copy of the document's file; empty without a path.
+    // The path of this document's autosave copy of its file (the first
+    // copy's name until the document has taken one); empty without a path.
     QString AutoSaveCopyPath() const;
     // Writes the document into its autosave copy after the check of the copy
     // that stands there; failures are reported and change nothing else. False
@@ -361,8 +374,26 @@ private:
     // Remembers the bytes of the copy at the path as this document's (none
     // when it cannot be read).
     void TakeAutoSaveCopyAsOwn(const QString& copyPath);
+    // Takes the first copy of the document's file that no running program
+    // holds, and its lock, unless the document holds its copy already. False
+    // without a path, or when every copy is held.
+    bool ClaimAutoSaveCopy();
+    void ReleaseAutoSaveCopy();
+    // OnCloseDocument up to letting go of the copy's lock.
+    bool CloseDocumentKeepingCopy();
+    // At opening: the copies that no running program holds are checked (the
+    // newest put back, further ones set aside), the document takes its copy;
+    // gives the file to read.
+    QString OpenAutoSaveCopies(const QString& path);
+    // Before the file at the path is written: every copy beside it that no
+    // running program holds, and this document's own, is checked under its
+    // lock; what is told waits until the locks are let go.
+    void CheckCopiesBeforeSave(const QString& path);
 
     QByteArray m_autoSaveDigest; // the digest of this document's copy; empty: none
+    QString m_autoSaveCopy;      // this document's copy; empty: none taken yet
+    QString m_autoSaveFor;       // the file it is the copy of
+    std::unique_ptr<CSharedFileLock> m_autoSaveLock; // its lock, held until the close
 
     QString m_strPathName;
     QString m_strTitle;
@@ -385,17 +416,14 @@ void AddToRecentFileList(const QString& path);
 // Takes the path out of the list; the entries after it move up.
 void RemoveFromRecentFileList(const QString& path);
 
+// The autosave copy of the file kept by the n-th program that has it open
+// (from 1): "~@" + file name for the first (program B "~$"), the same + "~" +
+// n for a further one; empty when the path names no file in a folder.
+QString AutoSaveCopyPathOf(const QString& filePath, int slot = 1);
+// The autosave copies of the file: the first's name (whether it exists or
+// not), then every further one that lies beside the file, in order.
+QStringList AutoSaveCopiesOf(const QString& filePath);
+
 // True when the ".adf" file at the path reads as a template (a tag this
 // program reads and whole trees), checked without showing anything.
 bool TemplateFileLoads(const QString& path);
-// Before a template is opened (or, in program B, written): its autosave copy
-// replaces the file only when the copy loads (CDataFolders::RestoreFromBackup
-// with TemplateFileLoads); never over a template of the step-by-step guide.
-// Gives the file to read (the copy when the template is write-protected and
-// the user chose its newer copy, else the path).
-// Before a write (Saving, AutoSaving) ownCopy tells the copy the writing
-// document wrote itself, which is left alone; every other newer copy is set
-// aside and told of.
-QString RestoreAutoSaveCopy(const QString& path,
-                            CDataFolders::BackupCheck when = CDataFolders::BackupCheck::Opening,
-                            const std::function<bool(const QString& copyPath)>& ownCopy = {});

@@ -306,6 +306,10 @@ bool SaveDocumentAs(CTervikDoc& doc, const QString& path, const std::function<QS
             ShowMessage(QStringLiteral("Активный документ не является шаблоном"), MsgButtons::Ok);
             return false;
         }
+        // The text typed in «Правка» is kept first, as «Сохранить» keeps it,
+        // so that the copy holds what the screen shows.
+        if (doc.documentKind != DocKindArchivedText && !doc.SaveModified())
+            return false;
         // A copy: the document keeps its own file.
         const QString ownPath = doc.filePath;
         const bool written = doc.SaveFile(path);

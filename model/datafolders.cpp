@@ -597,12 +597,16 @@ QString CDataFolders::KeptAsideCopyPath(const QString& filePath, AsideReason rea
 QString CDataFolders::RestoreFromBackup(const QString& filePath,
                                         const std::function<bool(const QString& copyPath)>& copyLoads,
                                         BackupCheck when,
-                                        const std::function<bool(const QString& copyPath)>& ownCopy) const
+                                        const std::function<bool(const QString& copyPath)>& ownCopy,
+                                        const QString& givenCopyPath) const
 {
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == filePath.size() - 1)
         return filePath;
-    const QString copyPath = filePath.left(slash + 1) + AutosavePrefix(program) + filePath.mid(slash + 1);
+    const QString copyPath = givenCopyPath.isEmpty()
+                                 ? filePath.left(slash + 1) + AutosavePrefix(program) + filePath.mid(slash + 1)
+                                 : givenCopyPath;
+    const bool another = when == BackupCheck::OpeningAnother;
     const QFileInfo copy(copyPath);
     if (!copy.exists())
         return filePath;
@@ -623,7 +627,7 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     // Only a copy newer than the file holds work the file lacks; an older copy
     // (left behind while the file was saved since) would throw that work away.
     const QFileInfo file(filePath);
-    if (file.exists() && copy.lastModified() <= file.lastModified())
+    if (!another && file.exists() && copy.lastModified() <= file.lastModified())
         return filePath;
     // Before a write, the copy that the writing document wrote itself (or took
     // in when it was opened) holds nothing the document lacks.
@@ -673,7 +677,12 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     // like a copy that does not load.
     QString what;
     AsideReason reason = AsideReason::Damaged;
-    if (loads) {
+    if (loads && another) {
+        reason = AsideReason::Newer;
+        what = QStringLiteral("Рядом с файлом \"%1\" осталась еще одна копия автосохранения программы, "
+                              "завершившейся аварийно. Файл открывается с изменениями из другой копии: "
+                              "изменения из этой копии в него не внесены.");
+    } else if (loads) {
         reason = AsideReason::Newer;
         what = QStringLiteral("Копия автосохранения файла \"%1\" новее самого файла и записана не этим окном "
                               "документа (другой программой, на другом рабочем месте или при прежнем открытии "
@@ -691,7 +700,7 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     else if (when == BackupCheck::AutoSaving)
         what += QStringLiteral(" Копия автосохранения записывается заново из открытого документа: изменения из "
                                "прежней копии в неё не внесены.");
-    else if (file.exists())
+    else if (!another && file.exists())
         what += QStringLiteral(" Файл открывается в прежнем виде: изменения из копии в него не внесены.");
     const QString aside = KeptAsideCopyPath(filePath, reason);
     if (QFile::rename(copyPath, aside))

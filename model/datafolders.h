@@ -115,7 +115,9 @@ public:
     // When the autosave copy is checked: before the file is opened, before
     // the open document is written into it, or before the open document
     // writes its autosave copy (the messages say what happens to the file).
-    enum class BackupCheck { Opening, Saving, AutoSaving };
+    // OpeningAnother: at opening, a further copy left by another program that
+    // ended abnormally, when one copy was already put back over the file.
+    enum class BackupCheck { Opening, Saving, AutoSaving, OpeningAnother };
     // Before a template file is opened: copies its autosave copy back over it when
     // the copy exists, is newer than the file and loads (copyLoads reads the copy
     // without showing anything; the document layer gives it). A newer copy that
@@ -128,11 +130,18 @@ public:
     // file: unless ownCopy says the writing document wrote it (or took it in
     // when it was opened), it is set aside as above, a copy that loads as
     // "more recent", and the user is told. An older copy is left alone.
+    // OpeningAnother: the copy holds work of its own that the file, just
+    // written from another copy, lacks, whatever its time: it is set aside as
+    // a newer copy (one that does not load as a damaged one) and the user is
+    // told where it lies.
     // Gives the file to read: the copy when it was chosen, else filePath.
+    // copyPath names the copy to check (each program keeps its own copy of a
+    // file it has open); empty: the copy AutosavePrefix + the file name.
     QString RestoreFromBackup(const QString& filePath,
                            const std::function<bool(const QString& copyPath)>& copyLoads,
                            BackupCheck when = BackupCheck::Opening,
-                           const std::function<bool(const QString& copyPath)>& ownCopy = {}) const;
+                           const std::function<bool(const QString& copyPath)>& ownCopy = {},
+                           const QString& copyPath = QString()) const;
     // Why a copy is set aside, and so what its name says.
     enum class AsideReason { Damaged, Unreadable, Newer };
     // The free name beside the file under which a copy is kept aside: "T.adf"

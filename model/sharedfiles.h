@@ -51,8 +51,9 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     // Documents and templates: the copy check of CTervikDoc::SaveFile.
     {"template or document", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::SaveFile"},
     {"new template", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::CreateTemplateFile"},
-    {"autosave copy (both programs, every path that autosaves)", "~@<name>.adf (program A), ~$<name>.adf (program B)",
-     true, "document/tervikdoc.cpp: CTervikDoc::AutoSave (the copy check and the write under the copy's lock)"},
+    {"autosave copy (both programs, every path that autosaves; each program with the file open its own)",
+     "~@<name>.adf, ~@<name>.adf~2, … (program A), ~$<name>.adf, … (program B)", true,
+     "document/tervikdoc.cpp: CTervikDoc::AutoSave (under the copy's lock, held by its document until it closes)"},
     {"autosave copy taken back into its document", "*.adf", false,
      "model/datafolders.cpp: CDataFolders::RestoreFromBackup"},
     {"template converted from Word", "*.adf", false, "converter/docxtemplate.cpp: WriteDocxTemplate"},

@@ -126,27 +126,36 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
 
         if (!FilingBinderFileExists(binder))
             ShowMessage(QStringLiteral("Шаблон не связан с какой-либо подшивкой."), MsgButtons::Ok);
+        // The binder's table must be there before anything is numbered or
+        // the card is shown: a filing that cannot reach it changes nothing.
+        {
+            bool opened = false, hasTable = false;
+            {
+                CDaoDatabase db;
+                opened = (CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile()) && db.Open(dbPath);
+                hasTable = opened && IsValidBinderName(binder) && db.HasTable(binder);
+            }
+            if (!opened) {
+                ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
+                return false;
+            }
+            if (!hasTable) {
+                ShowMessage(FilingFailedText(), MsgButtons::Ok);
+                host.RefreshBinderPages(binder);
+                return false;
+            }
+        }
         CTervikDoc binderTemplate;
         const QString templatePath = BinderTemplatePath(binder);
         if (!templatePath.isEmpty() && QFileInfo(templatePath).isFile())
             binderTemplate.SerializeFile(templatePath, 1, false);
+        // The number offered on the card; the document keeps its own unless
+        // the record is written.
+        const int keptNumber = document.m_nRegNumber;
+        const QString keptNumberText = document.registrationNumber;
         document.SetNextRegisterNumber();
         BinderRecordValues values;
         FillBinderRecord(values, document, binderTemplate);
-
-        // The binder's table must be there before the card is shown.
-        {
-            CDaoDatabase db;
-            if (!(CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile()) || !db.Open(dbPath)) {
-                ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
-                return true;
-            }
-            if (!IsValidBinderName(binder) || !db.HasTable(binder)) {
-                ShowMessage(FilingFailedText(), MsgButtons::Ok);
-                host.RefreshBinderPages(binder);
-                return true;
-            }
-        }
         const FilingStore store = [&](const BinderRecordValues& filed, QString* error) {
             int bookId = 0;
             if (BinderRecordStore::Insert(dbPath, binder, filed, FiledBody(document, page, editedText), &bookId,
@@ -161,6 +170,8 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
             host.RefreshBinderPages(binder);
             return true;
         }
+        document.m_nRegNumber = keptNumber;
+        document.registrationNumber = keptNumberText;
         if (!result.repeat || result.binderName.isEmpty())
             return false;
         binder = result.binderName;

@@ -66,7 +66,8 @@ QString FiledBody(const CTervikDoc& document, const QString& page, bool editedTe
 
 // Files the document (an archived text is written back into its record).
 // True when filing reached the database; false when the user declined or
-// cancelled, or the card was cancelled. *filed (when given) tells whether the
-// text is now in the binder: a database that cannot be opened or a binder
-// without its table is reported and leaves it false.
+// cancelled, the card was cancelled, or the binders' database cannot be
+// opened or lacks the binder's table (both reported). *filed (when given)
+// tells whether the text is now in the binder. A filing that wrote no record
+// leaves the document as it was (its number included).
 bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed = nullptr);

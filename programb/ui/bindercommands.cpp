@@ -131,7 +131,8 @@ bool FileViewToBinder(CTervikView& view)
             view.m_bKeptTextFiled = 1;
         return done && filed;
     }
-    if (!SaveToBinder(*document, host, &filed))
+    // A filing that wrote no record leaves the document and its page as they were.
+    if (!SaveToBinder(*document, host, &filed) || !filed)
         return false;
     if (StoredViewMode(document->body) == ViewModeEditText || document->documentKind == DocKindArchivedText) {
         if (filed && document->documentKind == DocKindArchivedText && document->m_nArchivedId <= 0)

@@ -429,9 +429,9 @@ TEST_F(AutosaveTest, AutosaveNeverWritesOverACopyItDidNotWrite)
     }
 }
 
-// Programs with one template open autosave its one copy at once: no program
-// writes over a copy another wrote after its check, so the last work of each
-// is in the copy or in a copy set aside, and every one of them loads.
+// Programs with one template open autosave at once: each writes its own
+// copy, so the last work of each is in a copy of its own, every one of them
+// loads, and nothing is set aside.
 TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
 {
     constexpr int kPrograms = 3;
@@ -473,17 +473,16 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
     }
 
     QStringList kept;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.adf")}, QDir::Files | QDir::Hidden)) {
-        if (folder + name == path)
-            continue;
-        kept << AnswerIn(folder + name);
-    }
+    for (const QString& copy : AutoSaveCopiesOf(path))
+        kept << AnswerIn(copy);
+    EXPECT_EQ(kept.size(), kPrograms);
     EXPECT_FALSE(kept.contains(QStringLiteral("<unreadable>"))) << kept.join(u'|').toStdString();
     for (int program = 0; program < kPrograms; ++program)
         EXPECT_TRUE(kept.contains(last(program))) << last(program).toStdString() << " in " << kept.join(u'|').toStdString();
     // Every copy's lock is let go (the lock files stay: a lock file is never removed).
     for (const QString& lock : QDir(folder).entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden))
         EXPECT_TRUE(CSharedFileLock(folder + lock.mid(1).chopped(5), 0).IsHeld()) << lock.toStdString();
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files), QStringList());
 }
 
 // Program A: «Нет» to «…более новая копия… Открыть копию?» declines to open
@@ -674,10 +673,9 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
             << text.toStdString();
         EXPECT_EQ(testenv::ReadFileBytes(path), original);
         EXPECT_EQ(testenv::ReadFileBytes(CopyPath()), copy);
-        // Nothing left behind but the copy's lock file, which stays.
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{QStringLiteral(".~@Договор.adf.lock"), QStringLiteral("~@Договор.adf"),
-                               QStringLiteral("Договор.adf")}));
+        QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        files.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
+        EXPECT_EQ(files, QStringList({QStringLiteral("~@Договор.adf"), QStringLiteral("Договор.adf")}));
     }
 }
 
@@ -762,4 +760,219 @@ TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
     EXPECT_EQ(doc.m_bReadOnly, 0);
     EXPECT_TRUE(doc.AutoSave());
     EXPECT_TRUE(QFile::remove(guideFolder + QStringLiteral("~$Составление документа.adf")));
+}
+
+namespace {
+
+// A program in a process of its own with the template open, told what to do
+// through a pipe: "a" autosaves its next work, "c" closes the document, "x"
+// ends without closing it (a crash), "l" takes a copy's lock and keeps it
+// until the pipe closes. Each answer is one byte: the number of messages
+// shown so far, or 'E' when the step failed.
+class OtherProgram {
+public:
+    explicit OtherProgram(int id, const QString& path, const QString& lockedCopy = QString())
+    {
+        int toChild[2], toParent[2];
+        if (pipe(toChild) != 0 || pipe(toParent) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(toChild[1]);
+            close(toParent[0]);
+            Run(id, path, lockedCopy, toChild[0], toParent[1]);
+        }
+        close(toChild[0]);
+        close(toParent[1]);
+        m_to = toChild[1];
+        m_from = toParent[0];
+        char answer = 0;
+        m_opened = m_pid > 0 && read(m_from, &answer, 1) == 1 ? answer : -1;
+    }
+    ~OtherProgram() { End(); }
+
+    static QString Work(int id, int step) { return QStringLiteral("работа программы %1, шаг %2").arg(id).arg(step); }
+
+    // Sends a command; gives the answer byte (-1 when the program is gone).
+    int Do(char command)
+    {
+        if (m_to < 0 || write(m_to, &command, 1) != 1)
+            return -1;
+        char answer = 0;
+        return read(m_from, &answer, 1) == 1 ? answer : -1;
+    }
+    // Waits until the process has ended (a crash, or after "c"/"x").
+    void End()
+    {
+        if (m_to >= 0)
+            close(m_to);
+        if (m_from >= 0)
+            close(m_from);
+        m_to = m_from = -1;
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+    // The answer to the opening (the messages it showed, or 'E').
+    int Opened() const { return m_opened; }
+
+private:
+    [[noreturn]] static void Run(int id, const QString& path, const QString& lockedCopy, int in, int out)
+    {
+        MessageRecorder messages;
+        std::optional<CSharedFileLock> lock;
+        CTervikDoc doc;
+        bool ok = true;
+        if (!lockedCopy.isEmpty()) {
+            lock.emplace(lockedCopy, 0);
+            ok = lock->IsHeld();
+        } else {
+            ok = doc.SerializeFile(path, 1, false);
+        }
+        char answer = ok ? char(messages.Texts().size()) : 'E';
+        (void)!write(out, &answer, 1);
+        int step = 0;
+        char command = 0;
+        while (read(in, &command, 1) == 1) {
+            if (command == 'x')
+                _exit(0);
+            if (command == 'a') {
+                doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = Work(id, step++);
+                doc.m_bEditBufferChanged = 1;
+                ok = doc.AutoSave();
+            } else if (command == 'c') {
+                ok = doc.OnCloseDocument();
+            }
+            answer = ok ? char(messages.Texts().size()) : 'E';
+            (void)!write(out, &answer, 1);
+        }
+        _exit(0);
+    }
+
+    pid_t m_pid = -1;
+    int m_opened = -1;
+    int m_to = -1;
+    int m_from = -1;
+};
+
+} // namespace
+
+// Two programs (two workstations) with one template open autosave it in
+// turn: each keeps its own copy, neither sets the other's aside, nobody is
+// told anything. When one ends abnormally its work is put back at the next
+// opening while the other's copy is left alone; when both do, the newest is
+// put back and the other set aside, and the user is told where it lies.
+TEST_F(AutosaveTest, EachProgramKeepsItsOwnCopy)
+{
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+    const QString second = CopyPath() + QStringLiteral("~2");
+    auto asideFiles = [this] {
+        return QDir(folder).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files);
+    };
+    {
+        OtherProgram first(1, path), other(2, path);
+        ASSERT_EQ(first.Opened(), 0);
+        ASSERT_EQ(other.Opened(), 0);
+        for (int round = 0; round < 10; ++round)
+            ASSERT_EQ((round % 2 == 0 ? first : other).Do('a'), 0) << "round " << round;
+        EXPECT_EQ(asideFiles(), QStringList());
+        EXPECT_EQ(AnswerIn(CopyPath()), OtherProgram::Work(1, 4));
+        EXPECT_EQ(AnswerIn(second), OtherProgram::Work(2, 4));
+
+        // The first ends abnormally: its work comes back, the running one's
+        // copy is not touched.
+        first.Do('x');
+        first.End();
+        const QByteArray othersCopy = testenv::ReadFileBytes(second);
+        MessageRecorder messages;
+        CTervikDoc reopened;
+        ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+        EXPECT_EQ(reopened.body.dialogTree.sections[0].paragraphs[0].header.text2, OtherProgram::Work(1, 4));
+        EXPECT_EQ(AnswerIn(path), OtherProgram::Work(1, 4));
+        EXPECT_EQ(testenv::ReadFileBytes(second), othersCopy);
+        EXPECT_TRUE(reopened.AutoSave());
+        EXPECT_EQ(other.Do('a'), 0);
+        EXPECT_TRUE(reopened.OnCloseDocument());
+        EXPECT_EQ(AnswerIn(second), OtherProgram::Work(2, 5));
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        EXPECT_EQ(asideFiles(), QStringList());
+        other.Do('c');
+    }
+    EXPECT_FALSE(QFileInfo::exists(second));
+
+    // Both end abnormally.
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+    {
+        OtherProgram first(1, path), other(2, path);
+        ASSERT_EQ(first.Do('a'), 0);
+        ASSERT_EQ(other.Do('a'), 0);
+        ASSERT_TRUE(SetModified(CopyPath(), QDateTime::currentDateTime().addSecs(-60)));
+        first.Do('x');
+        other.Do('x');
+    }
+    MessageRecorder messages;
+    CTervikDoc reopened;
+    ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+    EXPECT_EQ(AnswerIn(path), OtherProgram::Work(2, 0)); // the newest
+    const QString aside = folder + QStringLiteral("Договор (более новая копия автосохранения).adf");
+    EXPECT_EQ(AnswerIn(aside), OtherProgram::Work(1, 0));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(reopened.OnCloseDocument());
+    EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+    EXPECT_FALSE(QFileInfo::exists(second));
+}
+
+// A copy whose lock another process holds is a running program's: opening,
+// autosaving, «Сохранить», renaming and closing never read it into the file,
+// set it aside, write over it or delete it; this document keeps a copy of its
+// own. Let go, the copy is put back at the next opening.
+TEST_F(AutosaveTest, ACopyWhoseLockIsHeldIsNeverTaken)
+{
+    const QByteArray foreign = ForeignCopy(QStringLiteral("работа другой программы"));
+    ASSERT_TRUE(testenv::WriteFileBytes(CopyPath(), foreign));
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+    const QString renamedFile = folder + QStringLiteral("Новый договор.adf");
+    {
+        OtherProgram holder(0, path, CopyPath());
+        ASSERT_EQ(holder.Opened(), 0) << "the lock is held";
+        MessageRecorder messages;
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("моя работа"));
+        EXPECT_EQ(testenv::ReadFileBytes(path), original);
+        EXPECT_TRUE(doc.AutoSave());
+        EXPECT_EQ(doc.AutoSaveCopyPath(), CopyPath() + QStringLiteral("~2"));
+        EXPECT_EQ(AnswerIn(CopyPath() + QStringLiteral("~2")), QStringLiteral("моя работа"));
+        // «Сохранить»: the file, then this document's copy goes.
+        ASSERT_TRUE(doc.SaveFile(doc.filePath));
+        doc.DeleteAutoSaveCopy();
+        EXPECT_FALSE(QFileInfo::exists(CopyPath() + QStringLiteral("~2")));
+        // The library renames the open template.
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("ещё работа");
+        ASSERT_TRUE(QFile::copy(path, renamedFile));
+        ASSERT_TRUE(doc.RenameAutoSaveCopy(QStringLiteral("Новый договор")));
+        EXPECT_EQ(AnswerIn(folder + QStringLiteral("~@Новый договор.adf")), QStringLiteral("ещё работа"));
+        doc.SetPathName(renamedFile, false);
+        doc.filePath = renamedFile;
+        EXPECT_EQ(doc.AutoSaveCopyPath(), folder + QStringLiteral("~@Новый договор.adf"));
+        EXPECT_TRUE(doc.OnCloseDocument());
+        EXPECT_EQ(AnswerIn(renamedFile), QStringLiteral("ещё работа"));
+
+        // A document that never took a copy deletes none of another's.
+        CTervikDoc unopened;
+        unopened.SetPathName(path, false);
+        unopened.DeleteAutoSaveCopy();
+        EXPECT_EQ(testenv::ReadFileBytes(CopyPath()), foreign);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files), QStringList());
+    }
+    // Let go (its program ended): the copy is the next opening's.
+    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+    MessageRecorder messages;
+    CTervikDoc doc;
+    ASSERT_TRUE(doc.SerializeFile(path, 1, false));
+    EXPECT_EQ(AnswerIn(path), QStringLiteral("работа другой программы"));
+    EXPECT_EQ(doc.AutoSaveCopyPath(), CopyPath());
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_FALSE(QFileInfo::exists(CopyPath()));
 }

@@ -307,6 +307,41 @@ TEST(ExportFiles, SaveAsHtmlAndItsFailure)
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Export failed")});
 }
 
+// The text typed in «Правка» and not yet kept: every «Сохранить как» writes
+// it, the template copy (kept as the hand edit, as «Сохранить» keeps it, and
+// read back from the copy) as well as the web page.
+TEST(ExportFiles, SaveAsInTheEditModeWritesTheTextOnScreen)
+{
+    class TypedPage : public IDocumentView {
+    public:
+        bool IsPageDirty() const override { return true; }
+        QString GetPageHtml() const override { return QStringLiteral("<P>Набранный в правке текст</P>"); }
+    } view;
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("saveas-edit"));
+    for (const char* name : {"Копия.adf", "Копия.htm"}) {
+        SCOPED_TRACE(name);
+        MessageRecorder messages;
+        CTervikDoc doc;
+        FillTemplate(doc);
+        doc.filePath = folder + QStringLiteral("Договор поставки.adf");
+        doc.AttachView(&view);
+        SetStoredViewMode(doc.body, ViewModeEditText);
+        const QString path = folder + QString::fromUtf8(name);
+        ASSERT_TRUE(SaveDocumentAs(doc, path, [&] { return view.GetPageHtml(); }));
+        doc.DetachView(&view);
+        if (path.endsWith(QStringLiteral(".adf"))) {
+            CTervikDoc reread;
+            ASSERT_TRUE(reread.LoadFile(path));
+            EXPECT_EQ(reread.body.bodyTree.header.text4, view.GetPageHtml());
+            EXPECT_EQ(StoredViewMode(reread.body), ViewModeEditText);
+            EXPECT_EQ(doc.filePath, folder + QStringLiteral("Договор поставки.adf"));
+        } else {
+            EXPECT_TRUE(QString::fromUtf8(testenv::ReadFileBytes(path)).contains(view.GetPageHtml()));
+        }
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+    }
+}
+
 TEST(ExportFiles, ExportToTheTemporaryFolderAndCleanUpOnlyOwnFiles)
 {
     MessageRecorder messages;

@@ -395,9 +395,72 @@ TEST_F(FilingTest, ABinderWithoutItsTableReportsAndShowsNoCard)
         ASSERT_TRUE(db.DeleteTable(U("Договоры")));
     }
     auto doc = MakeDocument(U("Договоры"));
-    EXPECT_TRUE(SaveToBinder(*doc, host));
+    EXPECT_FALSE(SaveToBinder(*doc, host));
     EXPECT_TRUE(host.shownBinders.isEmpty());
     EXPECT_EQ(messages.Texts(), QStringList{FilingFailedText()});
+}
+
+// The binders would offer 42 as the next number.
+class NextNumberStub : public IRegisterServices {
+public:
+    int NextRegisterNumber(CTervikDoc&) override { return 42; }
+};
+
+// A filing that writes no record (the binders' database is a text file, the
+// binder has no table, the card is cancelled) is reported as not filed and
+// leaves the document as it was: its bytes, its number, its changed mark.
+TEST_F(FilingTest, AFailedFilingChangesNothingInTheDocument)
+{
+    NextNumberStub numbers;
+    IRegisterServices* previous = CTervikDoc::SetRegisterServices(&numbers);
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("filed-doc"));
+    auto bytesOf = [&](CTervikDoc& doc, const QString& name) {
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_TRUE(doc.SaveFile(path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    enum class Fault { DatabaseIsText, NoTable, CardCancelled };
+    const struct {
+        Fault fault;
+        const char* message;
+    } cases[] = {
+        {Fault::DatabaseIsText, "Не удалось открыть базу данных."},
+        {Fault::NoTable, "Не удалось создать запись о регистрации"},
+        {Fault::CardCancelled, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.fault));
+        QFile::remove(dbPath);
+        ASSERT_TRUE(CDaoDatabase::CreateNew(dbPath));
+        if (c.fault != Fault::NoTable)
+            MakeBinder(U("Договоры"), {U("{город}")});
+        if (c.fault == Fault::DatabaseIsText) {
+            QFile::remove(dbPath);
+            QFile text(dbPath);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write("это не база данных\n");
+        }
+        messages.Clear();
+        host.shownBinders.clear();
+        host.actions = {CardAction::Cancel};
+        auto doc = MakeDocument(U("Договоры"));
+        doc->m_nRegNumber = 15;
+        doc->m_bEditBufferChanged = 0;
+        const QByteArray before = bytesOf(*doc, U("before.adf"));
+
+        bool filed = true;
+        EXPECT_FALSE(SaveToBinder(*doc, host, &filed));
+        EXPECT_FALSE(filed);
+        EXPECT_EQ(host.shownBinders.size(), c.fault == Fault::CardCancelled ? 1 : 0);
+        EXPECT_EQ(messages.Texts(), c.message[0] ? QStringList{U(c.message)} : QStringList());
+        EXPECT_EQ(doc->registrationNumber, U("15"));
+        EXPECT_EQ(doc->m_nRegNumber, 15);
+        EXPECT_EQ(doc->m_bEditBufferChanged, 0);
+        EXPECT_EQ(bytesOf(*doc, U("after.adf")), before);
+    }
+    CTervikDoc::SetRegisterServices(previous);
 }
 
 // The sample template linked to the shipped binder "Договоры": the date that the

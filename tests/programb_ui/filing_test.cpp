@@ -213,6 +213,44 @@ TEST_F(BinderFilingB, Command790OpensTheCardAndEnterFilesTheTypedValue)
     EXPECT_TRUE(TitleShowsEverywhere(View()->GetDocument()->GetTitle()));
 }
 
+// The binders' database replaced by a text file: «Сохранить в подшивке» says
+// so and changes nothing in the document: not its number, not the page, not
+// its changed mark, not its autosave copy.
+TEST_F(BinderFilingB, AFailedFilingLeavesTheDocumentAsItWas)
+{
+    const QString path = MakeQuestionTemplateB(U("Письмо.adf"), U("Письмо № {номер документа}. Место: {город}."));
+    {
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.LoadFile(path));
+        SetLinkedBinder(doc.body, binder);
+        ASSERT_TRUE(doc.SaveFile(path));
+    }
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    ASSERT_TRUE(PageShows(U("Тверь")));
+    progb::CMainFrame& frame = Frame();
+    MakeBinder();
+    ASSERT_TRUE(QFile::remove(dbPath));
+    ASSERT_TRUE(testenv::WriteFileBytes(dbPath, "это не база данных\n"));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return frame.Action(Cmd(CommandId::SaveToBinder))->isEnabled(); }));
+    CTervikDoc* doc = View()->GetDocument();
+    doc->registrationNumber = U("15");
+    doc->m_nRegNumber = 15;
+    const int changed = doc->m_bEditBufferChanged;
+    const QString copy = doc->AutoSaveCopyPath();
+    const QByteArray copyBytes = testenv::ReadFileBytes(copy);
+    const QString page = View()->GetBodyHtml();
+    messages.Clear();
+
+    frame.Action(Cmd(CommandId::SaveToBinder))->trigger();
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->registrationNumber, U("15"));
+    EXPECT_EQ(doc->m_nRegNumber, 15);
+    EXPECT_EQ(doc->m_bEditBufferChanged, changed);
+    EXPECT_EQ(testenv::ReadFileBytes(copy), copyBytes);
+    EXPECT_EQ(View()->GetBodyHtml(), page);
+}
+
 TEST_F(BinderFilingB, TheCardsBinderButtonFilesIntoTheBinderChosenInTheLibrary)
 {
     const QString path = MakeLinkedTemplate();
