@@ -81,12 +81,14 @@ struct Flat {
 // - a template or binder is known by its kind, label and folder text (which
 //   name its file), wherever it stands: the n-th of equal ones in the tree read
 //   top to bottom is the n-th on the other side;
-// - a folder, in the order read, by its label below the folder its parent is
-//   (a folder of equal label beside it counted as above); else, renamed or
-//   moved, by the templates it holds: the folder holding most of them (ties:
-//   one below its parent's match, then the one holding fewest others); else by
-//   its label alone, when one folder bears it; else by its place, right after
-//   the item its predecessor is (first when it was first).
+// - a folder by its label below the folder its parent is (folders of equal
+//   label beside it counted in order); else, renamed or moved, by the
+//   templates it holds: the folder holding most of them (ties: one of its
+//   label, then one below its parent's match, then the one holding fewest
+//   others); else by its label alone, when one folder on each side bears it;
+//   else by its place, right after the item its predecessor is (first when it
+//   was first). Each way is tried on every folder not yet known before the
+//   next, and the first again after any finds one.
 struct Match {
     std::vector<int> there; // per item of `from`, the item of `to` (-1: none)
     std::vector<int> back;  // per item of `to`, the item of `from` (-1: none)
