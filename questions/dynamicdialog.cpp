@@ -2,8 +2,11 @@
 
 #include <QtGlobal>
 
+#include "fields/numberwords.h"
 #include "model/datafolders.h"
 #include "platform/appcontext.h"
+#include "platform/notifier.h"
+#include "platform/russiandate.h"
 #include "platform/program.h"
 #include "questions/dialogmetrics.h"
 #include "questions/listfile.h"
@@ -482,9 +485,49 @@ void DynamicDialog::ArrangeField(int i)
 
 // ---------------------------------------------------------------- commands
 
+bool DynamicDialog::AnswersAreReadable()
+{
+    if (!window)
+        return true;
+    for (int i = 0; i < ShownFieldCount(); ++i) {
+        const int type = GetFieldType(i);
+        if ((type != VarTypeNumber && type != VarTypeDate) || IsFieldHidden(i) == 1)
+            continue;
+        const int edit = dlgid::Value(i);
+        const QString text = ControlText(edit);
+        if (text.trimmed().isEmpty())
+            continue;
+        const bool readable = type == VarTypeNumber ? CParserNumbers::IsNumberText(text.trimmed())
+                                                    : IsReadableDate(text);
+        if (readable)
+            continue;
+        const QString label = GetFieldLabel(i).trimmed();
+        const QString message =
+            type == VarTypeNumber
+                ? QStringLiteral("Ответ на вопрос «%1» не число: «%2».\n\nВведите число, например 1 234,56.")
+                : QStringLiteral("Ответ на вопрос «%1» не дата: «%2».\n\nВведите дату, например 05.03.2025.");
+        ShowMessage(message.arg(label.isEmpty() ? GetFieldName(i) : label, text), MsgButtons::Ok,
+                    MsgIcon::Warning);
+        // The typed text stays; the focus goes to the answer to correct.
+        if (window)
+            window->SetFocusTo(edit);
+        return false;
+    }
+    return true;
+}
+
+bool DynamicDialog::IsReadableDate(const QString& text)
+{
+    QString date = text;
+    date.remove(QChar(0x00AB)).remove(QChar(0x00BB)); // «5» марта 2025 г.
+    return ReadRussianDate(date).has_value();
+}
+
 void DynamicDialog::OnCommand(int id, int notification)
 {
     if (id == dlgid::kOk || id == dlgid::kOkAlias) {
+        if (!AnswersAreReadable())
+            return;
         result = 1;
         EndWith(1);
         return;
@@ -495,6 +538,8 @@ void DynamicDialog::OnCommand(int id, int notification)
         return;
     }
     if (id == dlgid::kNext) {
+        if (!AnswersAreReadable())
+            return;
         if (CanGoNext()) {
             ++currentPage;
             result = dlgid::kNext;

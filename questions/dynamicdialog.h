@@ -60,6 +60,15 @@ public:
     // UpdateLayout computes them first).
     void ArrangeControls();
 
+    // The answers of the shown number and date fields can be read as a number
+    // and a date (an empty answer can); otherwise the user is told which
+    // answer is no number or no date, the focus goes to it and false is
+    // returned. OK and "Далее >" end the page only when this holds.
+    bool AnswersAreReadable();
+    // A date field's answer names a day (the date reader's forms, the long
+    // date's «» around the day allowed).
+    static bool IsReadableDate(const QString& text);
+
     // The identifier of "Изменить": 32785 (program B: 2186).
     static int ChangeButtonId();
 

@@ -1,7 +1,6 @@
 #include "appshell/ui/aboutdlg.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,25 +9,12 @@
 
 #include "appshell/ui/foobutton.h"
 #include "model/datafolders.h"
+#include "model/ui/desktopopener.h"
 
 namespace {
 
 const QString kWebPage = QStringLiteral("https://tervik.example/");
 const QString kSupportAddress = QStringLiteral("support@tervik.example");
-
-CAboutDlg::UrlOpener& Opener()
-{
-    static CAboutDlg::UrlOpener opener;
-    return opener;
-}
-
-void OpenUrl(const QUrl& url)
-{
-    if (Opener())
-        Opener()(url);
-    else
-        QDesktopServices::openUrl(url);
-}
 
 QString ProductVersion()
 {
@@ -46,8 +32,6 @@ QString CAboutDlg::ThirdPartyNoticeText()
                           "Сведения об источнике и лицензии: ")
         + GetProgramFolder() + QStringLiteral("/word_forms.NOTICE");
 }
-
-void CAboutDlg::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 QUrl CAboutDlg::WebPageUrl() { return QUrl(kWebPage); }
 
@@ -119,6 +103,8 @@ void CAboutDlg::OnInitDialog()
     m_mailLink->SetType(9);
 }
 
-void CAboutDlg::OnWebPage() { OpenUrl(WebPageUrl()); }
+// Both links go through the desktop's opener, which tells the user when no
+// browser or mail program takes them.
+void CAboutDlg::OnWebPage() { OpenPageInUserProgram(WebPageUrl()); }
 
-void CAboutDlg::OnSupportMail() { OpenUrl(SupportMailUrl(m_program)); }
+void CAboutDlg::OnSupportMail() { OpenMailInUserProgram(SupportMailUrl(m_program)); }

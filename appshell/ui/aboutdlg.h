@@ -2,10 +2,11 @@
 // The about box: product, version and maker, with two link buttons that open
 // the maker's web page and start a support e-mail. Program A's box (dialog 100)
 // has the buttons 1278 and 1018, program B's (dialog 134) 1278 and 1279. Both
-// name the third-party data the programs carry, with its licence.
+// name the third-party data the programs carry, with its licence. The links go
+// through the desktop's opener (model/ui/desktopopener.h): when no browser or
+// mail program takes them, the user is told the address.
 #include <QDialog>
 #include <QUrl>
-#include <functional>
 
 #include "platform/program.h"
 
@@ -15,12 +16,7 @@ class QPushButton;
 
 class CAboutDlg : public QDialog {
 public:
-    using UrlOpener = std::function<void(const QUrl&)>;
-
     explicit CAboutDlg(ProgramId program = CurrentProgram(), QWidget* parent = nullptr);
-
-    // Who opens the addresses; an empty opener restores the desktop's.
-    static void SetUrlOpener(UrlOpener opener);
 
     // The box's notice of the third-party data the programs carry (the
     // dictionary of word forms: its source, copyright and licence, and the

@@ -121,9 +121,16 @@ QString CannotOpenPageMessage(const QUrl& url)
         .arg(url.toString());
 }
 
+QString CannotWriteMailMessage(const QUrl& mailUrl)
+{
+    return QStringLiteral("Не удалось написать письмо: нет почтовой программы.\n\nАдрес: %1").arg(mailUrl.path());
+}
+
 bool OpenFileInUserProgram(const QString& path)
 {
     return Open(QUrl::fromLocalFile(path), CannotOpenFileMessage(path));
 }
 
 bool OpenPageInUserProgram(const QUrl& url) { return Open(url, CannotOpenPageMessage(url)); }
+
+bool OpenMailInUserProgram(const QUrl& mailUrl) { return Open(mailUrl, CannotWriteMailMessage(mailUrl)); }

@@ -15,6 +15,7 @@ DesktopUrlOpener SetDesktopUrlOpener(DesktopUrlOpener opener);
 // The messages when nothing opens a file or a page.
 QString CannotOpenFileMessage(const QString& path);
 QString CannotOpenPageMessage(const QUrl& url);
+QString CannotWriteMailMessage(const QUrl& mailUrl);
 
 // The object name of the running desktop opener's process (a child of the
 // application, deleted once its end has been handled).
@@ -28,3 +29,6 @@ bool OpenFileInUserProgram(const QString& path);
 // Opens a web page in the user's browser; tells the user its address when
 // that fails. True when it was handed to the opener (as for a file).
 bool OpenPageInUserProgram(const QUrl& url);
+// Opens a new letter ("mailto:") in the user's mail program; tells the user
+// the address when that fails. True when it was handed to the opener.
+bool OpenMailInUserProgram(const QUrl& mailUrl);

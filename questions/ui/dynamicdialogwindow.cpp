@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -31,6 +34,26 @@ std::function<void(CDynamicDialogWindow&)>& g_openedHook = AppContext().Part<Ope
 
 constexpr int kMaxDialogSide = 8000; // no page may ask for a window larger than this
 const char* const kFullTextProperty = "tervikFullText";
+
+// The command buttons: they stay at the bottom of the window, outside the
+// rows that scroll.
+bool IsCommandButton(int id)
+{
+    switch (id) {
+    case dlgid::kOk:
+    case dlgid::kCancel:
+    case dlgid::kNext:
+    case dlgid::kBack:
+    case dlgid::kStepNext:
+    case dlgid::kStepBack:
+    case dlgid::kChangeB:
+    case dlgid::kOkAlias:
+    case dlgid::kChange:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int FieldOfSideButton(int id)
 {
@@ -266,9 +289,69 @@ CDynamicDialogWindow::CDynamicDialogWindow(DynamicDialog& dialog, const DialogTe
     QFont font(dialogTemplate.fontFace.isEmpty() ? QStringLiteral("Tahoma") : dialogTemplate.fontFace);
     font.setPointSize(qMax(1, dialogTemplate.fontSize));
     setFont(font);
+    // The rows lie on a page that scrolls when the window cannot be as tall
+    // as the engine asks; the command buttons stay below it, always seen.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("questionRows"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("questionPage"));
+    m_scroll->setWidget(m_page);
     Build(dialogTemplate);
-    resize(qBound(50, DialogUnitsToPixelsX(dialogTemplate.cx), kMaxDialogSide),
-           qBound(50, DialogUnitsToPixelsY(dialogTemplate.cy), kMaxDialogSide));
+    SetClientSize(qBound(50, DialogUnitsToPixelsX(dialogTemplate.cx), kMaxDialogSide),
+                  qBound(50, DialogUnitsToPixelsY(dialogTemplate.cy), kMaxDialogSide));
+}
+
+int CDynamicDialogWindow::AvailableClientHeight() const
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* shown = owner && owner->screen() ? owner->screen() : screen();
+    if (!shown)
+        shown = QGuiApplication::primaryScreen();
+    if (!shown)
+        return kMaxDialogSide;
+    return qMax(100, shown->availableGeometry().height() - kFrameHeight);
+}
+
+void CDynamicDialogWindow::SetClientSize(int width, int height)
+{
+    m_engineWidth = width;
+    m_engineHeight = height;
+    const int shown = qMin(height, AvailableClientHeight());
+    const int overflow = height - shown;
+    m_extraWidth = overflow > 0 ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    resize(width + m_extraWidth, shown);
+    PlaceScrolling();
+}
+
+void CDynamicDialogWindow::PlaceScrolling()
+{
+    const int overflow = qMax(0, m_engineHeight - height());
+    // The top of the command buttons as the engine placed them.
+    int buttonsTop = m_engineHeight;
+    for (const auto& [id, y] : m_buttonY) {
+        QWidget* button = Control(id);
+        if (button && !button->isHidden())
+            buttonsTop = qMin(buttonsTop, y);
+    }
+    for (const auto& [id, y] : m_buttonY) {
+        if (QWidget* button = Control(id)) {
+            button->move(button->x(), y - overflow);
+            button->raise();
+        }
+    }
+    if (overflow > 0) {
+        const int rowsHeight = qMax(1, buttonsTop - overflow - 4);
+        m_page->resize(m_engineWidth, qMax(rowsHeight, buttonsTop - 4));
+        m_scroll->setGeometry(0, 0, width(), rowsHeight);
+    } else {
+        m_page->resize(m_engineWidth, m_engineHeight);
+        m_scroll->setGeometry(0, 0, width(), height());
+        m_scroll->verticalScrollBar()->setValue(0);
+    }
 }
 
 CDynamicDialogWindow::~CDynamicDialogWindow()
@@ -280,16 +363,20 @@ void CDynamicDialogWindow::Build(const DialogTemplate& dialogTemplate)
 {
     for (const DialogItem& item : dialogTemplate.items) {
         QWidget* control = MakeControl(item);
+        control->setParent(IsCommandButton(item.id) ? static_cast<QWidget*>(this) : m_page);
         control->setObjectName(dlgid::ObjectName(item.id));
         control->setGeometry(DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
                              DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy));
         control->setVisible((item.style & dlgstyle::WS_VISIBLE) != 0);
         control->installEventFilter(this);
         m_controls[item.id] = control;
+        if (IsCommandButton(item.id))
+            m_buttonY[item.id] = control->y();
     }
     if (QWidget* group = Control(dlgid::kGroupBox))
         group->lower();
     m_handle = new CLabelColumnHandle(this);
+    m_handle->setParent(m_page);
     m_handle->hide();
     SetTabOrder();
 }
@@ -417,7 +504,7 @@ bool CDynamicDialogWindow::ResizeDialog(int width, int height)
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(qBound(1, width - kFrameWidth, kMaxDialogSide), qBound(1, height - kFrameHeight, kMaxDialogSide));
+    SetClientSize(qBound(1, width - kFrameWidth, kMaxDialogSide), qBound(1, height - kFrameHeight, kMaxDialogSide));
     QPointer<CDynamicDialogWindow> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)
@@ -437,6 +524,10 @@ void CDynamicDialogWindow::MoveControl(int id, int x, int y, int cx, int cy)
     if (!control)
         return;
     control->setGeometry(x, y, qMax(0, cx), qMax(0, cy));
+    if (IsCommandButton(id)) {
+        m_buttonY[id] = y;
+        PlaceScrolling();
+    }
     if (auto* option = qobject_cast<QAbstractButton*>(control); option && option->property(kFullTextProperty).isValid()) {
         const int textWidth = cx - 24;
         option->setText(WrapToWidth(option->property(kFullTextProperty).toString(), option->fontMetrics(), textWidth));
@@ -459,6 +550,8 @@ void CDynamicDialogWindow::ShowControl(int id, bool show)
 {
     if (QWidget* control = Control(id))
         control->setVisible(show);
+    if (IsCommandButton(id))
+        PlaceScrolling();
 }
 
 void CDynamicDialogWindow::EnableControl(int id, bool enable)
@@ -674,6 +767,17 @@ bool CDynamicDialogWindow::eventFilter(QObject* watched, QEvent* event)
         m_reportedLeave = 0;
         if (const int id = IdOf(watched); IsFieldControl(id))
             m_lastFieldFocus = id;
+        // Tab to a row out of sight scrolls it into view.
+        if (auto* control = qobject_cast<QWidget*>(watched); control && m_page->isAncestorOf(control)) {
+            constexpr int kMargin = 8;
+            const QRect shown(control->mapTo(m_page, QPoint(0, 0)), control->size());
+            QScrollBar* bar = m_scroll->verticalScrollBar();
+            const int view = m_scroll->viewport()->height();
+            if (shown.top() - kMargin < bar->value())
+                bar->setValue(shown.top() - kMargin);
+            else if (shown.bottom() + kMargin >= bar->value() + view)
+                bar->setValue(shown.bottom() + kMargin + 1 - view);
+        }
         break;
     case QEvent::FocusOut: {
         const int id = IdOf(watched);
@@ -712,8 +816,9 @@ void CDynamicDialogWindow::ApplyMinMax()
     m_dialog.OnGetMinMaxInfo(info);
     if (info.minTrackHeight <= 0)
         return;
-    setMinimumWidth(qBound(1, info.minTrackWidth - kFrameWidth, kMaxDialogSide));
-    const int h = qBound(1, info.minTrackHeight - kFrameHeight + 1, kMaxDialogSide);
+    setMinimumWidth(qBound(1, info.minTrackWidth - kFrameWidth, kMaxDialogSide) + m_extraWidth);
+    // Never taller than the screen: the rows scroll instead.
+    const int h = qMin(qBound(1, info.minTrackHeight - kFrameHeight + 1, kMaxDialogSide), AvailableClientHeight());
     setMinimumHeight(h);
     setMaximumHeight(h);
 }
@@ -740,16 +845,18 @@ void CDynamicDialogWindow::DragLabelColumn(int delta)
     m_dialog.OnSizing(SizingLeft);
     MinMaxInfo info;
     m_dialog.OnGetMinMaxInfo(info);
-    int client = width() + delta;
+    int client = width() - m_extraWidth + delta;
     if (info.minTrackWidth > 0)
         client = qMax(client, info.minTrackWidth - kFrameWidth);
     client = qMin(client, kMaxDialogSide);
-    if (client == width()) {
+    if (client == width() - m_extraWidth) {
         m_dialog.OnSizing(SizingTop); // nothing moved
         return;
     }
     setMinimumWidth(1);
-    resize(client, height());
+    m_engineWidth = client;
+    resize(client + m_extraWidth, height());
+    PlaceScrolling();
     m_dialog.OnSize(client);
     ApplyMinMax();
     PlaceHandle();
@@ -762,7 +869,9 @@ void CDynamicDialogWindow::resizeEvent(QResizeEvent* event)
     if (event->spontaneous() && !m_ended && !m_dialog.busy && now.width() != m_lastGeometry.width()) {
         const bool leftMoved = now.left() != m_lastGeometry.left() && now.right() == m_lastGeometry.right();
         m_dialog.OnSizing(leftMoved ? SizingLeft : SizingRight);
-        m_dialog.OnSize(now.width());
+        m_engineWidth = now.width() - m_extraWidth;
+        PlaceScrolling();
+        m_dialog.OnSize(m_engineWidth);
         ApplyMinMax();
         PlaceHandle();
     }

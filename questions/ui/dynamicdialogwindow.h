@@ -15,7 +15,11 @@
 // Labels break onto as many lines as their text needs; the engine gives their
 // rows the height (LabelHeight).
 //
-// Sizing: the dialog can be widened and narrowed, not made taller. Where the
+// Sizing: the dialog can be widened and narrowed, not made taller. It is never
+// taller than the screen's free height: the rows then scroll (a QScrollArea
+// named "questionRows", its page "questionPage") while the command buttons
+// stay at the bottom, always seen; the focus going to a row out of sight
+// scrolls it into view. Where the
 // window system tells that the left edge was dragged, the engine is told so;
 // the label column also has a drag handle ("labelColumnHandle") between the
 // label and value columns: dragging it by d widens the label column by d as
@@ -30,6 +34,7 @@
 
 class DynamicDialog;
 class QButtonGroup;
+class QScrollArea;
 
 class CDynamicDialogWindow : public QDialog, public IDialogWindow {
     Q_OBJECT
@@ -86,8 +91,20 @@ private:
     // left to right.
     void SetTabOrder();
     int IdOf(const QObject* object) const;
+    // The client size the engine asks for; the window takes as much of its
+    // height as the screen has room for.
+    void SetClientSize(int width, int height);
+    // Places the scrolled rows and the command buttons for the window's size.
+    void PlaceScrolling();
+    int AvailableClientHeight() const;
 
     DynamicDialog& m_dialog;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_page = nullptr;       // the rows, in the engine's coordinates
+    std::map<int, int> m_buttonY;    // the command buttons' tops as the engine placed them
+    int m_engineWidth = 0;
+    int m_engineHeight = 0;
+    int m_extraWidth = 0;            // the scroll bar's width while the rows scroll
     std::map<int, QWidget*> m_controls;
     std::map<int, QButtonGroup*> m_radioGroups; // per field
     QWidget* m_handle = nullptr;

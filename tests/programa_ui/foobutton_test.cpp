@@ -19,6 +19,8 @@
 #include "platform/program.h"
 #include "appshell/ui/aboutdlg.h"
 #include "appshell/ui/foobutton.h"
+#include "model/ui/desktopopener.h"
+#include "platform/notifier.h"
 #include "programa/ui/hiddendialog.h"
 
 namespace {
@@ -482,14 +484,21 @@ TEST(FooButtonTest, DefaultFrameOnlyForStandardDropAndSplitTypesWithFocusStyle2)
 
 // ---- about box ----
 
+// The links go through the desktop's opener; `opens` tells whether a program
+// takes the address.
 class AboutDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CAboutDlg::SetUrlOpener([this](const QUrl& url) { opened.push_back(url); });
+        previous = SetDesktopUrlOpener([this](const QUrl& url) {
+            opened.push_back(url);
+            return opens;
+        });
     }
-    void TearDown() override { CAboutDlg::SetUrlOpener({}); }
+    void TearDown() override { SetDesktopUrlOpener(previous); }
     std::vector<QUrl> opened;
+    bool opens = true;
+    DesktopUrlOpener previous;
 };
 
 TEST_F(AboutDlgTest, ProgramABoxOpensTheWebPageAndTheSupportMail)
@@ -543,6 +552,44 @@ TEST_F(AboutDlgTest, ProgramBBoxNamesTheProgramInTheMailSubject)
     EXPECT_EQ(opened.front().path(), QStringLiteral("support@tervik.example"));
     EXPECT_EQ(QUrlQuery(opened.front()).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               ApplicationTitle(ProgramId::B));
+}
+
+// With no browser and no mail program the links tell the user so, with the
+// address, and the box stays open; with one, nothing is said.
+TEST_F(AboutDlgTest, LinksTellTheUserWhenNoProgramOpensThem)
+{
+    MessageRecorder messages;
+    CAboutDlg dialog(ProgramId::A);
+    dialog.show();
+    struct Row {
+        const char* id;
+        bool opens;
+        const char* message; // null: none
+    };
+    const Row rows[] = {
+        {"id1278", false,
+         "Не удалось открыть страницу: нет программы, которая её открывает.\n\nАдрес: https://tervik.example/"},
+        {"id1018", false, "Не удалось написать письмо: нет почтовой программы.\n\nАдрес: support@tervik.example"},
+        {"id1278", true, nullptr},
+        {"id1018", true, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.id) + (row.opens ? " opens" : " does not open"));
+        opens = row.opens;
+        messages.Clear();
+        opened.clear();
+        auto* link = dialog.findChild<FooButton*>(QString::fromLatin1(row.id));
+        ASSERT_NE(link, nullptr);
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, link->height() / 2));
+        EXPECT_EQ(opened.size(), 1u);
+        if (row.message) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_EQ(messages.Texts().at(0), QString::fromUtf8(row.message));
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 // Both programs' boxes name the third-party data they carry (the dictionary

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <ostream>
 
@@ -17,6 +20,7 @@
 #include "common/testenv.h"
 #include "common/uitest.h"
 #include "platform/notifier.h"
+#include "questions/dialogids.h"
 #include "questions/dynamicdialog.h"
 #include "questions/questionwizard.h"
 #include "questions/ui/dynamicdialogwindow.h"
@@ -403,4 +407,121 @@ TEST_F(WizardUiTest, WordWiderThanTheLabelColumnBreaksInside)
     }});
     RunQuestionWizard(doc, 0);
     EXPECT_EQ(labelsSeen, 3);
+}
+
+// OK with an answer that is no number or no date keeps the dialog open with the
+// typed text, tells which answer it is and puts the focus on it.
+TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
+{
+    CShell& tree = doc.body.dialogTree;
+    tree.sections.RemoveAll();
+    CRaz& page = *tree.sections.Add();
+    page.header.text1 = QStringLiteral("Аванс");
+    page.header.real1 = 500;
+    page.header.val5 = 150;
+    AddVar(page, VarTypeNumber, QStringLiteral("аванс"), QStringLiteral("Сумма аванса"));
+    AddVar(page, VarTypeDate, QStringLiteral("срок"), QStringLiteral("Срок оплаты"));
+    doc.body.bodyTree.sections[0].header.text2 =
+        QStringLiteral("Аванс в размере {аванс} ({ПРОПИСЬЮ:аванс}) до {срок}.");
+    ComposingHost host(doc);
+    Script({[this](CDynamicDialogWindow& w) {
+        auto* amount = w.findChild<QLineEdit*>(QStringLiteral("id1171"));
+        auto* date = w.findChild<QLineEdit*>(QStringLiteral("id1172"));
+        ASSERT_TRUE(amount && date);
+        struct Step {
+            QString amount;
+            QString date;
+            QLineEdit* refused; // null: OK ends the dialog
+            const char* message;
+        };
+        const std::vector<Step> steps = {
+            {"abc", "05.03.2025", amount, "Ответ на вопрос «Сумма аванса» не число: «abc»."},
+            {"12,34.5", "", amount, "Ответ на вопрос «Сумма аванса» не число: «12,34.5»."},
+            {"1 500,50", "32.13.2025", date, "Ответ на вопрос «Срок оплаты» не дата: «32.13.2025»."},
+            {"1 500,50", "31.02.2025", date, "Ответ на вопрос «Срок оплаты» не дата: «31.02.2025»."},
+            {"1.234.567,89", "«5» марта 2025 г.", nullptr, nullptr},
+        };
+        for (const Step& step : steps) {
+            amount->setText(step.amount);
+            date->setText(step.date);
+            messages.Clear();
+            // The other answer has the focus: OK must move it.
+            (step.refused == amount ? date : amount)->setFocus();
+            QTest::keyClick(step.refused == amount ? date : amount, Qt::Key_Return);
+            if (!step.refused) {
+                EXPECT_TRUE(w.Ended());
+                EXPECT_TRUE(messages.Messages().empty());
+                break;
+            }
+            EXPECT_FALSE(w.Ended()) << step.message;
+            ASSERT_EQ(messages.Messages().size(), 1u) << step.message;
+            EXPECT_TRUE(messages.Texts().at(0).startsWith(QString::fromUtf8(step.message)))
+                << messages.Texts().at(0).toStdString();
+            EXPECT_EQ(w.focusWidget(), step.refused) << step.message;
+            EXPECT_EQ(amount->text(), step.amount);
+            EXPECT_EQ(date->text(), step.date);
+        }
+    }});
+    EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
+    EXPECT_EQ(Answer(0, 0), QStringLiteral("1.234.567,89"));
+    EXPECT_TRUE(host.page.contains(QStringLiteral("один миллион двести тридцать четыре тысячи")));
+}
+
+// A page with more rows than the screen holds: the window is no taller than
+// the screen's free height, the rows scroll, OK and Cancel stay in sight, and
+// Tab to a row out of sight scrolls it into view.
+TEST_F(WizardUiTest, APageTallerThanTheScreenScrollsWithTheButtonsInSight)
+{
+    CShell& tree = doc.body.dialogTree;
+    tree.sections.RemoveAll();
+    CRaz& page = *tree.sections.Add();
+    page.header.text1 = QStringLiteral("Сведения о сторонах");
+    page.header.real1 = 500;
+    page.header.val5 = 150;
+    const int rows = dlgid::kMaxFields;
+    for (int i = 0; i < rows; ++i)
+        AddVar(page, 0, QStringLiteral("сведение%1").arg(i + 1), QStringLiteral("Сведение № %1").arg(i + 1));
+    Script({[&](CDynamicDialogWindow& w) {
+        const QRect screen = w.screen()->availableGeometry();
+        EXPECT_LE(w.height() + IDialogWindow::kFrameHeight, screen.height());
+        auto* area = w.findChild<QScrollArea*>(QStringLiteral("questionRows"));
+        ASSERT_NE(area, nullptr);
+        // The window takes the focus, as a dialog shown to the user does.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(uitest::WaitUntil([&] { return area->verticalScrollBar()->isVisible(); }));
+        // OK and Cancel lie inside the window, below the rows.
+        for (const char* id : {"id1", "id2"}) {
+            auto* button = w.findChild<QPushButton*>(QString::fromLatin1(id));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(button->isVisible()) << id;
+            EXPECT_TRUE(w.rect().contains(button->geometry())) << id;
+            EXPECT_GE(button->y(), area->geometry().bottom()) << id;
+        }
+        // The rows are reached by Tab, each scrolled into view.
+        const auto inView = [&](QWidget* control) {
+            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            return area->viewport()->rect().contains(shown);
+        };
+        auto* last = w.findChild<QLineEdit*>(dlgid::ObjectName(dlgid::Value(rows - 1)));
+        ASSERT_NE(last, nullptr);
+        EXPECT_FALSE(inView(last));
+        auto* first = w.findChild<QLineEdit*>(dlgid::ObjectName(dlgid::Value(0)));
+        first->setFocus();
+        for (int i = 1; i < rows; ++i) {
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            QWidget* focused = w.focusWidget();
+            // The picker button of a row may come between two answers.
+            if (focused != w.findChild<QWidget*>(dlgid::ObjectName(dlgid::Value(i))))
+                QTest::keyClick(focused, Qt::Key_Tab);
+            auto* edit = w.findChild<QLineEdit*>(dlgid::ObjectName(dlgid::Value(i)));
+            ASSERT_EQ(w.focusWidget(), edit) << "row " << i + 1;
+            ASSERT_TRUE(inView(edit)) << "row " << i + 1 << " bar " << area->verticalScrollBar()->value() << "/" << area->verticalScrollBar()->maximum() << " at " << edit->mapTo(area->viewport(), QPoint(0, 0)).y() << "+" << edit->height() << " in " << area->viewport()->height();
+        }
+        TypeKeys(last, QStringLiteral("Последний"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("id1")), Qt::LeftButton);
+        EXPECT_TRUE(w.Ended());
+    }});
+    EXPECT_EQ(RunQuestionWizard(doc, 0), 1);
+    EXPECT_EQ(Answer(0, rows - 1), QStringLiteral("Последний"));
 }
