@@ -135,6 +135,9 @@ public:
     explicit CFontBoxKeys(QObject* parent) : QObject(parent) {}
     // The text was typed since the box showed the selection's font.
     bool typed = false;
+    // The focus went because the window lost it (a message box, a close
+    // question, another program): that confirms nothing typed.
+    bool windowLeft = false;
     // The box's text when the user began typing: the selection's font.
     QString shown;
     std::function<void()> focusIn;
@@ -145,10 +148,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::FocusIn && focusIn)
-            focusIn();
-        if (type == QEvent::FocusOut && focusOut)
-            focusOut();
+        if (type == QEvent::FocusIn) {
+            windowLeft = false;
+            if (focusIn)
+                focusIn();
+        }
+        if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            windowLeft = reason == Qt::ActiveWindowFocusReason;
+            if (focusOut)
+                focusOut();
+        }
         if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
             static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
@@ -1061,13 +1071,20 @@ CFontBoxKeys* CRibbonBar::Private::ConnectFontChoice(QComboBox* box, void (CRibb
     };
     QObject::connect(edit, &QLineEdit::textEdited, keys, [keys] { keys->typed = true; });
     // A pick from the list, or Enter on a text the list holds.
-    QObject::connect(box, &QComboBox::activated, keys, [box, choose](int index) {
-        if (!box->itemData(index, kGalleryHeadingRole).toBool())
+    // The box takes a typed text its list holds as a pick also when the
+    // window loses the focus: that is no pick of the user's.
+    QObject::connect(box, &QComboBox::activated, keys, [box, keys, choose](int index) {
+        if (!box->itemData(index, kGalleryHeadingRole).toBool() && !keys->windowLeft)
             choose(box->itemText(index));
     });
-    // Enter on any other text, or the focus leaving the box after typing.
+    // Enter on any other text, or the focus leaving the box after typing for
+    // another control of the window. A window that loses the focus (a close
+    // question, a message box) applies nothing: the typed text stays in the
+    // box until the user confirms it.
     QObject::connect(edit, &QLineEdit::editingFinished, keys, [keys, edit, choose] {
-        if (keys->typed)
+        const bool windowLeft = keys->windowLeft;
+        keys->windowLeft = false;
+        if (keys->typed && !windowLeft)
             choose(edit->text());
     });
     QObject::connect(edit, &QLineEdit::returnPressed, keys, [this, box] {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -613,6 +614,47 @@ TEST_F(ProgramBFontBoxes, EscapeInAFontBoxAppliesNothing)
             EXPECT_NE(box->currentText(), typed);
         }
     }
+}
+
+// A question over the window (the close question of Alt+F4 or the window's
+// X, a message box) takes the focus from the window: that confirms nothing
+// typed in a font box, which keeps its text; closing then applies nothing and
+// asks each question once.
+TEST_F(ProgramBFontBoxes, AQuestionOverTheWindowOrClosingAppliesNothingTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
+    QComboBox* box = Frame().RibbonBar()->FontFaceBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, QStringLiteral("Liberation Mono")));
+    const QString typedFace = Holds(true, QStringLiteral("Liberation Mono"));
+
+    // A modal window over the main window, as a message box is shown.
+    const auto askOver = [&] {
+        QDialog question(&Frame());
+        question.setWindowTitle(QStringLiteral("Вопрос"));
+        question.show();
+        question.activateWindow();
+        EXPECT_TRUE(WaitUntil([&] { return question.isActiveWindow() && !box->hasFocus(); }));
+        question.close();
+    };
+    askOver();
+    // Every script sent to the page before this one has run.
+    EXPECT_FALSE(PageScript(view, typedFace).toBool()) << "applied when the window lost the focus";
+    EXPECT_EQ(box->currentText(), QStringLiteral("Liberation Mono"));
+
+    QStringList questions;
+    const MessageHandler previous = SetMessageHandler([&](const MessageRequest& request) {
+        questions << request.text;
+        askOver();
+        return request.buttons == MsgButtons::Ok ? MsgReply::Ok : MsgReply::No;
+    });
+    const QString before = PageScript(view, QStringLiteral("document.body.innerHTML")).toString();
+    Frame().close();
+    SetMessageHandler(previous);
+    QStringList once = questions;
+    once.removeDuplicates();
+    EXPECT_EQ(once, questions) << questions.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(before.contains(QStringLiteral("Liberation Mono"), Qt::CaseInsensitive));
 }
 
 } // namespace
