@@ -33,7 +33,7 @@ import tempfile
 # The ways of writing themselves (the table's header names them), function
 # by function.
 WAYS = {
-    "platform/wholefile.cpp": {"WriteFileWhole", "WriteThrough"},
+    "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough"},
     "platform/sharedfilelock.cpp": {"OpenLockFile"},  # the lock files beside shared files
     "model/fileaccess.cpp": {"WriteArchiveWhole"},
     "model/shell.cpp": {"CShell::SerializeFile"},
@@ -47,6 +47,9 @@ OWNED = {
     ("model/datafolders.cpp", "CDataFolders::CopyTree"): "the installation's files (never over a file)",
     ("platform/database.cpp", "CDaoDatabase::CreateNew"): "the databases",
     ("platform/database.cpp", "CDaoDatabase::Open"): "the databases",
+    ("platform/database.cpp", "RollBackHotJournal"): "the databases (a journal left by a cut-off write)",
+    ("tools/cmd_builddb.cpp", "BuildDb"): "the developer tool's output",
+    ("declension/data/index_word_forms.cpp", "main"): "the build's indexed dictionary (a build step, not a program's file)",
     ("tools/cmd_dump.cpp", "Build"): "the developer tool's output",
     ("tools/ui/cmd_print.cpp", "WriteWhole"): "the developer tool's output",
 }

@@ -295,8 +295,8 @@ TEST_F(SharedWritersTest, AListThatCannotBeWrittenIsToldOnceItsLockIsLetGo)
                 const bool written = dialog ? manager.AddElement(value) : picker.Append(value);
                 QByteArray out = written ? "written\n" : "";
                 out += "under lock: " + QByteArray::number(messages.ShownUnderLock()) + "\n";
-                for (const QString& text : messages.Texts())
-                    out += text.toUtf8() + "\n";
+                for (const QString& text : messages.Texts()) // one line a message
+                    out += QString(text).replace(u'\n', u' ').toUtf8() + "\n";
                 return out;
             });
             ASSERT_TRUE(said.has_value());

@@ -470,7 +470,10 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
         << out[5].toStdString();
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
     EXPECT_EQ(testenv::ReadFileBytes(other), QByteArray("старое"));
-    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    // Nothing made there but the lock files, which stay.
+    QStringList leftShared = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    leftShared.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
+    EXPECT_EQ(leftShared.size(), 2) << leftShared.join(u' ').toStdString();
 }
 
 // A library the window cannot write back is read-only from the first change.
@@ -494,7 +497,10 @@ TEST_F(LibraryWindowFiles, ALibraryNotWrittenBackRefusesChanges)
     EXPECT_EQ(LibraryWindowEditRefusal(LoadLibraryForWindow(tree, QString())),
               QStringLiteral("Окно библиотеки открыто только для чтения: у библиотеки нет файла. Папки, шаблоны и "
                              "подшивки в нем не создаются, не изменяются и не удаляются."));
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    // Nothing made there but the lock files, which stay.
+    QStringList leftFolder = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    leftFolder.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
+    EXPECT_EQ(leftFolder.size(), 2) << leftFolder.join(u' ').toStdString();
 }
 
 TEST_F(LibraryWindowFiles, WholeLibraryIsWrittenBack)
