@@ -60,8 +60,14 @@ void OpenRegionalSettings()
 void PrepareDisplayForSanitizers()
 {
 #ifdef TERVIK_ADDRESS_SANITIZER
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+        // Without GL the page view (drawn by Qt Quick) would hand the window
+        // a GL texture that cannot be made, and the first paint of program
+        // B's window would crash: Qt Quick draws in software instead.
+        if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
 #endif
 }
 

@@ -21,7 +21,8 @@ void InstallMessageBoxes();
 
 // Before the application object: in a build with AddressSanitizer, the
 // windows are drawn without the X server's GL integration (unless
-// QT_XCB_GL_INTEGRATION says otherwise). Mesa's software GL driver, loaded
+// QT_XCB_GL_INTEGRATION says otherwise), and Qt Quick, which draws the page
+// views, draws in software (unless QT_QUICK_BACKEND says otherwise). Mesa's software GL driver, loaded
 // for it, keeps blocks that it never frees and is unloaded before
 // LeakSanitizer's check at the close, so they are reported as leaks of an
 // unknown module, which no suppression can name: every close would end with
