@@ -282,7 +282,7 @@ TEST_F(SharedWritersTest, AListThatCannotBeWrittenIsToldOnceItsLockIsLetGo)
                     return QByteArray("not opened");
                 switch (c.fault) {
                 case Fault::Damaged:
-                    testenv::WriteFileBytes(list, QByteArray("\x07\x00not a list", 14));
+                    testenv::WriteFileBytes(list, QByteArrayLiteral("\x07\x00not a list"));
                     break;
                 case Fault::Folder:
                     QFile::remove(list);
