@@ -966,6 +966,9 @@ TEST_F(AutosaveTest, TwoUsersOfOneFolderEachKeepTheirOwnCopy)
             EXPECT_EQ(aside(), QStringList());
             EXPECT_TRUE(kept().contains(OtherProgram::Work(1, 4))) << kept().join(u'|').toStdString();
             EXPECT_TRUE(kept().contains(OtherProgram::Work(2, 4))) << kept().join(u'|').toStdString();
+            // Each copy may be written by the other user, whatever the mask.
+            for (const QString& copy : AutoSaveCopiesOf(shared))
+                EXPECT_TRUE(QFileInfo(copy).permissions() & QFileDevice::WriteGroup) << copy.toStdString();
 
             // The first user's program ends abnormally; the second user opens
             // the template again and finds that work, the running copy untouched.
@@ -977,10 +980,18 @@ TEST_F(AutosaveTest, TwoUsersOfOneFolderEachKeepTheirOwnCopy)
             EXPECT_TRUE(kept().contains(OtherProgram::Work(2, 4)));
             EXPECT_EQ(reopened.Do('a'), 0);
             EXPECT_EQ(reopened.Do('c'), 0);
+            EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(3, 0)); // closing saved its work
             EXPECT_EQ(other.Do('c'), 0);
+            EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(2, 4));
         }
         EXPECT_EQ(aside(), QStringList());
-        EXPECT_EQ(AutoSaveCopiesOf(shared).join(u'|').toStdString(), "");
+        // Both closed with their work saved into the template: no copy stays
+        // (the list always names the first copy's place, there or not).
+        QStringList left;
+        for (const QString& copy : AutoSaveCopiesOf(shared))
+            if (QFileInfo::exists(copy))
+                left << QFileInfo(copy).fileName();
+        EXPECT_EQ(left.join(u'|').toStdString(), "");
     }
 }
 
