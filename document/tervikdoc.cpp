@@ -873,6 +873,37 @@ bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QStrin
     return IsFileReadable(copyPath) && file.exists() && copy.lastModified() <= file.lastModified();
 }
 
+bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
+{
+    // A copy another user of a shared folder made (and this document took
+    // in) is written as every shared file is: a new file put in its place,
+    // the old one moved aside until the new one is there. One its owner
+    // made read-only stays write-protected.
+    const QFileInfo info(copy);
+    QString aside;
+    if (info.isFile() && !info.isSymLink() && (info.permissions() & QFileDevice::WriteOwner) && !info.isWritable()
+        && QFileInfo(info.absolutePath()).isWritable()) {
+        for (int attempt = 0; attempt < 16 && aside.isEmpty(); ++attempt) {
+            const QString candidate = copy + QStringLiteral(".old%1").arg(attempt);
+            if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink() && QFile::rename(copy, candidate))
+                aside = candidate;
+        }
+        if (aside.isEmpty())
+            return false;
+    }
+    const bool written = WriteTo(copy);
+    if (!aside.isEmpty()) {
+        if (written)
+            QFile::remove(aside);
+        else
+            QFile::rename(aside, copy);
+    }
+    // Every program of the office may write it after this one.
+    if (written)
+        CSharedFileLock::ShareLikeFolder(copy);
+    return written;
+}
+
 bool CTervikDoc::AutoSave()
 {
     if (AutoSaveCopyPath().isEmpty() || m_bNeverWriteBack)
@@ -896,7 +927,7 @@ bool CTervikDoc::AutoSave()
                                             copy);
             if (QFileInfo(copy).isFile() && !AutoSaveCopyIsReplaceable(copy, path))
                 outcome = Outcome::Kept;
-            else if (WriteTo(copy))
+            else if (WriteAutoSaveCopy(copy))
                 outcome = Outcome::Written;
             if (outcome == Outcome::Written)
                 TakeAutoSaveCopyAsOwn(copy);

@@ -368,6 +368,8 @@ public:
 
 private:
     bool WriteTo(const QString& path);
+    // Writes the autosave copy (WriteTo), also over one another user made.
+    bool WriteAutoSaveCopy(const QString& copy);
     // The copy beside the path may be written over or deleted: there is none,
     // it is this document's, or it is not newer than the file.
     bool AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const;

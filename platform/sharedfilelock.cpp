@@ -299,3 +299,24 @@ CSharedFileLock::~CSharedFileLock()
 {
     Release();
 }
+
+void CSharedFileLock::ShareLikeFolder(const QString& path)
+{
+    struct stat folder {};
+    const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::stat(folderName.constData(), &folder) != 0 || !(folder.st_mode & S_IWGRP))
+        return;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat own {};
+    if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == ::geteuid()) {
+        // The group's rights only are added: what the user's mask took from
+        // others stays taken.
+        if (own.st_gid != folder.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), folder.st_gid); // when this user is of that group
+        (void)::fchmod(fd, (own.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    }
+    ::close(fd);
+}

@@ -53,6 +53,12 @@ public:
     // goes to (links followed).
     static QString LockPathOf(const QString& path);
 
+    // Gives a file this program has just made in a folder that the office
+    // shares (an autosave copy) the rights of its folder: readable and
+    // writable by the folder's group when the folder is, in the folder's
+    // group. A file of another user is left as it is.
+    static void ShareLikeFolder(const QString& path);
+
     // How many shared-file locks the calling thread holds now.
     static int HeldByThisThread();
 

@@ -239,6 +239,17 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     // The bytes the system has taken may still fail to reach the disk.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(&file, QString::fromLocal8Bit(std::strerror(errno)));
+    // The new version stays in the old one's group with its rights: a file
+    // the office's group may write stays theirs when a user of another
+    // primary group writes it.
+    struct stat old {};
+    struct stat made {};
+    const QByteArray finalName = QFile::encodeName(finalPath);
+    if (::stat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fstat(file.handle(), &made) == 0) {
+        if (made.st_gid != old.st_gid)
+            (void)::fchown(file.handle(), static_cast<uid_t>(-1), old.st_gid); // when this user is of that group
+        (void)::fchmod(file.handle(), old.st_mode & 0777);
+    }
     if (!file.commit()) {
         if (error != nullptr)
             *error = file.errorString();

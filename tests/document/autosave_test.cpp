@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <optional>
@@ -771,7 +772,10 @@ namespace {
 // shown so far, or 'E' when the step failed.
 class OtherProgram {
 public:
-    explicit OtherProgram(int id, const QString& path, const QString& lockedCopy = QString())
+    // `officeUser` 0 or 1: the program runs as that office user (a user of
+    // its own on a workstation of the office) with the file mode mask `mask`.
+    explicit OtherProgram(int id, const QString& path, const QString& lockedCopy = QString(), int officeUser = -1,
+                          unsigned mask = 022)
     {
         int toChild[2], toParent[2];
         if (pipe(toChild) != 0 || pipe(toParent) != 0)
@@ -780,6 +784,10 @@ public:
         if (m_pid == 0) {
             close(toChild[1]);
             close(toParent[0]);
+            if (officeUser >= 0 && !testenv::BecomeOfficeUser(officeUser, mask)) {
+                (void)!write(toParent[1], "E", 1);
+                testenv::EndChild(1);
+            }
             Run(id, path, lockedCopy, toChild[0], toParent[1]);
         }
         close(toChild[0]);
@@ -835,7 +843,7 @@ private:
         char command = 0;
         while (read(in, &command, 1) == 1) {
             if (command == 'x')
-                _exit(0);
+                testenv::EndChild(0);
             if (command == 'a') {
                 doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = Work(id, step++);
                 doc.m_bEditBufferChanged = 1;
@@ -846,7 +854,7 @@ private:
             answer = ok ? char(messages.Texts().size()) : 'E';
             (void)!write(out, &answer, 1);
         }
-        _exit(0);
+        testenv::EndChild(0);
     }
 
     pid_t m_pid = -1;
@@ -921,6 +929,70 @@ TEST_F(AutosaveTest, EachProgramKeepsItsOwnCopy)
     EXPECT_TRUE(reopened.OnCloseDocument());
     EXPECT_FALSE(QFileInfo::exists(CopyPath()));
     EXPECT_FALSE(QFileInfo::exists(second));
+}
+
+// Two users of one office folder (two workstations) with one template open:
+// each keeps a copy of its own, neither sets the other's aside, and after a
+// crash of one the other user opening the template gets its work back, with
+// the file mode mask of either kind.
+TEST_F(AutosaveTest, TwoUsersOfOneFolderEachKeepTheirOwnCopy)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "two user ids need root";
+    for (const unsigned mask : {002u, 022u}) {
+        SCOPED_TRACE(mask == 002u ? "umask 002" : "umask 022");
+        const QString office = testenv::MakeOfficeFolder(QStringLiteral("office-autosave"));
+        const QString shared = office + QStringLiteral("Договор.adf");
+        ASSERT_TRUE(QFile::copy(path, shared));
+        const QByteArray name = QFile::encodeName(shared);
+        ASSERT_EQ(chown(name.constData(), uid_t(-1), gid_t(testenv::kOfficeGroup)), 0);
+        ASSERT_EQ(chmod(name.constData(), 0664), 0);
+        ASSERT_TRUE(SetModified(shared, QDateTime::currentDateTime().addSecs(-3600)));
+        const auto aside = [&office] {
+            return QDir(office).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files);
+        };
+        const auto kept = [&shared] {
+            QStringList answers;
+            for (const QString& copy : AutoSaveCopiesOf(shared))
+                answers << AnswerIn(copy);
+            return answers;
+        };
+        {
+            OtherProgram first(1, shared, QString(), 0, mask), other(2, shared, QString(), 1, mask);
+            ASSERT_EQ(first.Opened(), 0);
+            ASSERT_EQ(other.Opened(), 0);
+            for (int round = 0; round < 10; ++round)
+                ASSERT_EQ((round % 2 == 0 ? first : other).Do('a'), 0) << "round " << round;
+            EXPECT_EQ(aside(), QStringList());
+            EXPECT_TRUE(kept().contains(OtherProgram::Work(1, 4))) << kept().join(u'|').toStdString();
+            EXPECT_TRUE(kept().contains(OtherProgram::Work(2, 4))) << kept().join(u'|').toStdString();
+            // Each copy may be written by the other user, whatever the mask.
+            for (const QString& copy : AutoSaveCopiesOf(shared))
+                EXPECT_TRUE(QFileInfo(copy).permissions() & QFileDevice::WriteGroup) << copy.toStdString();
+
+            // The first user's program ends abnormally; the second user opens
+            // the template again and finds that work, the running copy untouched.
+            first.Do('x');
+            first.End();
+            OtherProgram reopened(3, shared, QString(), 1, mask);
+            EXPECT_EQ(reopened.Opened(), 0);
+            EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(1, 4));
+            EXPECT_TRUE(kept().contains(OtherProgram::Work(2, 4)));
+            EXPECT_EQ(reopened.Do('a'), 0);
+            EXPECT_EQ(reopened.Do('c'), 0);
+            EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(3, 0)); // closing saved its work
+            EXPECT_EQ(other.Do('c'), 0);
+            EXPECT_EQ(AnswerIn(shared), OtherProgram::Work(2, 4));
+        }
+        EXPECT_EQ(aside(), QStringList());
+        // Both closed with their work saved into the template: no copy stays
+        // (the list always names the first copy's place, there or not).
+        QStringList left;
+        for (const QString& copy : AutoSaveCopiesOf(shared))
+            if (QFileInfo::exists(copy))
+                left << QFileInfo(copy).fileName();
+        EXPECT_EQ(left.join(u'|').toStdString(), "");
+    }
 }
 
 // A copy whose lock another process holds is a running program's: opening,

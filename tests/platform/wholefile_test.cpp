@@ -241,3 +241,27 @@ TEST(WholeFile, WhatIsNoPlainFileIsWrittenThroughOrRefusedNeverReplaced)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(dir).isDir());
 }
+
+// A new version keeps the old one's group and rights: an office file the
+// group may write stays the group's when a user of another primary group
+// (here root) or another mask writes it.
+TEST(WholeFile, NewVersionKeepsTheGroupAndRights)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another group needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-group"));
+    const QString path = folder + QStringLiteral("a.bin");
+    ASSERT_TRUE(testenv::WriteFileBytes(path, "old"));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(chown(name.constData(), uid_t(-1), gid_t(testenv::kOfficeGroup)), 0);
+    ASSERT_EQ(chmod(name.constData(), 0664), 0);
+    const mode_t mask = umask(022);
+    const bool written = WriteFileWhole(path, QByteArray("new"));
+    umask(mask);
+    ASSERT_TRUE(written);
+    struct stat st {};
+    ASSERT_EQ(stat(name.constData(), &st), 0);
+    EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("new"));
+    EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
+    EXPECT_EQ(st.st_mode & 0777, mode_t(0664));
+}
