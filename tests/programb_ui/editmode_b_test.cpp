@@ -558,6 +558,9 @@ struct TypedBoxCase {
     bool face;
     const char* typed;
     Closing closing;
+    // The hand edit was kept in the document first (leaving «Правка» with
+    // «Нет», then back): the page itself is unchanged at the close.
+    bool keptFirst = false;
 };
 
 class TypedBoxAtCloseB : public EditTabB, public ::testing::WithParamInterface<TypedBoxCase> {};
@@ -606,6 +609,19 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
     FocusThePage();
     TypeKeys(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("Привет мир"));
     ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(QStringLiteral("Привет мир")); }));
+    if (c.keptFirst) {
+        messages.Clear();
+        messages.QueueReply(MsgReply::No);
+        ChooseTab(frame, 0);
+        ASSERT_EQ(messages.Texts(), QStringList{progb::UnfiledTextQuestion()});
+        ASSERT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
+        ChooseTab(frame, 2);
+        ASSERT_TRUE(WaitUntil([&] {
+            return view->m_nViewMode == ViewModeEditText && view->GetBodyHtml().contains(QStringLiteral("Привет мир")) &&
+                   RunPageScript(*view, QStringLiteral("document.designMode")).toString() == "on";
+        }));
+        ASSERT_FALSE(view->IsPageDirty());
+    }
     ASSERT_TRUE(RunPageScript(*view, QStringLiteral("(function(){var w=document.evaluate(\"//text()[contains(.,'Привет')]\","
                                                     "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null)"
                                                     ".singleNodeValue;if(!w)return false;var i=w.data.indexOf('Привет');"
@@ -700,7 +716,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedBoxCase{"Size_MainWindowClose", false, "15", Closing::MainWindowClose},
                       TypedBoxCase{"Size_AltF4", false, "15", Closing::WindowManagerClose},
                       TypedBoxCase{"Size_TabCloseButton", false, "15", Closing::TabCloseButton},
-                      TypedBoxCase{"Size_CloseCommand", false, "15", Closing::CloseCommand}),
+                      TypedBoxCase{"Size_CloseCommand", false, "15", Closing::CloseCommand},
+                      TypedBoxCase{"Face_Kept_AltF4", true, "Liberation Mono", Closing::WindowManagerClose, true},
+                      TypedBoxCase{"Face_Kept_TabCloseButton", true, "Liberation Mono", Closing::TabCloseButton, true},
+                      TypedBoxCase{"Size_Kept_MainWindowClose", false, "15", Closing::MainWindowClose, true},
+                      TypedBoxCase{"Size_Kept_CloseCommand", false, "15", Closing::CloseCommand, true}),
     [](const ::testing::TestParamInfo<TypedBoxCase>& info) { return std::string(info.param.name); });
 
 } // namespace editmode_b_test
