@@ -760,8 +760,14 @@ bool CTervikDoc::SaveModified()
     // not filed, exists nowhere else: it is offered for filing again.
     // (A page changed since is offered below, once.)
     if (CurrentProfile().filesInBinders && documentKind == DocKindArchivedText && m_nArchivedId <= 0 &&
-        m_pView != nullptr && m_pView->HoldsUnfiledText() && !IsModified())
-        return m_pView->OfferUnfiledText();
+        m_pView != nullptr && m_pView->HoldsUnfiledText() && !IsModified()) {
+        if (!m_pView->OfferUnfiledText())
+            return false;
+        // The document's text has had its question: the close asks no more,
+        // also when the page changed while the question stood.
+        SetStoredViewMode(body, ViewModeCompose);
+        return true;
+    }
     if (StoredViewMode(body) != ViewModeEditText || !IsModified())
         return true;
     if (CurrentProfile().filesInBinders) {

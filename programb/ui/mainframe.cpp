@@ -241,19 +241,27 @@ bool CMainFrame::CreateWindowParts()
     // focus goes into the box.
     connect(m_ribbon, &CRibbonBar::fontBoxEntered, this, [this] {
         m_fontTarget = ActiveView();
+        m_fontTargetTaken = m_fontTarget != nullptr;
         if (m_fontTarget)
             m_fontTarget->KeepFontTarget();
     });
     // A font chosen in the face box is one edit of that page, on that
     // selection, wherever a click that left the box has put the caret since.
-    connect(m_ribbon, &CRibbonBar::fontFaceChosen, this, [this](const QString& face) {
-        if (CTervikView* view = m_fontTarget ? m_fontTarget.data() : ActiveView())
+    // A choice typed for a page that has been closed since (its document
+    // closed while the text waited in the box) applies to no other page.
+    const auto fontTarget = [this]() -> CTervikView* {
+        if (m_fontTarget)
+            return m_fontTarget.data();
+        return m_fontTargetTaken ? nullptr : ActiveView();
+    };
+    connect(m_ribbon, &CRibbonBar::fontFaceChosen, this, [fontTarget](const QString& face) {
+        if (CTervikView* view = fontTarget())
             view->ApplyFontToTarget(IdmFontName, face);
     });
     // So is a size chosen in the size box (one the box offers).
-    connect(m_ribbon, &CRibbonBar::fontSizeChosen, this, [this](const QString& text) {
+    connect(m_ribbon, &CRibbonBar::fontSizeChosen, this, [fontTarget](const QString& text) {
         const int points = text.toInt();
-        CTervikView* view = m_fontTarget ? m_fontTarget.data() : ActiveView();
+        CTervikView* view = fontTarget();
         if (view && IsSelectableFontSize(points))
             view->ApplyFontToTarget(IdmFontSizePoints, points);
     });

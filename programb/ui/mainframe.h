@@ -143,6 +143,8 @@ private:
     // The page whose selection a font box's choice is for: the active page
     // when the focus went into the box.
     QPointer<CTervikView> m_fontTarget;
+    // A page was taken as the target (it may have been closed since).
+    bool m_fontTargetTaken = false;
     bool m_bRestoringTab = false; // the document's tab is being put back after a refused change
     QLabel* m_firstPane = nullptr;  // pane 111
     QLabel* m_statusPane = nullptr; // pane 112

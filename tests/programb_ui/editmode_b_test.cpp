@@ -10,16 +10,23 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <QTabBar>
 #include <QTest>
 
 #include "common/uitest.h"
 #include "appshell/ui/programservices.h"
+#include "appshell/ui/startup.h"
 #include "model/datafolders.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
+#include "programb/ui/bindercommands.h"
 #include "programb/ui/ribbonbar.h"
 #include "programb_ui/programbtest.h"
 #include "questions/ui/dynamicdialogwindow.h"
@@ -537,5 +544,183 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
 INSTANTIATE_TEST_SUITE_P(Replies, TwoDocumentsB,
                          ::testing::Values(SwitchCase{"Cancel", MsgReply::Cancel}, SwitchCase{"No", MsgReply::No}),
                          [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// What closes «Документ 1» while a ribbon box holds a typed text.
+enum class Closing {
+    MainWindowClose,  // QWidget::close(), as «Выход»
+    WindowManagerClose, // Alt+F4 or the window's X: the window system's close
+    TabCloseButton,   // the document tab's ✖
+    CloseCommand,     // «Закрыть»
+};
+
+struct TypedBoxCase {
+    const char* name;
+    bool face;
+    const char* typed;
+    Closing closing;
+    // The hand edit was kept in the document first (leaving «Правка» with
+    // «Нет», then back): the page itself is unchanged at the close.
+    bool keptFirst = false;
+};
+
+class TypedBoxAtCloseB : public EditTabB, public ::testing::WithParamInterface<TypedBoxCase> {};
+
+// «Привет мир» typed into «Документ 1» under «Правка», a template open
+// beside it; the word selected, a font (or size) typed into the ribbon's box
+// without Enter; then the document or the main window is closed. The close
+// asks «Сохранить его в подшивке?» once, in a real message box that takes the
+// focus from the box, and «Нет» closes: the typed text was never confirmed,
+// so neither document gets it, and nothing is asked again.
+TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
+{
+    const TypedBoxCase c = GetParam();
+    const QString typed = QString::fromLatin1(c.typed);
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    progb::CMainFrame& frame = Frame();
+    // A window wide enough for the formatting group's boxes to stand on the ribbon.
+    frame.showNormal();
+    frame.resize(1600, 1000);
+    ASSERT_TRUE(WaitUntil([&] { return frame.width() == 1600; })) << frame.width();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CTervikView* view = View();
+    ASSERT_NE(view, nullptr);
+    CTervikDoc* first = view->GetDocument();
+    ASSERT_EQ(first->documentKind, DocKindArchivedText);
+    // The template beside it, shown under «Документ».
+    doc = progb::theApp.OpenDocumentFile(MakeTemplate(QStringLiteral("Заем.adf")));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveDocument() == doc && View() != view; }));
+    CTervikView* other = View();
+    ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
+    auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(windowTabs, nullptr);
+    int index = -1;
+    for (int i = 0; i < windowTabs->count(); ++i)
+        if (windowTabs->tabText(i) == first->GetTitle())
+            index = i;
+    ASSERT_GE(index, 0);
+    QTest::mouseClick(windowTabs, Qt::LeftButton, Qt::NoModifier, windowTabs->tabRect(index).center());
+    ASSERT_TRUE(WaitUntil([&] { return View() == view; }));
+    ChooseTab(frame, 2);
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->HasPage() && RunPageScript(*view, QStringLiteral("document.designMode")).toString() == "on";
+    }));
+    FocusThePage();
+    TypeKeys(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("Привет мир"));
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(QStringLiteral("Привет мир")); }));
+    if (c.keptFirst) {
+        messages.Clear();
+        messages.QueueReply(MsgReply::No);
+        ChooseTab(frame, 0);
+        ASSERT_EQ(messages.Texts(), QStringList{progb::UnfiledTextQuestion()});
+        ASSERT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
+        ChooseTab(frame, 2);
+        ASSERT_TRUE(WaitUntil([&] {
+            return view->m_nViewMode == ViewModeEditText && view->GetBodyHtml().contains(QStringLiteral("Привет мир")) &&
+                   RunPageScript(*view, QStringLiteral("document.designMode")).toString() == "on";
+        }));
+        ASSERT_FALSE(view->IsPageDirty());
+    }
+    ASSERT_TRUE(RunPageScript(*view, QStringLiteral("(function(){var w=document.evaluate(\"//text()[contains(.,'Привет')]\","
+                                                    "document.body,null,XPathResult.FIRST_ORDERED_NODE_TYPE,null)"
+                                                    ".singleNodeValue;if(!w)return false;var i=w.data.indexOf('Привет');"
+                                                    "var r=document.createRange();r.setStart(w,i);r.setEnd(w,i+6);"
+                                                    "var s=getSelection();s.removeAllRanges();s.addRange(r);return true;})()"))
+                    .toBool());
+    const QString holds = c.face ? QStringLiteral("/%1/i.test(document.body.innerHTML)").arg(typed)
+                                 : QStringLiteral("/font-size:\\s*%1pt/.test(document.body.innerHTML)").arg(typed);
+
+    // The user clicks into the box and types over its text, no Enter.
+    QComboBox* box = c.face ? frame.RibbonBar()->FontFaceBox() : frame.RibbonBar()->FontSizeBox();
+    ASSERT_NE(box, nullptr);
+    frame.UpdateCommandUI();
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }))
+        << "visible " << box->isVisible() << " enabled " << box->isEnabled() << " active " << frame.isActiveWindow()
+        << " focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    box->lineEdit()->selectAll();
+    for (const QChar ch : typed) {
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        frame.UpdateCommandUI();
+    }
+    ASSERT_EQ(box->currentText(), typed);
+
+    // Real message boxes, answered «Нет» once each has the focus; what the
+    // page holds is looked at while the question stands.
+    QStringList questions;
+    QStringList appliedAtQuestion;
+    MessageHandler recorder = SetMessageHandler({});
+    InstallMessageBoxes();
+    MessageHandler boxes = SetMessageHandler({});
+    SetMessageHandler([&](const MessageRequest& request) {
+        questions << request.text;
+        return boxes(request);
+    });
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown || !shown->isActiveWindow() || box->hasFocus())
+            return;
+        answer.stop();
+        for (CTervikView* v : {view, other})
+            if (RunPageScript(*v, holds).toBool())
+                appliedAtQuestion << v->GetDocument()->GetTitle();
+        QTest::mouseClick(shown->button(QMessageBox::No), Qt::LeftButton);
+        answer.start(10);
+    });
+    answer.start(10);
+
+    const qsizetype open = frame.ChildFrames().size();
+    switch (c.closing) {
+    case Closing::MainWindowClose: frame.close(); break;
+    case Closing::WindowManagerClose: frame.windowHandle()->close(); break;
+    case Closing::TabCloseButton: {
+        QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        break;
+    }
+    case Closing::CloseCommand: frame.RouteCommand(Cmd(CommandId::FileClose)); break;
+    }
+    const bool closed = WaitUntil([&] {
+        return c.closing == Closing::MainWindowClose || c.closing == Closing::WindowManagerClose
+                   ? !frame.isVisible()
+                   : frame.ChildFrames().size() == open - 1;
+    });
+    answer.stop();
+    SetMessageHandler(std::move(recorder));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(questions, QStringList{progb::UnfiledTextQuestion()});
+    EXPECT_TRUE(appliedAtQuestion.isEmpty()) << appliedAtQuestion.join(QStringLiteral(", ")).toStdString();
+    if (c.closing == Closing::MainWindowClose || c.closing == Closing::WindowManagerClose)
+        return;
+    // The template stays as it was, also when the user then clicks into its
+    // page: what was typed for the closed document reaches no other.
+    ASSERT_TRUE(WaitUntil([&] { return View() == other; }));
+    other->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitUntil([&] { return !box->hasFocus(); }));
+    EXPECT_FALSE(RunPageScript(*other, holds).toBool());
+    EXPECT_FALSE(other->IsPageDirty());
+    messages.Clear();
+    frame.close();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedBoxAtCloseB,
+    ::testing::Values(TypedBoxCase{"Face_MainWindowClose", true, "Liberation Mono", Closing::MainWindowClose},
+                      TypedBoxCase{"Face_AltF4", true, "Liberation Mono", Closing::WindowManagerClose},
+                      TypedBoxCase{"Face_TabCloseButton", true, "Liberation Mono", Closing::TabCloseButton},
+                      TypedBoxCase{"Face_CloseCommand", true, "Liberation Mono", Closing::CloseCommand},
+                      TypedBoxCase{"Size_MainWindowClose", false, "15", Closing::MainWindowClose},
+                      TypedBoxCase{"Size_AltF4", false, "15", Closing::WindowManagerClose},
+                      TypedBoxCase{"Size_TabCloseButton", false, "15", Closing::TabCloseButton},
+                      TypedBoxCase{"Size_CloseCommand", false, "15", Closing::CloseCommand},
+                      TypedBoxCase{"Face_Kept_AltF4", true, "Liberation Mono", Closing::WindowManagerClose, true},
+                      TypedBoxCase{"Face_Kept_TabCloseButton", true, "Liberation Mono", Closing::TabCloseButton, true},
+                      TypedBoxCase{"Size_Kept_MainWindowClose", false, "15", Closing::MainWindowClose, true},
+                      TypedBoxCase{"Size_Kept_CloseCommand", false, "15", Closing::CloseCommand, true}),
+    [](const ::testing::TestParamInfo<TypedBoxCase>& info) { return std::string(info.param.name); });
 
 } // namespace editmode_b_test
