@@ -435,17 +435,35 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
     }
     // Those that hold work the file lacks, the newest first (something that
     // is no file in the first copy's place is told of as well).
+    // A copy older than the file that differs from it holds the work of a
+    // program that ended abnormally after another program wrote the file
+    // (its save, or its own copy put back): that work is in no file, so it is
+    // set aside and told of, never put back over the other program's file.
+    // An older copy the same as the file holds nothing.
     const QFileInfo file(path);
     std::vector<QFileInfo> newer;
+    QStringList older;
+    std::optional<FileRead> fileBytes;
     for (const Held& h : held) {
         const QFileInfo info(h.copy);
-        if (info.exists() && (!info.isFile() || !file.exists() || info.lastModified() > file.lastModified()))
+        if (!info.exists())
+            continue;
+        if (!info.isFile() || !file.exists() || info.lastModified() > file.lastModified()) {
             newer.push_back(info);
+            continue;
+        }
+        const FileRead copyBytes = ReadFileWhole(h.copy);
+        if (!fileBytes)
+            fileBytes = ReadFileWhole(path);
+        if (copyBytes.IsRead() && fileBytes->IsRead() && copyBytes.bytes != fileBytes->bytes)
+            older.append(h.copy);
     }
     std::stable_sort(newer.begin(), newer.end(), [](const QFileInfo& a, const QFileInfo& b) {
         return a.lastModified() > b.lastModified();
     });
     DeferredMessages messages;
+    for (const QString& copy : older)
+        g_dataFolders.RestoreFromBackup(path, TemplateFileLoads, CDataFolders::BackupCheck::OpeningOlder, {}, copy);
     QString taken; // the copy put back over the file, or offered for a write-protected one
     for (const QFileInfo& info : newer) {
         const QString copy = info.filePath();

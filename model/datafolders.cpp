@@ -585,6 +585,7 @@ QString CDataFolders::KeptAsideCopyPath(const QString& filePath, AsideReason rea
     case AsideReason::Damaged: what = QStringLiteral("повреждённая копия автосохранения"); break;
     case AsideReason::Unreadable: what = QStringLiteral("нечитаемая копия автосохранения"); break;
     case AsideReason::Newer: what = QStringLiteral("более новая копия автосохранения"); break;
+    case AsideReason::Unsaved: what = QStringLiteral("несохранённая копия автосохранения"); break;
     }
     for (int n = 1;; ++n) {
         const QString mark = n == 1 ? QStringLiteral(" (%1)").arg(what) : QStringLiteral(" (%1 %2)").arg(what).arg(n);
@@ -607,6 +608,7 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
                                  ? filePath.left(slash + 1) + AutosavePrefix(program) + filePath.mid(slash + 1)
                                  : givenCopyPath;
     const bool another = when == BackupCheck::OpeningAnother;
+    const bool older = when == BackupCheck::OpeningOlder;
     const QFileInfo copy(copyPath);
     if (!copy.exists())
         return filePath;
@@ -627,7 +629,9 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     // Only a copy newer than the file holds work the file lacks; an older copy
     // (left behind while the file was saved since) would throw that work away.
     const QFileInfo file(filePath);
-    if (!another && file.exists() && copy.lastModified() <= file.lastModified())
+    // (OpeningOlder: the caller found that the file was written since by
+    // another program, without this copy's work.)
+    if (!another && !older && file.exists() && copy.lastModified() <= file.lastModified())
         return filePath;
     // Before a write, the copy that the writing document wrote itself (or took
     // in when it was opened) holds nothing the document lacks.
@@ -677,7 +681,13 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     // like a copy that does not load.
     QString what;
     AsideReason reason = AsideReason::Damaged;
-    if (loads && another) {
+    if (loads && older) {
+        reason = AsideReason::Unsaved;
+        what = QStringLiteral("Рядом с файлом \"%1\" осталась копия автосохранения программы, завершившейся "
+                              "аварийно, с изменениями, которых в файле нет; файл с тех пор сохранен другой "
+                              "программой или на другом рабочем месте. Файл открывается в прежнем виде: изменения "
+                              "из копии в него не внесены.");
+    } else if (loads && another) {
         reason = AsideReason::Newer;
         what = QStringLiteral("Рядом с файлом \"%1\" осталась еще одна копия автосохранения программы, "
                               "завершившейся аварийно. Файл открывается с изменениями из другой копии: "
@@ -700,7 +710,7 @@ QString CDataFolders::RestoreFromBackup(const QString& filePath,
     else if (when == BackupCheck::AutoSaving)
         what += QStringLiteral(" Копия автосохранения записывается заново из открытого документа: изменения из "
                                "прежней копии в неё не внесены.");
-    else if (!another && file.exists())
+    else if (!another && !(older && loads) && file.exists())
         what += QStringLiteral(" Файл открывается в прежнем виде: изменения из копии в него не внесены.");
     const QString aside = KeptAsideCopyPath(filePath, reason);
     if (QFile::rename(copyPath, aside))

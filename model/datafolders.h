@@ -117,7 +117,11 @@ public:
     // writes its autosave copy (the messages say what happens to the file).
     // OpeningAnother: at opening, a further copy left by another program that
     // ended abnormally, when one copy was already put back over the file.
-    enum class BackupCheck { Opening, Saving, AutoSaving, OpeningAnother };
+    // OpeningOlder: at opening, a copy left by a program that ended abnormally
+    // that is older than the file and differs from it: the file was written
+    // since by another program (its save, or its own copy put back), which
+    // this program's work never reached.
+    enum class BackupCheck { Opening, Saving, AutoSaving, OpeningAnother, OpeningOlder };
     // Before a template file is opened: copies its autosave copy back over it when
     // the copy exists, is newer than the file and loads (copyLoads reads the copy
     // without showing anything; the document layer gives it). A newer copy that
@@ -133,7 +137,8 @@ public:
     // OpeningAnother: the copy holds work of its own that the file, just
     // written from another copy, lacks, whatever its time: it is set aside as
     // a newer copy (one that does not load as a damaged one) and the user is
-    // told where it lies.
+    // told where it lies. OpeningOlder: likewise, as an unsaved copy; the file
+    // is opened as it is.
     // Gives the file to read: the copy when it was chosen, else filePath.
     // copyPath names the copy to check (each program keeps its own copy of a
     // file it has open); empty: the copy AutosavePrefix + the file name.
@@ -143,11 +148,12 @@ public:
                            const std::function<bool(const QString& copyPath)>& ownCopy = {},
                            const QString& copyPath = QString()) const;
     // Why a copy is set aside, and so what its name says.
-    enum class AsideReason { Damaged, Unreadable, Newer };
+    enum class AsideReason { Damaged, Unreadable, Newer, Unsaved };
     // The free name beside the file under which a copy is kept aside: "T.adf"
     // gives "T (повреждённая копия автосохранения).adf" for a copy that does not
     // load, "T (нечитаемая копия автосохранения).adf" for one that could not be
-    // read at all, "T (более новая копия автосохранения).adf" for another's
+    // read at all, "T (несохранённая копия автосохранения).adf" for one older
+    // than the file with work the file lacks, "T (более новая копия автосохранения).adf" for another's
     // copy that loads; then "… 2).adf" and so on.
     static QString KeptAsideCopyPath(const QString& filePath, AsideReason reason = AsideReason::Damaged);
     // The prefix of an autosave copy beside its file ("~@"; program B "~$").

@@ -1048,3 +1048,66 @@ TEST_F(AutosaveTest, ACopyWhoseLockIsHeldIsNeverTaken)
     EXPECT_TRUE(doc.OnCloseDocument());
     EXPECT_FALSE(QFileInfo::exists(CopyPath()));
 }
+
+// A program that ended abnormally left its copy, and another program wrote
+// the file after it (its save, or its own copy put back after a crash of
+// both): the copy is older than the file, yet its work is in no file. At its
+// program's next opening the work is set aside and the user told where it
+// lies; the other program's file is opened as it is. An older copy that is
+// the file's bytes holds nothing and is taken over without a word.
+TEST_F(AutosaveTest, CrashedWorkOlderThanAnotherProgramsSaveIsSetAside)
+{
+    struct Case {
+        const char* what;
+        ProgramId program;
+        const char* prefix;
+        bool sameAsFile;
+    };
+    const Case cases[] = {
+        {"program A's copy, the file saved by another program A since", ProgramId::A, "~@", false},
+        {"program B's copy, the file written by program A since", ProgramId::B, "~$", false},
+        {"a copy that is the file's bytes", ProgramId::A, "~@", true},
+    };
+    const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrentProgram(c.program);
+        g_dataFolders.program = c.program;
+        QFile::remove(aside);
+        // The file as the other program wrote it, after the crashed one's copy.
+        const QByteArray saved = ForeignCopy(QStringLiteral("сохранено другой программой"));
+        ASSERT_TRUE(testenv::WriteFileBytes(path, saved));
+        const QByteArray crashed = c.sameAsFile ? saved : ForeignCopy(QStringLiteral("работа до сбоя"));
+        ASSERT_TRUE(testenv::WriteFileBytes(CopyPath(c.prefix), crashed));
+        ASSERT_TRUE(SetModified(CopyPath(c.prefix), QDateTime::currentDateTime().addSecs(-120)));
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
+
+        MessageRecorder messages;
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.SerializeFile(path, 1, false));
+        EXPECT_EQ(testenv::ReadFileBytes(path), saved);
+        EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2,
+                  QStringLiteral("сохранено другой программой"));
+        if (c.sameAsFile) {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+            EXPECT_FALSE(QFileInfo::exists(aside));
+        } else {
+            EXPECT_EQ(testenv::ReadFileBytes(aside), crashed);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(QDir::toNativeSeparators(aside))
+                        || messages.Texts()[0].contains(aside))
+                << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Файл открывается в прежнем виде")));
+        }
+        // The document's own copy takes the freed place; the work set aside stays.
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("новая работа");
+        doc.m_bEditBufferChanged = 1;
+        EXPECT_TRUE(doc.AutoSave());
+        EXPECT_EQ(doc.AutoSaveCopyPath(), CopyPath(c.prefix));
+        EXPECT_TRUE(doc.OnCloseDocument());
+        EXPECT_FALSE(QFileInfo::exists(CopyPath(c.prefix)));
+        if (!c.sameAsFile)
+            EXPECT_EQ(testenv::ReadFileBytes(aside), crashed);
+        EXPECT_EQ(messages.Texts().size(), c.sameAsFile ? 0 : 1);
+    }
+}
