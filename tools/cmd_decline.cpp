@@ -69,6 +69,14 @@ int DeclineCommand(const QStringList& args)
         ToolErr(QStringLiteral("usage: tervik-tool %1\n").arg(QString::fromLatin1(kDeclineUsage)));
         return 2;
     }
+    // A case is a field case, 0 to 7; a gender 0 to 3 (PhraseGender): any other
+    // number would give a made-up form.
+    if (fieldCase < 0 || fieldCase > 7 || (haveGender && (gender < 0 || gender > 3))) {
+        ToolErr(QStringLiteral("tervik-tool decline: --case is 0 to 7 (1 nominative, 2 genitive, 3 dative, 4 and 5 "
+                               "accusative, 6 instrumental, 7 prepositional), --gender 0 to 3\nusage: tervik-tool %1\n")
+                    .arg(QString::fromLatin1(kDeclineUsage)));
+        return 2;
+    }
     const QString phrase = words.join(QLatin1Char(' '));
     if (!haveGender)
         gender = GetPhraseGender(phrase, &g_declScratch);

@@ -105,6 +105,9 @@ TEST(DeclineTool, BadArgumentsAreRefused)
         {"decline", "--case", "2"},
         {"decline", "--case", "x", "кот"},
         {"decline", "--case", "2", "--kind"},
+        {"decline", "--case", "8", "брат Сергей"},
+        {"decline", "--case", "-1", "брат Сергей"},
+        {"decline", "--case", "2", "--gender", "4", "брат Сергей"},
     };
     for (const QStringList& args : bad) {
         const DeclineRun run = RunDeclineTool(args);
