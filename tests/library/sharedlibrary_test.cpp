@@ -7,10 +7,12 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -191,6 +193,49 @@ protected:
     {
         tree.AddItem(nullptr, label, LibraryTreeModel::Position::Last, nullptr, image, {}, {});
     }
+    // Library windows in `processes` processes at once (as office user p with
+    // `officeMask` when given), each adding `rounds` items «пP-I» to `file`
+    // (load, add, close; every fifth a folder when `folders`): every store
+    // succeeds, every item is in the file after the two it started with.
+    static void AddFromProcessesAtOnce(const QString& file, int processes, int rounds,
+                                       std::optional<unsigned> officeMask, bool folders)
+    {
+        std::vector<pid_t> children;
+        for (int p = 0; p < processes; ++p) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (officeMask && !testenv::BecomeOfficeUser(p, *officeMask))
+                    testenv::EndChild(3);
+                int failures = 0;
+                for (int i = 0; i < rounds; ++i) {
+                    LibraryTreeModel tree;
+                    const LibraryWindowFile window = LoadLibraryForWindow(tree, file);
+                    Add(tree, QStringLiteral("п%1-%2").arg(p).arg(i),
+                        folders && i % 5 == 0 ? LibraryImageFolder : LibraryImageTemplate);
+                    if (!window.writeBack || !StoreLibraryForWindow(tree, window))
+                        ++failures;
+                }
+                testenv::EndChild(failures == 0 ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+        }
+        LibraryFile stored;
+        ASSERT_TRUE(ReadLibraryFile(file, stored));
+        QStringList labels;
+        for (const LibraryFileItem& item : stored.items)
+            labels << item.label;
+        EXPECT_EQ(labels.size(), 2 + processes * rounds);
+        for (int p = 0; p < processes; ++p)
+            for (int i = 0; i < rounds; ++i)
+                EXPECT_TRUE(labels.contains(QStringLiteral("п%1-%2").arg(p).arg(i))) << p << "-" << i;
+        EXPECT_EQ(labels.mid(0, 2), QStringList({QStringLiteral("Договоры"), QStringLiteral("Доверенность")}));
+    }
     QString Stored()
     {
         LibraryFile file;
@@ -311,40 +356,7 @@ TEST_F(SharedLibraryFiles, AFileDamagedOrGoneMeanwhileIsNotWrittenOver)
 // library window (load, add, close), many times: nothing is lost.
 TEST_F(SharedLibraryFiles, SeveralProcessesAddingAtOnceLoseNothing)
 {
-    constexpr int kProcesses = 3;
-    constexpr int kRounds = 20;
-    std::vector<pid_t> children;
-    for (int p = 0; p < kProcesses; ++p) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int failures = 0;
-            for (int i = 0; i < kRounds; ++i) {
-                LibraryTreeModel tree;
-                const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
-                Add(tree, QStringLiteral("п%1-%2").arg(p).arg(i), i % 5 == 0 ? LibraryImageFolder : LibraryImageTemplate);
-                if (!file.writeBack || !StoreLibraryForWindow(tree, file))
-                    ++failures;
-            }
-            testenv::EndChild(failures == 0 ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
-    }
-    LibraryFile file;
-    ASSERT_TRUE(ReadLibraryFile(path, file));
-    QStringList labels;
-    for (const LibraryFileItem& item : file.items)
-        labels << item.label;
-    EXPECT_EQ(labels.size(), 2 + kProcesses * kRounds);
-    for (int p = 0; p < kProcesses; ++p)
-        for (int i = 0; i < kRounds; ++i)
-            EXPECT_TRUE(labels.contains(QStringLiteral("п%1-%2").arg(p).arg(i))) << p << "-" << i;
-    EXPECT_EQ(labels.mid(0, 2), QStringList({QStringLiteral("Договоры"), QStringLiteral("Доверенность")}));
+    AddFromProcessesAtOnce(path, 3, 20, std::nullopt, true);
 }
 
 // Two users of one group add to one library at once through their library
@@ -362,39 +374,7 @@ TEST_F(SharedLibraryFiles, TwoUsersAddingAtOnceLoseNothing)
         const QByteArray name = QFile::encodeName(shared);
         ASSERT_EQ(chown(name.constData(), uid_t(-1), gid_t(testenv::kOfficeGroup)), 0);
         ASSERT_EQ(chmod(name.constData(), 0664), 0);
-        std::vector<pid_t> children;
-        for (int p = 0; p < 2; ++p) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                if (!testenv::BecomeOfficeUser(p, mask))
-                    testenv::EndChild(3);
-                int failures = 0;
-                for (int i = 0; i < kRounds; ++i) {
-                    LibraryTreeModel tree;
-                    const LibraryWindowFile file = LoadLibraryForWindow(tree, shared);
-                    Add(tree, QStringLiteral("п%1-%2").arg(p).arg(i));
-                    if (!file.writeBack || !StoreLibraryForWindow(tree, file))
-                        ++failures;
-                }
-                testenv::EndChild(failures == 0 ? 0 : 1);
-            }
-            children.push_back(child);
-        }
-        for (const pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
-        }
-        LibraryFile file;
-        ASSERT_TRUE(ReadLibraryFile(shared, file));
-        QStringList labels;
-        for (const LibraryFileItem& item : file.items)
-            labels << item.label;
-        EXPECT_EQ(labels.size(), 2 + 2 * kRounds);
-        for (int p = 0; p < 2; ++p)
-            for (int i = 0; i < kRounds; ++i)
-                EXPECT_TRUE(labels.contains(QStringLiteral("п%1-%2").arg(p).arg(i))) << p << "-" << i;
+        AddFromProcessesAtOnce(shared, 2, kRounds, mask, false);
     }
 }
 
