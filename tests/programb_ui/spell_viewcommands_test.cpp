@@ -513,9 +513,10 @@ TEST_F(ViewCommands, TheKeysGoToThePageAfterTheDialogs)
         EXPECT_TRUE(WaitUntil([&] { return PageText(*view).contains(QString::fromUtf8(c.typed)); }))
             << PageText(*view).toStdString();
         // After the check the key went into the first paragraph, not before it.
-        if (check)
+        if (check) {
             EXPECT_EQ(viewtest::RunJs(*view, QStringLiteral("document.querySelector('div').textContent")).toString(),
                       QString::fromUtf8(c.typed));
+        }
     }
 }
 
