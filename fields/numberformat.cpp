@@ -236,6 +236,11 @@ using namespace numberwords_detail;
 
 bool CParserNumbers::IsNumberText(QString text) { return !NumberToken(std::move(text)).isEmpty(); }
 
+QString CParserNumbers::UngroupedNumber(const QString& text, int* consumed)
+{
+    return ReadGroupedNumber(text, consumed);
+}
+
 QString CParserNumbers::GetIntegerPart(QString text)
 {
     text.remove(QLatin1Char('$'));

@@ -42,6 +42,13 @@ public:
     // no number.
     static bool IsNumberText(QString text);
 
+    // The number at the start of the text with its thousands grouped (by
+    // blanks, points, commas or the settings' separator, as IsNumberText reads
+    // them) written without the group separators, and the count of characters
+    // it took: ‹1.234.567,89 руб.› gives ‹1234567,89›, ‹1 500.50› ‹1500.50›.
+    // Empty when the text does not start with a grouped number.
+    static QString UngroupedNumber(const QString& text, int* consumed = nullptr);
+
     // The integer digits of the number at the start of the text ("$" and double
     // quotes are dropped first; a leading minus stays): ‹1.234.567,89› gives
     // ‹1234567›, ‹$1,500› gives ‹1›. Empty when the text does not start with a

@@ -1,5 +1,6 @@
 #include "questions/calculatormodel.h"
 
+#include "fields/numberwords.h"
 #include "platform/appcontext.h"
 
 CCalculatorModel& g_calculatorDlg = AppContext().Part<CCalculatorModel>();
@@ -24,9 +25,12 @@ qsizetype LastOperator(const QString& text)
 
 void CCalculatorModel::SetInitialText(const QString& text)
 {
+    int consumed = 0;
+    const QString grouped = CParserNumbers::UngroupedNumber(text, &consumed);
+    const QString source = grouped.isEmpty() ? text : grouped + text.mid(consumed);
     QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
+    out.reserve(source.size());
+    for (QChar c : source) {
         if (c == QLatin1Char('.'))
             c = QLatin1Char(',');
         // Blanks, quotes and signs below "(" go, and so does every character

@@ -11,7 +11,10 @@
 
 class CCalculatorModel {
 public:
-    // The expression from a field's text: every "." becomes ",", then every
+    // The expression from a field's text: a number with grouped thousands at
+    // its start is read whole, as the number formats read it (‹1.234.567,89›,
+    // ‹1,234,567.89›, with the settings' separators too), never as a smaller
+    // number; then every "." becomes ",", then every
     // character with a code from 32 to 39 or from 58 up is removed, so that
     // what remains is digits, "(", ")", "*", "+", ",", "-", "/" and control
     // characters: "150 000,00 руб." starts as "150000,00,".

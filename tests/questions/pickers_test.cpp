@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "model/usersettings.h"
 #include "questions/calculatormodel.h"
 #include "questions/calendartext.h"
 #include "questions/dialogsizes.h"
@@ -24,11 +25,28 @@ TEST(CalculatorTest, InitialTextAndKeys)
         {QStringLiteral("Ёмкость 12 л, цена 3 USD"), QStringLiteral("12,3")},
         {QStringLiteral("(2+3)*4/5-1.5"), QStringLiteral("(2+3)*4/5-1,5")},
         {QStringLiteral("\"7\" & 8%"), QStringLiteral("78")},
+        // Thousands grouped by points or commas are read whole, never as a smaller number.
+        {QStringLiteral("1.234.567,89 руб."), QStringLiteral("1234567,89,")},
+        {QStringLiteral("1,234,567.89"), QStringLiteral("1234567,89")},
+        {QStringLiteral("1.234.567"), QStringLiteral("1234567")},
     };
     for (const auto& [text, expression] : starts) {
         calc.SetInitialText(text);
         EXPECT_EQ(calc.expression, expression) << qPrintable(text);
     }
+    // With the settings' own separators (thousands «,», decimals «.»), one
+    // group is a group too.
+    const char16_t thousands = g_userSettings.thousandsSeparator, decimal = g_userSettings.decimalSeparator;
+    g_userSettings.thousandsSeparator = u',';
+    g_userSettings.decimalSeparator = u'.';
+    calc.SetInitialText(QStringLiteral("1,234.56"));
+    EXPECT_EQ(calc.expression, QStringLiteral("1234,56"));
+    calc.OnCalculatorKey(10);
+    calc.OnCalculatorKey(1);
+    calc.OnCalculatorKey(18);
+    EXPECT_EQ(calc.expression, QStringLiteral("1235,56"));
+    g_userSettings.thousandsSeparator = thousands;
+    g_userSettings.decimalSeparator = decimal;
     calc.SetInitialText(QStringLiteral("1 500.50 руб."));
     calc.OnCalculatorKey(18); // no operator: nothing happens
     EXPECT_EQ(calc.expression, QStringLiteral("1500,50,"));
