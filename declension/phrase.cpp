@@ -1,10 +1,41 @@
 // The phrase layer: decides which words of a field value are declined and which are
 // kept, hands each word to the word engine, the surname rules or the numeral rules,
-// and glues the words back together.
+// and glues the words back together. This file chooses the class of a phrase and
+// joins the words; each class is a unit of its own (phrase*.cpp).
+//
+// The order in which the classes are tried; the first that takes the phrase
+// declines it:
+//   DeclinePhrase: a quoted name keeps its quotes, a person's name or a participle
+//     after it declines (phrasequoted.cpp); the words in front of it and any other
+//     phrase go on to DeclineUnquotedPhrase.
+//   DeclineUnquotedPhrase:
+//     1. an adjective in brackets between an adjective and its noun (phrasehead.cpp);
+//     2. a second name after a dash (phraseplaces.cpp);
+//     3. a list of things between commas (phraselists.cpp);
+//     4. a person's name in capitals; a name told by its words: after a form of
+//        address, a list of names, a lone surname, a name in another order
+//        (phrasepersons.cpp);
+//     5. a person named before a comma (phrasepersons.cpp);
+//     6. «г.» before a town is set aside; a surname before initials
+//        (phrasepersons.cpp); other texts ending in points; a year («2010 г.»);
+//     7. a first name and a patronymic; a person's name, after words naming the
+//        person too (phrasepersons.cpp, phrasepositions.cpp); initials before a
+//        surname (phrasepersons.cpp);
+//     8. a surname field: a whole name, else the first word as a surname
+//        (phrasepersons.cpp); an amount in words: every word by itself
+//        (DeclinePhraseWords);
+//     9. a town's name in the plural after «г.» (phraseplaces.cpp);
+//    10. a surname after a position (phrasepositions.cpp); a name in apposition to
+//        a word naming a person (phrasepersons.cpp);
+//    11. DeclineByHead, decades in the genitive after it (phrasenumbers.cpp).
+//   DeclineByHead:
+//     1. an ordinal in digits, a numeral in words, a number in digits, plural
+//        adjectives before a numeral (phrasenumbers.cpp);
+//     2. one word (phrasewords.cpp), the name of a place after «г.»
+//        (phraseplaces.cpp);
+//     3. the head group, its complement kept (phrasehead.cpp).
 #include <QList>
 #include <QStringList>
-#include <initializer_list>
-#include <string_view>
 
 #include "declension/adjectivesbydictionary.h"
 #include "declension/countednouns.h"
@@ -13,144 +44,86 @@
 #include "declension/nounsbydictionary.h"
 #include "declension/numeralwords.h"
 #include "declension/phraseclasses.h"
+#include "declension/phrasedispatch.h"
+#include "declension/phrasehead.h"
+#include "declension/phraselists.h"
+#include "declension/phrasenumbers.h"
+#include "declension/phrasepersons.h"
+#include "declension/phraseplaces.h"
+#include "declension/phrasepositions.h"
+#include "declension/phrasequoted.h"
+#include "declension/phrasetext.h"
 #include "declension/phrasetrace.h"
 #include "declension/pronounforms.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
 
+namespace declension_detail {
+
 namespace {
 
 constexpr int kMaxPhraseLength = 256; // longer texts are not phrases; they come back undeclined
-constexpr int kMaxPronounLength = 6; // «каждый», «всякий»: no pronoun that goes with a noun is longer
 
-QChar CharAt(const QString& text, qsizetype index)
+// One path of the layer tried on a phrase: with a trace on, its notes stand only
+// when it declined the phrase, after the note naming the path.
+template <typename Path>
+QString TryPath(const char* note, const Path& path)
 {
-    return index >= 0 && index < text.size() ? text.at(index) : QChar();
+    if (!PhraseTracing())
+        return path();
+    PhraseTraceAttempt attempt;
+    PhraseTraceNote(QString::fromUtf8(note));
+    QString out = path();
+    if (!out.isEmpty())
+        attempt.keep();
+    return out;
 }
 
-// The endings and words below are short literals: their lengths come from
-// std::u16string_view, inline, without a library call per comparison.
-bool EndsWithAny(QStringView word, std::initializer_list<std::u16string_view> endings)
+// A note of the path taken, with a trace on.
+void TracePath(const char* note)
 {
-    for (const std::u16string_view ending : endings)
-        if (word.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
-            return true;
-    return false;
+    if (PhraseTracing())
+        PhraseTraceNote(QString::fromUtf8(note));
 }
 
-bool IsOneOf(QStringView word, std::initializer_list<std::u16string_view> words)
+// Records how the head path splits the phrase, and why each word of the head it
+// keeps stays as written.
+void TraceHeadSplit(const QString& text, const PhraseHead& head)
 {
-    for (const std::u16string_view w : words)
-        if (word == QStringView(w.data(), qsizetype(w.size())))
-            return true;
-    return false;
-}
-
-// QChar::isUpper and QChar::isLetter, answered here for the Cyrillic letters Ѐ to я and
-// ѐ to џ (capitals up to Я) that field values are written in; anything else asks Qt,
-// which looks up every character beyond Latin-1 in its tables.
-bool IsCapital(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    if (u >= 0x0400 && u <= 0x045F)
-        return u < 0x0430;
-    return ch.isUpper();
-}
-
-bool IsLetterChar(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    return (u >= 0x0400 && u <= 0x045F) || ch.isLetter();
-}
-
-// QString::indexOf for a blank, from `from` on: a plain loop, which on words of a few
-// letters costs less than the library call.
-qsizetype FindBlank(QStringView text, qsizetype from = 0)
-{
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (text.at(i) == u' ')
-            return i;
-    }
-    return -1;
-}
-
-// QChar::toLower for one character, without the library call for the letters field
-// values are written in: Latin A-Z, Cyrillic А-Я and Ѐ-Џ (Ё); everything else asks Qt.
-QChar LowerChar(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    if (u >= 0x0430 && u <= 0x045F)
-        return ch; // small Cyrillic letters, the usual case
-    if (u < 0x80)
-        return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 0x20)) : ch;
-    if (u >= 0x0410 && u <= 0x042F)
-        return QChar(char16_t(u + 0x20));
-    if (u >= 0x0400 && u <= 0x040F)
-        return QChar(char16_t(u + 0x50));
-    return ch.toLower();
-}
-
-// The text in small letters. Most words arrive in small letters already: they are
-// passed on as they are, sharing the text, and a copy is made only from the first
-// letter that changes.
-QString LowerEachChar(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar lower = LowerChar(text.at(i));
-        if (lower == text.at(i))
+    PhraseTraceSplit split;
+    split.rule = QString::fromUtf8(head.rule);
+    split.animate = head.animate;
+    QStringList reasons;
+    for (const HeadWord& word : head.words) {
+        const QString w = text.mid(word.start, word.end - word.start);
+        split.head += (split.head.isEmpty() ? QString() : QStringLiteral(" ")) + w;
+        if (word.declined)
             continue;
-        QString out = text;
-        QChar* const data = out.data();
-        data[i] = lower;
-        for (qsizetype j = i + 1; j < out.size(); ++j)
-            data[j] = LowerChar(data[j]);
-        return out;
+        split.kept += (split.kept.isEmpty() ? QString() : QStringLiteral(" ")) + w;
+        if (word.keptBecause)
+            reasons << QStringLiteral("«%1» stays as written: %2").arg(w, QString::fromUtf8(word.keptBecause));
     }
-    return text;
+    if (head.tailStart >= 0)
+        split.tail = TrimmedText(text.mid(head.tailStart));
+    PhraseTraceHeadSplit(split);
+    for (const QString& reason : reasons)
+        PhraseTraceNote(reason);
 }
 
-QString TrimLeft(const QString& text)
-{
-    qsizetype begin = 0;
-    while (begin < text.size() && text.at(begin).isSpace())
-        ++begin;
-    return text.mid(begin);
-}
+} // namespace
 
-QString TrimRight(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
+namespace {
 
-// The first letter in upper case; a leading double quote is kept.
-QString CapitalizeFirstLetter(const QString& input)
-{
-    QString text = input;
-    text.replace(QStringLiteral("\"  "), QStringLiteral("\""));
-    if (text.startsWith(u'"')) {
-        qsizetype begin = 0;
-        while (begin < text.size() && text.at(begin) == u'"')
-            ++begin;
-        QString rest = TrimLeft(text.mid(begin));
-        if (!rest.isEmpty())
-            rest[0] = rest.at(0).toUpper();
-        return u'"' + rest;
-    }
-    text = TrimLeft(text);
-    if (!text.isEmpty())
-        text[0] = text.at(0).toUpper();
-    return text;
-}
+constexpr int kMaxPronounLength = 6; // «каждый», «всякий»: no pronoun that goes with a noun is longer
 
 // The pronoun "я" by field case code 1 to 7.
 const char16_t* const kPronounI[7] = {u"я", u"меня", u"мне", u"меня", u"меня", u"мной", u"мне"};
+
 const char16_t* const kPronounICapital[7] = {u"Я", u"Меня", u"Мне", u"Меня", u"Меня", u"Мной", u"Мне"};
 
-// Where a quoted name starts: a double quote or an opening guillemet.
+} // namespace
+
 qsizetype FindQuotedName(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -158,6 +131,8 @@ qsizetype FindQuotedName(const QString& text)
             return i;
     return -1;
 }
+
+namespace {
 
 // Whether a word is written as initials: capital letters, each followed by a point
 // («И.», «И.И.»).
@@ -172,9 +147,8 @@ bool IsInitialsWord(QStringView word)
     return true;
 }
 
-// Where the initials at the end of the text begin («Иванов И.И.», «Иванов И. И.»,
-// «Иванов И.»): the index of the first letter of the first initials word, or -1 when
-// the text does not end in initials.
+} // namespace
+
 qsizetype FindTrailingInitials(const QString& text)
 {
     qsizetype start = -1;
@@ -191,20 +165,20 @@ qsizetype FindTrailingInitials(const QString& text)
     return start;
 }
 
-// Whether the last word of the text can be a surname: a capital and another letter.
 bool EndsWithSurname(const QString& text)
 {
     const QString word = text.mid(text.lastIndexOf(u' ') + 1);
     return word.size() >= 2 && word.at(0).isUpper() && word.at(1).isLetter();
 }
 
-// A person's form of address written short; it stays as written before a name.
 bool IsShortFormOfAddress(const QString& lowerWord)
 {
     if (lowerWord.size() < 3 || lowerWord.size() > 5)
         return false; // the forms below have three to five characters
     return lowerWord == u"г-н" || lowerWord == u"г-жа" || lowerWord == u"гр-н" || lowerWord == u"гр-ка";
 }
+
+namespace {
 
 // The gender of a person named after a word: a short form of address says it
 // («г-жа», «г-н»), any other word leaves the gender the name shows.
@@ -217,6 +191,8 @@ int GenderAfterAddress(const QString& word, int nameGender)
         return kPhraseMasculine;
     return nameGender;
 }
+
+} // namespace
 
 QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
 {
@@ -235,15 +211,6 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
         + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
 }
 
-bool IsPreposition(QStringView lower);
-QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase);
-qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords);
-
-// A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
-// «гр. Иванова А. А.», «генеральный директор Петров П.»). The surname is the word
-// before the initials; its last letter tells the gender unless a short form of
-// address says it. The initials stay exactly as written; the words in front are
-// declined as naming the person, those that are abbreviations stay.
 QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase)
 {
     const QString before = TrimRight(text.left(initialsStart));
@@ -262,6 +229,8 @@ QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart,
     return out;
 }
 
+namespace {
+
 // Whether a word always stands before a person's name: a short form of address or
 // the legal form of a person in business.
 bool IsPersonPrefix(const QString& word)
@@ -270,13 +239,13 @@ bool IsPersonPrefix(const QString& word)
     return IsShortFormOfAddress(lower) || lower == u"гр." || word == u"ИП" || word == u"ПБОЮЛ";
 }
 
+} // namespace
+
 bool IsNameWord(const QString& word)
 {
     return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
 }
 
-// Whether a word is written as a patronymic: a capital, small letters at the end,
-// and the ending -вич, -вна or -чна.
 bool IsPatronymicWord(QStringView word)
 {
     if (word.size() < 5 || !IsCapital(word.at(0)) || !word.back().isLower())
@@ -289,6 +258,8 @@ bool IsPatronymicWord(QStringView word)
         || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"}) || EndsAsPatronymic(word);
 }
 
+namespace {
+
 // How many words at the end of the words are a patronymic: two for a father's name
 // with «оглы» or «кызы» after it («Гасан оглы»), one for a word written as a
 // patronymic, none otherwise.
@@ -300,12 +271,8 @@ qsizetype TrailingPatronymicWords(const QStringList& words)
     return n >= 1 && IsPatronymicWord(words.at(n - 1)) ? 1 : 0;
 }
 
-// Where a person's name begins among the words, or -1: a surname and a first name
-// followed by a patronymic in -вич, -вна or -чна written in small letters after its
-// capital, or by a father's name with «оглы», «кызы» («Кузнецова Анна Сергеевна»,
-// «ИП Иванов Иван Петрович», «Мамедов Эльдар Гасан оглы»), the particle of a
-// foreign surname with it («Ван Гог Анна Петровна»); or one to three names after a
-// word that always stands before a person («гр. Иванова», «ИП Ким Ли»).
+} // namespace
+
 qsizetype FindPersonName(const QStringList& words)
 {
     const qsizetype n = words.size();
@@ -325,9 +292,6 @@ qsizetype FindPersonName(const QStringList& words)
     return 1;
 }
 
-// Whether a text of words can hold what FindPersonName looks for: it ends in a
-// patronymic or starts with a word that stands before a person. Most phrases are
-// not names, and this spares them the split into words.
 bool MayNamePerson(const QString& text)
 {
     const qsizetype firstSpace = FindBlank(text);
@@ -339,6 +303,8 @@ bool MayNamePerson(const QString& text)
     return IsPatronymicWord(last) || IsPatronymicParticle(last)
         || (first.size() <= 5 && IsPersonPrefix(first.toString()));
 }
+
+namespace {
 
 // The parts of a person's name joined again, the empty ones left out.
 QString JoinNameParts(const PersonName& name, bool surnameLast)
@@ -355,18 +321,8 @@ QString JoinNameParts(const PersonName& name, bool surnameLast)
     return parts.join(u' ');
 }
 
-// --- Words after the head that cannot agree with it ------------------------------
-//
-// The dictionary of word forms tells a word that follows the head noun of a
-// position and cannot be nominative in agreement with it: a noun or an adjective
-// in an oblique case («начальник отдела кадров», «управляющий магазином»), or a
-// nominative plural after a head in the singular («председатель правления»,
-// «гражданка Республики Беларусь»). Such a word begins the complement, which stays
-// as written; so does a preposition. A word the dictionary does not know leaves
-// the decision as it was.
+} // namespace
 
-// The numbers and genders the head can have in the nominative, as the dictionary
-// reads it as a noun or a participle standing for one («управляющий»).
 QList<WordReading> NominativeHeadReadings(const QString& word)
 {
     QList<WordReading> out;
@@ -378,9 +334,6 @@ QList<WordReading> NominativeHeadReadings(const QString& word)
     return out;
 }
 
-// Whether the dictionary knows the word and reads it nowhere as a nominative of the
-// head's number (and of its gender, for an adjective or a participle in the
-// singular).
 bool CannotAgreeWithHead(const QString& word, const QList<WordReading>& head)
 {
     const QList<WordReading> readings = GetWordReadings(word);
@@ -401,6 +354,8 @@ bool CannotAgreeWithHead(const QString& word, const QList<WordReading>& head)
     return true;
 }
 
+namespace {
+
 // Whether the dictionary reads the word as a common noun in the genitive: after the
 // head of a position it is its complement, even where it reads the same letters as
 // a nominative too («вице-президент банка», «члены правления»).
@@ -412,11 +367,8 @@ bool IsGenitiveNoun(const QString& lower)
     return false;
 }
 
-// Where the complement of the position begins among its words: the first word
-// after the head that is a preposition or cannot agree with the head; -1 when
-// every word may agree. The head is the first word the dictionary reads as a
-// nominative noun or participle after the words that go with it (a hyphenated
-// word by its parts).
+} // namespace
+
 qsizetype PositionComplementStart(const QStringList& words)
 {
     QList<WordReading> head;
@@ -439,9 +391,6 @@ qsizetype PositionComplementStart(const QStringList& words)
     return -1;
 }
 
-// The words in front of a person's name in the case, as naming the person: the
-// words that agree decline, the complement after the head stays as written
-// («начальника юридического отдела», «председателю правления»).
 QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase)
 {
     const QStringList words = prefix.split(u' ', Qt::SkipEmptyParts);
@@ -454,11 +403,6 @@ QString DeclineWordsBeforeName(const QString& prefix, int gender, int fieldCase)
         + words.mid(complement).join(u' ');
 }
 
-// A person's name (surname, then first name and patronymic when there), maybe with
-// words in front of it, in the case: the surname by the surname rules and the gender
-// the name shows, the first name through the word engine, the patronymic by its
-// ending; words in front as for a name with initials. Every word of the name is
-// kept.
 QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fieldCase)
 {
     const PersonName name = SplitPersonName(words.mid(nameStart).join(u' '));
@@ -471,13 +415,13 @@ QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fie
     return out;
 }
 
+namespace {
+
 // A name word written as names are, a capital and small letters («Мария», not «ООО»).
 bool IsWrittenAsName(const QString& word)
 {
     return IsNameWord(word) && word.back().isLower() && !word.contains(u'.');
 }
-
-bool HasSurnameForm(const QString& word);
 
 // Whether a word after a surname of a Russian form is a first name the list does
 // not hold («Рахимов Бахтиёр»): the dictionary of common words does not know it,
@@ -574,14 +518,8 @@ bool IsModifierWord(const QString& lowerWord)
         != DeclineWord(lowerWord, 4, &gender, &animate, &g_declScratch);
 }
 
-// --- The head of a phrase and the complement that keeps its case ------------------
-//
-// A phrase declines its head group: the modifiers that agree (adjectives,
-// participles, ordinal numerals, pronouns) and the first noun they go with. What
-// follows the head noun keeps its form. The signs, in the order they are asked:
+} // namespace
 
-// The words that end a head noun by their suffix: -ция, -ций, -ля, -ение, -ание and
-// -и («администрация района», «управление делами», «услуги связи»).
 bool HasHeadNounSuffix(const QString& lower)
 {
     if (EndsWithAny(lower, {u"ция", u"ций", u"ля", u"ение", u"ание"}))
@@ -590,6 +528,8 @@ bool HasHeadNounSuffix(const QString& lower)
         && !IsThirdTypeAdjectiveInDictionary(lower); // «коровьи»
 }
 
+namespace {
+
 // The endings of adjectives, participles and ordinal numerals in the nominative.
 bool HasAdjectiveEnding(const QString& lower)
 {
@@ -597,10 +537,8 @@ bool HasAdjectiveEnding(const QString& lower)
         && EndsWithAny(lower, {u"ый", u"ий", u"ой", u"ая", u"яя", u"ое", u"ее", u"ые", u"ие"});
 }
 
-// A word the engine declines as an adjective: a nominative adjective ending and a
-// genitive in -ого, -его (masculine, neuter), -ой, -ей (feminine) or -их, -ых
-// (plural). Nouns with the same endings («управление», «гений», «герой») take
-// noun endings in the genitive.
+} // namespace
+
 bool IsAdjectivalWord(const QString& lower)
 {
     // третья, третье, третьи; верблюжья (one in -ий has the genitive the rows below
@@ -623,24 +561,16 @@ bool IsAdjectivalWord(const QString& lower)
     return adjective || IsOnlyAdjectiveInDictionary(lower);
 }
 
-// A reflexive participle in the nominative (in small letters): an adjectival word
-// and -ся («оставшийся», «образовавшаяся», «причитающиеся»); it declines before its
-// -ся and goes with the noun after it.
 bool IsReflexiveParticiple(const QString& lower)
 {
     return lower.size() > 6 && lower.endsWith(QStringLiteral("ся")) && IsAdjectivalWord(lower.chopped(2));
 }
 
-// An active participle in the nominative: it may stand for a person and take an
-// object of its own («исполняющий обязанности», «заведующий складом»).
 bool IsActiveParticiple(const QString& lower)
 {
     return EndsWithAny(lower, {u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая", u"вшее", u"вшие"});
 }
 
-// A participle in the nominative, not a reflexive one: an active participle, or a
-// passive one in -емый, -имый, -анный, -янный, -енный, -ённый (not the adjectives
-// in -ственный: «собственный»), that the engine declines as an adjective.
 bool IsParticipleForm(const QString& lower)
 {
     if (IsActiveParticiple(lower)) {
@@ -653,9 +583,6 @@ bool IsParticipleForm(const QString& lower)
         && IsAdjectivalWord(lower);
 }
 
-// Whether the words after a comma describe the thing before it rather than name
-// another: they hold a digit, a colon or a bracket («кадастровый номер 77:01:…»,
-// «общая площадь 50 кв. м», «2010 года выпуска», «категория земель: …»).
 bool IsDescriptionAfterComma(QStringView rest)
 {
     for (const QChar ch : rest)
@@ -663,6 +590,8 @@ bool IsDescriptionAfterComma(QStringView rest)
             return true;
     return false;
 }
+
+namespace {
 
 // Whether a noun after an active participle can be the noun it goes with: not in
 // an oblique case by its ending, and of the participle's gender and number as the
@@ -684,20 +613,10 @@ bool NounAgreesWithParticiple(const QString& participle, const QString& noun)
     return gender == kDeclPlural;
 }
 
-const std::initializer_list<std::u16string_view> kPrepositions = {
-    u"без", u"в", u"во", u"для", u"до", u"за", u"из", u"к", u"ко", u"на", u"над", u"о", u"об",
-    u"от", u"перед", u"по", u"под", u"при", u"про", u"с", u"со", u"у", u"через", u"между",
-};
+} // namespace
 
-bool IsPreposition(QStringView lower) { return IsOneOf(lower, kPrepositions); }
-
-bool IsConjunction(QStringView lower) { return lower == u"и" || lower == u"или"; }
-
-// The particles of the indefinite pronouns («что-то», «кто-либо», «где-нибудь»).
 bool IsPronounParticle(QStringView lower) { return IsOneOf(lower, {u"то", u"либо", u"нибудь"}); }
 
-// The pronoun of an indefinite pronoun, in small letters: «что» of «что-то»,
-// «что-нибудь» and «кое-что», «кто» of «кто-либо»; empty for any other word.
 QStringView IndefinitePronounBase(QStringView lower)
 {
     const qsizetype hyphen = lower.indexOf(u'-');
@@ -710,6 +629,8 @@ QStringView IndefinitePronounBase(QStringView lower)
     return {};
 }
 
+namespace {
+
 // A word that stays as written and lets the head go on: an abbreviation, a word in
 // capitals, a number, a word ending in a comma («ад, дом»).
 bool IsTransparentWord(QStringView word)
@@ -720,17 +641,10 @@ bool IsTransparentWord(QStringView word)
     return last == u'.' || last == u',' || last.isDigit() || IsCapital(last);
 }
 
-// Generic nouns of places that share the case with the proper name after them
-// («город Санкт-Петербург» → «города Санкт-Петербурга»). The official names of
-// republics keep their form («Республики Татарстан»), so «республика» is no such
-// noun.
+} // namespace
+
 bool IsGenericPlaceNoun(QStringView lower) { return IsGenericPlaceNounWord(lower); }
 
-// A proper name that declines after a generic noun: a capital and small letters,
-// ending where a Russian place name declines (a consonant, -а, -я, -ь, -й); names
-// in -о, -е, -и, -у and foreign ones stay as official style keeps them («город
-// Иваново», «город Сочи»). A hyphenated name is judged by its part before a fixed
-// tail («Ростов-на-Дону»).
 bool IsDecliningProperName(const QString& word)
 {
     if (word.size() < 2 || !IsCapital(word.front()) || !word.back().isLower())
@@ -748,6 +662,8 @@ bool IsDecliningProperName(const QString& word)
     const QChar last = LowerChar(part.back());
     return !QStringView(u"оеиуюыэ").contains(last) && IsLetterChar(last);
 }
+
+namespace {
 
 // A town's name in -ск, -цк with a capital (Петропавловск, Смоленск, Братск), which
 // the word engine may leave as it is.
@@ -788,10 +704,8 @@ QString DeclineNameWithYo(const QString& name, int fieldCase)
     return declined;
 }
 
-// A place name in the case: a thing, never a person, whatever the word engine
-// knows of a word like it («Санкт-Петербург», not «Санкт-Петербурга», in the
-// accusative), and names in -ов, -ев, -ин, -ын take -ом in the instrumental as
-// nouns do («Ростовом-на-Дону», «Кировом»), not -ым as the surnames.
+} // namespace
+
 QString DeclinePlaceName(const QString& name, int fieldCase)
 {
     int gender = 0;
@@ -835,6 +749,8 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
     return DeclineNameWithYo(name, fieldCase);
 }
 
+namespace {
+
 // An adverb that qualifies the adjective or participle after it and stays as
 // written in every case: one in -о («особо», «заведомо»), in -е other than an
 // adjective's ending («крайне», «вполне»), a comparative in -ее («более», «менее»,
@@ -842,6 +758,7 @@ QString DeclinePlaceName(const QString& name, int fieldCase)
 // only where it cannot agree with a neuter word after it), one in -ски, -цки
 // («юридически») or -ью («полностью»), and очень, весьма, вновь, вполне.
 enum AdverbForm { kNoAdverb = 0, kAdverb = 1, kAdverbUnlessNeuterFollows = 2 };
+
 AdverbForm GetAdverbForm(const QString& lower)
 {
     const char16_t last = lower.isEmpty() ? 0 : lower.back().unicode();
@@ -881,24 +798,8 @@ bool IsNominativeNoun(const QString& lower)
     return false;
 }
 
-// An abbreviation written in capitals («МВД», «ГУ», «ФНС»): it never declines.
-bool IsCapitalsAbbreviation(QStringView word)
-{
-    if (word.size() < 2)
-        return false;
-    for (const QChar ch : word)
-        if (!IsLetterChar(ch) || !IsCapital(ch))
-            return false;
-    return true;
-}
+} // namespace
 
-bool NamesPersonAsNoun(const QString& lower);
-
-// The last of the first words that are a person's position written short, when
-// more words follow it: «пом.», «зам.», «зав.», «нач.», «рук.» (помощник,
-// заместитель, заведующий, начальник, руководитель) or «и. о.», «и.о.», «вр. и. о.»
-// (исполняющий обязанности). What follows is its complement and keeps its case
-// («пом. генерального директора», «и. о. директора школы»). -1 for other words.
 qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords)
 {
     const qsizetype n = lowerWords.size();
@@ -915,12 +816,6 @@ qsizetype AbbreviatedPositionEnd(const QStringList& lowerWords)
     return end;
 }
 
-// Whether a word is a noun written short in small letters («зам.», «пом.») and the
-// word after it its complement: a word the dictionary reads in the genitive,
-// dative, instrumental or prepositional, and never in the nominative unless the
-// abbreviation itself is a noun naming a person («зам», «зав»: «зам. директора»).
-// After an adjective written short («ст. инспектора») a word that may be a
-// nominative plural agrees with it.
 bool IsAbbreviatedHeadBeforeComplement(const QString& word, const QString& nextLower)
 {
     if (word.size() < 3 || word.back() != u'.' || !word.front().isLower() || word.contains(u' '))
@@ -944,6 +839,8 @@ bool IsAbbreviatedHeadBeforeComplement(const QString& word, const QString& nextL
     return NamesPersonAsNoun(LowerEachChar(word.chopped(1)));
 }
 
+namespace {
+
 // A proper name after an abbreviation that is already in the genitive: a noun in
 // -ии, -ы, -и («России», «Москвы», «Казани») or an adjective in -ской, -цкой, -ого,
 // -его before the noun it goes with («Российской Федерации»).
@@ -957,9 +854,8 @@ bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord
     return EndsWithAny(lower, {u"ии", u"ы", u"и"});
 }
 
-// Whether a word in small letters is one the dictionary reads as a common noun or
-// an adjective in an oblique case only, never in the nominative («заёмщика»,
-// «предприятия» is not: it may be a plural nominative).
+} // namespace
+
 bool IsObliqueComplement(const QString& word)
 {
     if (word.isEmpty() || !word.front().isLower() || !IsLetterChar(word.back()))
@@ -975,8 +871,6 @@ bool IsObliqueComplement(const QString& word)
     return oblique;
 }
 
-// Whether two words can stand in one case, number and gender, as a modifier and
-// its noun: in the nominative, or (`nominative` false) in another case.
 bool CanAgree(const QList<WordReading>& a, const QList<WordReading>& b, bool nominative)
 {
     for (const WordReading& ra : a) {
@@ -991,8 +885,6 @@ bool CanAgree(const QList<WordReading>& a, const QList<WordReading>& b, bool nom
     return false;
 }
 
-// Whether the dictionary reads a word as an animate noun in the nominative
-// («рабочий», «дежурный»).
 bool NamesPersonAsNoun(const QString& lower)
 {
     for (const WordReading& reading : GetWordReadings(lower))
@@ -1000,6 +892,8 @@ bool NamesPersonAsNoun(const QString& lower)
             return true;
     return false;
 }
+
+namespace {
 
 // The last word of the head when word k cannot be nominative in agreement with the
 // modifier right before it: the modifiers before k that agree with k in another
@@ -1023,27 +917,6 @@ qsizetype SubstantivisedHeadEnd(qsizetype k, const LowerAt& lowerAt)
     }
     return j;
 }
-
-struct HeadWord {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    bool declined = true;
-    bool place = false; // a proper name of a place after its generic noun
-    bool beforeParticiple = false; // a noun ending in a comma before the participle that agrees with it
-    bool beforeComma = false; // the last head word, declined without the comma after it
-    const char* keptBecause = nullptr; // why a word of the head stays as written, for the trace
-};
-
-// The head group of a phrase: its words (declined or kept as written), where the
-// kept tail begins (the blank after the last head word; -1 when the head runs to
-// the end), the sign that decided, and whether the head names a person by itself
-// (a participle standing for one: «управляющего»).
-struct PhraseHead {
-    QList<HeadWord> words;
-    qsizetype tailStart = -1;
-    const char* rule = "the whole phrase is its head";
-    bool animate = false;
-};
 
 // The noun a participle goes with after its own complement («выданная
 // нотариусом доверенность», «заключённый между сторонами договор», «переданные по
@@ -1095,8 +968,8 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
     return -1;
 }
 
-// The gender of the street noun an abbreviation stands for (WordGender): «ул.»
-// улица, «пер.» переулок, «ш.» шоссе.
+} // namespace
+
 int StreetAbbreviationGender(QStringView word)
 {
     if (IsOneOf(word, {u"ул.", u"пл.", u"наб."}))
@@ -1104,35 +977,6 @@ int StreetAbbreviationGender(QStringView word)
     if (word == u"ш.")
         return kWordNeuter;
     return kWordMasculine;
-}
-
-// The last of the adjectives written with a capital that name a street after its
-// abbreviation when the last of them ends in a comma («Первомайская,», «Нижняя
-// Красносельская,»), each read by the dictionary as an adjective in the nominative
-// of the street noun's `gender` (WordGender): its index, or -1.
-template <typename WordAt>
-qsizetype StreetAdjectivesBeforeComma(qsizetype from, qsizetype count, const WordAt& wordAt, int gender)
-{
-    for (qsizetype j = from; j < count && j < from + 3; ++j) {
-        QString word = wordAt(j);
-        const bool comma = word.endsWith(u',');
-        if (comma)
-            word.chop(1);
-        if (word.size() < 3 || !IsCapital(word.front()) || !word.back().isLower())
-            return -1;
-        // The dictionary reads it as an adjective in the nominative of the street
-        // noun's gender: a surname's genitive («Крупской») or a noun's («Строителей»)
-        // is no such word.
-        bool nominative = false;
-        for (const WordReading& r : GetWordReadings(LowerEachChar(word)))
-            nominative = nominative || ((r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
-                                        && r.grammaticalCase == kWordNominative && !r.plural && r.gender == gender);
-        if (!nominative)
-            return -1;
-        if (comma)
-            return j + 1 < count ? j : -1;
-    }
-    return -1;
 }
 
 PhraseHead AnalysePhraseHead(const QString& text)
@@ -1402,12 +1246,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
     return head;
 }
 
-// Whether a noun names a living being, for the words that go with it: as the
-// engine knows it; a noun whose own accusative is its genitive («лица»: лиц) and a
-// masculine noun in -а, -я naming a person («судья») name one, the nouns in -тель
-// that name things in contracts («носитель») do not. Only the accusative asks more
-// than the engine's animacy: `inAccusative` false skips the forms compared.
-bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
+bool NounNamesLivingBeing(const QString& lower, bool inAccusative)
 {
     if (IsThingNounOfPhrases(lower))
         return false;
@@ -1433,6 +1272,8 @@ bool NounNamesLivingBeing(const QString& lower, bool inAccusative = true)
     return accusative != lower && !accusative.endsWith(u'у') && !accusative.endsWith(u'ю')
         && accusative == DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
 }
+
+namespace {
 
 // Word k of the head group when it is an agreeing pronoun before the noun of its
 // group (the last word before a conjunction or the group's end), in the case; empty
@@ -1462,9 +1303,8 @@ QString DeclinePronounInGroup(const QString& text, const PhraseHead& head, qsize
     return DeclinePronounBeforeNoun(word, noun, fieldCase, animate, wordAnimate);
 }
 
-// The head group in the case, its words joined by one blank. The animacy of the
-// modifiers is the caller's, the head noun's as the engine knows it, or a person's
-// when a participle is the head.
+} // namespace
+
 QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldCase, int animate)
 {
     if (head.animate)
@@ -1554,7 +1394,7 @@ QString DeclineHeadGroup(const QString& text, const PhraseHead& head, int fieldC
     return out;
 }
 
-QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName = false);
+namespace {
 
 // A numeral word in the case, its capital kept.
 QString DeclineNumeralKeepingCapital(const QString& word, const QString& lower, int fieldCase)
@@ -1727,17 +1567,8 @@ QString DeclineOneBeforeNoun(const QString& word, const QString& rest, int field
     return pronoun.isEmpty() ? declined : pronoun;
 }
 
-// A phrase that begins with a numeral in words («два экземпляра», «двадцать пять
-// процентов», «пять рабочих дней», «двое суток», «один год»): every word of the
-// numeral declines; after один, одна, одно the words counted agree with it as with
-// an adjective; after the other numerals they stay as written in the nominative and
-// accusative and take the plural of the case in the others; after тысяча, миллион,
-// миллиард they stay in the genitive. What follows the counted noun keeps its case.
-// A count of living beings by one word of два to четыре, оба, обе or a collective
-// numeral takes the genitive in the accusative («двух учредителей», «двоих
-// граждан»), and a collective numeral counts them as «двоих», «двоим». Cardinal
-// words before an ordinal stay as written. Empty when the phrase does not begin
-// with a numeral.
+} // namespace
+
 QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
 {
     const qsizetype firstEnd = FindBlank(text);
@@ -1799,6 +1630,8 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
 }
 
+namespace {
+
 // Whether an amount in words ends in a form of «тысяча», «миллион», «миллиард»
 // («сто двадцать тысяч»): a noun that governs the counted word in the genitive
 // plural in every case.
@@ -1809,17 +1642,7 @@ bool EndsWithThousands(const QString& amount)
         || last.startsWith(u"триллион");
 }
 
-// A phrase that begins with a number in digits that counts the words after it
-// («3 экземпляра», «5 рабочих дней», «10 (десять) календарных дней»): the words
-// counted take the forms the same number in words asks, and a number in words in
-// brackets after the digits declines with them. A fraction governs the genitive
-// singular in every case, and a year before «года» and a word («2010 года
-// выпуска») and a day before a month («3 марта») count nothing: they stay as
-// written. The counted noun is one the word engine or the dictionary reads in
-// the form the number asks («5 инстанций»). Empty when the phrase begins
-// with no number, with a number ending in 1 (the words agree with it as with
-// «один»: the head declines), or when the word after it is in no counted form.
-QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate);
+} // namespace
 
 QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
 {
@@ -1942,11 +1765,6 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
 }
 
-// Plural adjectives before a numeral in words («первые три месяца», «последние
-// два года», «все три экземпляра»): they decline with the count in the plural of
-// the case, and in the accusative as the numeral does (the genitive where the
-// count names living beings: «первых двух учредителей»). Empty for any other
-// phrase.
 QString DeclineAdjectivesBeforeNumeral(const QString& text, int fieldCase, int animate)
 {
     const qsizetype firstEnd = FindBlank(text);
@@ -1981,51 +1799,7 @@ QString DeclineAdjectivesBeforeNumeral(const QString& text, int fieldCase, int a
     return out + counted;
 }
 
-// One path of the layer tried on a phrase: with a trace on, its notes stand only
-// when it declined the phrase, after the note naming the path.
-template <typename Path>
-QString TryPath(const char* note, const Path& path)
-{
-    if (!PhraseTracing())
-        return path();
-    PhraseTraceAttempt attempt;
-    PhraseTraceNote(QString::fromUtf8(note));
-    QString out = path();
-    if (!out.isEmpty())
-        attempt.keep();
-    return out;
-}
-
-// A note of the path taken, with a trace on.
-void TracePath(const char* note)
-{
-    if (PhraseTracing())
-        PhraseTraceNote(QString::fromUtf8(note));
-}
-
-// Records how the head path splits the phrase, and why each word of the head it
-// keeps stays as written.
-void TraceHeadSplit(const QString& text, const PhraseHead& head)
-{
-    PhraseTraceSplit split;
-    split.rule = QString::fromUtf8(head.rule);
-    split.animate = head.animate;
-    QStringList reasons;
-    for (const HeadWord& word : head.words) {
-        const QString w = text.mid(word.start, word.end - word.start);
-        split.head += (split.head.isEmpty() ? QString() : QStringLiteral(" ")) + w;
-        if (word.declined)
-            continue;
-        split.kept += (split.kept.isEmpty() ? QString() : QStringLiteral(" ")) + w;
-        if (word.keptBecause)
-            reasons << QStringLiteral("«%1» stays as written: %2").arg(w, QString::fromUtf8(word.keptBecause));
-    }
-    if (head.tailStart >= 0)
-        split.tail = TrimmedText(text.mid(head.tailStart));
-    PhraseTraceHeadSplit(split);
-    for (const QString& reason : reasons)
-        PhraseTraceNote(reason);
-}
+namespace {
 
 // An ordinal written with digits and a short ending in the nominative («3-й»,
 // «5-я», «10-е», «90-е», «2-ая»): the gender it shows (kDeclPlural for -ые, -ие,
@@ -2079,11 +1853,8 @@ QString DigitOrdinalEnding(int gender, int fieldCase, bool living)
     }
 }
 
-// A phrase that begins with an ordinal written with digits («3-й подъезд», «5-я
-// линия», «2-е место», «90-е годы», «1-й ответчик»): the words after it decline
-// by their head, and the ordinal takes the short ending of the case in the gender
-// and number of that head, in the accusative its animacy. Empty for any other
-// phrase.
+} // namespace
+
 QString DeclineDigitOrdinalPhrase(const QString& text, int fieldCase, int animate)
 {
     const qsizetype end = FindBlank(text);
@@ -2148,7 +1919,6 @@ QString DeclineDigitOrdinalPhrase(const QString& text, int fieldCase, int animat
     return ordinal + u' ' + declined;
 }
 
-// The phrase with its head group in the case and its complement as written.
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
 {
     if (!placeName) {
@@ -2188,9 +1958,6 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     return out;
 }
 
-// Whether a capitalised word has a Russian surname's own form: -ов, -ев, -ёв, -ин,
-// -ын, -ский, -цкий, -ской, -цкой and their feminine forms in -а, -ая. A hyphenated
-// surname is judged by its first part («Склодовская-Кюри», «Иванов-Петров»).
 bool HasSurnameForm(const QString& word)
 {
     if (word.size() < 4 || !IsCapital(word.front()) || !word.back().isLower())
@@ -2201,6 +1968,8 @@ bool HasSurnameForm(const QString& word)
         return false;
     return HasSurnameEnding(first);
 }
+
+namespace {
 
 // Whether a word in small letters is a form of a generic place noun: a proper name
 // after it names a place, not a person («в городе Пушкин»).
@@ -2230,13 +1999,8 @@ bool IsMansGenitiveAfterPersonsGenitive(const QString& before, const QString& su
     return genitive;
 }
 
-// A surname after the words naming the person's position («генеральный директор
-// Иванов», «начальник отдела Петрова», «директор по развитию Сидоров»): the position
-// declines as a phrase, the surname with it by the surname rules, of the gender its
-// form shows. The position is a person: its head noun is animate or a participle
-// stands for it. A surname after a word in capitals, an abbreviation or a place noun
-// («директор ООО Петров», «в г. Пушкин», «в городе Пушкин») is not taken; empty
-// when the text is no such phrase.
+} // namespace
+
 QString DeclinePositionAndSurname(const QString& text, int fieldCase)
 {
     const qsizetype space = text.lastIndexOf(u' ');
@@ -2279,6 +2043,8 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     return DeclineByHead(position, fieldCase, 1) + u' ' + DeclineSurnameParts(surname, gender, fieldCase);
 }
 
+namespace {
+
 // Whether a word written as a name is a first name the list knows, in the
 // nominative: not the genitive of a man's name that the list may also hold as
 // another name («Сергея», «Ивана», «Игоря»), nor a form in -ы, -и.
@@ -2303,12 +2069,8 @@ bool IsUnlistedMansName(const QString& word)
     return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
 }
 
-// Words naming a person (a relative, a form of address, a position: «брат», «тётя»,
-// «лицо без гражданства») and a name in apposition after them: a first name the
-// list knows, a first name and a patronymic, or a surname and such a first name of
-// the same gender («брат Сергей», «тётя Галина Петровна», «лицо без гражданства
-// Юсупов Рустам»). The words in front decline as a phrase, their complement kept;
-// the name declines with them by its own rules. Empty for any other text.
+} // namespace
+
 QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
 {
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
@@ -2365,8 +2127,6 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
 }
 
-// Where a surname's head ends by the suffix sign alone: after the first word in
-// -ция, -ций, -ля, -ение, -ание or -и; -1 when none (the whole text is the surname).
 int SuffixHeadEnd(const QString& text)
 {
     const QString lower = LowerEachChar(text);
@@ -2385,7 +2145,7 @@ int SuffixHeadEnd(const QString& text)
     return -1;
 }
 
-QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate);
+namespace {
 
 // Whether the words name a person by a form the phrase layer declines as a name: a
 // surname with a first name and a patronymic, maybe after words in front of it; a
@@ -2435,10 +2195,8 @@ QString DeclineParticipleOfPerson(const QString& word, int fieldCase)
     return DeclineSingleWord(word, fieldCase, 1);
 }
 
-// A person's name followed by a comma and more («Иванов Иван Иванович, паспорт …»,
-// «Петрова А.А., действующая на основании доверенности»): the name declines, a
-// participle right after the comma agrees with the person in the case, and the rest
-// stays as written. Empty when the words before the first comma name no person.
+} // namespace
+
 QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
 {
     const qsizetype comma = text.indexOf(u',');
@@ -2458,6 +2216,8 @@ QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
         end = rest.size();
     return out + rest.left(begin) + DeclineParticipleOfPerson(rest.mid(begin, end - begin), fieldCase) + rest.mid(end);
 }
+
+namespace {
 
 // A form of address, its complement and a surname with a first name after it
 // («гражданин Республики Узбекистан Рахимов Бахтиёр», «гражданин Российской
@@ -2574,8 +2334,8 @@ QString DeclineNameList(const QString& text, int fieldCase)
     return out;
 }
 
-// A person's name the phrase layer tells by the words alone, in an order other than
-// surname first or a surname alone; empty for any other text.
+} // namespace
+
 QString DeclineNameByItsWords(const QString& text, int fieldCase)
 {
     if (text.isEmpty())
@@ -2591,10 +2351,6 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
 }
 
-// A full name written in capitals («ИВАНОВ ИВАН ИВАНОВИЧ», «МАМЕДОВ ЭЛЬДАР ГАСАН
-// ОГЛЫ»): declined as the same name in small letters and given back in capitals.
-// Only a name with a patronymic is taken, so that an organisation's name in
-// capitals stays as written. Empty when the text is no such name.
 QString DeclineNameInCapitals(const QString& text, int fieldCase)
 {
     for (const QChar ch : text) {
@@ -2632,6 +2388,8 @@ QString DeclineNameInCapitals(const QString& text, int fieldCase)
         .toUpper()
         .replace(QStringLiteral("&NBSP;"), QStringLiteral("&nbsp;"));
 }
+
+namespace {
 
 // Whether a member of a list after a comma names a thing of its own: an adjective
 // (no participle) or an agreeing pronoun and the noun it agrees with in the
@@ -2707,9 +2465,8 @@ QString TrailingComplement(const QString& member)
     return words.mid(start).join(u' ');
 }
 
-// A list of things joined by commas («паспорт, водительское удостоверение»): each
-// member declines whole, in its own gender. Empty when a member after a comma is
-// not a thing of its own (a participle, a description, a single word).
+} // namespace
+
 QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
 {
     const QStringList members = text.split(u',');
@@ -2769,6 +2526,8 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
     return out.join(QStringLiteral(", "));
 }
 
+namespace {
+
 // A feminine name in -а that the word engine keeps as written («Югра») in the
 // case, when the dictionary of word forms knows the form the ending makes and
 // reads it in that case; the name as it is otherwise.
@@ -2803,13 +2562,8 @@ QString DeclineFeminineNameInA(const QString& name, int fieldCase)
     return name;
 }
 
-// A region's official name with its second name after a dash («Ханты-Мансийский
-// автономный округ — Югра», «Кемеровская область — Кузбасс»): both name the same
-// place, so the name after the dash takes the case too (Югры, Кузбасса). Empty
-// when the text is no such name.
-// Whether a town's name of two or more words is in the plural (every word has a
-// plural nominative reading in the dictionary, a word it does not know ends in -ы,
-// -и): after «г.» it stays as written («г. Набережные Челны», «г. Великие Луки»).
+} // namespace
+
 bool IsPluralTownName(const QString& name)
 {
     const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
@@ -2829,9 +2583,6 @@ bool IsPluralTownName(const QString& name)
     return true;
 }
 
-// The phrase as declined, with «годы» after the ordinal of a decade («девяностые
-// годы», «двухтысячные», «1990-е») in the genitive «годов», not the «лет» of a
-// count: «девяностых годов».
 QString DecadesInGenitive(const QString& text, const QString& declined, int fieldCase)
 {
     if (fieldCase != 2 || !text.contains(QStringLiteral("годы")))
@@ -2851,10 +2602,6 @@ QString DecadesInGenitive(const QString& text, const QString& declined, int fiel
     return out.join(u' ');
 }
 
-// An adjective in brackets between an adjective and the noun they go with
-// («индивидуальное (семейное) предприятие»): the phrase declines without it, and
-// it takes the form the adjective before it takes, its brackets kept
-// («индивидуального (семейного) предприятия»). Empty for any other text.
 QString DeclineBracketedAdjective(const QString& text, int fieldCase, int animate)
 {
     QStringList words = text.split(u' ', Qt::SkipEmptyParts);
@@ -2885,6 +2632,8 @@ QString DeclineBracketedAdjective(const QString& text, int fieldCase, int animat
     return {};
 }
 
+namespace {
+
 // The words before a dash when only their first word declines and the name after
 // it, written with a capital, stays as written («Республика Северная Осетия»:
 // Республики Северная Осетия); empty otherwise.
@@ -2900,6 +2649,8 @@ QString DeclineNameKeptAfterGenericNoun(const QString& head, int gender, int fie
     const QString declined = DeclineUnquotedPhrase(head, kPhraseGeneral, gender, fieldCase, animate);
     return declined.endsWith(name) ? declined : QString();
 }
+
+} // namespace
 
 QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
 {
@@ -2929,9 +2680,6 @@ QString DeclineNameAfterDash(const QString& text, int fieldCase, int animate)
     return DeclineUnquotedPhrase(head, kPhraseGeneral, headGender, fieldCase, animate) + dash + declined;
 }
 
-// A text of two to four words each written as a name («Гарсиа Хуан Карлос», «Иванов
-// Иван Иванович»), read surname first: the parts declined as a full-name field
-// declines them, for the gender the name shows. Empty for any other text.
 QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
 {
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
@@ -3103,6 +2851,8 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
     return text;
 }
 
+namespace {
+
 // Where a quoted name at the start of the text ends: the index after its closing
 // quote («"Ромашка"», ««Школа «Берёзка»»» with the guillemets nested), or -1.
 qsizetype QuotedNameEnd(const QString& text)
@@ -3128,10 +2878,8 @@ qsizetype QuotedNameEnd(const QString& text)
     return -1;
 }
 
-// The quoted name after the head of a phrase and what follows it: a participle
-// right after the name and a comma agrees with the head in the case, as it does
-// after a noun («Общества … «Ромашка», именуемого в дальнейшем …»), its animacy
-// the head's; everything else, the participle's complements too, stays as written.
+} // namespace
+
 QString DeclineParticipleAfterQuotedName(const QString& text, const QString& head, int fieldCase, int animate)
 {
     const qsizetype nameEnd = QuotedNameEnd(text);
@@ -3165,11 +2913,6 @@ QString DeclineParticipleAfterQuotedName(const QString& text, const QString& hea
     return text.left(i) + declined + text.mid(end);
 }
 
-} // namespace
-
-// A person's full name after a quoted name («генеральный директор ООО «Вектор»
-// Петров Пётр Петрович», «… «Вектор» Петров П. П.»): the name declines as the
-// person's; the quoted name stays. The text as it is when no such name follows.
 QString DeclinePersonAfterQuotedName(const QString& quoted, int fieldCase)
 {
     const qsizetype nameEnd = QuotedNameEnd(quoted);
@@ -3190,60 +2933,6 @@ QString DeclinePersonAfterQuotedName(const QString& quoted, int fieldCase)
     return quoted.left(nameEnd) + u' ' + DeclineUnquotedPhrase(person, kPhraseGeneral, gender, fieldCase, 1);
 }
 
-// With a trace on: which words of the phrase came out as written in the case and
-// which changed, and into what, word by word.
-static void TraceWordOutcomes(const QString& text, QString out, int fieldCase)
-{
-    out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    const QStringList given = text.split(u' ', Qt::SkipEmptyParts);
-    const QStringList got = out.split(u' ', Qt::SkipEmptyParts);
-    if (fieldCase == 1 || given.size() != got.size()) {
-        PhraseTraceNote(QStringLiteral("the phrase comes out as «%1»").arg(out));
-        return;
-    }
-    QStringList kept, changed;
-    for (qsizetype i = 0; i < given.size(); ++i) {
-        if (given.at(i) == got.at(i))
-            kept << given.at(i);
-        else
-            changed << QStringLiteral("«%1» → «%2»").arg(given.at(i), got.at(i));
-    }
-    if (!changed.isEmpty())
-        PhraseTraceNote(QStringLiteral("changed: ") + changed.join(QStringLiteral(", ")));
-    if (!kept.isEmpty())
-        PhraseTraceNote(QStringLiteral("as written in this case: «%1»").arg(kept.join(u' ')));
-}
-
-QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
-{
-    // With a trace on, the outermost call notes each word's outcome at the end.
-    thread_local int tracedDepth = 0;
-    if (tracedDepth == 0 && PhraseTracing()) {
-        ++tracedDepth;
-        const QString out = DeclinePhrase(input, kind, gender, fieldCase, animate);
-        --tracedDepth;
-        TraceWordOutcomes(TrimmedText(input), out, fieldCase);
-        return out;
-    }
-    const QString text = TrimmedText(input);
-    if (text.size() >= kMaxPhraseLength)
-        return text;
-    // A quoted name («ООО "Ромашка"», «компания «Вега»») keeps its quotes and is not
-    // declined: only the words in front of it are.
-    const qsizetype quote = FindQuotedName(text);
-    if (quote >= 0) {
-        const QString head = TrimRight(text.left(quote));
-        if (head.isEmpty())
-            return text;
-        const QString quoted = text.mid(head.size());
-        const QString withPerson = kind == kPhraseGeneral ? DeclinePersonAfterQuotedName(quoted, fieldCase) : quoted;
-        return DeclineUnquotedPhrase(head, kind, gender, fieldCase, animate)
-            + (withPerson != quoted ? withPerson
-                                    : DeclineParticipleAfterQuotedName(quoted, head, fieldCase, animate));
-    }
-    return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
-}
-
 namespace {
 
 // Whether the third part of a name is a second given name, not a patronymic («Гарсиа
@@ -3253,84 +2942,6 @@ bool IsSecondGivenName(const QString& part)
 {
     return FindBlank(part) < 0 && IsWrittenAsName(part) && !EndsAsPatronymic(part) && !IsPatronymicParticle(part);
 }
-
-} // namespace
-
-PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase)
-{
-    const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
-    PersonName out = name;
-    if (declines(name.surname)) {
-        // A surname of several words («Ван Гог», «фон Браун») declines its last word.
-        const qsizetype blank = name.surname.lastIndexOf(u' ');
-        out.surname = name.surname.left(blank + 1)
-            + DeclineSurnameParts(name.surname.mid(blank + 1), gender, fieldCase);
-    }
-    if (declines(name.firstName))
-        out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
-    if (declines(name.patronymic))
-        out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
-                                                            : DeclinePatronymic(name.patronymic, fieldCase);
-    return out;
-}
-
-QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
-{
-    const QString text = TrimmedText(input);
-    const bool amount = kind == kPhraseAmountInWords;
-    qsizetype space = FindBlank(text);
-    if (space < 0)
-        return amount ? DeclineNumeralWord(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
-
-    QString word = text.left(space).trimmed();
-    QString rest = text.mid(space + 1).trimmed();
-    int probed = 0;
-    QString out;
-    out.reserve(text.size() + 16); // declined words grow by a few letters
-    for (;;) {
-        if (amount) {
-            out += DeclineNumeralWord(word, fieldCase);
-            out += u' ';
-        } else {
-            // The animacy of the rest of the phrase: the engine judges it by its last
-            // word, the noun the words in front of it go with.
-            if (probed != 1 && rest.size() > 2) {
-                const QString probe = CharAt(rest, rest.size() - 2) == u' ' ? rest.left(rest.size() - 2) : rest;
-                DeclineWord(probe, 0, &g_declScratch, &probed, &g_declScratch);
-                if (probed != 1 && (probe.contains(u'ё') || probe.endsWith(u"тель") || probe.endsWith(u"тели")))
-                    probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров», «нового метрдотеля»
-                if (probed == 1)
-                    animate = 1;
-            }
-            // An agreeing pronoun takes its form from its table («наша
-            // сотрудница»: нашей сотрудницы), the word after it its noun.
-            const QString pronoun = word.size() > 4 ? QString()
-                                                    : DeclinePronounBeforeNoun(word, LowerEachChar(rest.left(FindBlank(rest))),
-                                                                               fieldCase, animate, animate);
-            out += pronoun.isEmpty() ? DeclineSingleWord(word, fieldCase, animate) : pronoun;
-            out += u' ';
-            if (animate == 1)
-                probed = 1;
-        }
-        space = FindBlank(rest);
-        if (space < 0)
-            break;
-        word = rest.left(space).trimmed();
-        rest = rest.mid(space + 1).trimmed();
-        if (animate == 1 || probed == 1)
-            animate = probed = 1;
-    }
-    if (amount) {
-        out += DeclineNumeralWord(rest, fieldCase);
-        return out;
-    }
-    if (probed == 1)
-        animate = 1;
-    out += DeclineSingleWord(rest, fieldCase, animate);
-    return out;
-}
-
-namespace {
 
 // An adjective of the «третий» type in the case: the stem, a soft sign and the
 // ending of the gender and number its nominative shows (третьего, третьей,
@@ -3553,51 +3164,6 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
 
 } // namespace
 
-QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
-{
-    const QString word = TrimmedText(input);
-    if (word.size() <= 1) {
-        const bool inRange = fieldCase >= 1 && fieldCase <= 7;
-        if (word == QStringLiteral("я") && inRange)
-            return QString::fromUtf16(kPronounI[fieldCase - 1]);
-        if (word == QStringLiteral("Я") && inRange)
-            return QString::fromUtf16(kPronounICapital[fieldCase - 1]);
-        return word;
-    }
-    if (word.endsWith(u'.') || IsCapital(word.back()))
-        return word; // an abbreviation or a word in capitals
-    const QString lower = LowerEachChar(word);
-    if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
-        return word; // «г-н», «г-жа» before a name; «весьма»
-    const qsizetype hyphen = word.indexOf(u'-');
-    if (hyphen > 0 && hyphen + 1 < word.size())
-        return DeclineHyphenatedWord(word, fieldCase, animate);
-    // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
-    if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
-        return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);
-    return DeclineWordKeepingCapital(word, fieldCase, animate);
-}
-
-int GetPhraseGender(const QString& phrase, int* animate)
-{
-    QString text = phrase;
-    const int split = FindHeadWordEnd(phrase);
-    if (split != -1)
-        text = phrase.left(split - 2); // the head, without the blank that ends it
-    int gender = kDeclMasculine;
-    DeclineWord(LowerEachChar(text), 0, &gender, animate ? animate : &g_declScratch, &g_declScratch);
-    switch (gender) {
-    case kDeclFeminine: return kPhraseFeminine;
-    case kDeclNeuter: return kPhraseNeuter;
-    case kDeclPlural: return kPhrasePlural;
-    default: return kPhraseMasculine;
-    }
-}
-
-namespace {
-
-// How a person's name that the phrase layer tells by its words was declined; an
-// empty rule when the text is no such name.
 PhraseSplit ExplainPersonName(const QString& text)
 {
     PhraseSplit split;
@@ -3646,9 +3212,6 @@ PhraseSplit ExplainPersonName(const QString& text)
     return split;
 }
 
-// The note on the noun a number counts, read by its plural stem (the first word
-// after the number that is no digit group, numeral, bracket or plural
-// adjective); empty when the dictionary does not read it.
 QString ExplainCountedNounOfPhrase(const QString& text)
 {
     bool inBrackets = false;
@@ -3670,10 +3233,6 @@ QString ExplainCountedNounOfPhrase(const QString& text)
     return {};
 }
 
-// The notes of the dictionary's decisions on the head words: a word the dictionary
-// reads only as a noun heads the phrase, an indeclinable one stays, a word spelt
-// with ё declines as spelt with е, a relative's noun keeps a man's surname after it
-// in the genitive.
 void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, PhraseSplit* split)
 {
     QStringList notes;
@@ -3726,8 +3285,6 @@ void ExplainDictionaryDecisions(const QString& text, const PhraseHead& head, Phr
         split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
 }
 
-// The notes of the agreeing pronouns in the head: their forms come from their
-// table, in the gender and number they show, with the animacy of their noun.
 void ExplainAgreeingPronouns(const QString& text, const PhraseHead& head, PhraseSplit* split)
 {
     QStringList notes;
@@ -3751,16 +3308,192 @@ void ExplainAgreeingPronouns(const QString& text, const PhraseHead& head, Phrase
         split->rule += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
 }
 
-} // namespace
+} // namespace declension_detail
+
+// With a trace on: which words of the phrase came out as written in the case and
+// which changed, and into what, word by word.
+static void TraceWordOutcomes(const QString& text, QString out, int fieldCase)
+{
+    out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    const QStringList given = text.split(u' ', Qt::SkipEmptyParts);
+    const QStringList got = out.split(u' ', Qt::SkipEmptyParts);
+    if (fieldCase == 1 || given.size() != got.size()) {
+        PhraseTraceNote(QStringLiteral("the phrase comes out as «%1»").arg(out));
+        return;
+    }
+    QStringList kept, changed;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (given.at(i) == got.at(i))
+            kept << given.at(i);
+        else
+            changed << QStringLiteral("«%1» → «%2»").arg(given.at(i), got.at(i));
+    }
+    if (!changed.isEmpty())
+        PhraseTraceNote(QStringLiteral("changed: ") + changed.join(QStringLiteral(", ")));
+    if (!kept.isEmpty())
+        PhraseTraceNote(QStringLiteral("as written in this case: «%1»").arg(kept.join(u' ')));
+}
+
+QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase, int animate)
+{
+    using namespace declension_detail;
+    // With a trace on, the outermost call notes each word's outcome at the end.
+    thread_local int tracedDepth = 0;
+    if (tracedDepth == 0 && PhraseTracing()) {
+        ++tracedDepth;
+        const QString out = DeclinePhrase(input, kind, gender, fieldCase, animate);
+        --tracedDepth;
+        TraceWordOutcomes(TrimmedText(input), out, fieldCase);
+        return out;
+    }
+    const QString text = TrimmedText(input);
+    if (text.size() >= kMaxPhraseLength)
+        return text;
+    // A quoted name («ООО "Ромашка"», «компания «Вега»») keeps its quotes and is not
+    // declined: only the words in front of it are.
+    const qsizetype quote = FindQuotedName(text);
+    if (quote >= 0) {
+        const QString head = TrimRight(text.left(quote));
+        if (head.isEmpty())
+            return text;
+        const QString quoted = text.mid(head.size());
+        const QString withPerson = kind == kPhraseGeneral ? DeclinePersonAfterQuotedName(quoted, fieldCase) : quoted;
+        return DeclineUnquotedPhrase(head, kind, gender, fieldCase, animate)
+            + (withPerson != quoted ? withPerson
+                                    : DeclineParticipleAfterQuotedName(quoted, head, fieldCase, animate));
+    }
+    return DeclineUnquotedPhrase(text, kind, gender, fieldCase, animate);
+}
+
+PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase)
+{
+    using namespace declension_detail;
+    const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
+    PersonName out = name;
+    if (declines(name.surname)) {
+        // A surname of several words («Ван Гог», «фон Браун») declines its last word.
+        const qsizetype blank = name.surname.lastIndexOf(u' ');
+        out.surname = name.surname.left(blank + 1)
+            + DeclineSurnameParts(name.surname.mid(blank + 1), gender, fieldCase);
+    }
+    if (declines(name.firstName))
+        out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
+    if (declines(name.patronymic))
+        out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
+                                                            : DeclinePatronymic(name.patronymic, fieldCase);
+    return out;
+}
+
+QString DeclinePhraseWords(const QString& input, int /*gender*/, int fieldCase, int kind, int animate)
+{
+    using namespace declension_detail;
+    const QString text = TrimmedText(input);
+    const bool amount = kind == kPhraseAmountInWords;
+    qsizetype space = FindBlank(text);
+    if (space < 0)
+        return amount ? DeclineNumeralWord(text, fieldCase) : DeclineSingleWord(text, fieldCase, animate);
+
+    QString word = text.left(space).trimmed();
+    QString rest = text.mid(space + 1).trimmed();
+    int probed = 0;
+    QString out;
+    out.reserve(text.size() + 16); // declined words grow by a few letters
+    for (;;) {
+        if (amount) {
+            out += DeclineNumeralWord(word, fieldCase);
+            out += u' ';
+        } else {
+            // The animacy of the rest of the phrase: the engine judges it by its last
+            // word, the noun the words in front of it go with.
+            if (probed != 1 && rest.size() > 2) {
+                const QString probe = CharAt(rest, rest.size() - 2) == u' ' ? rest.left(rest.size() - 2) : rest;
+                DeclineWord(probe, 0, &g_declScratch, &probed, &g_declScratch);
+                if (probed != 1 && (probe.contains(u'ё') || probe.endsWith(u"тель") || probe.endsWith(u"тели")))
+                    probed = ProbeAnimacy(LowerEachChar(probe)); // «деловых партнёров», «нового метрдотеля»
+                if (probed == 1)
+                    animate = 1;
+            }
+            // An agreeing pronoun takes its form from its table («наша
+            // сотрудница»: нашей сотрудницы), the word after it its noun.
+            const QString pronoun = word.size() > 4 ? QString()
+                                                    : DeclinePronounBeforeNoun(word, LowerEachChar(rest.left(FindBlank(rest))),
+                                                                               fieldCase, animate, animate);
+            out += pronoun.isEmpty() ? DeclineSingleWord(word, fieldCase, animate) : pronoun;
+            out += u' ';
+            if (animate == 1)
+                probed = 1;
+        }
+        space = FindBlank(rest);
+        if (space < 0)
+            break;
+        word = rest.left(space).trimmed();
+        rest = rest.mid(space + 1).trimmed();
+        if (animate == 1 || probed == 1)
+            animate = probed = 1;
+    }
+    if (amount) {
+        out += DeclineNumeralWord(rest, fieldCase);
+        return out;
+    }
+    if (probed == 1)
+        animate = 1;
+    out += DeclineSingleWord(rest, fieldCase, animate);
+    return out;
+}
+
+QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
+{
+    using namespace declension_detail;
+    const QString word = TrimmedText(input);
+    if (word.size() <= 1) {
+        const bool inRange = fieldCase >= 1 && fieldCase <= 7;
+        if (word == QStringLiteral("я") && inRange)
+            return QString::fromUtf16(kPronounI[fieldCase - 1]);
+        if (word == QStringLiteral("Я") && inRange)
+            return QString::fromUtf16(kPronounICapital[fieldCase - 1]);
+        return word;
+    }
+    if (word.endsWith(u'.') || IsCapital(word.back()))
+        return word; // an abbreviation or a word in capitals
+    const QString lower = LowerEachChar(word);
+    if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
+        return word; // «г-н», «г-жа» before a name; «весьма»
+    const qsizetype hyphen = word.indexOf(u'-');
+    if (hyphen > 0 && hyphen + 1 < word.size())
+        return DeclineHyphenatedWord(word, fieldCase, animate);
+    // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
+    if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
+        return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);
+    return DeclineWordKeepingCapital(word, fieldCase, animate);
+}
+
+int GetPhraseGender(const QString& phrase, int* animate)
+{
+    using namespace declension_detail;
+    QString text = phrase;
+    const int split = FindHeadWordEnd(phrase);
+    if (split != -1)
+        text = phrase.left(split - 2); // the head, without the blank that ends it
+    int gender = kDeclMasculine;
+    DeclineWord(LowerEachChar(text), 0, &gender, animate ? animate : &g_declScratch, &g_declScratch);
+    switch (gender) {
+    case kDeclFeminine: return kPhraseFeminine;
+    case kDeclNeuter: return kPhraseNeuter;
+    case kDeclPlural: return kPhrasePlural;
+    default: return kPhraseMasculine;
+    }
+}
 
 int FindHeadWordEnd(const QString& phrase)
 {
+    using namespace declension_detail;
     const PhraseHead head = AnalysePhraseHead(phrase);
     return head.tailStart < 0 ? -1 : int(head.tailStart + 2);
 }
 
 PhraseSplit ExplainPhraseSplit(const QString& phrase)
 {
+    using namespace declension_detail;
     const QString text = TrimmedText(phrase);
     // What the decliner records as it declines the phrase in the genitive.
     PhraseTraceScope trace;
