@@ -10,4 +10,9 @@ namespace declension_detail {
 // not a thing of its own (a participle, a description, a single word).
 QString DeclineListOfThings(const QString& text, int fieldCase, int animate);
 
+// For `tervik-tool decline --explain`: a note on each member of the list after
+// its first (the text as DeclineListOfThings takes it) whose nouns decline and
+// abbreviations in capitals stay, each note after «; »; empty when there is none.
+QString ExplainListMembers(const QString& text);
+
 } // namespace declension_detail
