@@ -3,8 +3,8 @@
 // the complement after it keeps its case. With it the word classes the analysis
 // tells by endings and the dictionary (adjectives, participles, pronouns, nouns of
 // living beings). Internal to the declension layer: phrase.cpp chooses the class.
-#include <QString>
 #include <QList>
+#include <QString>
 
 #include "declension/declension.h"
 #include "declension/wordforms.h"
@@ -87,6 +87,8 @@ struct PhraseHead {
     bool animate = false;
 };
 
+// The head group of the phrase: its words, where the kept tail begins and the
+// sign that decided.
 PhraseHead AnalysePhraseHead(const QString& text);
 
 // Whether a noun names a living being, for the words that go with it: as the

@@ -21,6 +21,8 @@ bool EndsWithSurname(const QString& text);
 // A person's form of address written short; it stays as written before a name.
 bool IsShortFormOfAddress(const QString& lowerWord);
 
+// A surname in the case by the surname rules, each part of a double-barrelled one
+// on its own (a first part without a surname's own form stays: «Бонч-Бруевич»).
 QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase);
 
 // A surname followed by initials, maybe with words in front of it («ИП Иванов И.И.»,
@@ -30,6 +32,7 @@ QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase);
 // declined as naming the person, those that are abbreviations stay.
 QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase);
 
+// Whether a word is written as a name: a capital first, a letter last.
 bool IsNameWord(const QString& word);
 
 // Whether a word is written as a patronymic: a capital, small letters at the end,
