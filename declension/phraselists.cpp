@@ -1,0 +1,165 @@
+// A list of things joined by commas (phraselists.h).
+#include "declension/phraselists.h"
+
+#include <QList>
+#include <QStringList>
+
+#include "declension/declension.h"
+#include "declension/phraseclasses.h"
+#include "declension/phrasedispatch.h"
+#include "declension/phrasehead.h"
+#include "declension/phrasetext.h"
+#include "declension/pronounforms.h"
+#include "declension/wordforms.h"
+
+namespace declension_detail {
+
+namespace {
+
+// Whether a member of a list after a comma names a thing of its own: an adjective
+// (no participle) or an agreeing pronoun and the noun it agrees with in the
+// nominative, as the dictionary of word forms reads them («водительское
+// удостоверение», «ваша доля»); nothing that describes
+// the thing before the comma (a number, a colon, a bracket).
+bool IsListMemberAfterComma(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || IsDescriptionAfterComma(member))
+        return false;
+    const QString first = LowerEachChar(words.front());
+    const QString last = LowerEachChar(words.back());
+    // A pronoun that agrees with the noun after it («ваша доля», «все наши
+    // обязательства») begins a member of its own, maybe with more nouns joined
+    // by «и», «или» («все приложения и акт»).
+    if (IsAgreeingPronoun(first)) {
+        qsizetype noun = 1;
+        while (noun < words.size() && IsAgreeingPronoun(LowerEachChar(words.at(noun))))
+            ++noun;
+        if (noun >= words.size() || !PronounAgreesWithNoun(first, GetWordReadings(LowerEachChar(words.at(noun)))))
+            return false;
+        return noun + 1 == words.size()
+            || (noun + 2 < words.size() && IsConjunction(words.at(noun + 1))
+                && IsNounListMember(words.mid(noun + 2).join(u' ')));
+    }
+    if (!IsAdjectivalWord(first) || IsParticipleForm(first) || IsActiveParticiple(first))
+        return false;
+    QList<WordReading> noun;
+    for (const WordReading& reading : GetWordReadings(last))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative)
+            noun.append(reading);
+    QList<WordReading> adjective;
+    for (const WordReading& reading : GetWordReadings(first))
+        if (reading.partOfSpeech == kWordAdjective)
+            adjective.append(reading);
+    return !noun.isEmpty() && CanAgree(adjective, noun, true);
+}
+
+// Whether a member of a list is nouns and abbreviations in capitals joined by «и»,
+// «или», an abbreviation among them («ИНН и СНИЛС», «акт и ИНН»): each noun
+// declines alone, each abbreviation stays.
+bool IsMemberWithAbbreviations(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.size() % 2 == 0)
+        return false;
+    bool abbreviation = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i % 2 == 1) {
+            if (!IsConjunction(words.at(i)))
+                return false;
+        } else if (IsCapitalsAbbreviation(words.at(i))) {
+            abbreviation = true;
+        } else if (!IsNounListMember(words.at(i))) {
+            return false;
+        }
+    }
+    return abbreviation;
+}
+
+// The words at the end of a list's last member that the dictionary reads in an
+// oblique case only, after a noun or an abbreviation: its complement, which keeps
+// its case («СНИЛС и ИНН заёмщика»: «заёмщика»). Empty when there is none.
+QString TrailingComplement(const QString& member)
+{
+    QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    qsizetype start = words.size();
+    while (start > 1 && IsObliqueComplement(words.at(start - 1)))
+        --start;
+    if (start == words.size() || start < 1)
+        return {};
+    return words.mid(start).join(u' ');
+}
+
+} // namespace
+
+QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
+{
+    const QStringList members = text.split(u',');
+    if (members.size() < 2 || members.front().trimmed().isEmpty())
+        return {};
+    for (qsizetype i = 1; i < members.size(); ++i) {
+        if (!members.at(i).startsWith(u' '))
+            return {};
+        QString member = members.at(i).trimmed();
+        // The last member may have a complement that keeps its case («… и ИНН
+        // заёмщика»): the member is judged without it.
+        if (i + 1 == members.size())
+            member = member.left(member.size() - TrailingComplement(member).size()).trimmed();
+        // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
+        if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
+            continue;
+        // Nouns after a comma («договор, акт», «муж, жена и дочь») are members of
+        // their own when the first member is a thing or a person named by a noun
+        // in small letters, not a person's name.
+        if (!IsNounListMember(member) || !members.front().trimmed().front().isLower())
+            return {};
+    }
+    QStringList out;
+    const QString complement = TrailingComplement(members.back().trimmed());
+    for (qsizetype m = 0; m < members.size(); ++m) {
+        QString phrase = members.at(m).trimmed();
+        if (m + 1 == members.size() && !complement.isEmpty())
+            phrase = phrase.left(phrase.size() - complement.size()).trimmed(); // it follows as written
+        if (IsCapitalsAbbreviation(phrase)) {
+            out << phrase;
+            continue;
+        }
+        int memberAnimate = animate;
+        const int memberGender = GetPhraseGender(phrase, &memberAnimate);
+        if (IsNounListMember(phrase) || IsMemberWithAbbreviations(phrase)) {
+            // Nouns joined by «и», «или»: each declines alone, its animacy the
+            // dictionary's where the dictionary is sure of it («скраб» a thing,
+            // «хожалый» a person).
+            QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < words.size(); i += 2) {
+                if (IsCapitalsAbbreviation(words.at(i)))
+                    continue; // «СНИЛС» stays
+                const QString lower = LowerEachChar(words.at(i));
+                const int known = DictionaryNounAnimacy(lower);
+                if ((fieldCase == 4 || fieldCase == 5) && KeepsNominativeAsThing(lower))
+                    continue;
+                words[i] = DeclineUnquotedPhrase(words.at(i), kPhraseGeneral, GetPhraseGender(words.at(i), nullptr),
+                                                 fieldCase, known == 1 ? 1 : animate);
+            }
+            out << words.join(u' ');
+            continue;
+        }
+        out << DeclineUnquotedPhrase(phrase, kPhraseGeneral, memberGender, fieldCase, animate);
+    }
+    if (!complement.isEmpty())
+        out.last() += u' ' + complement;
+    return out.join(QStringLiteral(", "));
+}
+
+QString ExplainListMembers(const QString& text)
+{
+    QString notes;
+    for (const QString& member : text.split(u',').mid(1)) {
+        if (IsMemberWithAbbreviations(member.trimmed()))
+            notes += QStringLiteral("; in «%1» the nouns decline, the abbreviations in capitals stay")
+                         .arg(member.trimmed());
+    }
+    return notes;
+}
+
+} // namespace declension_detail

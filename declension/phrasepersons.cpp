@@ -1,0 +1,769 @@
+// Persons' names in a phrase (phrasepersons.h).
+#include "declension/phrasepersons.h"
+
+#include <QList>
+#include <QStringList>
+
+#include "declension/declengine.h"
+#include "declension/declension.h"
+#include "declension/phraseclasses.h"
+#include "declension/phrasedispatch.h"
+#include "declension/phrasehead.h"
+#include "declension/phrasepositions.h"
+#include "declension/phrasetext.h"
+#include "declension/rules/lexicon.h"
+#include "declension/wordforms.h"
+#include "declension/wordsbydictionary.h"
+
+namespace declension_detail {
+
+namespace {
+
+// Whether a word is written as initials: capital letters, each followed by a point
+// («И.», «И.И.»).
+bool IsInitialsWord(QStringView word)
+{
+    if (word.size() < 2 || word.size() % 2 != 0)
+        return false;
+    for (qsizetype i = 0; i < word.size(); i += 2) {
+        if (!word.at(i).isUpper() || word.at(i + 1) != u'.')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+qsizetype FindTrailingInitials(const QString& text)
+{
+    qsizetype start = -1;
+    qsizetype end = text.size();
+    while (end > 0) {
+        const qsizetype space = text.lastIndexOf(u' ', end - 1);
+        if (!IsInitialsWord(QStringView(text).mid(space + 1, end - space - 1)))
+            break;
+        start = space + 1;
+        end = space;
+        while (end > 0 && text.at(end - 1) == u' ')
+            --end;
+    }
+    return start;
+}
+
+bool EndsWithSurname(const QString& text)
+{
+    const QString word = text.mid(text.lastIndexOf(u' ') + 1);
+    return word.size() >= 2 && word.at(0).isUpper() && word.at(1).isLetter();
+}
+
+bool IsShortFormOfAddress(const QString& lowerWord)
+{
+    if (lowerWord.size() < 3 || lowerWord.size() > 5)
+        return false; // the forms below have three to five characters
+    return lowerWord == u"г-н" || lowerWord == u"г-жа" || lowerWord == u"гр-н" || lowerWord == u"гр-ка";
+}
+
+namespace {
+
+// The gender of a person named after a word: a short form of address says it
+// («г-жа», «г-н»), any other word leaves the gender the name shows.
+int GenderAfterAddress(const QString& word, int nameGender)
+{
+    const QString lower = LowerEachChar(word);
+    if (lower == u"г-жа" || lower == u"гр-ка")
+        return kPhraseFeminine;
+    if (lower == u"г-н" || lower == u"гр-н")
+        return kPhraseMasculine;
+    return nameGender;
+}
+
+} // namespace
+
+QString DeclineSurnameParts(const QString& surname, int gender, int fieldCase)
+{
+    // Each part of a double-barrelled surname is declined on its own.
+    // The first part declines when it has a surname's own form (Иванов-Петров,
+    // Салтыков-Щедрин, Римский-Корсаков, Немирович-Данченко); another first part
+    // stays (Бонч-Бруевич: Бонч-Бруевичем).
+    const qsizetype hyphen = surname.indexOf(u'-');
+    if (hyphen < 0)
+        return DeclineSurname(surname, gender, fieldCase);
+    const QString first = surname.left(hyphen);
+    const bool firstDeclines = EndsWithAny(LowerEachChar(first),
+                                           {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ий", u"ый", u"ой", u"ич", u"ова",
+                                            u"ева", u"ёва", u"ина", u"ына", u"ая"});
+    return (firstDeclines ? DeclineSurname(first, gender, fieldCase) : first) + u'-'
+        + DeclineSurname(surname.mid(hyphen + 1), gender, fieldCase);
+}
+
+QString DeclineSurnameWithInitials(const QString& text, qsizetype initialsStart, int fieldCase)
+{
+    const QString before = TrimRight(text.left(initialsStart));
+    const QString initials = text.mid(before.size());
+    const qsizetype space = before.lastIndexOf(u' ');
+    const QString surname = before.mid(space + 1);
+    const QString prefix = TrimRight(before.left(space + 1));
+
+    const QChar last = surname.isEmpty() ? QChar() : surname.back();
+    const int gender = GenderAfterAddress(prefix.mid(prefix.lastIndexOf(u' ') + 1),
+                                          last == u'а' || last == u'я' ? kPhraseFeminine : kPhraseMasculine);
+
+    QString out = DeclineSurnameParts(surname, gender, fieldCase) + initials;
+    if (!prefix.isEmpty())
+        out = DeclineWordsBeforeName(prefix, gender, fieldCase) + u' ' + out;
+    return out;
+}
+
+namespace {
+
+// Whether a word always stands before a person's name: a short form of address or
+// the legal form of a person in business.
+bool IsPersonPrefix(const QString& word)
+{
+    const QString lower = LowerEachChar(word);
+    return IsShortFormOfAddress(lower) || lower == u"гр." || word == u"ИП" || word == u"ПБОЮЛ";
+}
+
+} // namespace
+
+bool IsNameWord(const QString& word)
+{
+    return word.size() >= 2 && word.at(0).isUpper() && word.back().isLetter();
+}
+
+bool IsPatronymicWord(QStringView word)
+{
+    if (word.size() < 5 || !IsCapital(word.at(0)) || !word.back().isLower())
+        return false;
+    const QString lower = LowerEachChar(word.toString());
+    const QString ending = lower.right(3);
+    // The short patronymics stressed on the ending (Ильич, Кузьмич, Лукич, Фомич),
+    // and a father's name joined to «оглы», «кызы» by a hyphen.
+    return ending == u"вич" || ending == u"вна" || ending == u"чна"
+        || IsOneOf(lower, {u"ильич", u"кузьмич", u"лукич", u"фомич"}) || EndsAsPatronymic(word);
+}
+
+namespace {
+
+// How many words at the end of the words are a patronymic: two for a father's name
+// with «оглы» or «кызы» after it («Гасан оглы»), one for a word written as a
+// patronymic, none otherwise.
+qsizetype TrailingPatronymicWords(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    if (n >= 2 && IsPatronymicParticle(words.at(n - 1)) && IsNameWord(words.at(n - 2)))
+        return 2;
+    return n >= 1 && IsPatronymicWord(words.at(n - 1)) ? 1 : 0;
+}
+
+} // namespace
+
+qsizetype FindPersonName(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    const qsizetype patronymic = TrailingPatronymicWords(words);
+    if (patronymic > 0 && n >= patronymic + 2 && IsNameWord(words.at(n - patronymic - 1))
+        && IsNameWord(words.at(n - patronymic - 2))) {
+        const qsizetype start = n - patronymic - 2;
+        return start > 0 && IsSurnameParticle(words.at(start - 1)) ? start - 1 : start;
+    }
+    if (n < 2 || n > 4 || !IsPersonPrefix(words.at(0)))
+        return -1;
+    for (qsizetype i = 1; i < n; ++i) {
+        // A word in capitals or an abbreviation is no name to decline.
+        if (!IsNameWord(words.at(i)) || !words.at(i).back().isLower())
+            return -1;
+    }
+    return 1;
+}
+
+bool MayNamePerson(const QString& text)
+{
+    const qsizetype firstSpace = FindBlank(text);
+    if (firstSpace < 0)
+        return false; // a name takes two words at least
+    const QStringView first = QStringView(text).left(firstSpace);
+    const QStringView last = QStringView(text).mid(text.lastIndexOf(u' ') + 1);
+    // The words that stand before a person have five letters at most.
+    return IsPatronymicWord(last) || IsPatronymicParticle(last)
+        || (first.size() <= 5 && IsPersonPrefix(first.toString()));
+}
+
+namespace {
+
+// The parts of a person's name joined again, the empty ones left out.
+QString JoinNameParts(const PersonName& name, bool surnameLast)
+{
+    QStringList parts;
+    if (!surnameLast && !name.surname.isEmpty())
+        parts << name.surname;
+    if (!name.firstName.isEmpty())
+        parts << name.firstName;
+    if (!name.patronymic.isEmpty())
+        parts << name.patronymic;
+    if (surnameLast && !name.surname.isEmpty())
+        parts << name.surname;
+    return parts.join(u' ');
+}
+
+} // namespace
+
+QString DeclinePersonName(const QStringList& words, qsizetype nameStart, int fieldCase)
+{
+    const PersonName name = SplitPersonName(words.mid(nameStart).join(u' '));
+    const int gender = GenderAfterAddress(nameStart > 0 ? words.at(nameStart - 1) : QString(),
+                                          GetPersonGender(name.surname, name.firstName, name.patronymic));
+    QString out = JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
+    const QString prefix = words.mid(0, nameStart).join(u' ');
+    if (!prefix.isEmpty())
+        out = DeclineWordsBeforeName(prefix, gender, fieldCase) + u' ' + out;
+    return out;
+}
+
+namespace {
+
+// A name word written as names are, a capital and small letters («Мария», not «ООО»).
+bool IsWrittenAsName(const QString& word)
+{
+    return IsNameWord(word) && word.back().isLower() && !word.contains(u'.');
+}
+
+// Whether a word after a surname of a Russian form is a first name the list does
+// not hold («Рахимов Бахтиёр»): the dictionary of common words does not know it,
+// it has no man's surname's form, and its ending suits the surname's gender (a consonant
+// after a man's surname, -а or -я after a woman's).
+bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
+{
+    // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
+    // name in -ина is («Мадина»).
+    if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
+        || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
+                                             u"цкая"}))
+        return false;
+    const QString lower = LowerEachChar(surname);
+    const bool woman = EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ская", u"цкая"});
+    const QChar last = word.back();
+    if (woman)
+        return last != u'ь'; // «Дилноза», «Айгерим»
+    return !QStringView(u"аеёиоуыэюяь").contains(last);
+}
+
+// A person's name in an order other than surname, first name, patronymic: a first
+// name, a patronymic and a surname («Ирина Павловна Котова», «Айгюн Рафик кызы
+// Гусейнова»); a surname and a first name the list of first names knows
+// («Сидорова Мария», «Ковальчук Анна»), or a first name and a surname («Павел
+// Лебедев»). Empty when the words are no such name.
+QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    if (n < 2 || n > 4)
+        return {};
+    for (const QString& word : words)
+        if (!IsWrittenAsName(word) && !IsPatronymicParticle(word))
+            return {};
+    PersonName name;
+    bool surnameLast = false;
+    if ((n == 3 && IsPatronymicWord(words.at(1))) || (n == 4 && IsPatronymicParticle(words.at(2)))) {
+        surnameLast = true;
+        name = SplitPersonName(words.join(u' '), true);
+    } else if (n == 2 && !IsPatronymicParticle(words.at(1))) {
+        const int firstGender0 = GetFirstNameGender(words.at(0));
+        const int firstGender1 = GetFirstNameGender(words.at(1));
+        if (firstGender1 != -1 && (firstGender0 == -1 || !HasSurnameForm(words.at(1)))) {
+            name = {words.at(0), words.at(1), QString()};
+        } else if (firstGender0 != -1) {
+            surnameLast = true;
+            name = {words.at(1), words.at(0), QString()};
+        } else if (IsFirstNameAfterSurname(words.at(0), words.at(1))) {
+            name = {words.at(0), words.at(1), QString()};
+        } else {
+            return {};
+        }
+    } else {
+        return {};
+    }
+    if (name.surname.isEmpty() || IsPatronymicParticle(name.surname))
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+}
+
+// A surname alone of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»): the
+// nominative of a woman's surname, not the genitive of a man's. Empty for any other
+// word.
+QString DeclineLoneSurname(const QString& word, int fieldCase)
+{
+    if (word.size() < 5 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
+        return {};
+    const QString lower = LowerEachChar(word);
+    // A woman's first name in -ь alone declines as a woman's («Айгюль»: Айгюли).
+    if (lower.endsWith(u'ь') && GetFirstNameGender(word) == kPhraseFeminine)
+        return DeclineFirstName(word, kPhraseFeminine, fieldCase);
+    // Common nouns of the same ending are no surnames («Основа», «Королева»).
+    // The dictionary of word forms knows the common nouns of that ending in every
+    // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
+    // it reads otherwise.
+    if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
+        || IsCommonNounOfSurnameForm(lower) || IsKnownCommonNoun(lower))
+        return {};
+    return DeclineSurname(word, kPhraseFeminine, fieldCase);
+}
+
+} // namespace
+
+bool HasSurnameForm(const QString& word)
+{
+    if (word.size() < 4 || !IsCapital(word.front()) || !word.back().isLower())
+        return false;
+    const qsizetype hyphen = word.indexOf(u'-');
+    const QString first = LowerEachChar(hyphen > 0 ? word.left(hyphen) : word);
+    if (first.size() < 4 || (hyphen > 0 && hyphen + 1 >= word.size()))
+        return false;
+    return HasSurnameEnding(first);
+}
+
+namespace {
+
+// Whether a word written as a name is a first name the list knows, in the
+// nominative: not the genitive of a man's name that the list may also hold as
+// another name («Сергея», «Ивана», «Игоря»), nor a form in -ы, -и.
+bool IsNominativeFirstName(const QString& word)
+{
+    if (!IsWrittenAsName(word) || GetFirstNameGender(word) == -1)
+        return false;
+    const QString lower = LowerEachChar(word);
+    if (lower.endsWith(u'ы') || lower.endsWith(u'и'))
+        return false;
+    return !IsGenitiveOfMansFirstName(word);
+}
+
+// Whether a word written as a name that neither the list of first names nor the
+// dictionary knows has a man's first name's form: a hard consonant at the end, no
+// surname's ending («Карлос», «Джон»; not «Иванов», «Гоголь»).
+bool IsUnlistedMansName(const QString& word)
+{
+    if (word.size() < 3 || !IsWrittenAsName(word) || word.contains(u'-') || GetFirstNameGender(word) != -1
+        || HasSurnameForm(word) || !GetWordReadings(LowerEachChar(word)).isEmpty())
+        return false;
+    return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
+}
+
+} // namespace
+
+QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    if (n < 2)
+        return {};
+    qsizetype nameStart = -1;
+    PersonName name;
+    // A first name before a patronymic: one the list knows, or one of a Russian
+    // name's endings (a consonant, -й, -ь, -а, -я); «кот Ли Сергеевич» is no name
+    // in apposition.
+    const auto mayBeFirstName = [](const QString& word) {
+        return IsNominativeFirstName(word)
+            || (IsWrittenAsName(word) && !QStringView(u"еёиоуыэю").contains(LowerEachChar(word).back()));
+    };
+    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
+        && !IsWrittenAsName(words.at(n - 3))) {
+        nameStart = n - 2;
+        name = {QString(), words.at(n - 2), words.at(n - 1)};
+    } else if (n >= 3 && HasSurnameForm(words.at(n - 2)) && !IsNominativeFirstName(words.at(n - 2))
+               && ((IsNominativeFirstName(words.at(n - 1))
+                    && GetPersonGender(words.at(n - 2), QString(), QString()) == GetFirstNameGender(words.at(n - 1)))
+                   || IsFirstNameAfterSurname(words.at(n - 2), words.at(n - 1)))) {
+        // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
+        nameStart = n - 2;
+        name = {words.at(n - 2), words.at(n - 1), QString()};
+    } else if (IsNominativeFirstName(words.at(n - 1)) || IsUnlistedMansName(words.at(n - 1))) {
+        nameStart = n - 1;
+        name = {QString(), words.at(n - 1), QString()};
+    }
+    if (nameStart < 1)
+        return {};
+    const QString position = words.mid(0, nameStart).join(u' ');
+    for (const QChar ch : position) {
+        if (!(IsLetterChar(ch) && !IsCapital(ch)) && ch != u' ' && ch != u'-')
+            return {}; // the words in front are written in small letters only
+    }
+    const PhraseHead head = AnalysePhraseHead(position);
+    bool person = head.animate;
+    for (qsizetype k = head.words.size() - 1; k >= 0 && !person; --k) {
+        const HeadWord& word = head.words.at(k);
+        if (!word.declined)
+            continue;
+        const QString lower = LowerEachChar(position.mid(word.start, word.end - word.start));
+        int probed = 0;
+        DeclineWord(lower, 0, &g_declScratch, &probed, &g_declScratch);
+        person = probed == 1 || NamesPersonAsNoun(lower) || NamesRelativeOfPerson(lower);
+        break;
+    }
+    if (!person)
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return DeclineByHead(position, fieldCase, 1) + u' '
+        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
+}
+
+int SuffixHeadEnd(const QString& text)
+{
+    const QString lower = LowerEachChar(text);
+    qsizetype wordStart = 0;
+    for (qsizetype i = FindBlank(lower); i >= 0; i = FindBlank(lower, i + 1)) {
+        const QString word = lower.mid(wordStart, i - wordStart);
+        const bool first = wordStart == 0;
+        wordStart = i + 1;
+        const qsizetype nextEnd = FindBlank(lower, i + 1);
+        const QStringView next = QStringView(lower).mid(i + 1, (nextEnd < 0 ? lower.size() : nextEnd) - i - 1);
+        if (IsConjunction(next) || word.isEmpty() || (!first && IsConjunction(word)))
+            continue;
+        if (HasHeadNounSuffix(word))
+            return int(i + 2);
+    }
+    return -1;
+}
+
+namespace {
+
+// Whether the words name a person by a form the phrase layer declines as a name: a
+// surname with a first name and a patronymic, maybe after words in front of it; a
+// first name with a patronymic; a surname with initials after or before it; a
+// surname after a position.
+bool NamesPerson(const QString& text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    if (MayNamePerson(text)) {
+        if (words.size() == 2 && IsNameWord(words.at(0)) && IsPatronymicWord(words.at(1)))
+            return true;
+        if (FindPersonName(words) >= 0)
+            return true;
+    }
+    if (!DeclineNameInOtherOrder(words, 1).isEmpty())
+        return true;
+    if (text.endsWith(u'.')) {
+        const qsizetype initials = FindTrailingInitials(text);
+        return initials > 0 && EndsWithSurname(TrimRight(text.left(initials)));
+    }
+    const QString& last = words.back();
+    bool initialsFirst = true;
+    for (qsizetype i = 0; i + 1 < words.size() && initialsFirst; ++i)
+        initialsFirst = words.at(i).size() >= 2 && words.at(i).back() == u'.' && IsCapital(words.at(i).front());
+    if (initialsFirst && IsNameWord(last) && last.back().isLower())
+        return true;
+    return !DeclinePositionAndSurname(text, 1).isEmpty();
+}
+
+// A participle after a person's name and a comma, in the case and as naming a
+// person («действующий»: «действующего» in the accusative, «действующую»); a
+// reflexive participle declines before its -ся. Any other word stays as written.
+QString DeclineParticipleOfPerson(const QString& word, int fieldCase)
+{
+    QString lower = LowerEachChar(word);
+    const bool reflexive = lower.size() > 5 && lower.endsWith(QStringLiteral("ся"));
+    if (reflexive)
+        lower.chop(2);
+    const bool participle = IsActiveParticiple(lower)
+        || (EndsWithAny(lower, {u"емый", u"имый", u"емая", u"имая", u"нный", u"нная"}) && IsAdjectivalWord(lower));
+    if (!participle)
+        return word;
+    if (reflexive)
+        return DeclineSingleWord(word.chopped(2), fieldCase, 1) + QStringLiteral("ся");
+    return DeclineSingleWord(word, fieldCase, 1);
+}
+
+} // namespace
+
+QString DeclinePersonBeforeComma(const QString& text, int fieldCase)
+{
+    const qsizetype comma = text.indexOf(u',');
+    if (comma <= 0)
+        return {};
+    const QString name = TrimRight(text.left(comma));
+    if (!NamesPerson(name))
+        return {};
+    QString out = DeclineUnquotedPhrase(name, kPhraseGeneral, kPhraseMasculine, fieldCase, 1)
+        + text.mid(name.size(), comma + 1 - name.size());
+    const QString rest = text.mid(comma + 1);
+    qsizetype begin = 0;
+    while (begin < rest.size() && rest.at(begin) == u' ')
+        ++begin;
+    qsizetype end = FindBlank(rest, begin);
+    if (end < 0)
+        end = rest.size();
+    return out + rest.left(begin) + DeclineParticipleOfPerson(rest.mid(begin, end - begin), fieldCase) + rest.mid(end);
+}
+
+namespace {
+
+// A form of address, its complement and a surname with a first name after it
+// («гражданин Республики Узбекистан Рахимов Бахтиёр», «гражданин Российской
+// Федерации Иванов Пётр»): the form of address and the name decline, the
+// complement between them (words the dictionary reads in an oblique case, not
+// agreeing with the form of address) keeps its case. Empty for any other text.
+QString DeclineNameAfterAddressAndComplement(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    if (n < 4)
+        return {};
+    // A patronymic at the end: the name of three words is found as any other.
+    if (IsPatronymicWord(words.back()) || IsPatronymicParticle(words.back()))
+        return {};
+    const QList<WordReading> head = NominativeHeadReadings(words.front());
+    if (!CannotAgreeWithHead(LowerEachChar(words.at(1)), head))
+        return {};
+    for (qsizetype k = 1; k + 2 < n; ++k) {
+        if (!IsWrittenAsName(words.at(k)))
+            return {};
+    }
+    const QString name = DeclineNameInOtherOrder(words.mid(n - 2), fieldCase);
+    if (name.isEmpty())
+        return {};
+    return DeclineSingleWord(words.front(), fieldCase, 1) + u' ' + words.mid(1, n - 3).join(u' ') + u' ' + name;
+}
+
+// A name of one to three words after a form of address written in full
+// («гражданка Смирнова», «господин Ли Вэй», «гражданин Петров Пётр»): the form of
+// address declines as naming a person and tells the gender; the name declines as
+// the name it is. Empty for any other text.
+QString DeclineNameAfterAddress(const QString& text, int fieldCase)
+{
+    if (text.size() < 9 || text.front() != u'г')
+        return {};
+    if (!text.startsWith(QStringLiteral("гражданин ")) && !text.startsWith(QStringLiteral("гражданка "))
+        && !text.startsWith(QStringLiteral("господин ")) && !text.startsWith(QStringLiteral("госпожа ")))
+        return {}; // most phrases: no split into words
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 7)
+        return {};
+    const QString& address = words.front();
+    const bool woman = address == u"гражданка" || address == u"госпожа";
+    if (!woman && address != u"гражданин" && address != u"господин")
+        return {};
+    if (words.size() > 4)
+        return DeclineNameAfterAddressAndComplement(words, fieldCase);
+    const QStringList nameWords = words.mid(1);
+    for (const QString& word : nameWords)
+        if (!IsWrittenAsName(word))
+            return {};
+    // An adjective and a noun in the genitive are the complement, not a name with
+    // a surname's ending («гражданин Российской Федерации»).
+    if (IsGenitiveGroupAfterHead(address, nameWords))
+        return {};
+    // A word of no name's form that cannot agree with the form of address begins
+    // its complement («гражданка Республики Беларусь»).
+    const QString first = nameWords.front();
+    if (!HasSurnameForm(first) && GetFirstNameGender(first) == -1
+        && CannotAgreeWithHead(LowerEachChar(first), NominativeHeadReadings(address)))
+        return DeclineNameAfterAddressAndComplement(words, fieldCase);
+    const int gender = woman ? kPhraseFeminine : kPhraseMasculine;
+    QString name = DeclineNameInOtherOrder(nameWords, fieldCase);
+    if (name.isEmpty())
+        name = JoinNameParts(DeclinePersonNameParts(SplitPersonName(nameWords.join(u' ')), gender, fieldCase), false);
+    return DeclineSingleWord(address, fieldCase, 1) + u' ' + name;
+}
+
+// A list of persons' names joined by commas and «и» («Иванов, Петров и Сидоров»,
+// «Иванов Иван Иванович, Петрова Анна Сергеевна»): each member declines as the name
+// it is. Empty when a member is no name.
+QString DeclineNameList(const QString& text, int fieldCase)
+{
+    struct Member {
+        QStringList words;
+        QString separator; // "," or " и" after the member, empty after the last
+    };
+    QList<Member> members(1);
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == u"и") {
+            if (members.back().words.isEmpty())
+                return {};
+            members.back().separator = QStringLiteral(" и");
+            members.append(Member{});
+            continue;
+        }
+        const bool comma = word.endsWith(u',');
+        members.back().words << (comma ? word.chopped(1) : word);
+        if (comma) {
+            members.back().separator = QStringLiteral(",");
+            members.append(Member{});
+        }
+    }
+    if (members.size() < 2 || members.back().words.isEmpty())
+        return {};
+
+    QString out;
+    for (const Member& member : members) {
+        const QString phrase = member.words.join(u' ');
+        QString declined;
+        if (member.words.size() == 1) {
+            if (!HasSurnameForm(phrase))
+                return {};
+            declined = DeclineSurnameParts(phrase, GetPersonGender(phrase, QString(), QString()), fieldCase);
+        } else {
+            if (phrase.contains(u'.') || !NamesPerson(phrase))
+                return {};
+            declined = DeclineUnquotedPhrase(phrase, kPhraseGeneral, kPhraseMasculine, fieldCase, 1);
+        }
+        out += declined + member.separator;
+        if (!member.separator.isEmpty())
+            out += u' ';
+    }
+    return out;
+}
+
+} // namespace
+
+QString DeclineNameByItsWords(const QString& text, int fieldCase)
+{
+    if (text.isEmpty())
+        return {};
+    if (!IsCapital(text.front()))
+        return DeclineNameAfterAddress(text, fieldCase);
+    if (text.contains(u',') || text.contains(QStringLiteral(" и ")))
+        return DeclineNameList(text, fieldCase);
+    if (FindBlank(text) < 0)
+        return DeclineLoneSurname(text, fieldCase);
+    if (text.count(u' ') > 3)
+        return {}; // a name takes four words at most
+    return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
+}
+
+QString DeclineNameInCapitals(const QString& text, int fieldCase)
+{
+    for (const QChar ch : text) {
+        if (ch.isLower())
+            return {}; // most phrases: a small letter early on
+    }
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.size() > 4)
+        return {};
+    QStringList small;
+    bool patronymic = false;
+    for (const QString& word : words) {
+        if (word.size() < 2)
+            return {};
+        for (const QChar ch : word) {
+            if (ch != u'-' && !IsCapital(ch))
+                return {};
+        }
+        QString lower = word.toLower();
+        for (qsizetype i = 0; i < lower.size(); ++i) {
+            if (i == 0 || lower.at(i - 1) == u'-')
+                lower[i] = lower.at(i).toUpper();
+        }
+        patronymic = patronymic || EndsAsPatronymic(lower) || IsPatronymicParticle(word.toLower());
+        small << lower;
+    }
+    if (!patronymic)
+        return {};
+    const QString name = small.join(u' ');
+    if (!NamesPerson(name))
+        return {};
+    int animate = 1;
+    const int gender = GetPhraseGender(name, &animate);
+    return DeclineUnquotedPhrase(name, kPhraseGeneral, gender, fieldCase, 1)
+        .toUpper()
+        .replace(QStringLiteral("&NBSP;"), QStringLiteral("&nbsp;"));
+}
+
+QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 4)
+        return {};
+    for (const QString& word : words)
+        if (!IsWrittenAsName(word) && !IsPatronymicParticle(word) && !IsSurnameParticle(word))
+            return {};
+    // A surname with its particle («Ван Гог») is one surname.
+    if (IsSurnameParticle(words.front()) && words.size() == 2)
+        return {};
+    // A first name and a patronymic («Мария Ивановна»).
+    if (words.size() == 2 && IsPatronymicWord(words.back()))
+        return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
+    const PersonName name = SplitPersonName(words.join(u' '));
+    return JoinNameParts(
+        DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase), false);
+}
+
+namespace {
+
+// Whether the third part of a name is a second given name, not a patronymic («Гарсиа
+// Хуан Карлос»): one word written as a name, with no patronymic's ending and no
+// «оглы», «кызы»; it declines as a first name.
+bool IsSecondGivenName(const QString& part)
+{
+    return FindBlank(part) < 0 && IsWrittenAsName(part) && !EndsAsPatronymic(part) && !IsPatronymicParticle(part);
+}
+
+} // namespace
+
+PhraseSplit ExplainPersonName(const QString& text)
+{
+    PhraseSplit split;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || text.contains(u','))
+        return split;
+    split.animate = true;
+    const QString address = words.front();
+    if ((address == u"гражданин" || address == u"гражданка" || address == u"господин" || address == u"госпожа")
+        && !DeclineNameAfterAddressAndComplement(words, 1).isEmpty()) {
+        split.head = address + u' ' + words.mid(words.size() - 2).join(u' ');
+        split.tail = words.mid(1, words.size() - 3).join(u' ');
+        split.rule = QStringLiteral("a form of address and the name after its complement decline; the complement "
+                                    "between them keeps its case");
+        return split;
+    }
+    // Words in front of the name («вице-президент банка Петрова Анна Ивановна»):
+    // they decline up to their complement, which keeps its case.
+    if (DeclineNameByItsWords(text, 1).isEmpty() && !text.endsWith(u'.') && !text.startsWith(QStringLiteral("г."))
+        && MayNamePerson(text)) {
+        const qsizetype name = FindPersonName(words);
+        if (name > 0) {
+            const QStringList prefix = words.mid(0, name);
+            const qsizetype complement = PositionComplementStart(prefix);
+            split.head = (complement > 0 ? prefix.mid(0, complement) : prefix).join(u' ') + u' '
+                + words.mid(name).join(u' ');
+            if (complement > 0) {
+                split.tail = prefix.mid(complement).join(u' ');
+                split.rule = QStringLiteral("a person's name after words naming the person: those words decline up "
+                                            "to their complement, which keeps its case; the name declines by its "
+                                            "own rules");
+            } else {
+                split.rule = QStringLiteral("a person's name after words naming the person: those words decline "
+                                            "with it; the name declines by its own rules");
+            }
+            return split;
+        }
+    }
+    const bool named = !DeclineNameByItsWords(text, 1).isEmpty()
+        || (MayNamePerson(text) && FindPersonName(words) == 0);
+    if (!named)
+        return split;
+    split.head = words.join(u' ');
+    split.rule = QStringLiteral("a person's name: the surname, the first name and the patronymic decline by their "
+                                "own rules");
+    return split;
+}
+
+} // namespace declension_detail
+
+PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase)
+{
+    using namespace declension_detail;
+    const auto declines = [](const QString& part) { return !part.isEmpty() && !part.endsWith(u'.'); };
+    PersonName out = name;
+    if (declines(name.surname)) {
+        // A surname of several words («Ван Гог», «фон Браун») declines its last word.
+        const qsizetype blank = name.surname.lastIndexOf(u' ');
+        out.surname = name.surname.left(blank + 1)
+            + DeclineSurnameParts(name.surname.mid(blank + 1), gender, fieldCase);
+    }
+    if (declines(name.firstName))
+        out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
+    if (declines(name.patronymic))
+        out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
+                                                            : DeclinePatronymic(name.patronymic, fieldCase);
+    return out;
+}

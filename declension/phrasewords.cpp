@@ -1,0 +1,274 @@
+// One word of a phrase in the case (DeclineSingleWord): its capital kept, a hyphenated
+// word by its parts, adjectives of the «третий» type, «пол-» and a noun in the
+// genitive. Internal to the declension layer.
+#include <QStringList>
+
+#include "declension/adjectivesbydictionary.h"
+#include "declension/declengine.h"
+#include "declension/declension.h"
+#include "declension/nounsbydictionary.h"
+#include "declension/phrasehead.h"
+#include "declension/phrasepersons.h"
+#include "declension/phrasetext.h"
+#include "declension/phrasetrace.h"
+#include "declension/rules/lexicon.h"
+#include "declension/wordforms.h"
+#include "declension/wordsbydictionary.h"
+
+namespace declension_detail {
+
+namespace {
+
+// The pronoun "я" by field case code 1 to 7.
+const char16_t* const kPronounI[7] = {u"я", u"меня", u"мне", u"меня", u"меня", u"мной", u"мне"};
+
+const char16_t* const kPronounICapital[7] = {u"Я", u"Меня", u"Мне", u"Меня", u"Меня", u"Мной", u"Мне"};
+
+// An adjective of the «третий» type in the case: the stem, a soft sign and the
+// ending of the gender and number its nominative shows (третьего, третьей,
+// третью, третьих); the accusative of the masculine and the plural follows the
+// animacy of the noun.
+QString DeclineThirdTypeAdjective(const QString& lower, qsizetype stem, int fieldCase, int animate)
+{
+    if (fieldCase < 2 || fieldCase > 7)
+        return lower;
+    const int column = fieldCase == 5 ? 2 : fieldCase - 2; // 2, 3, 4, 6, 7 → 0 to 4
+    const int index = column > 2 ? column - 1 : column;
+    static const char16_t* const kMasculine[5] = {u"ьего", u"ьему", nullptr, u"ьим", u"ьем"};
+    static const char16_t* const kFeminine[5] = {u"ьей", u"ьей", u"ью", u"ьей", u"ьей"};
+    static const char16_t* const kNeuter[5] = {u"ьего", u"ьему", u"ье", u"ьим", u"ьем"};
+    static const char16_t* const kPlural[5] = {u"ьих", u"ьим", nullptr, u"ьими", u"ьих"};
+    const QStringView ending = QStringView(lower).mid(stem);
+    const char16_t* const* forms = ending == u"ий" ? kMasculine
+        : ending == u"ья"                         ? kFeminine
+        : ending == u"ье"                         ? kNeuter
+                                                  : kPlural;
+    if (fieldCase == 4 || fieldCase == 5) {
+        if (forms == kMasculine || forms == kPlural)
+            return animate == 1 ? lower.left(stem) + QString::fromUtf16(forms[0]) : lower;
+    }
+    return lower.left(stem) + QString::fromUtf16(forms[index]);
+}
+
+// «пол» and a noun in the genitive singular written as one word that the
+// dictionary does not list («полведра», «полтонны»), in the case: the nominative
+// and the accusative as written, the other cases «полу» and the noun's own form in
+// the case as the dictionary reads it («полуведра», «полуведру», «полуведром»,
+// «полуведре»). Empty for any other word.
+QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
+{
+    if (lower.size() < 6 || !lower.startsWith(u"пол") || QStringView(u"аеёиоуыэюяйьл").contains(lower.at(3))
+        || !GetWordReadings(lower).isEmpty())
+        return {};
+    const QString noun = lower.mid(3);
+    bool genitive = false;
+    for (const WordReading& reading : GetWordReadings(noun))
+        genitive = genitive
+            || (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.plural
+                && !reading.properName && !reading.indeclinable);
+    if (!genitive)
+        return {};
+    const int wordCase = DictionaryCaseOfField(fieldCase);
+    if (wordCase == 0 || wordCase == kWordNominative || wordCase == kWordAccusative)
+        return lower;
+    if (wordCase == kWordGenitive)
+        return QStringLiteral("полу") + noun;
+    // The noun's form in the case: its genitive's stem and an ending of the case
+    // that the dictionary reads so.
+    const QString stem = noun.chopped(1);
+    for (const char16_t* ending : {u"у", u"ю", u"е", u"и", u"ом", u"ем", u"ой", u"ей", u"ью", u"ём", u"ёй"}) {
+        const QString candidate = stem + QString::fromUtf16(ending);
+        for (const WordReading& reading : GetWordReadings(candidate))
+            if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == wordCase && !reading.plural
+                && !reading.properName && !reading.indeclinable)
+                return QStringLiteral("полу") + candidate;
+    }
+    return lower;
+}
+
+// An abbreviation in capitals with punctuation around it («СНИЛС,», «(ИНН)»): it
+// stays as written in every case.
+bool IsCapitalsBetweenMarks(const QString& word)
+{
+    qsizetype begin = 0;
+    qsizetype end = word.size();
+    while (begin < end && !IsLetterChar(word.at(begin)))
+        ++begin;
+    while (end > begin && !IsLetterChar(word.at(end - 1)))
+        --end;
+    return IsCapitalsAbbreviation(QStringView(word).mid(begin, end - begin));
+}
+
+// One word without hyphens, lower-cased through the engine, its capital given back.
+// The capital is looked for at the first letter, so that a word in guillemets or
+// brackets keeps it too.
+QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animate)
+{
+    if (word.size() <= 1 || IsCapital(word.back()) || IsCapitalsBetweenMarks(word))
+        return word;
+    const QString lower = LowerEachChar(word);
+    qsizetype firstLetter = 0;
+    while (firstLetter < word.size() && !IsLetterChar(word.at(firstLetter)))
+        ++firstLetter;
+    const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
+    QString declined;
+    if ((fieldCase == 4 || fieldCase == 5) && IsThingNounOfPhrases(lower))
+        declined = lower; // a thing: the accusative is the nominative
+    else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem) || IsThirdTypeAdjectiveInDictionary(lower, &stem))
+        declined = DeclineThirdTypeAdjective(lower, stem, fieldCase, animate);
+    else if (IsHalfOfCompound(lower))
+        declined = DeclineHalfOfCompound(lower, fieldCase); // «полгода», «полугода»
+    else if (const QString half = DeclineHalfOfUnlistedCompound(lower, fieldCase); !half.isEmpty())
+        declined = half; // «полведра», «полуведру»
+    else {
+        const int phraseAnimate = animate;
+        declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
+                                         fieldCase, &animate);
+        // A noun the dictionary knows takes the form it reads in the case, and so
+        // does an adjective («курячьего», «длинношеего»).
+        if (fieldCase >= 2) {
+            const QString engine = declined;
+            declined = ConfirmNounForm(lower, declined, fieldCase, phraseAnimate);
+            const QString noun = declined;
+            declined = CheckAdjectiveByDictionary(lower, declined, fieldCase, phraseAnimate);
+            if (PhraseTracing() && noun != engine)
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a noun: «%2» for the engine's «%3»")
+                                    .arg(lower, noun, engine));
+            if (PhraseTracing() && declined != noun)
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as an adjective: «%2» for the engine's «%3»")
+                                    .arg(lower, declined, noun));
+        }
+    }
+    // A name the dictionary reads as indeclinable stays («Тбилиси», «Сочи», «Алматы»).
+    // Asked only of a word with a capital, in a vowel foreign names end in, that the
+    // engine changed; the common nouns that never decline are the engine's own list
+    // (declension/data/indeclinable.inc).
+    if (capital && declined != lower && QStringView(u"оиеуюэы").contains(lower.back())
+        && IsIndeclinableInDictionary(lower)) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower));
+        declined = lower;
+    }
+    if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {
+        // A person the engine's rows take for a thing: the accusative is the genitive.
+        const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
+        if (genitive.endsWith(QStringLiteral("теля")) || genitive.endsWith(QStringLiteral("телей")))
+            declined = genitive;
+    }
+    if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
+        // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
+        QString plain = lower;
+        plain.replace(u'ё', u'е');
+        if (declined == plain)
+            declined = lower;
+    }
+    if (!capital)
+        return declined;
+    if (firstLetter == 0)
+        return CapitalizeFirstLetter(declined);
+    if (firstLetter < declined.size())
+        declined[firstLetter] = declined.at(firstLetter).toUpper();
+    return declined;
+}
+
+// First parts of hyphenated words that never decline: foreign prefixes and words
+// used as such («вице-президент», «генерал-майор», «интернет-магазин»), and the
+// first parts of place names («Санкт-Петербург», «Улан-Удэ»).
+bool IsFixedFirstPart(const QString& lower)
+{
+    if (lower.size() <= 2)
+        return true;
+    // «северо-запад», «Горно-Алтайск»: a joining vowel; a noun in -о, -е that
+    // declines on its own declines as the first of two nouns («кресло-кровать»).
+    if (lower.endsWith(u'о') || lower.endsWith(u'е'))
+        return DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch) == lower;
+    return IsOneOf(lower, {u"вице", u"экс", u"контр", u"штаб", u"штабс", u"обер", u"унтер", u"лейб", u"генерал",
+                           u"премьер", u"пресс", u"бизнес", u"интернет", u"онлайн", u"санкт", u"усть",
+                           u"улан", u"йошкар", u"нью", u"бонч", u"сан", u"лос", u"лас", u"сен", u"мини",
+                           u"макси", u"супер", u"веб", u"медиа", u"пол", u"шеф", u"статс"});
+}
+
+// A hyphenated word: both parts decline where both are nouns («пристав-исполнитель»,
+// «счет-фактура»), a fixed first part stays («Санкт-Петербург»), and so does a tail
+// from a preposition on («Ростов-на-Дону»). A pronoun declines before its particle,
+// which stays («чего-то», «кому-либо»; «кое-» is a fixed first part: «кое-кого»);
+// the prepositional of «что» there is «чём» («о чём-то», «о кое-чём»), told apart
+// from the instrumental «чем-то». Every part keeps its own capital.
+QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
+{
+    if (fieldCase == 7) {
+        const QString lower = LowerEachChar(word);
+        if (IndefinitePronounBase(lower) == u"что") {
+            const qsizetype at = lower.indexOf(QStringLiteral("что"));
+            QString out = word;
+            out.replace(at, 3, IsCapital(word.at(at)) ? QStringLiteral("Чём") : QStringLiteral("чём"));
+            return out;
+        }
+    }
+    QStringList parts = word.split(u'-');
+    qsizetype fixedTail = parts.size();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (IsPreposition(LowerEachChar(parts.at(i)))) {
+            fixedTail = i;
+            break;
+        }
+    }
+    if (fixedTail == parts.size() && IsPronounParticle(LowerEachChar(parts.back())))
+        fixedTail = parts.size() - 1;
+    // Before an adjective a first part in a vowel is the stem of a compound
+    // adjective and stays («Ханты-Мансийский»); a noun declines with the adjective
+    // after it («Каменск-Уральский»: Каменска-Уральского).
+    const bool adjective = fixedTail == parts.size() && parts.size() > 1
+        && IsAdjectivalWord(LowerEachChar(parts.back()));
+    const auto stemOfAdjective = [&](const QString& part) {
+        return adjective && !part.isEmpty() && QStringView(u"оеиыуэю").contains(part.back().toLower());
+    };
+    // Two nouns naming one person share its animacy: the accusative of a man's
+    // noun after an animate one is its genitive («юриста-консульта»).
+    bool personBefore = false;
+    for (qsizetype i = 0; i < fixedTail; ++i) {
+        if (parts.at(i).isEmpty())
+            continue;
+        if (i + 1 < fixedTail && (stemOfAdjective(parts.at(i)) || IsFixedFirstPart(LowerEachChar(parts.at(i)))))
+            continue;
+        int gender = 0;
+        int partAnimate = animate;
+        const QString lower = LowerEachChar(parts.at(i));
+        DeclineWord(lower, 1, &gender, &partAnimate, &g_declScratch);
+        const bool accusativeOfPerson = personBefore && (fieldCase == 4 || fieldCase == 5)
+            && gender == kDeclMasculine;
+        parts[i] = DeclineWordKeepingCapital(parts.at(i), accusativeOfPerson ? 2 : fieldCase, animate);
+        personBefore = personBefore || partAnimate == 1;
+    }
+    return parts.join(u'-');
+}
+
+} // namespace
+
+} // namespace declension_detail
+
+QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
+{
+    using namespace declension_detail;
+    const QString word = TrimmedText(input);
+    if (word.size() <= 1) {
+        const bool inRange = fieldCase >= 1 && fieldCase <= 7;
+        if (word == QStringLiteral("я") && inRange)
+            return QString::fromUtf16(kPronounI[fieldCase - 1]);
+        if (word == QStringLiteral("Я") && inRange)
+            return QString::fromUtf16(kPronounICapital[fieldCase - 1]);
+        return word;
+    }
+    if (word.endsWith(u'.') || IsCapital(word.back()))
+        return word; // an abbreviation or a word in capitals
+    const QString lower = LowerEachChar(word);
+    if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
+        return word; // «г-н», «г-жа» before a name; «весьма»
+    const qsizetype hyphen = word.indexOf(u'-');
+    if (hyphen > 0 && hyphen + 1 < word.size())
+        return DeclineHyphenatedWord(word, fieldCase, animate);
+    // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
+    if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
+        return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);
+    return DeclineWordKeepingCapital(word, fieldCase, animate);
+}
