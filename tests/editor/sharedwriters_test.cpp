@@ -304,8 +304,9 @@ TEST_F(SharedWritersTest, AListThatCannotBeWrittenIsToldOnceItsLockIsLetGo)
             ASSERT_EQ(lines.size(), 2) << said->constData();
             EXPECT_EQ(lines[0], U("under lock: 0"));
             EXPECT_TRUE(lines[1].contains(U(c.told)) && lines[1].contains(list)) << lines[1].toStdString();
-            if (c.fault == Fault::TooBig)
+            if (c.fault == Fault::TooBig) {
                 EXPECT_EQ(StoredElements(list), QStringList{U("Сбер")});
+            }
         }
     }
     QDir(list).removeRecursively();
@@ -364,8 +365,9 @@ TEST_F(SharedWritersTest, ClauseCollectionSavedByProgramsAtOnceKeepsEveryClause)
         for (int c = 0; c < reread.ClauseCount(g); ++c) {
             const ClauseNode node = ClauseNode::Clause(g, c);
             clauses << reread.Name(node);
-            if (reread.Name(node).startsWith(U("clause-")))
+            if (reread.Name(node).startsWith(U("clause-"))) {
                 EXPECT_EQ(reread.Text(node), QString(reread.Name(node)).replace(U("clause-"), U("text-")));
+            }
         }
         QSet<QString> expected;
         if (name == U("Общие"))

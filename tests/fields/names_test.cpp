@@ -508,8 +508,9 @@ TEST_F(NamesTest, EveryLegalFormShortOrInFull)
         EXPECT_EQ(Expand(QStringLiteral("{ОРГФОРМА:юрлицо}")), c.form) << what;
         EXPECT_EQ(Expand(QStringLiteral("{НАЗВАНИЕ:юрлицо}")), c.name) << what;
         EXPECT_EQ(Expand(QStringLiteral("{ПОЛНОЕНАЗВАНИЕ:юрлицо}")), c.fullName) << what;
-        if (!c.genitive.isEmpty())
+        if (!c.genitive.isEmpty()) {
             EXPECT_EQ(Expand(QStringLiteral("{Р:юрлицо}")), c.genitive) << what;
+        }
     }
 }
 

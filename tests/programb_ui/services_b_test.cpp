@@ -93,8 +93,9 @@ protected:
         });
         poll.start();
         QTest::mouseClick(appButton, Qt::LeftButton);
-        if (!clicked)
+        if (!clicked) {
             ASSERT_TRUE(WaitUntil([&] { return clicked; }));
+        }
     }
 
     CTervikDoc* ActiveDocument() { return Frame().ActiveDocument(); }

@@ -505,10 +505,11 @@ TEST_F(ViewCommands, TheKeysGoToThePageAfterTheDialogs)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
         ASSERT_TRUE(WaitUntil([&] { return PageText(*view).contains(QString::fromUtf8(c.shown)); }))
             << PageText(*view).toStdString();
-        if (check)
+        if (check) {
             EXPECT_TRUE(WaitUntil([&] {
                 return viewtest::RunJs(*view, QStringLiteral("getSelection().isCollapsed")).toBool();
             })) << viewtest::RunJs(*view, QStringLiteral("String(getSelection())")).toString().toStdString();
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
         EXPECT_TRUE(WaitUntil([&] { return PageText(*view).contains(QString::fromUtf8(c.typed)); }))
             << PageText(*view).toStdString();
