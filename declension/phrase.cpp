@@ -342,6 +342,7 @@ QString DeclinePhrase(const QString& input, int kind, int gender, int fieldCase,
     const qsizetype quote = FindQuotedName(text);
     if (quote >= 0) {
         const QString head = TrimRight(text.left(quote));
+        TracePath("a quoted name keeps its quotes and its words; the words in front of it decline");
         if (head.isEmpty())
             return text;
         const QString quoted = text.mid(head.size());

@@ -82,18 +82,46 @@ int DeclineCommand(const QStringList& args)
         gender = GetPhraseGender(phrase, &g_declScratch);
     // The decliner records its decisions as it declines the phrase (for --explain).
     PhraseTraceScope trace;
-    ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
+    const QString declined = DeclinePhrase(phrase, kind, gender, fieldCase, animate);
+    ToolOut(declined + QLatin1Char('\n'));
     const QStringList taken = trace.notes();
     if (explain) {
-        // How the phrase layer split it: the head it declined, the words of the head
-        // it kept, the tail it kept and the sign that decided.
-        const PhraseSplit split = ExplainPhraseSplit(phrase);
-        ToolOut(QStringLiteral("head: %1\n").arg(split.head));
-        if (!split.kept.isEmpty())
-            ToolOut(QStringLiteral("kept in the head: %1\n").arg(split.kept));
-        ToolOut(QStringLiteral("tail: %1\n").arg(split.tail.isEmpty() ? QStringLiteral("-") : split.tail));
+        // What the decliner did, as it recorded it. When the phrase went the head
+        // path: the head it declined, the words of the head it kept, the tail it
+        // kept and the sign that decided (with the dictionary's part in it when a
+        // second look at the phrase finds the same split). Any other path: the
+        // words it changed, those it kept, and the path.
+        const PhraseTraceSplit* traced = trace.split();
+        const bool headPath = traced && !taken.isEmpty() && taken.first().startsWith(QStringLiteral("head «"));
+        QString head, kept, tail, rule;
+        bool person = false;
+        if (headPath) {
+            const PhraseSplit again = ExplainPhraseSplit(phrase);
+            const bool same = again.head == traced->head && again.kept == traced->kept && again.tail == traced->tail
+                && again.rule.startsWith(traced->rule);
+            head = traced->head;
+            kept = traced->kept;
+            tail = traced->tail;
+            rule = same ? again.rule : traced->rule;
+            person = traced->animate;
+        } else {
+            const QStringList given = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList got =
+                QString(declined).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QStringList changedWords, keptWords;
+            for (qsizetype i = 0; i < given.size(); ++i)
+                (given.size() == got.size() && given.at(i) == got.at(i) ? keptWords : changedWords) << given.at(i);
+            head = changedWords.join(QLatin1Char(' '));
+            tail = keptWords.join(QLatin1Char(' '));
+            rule = taken.isEmpty() ? QString() : taken.first();
+        }
+        const QString none = QStringLiteral("-");
+        ToolOut(QStringLiteral("head: %1\n").arg(head.isEmpty() ? none : head));
+        if (!kept.isEmpty())
+            ToolOut(QStringLiteral("kept in the head: %1\n").arg(kept));
+        ToolOut(QStringLiteral("tail: %1\n").arg(tail.isEmpty() ? none : tail));
         ToolOut(QStringLiteral("rule: %1%2\n")
-                    .arg(split.rule, split.animate ? QStringLiteral(" (names a person)") : QString()));
+                    .arg(rule.isEmpty() ? none : rule, person ? QStringLiteral(" (names a person)") : QString()));
         for (const QString& note : taken)
             ToolOut(QStringLiteral("taken: %1\n").arg(note));
     }

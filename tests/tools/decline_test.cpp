@@ -90,6 +90,26 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
          "taken: «временно» stays as written: an adverb before its adjective or participle\n"
          "taken: changed: «исполняющий» → «исполняющим»\n"
          "taken: as written in this case: «временно обязанности директора»\n"},
+        // Another path than the head's: the words the decliner changed, those it
+        // kept, and the path it took, never a split it did not make.
+        {{"decline", "--case", "3", "--explain", "120 000 (сто двадцать тысяч) рублей"},
+         "120 000 (ста двадцати тысячам) рублей\n"
+         "head: (сто двадцать тысяч)\n"
+         "tail: 120 000 рублей\n"
+         "rule: a number in digits (its groups of three digits with it) governs the words it counts\n"
+         "taken: a number in digits (its groups of three digits with it) governs the words it counts\n"
+         "taken: every word declines by itself (an amount in words)\n"
+         "taken: changed: «(сто» → «(ста», «двадцать» → «двадцати», «тысяч)» → «тысячам)»\n"
+         "taken: as written in this case: «120 000 рублей»\n"},
+        {{"decline", "--case", "3", "--explain", "директор ООО \"Ромашка\""},
+         "директору ООО \"Ромашка\"\n"
+         "head: директор\n"
+         "tail: ООО \"Ромашка\"\n"
+         "rule: a quoted name keeps its quotes and its words; the words in front of it decline\n"
+         "taken: a quoted name keeps its quotes and its words; the words in front of it decline\n"
+         "taken: head «директор», tail «ООО» kept: the complement after the head noun keeps its case\n"
+         "taken: changed: «директор» → «директору»\n"
+         "taken: as written in this case: «ООО \"Ромашка\"»\n"},
     };
     for (const Case& c : cases) {
         const DeclineRun run = RunDeclineTool(c.args);
