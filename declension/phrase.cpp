@@ -257,8 +257,11 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         // A whole name given as a surname («Гарсиа Хуан Карлос»): each part by its
         // own rules, as a full-name field declines it.
         const QString named = DeclineWholeNameAsSurname(text, fieldCase);
-        if (!named.isEmpty())
+        if (!named.isEmpty()) {
+            TracePath("a whole name given as a surname: the surname, the first names and the patronymic decline by "
+                      "their own rules, a surname no rule declines stays as written");
             return named;
+        }
     }
     if (kind == kPhraseSurname) {
         const int split = initialsSpace != -1 ? -1 : SuffixHeadEnd(text);

@@ -113,7 +113,14 @@ int DeclineCommand(const QStringList& args)
                 (given.size() == got.size() && given.at(i) == got.at(i) ? keptWords : changedWords) << given.at(i);
             head = changedWords.join(QLatin1Char(' '));
             tail = keptWords.join(QLatin1Char(' '));
-            rule = taken.isEmpty() ? QString() : taken.first();
+            // The first note that names a path (not a word's outcome).
+            for (const QString& note : taken) {
+                if (!note.startsWith(QStringLiteral("changed: ")) && !note.startsWith(QStringLiteral("as written in "))
+                    && !note.startsWith(QStringLiteral("the phrase comes out as "))) {
+                    rule = note;
+                    break;
+                }
+            }
         }
         const QString none = QStringLiteral("-");
         ToolOut(QStringLiteral("head: %1\n").arg(head.isEmpty() ? none : head));
