@@ -422,13 +422,17 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
         return DeclineSingleWord(word, fieldCase, 1);
     const QString lower = LowerName(word);
-    // A woman's name in -ь declines as «Любовь», «Айгюль»: Любови, Айгюлью; the
-    // engine takes such a word for a man's or drops its vowel (любви).
     // A woman's name in a hard consonant does not decline («Айгерим», «Кармен»).
     if (gender == kPhraseFeminine && !IsVowel(lower.back()) && lower.back() != u'ь' && lower.back().isLetter())
         return word;
-    const bool feminineSoft = gender == kPhraseFeminine && lower.endsWith(u'ь');
-    if (!feminineSoft && EngineDeclines(lower)) {
+    // A name in -ь declines by the gender the list of first names gives it, else
+    // by the person's: a man's as «Игорь» (Эмиля, Эмилю, Эмилем), a woman's as
+    // «Любовь» (Любови, Любовью). The engine's rows read «Эмиль», «Наиль» as
+    // things of the feminine (Эмили) and drop the vowel of «Любовь» (любви).
+    const int listed = GetFirstNameGender(word);
+    const int nameGender = lower.endsWith(u'ь') && listed != -1 ? listed : gender;
+    const bool soft = (nameGender == kPhraseFeminine || nameGender == kPhraseMasculine) && lower.endsWith(u'ь');
+    if (!soft && EngineDeclines(lower)) {
         // A man's name in a consonant names a person: the accusative is the
         // genitive (Марата), whatever animacy the engine gives the word.
         const QChar last = lower.back();
@@ -438,7 +442,7 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
         return DeclineSingleWord(word, fieldCase, 1);
     }
     for (const FirstNameClass& fc : kFirstNameClasses) {
-        if (!lower.endsWith(QStringView(fc.ending)) || (fc.gender != -1 && fc.gender != gender))
+        if (!lower.endsWith(QStringView(fc.ending)) || (fc.gender != -1 && fc.gender != nameGender))
             continue;
         return word.left(word.size() - fc.cut) + QString::fromUtf16(fc.endings[fieldCase - 2]);
     }

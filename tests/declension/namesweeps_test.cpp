@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "dictionarywords.h"
 #include "phrasetesting.h"
@@ -262,6 +263,47 @@ TEST(NameSweep, AForeignSurnameStaysItsGivenNamesDecline)
             name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
         return declined.surname + u' ' + declined.firstName + u' ' + declined.patronymic;
     });
+}
+
+// Every first name in -ь of the list of first names, in a full name of its
+// gender and with a surname of the other gender: a man's declines as «Игорь»
+// (-я, -ю, -я, -ем, -е), a woman's as «Любовь» (-и, -и, -ь, -ью, -и).
+TEST(NameSweep, ANameInSoftSignDeclinesByItsOwnGender)
+{
+    static constexpr FirstNameEntry kListed[] = {
+#include "declension/data/first_names.inc"
+    };
+    std::vector<SweptPhrase> fullNames, otherSurnames;
+    for (const FirstNameEntry& entry : kListed) {
+        const QString name = Capital(QString::fromUtf16(entry.word));
+        if (!name.endsWith(u'ь'))
+            continue;
+        const QString stem = name.chopped(1);
+        const bool man = entry.gender == 1;
+        const Forms forms = man ? Forms{name, stem + u"я"_qs, stem + u"ю"_qs, stem + u"я"_qs, stem + u"ем"_qs, stem + u"е"_qs}
+                                : Forms{name, stem + u"и"_qs, stem + u"и"_qs, name, stem + u"ью"_qs, stem + u"и"_qs};
+        const Forms surname = Split(man ? kMensSurnames[0] : u"Юсупова|Юсуповой|Юсуповой|Юсупову|Юсуповой|Юсуповой");
+        const Forms patronymic = Split(man ? kMensPatronymics[0] : kWomensPatronymics[0]);
+        fullNames.push_back({{surname.front(), name, patronymic.front()}, {surname, forms, patronymic}});
+        fullNames.push_back({{name, patronymic.front()}, {forms, patronymic}});
+        // A surname of the other gender (a slip in the data) changes no name's forms.
+        const Forms other = Split(man ? u"Юсупова|Юсуповой|Юсуповой|Юсупову|Юсуповой|Юсуповой" : kMensSurnames[0]);
+        otherSurnames.push_back({{other.front(), name}, {other, forms}});
+    }
+    Check("a first name in -ь in a full name", fullNames, 30);
+    Check("a first name in -ь in a full name, its parts", fullNames, 30, [](const QString& phrase, int fieldCase) {
+        const PersonName name = ReadPersonName(phrase);
+        const PersonName declined = DeclinePersonNameParts(
+            name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
+        return QStringList({declined.surname, declined.firstName, declined.patronymic}).join(u' ').trimmed();
+    });
+    for (const SweptPhrase& p : otherSurnames) {
+        for (int i = 1; i < 6; ++i) {
+            const QString got = DeclinedAsAField(p.words.join(u' '), kPhraseCases[i]);
+            EXPECT_TRUE(got.endsWith(u' ' + p.expected.at(1).at(i)))
+                << p.words.join(u' ').toStdString() << " " << kPhraseCases[i] << ": " << got.toStdString();
+        }
+    }
 }
 
 TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
