@@ -252,7 +252,8 @@ bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
 // name, a patronymic and a surname («Ирина Павловна Котова», «Айгюн Рафик кызы
 // Гусейнова»); a surname and a first name the list of first names knows
 // («Сидорова Мария», «Ковальчук Анна»), or a first name and a surname («Павел
-// Лебедев»). Empty when the words are no such name.
+// Лебедев»); a surname and two given names the list knows, in either order
+// («Кох Анна Мария», «Анна Мария Кох»). Empty when the words are no such name.
 QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
 {
     const qsizetype n = words.size();
@@ -276,6 +277,21 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
             name = {words.at(1), words.at(0), QString()};
         } else if (IsFirstNameAfterSurname(words.at(0), words.at(1))) {
             name = {words.at(0), words.at(1), QString()};
+        } else {
+            return {};
+        }
+    } else if (n == 3 && !IsPatronymicParticle(words.at(2))) {
+        // Two given names of one gender the list knows and a surname it does
+        // not, before them («Кох Анна Мария») or after them («Анна Мария Кох»):
+        // the second given name declines as the first.
+        const int gender0 = GetFirstNameGender(words.at(0));
+        const int gender1 = GetFirstNameGender(words.at(1));
+        const int gender2 = GetFirstNameGender(words.at(2));
+        if (gender0 == -1 && gender1 != -1 && gender1 == gender2) {
+            name = {words.at(0), words.at(1), words.at(2)};
+        } else if (gender2 == -1 && gender0 != -1 && gender0 == gender1) {
+            surnameLast = true;
+            name = {words.at(2), words.at(0), words.at(1)};
         } else {
             return {};
         }
