@@ -21,12 +21,51 @@ constexpr FirstNameEntry kFirstNames[] = {
 #include "declension/data/first_names.inc"
 };
 
+// A listed word (ending in a null character) against a word, in the order of their
+// UTF-16 code units: below 0 when the listed word comes first. Letter by letter,
+// without measuring the listed word.
+constexpr int CompareListed(const char16_t* listed, const char16_t* word, qsizetype size)
+{
+    for (qsizetype i = 0;; ++i) {
+        if (i == size)
+            return listed[i] == 0 ? 0 : 1;
+        if (listed[i] == 0)
+            return -1;
+        if (listed[i] != word[i])
+            return listed[i] < word[i] ? -1 : 1;
+    }
+}
+
+constexpr qsizetype ListedLength(const char16_t* listed)
+{
+    qsizetype n = 0;
+    while (listed[n])
+        ++n;
+    return n;
+}
+
+// Whether a list is in the order its binary search takes.
+template <typename Entry, std::size_t N>
+constexpr bool IsSortedList(const Entry (&list)[N])
+{
+    for (std::size_t i = 1; i < N; ++i)
+        if (CompareListed(list[i - 1].word, list[i].word, ListedLength(list[i].word)) >= 0)
+            return false;
+    return true;
+}
+
+static_assert(IsSortedList(kIndeclinable));
+static_assert(IsSortedList(kPluralOnly));
+static_assert(IsSortedList(kFirstNames));
+
 template <typename Entry, std::size_t N>
 const Entry* Find(const Entry (&list)[N], QStringView word)
 {
-    const auto less = [](const Entry& e, QStringView w) { return QStringView(e.word) < w; };
+    const char16_t* const letters = word.utf16();
+    const qsizetype size = word.size();
+    const auto less = [&](const Entry& e, QStringView) { return CompareListed(e.word, letters, size) < 0; };
     const Entry* it = std::lower_bound(std::begin(list), std::end(list), word, less);
-    return it != std::end(list) && QStringView(it->word) == word ? it : nullptr;
+    return it != std::end(list) && CompareListed(it->word, letters, size) == 0 ? it : nullptr;
 }
 
 } // namespace
