@@ -442,17 +442,3 @@ void ForEachDictionaryWord(const std::function<void(const QString&, const QList<
         }
     }
 }
-
-int DictionaryCaseOfField(int fieldCase)
-{
-    switch (fieldCase) {
-    case 1: return kWordNominative;
-    case 2: return kWordGenitive;
-    case 3: return kWordDative;
-    case 4:
-    case 5: return kWordAccusative;
-    case 6: return kWordInstrumental;
-    case 7: return kWordPrepositional;
-    default: return 0;
-    }
-}
