@@ -157,12 +157,15 @@ bool IsGenitiveOfMansFirstName(const QString& word)
 
 QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int fieldCase, int* animate)
 {
+    // The engine gives the word back as written, or spelt with е: of the word's
+    // length, which settles most words before the ё is looked for.
+    if (fieldCase == 1 || declined.size() != lower.size())
+        return declined;
     const qsizetype yo = IndexOfYo(lower);
-    if (yo < 0 || fieldCase == 1)
+    if (yo < 0)
         return declined;
     QString plain = lower;
     plain.replace(u'ё', u'е');
-    // The engine gives the word back as written, or spelt with е.
     if (declined != lower && declined != plain)
         return declined;
     const int wanted = DictionaryCaseOfField(fieldCase);
