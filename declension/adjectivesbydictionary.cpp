@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
 
 #include "declension/wordforms.h"
 
@@ -36,23 +38,44 @@ bool NominativeKind(QStringView lower, AdjectiveKind* kind, qsizetype* stem, boo
 {
     if (lower.size() < 4)
         return false;
-    const QStringView ending = lower.right(2);
+    // The two last letters compared as characters: most words asked end otherwise,
+    // and this is the test that turns them away.
+    const char16_t before = lower.at(lower.size() - 2).unicode();
+    const char16_t last = lower.at(lower.size() - 1).unicode();
     *third = false;
     *stem = lower.size() - 2;
-    if (ending == u"ый" || ending == u"ий" || ending == u"ой")
+    switch (last) {
+    case u'й':
+        if (before != u'ы' && before != u'и' && before != u'о')
+            return false;
         *kind = kMasculine;
-    else if (ending == u"ая" || ending == u"яя")
+        return true;
+    case u'я':
+        if (before == u'ь')
+            *third = true;
+        else if (before != u'а' && before != u'я')
+            return false;
         *kind = kFeminine;
-    else if (ending == u"ое" || ending == u"ее")
-        *kind = kNeuter;
-    else if (ending == u"ые" || ending == u"ие")
-        *kind = kPlural;
-    else if (ending == u"ья" || ending == u"ье" || ending == u"ьи") {
-        *kind = ending == u"ья" ? kFeminine : ending == u"ье" ? kNeuter : kPlural;
+        return true;
+    case u'е':
+        if (before == u'о' || before == u'е' || before == u'ь') {
+            *third = before == u'ь';
+            *kind = kNeuter;
+        } else if (before == u'ы' || before == u'и') {
+            *kind = kPlural;
+        } else {
+            return false;
+        }
+        return true;
+    case u'и':
+        if (before != u'ь')
+            return false;
         *third = true;
-    } else
+        *kind = kPlural;
+        return true;
+    default:
         return false;
-    return true;
+    }
 }
 
 bool ReadsAsAdjective(const WordReading& r)
@@ -71,7 +94,7 @@ bool MatchesKind(const WordReading& r, AdjectiveKind kind)
 // Whether the dictionary reads `form` as an adjective of the kind in the case. The
 // accusative of a living being (masculine, plural) is the genitive: some adjectives
 // the dictionary lists with the genitive only.
-bool ReadsInCase(const QString& form, AdjectiveKind kind, int wordCase, bool livingAccusative)
+bool ReadsInCase(QStringView form, AdjectiveKind kind, int wordCase, bool livingAccusative)
 {
     for (const WordReading& r : GetWordReadings(form)) {
         if (!ReadsAsAdjective(r) || !MatchesKind(r, kind))
@@ -120,16 +143,23 @@ QString CheckAdjectiveByDictionary(const QString& lower, const QString& declined
         : accusative                             ? (living ? 3 : 2)
         : wordCase == kWordInstrumental          ? 4
                                                  : 5;
-    const QString base = lower.left(stem);
+    // Each candidate is written after the stem in one buffer: a QString is made
+    // only for the form returned.
+    constexpr qsizetype kLongestEnding = 4;
+    QVarLengthArray<char16_t, 64> candidate(stem + kLongestEnding);
+    std::copy_n(lower.utf16(), stem, candidate.data());
     for (int type = onlyThird ? kThird : kHard; type < kTypeCount; ++type) {
         const char16_t* ending = kEndings[kind][type][column];
         if (!ending)
             continue;
         // The stem of a «лисий» nominative in -ья, -ье, -ьи ends before the soft
         // sign, which the third type's endings hold.
-        const QString candidate = base + QString::fromUtf16(ending);
-        if (candidate != declined && ReadsInCase(candidate, kind, wordCase, living))
-            return candidate;
+        qsizetype length = stem;
+        while (*ending)
+            candidate[length++] = *ending++;
+        const QStringView form(candidate.data(), length);
+        if (form != declined && ReadsInCase(form, kind, wordCase, living))
+            return form.toString();
     }
     return declined;
 }
@@ -138,15 +168,20 @@ bool IsThirdTypeAdjectiveInDictionary(const QString& lower, qsizetype* stemLengt
 {
     if (lower.size() < 5)
         return false;
-    const QStringView ending = QStringView(lower).right(2);
     const qsizetype stem = lower.size() - 2;
+    const char16_t before = lower.at(stem).unicode();
+    const char16_t last = lower.at(stem + 1).unicode();
     bool third = false;
-    if (ending == u"ий") {
+    if (before == u'и' && last == u'й') {
         if (QStringView(u"аеёиоуыэюяьй").contains(lower.at(stem - 1)))
             return false;
-        for (const WordReading& r : GetWordReadings(lower.left(stem) + QStringLiteral("ьего")))
+        // The genitive in -ьего, written after the stem without making a string.
+        QVarLengthArray<char16_t, 64> genitive(stem + 4);
+        std::copy_n(lower.utf16(), stem, genitive.data());
+        std::copy_n(u"ьего", 4, genitive.data() + stem);
+        for (const WordReading& r : GetWordReadings(QStringView(genitive.data(), genitive.size())))
             third = third || (ReadsAsAdjective(r) && r.grammaticalCase == kWordGenitive);
-    } else if (ending == u"ья" || ending == u"ье" || ending == u"ьи") {
+    } else if (before == u'ь' && (last == u'я' || last == u'е' || last == u'и')) {
         third = IsOnlyAdjectiveInDictionary(lower);
     }
     if (third && stemLength)

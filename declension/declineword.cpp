@@ -185,8 +185,14 @@ DeclWordHandler SelectWordHandler(const QString& trimmedWord)
 QString DeclineWord(const QString& word, int fieldCase, int* pGender, int* pAnimate, int* pReserved)
 {
     const int declCase = FoldCase(fieldCase);
-    const QString trimmed = TrimmedText(word);
-    if (trimmed.size() < 2 || trimmed.startsWith(QLatin1Char('[')))
+    // The usual word has no white space at either end: it is read where it stands,
+    // without a copy of the string to count up and down.
+    QString trimmedCopy;
+    const bool spaced = !word.isEmpty() && (MayBeSpace(word.front()) || MayBeSpace(word.back()));
+    if (spaced)
+        trimmedCopy = word.trimmed();
+    const QString& trimmed = spaced ? trimmedCopy : word;
+    if (trimmed.size() < 2 || trimmed.front() == u'[')
         return trimmed;
     const DeclWordHandler handler = SelectWordHandler(trimmed);
     if (!handler)

@@ -4,6 +4,7 @@
 #include "declension/declension.h"
 #include "declension/numeralwords.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
@@ -241,6 +242,21 @@ constexpr CountingNumeral kCountingNumerals[] = {
     {u"миллиард", kNumeralNoun}, {u"миллиарда", kNumeralNoun}, {u"миллиардов", kNumeralNoun},
 };
 
+// By length (up to 11), the first letters of the listed numerals of that length, a
+// bit each from а; every listed numeral begins with a small letter а to я.
+constexpr std::array<quint32, 12> kListedFirstLetters = [] {
+    std::array<quint32, 12> letters{};
+    for (const CountingNumeral& numeral : kCountingNumerals)
+        letters[numeral.word.size()] |= quint32(1) << (numeral.word[0] - u'а');
+    return letters;
+}();
+static_assert([] {
+    for (const CountingNumeral& numeral : kCountingNumerals)
+        if (numeral.word.size() < 3 || numeral.word.size() > 11 || numeral.word[0] < u'а' || numeral.word[0] > u'я')
+            return false;
+    return true;
+}(), "GetNumeralAgreement asks the list only of words of three to eleven letters");
+
 bool EndsWithLiteral(const QString& word, std::u16string_view ending)
 {
     const qsizetype n = qsizetype(ending.size());
@@ -261,11 +277,16 @@ int GetNumeralAgreement(const QString& lowerWord)
     if (size < 3 || size > 11)
         return kNotNumeral;
     const char16_t first = lowerWord.front().unicode();
-    for (const CountingNumeral& numeral : kCountingNumerals) {
-        if (qsizetype(numeral.word.size()) != size || numeral.word[0] != first)
-            continue;
-        if (EndsWithLiteral(lowerWord, numeral.word))
-            return numeral.agreement;
+    // Most words asked are no numeral of the list: a word whose length and first
+    // letter no listed numeral has skips the list.
+    const unsigned letter = unsigned(first - u'а');
+    if (letter < 32 && (kListedFirstLetters[size] >> letter & 1) != 0) {
+        for (const CountingNumeral& numeral : kCountingNumerals) {
+            if (qsizetype(numeral.word.size()) != size || numeral.word[0] != first)
+                continue;
+            if (EndsWithLiteral(lowerWord, numeral.word))
+                return numeral.agreement;
+        }
     }
     // пятьсот to девятьсот, одиннадцать to тридцать, пятьдесят to семьдесят.
     const char16_t last = lowerWord.back().unicode();

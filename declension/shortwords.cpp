@@ -2,6 +2,7 @@
 // numerals, given names), one row per word. A listed word is declined by its
 // builder and gets the row's gender and animacy; any other word comes back
 // unchanged with nothing written.
+#include <string_view>
 #include <vector>
 
 #include "declension/declengine.h"
@@ -433,10 +434,16 @@ const ShortWordRule kThreeLetterWords[] = {
 // Pronouns and adjective-like words of the lists whose accusative does not follow
 // the animacy of the noun they go with (those that do, эти, мои, все, show it by
 // their forms).
-const char16_t* const kModifierWords[] = {
+constexpr std::u16string_view kModifierWords[] = {
     u"он", u"мы", u"ты", u"вы", u"та", u"то", u"она", u"оно", u"они", u"эта", u"это",
     u"моя", u"мое", u"моё", u"вся", u"всё", u"сие", u"оба", u"кто", u"что",
 };
+static_assert([] {
+    for (const std::u16string_view word : kModifierWords)
+        if (word.size() < 2 || word.size() > 3)
+            return false;
+    return true;
+}(), "IsShortModifierWord turns away the words of other lengths");
 
 QString ApplyRule(const ShortWordRule& rule, QString word, int declCase, int* pGender, int* pAnimate)
 {
@@ -516,8 +523,14 @@ private:
 
 bool IsShortModifierWord(const QString& lowerWord)
 {
-    for (const char16_t* word : kModifierWords)
-        if (lowerWord == QStringView(word))
+    // The listed words have two or three letters: a word of another length is
+    // turned away before the list is read.
+    const qsizetype size = lowerWord.size();
+    if (size < 2 || size > 3)
+        return false;
+    const std::u16string_view word(QStringView(lowerWord).utf16(), std::size_t(size));
+    for (const std::u16string_view listed : kModifierWords)
+        if (word == listed)
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -161,9 +162,18 @@ void MapWordForms()
     g_wordForms = forms.release();
 }
 
+// Set once MapWordForms has run: a look-up then reads g_wordForms without the
+// call_once machinery.
+std::atomic<bool> g_wordFormsMapped{false};
+
 const WordFormsFile* WordForms()
 {
-    std::call_once(g_wordFormsOnce, MapWordForms);
+    if (g_wordFormsMapped.load(std::memory_order_acquire))
+        return g_wordForms;
+    std::call_once(g_wordFormsOnce, [] {
+        MapWordForms();
+        g_wordFormsMapped.store(true, std::memory_order_release);
+    });
     return g_wordForms;
 }
 
@@ -189,17 +199,19 @@ int KeyOf(QStringView word, uchar* key)
 {
     if (word.size() > kMaxKey)
         return 0;
-    int length = 0;
-    for (const QChar ch : word) {
-        char16_t c = ch.unicode();
-        if (c >= u'А' && c <= u'Я')
-            c = char16_t(c + 0x20);
-        if (c == u'ё' || c == u'Ё')
-            c = u'е';
+    const char16_t* const letters = word.utf16();
+    const int length = int(word.size());
+    for (int i = 0; i < length; ++i) {
+        const char16_t c = letters[i];
+        // Small letters first, the usual case.
         if (c >= u'а' && c <= u'я')
-            key[length++] = uchar(c - u'а' + 1);
+            key[i] = uchar(c - u'а' + 1);
+        else if (c >= u'А' && c <= u'Я')
+            key[i] = uchar(c - u'А' + 1);
+        else if (c == u'ё' || c == u'Ё')
+            key[i] = uchar(u'е' - u'а' + 1);
         else if (c == u'-')
-            key[length++] = 33;
+            key[i] = 33;
         else
             return 0;
     }
@@ -311,8 +323,9 @@ const QList<WordReading>& ReadingsOfFound(const WordFormsFile& forms, quint32 fo
 // document declines the same few words again and again. A hash of the key
 // picks a pair of entries, one line of the processor's cache; the word asked
 // last of the two stands first, and a new word takes the place of the other. An
-// entry of length 0 is empty, and keys longer than an entry holds are searched
-// each time. The dictionary never changes once mapped, so an entry stays right
+// entry of length 0 is empty, the bytes after an entry's letters are 0 (an entry
+// is compared with a word as one block), and keys longer than an entry holds are
+// searched each time. The dictionary never changes once mapped, so an entry stays right
 // for the life of the thread. The table is half a megabyte: the ten thousand
 // words a hundred thousand varied phrases ask fit, and the pages of it no word
 // has reached are never touched (it comes zeroed from the system). Made on the thread's first
@@ -335,12 +348,35 @@ struct RecentTable {
 };
 thread_local RecentTable t_recentWords;
 
-quint32 HashKey(const uchar* key, int length)
+static_assert(offsetof(RecentWord, key) == 1 && offsetof(RecentWord, set) == kRecentKey + 1);
+
+// A word's length and its letters as an entry holds them, zeros after the last
+// letter: compared with an entry's and hashed as whole words of memory, of a size
+// known to the compiler. Room for the longest key after the length.
+struct RecentProbe {
+    uchar bytes[1 + kMaxKey];
+};
+
+quint32 HashProbe(const RecentProbe& probe)
 {
-    quint32 hash = 2166136261u;
-    for (int i = 0; i < length; ++i)
-        hash = (hash ^ key[i]) * 16777619u;
-    return hash ^ hash >> 15;
+    quint64 a = 0;
+    quint64 b = 0;
+    quint64 c = 0;
+    quint32 d = 0;
+    std::memcpy(&a, probe.bytes, 8);
+    std::memcpy(&b, probe.bytes + 8, 8);
+    std::memcpy(&c, probe.bytes + 16, 8);
+    std::memcpy(&d, probe.bytes + 24, 4);
+    quint64 h = (a ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ h >> 31 ^ b) * 0x94D049BB133111EBull;
+    h = (h ^ h >> 29 ^ c) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ h >> 32 ^ d) * 0x94D049BB133111EBull;
+    return quint32(h >> 32);
+}
+
+bool Holds(const RecentWord& recent, const RecentProbe& probe)
+{
+    return std::memcmp(&recent, probe.bytes, kRecentKey + 1) == 0;
 }
 
 } // namespace
@@ -358,7 +394,9 @@ bool HasWordForms()
 const QList<WordReading>& GetWordReadings(QStringView word)
 {
     const WordFormsFile* forms = WordForms();
-    uchar key[kMaxKey];
+    // The probe of the table of recent words: the length, then the key's letters.
+    RecentProbe probe{};
+    uchar* const key = probe.bytes + 1;
     const int length = KeyOf(word, key);
     if (!forms || length == 0 || forms->blockCount == 0)
         return g_noReadings;
@@ -374,16 +412,13 @@ const QList<WordReading>& GetWordReadings(QStringView word)
         table.pairs = reinterpret_cast<RecentPair*>((at + alignof(RecentPair) - 1) / alignof(RecentPair)
                                                     * alignof(RecentPair));
     }
-    RecentWord* pair = table.pairs[HashKey(key, length) % kRecentPairs].words;
-    const auto holds = [&](const RecentWord& recent) {
-        return recent.length == length && std::memcmp(recent.key, key, size_t(length)) == 0;
-    };
-    if (holds(pair[0]))
+    probe.bytes[0] = uchar(length);
+    RecentWord* pair = table.pairs[HashProbe(probe) % kRecentPairs].words;
+    if (Holds(pair[0], probe))
         return ReadingsOfFound(*forms, pair[0].set);
-    if (!holds(pair[1])) {
+    if (!Holds(pair[1], probe)) {
+        std::memcpy(&pair[1], probe.bytes, kRecentKey + 1);
         pair[1].set = FindKey(*forms, key, length);
-        pair[1].length = uchar(length);
-        std::memcpy(pair[1].key, key, size_t(length));
     }
     std::swap(pair[0], pair[1]);
     return ReadingsOfFound(*forms, pair[0].set);
@@ -405,19 +440,5 @@ void ForEachDictionaryWord(const std::function<void(const QString&, const QList<
             }
             visit(word, ReadingSet(*forms, cursor.set));
         }
-    }
-}
-
-int DictionaryCaseOfField(int fieldCase)
-{
-    switch (fieldCase) {
-    case 1: return kWordNominative;
-    case 2: return kWordGenitive;
-    case 3: return kWordDative;
-    case 4:
-    case 5: return kWordAccusative;
-    case 6: return kWordInstrumental;
-    case 7: return kWordPrepositional;
-    default: return 0;
     }
 }

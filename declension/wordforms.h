@@ -51,8 +51,21 @@ const QList<WordReading>& GetWordReadings(QStringView word);
 void ForEachDictionaryWord(const std::function<void(const QString& word, const QList<WordReading>& readings)>& visit);
 
 // The dictionary's case for a field case code (1 to 7, 4 and 5 both the
-// accusative); 0 for any other code.
-int DictionaryCaseOfField(int fieldCase);
+// accusative); 0 for any other code. Inline: every word the phrase layer
+// declines asks it more than once.
+inline int DictionaryCaseOfField(int fieldCase)
+{
+    switch (fieldCase) {
+    case 1: return kWordNominative;
+    case 2: return kWordGenitive;
+    case 3: return kWordDative;
+    case 4:
+    case 5: return kWordAccusative;
+    case 6: return kWordInstrumental;
+    case 7: return kWordPrepositional;
+    default: return 0;
+    }
+}
 
 // Whether the dictionary is there (maps it when it is not yet).
 bool HasWordForms();

@@ -11,6 +11,31 @@
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 
+namespace {
+
+// Comparisons with a literal written out in place: the tests below turn away most
+// words the phrase layer asks, and cost no call into the string library.
+bool StartsWithLetters(QStringView word, std::u16string_view head)
+{
+    return word.size() >= qsizetype(head.size())
+        && std::u16string_view(word.utf16(), head.size()) == head;
+}
+
+bool EndsWithLetters(QStringView word, std::u16string_view tail)
+{
+    return word.size() >= qsizetype(tail.size())
+        && std::u16string_view(word.utf16() + word.size() - qsizetype(tail.size()), tail.size()) == tail;
+}
+
+qsizetype IndexOfYo(QStringView word)
+{
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (word.at(i) == u'ё')
+            return i;
+    return -1;
+}
+
+} // namespace
 
 bool IsIndeclinableInDictionary(QStringView word)
 {
@@ -26,7 +51,8 @@ bool IsIndeclinableInDictionary(QStringView word)
 bool IsHalfOfCompound(QStringView lowerWord)
 {
     // «пол» before a consonant: «полоса», «поляна» are words of their own.
-    if (lowerWord.size() < 6 || !lowerWord.startsWith(u"пол") || QStringView(u"аеёиоуыэюя").contains(lowerWord.at(3)))
+    if (lowerWord.size() < 6 || !StartsWithLetters(lowerWord, u"пол")
+        || QStringView(u"аеёиоуыэюя").contains(lowerWord.at(3)))
         return false;
     bool genitive = false;
     for (const WordReading& reading : GetWordReadings(lowerWord.mid(3)))
@@ -131,12 +157,15 @@ bool IsGenitiveOfMansFirstName(const QString& word)
 
 QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int fieldCase, int* animate)
 {
-    const qsizetype yo = lower.indexOf(u'ё');
-    if (yo < 0 || fieldCase == 1)
+    // The engine gives the word back as written, or spelt with е: of the word's
+    // length, which settles most words before the ё is looked for.
+    if (fieldCase == 1 || declined.size() != lower.size())
+        return declined;
+    const qsizetype yo = IndexOfYo(lower);
+    if (yo < 0)
         return declined;
     QString plain = lower;
     plain.replace(u'ё', u'е');
-    // The engine gives the word back as written, or spelt with е.
     if (declined != lower && declined != plain)
         return declined;
     const int wanted = DictionaryCaseOfField(fieldCase);
@@ -159,7 +188,7 @@ QString DeclineKeptWordWithYo(const QString& lower, const QString& declined, int
 
 bool IsPersonInTelByDictionary(QStringView lowerWord)
 {
-    if (!lowerWord.endsWith(u"тель") && !lowerWord.endsWith(u"тели"))
+    if (!EndsWithLetters(lowerWord, u"тель") && !EndsWithLetters(lowerWord, u"тели"))
         return false;
     bool person = false;
     for (const WordReading& reading : GetWordReadings(lowerWord)) {
@@ -176,7 +205,7 @@ int ProbeAnimacy(const QString& lower)
 {
     int animate = 0;
     DeclineWord(lower, 0, &g_declScratch, &animate, &g_declScratch);
-    if (animate != 1 && lower.contains(u'ё')) {
+    if (animate != 1 && IndexOfYo(lower) >= 0) {
         QString plain = lower;
         plain.replace(u'ё', u'е');
         DeclineWord(plain, 0, &g_declScratch, &animate, &g_declScratch);

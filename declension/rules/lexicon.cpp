@@ -1,6 +1,7 @@
 #include "declension/rules/lexicon.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -21,33 +22,133 @@ constexpr FirstNameEntry kFirstNames[] = {
 #include "declension/data/first_names.inc"
 };
 
-template <typename Entry, std::size_t N>
-const Entry* Find(const Entry (&list)[N], QStringView word)
+// A listed word (ending in a null character) against a word, in the order of their
+// UTF-16 code units: below 0 when the listed word comes first. Letter by letter,
+// without measuring the listed word.
+constexpr int CompareListed(const char16_t* listed, const char16_t* word, qsizetype size)
 {
-    const auto less = [](const Entry& e, QStringView w) { return QStringView(e.word) < w; };
-    const Entry* it = std::lower_bound(std::begin(list), std::end(list), word, less);
-    return it != std::end(list) && QStringView(it->word) == word ? it : nullptr;
+    for (qsizetype i = 0;; ++i) {
+        if (i == size)
+            return listed[i] == 0 ? 0 : 1;
+        if (listed[i] == 0)
+            return -1;
+        if (listed[i] != word[i])
+            return listed[i] < word[i] ? -1 : 1;
+    }
+}
+
+constexpr qsizetype ListedLength(const char16_t* listed)
+{
+    qsizetype n = 0;
+    while (listed[n])
+        ++n;
+    return n;
+}
+
+// Whether a list is in the order its binary search takes.
+template <typename Entry, std::size_t N>
+constexpr bool IsSortedList(const Entry (&list)[N])
+{
+    for (std::size_t i = 1; i < N; ++i)
+        if (CompareListed(list[i - 1].word, list[i].word, ListedLength(list[i].word)) >= 0)
+            return false;
+    return true;
+}
+
+static_assert(IsSortedList(kIndeclinable));
+static_assert(IsSortedList(kPluralOnly));
+static_assert(IsSortedList(kFirstNames));
+
+// The lists' words are grouped by their first two letters: the first а to я, the
+// second ranked in the order of the code units (none, one before а, а to я, one
+// after я). A search reads only the group of the word's two letters.
+constexpr int kSecondRanks = 35;
+constexpr int kGroups = 32 * kSecondRanks;
+
+// The group of a word, -1 when its first letter is none of а to я (no listed word's).
+constexpr int GroupOf(const char16_t* letters, qsizetype size)
+{
+    if (size == 0 || letters[0] < u'а' || letters[0] > u'я')
+        return -1;
+    int second = 0;
+    if (size > 1)
+        second = letters[1] < u'а' ? 1 : letters[1] > u'я' ? kSecondRanks - 1 : 2 + (letters[1] - u'а');
+    return (letters[0] - u'а') * kSecondRanks + second;
+}
+
+// For each group, the index of its first entry; one more closes the list.
+using GroupStarts = std::array<quint16, kGroups + 1>;
+
+template <typename Entry, std::size_t N>
+constexpr GroupStarts MakeGroupStarts(const Entry (&list)[N])
+{
+    static_assert(N < 65536);
+    GroupStarts starts{};
+    std::size_t entry = 0;
+    for (int group = 0; group <= kGroups; ++group) {
+        while (entry < N && GroupOf(list[entry].word, ListedLength(list[entry].word)) < group)
+            ++entry;
+        starts[std::size_t(group)] = quint16(entry);
+    }
+    return starts;
+}
+
+// Whether every listed word begins with а to я and the groups follow one another.
+template <typename Entry, std::size_t N>
+constexpr bool IsGroupedList(const Entry (&list)[N])
+{
+    int previous = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const int group = GroupOf(list[i].word, ListedLength(list[i].word));
+        if (group < previous)
+            return false;
+        previous = group;
+    }
+    return true;
+}
+
+static_assert(IsGroupedList(kIndeclinable));
+static_assert(IsGroupedList(kPluralOnly));
+static_assert(IsGroupedList(kFirstNames));
+
+constexpr auto kIndeclinableGroups = MakeGroupStarts(kIndeclinable);
+constexpr auto kPluralOnlyGroups = MakeGroupStarts(kPluralOnly);
+constexpr auto kFirstNameGroups = MakeGroupStarts(kFirstNames);
+
+template <typename Entry, std::size_t N>
+const Entry* Find(const Entry (&list)[N], const GroupStarts& groups, QStringView word)
+{
+    const char16_t* const letters = word.utf16();
+    const qsizetype size = word.size();
+    const int group = GroupOf(letters, size);
+    if (group < 0)
+        return nullptr;
+    const Entry* const begin = list + groups[std::size_t(group)];
+    const Entry* const end = list + groups[std::size_t(group) + 1];
+    const auto less = [&](const Entry& e, QStringView) { return CompareListed(e.word, letters, size) < 0; };
+    const Entry* it = std::lower_bound(begin, end, word, less);
+    return it != end && CompareListed(it->word, letters, size) == 0 ? it : nullptr;
 }
 
 } // namespace
 
 const IndeclinableNoun* FindIndeclinableNoun(QStringView word)
 {
-    return Find(kIndeclinable, word);
+    return Find(kIndeclinable, kIndeclinableGroups, word);
 }
 
 const PluralOnlyNoun* FindPluralOnlyNoun(QStringView word)
 {
-    return Find(kPluralOnly, word);
+    return Find(kPluralOnly, kPluralOnlyGroups, word);
 }
 
 const FirstNameEntry* FindFirstNameEntry(QStringView lowerWord)
 {
     if (!lowerWord.contains(u'ё'))
-        return Find(kFirstNames, lowerWord);
+        return Find(kFirstNames, kFirstNameGroups, lowerWord);
     QString plain = lowerWord.toString();
     plain.replace(u'ё', u'е');
-    return Find(kFirstNames, plain);
+    return Find(kFirstNames, kFirstNameGroups, plain);
 }
 
 bool IsCommonNounOfSurnameForm(QStringView lowerWord)
