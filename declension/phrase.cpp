@@ -146,19 +146,19 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
 
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
-    if (kind == kPhraseGeneral && text.contains(u'(')) {
+    if (kind == kPhraseGeneral && HasChar(text, u'(')) {
         const QString bracketed = TryPath("an adjective in brackets declines with the adjective before it",
                                           [&] { return DeclineBracketedAdjective(text, fieldCase, animate); });
         if (!bracketed.isEmpty())
             return bracketed;
     }
-    if (kind == kPhraseGeneral && text.contains(u'\u2014')) {
+    if (kind == kPhraseGeneral && HasChar(text, u'\u2014')) {
         const QString named = TryPath("the name after the dash names the same place and takes the case",
                                       [&] { return DeclineNameAfterDash(text, fieldCase, animate); });
         if (!named.isEmpty())
             return named;
     }
-    if (kind == kPhraseGeneral && text.contains(u',') && !text.startsWith(QStringLiteral("г."))) {
+    if (kind == kPhraseGeneral && HasChar(text, u',') && !text.startsWith(QStringLiteral("г."))) {
         const QString list = TryPath("a list: each member between commas declines whole, in its own gender",
                                      [&] { return DeclineListOfThings(text, fieldCase, animate); });
         if (!list.isEmpty())
@@ -175,7 +175,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
         if (!named.isEmpty())
             return named;
     }
-    if (kind != kPhraseAmountInWords && !text.startsWith(QStringLiteral("г.")) && text.contains(u',')) {
+    if (kind != kPhraseAmountInWords && !text.startsWith(QStringLiteral("г.")) && HasChar(text, u',')) {
         const QString named = TryPath("a person named before a comma declines, the words after the comma keep "
                                       "their form",
                                       [&] { return DeclinePersonBeforeComma(text, fieldCase); });
@@ -464,14 +464,14 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split.tail = TrimmedText(text.mid(head.tailStart));
     split.animate = head.animate;
     // The paths taken before the head is looked for.
-    if (text.contains(u',') && !text.startsWith(QStringLiteral("г.")) && !DeclineListOfThings(text, 2, 0).isEmpty()) {
+    if (HasChar(text, u',') && !text.startsWith(QStringLiteral("г.")) && !DeclineListOfThings(text, 2, 0).isEmpty()) {
         split = PhraseSplit{};
         split.head = text;
         split.rule = QStringLiteral("a list: each member between commas declines whole, in its own gender")
             + ExplainListMembers(text);
         return split;
     }
-    if (text.contains(u'\u2014') && !DeclineNameAfterDash(text, 2, 0).isEmpty()) {
+    if (HasChar(text, u'\u2014') && !DeclineNameAfterDash(text, 2, 0).isEmpty()) {
         split.rule += QStringLiteral("; the name after the dash names the same place and takes the case");
         return split;
     }

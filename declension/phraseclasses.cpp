@@ -1,5 +1,7 @@
 #include "declension/phraseclasses.h"
 
+#include <string_view>
+
 #include <QList>
 
 #include "declension/wordforms.h"
@@ -55,10 +57,13 @@ bool IsGenitiveGroupAfterHead(const QString& headLower, const QStringList& words
 
 bool IsStreetAbbreviation(QStringView word)
 {
-    static const char16_t* const kAbbreviations[] = {u"ул.", u"пер.", u"пр-т", u"просп.", u"пр.", u"пл.",
-                                                      u"наб.", u"б-р", u"ш.", u"туп.", u"пр-д"};
-    for (const char16_t* abbreviation : kAbbreviations)
-        if (word == QStringView(abbreviation))
+    static constexpr std::u16string_view kAbbreviations[] = {u"ул.", u"пер.", u"пр-т", u"просп.", u"пр.", u"пл.",
+                                                             u"наб.", u"б-р", u"ш.", u"туп.", u"пр-д"};
+    if (word.size() < 2 || word.size() > 6)
+        return false;
+    const std::u16string_view w(word.utf16(), std::size_t(word.size()));
+    for (const std::u16string_view abbreviation : kAbbreviations)
+        if (w == abbreviation)
             return true;
     return false;
 }

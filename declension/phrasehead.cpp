@@ -1,6 +1,7 @@
 // The head of a phrase and its complement (phrasehead.h).
 #include "declension/phrasehead.h"
 
+#include <vector>
 #include <QList>
 #include <QStringList>
 
@@ -342,6 +343,7 @@ PhraseHead AnalysePhraseHead(const QString& text)
 {
     PhraseHead head;
     QList<HeadWord> all;
+    all.reserve(8);
     for (qsizetype i = 0; i < text.size();) {
         if (text.at(i) == u' ') {
             ++i;
@@ -353,8 +355,15 @@ PhraseHead AnalysePhraseHead(const QString& text)
         all.append({i, end, true});
         i = end;
     }
+    // Each word in small letters, made once when first asked for.
+    QList<QString> lowered(all.size());
+    std::vector<bool> isLowered(size_t(all.size()), false);
     const auto lowerAt = [&](qsizetype k) {
-        return LowerEachChar(text.mid(all.at(k).start, all.at(k).end - all.at(k).start));
+        if (!isLowered[size_t(k)]) {
+            lowered[k] = LowerEachChar(text.mid(all.at(k).start, all.at(k).end - all.at(k).start));
+            isLowered[size_t(k)] = true;
+        }
+        return lowered.at(k);
     };
     const auto wordAt = [&](qsizetype k) { return text.mid(all.at(k).start, all.at(k).end - all.at(k).start); };
     // The head ends after word k: the rest is kept.

@@ -368,6 +368,20 @@ bool IsUnlistedMansName(const QString& word)
 
 QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
 {
+    // Cheap signs first: the words in front of the name are in small letters
+    // (checked whole below), and the name, or the surname before it, starts
+    // with a capital.
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u' ')
+        ++first;
+    if (first >= text.size() || FindBlank(text, first) < 0
+        || !((IsLetterChar(text.at(first)) && !IsCapital(text.at(first))) || text.at(first) == u'-'))
+        return {};
+    bool capital = false;
+    for (qsizetype i = first + 1; i < text.size() && !capital; ++i)
+        capital = IsCapital(text.at(i));
+    if (!capital)
+        return {};
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     const qsizetype n = words.size();
     if (n < 2)

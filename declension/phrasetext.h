@@ -21,16 +21,28 @@ inline QChar CharAt(const QString& text, qsizetype index)
 // std::u16string_view, inline, without a library call per comparison.
 inline bool EndsWithAny(QStringView word, std::initializer_list<std::u16string_view> endings)
 {
+    const std::u16string_view w(word.utf16(), std::size_t(word.size()));
     for (const std::u16string_view ending : endings)
-        if (word.endsWith(QStringView(ending.data(), qsizetype(ending.size()))))
+        if (w.size() >= ending.size() && w.substr(w.size() - ending.size()) == ending)
+            return true;
+    return false;
+}
+
+// QString::contains of one character, as a plain loop: on a phrase of a few words it
+// costs less than the library's search.
+inline bool HasChar(QStringView text, char16_t c)
+{
+    for (const QChar ch : text)
+        if (ch.unicode() == c)
             return true;
     return false;
 }
 
 inline bool IsOneOf(QStringView word, std::initializer_list<std::u16string_view> words)
 {
+    const std::u16string_view v(word.utf16(), std::size_t(word.size()));
     for (const std::u16string_view w : words)
-        if (word == QStringView(w.data(), qsizetype(w.size())))
+        if (v == w)
             return true;
     return false;
 }

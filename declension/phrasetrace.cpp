@@ -1,8 +1,10 @@
 #include "declension/phrasetrace.h"
 
-namespace {
-thread_local PhraseTraceScope* t_scope = nullptr;
+namespace phrasetrace_detail {
+constinit thread_local PhraseTraceScope* t_scope = nullptr;
 }
+
+using phrasetrace_detail::t_scope;
 
 PhraseTraceScope::PhraseTraceScope() : m_outer(t_scope)
 {
@@ -12,11 +14,6 @@ PhraseTraceScope::PhraseTraceScope() : m_outer(t_scope)
 PhraseTraceScope::~PhraseTraceScope()
 {
     t_scope = m_outer;
-}
-
-bool PhraseTracing()
-{
-    return t_scope != nullptr;
 }
 
 void PhraseTraceNote(const QString& note)

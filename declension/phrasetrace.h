@@ -42,8 +42,17 @@ private:
     PhraseTraceScope* m_outer = nullptr;
 };
 
+namespace phrasetrace_detail {
+// The scope that records on this thread, if any (constant-initialised, so that
+// reading it costs no call).
+extern constinit thread_local PhraseTraceScope* t_scope;
+} // namespace phrasetrace_detail
+
 // Whether a scope records on this thread: build a note only then.
-bool PhraseTracing();
+inline bool PhraseTracing()
+{
+    return phrasetrace_detail::t_scope != nullptr;
+}
 
 // Appends a note to the scope of this thread (nothing without one); a note already
 // written is not written again.

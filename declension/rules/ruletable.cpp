@@ -2,6 +2,7 @@
 // against them, and applying the outcome of the row that decides.
 #include "declension/rules/ruletable.h"
 
+#include <string_view>
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -561,6 +562,13 @@ inline bool LettersMatch(const CompiledRuleRow& row, const int* classes, int fro
     return true;
 }
 
+// QStringView::contains for a word of a few letters, without the library's search.
+bool HoldsText(QStringView word, QStringView part)
+{
+    const std::u16string_view w(word.utf16(), std::size_t(word.size()));
+    return w.find(std::u16string_view(part.utf16(), std::size_t(part.size()))) != std::u16string_view::npos;
+}
+
 // Whether the word meets the row's conditions (lengths, first letter, literals, case,
 // probes).
 bool CondsMatch(const CompiledRuleRow& row, const QString& word, int declCase, RuleCallState* state)
@@ -579,8 +587,8 @@ bool CondsMatch(const CompiledRuleRow& row, const QString& word, int declCase, R
         case RuleCondKind::FirstLetterNot:
             ok = length > 0 && (row.condMasks[k] & Bit(RuleLetterClass(word.at(0))));
             break;
-        case RuleCondKind::Contains: ok = QStringView(word).contains(row.condTexts[k]); break;
-        case RuleCondKind::NotContains: ok = !QStringView(word).contains(row.condTexts[k]); break;
+        case RuleCondKind::Contains: ok = HoldsText(word, row.condTexts[k]); break;
+        case RuleCondKind::NotContains: ok = !HoldsText(word, row.condTexts[k]); break;
         case RuleCondKind::WordIs: ok = QStringView(word) == row.condTexts[k]; break;
         case RuleCondKind::WordIsNot: ok = QStringView(word) != row.condTexts[k]; break;
         case RuleCondKind::CaseIs: ok = declCase == cond.a; break;
