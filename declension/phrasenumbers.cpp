@@ -265,6 +265,13 @@ bool EndsWithThousands(const QString& amount)
         || last.startsWith(u"триллион");
 }
 
+// A whole number of thousands, millions… in digits without blanks («10000»,
+// «2000000»): read aloud it ends in «тысяч», «миллионов».
+bool IsRoundThousands(const QString& digits)
+{
+    return digits.size() > 3 && digits.endsWith(u"000");
+}
+
 } // namespace
 
 QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
@@ -335,7 +342,9 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
         // After thousands in words the counted noun stays as written, whatever it is.
         QString bracket = words.mid(1, bracketEnd - 1).join(u' ');
         bracket.remove(u'(').remove(u')');
-        const bool afterThousands = bracketEnd > 1 && EndsWithThousands(bracket);
+        // A round number of thousands in digits («10 000», «2 000 000») is read
+        // «десять тысяч», «два миллиона»: the same.
+        const bool afterThousands = bracketEnd > 1 ? EndsWithThousands(bracket) : IsRoundThousands(number);
         if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
             || (!afterThousands && CountedNominativePlural(lower, afterFive).isEmpty()
                 && FindCountedNounStem(lower, afterFive).isEmpty()))
@@ -370,6 +379,8 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
         }
     }
+    if (bracketEnd == 1 && IsRoundThousands(number))
+        return out + u' ' + rest.join(u' '); // «10 000 рублей» in every case
     for (qsizetype i = 1; i < bracketEnd; ++i) {
         const QString& word = words.at(i);
         qsizetype from = 0;

@@ -487,6 +487,20 @@ TEST(NameSweep, TheCountedNounAfterThousandsInWordsStays)
         phrases.push_back(p);
     }
     Check("digits + thousands in words + counted noun", phrases, 100);
+
+    // A round number of thousands in digits alone is read the same way.
+    std::vector<SweptPhrase> digitsOnly;
+    const char16_t* const round[] = {u"10 000", u"1 000 000", u"21 000", u"5000", u"120 000"};
+    k = 0;
+    for (const QString& counted : Spread(Words().genitivePlurals, 120, 7)) {
+        SweptPhrase p;
+        for (const QString& d : QString::fromUtf16(round[k++ % std::size(round)]).split(u' '))
+            p.words << d, p.expected << Same(d);
+        p.words << counted;
+        p.expected << Same(counted);
+        digitsOnly.push_back(p);
+    }
+    Check("round thousands in digits + counted noun", digitsOnly, 100);
 }
 
 TEST(NameSweep, DecadesTakeGodov)

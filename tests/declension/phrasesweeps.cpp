@@ -454,7 +454,9 @@ SweepClass NumbersAndNoun(const DictionaryWords& w)
         for (int k = 0; k < words.size(); ++k)
             expect << Kept();
         words << plurals.at(i);
-        expect << Counted();
+        // After a round number of thousands («десять тысяч», «один миллион») the
+        // noun stays in the genitive plural in every case.
+        expect << (number.endsWith(u"000") ? Kept() : Counted());
         Add(sweep, words, expect);
     }
     // Numerals in words.
