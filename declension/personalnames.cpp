@@ -429,9 +429,10 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     // by the person's: a man's as «Игорь» (Эмиля, Эмилю, Эмилем), a woman's as
     // «Любовь» (Любови, Любовью). The engine's rows read «Эмиль», «Наиль» as
     // things of the feminine (Эмили) and drop the vowel of «Любовь» (любви).
-    const int listed = GetFirstNameGender(word);
-    const int nameGender = lower.endsWith(u'ь') && listed != -1 ? listed : gender;
-    const bool soft = (nameGender == kPhraseFeminine || nameGender == kPhraseMasculine) && lower.endsWith(u'ь');
+    const bool inSoftSign = lower.endsWith(u'ь');
+    const int listed = inSoftSign ? GetFirstNameGender(word) : -1;
+    const int nameGender = listed != -1 ? listed : gender;
+    const bool soft = inSoftSign && (nameGender == kPhraseFeminine || nameGender == kPhraseMasculine);
     if (!soft && EngineDeclines(lower)) {
         // A man's name in a consonant names a person: the accusative is the
         // genitive (Марата), whatever animacy the engine gives the word.

@@ -308,6 +308,10 @@ static void TraceWordOutcomes(const QString& text, QString out, int fieldCase)
     out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     const QStringList given = text.split(u' ', Qt::SkipEmptyParts);
     const QStringList got = out.split(u' ', Qt::SkipEmptyParts);
+    PhraseTraceWords words;
+    for (qsizetype i = 0; i < given.size(); ++i)
+        (given.size() == got.size() && given.at(i) == got.at(i) ? words.kept : words.changed) << given.at(i);
+    PhraseTraceWordsOutcome(words);
     if (fieldCase == 1 || given.size() != got.size()) {
         PhraseTraceNote(QStringLiteral("the phrase comes out as «%1»").arg(out));
         return;

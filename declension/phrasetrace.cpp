@@ -37,6 +37,14 @@ void PhraseTraceHeadSplit(const PhraseTraceSplit& split)
     PhraseTraceNote(note + QStringLiteral(": ") + split.rule);
 }
 
+void PhraseTraceWordsOutcome(const PhraseTraceWords& words)
+{
+    if (!t_scope)
+        return;
+    t_scope->m_words = words;
+    t_scope->m_notesBeforeWords = t_scope->m_notes.size();
+}
+
 PhraseTracePause::PhraseTracePause() : m_paused(t_scope)
 {
     t_scope = nullptr;

@@ -17,6 +17,14 @@ struct PhraseTraceSplit {
     bool animate = false;
 };
 
+// What became of the phrase's words, in their order: those the decliner changed
+// and those it kept as written (every word counts as changed when the result
+// has another number of words).
+struct PhraseTraceWords {
+    QStringList changed;
+    QStringList kept;
+};
+
 // Records the notes of the phrase layer on the calling thread while it lives
 // (scopes nest: the inner one records, the outer one records again after it).
 class PhraseTraceScope {
@@ -31,14 +39,22 @@ public:
     // The split of the first head the phrase was declined by; nullptr when the
     // head path was not taken.
     const PhraseTraceSplit* split() const { return m_hasSplit ? &m_split : nullptr; }
+    // The phrase's words as they came out (empty until the phrase is declined).
+    const PhraseTraceWords& words() const { return m_words; }
+    // The path the phrase took: the first note written before the words' outcome;
+    // empty when none was.
+    QString path() const { return m_notesBeforeWords > 0 ? m_notes.front() : QString(); }
 
 private:
     friend void PhraseTraceNote(const QString& note);
     friend void PhraseTraceHeadSplit(const PhraseTraceSplit& split);
+    friend void PhraseTraceWordsOutcome(const PhraseTraceWords& words);
     friend class PhraseTraceAttempt;
     QStringList m_notes;
     PhraseTraceSplit m_split;
     bool m_hasSplit = false;
+    PhraseTraceWords m_words;
+    qsizetype m_notesBeforeWords = 0;
     PhraseTraceScope* m_outer = nullptr;
 };
 
@@ -60,6 +76,9 @@ void PhraseTraceNote(const QString& note);
 
 // Records the split of a head (the first one of the scope stands) and a note of it.
 void PhraseTraceHeadSplit(const PhraseTraceSplit& split);
+
+// Records what became of the phrase's words (the outermost call, at its end).
+void PhraseTraceWordsOutcome(const PhraseTraceWords& words);
 
 // Holds the recording back while it lives: a path tried and dropped, or a form
 // declined only to compare, writes nothing.

@@ -82,8 +82,7 @@ int DeclineCommand(const QStringList& args)
         gender = GetPhraseGender(phrase, &g_declScratch);
     // The decliner records its decisions as it declines the phrase (for --explain).
     PhraseTraceScope trace;
-    const QString declined = DeclinePhrase(phrase, kind, gender, fieldCase, animate);
-    ToolOut(declined + QLatin1Char('\n'));
+    ToolOut(DeclinePhrase(phrase, kind, gender, fieldCase, animate) + QLatin1Char('\n'));
     const QStringList taken = trace.notes();
     if (explain) {
         // What the decliner did, as it recorded it. When the phrase went the head
@@ -105,22 +104,9 @@ int DeclineCommand(const QStringList& args)
             rule = same ? again.rule : traced->rule;
             person = traced->animate;
         } else {
-            const QStringList given = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            const QStringList got =
-                QString(declined).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QStringList changedWords, keptWords;
-            for (qsizetype i = 0; i < given.size(); ++i)
-                (given.size() == got.size() && given.at(i) == got.at(i) ? keptWords : changedWords) << given.at(i);
-            head = changedWords.join(QLatin1Char(' '));
-            tail = keptWords.join(QLatin1Char(' '));
-            // The first note that names a path (not a word's outcome).
-            for (const QString& note : taken) {
-                if (!note.startsWith(QStringLiteral("changed: ")) && !note.startsWith(QStringLiteral("as written in "))
-                    && !note.startsWith(QStringLiteral("the phrase comes out as "))) {
-                    rule = note;
-                    break;
-                }
-            }
+            head = trace.words().changed.join(QLatin1Char(' '));
+            tail = trace.words().kept.join(QLatin1Char(' '));
+            rule = trace.path();
         }
         const QString none = QStringLiteral("-");
         ToolOut(QStringLiteral("head: %1\n").arg(head.isEmpty() ? none : head));

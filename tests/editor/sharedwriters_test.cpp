@@ -75,6 +75,14 @@ QStringList StoredElements(const QString& path)
     return texts;
 }
 
+// The list holds exactly the expected values, each once.
+void ExpectEachOnce(const QString& path, const QSet<QString>& expected)
+{
+    const QStringList stored = StoredElements(path);
+    EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
+    EXPECT_EQ(stored.size(), expected.size()) << "each once";
+}
+
 void WriteElements(const QString& path, const QStringList& elements)
 {
     ASSERT_TRUE(testenv::WriteFileBytes(path, QByteArray()));
@@ -189,9 +197,7 @@ TEST_F(SharedWritersTest, ListsChangedByProgramsAtOnceKeepEveryChange)
             RunTogether(int(c.writers.size()), [&](int i) { return RunWriter(c.writers[size_t(i)], i); });
 
         EXPECT_EQ(codes, std::vector<int>(c.writers.size(), 0));
-        const QStringList stored = StoredElements(list);
-        EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
-        EXPECT_EQ(stored.size(), expected.size()) << "each once";
+        ExpectEachOnce(list, expected);
         EXPECT_TRUE(CSharedFileLock(list, 0).IsHeld()) << "every lock let go";
     }
 }
@@ -223,9 +229,7 @@ TEST_F(SharedWritersTest, AListChangedByTwoUsersAtOnceKeepsEveryChange)
         for (int i = 0; i < int(writers.size()); ++i)
             for (int k = 0; k < kChanges; ++k)
                 expected << Value("new", i, k);
-        const QStringList stored = StoredElements(list);
-        EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
-        EXPECT_EQ(stored.size(), expected.size()) << "each once";
+        ExpectEachOnce(list, expected);
     }
 }
 
@@ -247,9 +251,7 @@ TEST_F(SharedWritersTest, AListReachedThroughALinkAndDirectlyKeepsEveryChange)
     for (int i = 0; i < int(writers.size()); ++i)
         for (int k = 0; k < kChanges; ++k)
             expected << Value("new", i, k);
-    const QStringList stored = StoredElements(list);
-    EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
-    EXPECT_EQ(stored.size(), expected.size()) << "each once";
+    ExpectEachOnce(list, expected);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 

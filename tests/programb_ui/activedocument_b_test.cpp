@@ -505,8 +505,9 @@ TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
                 .toList();
         ASSERT_EQ(at.size(), 2);
         QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(int(at[0].toDouble()), int(at[1].toDouble())));
-        if (!*c.look)
+        if (!*c.look) {
             EXPECT_EQ(box->currentText(), shown) << "the box shows the word's face again";
+        }
         ASSERT_TRUE(WaitUntil([&] { return PageHasFocus(); }));
         uitest::TypeKeys(page, key);
         ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(key); })) << view->GetBodyHtml().toStdString();

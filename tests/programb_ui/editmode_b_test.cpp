@@ -46,6 +46,19 @@ void ChooseTab(progb::CMainFrame& frame, int index)
     ASSERT_EQ(frame.RibbonBar()->CurrentTab(), index);
 }
 
+// Picks a document as a user does: a click on the window tab with its title.
+void ClickDocumentTab(progb::CMainFrame& frame, const QString& title)
+{
+    auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(windowTabs, nullptr);
+    int index = -1;
+    for (int i = 0; i < windowTabs->count(); ++i)
+        if (windowTabs->tabText(i) == title)
+            index = i;
+    ASSERT_GE(index, 0);
+    QTest::mouseClick(windowTabs, Qt::LeftButton, Qt::NoModifier, windowTabs->tabRect(index).center());
+}
+
 QVariant RunPageScript(CTervikView& view, const QString& script)
 {
     QVariant result;
@@ -486,15 +499,9 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
     ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
     ASSERT_TRUE(messages.Texts().isEmpty());
 
-    auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
-    ASSERT_NE(windowTabs, nullptr);
-    int index = -1;
-    for (int i = 0; i < windowTabs->count(); ++i)
-        if (windowTabs->tabText(i) == first->GetTitle())
-            index = i;
-    ASSERT_GE(index, 0);
     messages.QueueReply(c.reply);
-    QTest::mouseClick(windowTabs, Qt::LeftButton, Qt::NoModifier, windowTabs->tabRect(index).center());
+    ClickDocumentTab(frame, first->GetTitle());
+    auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
     ASSERT_TRUE(WaitUntil([&] { return View() == view; }));
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
 
@@ -593,14 +600,8 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
     ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveDocument() == doc && View() != view; }));
     CTervikView* other = View();
     ASSERT_TRUE(PageShows(QStringLiteral("Место заключения: Тверь.")));
+    ClickDocumentTab(frame, first->GetTitle());
     auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
-    ASSERT_NE(windowTabs, nullptr);
-    int index = -1;
-    for (int i = 0; i < windowTabs->count(); ++i)
-        if (windowTabs->tabText(i) == first->GetTitle())
-            index = i;
-    ASSERT_GE(index, 0);
-    QTest::mouseClick(windowTabs, Qt::LeftButton, Qt::NoModifier, windowTabs->tabRect(index).center());
     ASSERT_TRUE(WaitUntil([&] { return View() == view; }));
     ChooseTab(frame, 2);
     ASSERT_TRUE(WaitUntil([&] {

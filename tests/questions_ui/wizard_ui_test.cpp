@@ -58,12 +58,7 @@ protected:
         section.header.text3 = QStringLiteral("Arial");
         section.header.val0 = 10;
 
-        CShell& tree = doc.body.dialogTree;
-        tree.sections.RemoveAll();
-        CRaz& page = *tree.sections.Add();
-        page.header.text1 = QStringLiteral("Установочные данные");
-        page.header.real1 = 500;
-        page.header.val5 = 150;
+        CRaz& page = OnlyPage(QStringLiteral("Установочные данные"));
         AddVar(page, 0, QStringLiteral("город"), QStringLiteral("Место"));
         CPar& note = AddVar(page, 0, QStringLiteral("примечание"), QStringLiteral("Примечание"));
         note.header.val2 = 3;
@@ -72,6 +67,17 @@ protected:
     }
     void TearDown() override { CQtDialogRunner::SetOpenedHook({}); }
 
+    // The questions tree made anew with one empty page of that title.
+    CRaz& OnlyPage(const QString& title)
+    {
+        CShell& tree = doc.body.dialogTree;
+        tree.sections.RemoveAll();
+        CRaz& page = *tree.sections.Add();
+        page.header.text1 = title;
+        page.header.real1 = 500;
+        page.header.val5 = 150;
+        return page;
+    }
     static CPar& AddVar(CRaz& page, int kind, const QString& name, const QString& prompt)
     {
         CPar& var = *page.paragraphs.Add();
@@ -413,12 +419,7 @@ TEST_F(WizardUiTest, WordWiderThanTheLabelColumnBreaksInside)
 // typed text, tells which answer it is and puts the focus on it.
 TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
 {
-    CShell& tree = doc.body.dialogTree;
-    tree.sections.RemoveAll();
-    CRaz& page = *tree.sections.Add();
-    page.header.text1 = QStringLiteral("Аванс");
-    page.header.real1 = 500;
-    page.header.val5 = 150;
+    CRaz& page = OnlyPage(QStringLiteral("Аванс"));
     AddVar(page, VarTypeNumber, QStringLiteral("аванс"), QStringLiteral("Сумма аванса"));
     AddVar(page, VarTypeDate, QStringLiteral("срок"), QStringLiteral("Срок оплаты"));
     doc.body.bodyTree.sections[0].header.text2 =
@@ -472,12 +473,7 @@ TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
 // Tab to a row out of sight scrolls it into view.
 TEST_F(WizardUiTest, APageTallerThanTheScreenScrollsWithTheButtonsInSight)
 {
-    CShell& tree = doc.body.dialogTree;
-    tree.sections.RemoveAll();
-    CRaz& page = *tree.sections.Add();
-    page.header.text1 = QStringLiteral("Сведения о сторонах");
-    page.header.real1 = 500;
-    page.header.val5 = 150;
+    CRaz& page = OnlyPage(QStringLiteral("Сведения о сторонах"));
     const int rows = dlgid::kMaxFields;
     for (int i = 0; i < rows; ++i)
         AddVar(page, 0, QStringLiteral("сведение%1").arg(i + 1), QStringLiteral("Сведение № %1").arg(i + 1));
