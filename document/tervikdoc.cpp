@@ -26,13 +26,15 @@
 namespace {
 
 // A file that its owner may not write is never written, not even by a user
-// whom the system would let write it.
+// whom the system would let write it; nor is a file of the installation's
+// own data, whoever may write there.
 bool IsWriteProtected(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return false;
-    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()
+           || g_dataFolders.IsInstalledDataPath(path);
 }
 
 // Writes the whole file (WriteArchiveWhole) unless it is write-protected or not
@@ -333,6 +335,10 @@ QString AutoSaveCopyPathOf(const QString& filePath, int slot)
 {
     QString folder, name;
     if (!SplitPath(filePath, folder, name) || name.isEmpty())
+        return QString();
+    // The installation's own data is never written, by a copy neither: a
+    // template opened from there is kept only by «Сохранить как».
+    if (g_dataFolders.IsInstalledDataPath(filePath))
         return QString();
     const QString first = folder + CurrentProfile().autosavePrefix + name;
     return slot <= 1 ? first : first + QStringLiteral("~%1").arg(slot);

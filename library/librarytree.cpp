@@ -222,3 +222,24 @@ LibraryTreeItem* LibraryTreeModel::Drop(LibraryTreeModel& source, LibraryTreeIte
     targetTree.selected = made;
     return made;
 }
+
+bool LibraryTreeModel::SelectSection(const QString& section)
+{
+    for (const auto& top : m_root.children) {
+        if (!top->IsFolder() || top->label != section)
+            continue;
+        for (const LibraryTreeItem* item = selected; item; item = item->parent)
+            if (item == top.get())
+                return true;
+        for (const auto& child : top->children) {
+            if (child->IsFolder())
+                continue;
+            top->image = LibraryImageOpenFolder;
+            top->expanded = true;
+            selected = child.get();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}

@@ -91,6 +91,12 @@ public:
     // the last children of `newParent` in this tree; open folders become closed.
     void CopyBranch(const LibraryTreeModel& source, const LibraryTreeItem* first, LibraryTreeItem* newParent);
 
+    // Selects the first template of the top-level folder labelled `section`
+    // (each program's own part of the step-by-step guide) and opens that
+    // folder, unless the selected item lies in it already. False when the
+    // tree has no such folder or it holds no template; nothing changes then.
+    bool SelectSection(const QString& section);
+
     LibraryTreeItem* selected = nullptr;
 
     QStringList m_folders;

@@ -403,6 +403,21 @@ bool CDataFolders::IsGuideTemplatePath(const QString& path) const
     return file.startsWith(folder + QLatin1Char('/'));
 }
 
+bool CDataFolders::IsInstalledDataPath(const QString& path) const
+{
+    if (programFolder.isEmpty() || path.isEmpty())
+        return false;
+    // Compared as the file system resolves them, as for the guide.
+    const QString folder = QFileInfo(programFolder).canonicalFilePath();
+    QFileInfo info(path);
+    // A file not made yet lies where its folder does.
+    const QString file = info.exists() ? info.canonicalFilePath()
+                                       : QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/');
+    if (folder.isEmpty() || file.isEmpty() || file == QLatin1String("/"))
+        return false;
+    return file.startsWith(folder + QLatin1Char('/'));
+}
+
 QString CDataFolders::GetLibraryTemplatePath(const QString& libraryName, const QString& name, const QString& folder)
 {
     const QString base = GetLibraryFolder(libraryName);

@@ -98,6 +98,11 @@ public:
     // True when the file lies in the folder of the step-by-step guide's library
     // (or below it); false when there is no such library.
     bool IsGuideTemplatePath(const QString& path) const;
+    // True for a file of the installation's own data (below the program
+    // folder): the samples and templates every user's folders are set up
+    // from. The programs never write there; such a file opens as a
+    // write-protected one.
+    bool IsInstalledDataPath(const QString& path) const;
     // The same against the folder of the named library.
     QString GetLibraryTemplatePath(const QString& libraryName, const QString& name, const QString& folder);
     // The folder and the ".ltr" file of a library ("" = the current library); empty

@@ -24,6 +24,7 @@
 #include "model/settingsdialogs.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "platform/programprofile.h"
 #include "platform/settingsstore.h"
 #include "questions/ui/dlgsimple1.h"
 #include "model/ui/chosenitem.h"
@@ -264,6 +265,9 @@ void CTreeScenaries::CreateLibraryTree()
     auto model = std::make_unique<LibraryTreeModel>();
     m_file = LoadLibraryForWindow(*model, LibraryWindowFilePath(m_mode));
     m_operations = std::make_unique<LibraryOperations>(*model, *m_prompts, m_mode, m_pickForCopy, m_program);
+    // Help opens on this program's own part of the guide.
+    if (m_guideMode)
+        model->SelectSection(CurrentProfile().applicationTitle);
     if (!model->selected && !model->Root()->children.empty())
         model->selected = model->Root()->children.front().get();
     m_tree->SetModel(model.get());

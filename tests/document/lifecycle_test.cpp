@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/printqstring.h"
 #include "common/testenv.h"
 #include "model/datafolders.h"
 #include "model/templateroot.h"
@@ -16,6 +18,18 @@
 #include "document/tervikdoc.h"
 
 namespace {
+
+// Every file and folder below `folder`, hidden ones too, relative to it.
+QStringList ListTree(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
 
 class DocumentTest : public ::testing::Test {
 protected:
@@ -176,6 +190,59 @@ TEST_F(DocumentTest, StoringModes)
     EXPECT_FALSE(readOnly.SerializeFile(file, 0, false));
     EXPECT_EQ(testenv::ReadFileBytes(file), before);
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The installation's own data (the samples every user's folders are set up
+// from) is never written: program A opens such a template read-only and keeps
+// no autosave copy beside it, program B refuses it as it refuses any
+// write-protected file; a link into it leads to the same; a copy in the
+// user's folders is the user's.
+TEST_F(DocumentTest, TheInstallationsDataIsNeverWritten)
+{
+    const QString install = root + QStringLiteral("Install/");
+    QDir(root).mkpath(QStringLiteral("Install/templates/Примеры"));
+    const QString shipped = MakeFile(install + QStringLiteral("templates/Примеры/Образец.adf"), DocKindTemplate,
+                                     QStringLiteral("образец"));
+    const QString linked = root + QStringLiteral("Work/Ссылка.adf");
+    ASSERT_TRUE(QFile::link(shipped, linked));
+    const QString copy = root + QStringLiteral("Work/Образец.adf");
+    ASSERT_TRUE(QFile::copy(shipped, copy));
+    g_dataFolders.programFolder = install;
+    const QByteArray before = testenv::ReadFileBytes(shipped);
+    const QStringList installedBefore = ListTree(install);
+
+    for (const QString& path : {shipped, linked}) {
+        MessageRecorder messages;
+        SetCurrentProgram(ProgramId::A);
+        g_dataFolders.program = ProgramId::A;
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.SerializeFile(path, 1, false)) << qPrintable(path);
+        EXPECT_EQ(doc.m_bReadOnly, 1) << qPrintable(path);
+        doc.body.bodyTree.sections[doc.body.bodyTree.GetCount() - 1].header.text1 = QStringLiteral("правка");
+        doc.m_bEditBufferChanged = 1;
+        EXPECT_FALSE(doc.AutoSave()) << qPrintable(path);
+        EXPECT_FALSE(doc.SerializeFile(path, 0, false)) << qPrintable(path);
+        EXPECT_TRUE(doc.SerializeFile(root + QStringLiteral("Work/Сохранено.adf"), -100, false)) << qPrintable(path);
+
+        SetCurrentProgram(ProgramId::B);
+        g_dataFolders.program = ProgramId::B;
+        CTervikDoc inB;
+        EXPECT_FALSE(inB.SerializeFile(path, 1, false)) << qPrintable(path);
+        EXPECT_FALSE(messages.Texts().isEmpty()) << qPrintable(path);
+    }
+    EXPECT_EQ(testenv::ReadFileBytes(shipped), before);
+    EXPECT_EQ(ListTree(install), installedBefore);
+
+    SetCurrentProgram(ProgramId::A);
+    g_dataFolders.program = ProgramId::A;
+    CTervikDoc own;
+    ASSERT_TRUE(own.SerializeFile(copy, 1, false));
+    EXPECT_EQ(own.m_bReadOnly, 0);
+    own.body.bodyTree.sections[own.body.bodyTree.GetCount() - 1].header.text1 = QStringLiteral("своё");
+    EXPECT_TRUE(own.SerializeFile(copy, 0, false));
+    CTervikDoc check;
+    ASSERT_TRUE(check.LoadFile(copy));
+    EXPECT_EQ(Marker(check), QStringLiteral("своё"));
 }
 
 TEST_F(DocumentTest, OpenModeDecidesTheViewModeAtLoading)

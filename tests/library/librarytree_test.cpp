@@ -209,3 +209,37 @@ TEST(LibraryTree, DoubleClickSwitchesFolderPictures)
 }
 
 } // namespace
+
+// A program's part of the guide: the first template of the top-level folder
+// of that name, the folder opened; the selection stays where it is when it
+// lies in that part already or the part has no template.
+TEST(LibraryTree, SelectSectionTakesTheFirstTemplateOfTheNamedTopFolder)
+{
+    const struct {
+        const char* section;
+        const char* selectedBefore; // null: nothing selected
+        bool found;
+        const char* selectedAfter;
+    } cases[] = {
+        {"А", nullptr, true, "а1"},
+        {"А", "т1", true, "а1"},
+        {"А", "б1", true, "б1"}, // already inside, in a folder below
+        {"В", "т1", false, "т1"},  // holds a folder of binders only
+        {"Б", "т1", false, "т1"},  // not a top-level folder
+        {"т1", "т2", false, "т2"}, // a template, not a folder
+        {"Нет", "т2", false, "т2"},
+    };
+    for (const auto& c : cases) {
+        LibraryTreeModel tree;
+        tree.Load(FromJson(kLibrary));
+        tree.selected = c.selectedBefore ? Find(tree.Root(), QString::fromUtf8(c.selectedBefore)) : nullptr;
+        EXPECT_EQ(tree.SelectSection(QString::fromUtf8(c.section)), c.found) << c.section;
+        ASSERT_NE(tree.selected, nullptr) << c.section;
+        EXPECT_EQ(tree.selected->label, QString::fromUtf8(c.selectedAfter)) << c.section;
+    }
+    LibraryTreeModel tree;
+    tree.Load(FromJson(kLibrary));
+    ASSERT_TRUE(tree.SelectSection(QStringLiteral("А")));
+    EXPECT_EQ(Find(tree.Root(), QStringLiteral("А"))->image, LibraryImageOpenFolder);
+    EXPECT_TRUE(Find(tree.Root(), QStringLiteral("А"))->expanded);
+}

@@ -436,6 +436,30 @@ TEST_F(LibraryWindowUiTest, GuideModeShowsTheGuideAndRestoresTheLibrary)
     }
 }
 
+// Help (F1) opens the guide on the part of the running program, whatever
+// item the guide's file names as selected.
+TEST_F(LibraryWindowUiTest, GuideModeOpensOnTheRunningProgramsOwnPart)
+{
+    AddLibrary(kGuideLibraryName, R"({"selected":2,"items":[
+        {"id":1,"image":3,"label":"ТЕРВИК Договор","children":[
+            {"id":2,"image":6,"label":"Составление договора"},{"id":3,"image":6,"label":"Печать"}]},
+        {"id":4,"image":0,"label":"ТЕРВИК Документ","children":[
+            {"id":5,"image":0,"label":"Вложенная папка"},
+            {"id":6,"image":6,"label":"Составление документа"},{"id":7,"image":6,"label":"Подшивки"}]}]})");
+    g_dataFolders.ScanLibraries(QString());
+    const struct {
+        ProgramId program;
+        const char* chosen;
+    } cases[] = {{ProgramId::A, "Составление договора"}, {ProgramId::B, "Составление документа"}};
+    for (const auto& c : cases) {
+        SetCurrentProgram(c.program);
+        auto window = Open(LibraryModeTemplates, true);
+        Click(window.get(), 1);
+        EXPECT_EQ(window->Result().kind, 3);
+        EXPECT_EQ(window->Result().label, QString::fromUtf8(c.chosen));
+    }
+}
+
 TEST_F(LibraryWindowUiTest, PickForCopyModeHidesTheOrganisingButtons)
 {
     auto window = Open(LibraryModePickForCopy);
