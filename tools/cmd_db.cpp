@@ -27,6 +27,8 @@
 // is missing; 2 bad usage; 3 refused or failed, nothing written.
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "model/datafolders.h"
 #include "tools/cmd_db.h"
@@ -96,29 +98,83 @@ QString SearchPathSchema(const QString& name)
     return schema;
 }
 
+namespace {
+
+// The first schema of a search path as the server reports it
+// (SHOW search_path): names separated by commas, a name in double quotes
+// as it stands ("" for a quote in it), "$user" the connection's user.
+QString FirstSearchPathSchema(const QString& path, const QString& user)
+{
+    QString first;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < path.size() && path.at(i + 1) == QLatin1Char('"')) {
+                    first += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                first += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = wasQuoted = true;
+        } else if (c == QLatin1Char(',')) {
+            break;
+        } else if (!c.isSpace()) {
+            first += c;
+        }
+    }
+    if (!wasQuoted && first == QLatin1String("$user"))
+        return user;
+    return wasQuoted ? first : first.toLower();
+}
+
+} // namespace
+
 QString MissingSchemaProblem(const QString& name)
 {
-    const QString schema = SearchPathSchema(name);
-    if (schema.isEmpty())
+    if (!CDaoDatabase::IsServerName(name))
         return QString();
     // Read only: a database that is not ready is not made ready by asking.
     CDaoDatabase db;
     if (!db.Open(name, false, true))
         return QString(); // the command says why it does not open
-    // The schema the commands write (the first of the name's search path),
-    // and the layer's functions that `db init` makes in "public": a schema
-    // that is there in any database ("public" itself) is no sign of `db init`.
+    // What the server reads from the name, however the name writes it
+    // (quoted, percent-encoded, "$user"): the first schema of the search
+    // path, which the commands write into, must exist (the schema that a
+    // table made now would land in is the first that exists), and the
+    // layer's functions that `db init` makes in "public" must be there: a
+    // schema that is there in any database ("public" itself) is no sign of
+    // `db init`.
     CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT (SELECT count(*) FROM pg_namespace WHERE nspname = ?), "
+    if (!rs.Open(QStringLiteral("SELECT current_setting('search_path') AS path, current_schema() AS schema, "
+                                "current_user AS who, "
                                 "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like')"),
-                 {schema}))
+                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like') AS made, "
+                                "(SELECT source FROM pg_settings WHERE name = 'search_path') AS source")))
+        return QStringLiteral("the server database \"%1\" cannot tell its search path: %2")
+            .arg(CDaoDatabase::ShownName(name), rs.LastError());
+    if (rs.IsEOF())
         return QString();
-    if (!rs.IsEOF() && rs.GetFieldValue(0).toLongLong() > 0 && rs.GetFieldValue(1).toLongLong() > 0)
-        return QString();
-    return QStringLiteral("the server database \"%1\" has no schema \"%2\": it was never made ready for the "
-                          "programs (run: tervik-tool db init SERVER)")
-        .arg(CDaoDatabase::ShownName(name), schema);
+    const QString first = FirstSearchPathSchema(rs.GetFieldText(0), rs.GetFieldText(2));
+    const QString current = rs.IsFieldNull(1) ? QString() : rs.GetFieldText(1);
+    // A search path that the name does not set (the server's or the user's
+    // own) needs only a schema that exists.
+    const bool named = rs.GetFieldText(4) == QLatin1String("client");
+    if (current.isEmpty() || (named && current != first))
+        return QStringLiteral("the server database \"%1\" has no schema \"%2\" (the first of its search path): it "
+                              "was never made ready for the programs (run: tervik-tool db init SERVER)")
+            .arg(CDaoDatabase::ShownName(name), first);
+    if (rs.GetFieldValue(3).toLongLong() == 0)
+        return QStringLiteral("the server database \"%1\" was never made ready for the programs (run: "
+                              "tervik-tool db init SERVER)")
+            .arg(CDaoDatabase::ShownName(name));
+    return QString();
 }
 
 namespace {
@@ -133,6 +189,15 @@ bool OpenTarget(CDaoDatabase& db, const QString& name, bool* made, QString* erro
         // transaction (CopyTables).
         db.SetPrepareServerOnOpen(false);
     } else if (!QFileInfo::exists(name)) {
+        // A link that leads nowhere is not a missing file: it is told apart
+        // (a loop of links, a link to a missing file), never made through.
+        struct stat st {};
+        if (QFileInfo(name).isSymLink() && ::stat(QFile::encodeName(name).constData(), &st) != 0) {
+            *error = errno == ELOOP ? QStringLiteral("\"%1\" is a loop of links: it leads to no file").arg(name)
+                                    : QStringLiteral("\"%1\" is a link to a missing file \"%2\"")
+                                          .arg(name, QFileInfo(name).symLinkTarget());
+            return false;
+        }
         if (!CDaoDatabase::CreateNew(name, error))
             return false;
         *made = true;
@@ -266,13 +331,23 @@ int Copy(const QStringList& args)
     if (!from.Open(fromName, false, true))
         return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(fromName), from.LastError()));
 
+    // A database with nothing to copy is no copy: nothing is made.
+    const QStringList sourceTables = from.GetTableNames();
+    if (sourceTables.isEmpty())
+        return Fail(3, from.LastError().isEmpty()
+                           ? QStringLiteral("\"%1\" holds no table: nothing to copy").arg(CDaoDatabase::ShownName(fromName))
+                           : QStringLiteral("cannot read the tables of \"%1\": %2")
+                                 .arg(CDaoDatabase::ShownName(fromName), from.LastError()));
+
     CDaoDatabase to;
     bool made = false;
     QString error;
     auto failed = [&](int status, const QString& text) {
         to.Close();
+        // The file made for the copy goes with its journal: a journal left
+        // behind would be rolled into the next database made under the name.
         if (made)
-            QFile::remove(toName);
+            CDaoDatabase::RemoveFile(toName);
         return Fail(status, text);
     };
     if (!OpenTarget(to, toName, &made, &error))

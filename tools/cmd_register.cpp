@@ -330,14 +330,30 @@ int Text(const QStringList& args)
     return 0;
 }
 
+bool ReadControlPeriod(const QString& option, const QString& text, int* period)
+{
+    bool read = false;
+    const int value = text.trimmed().toInt(&read);
+    if (!read || !IsControlPeriod(value)) {
+        ToolErr(QStringLiteral("tervik-tool: %1 is 0 to 5 (0 off control, 1 once, 2 weekly, 3 monthly, 4 "
+                               "quarterly, 5 yearly), not \"%2\"\n")
+                    .arg(option, text));
+        return false;
+    }
+    *period = value;
+    return true;
+}
+
 int NextDate(const QStringList& args)
 {
     QString today, control, period;
     bool todayGiven = false, controlGiven = false, periodGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (i + 1 >= args.size())
+        if (i + 1 >= args.size()) {
+            ToolErr(QStringLiteral("tervik-tool: next-date: %1 lacks its value\n").arg(arg));
             return Usage();
+        }
         if (arg == QLatin1String("--today") && !todayGiven) {
             today = args.at(++i);
             todayGiven = true;
@@ -348,14 +364,16 @@ int NextDate(const QStringList& args)
             period = args.at(++i);
             periodGiven = true;
         } else {
+            ToolErr(QStringLiteral("tervik-tool: next-date: unknown option \"%1\", or given twice\n").arg(arg));
             return Usage();
         }
     }
-    if (!todayGiven || !controlGiven || !periodGiven)
+    if (!todayGiven || !controlGiven || !periodGiven) {
+        ToolErr(QStringLiteral("tervik-tool: next-date needs --today, --control and --period\n"));
         return Usage();
-    bool periodRead = false;
-    const int choice = period.trimmed().toInt(&periodRead);
-    if (!periodRead)
+    }
+    int choice = 0;
+    if (!ReadControlPeriod(QStringLiteral("--period"), period, &choice))
         return Usage();
     const std::optional<QDate> day = ReadRussianDate(today);
     const std::optional<QDate> deadline = ReadRussianDate(control);
