@@ -82,24 +82,6 @@ QString WithSchemaOf(const QString& server, const QString& otherSide)
     return ServerDatabaseOfFile(server, QFileInfo(otherSide).fileName());
 }
 
-} // namespace
-
-QString SearchPathSchema(const QString& name)
-{
-    const qsizetype at = name.indexOf(QLatin1String("search_path"), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    QString schema = name.mid(at + int(sizeof("search_path")) - 1);
-    schema.remove(0, schema.startsWith(QLatin1String("%3D"), Qt::CaseInsensitive) ? 3 : 1);
-    qsizetype end = 0;
-    while (end < schema.size() && (schema.at(end).isLetterOrNumber() || schema.at(end) == QLatin1Char('_')))
-        ++end;
-    schema.truncate(end);
-    return schema;
-}
-
-namespace {
-
 // The first schema of a search path as the server reports it
 // (SHOW search_path): names separated by commas, a name in double quotes
 // as it stands ("" for a quote in it), "$user" the connection's user.
@@ -134,6 +116,39 @@ QString FirstSearchPathSchema(const QString& path, const QString& user)
     return wasQuoted ? first : first.toLower();
 }
 
+// The search path of an open server database as the server reads it: its
+// first schema, whether the name sets it (its options), and the schema that
+// names made now land in (empty when no schema of the path exists).
+struct ServerSearchPath {
+    QString first;
+    QString current;
+    bool named = false;
+    bool prepared = false; // the layer's functions are in "public"
+};
+
+bool ReadServerSearchPath(CDaoDatabase& db, ServerSearchPath* path, QString* error)
+{
+    // (Only words that name no table or field of the programs: the layer
+    // takes such a word, "name" say, for a field's name; the settings'
+    // columns go by position: name, setting, unit, category, short_desc,
+    // extra_desc, context, vartype, source.)
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT current_setting('search_path'), current_schema(), current_user, "
+                                "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like'), "
+                                "(SELECT x.z8 FROM pg_show_all_settings() AS x(z0, z1, z2, z3, z4, z5, z6, z7, z8) "
+                                "WHERE x.z0 = 'search_path')"))
+        || rs.IsEOF()) {
+        *error = rs.LastError();
+        return false;
+    }
+    path->first = FirstSearchPathSchema(rs.GetFieldText(0), rs.GetFieldText(2));
+    path->current = rs.IsFieldNull(1) ? QString() : rs.GetFieldText(1);
+    path->prepared = rs.GetFieldValue(3).toLongLong() > 0;
+    path->named = rs.GetFieldText(4) == QLatin1String("client");
+    return true;
+}
+
 } // namespace
 
 QString MissingSchemaProblem(const QString& name)
@@ -150,27 +165,18 @@ QString MissingSchemaProblem(const QString& name)
     // table made now would land in is the first that exists), and the
     // layer's functions that `db init` makes in "public" must be there: a
     // schema that is there in any database ("public" itself) is no sign of
-    // `db init`.
-    CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT current_setting('search_path') AS path, current_schema() AS schema, "
-                                "current_user AS who, "
-                                "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like') AS made, "
-                                "(SELECT source FROM pg_settings WHERE name = 'search_path') AS source")))
+    // `db init`. A search path that the name does not set (the server's or
+    // the user's own) needs only a schema that exists.
+    ServerSearchPath path;
+    QString error;
+    if (!ReadServerSearchPath(db, &path, &error))
         return QStringLiteral("the server database \"%1\" cannot tell its search path: %2")
-            .arg(CDaoDatabase::ShownName(name), rs.LastError());
-    if (rs.IsEOF())
-        return QString();
-    const QString first = FirstSearchPathSchema(rs.GetFieldText(0), rs.GetFieldText(2));
-    const QString current = rs.IsFieldNull(1) ? QString() : rs.GetFieldText(1);
-    // A search path that the name does not set (the server's or the user's
-    // own) needs only a schema that exists.
-    const bool named = rs.GetFieldText(4) == QLatin1String("client");
-    if (current.isEmpty() || (named && current != first))
+            .arg(CDaoDatabase::ShownName(name), error);
+    if (path.current.isEmpty() || (path.named && path.current != path.first))
         return QStringLiteral("the server database \"%1\" has no schema \"%2\" (the first of its search path): it "
                               "was never made ready for the programs (run: tervik-tool db init SERVER)")
-            .arg(CDaoDatabase::ShownName(name), first);
-    if (rs.GetFieldValue(3).toLongLong() == 0)
+            .arg(CDaoDatabase::ShownName(name), path.first);
+    if (!path.prepared)
         return QStringLiteral("the server database \"%1\" was never made ready for the programs (run: "
                               "tervik-tool db init SERVER)")
             .arg(CDaoDatabase::ShownName(name));
@@ -221,7 +227,12 @@ bool PrepareTarget(CDaoDatabase& to, QString* error)
 {
     if (!to.IsServer())
         return true;
-    const QString schema = SearchPathSchema(to.GetName());
+    // The schema the name's search path names first, as the server reads
+    // it (however the name writes it): the tables go there.
+    ServerSearchPath path;
+    if (!ReadServerSearchPath(to, &path, error))
+        return false;
+    const QString schema = path.named ? path.first : QString();
     if ((!schema.isEmpty()
          && !to.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + CDaoDatabase::QuoteIdentifier(schema)))
         || !to.PrepareServer()) {

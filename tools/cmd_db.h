@@ -10,10 +10,6 @@ namespace db_command {
 // with a search path, or a file that has no schema of its own, as it is.
 QString ServerDatabaseOfFile(const QString& server, const QString& fileName);
 
-// The schema that a server name's search path names first ("registry" of
-// "...options=-csearch_path%3Dregistry%2Cpublic"); empty without one.
-QString SearchPathSchema(const QString& name);
-
 // Why a server name cannot be used by a command that reads or writes the
 // tables of its schema, decided on what the server reports after connecting
 // (however the name writes its search path: quoted, percent-encoded,

@@ -68,6 +68,13 @@ int Usage()
     return 2;
 }
 
+// A refusal that says what it refused, then the usage.
+int Refused(const QString& why)
+{
+    ToolErr(QStringLiteral("tervik-tool: register: %1\n").arg(why));
+    return Usage();
+}
+
 // Reads "--from DATE --to DATE" (and "--english" where allowed) into the
 // period; 0 when they read, else the exit status (usage or unreadable date,
 // reported).
@@ -86,11 +93,11 @@ int ReadPeriodOptions(const QStringList& args, bool allowEnglish, QDate* start, 
             to = args.at(++i);
             toGiven = true;
         } else {
-            return Usage();
+            return Refused(QStringLiteral("unknown option \"%1\", given twice or without its value").arg(arg));
         }
     }
     if (!fromGiven || !toGiven)
-        return Usage();
+        return Refused(QStringLiteral("--from and --to are needed"));
     const std::optional<QDate> first = ReadRussianDate(from);
     const std::optional<QDate> last = ReadRussianDate(to);
     if (!first || !last) {
@@ -247,7 +254,7 @@ QString ToolOwnerTable(CDaoDatabase& db) { return db.QuotedTable(RegisterTableNa
 int List(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Usage();
+        return Refused(QStringLiteral("list takes no argument: \"%1\"").arg(args.first()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -274,7 +281,7 @@ int List(const QStringList& args)
 int NextNumber(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Usage();
+        return Refused(QStringLiteral("next-number takes no argument: \"%1\"").arg(args.first()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -307,11 +314,11 @@ int Count(const QStringList& args)
 int Text(const QStringList& args)
 {
     if (args.size() != 1)
-        return Usage();
+        return Refused(QStringLiteral("text takes one record ID"));
     bool ok = false;
     const int id = args.first().toInt(&ok);
     if (!ok)
-        return Usage();
+        return Refused(QStringLiteral("the record ID \"%1\" is no whole number").arg(args.first()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -451,8 +458,11 @@ int Register(const QStringList& args)
             break;
         }
     }
-    if (!dbGiven || i >= args.size())
-        return Usage();
+    if (!dbGiven)
+        return Refused(i < args.size() ? QStringLiteral("--db FILE|SERVER is needed before \"%1\"").arg(args.at(i))
+                                       : QStringLiteral("--db FILE|SERVER is needed"));
+    if (i >= args.size())
+        return Refused(QStringLiteral("a command is needed after --db"));
 
     using Handler = int (*)(const QStringList&);
     struct Subcommand {
@@ -470,7 +480,7 @@ int Register(const QStringList& args)
             handler = sub.handler;
     }
     if (!handler)
-        return Usage();
+        return Refused(QStringLiteral("unknown command or option \"%1\"").arg(args.at(i)));
 
     // A server database named without a search path is the server database
     // that `db init` made: its register is in the schema of "registry.mdb",
