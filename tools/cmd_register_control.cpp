@@ -16,6 +16,7 @@
 
 #include "platform/database.h"
 #include "platform/russiandate.h"
+#include "register/controlschedule.h"
 #include "register/controlsettings.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
