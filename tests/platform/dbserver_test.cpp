@@ -170,6 +170,9 @@ TEST(DbServerNames, NoPieceOfAPasswordIsShownInAnyForm)
         QStringLiteral("host=office.example password='%1' dbname=register"),
         QStringLiteral("host=office.example dbname=register sslpassword='%1'"),
         QStringLiteral("jdbc:postgresql://app:%1@office.example/register"),
+        // A "?" in the user's part before the query's password.
+        QStringLiteral("postgres://app:se?c=%1@office.example/register?password=%1"),
+        QStringLiteral("postgresql://app@office.example/register?sslmode=disable&password=%1&user=app"),
     };
     for (const QString& secret : secrets) {
         // As written raw and percent-encoded.
