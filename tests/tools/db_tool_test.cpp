@@ -307,6 +307,23 @@ TEST(DbTool, TheSearchPathIsCheckedAsTheServerReadsIt)
     }
 }
 
+// A copy into a server database goes to the schema that the name's search
+// path names first, as the server reads it (a quoted name keeps its case).
+TEST(DbTool, ACopyGoesToTheSchemaTheServerReadsFirst)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    const QString name = server.startsWith(QLatin1String("postgres"))
+                             ? server + (server.contains(u'?') ? u'&' : u'?')
+                                   + QStringLiteral("options=-csearch_path%3D%22Quoted%22%2Cpublic")
+                             : server + QStringLiteral(" options='-c search_path=\\\"Quoted\\\",public'");
+    const QString source = MakeSource(QStringLiteral("registry.mdb"));
+    const auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, name});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_EQ(ServerMade(server), QStringLiteral("Quoted tervik_like tervik_like tervik_like_regex tervik_regex_char"));
+    EXPECT_EQ(Dump(name), Dump(source));
+}
+
 TEST(DbTool, InitMakesTheServerReadyOnce)
 {
     QString server;
