@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStringList>
 #include <sqlite3.h>
 
 #include "platform/dbvalues.h"
@@ -79,6 +80,30 @@ bool CDaoDatabase::IsValidName(const QString& name, QString* why)
 
 // ---------------------------------------------------------------------------
 // Files
+
+QStringList CDaoDatabase::SideFiles(const QString& path)
+{
+    // The engine names them after the file that a link leads to.
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    const QString base = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    return {base + QStringLiteral("-journal"), base + QStringLiteral("-wal"), base + QStringLiteral("-shm")};
+}
+
+bool CDaoDatabase::RemoveFile(const QString& path, QString* error)
+{
+    const QStringList sides = SideFiles(path);
+    bool removed = true;
+    for (const QString& file : QStringList{path} + sides) {
+        QFile f(file);
+        if ((f.exists() || QFileInfo(file).isSymLink()) && !f.remove()) {
+            if (error != nullptr && removed)
+                *error = QStringLiteral("\"%1\": %2").arg(file, f.errorString());
+            removed = false;
+        }
+    }
+    return removed;
+}
 
 bool CDaoDatabase::CreateNew(const QString& path, QString* error)
 {

@@ -88,6 +88,14 @@ public:
     // name fails: a server database is made by the server's administrator, and
     // its tables by "tervik-tool db init".
     static bool CreateNew(const QString& path, QString* error = nullptr);
+    // The names of the files the engine keeps beside a database file while
+    // it writes (its rollback journal, its write-ahead log and that log's
+    // index), for the file as the engine names them (a link followed).
+    static QStringList SideFiles(const QString& path);
+    // Removes a database file that this program made, with every side file
+    // of it: a journal left behind would be rolled into the next file made
+    // under that name. False when one of them stays (the reason in *error).
+    static bool RemoveFile(const QString& path, QString* error = nullptr);
 
     // Opens an existing database file; a missing file is never created. The file is
     // opened read-write unless readOnly is asked or the file is read-only (no write

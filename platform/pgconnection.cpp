@@ -291,6 +291,23 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
     if (uriStart.hasMatch()) {
         QString uri = text;
         const qsizetype authority = uriStart.capturedEnd();
+        // The query's secret parameters go first, so that an "@" in their
+        // values is not taken for the end of the user's part. The query runs
+        // from the first "?" after the scheme (a "?" in the user's part only
+        // keeps more of the name in the user's part, which is cut below).
+        const qsizetype query = uri.indexOf(QLatin1Char('?'), authority);
+        if (query >= 0) {
+            QStringList kept;
+            for (const QString& parameter : uri.mid(query + 1).split(QLatin1Char('&'))) {
+                const QString key = QString::fromUtf8(
+                    QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
+                if (!IsSecretKey(key))
+                    kept << parameter;
+                else
+                    anyCut = true;
+            }
+            uri = uri.left(query) + (kept.isEmpty() ? QString() : QLatin1Char('?') + kept.join(QLatin1Char('&')));
+        }
         const qsizetype at = uri.lastIndexOf(QLatin1Char('@'));
         if (at >= authority) {
             const QString user = uri.mid(authority, at - authority);
@@ -301,19 +318,7 @@ QString CutPasswordText(const QString& name, bool* cut = nullptr)
                 uri = uri.left(authority) + user.left(end) + uri.mid(at);
             }
         }
-        const qsizetype query = uri.indexOf(QLatin1Char('?'));
-        if (query < 0)
-            return uri;
-        QStringList kept;
-        for (const QString& parameter : uri.mid(query + 1).split(QLatin1Char('&'))) {
-            const QString key = QString::fromUtf8(
-                QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
-            if (!IsSecretKey(key))
-                kept << parameter;
-            else
-                anyCut = true;
-        }
-        return uri.left(query) + (kept.isEmpty() ? QString() : QLatin1Char('?') + kept.join(QLatin1Char('&')));
+        return uri;
     }
     // keyword = value pairs, read as libpq reads them.
     QStringList kept;
@@ -509,6 +514,46 @@ bool PgConnection::HoldsPassword(const QString& name, QString* unreadable)
     return NamesPassword(options);
 }
 
+namespace {
+
+// The secrets a name holds in every form its text may give them: as the client
+// library reads them, percent-encoded, and as a URI's query writes them.
+QStringList SecretTexts(const QString& name, const std::vector<ServerOption>& options)
+{
+    QStringList secrets;
+    for (const auto& option : options) {
+        if (!option.secret)
+            continue;
+        secrets << QString::fromUtf8(option.value) << QString::fromLatin1(option.value.toPercentEncoding());
+    }
+    const QString text = name.trimmed();
+    const qsizetype query = text.indexOf(QLatin1Char('?'));
+    if (query >= 0) {
+        for (const QString& parameter : text.mid(query + 1).split(QLatin1Char('&'))) {
+            const QString key = QString::fromUtf8(
+                QByteArray::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()));
+            if (IsSecretKey(key))
+                secrets << parameter.section(QLatin1Char('='), 1);
+        }
+    }
+    return secrets;
+}
+
+// Whether a text shows any piece of four characters or more of a secret (a
+// shorter piece, "=re", stands in too many names by chance).
+bool ShowsPieceOf(const QString& shown, const QStringList& secrets)
+{
+    for (const QString& secret : secrets) {
+        for (qsizetype i = 0; i + 4 <= secret.size(); ++i) {
+            if (shown.contains(QStringView(secret).mid(i, 4)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QString PgConnection::WithoutPassword(const QString& name)
 {
     // A name that cannot be read is never shown: what it holds is unknown.
@@ -516,22 +561,31 @@ QString PgConnection::WithoutPassword(const QString& name)
     std::vector<ServerOption> options;
     if (!ParseServerName(name, &options, &reason))
         return UnreadableName(reason);
+    const QStringList secrets = SecretTexts(name, options);
     const QString cut = CutPasswordText(name);
-    if (!ParseServerName(cut, &options, nullptr) || !NamesPassword(options))
-        return cut;
-    // libpq still finds one that the text does not show: the name is shown as
-    // the pairs libpq reads, without it.
-    QStringList pairs;
-    for (const auto& option : options) {
-        if (option.secret)
-            continue;
-        QString value = QString::fromUtf8(option.value);
-        if (option.keyword == "dbname" && IsServerName(value))
-            value = WithoutPassword(value);
-        value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
-        pairs << QString::fromUtf8(option.keyword) + QStringLiteral("='") + value + QLatin1Char('\'');
+    QString shown;
+    if (!ParseServerName(cut, &options, nullptr) || !NamesPassword(options)) {
+        shown = cut;
+    } else {
+        // libpq still finds one that the text does not show: the name is shown
+        // as the pairs libpq reads, without it.
+        QStringList pairs;
+        for (const auto& option : options) {
+            if (option.secret)
+                continue;
+            QString value = QString::fromUtf8(option.value);
+            if (option.keyword == "dbname" && IsServerName(value))
+                value = WithoutPassword(value);
+            value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+            pairs << QString::fromUtf8(option.keyword) + QStringLiteral("='") + value + QLatin1Char('\'');
+        }
+        shown = pairs.join(QLatin1Char(' '));
     }
-    return pairs.join(QLatin1Char(' '));
+    // Whatever the name's form, no piece of a secret is ever shown: a name
+    // whose other parts share one with its secret is not shown at all.
+    if (ShowsPieceOf(shown, secrets))
+        return QStringLiteral("(имя сервера с паролем; не показано, чтобы не показать часть пароля)");
+    return shown;
 }
 
 QString PgConnection::UnreadableName(const QString& reason)

@@ -53,6 +53,15 @@ int DaysInMonth(int month, int year)
     return lengths[month - 1];
 }
 
+bool IsControlPeriod(int period) { return period >= ControlOff && period <= ControlYearly; }
+
+QString RegisterDateRefusal(const QDate& day)
+{
+    if (day == QDate(1899, 12, 30))
+        return QStringLiteral("Дата 30.12.1899 не может быть записана: в реестре она означает «дата не указана».");
+    return QString();
+}
+
 QDate NextControlDate(const QDate& today, const QDate& control, int period)
 {
     using namespace control_schedule_detail;

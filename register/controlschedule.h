@@ -19,6 +19,16 @@ enum ControlPeriod {
     ControlYearly = 5,
 };
 
+// Whether a period of reminders is one of the ControlPeriod values (0..5):
+// the one check of every place that takes a period.
+bool IsControlPeriod(int period);
+
+// Why a date cannot be stored as a register date, empty when it can: the
+// register stores dates as date numbers, and the number 0 (30.12.1899) is the
+// stored "no date", which would read back as none. The one check of every
+// place that takes a document date or a control date.
+QString RegisterDateRefusal(const QDate& day);
+
 // The number of days of a month (1..12) of a year: 28 to 31, February having
 // 29 days in Gregorian leap years. 0 for a month outside 1..12.
 int DaysInMonth(int month, int year);

@@ -183,6 +183,12 @@ ControlStoreOutcome CControlSettings::Store()
     if (!OpenRegisterDb(db, false) || !db.CanUpdate())
         return ControlStoreOutcome::Cancelled;
 
+    // A control date that would be stored as "no date" is refused before
+    // anything is written, with the reason; the dialog stays open.
+    if (const QString refusal = RegisterDateRefusal(controlDate); !refusal.isEmpty()) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        return ControlStoreOutcome::StaysOpen;
+    }
     const int storedPeriod = onControl ? period : ControlOff;
     // An empty text is stored empty, as the registration card stores it.
     const QString storedTask = onControl ? task : QString();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
@@ -23,6 +24,7 @@
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
 #include "fields/fieldtext.h"
+#include "register/controlschedule.h"
 #include "register/dbreg.h"
 #include "register/fieldtext.h"
 #include "register/registermoney.h"
@@ -474,6 +476,11 @@ CardSaveOutcome CRegisterCard::Save()
         ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
+    // A date that would be stored as "no date" is refused with the reason.
+    if (const QString refusal = RegisterDateRefusal(*day); !refusal.isEmpty()) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
     // A new main record without a number, while the register offers none
     // because its numbers are used up, says so rather than storing a record
     // without a number.
@@ -767,19 +774,44 @@ void CRegisterCard::SetSaveTransactionHook(std::function<void()> hook) { CardSav
 
 QString RegisterNumberText(const QString& typed)
 {
-    // QString::trimmed takes every blank of Unicode, the no-break spaces
-    // (U+00A0, U+202F) included.
-    return typed.trimmed();
+    // A no-break space as a field's text writes it is a blank.
+    static const QRegularExpression kSpaceEntity(QStringLiteral("&(?:nbsp|#160|#[xX]0*[aA]0);"));
+    QString text = typed;
+    text.replace(kSpaceEntity, QStringLiteral(" "));
+    // Compatibility forms read as their plain letters and digits ("５" is "5",
+    // a no-break space a blank); invisible format characters (zero-width
+    // spaces, joiners, byte-order marks, soft hyphens) are not read at all.
+    text = text.normalized(QString::NormalizationForm_KC);
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    // QString::trimmed takes every blank of Unicode.
+    return text.trimmed();
+}
+
+QString RegisterNumberKey(const QString& typed)
+{
+    QString text = RegisterNumberText(typed);
+    // Zeros before the leading whole number are not read: "05" is 5.
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    qsizetype zeros = 0;
+    while (i + zeros + 1 < text.size() && text.at(i + zeros) == QLatin1Char('0') && text.at(i + zeros + 1).isDigit())
+        ++zeros;
+    text.remove(i, zeros);
+    // Without regard to case, as the database compares texts.
+    return text.toCaseFolded();
 }
 
 bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error)
 {
     *taken = false;
     const QString wanted = RegisterNumberText(number);
+    const QString wantedKey = RegisterNumberKey(number);
     const QString table = RegisterTableName(g_registerOwner);
     // The records whose stored text or leading number may read as the
-    // number (an older record may hold blanks around its number), then
-    // compared as read: "5 " and "5" are one number.
+    // number (an older record may hold blanks or invisible characters around
+    // its number, or zeros before it), then compared as read: "5 ", "05" and
+    // "5" are one number.
     CDaoRecordset rs(&db);
     if (!rs.Open(QStringLiteral("SELECT BookID, NumberS FROM %1%2 WHERE (NumberS = ? OR Number = ?) AND "
                                 "(KontragentID = 0 OR KontragentID IS NULL) AND BookID <> ?")
@@ -789,8 +821,7 @@ bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, 
         return false;
     }
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        // Without regard to case, as the database compares texts.
-        if (RegisterNumberText(rs.GetFieldText(1)).toCaseFolded() == wanted.toCaseFolded()) {
+        if (RegisterNumberKey(rs.GetFieldText(1)) == wantedKey) {
             *taken = true;
             break;
         }

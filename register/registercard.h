@@ -152,12 +152,18 @@ private:
     QString NotSavedText(const QString& reason) const;
 };
 
-// A register number as it is stored and compared wherever a number is
-// checked (the card, the tool): the text with the blanks and no-break spaces
-// around it removed ("5 " and "5\u00a0" are the number "5").
+// A register number as it is stored wherever a number is saved (the card,
+// the tool): the text as a user reads it, in its plain compatibility form
+// (NFKC: "５" is "5"), without invisible format characters (U+200B, U+2060,
+// U+FEFF, U+00AD ...), with a no-break space written as "&nbsp;" read as a
+// blank, and with the blanks of Unicode around it removed ("5 ", "5\u00a0"
+// and "5\u200b" are the number "5").
 QString RegisterNumberText(const QString& typed);
+// What two numbers are compared by: RegisterNumberText without zeros before
+// the leading whole number ("05" is "5"), case folded.
+QString RegisterNumberKey(const QString& typed);
 // Whether the register holds a main record other than `exceptId` numbered as
-// `number` reads (RegisterNumberText on both sides); false with the
+// `number` reads (RegisterNumberKey on both sides); false with the
 // database's text in *error when the query failed.
 bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error);
 

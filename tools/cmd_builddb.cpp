@@ -47,6 +47,31 @@ QStringList ForeignCollations(CDaoDatabase& db)
     return found;
 }
 
+// A database that the build replaces may have a journal beside it: a write
+// of another program that is going on (then the target is refused), or one
+// that was cut off (a hot journal: it is rolled back into the old file, as
+// the engine would at its next open). Empty when the target may be replaced.
+QString JournalProblem(const QString& target)
+{
+    bool anySide = false;
+    for (const QString& side : CDaoDatabase::SideFiles(target))
+        anySide = anySide || QFileInfo::exists(side);
+    if (!anySide || !QFileInfo(target).isFile())
+        return QString();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        // The exclusive lock rolls a hot journal back first, and is refused
+        // while another program writes or reads the file.
+        rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return QStringLiteral("\"%1\" is in use by another program (it is writing it): try again when it is done")
+            .arg(target);
+    return QString();
+}
+
 int BuildDb(const QStringList& args)
 {
     ToolArgs read;
@@ -63,11 +88,11 @@ int BuildDb(const QStringList& args)
         return Fail(QStringLiteral("\"%1\" is a server database: builddb makes database files (a server database "
                                    "is filled by \"tervik-tool db init\")")
                         .arg(CDaoDatabase::ShownName(target)));
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("cannot read \"%1\": %2").arg(source, in.errorString()));
-    const QString script = QString::fromUtf8(in.readAll());
-    in.close();
+    QByteArray sourceBytes;
+    QString why;
+    if (!ReadToolInput(source, &sourceBytes, &why))
+        return Fail(why);
+    const QString script = QString::fromUtf8(sourceBytes);
 
     // Built in a folder of its own, then written whole as the target by the
     // one file writer: a link is written through, a pipe, a device or a loop
@@ -101,8 +126,29 @@ int BuildDb(const QStringList& args)
     const FileRead built = ReadFileWhole(temp);
     if (!built.IsRead())
         return abandon(QStringLiteral("cannot read the database built in \"%1\"").arg(temp));
+    if (const QString problem = JournalProblem(target); !problem.isEmpty())
+        return abandon(problem);
+    // A journal, log or log index beside the name is of the file replaced
+    // (or of none): left there, it would be rolled into the new file at its
+    // first open. They go before the new file is there and after it is.
+    const QStringList sides = CDaoDatabase::SideFiles(target);
+    const auto removeSides = [&sides](QString* why) {
+        for (const QString& side : sides) {
+            QFile file(side);
+            if (file.exists() && !file.remove()) {
+                *why = QStringLiteral("cannot remove \"%1\", which is of the file replaced: %2")
+                           .arg(side, file.errorString());
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!removeSides(&error))
+        return abandon(error);
     if (!WriteFileWhole(target, built.bytes, &error))
         return abandon(QStringLiteral("cannot write \"%1\": %2").arg(target, error));
+    if (!removeSides(&error))
+        return Fail(error);
     return 0;
 }
 

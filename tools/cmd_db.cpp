@@ -27,6 +27,8 @@
 // is missing; 2 bad usage; 3 refused or failed, nothing written.
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "model/datafolders.h"
 #include "tools/cmd_db.h"
@@ -80,45 +82,105 @@ QString WithSchemaOf(const QString& server, const QString& otherSide)
     return ServerDatabaseOfFile(server, QFileInfo(otherSide).fileName());
 }
 
-} // namespace
-
-QString SearchPathSchema(const QString& name)
+// The first schema of a search path as the server reports it
+// (SHOW search_path): names separated by commas, a name in double quotes
+// as it stands ("" for a quote in it), "$user" the connection's user.
+QString FirstSearchPathSchema(const QString& path, const QString& user)
 {
-    const qsizetype at = name.indexOf(QLatin1String("search_path"), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    QString schema = name.mid(at + int(sizeof("search_path")) - 1);
-    schema.remove(0, schema.startsWith(QLatin1String("%3D"), Qt::CaseInsensitive) ? 3 : 1);
-    qsizetype end = 0;
-    while (end < schema.size() && (schema.at(end).isLetterOrNumber() || schema.at(end) == QLatin1Char('_')))
-        ++end;
-    schema.truncate(end);
-    return schema;
+    QString first;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < path.size() && path.at(i + 1) == QLatin1Char('"')) {
+                    first += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                first += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = wasQuoted = true;
+        } else if (c == QLatin1Char(',')) {
+            break;
+        } else if (!c.isSpace()) {
+            first += c;
+        }
+    }
+    if (!wasQuoted && first == QLatin1String("$user"))
+        return user;
+    return wasQuoted ? first : first.toLower();
 }
+
+// The search path of an open server database as the server reads it: its
+// first schema, whether the name sets it (its options), and the schema that
+// names made now land in (empty when no schema of the path exists).
+struct ServerSearchPath {
+    QString first;
+    QString current;
+    bool named = false;
+    bool prepared = false; // the layer's functions are in "public"
+};
+
+bool ReadServerSearchPath(CDaoDatabase& db, ServerSearchPath* path, QString* error)
+{
+    // (Only words that name no table or field of the programs: the layer
+    // takes such a word, "name" say, for a field's name; the settings'
+    // columns go by position: name, setting, unit, category, short_desc,
+    // extra_desc, context, vartype, source.)
+    CDaoRecordset rs(&db);
+    if (!rs.Open(QStringLiteral("SELECT current_setting('search_path'), current_schema(), current_user, "
+                                "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like'), "
+                                "(SELECT x.z8 FROM pg_show_all_settings() AS x(z0, z1, z2, z3, z4, z5, z6, z7, z8) "
+                                "WHERE x.z0 = 'search_path')"))
+        || rs.IsEOF()) {
+        *error = rs.LastError();
+        return false;
+    }
+    path->first = FirstSearchPathSchema(rs.GetFieldText(0), rs.GetFieldText(2));
+    path->current = rs.IsFieldNull(1) ? QString() : rs.GetFieldText(1);
+    path->prepared = rs.GetFieldValue(3).toLongLong() > 0;
+    path->named = rs.GetFieldText(4) == QLatin1String("client");
+    return true;
+}
+
+} // namespace
 
 QString MissingSchemaProblem(const QString& name)
 {
-    const QString schema = SearchPathSchema(name);
-    if (schema.isEmpty())
+    if (!CDaoDatabase::IsServerName(name))
         return QString();
     // Read only: a database that is not ready is not made ready by asking.
     CDaoDatabase db;
     if (!db.Open(name, false, true))
         return QString(); // the command says why it does not open
-    // The schema the commands write (the first of the name's search path),
-    // and the layer's functions that `db init` makes in "public": a schema
-    // that is there in any database ("public" itself) is no sign of `db init`.
-    CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT (SELECT count(*) FROM pg_namespace WHERE nspname = ?), "
-                                "(SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                "WHERE n.nspname = 'public' AND p.proname = 'tervik_like')"),
-                 {schema}))
-        return QString();
-    if (!rs.IsEOF() && rs.GetFieldValue(0).toLongLong() > 0 && rs.GetFieldValue(1).toLongLong() > 0)
-        return QString();
-    return QStringLiteral("the server database \"%1\" has no schema \"%2\": it was never made ready for the "
-                          "programs (run: tervik-tool db init SERVER)")
-        .arg(CDaoDatabase::ShownName(name), schema);
+    // What the server reads from the name, however the name writes it
+    // (quoted, percent-encoded, "$user"): the first schema of the search
+    // path, which the commands write into, must exist (the schema that a
+    // table made now would land in is the first that exists), and the
+    // layer's functions that `db init` makes in "public" must be there: a
+    // schema that is there in any database ("public" itself) is no sign of
+    // `db init`. A search path that the name does not set (the server's or
+    // the user's own) needs only a schema that exists.
+    ServerSearchPath path;
+    QString error;
+    if (!ReadServerSearchPath(db, &path, &error))
+        return QStringLiteral("the server database \"%1\" cannot tell its search path: %2")
+            .arg(CDaoDatabase::ShownName(name), error);
+    if (path.current.isEmpty() || (path.named && path.current != path.first))
+        return QStringLiteral("the server database \"%1\" has no schema \"%2\" (the first of its search path): it "
+                              "was never made ready for the programs (run: tervik-tool db init SERVER)")
+            .arg(CDaoDatabase::ShownName(name), path.first);
+    if (!path.prepared)
+        return QStringLiteral("the server database \"%1\" was never made ready for the programs (run: "
+                              "tervik-tool db init SERVER)")
+            .arg(CDaoDatabase::ShownName(name));
+    return QString();
 }
 
 namespace {
@@ -133,6 +195,15 @@ bool OpenTarget(CDaoDatabase& db, const QString& name, bool* made, QString* erro
         // transaction (CopyTables).
         db.SetPrepareServerOnOpen(false);
     } else if (!QFileInfo::exists(name)) {
+        // A link that leads nowhere is not a missing file: it is told apart
+        // (a loop of links, a link to a missing file), never made through.
+        struct stat st {};
+        if (QFileInfo(name).isSymLink() && ::stat(QFile::encodeName(name).constData(), &st) != 0) {
+            *error = errno == ELOOP ? QStringLiteral("\"%1\" is a loop of links: it leads to no file").arg(name)
+                                    : QStringLiteral("\"%1\" is a link to a missing file \"%2\"")
+                                          .arg(name, QFileInfo(name).symLinkTarget());
+            return false;
+        }
         if (!CDaoDatabase::CreateNew(name, error))
             return false;
         *made = true;
@@ -156,7 +227,12 @@ bool PrepareTarget(CDaoDatabase& to, QString* error)
 {
     if (!to.IsServer())
         return true;
-    const QString schema = SearchPathSchema(to.GetName());
+    // The schema the name's search path names first, as the server reads
+    // it (however the name writes it): the tables go there.
+    ServerSearchPath path;
+    if (!ReadServerSearchPath(to, &path, error))
+        return false;
+    const QString schema = path.named ? path.first : QString();
     if ((!schema.isEmpty()
          && !to.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + CDaoDatabase::QuoteIdentifier(schema)))
         || !to.PrepareServer()) {
@@ -266,13 +342,23 @@ int Copy(const QStringList& args)
     if (!from.Open(fromName, false, true))
         return Fail(1, QStringLiteral("cannot open \"%1\": %2").arg(CDaoDatabase::ShownName(fromName), from.LastError()));
 
+    // A database with nothing to copy is no copy: nothing is made.
+    const QStringList sourceTables = from.GetTableNames();
+    if (sourceTables.isEmpty())
+        return Fail(3, from.LastError().isEmpty()
+                           ? QStringLiteral("\"%1\" holds no table: nothing to copy").arg(CDaoDatabase::ShownName(fromName))
+                           : QStringLiteral("cannot read the tables of \"%1\": %2")
+                                 .arg(CDaoDatabase::ShownName(fromName), from.LastError()));
+
     CDaoDatabase to;
     bool made = false;
     QString error;
     auto failed = [&](int status, const QString& text) {
         to.Close();
+        // The file made for the copy goes with its journal: a journal left
+        // behind would be rolled into the next database made under the name.
         if (made)
-            QFile::remove(toName);
+            CDaoDatabase::RemoveFile(toName);
         return Fail(status, text);
     };
     if (!OpenTarget(to, toName, &made, &error))

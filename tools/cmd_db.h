@@ -10,16 +10,15 @@ namespace db_command {
 // with a search path, or a file that has no schema of its own, as it is.
 QString ServerDatabaseOfFile(const QString& server, const QString& fileName);
 
-// The schema that a server name's search path names first ("registry" of
-// "...options=-csearch_path%3Dregistry%2Cpublic"); empty without one.
-QString SearchPathSchema(const QString& name);
-
 // Why a server name cannot be used by a command that reads or writes the
-// tables of its schema: the schema its search path names does not exist (the
-// server database was never made ready by `db init`, and a table made there
-// would land in "public", where no program looks). Empty when it exists, when
-// the name names no schema, or when the database does not open (the command
-// then says why). Asks read-only: nothing is made.
+// tables of its schema, decided on what the server reports after connecting
+// (however the name writes its search path: quoted, percent-encoded,
+// "$user"): the first schema of a search path the name sets does not exist,
+// no schema of the search path exists, or the layer's functions that
+// `db init` makes are not there (the server database was never made ready,
+// and a table made there would land where no program looks). Empty when the
+// database is ready or does not open (the command then says why). Asks
+// read-only: nothing is made.
 QString MissingSchemaProblem(const QString& name);
 
 } // namespace db_command

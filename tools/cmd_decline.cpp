@@ -39,9 +39,20 @@ int DeclineCommand(const QStringList& args)
     bool haveGender = false;
     bool explain = false;
     QStringList words;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         int* target = nullptr;
+        // "--" ends the options, as in every command: the words after it
+        // are the phrase, whatever they are.
+        if (optionsEnded) {
+            words << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
         if (arg == QLatin1String("--explain")) {
             explain = true;
             continue;

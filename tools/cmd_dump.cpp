@@ -283,12 +283,16 @@ int Build(const QStringList& args)
     const QString target = read.files.at(1);
 
     QByteArray input;
-    QFile in;
-    const bool opened = source == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly)
-                                                      : (in.setFileName(source), in.open(QIODevice::ReadOnly));
-    if (!opened)
-        return FailBuild(QStringLiteral("cannot read \"%1\"").arg(source));
-    input = in.readAll();
+    if (source == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return FailBuild(QStringLiteral("cannot read standard input"));
+        input = in.readAll();
+    } else {
+        QString why;
+        if (!ReadToolInput(source, &input, &why))
+            return FailBuild(why);
+    }
 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(input, &parseError);

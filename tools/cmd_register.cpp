@@ -68,6 +68,13 @@ int Usage()
     return 2;
 }
 
+// A refusal that says what it refused, then the usage.
+int Refused(const QString& why)
+{
+    ToolErr(QStringLiteral("tervik-tool: register: %1\n").arg(why));
+    return Usage();
+}
+
 // Reads "--from DATE --to DATE" (and "--english" where allowed) into the
 // period; 0 when they read, else the exit status (usage or unreadable date,
 // reported).
@@ -86,11 +93,11 @@ int ReadPeriodOptions(const QStringList& args, bool allowEnglish, QDate* start, 
             to = args.at(++i);
             toGiven = true;
         } else {
-            return Usage();
+            return Refused(QStringLiteral("unknown option \"%1\", given twice or without its value").arg(arg));
         }
     }
     if (!fromGiven || !toGiven)
-        return Usage();
+        return Refused(QStringLiteral("--from and --to are needed"));
     const std::optional<QDate> first = ReadRussianDate(from);
     const std::optional<QDate> last = ReadRussianDate(to);
     if (!first || !last) {
@@ -247,7 +254,7 @@ QString ToolOwnerTable(CDaoDatabase& db) { return db.QuotedTable(RegisterTableNa
 int List(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Usage();
+        return Refused(QStringLiteral("list takes no argument: \"%1\"").arg(args.first()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -274,7 +281,7 @@ int List(const QStringList& args)
 int NextNumber(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Usage();
+        return Refused(QStringLiteral("next-number takes no argument: \"%1\"").arg(args.first()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -307,11 +314,11 @@ int Count(const QStringList& args)
 int Text(const QStringList& args)
 {
     if (args.size() != 1)
-        return Usage();
+        return Refused(QStringLiteral("text takes one record ID"));
     bool ok = false;
     const int id = args.first().toInt(&ok);
     if (!ok)
-        return Usage();
+        return Refused(QStringLiteral("the record ID \"%1\" is no whole number").arg(args.first()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -330,14 +337,30 @@ int Text(const QStringList& args)
     return 0;
 }
 
+bool ReadControlPeriod(const QString& option, const QString& text, int* period)
+{
+    bool read = false;
+    const int value = text.trimmed().toInt(&read);
+    if (!read || !IsControlPeriod(value)) {
+        ToolErr(QStringLiteral("tervik-tool: %1 is 0 to 5 (0 off control, 1 once, 2 weekly, 3 monthly, 4 "
+                               "quarterly, 5 yearly), not \"%2\"\n")
+                    .arg(option, text));
+        return false;
+    }
+    *period = value;
+    return true;
+}
+
 int NextDate(const QStringList& args)
 {
     QString today, control, period;
     bool todayGiven = false, controlGiven = false, periodGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (i + 1 >= args.size())
+        if (i + 1 >= args.size()) {
+            ToolErr(QStringLiteral("tervik-tool: next-date: %1 lacks its value\n").arg(arg));
             return Usage();
+        }
         if (arg == QLatin1String("--today") && !todayGiven) {
             today = args.at(++i);
             todayGiven = true;
@@ -348,14 +371,16 @@ int NextDate(const QStringList& args)
             period = args.at(++i);
             periodGiven = true;
         } else {
+            ToolErr(QStringLiteral("tervik-tool: next-date: unknown option \"%1\", or given twice\n").arg(arg));
             return Usage();
         }
     }
-    if (!todayGiven || !controlGiven || !periodGiven)
+    if (!todayGiven || !controlGiven || !periodGiven) {
+        ToolErr(QStringLiteral("tervik-tool: next-date needs --today, --control and --period\n"));
         return Usage();
-    bool periodRead = false;
-    const int choice = period.trimmed().toInt(&periodRead);
-    if (!periodRead)
+    }
+    int choice = 0;
+    if (!ReadControlPeriod(QStringLiteral("--period"), period, &choice))
         return Usage();
     const std::optional<QDate> day = ReadRussianDate(today);
     const std::optional<QDate> deadline = ReadRussianDate(control);
@@ -433,8 +458,11 @@ int Register(const QStringList& args)
             break;
         }
     }
-    if (!dbGiven || i >= args.size())
-        return Usage();
+    if (!dbGiven)
+        return Refused(i < args.size() ? QStringLiteral("--db FILE|SERVER is needed before \"%1\"").arg(args.at(i))
+                                       : QStringLiteral("--db FILE|SERVER is needed"));
+    if (i >= args.size())
+        return Refused(QStringLiteral("a command is needed after --db"));
 
     using Handler = int (*)(const QStringList&);
     struct Subcommand {
@@ -452,7 +480,7 @@ int Register(const QStringList& args)
             handler = sub.handler;
     }
     if (!handler)
-        return Usage();
+        return Refused(QStringLiteral("unknown command or option \"%1\"").arg(args.at(i)));
 
     // A server database named without a search path is the server database
     // that `db init` made: its register is in the schema of "registry.mdb",

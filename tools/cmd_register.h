@@ -32,6 +32,11 @@ int Control(const QStringList& args);
 // set-control ID --date DATE --period 0..5 [--task TEXT] [--today DATE]
 int SetControl(const QStringList& args);
 
+// The period of reminders given as an option's text: one of 0..5
+// (IsControlPeriod), the one check of set-control and next-date; false, with
+// the option and the reason on standard error, for any other text.
+bool ReadControlPeriod(const QString& option, const QString& text, int* period);
+
 // A text as the register's listings print it: backslash, tab, CR and LF
 // written as \\, \t, \r, \n.
 QString EscapeListText(const QString& text);

@@ -15,13 +15,16 @@
 // of the main record ID, whose registration data are set as the contract list
 // sets them. --number and --date are typed into the card, which is then saved
 // as its OK button saves it. Prints "BOOKID<TAB>NUMBER" (the number text of
-// the record: NumberS, or vtorNum of a supplementary record). When the card's
+// the record: NumberS, or vtorNum of a supplementary record; a tab, a line
+// break or a backslash in it written as the listings write it, "\t", "\n",
+// "\\"; --number itself refuses a control character). When the card's
 // number is the offered next number and another registration took it in the
 // meantime, the document is offered the new next number and registered again.
 // When that line cannot be written after the record was stored, standard
 // error says which record and number were stored (the exit status is 1).
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <vector>
 
 #include "model/shell.h"
@@ -54,13 +57,14 @@ int AddUsage()
 // not an object of texts and {"text", "id"} objects.
 bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& answers)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ToolErr(QStringLiteral("tervik-tool: cannot read the answers \"%1\"\n").arg(path));
+    QByteArray json;
+    QString why;
+    if (!ReadToolInput(path, &json, &why)) {
+        ToolErr(QStringLiteral("tervik-tool: --answers: %1\n").arg(why));
         return false;
     }
     QString badAnswer;
-    if (ParseAddAnswers(file.readAll(), answers, &badAnswer))
+    if (ParseAddAnswers(json, answers, &badAnswer))
         return true;
     if (badAnswer.isEmpty())
         ToolErr(QStringLiteral("tervik-tool: the answers \"%1\" are not a JSON object\n").arg(path));
@@ -115,6 +119,16 @@ int Add(const QStringList& args)
     const QString dateText = read.Value("--date");
     const bool answersGiven = read.Has("--answers"), numberGiven = read.Has("--number"),
                dateGiven = read.Has("--date"), mainGiven = read.Has("--main");
+    // The number is typed into the card's one line: a tab or a line break
+    // (any control character) inside it is no part of a number, and would
+    // break the line this command prints (blanks around it are not read).
+    const QString numberRead = RegisterNumberText(number);
+    if (numberGiven && std::any_of(numberRead.cbegin(), numberRead.cend(),
+                                   [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        ToolErr(QStringLiteral("tervik-tool: --number: a register number cannot hold a tab, a line break or "
+                               "another control character\n"));
+        return 2;
+    }
     int mainId = 0;
     if (mainGiven) {
         bool ok = false;
@@ -195,7 +209,7 @@ int Add(const QStringList& args)
                 ToolErr(request.text + QLatin1Char('\n'));
         }
         if (outcome == CardSaveOutcome::Saved) {
-            ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(card.numberText));
+            ToolOut(QStringLiteral("%1\t%2\n").arg(card.savedRecordId).arg(EscapeListText(card.numberText)));
             ToolOutFlush();
             // The record is stored whatever became of the line: a rerun would
             // store it again under the next number.

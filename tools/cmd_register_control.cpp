@@ -16,6 +16,7 @@
 
 #include "platform/database.h"
 #include "platform/russiandate.h"
+#include "register/controlschedule.h"
 #include "register/controlsettings.h"
 #include "tools/cmd_register.h"
 #include "tools/toolcommand.h"
@@ -32,24 +33,27 @@ int SetControl(const QStringList& args)
         return usage();
     bool idRead = false;
     const int id = args.first().toInt(&idRead);
-    if (!idRead || id < 1)
+    if (!idRead || id < 1) {
+        ToolErr(QStringLiteral("tervik-tool: set-control: the record ID is a whole number from 1, not \"%1\"\n")
+                    .arg(args.first()));
         return usage();
+    }
 
     QString dateText, todayText, task;
     int period = -1;
     bool dateGiven = false, periodGiven = false, taskGiven = false, todayGiven = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (i + 1 >= args.size())
+        if (i + 1 >= args.size()) {
+            ToolErr(QStringLiteral("tervik-tool: set-control: %1 lacks its value\n").arg(arg));
             return usage();
+        }
         const QString& value = args.at(++i);
         if (arg == QLatin1String("--date") && !dateGiven) {
             dateText = value;
             dateGiven = true;
         } else if (arg == QLatin1String("--period") && !periodGiven) {
-            bool ok = false;
-            period = value.trimmed().toInt(&ok);
-            if (!ok || period < 0 || period > 5)
+            if (!ReadControlPeriod(arg, value, &period))
                 return usage();
             periodGiven = true;
         } else if (arg == QLatin1String("--task") && !taskGiven) {
@@ -59,16 +63,24 @@ int SetControl(const QStringList& args)
             todayText = value;
             todayGiven = true;
         } else {
+            ToolErr(QStringLiteral("tervik-tool: set-control: unknown option \"%1\", or given twice\n").arg(arg));
             return usage();
         }
     }
-    if (!dateGiven || !periodGiven)
+    if (!dateGiven || !periodGiven) {
+        ToolErr(QStringLiteral("tervik-tool: set-control needs --date and --period\n"));
         return usage();
+    }
 
     const std::optional<QDate> control = ReadRussianDate(dateText);
     const std::optional<QDate> today = todayGiven ? ReadRussianDate(todayText) : std::optional<QDate>(QDate::currentDate());
     if (!control || !today) {
         ToolErr(QStringLiteral("tervik-tool: unreadable date \"%1\"\n").arg(!control ? dateText : todayText));
+        return 2;
+    }
+
+    if (const QString refusal = RegisterDateRefusal(*control); !refusal.isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool: --date: %1\n").arg(refusal));
         return 2;
     }
 

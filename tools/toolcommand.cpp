@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -196,6 +198,8 @@ bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec>
     const auto fail = [why](const QString& text) {
         if (why)
             *why = text;
+        else
+            ToolErr(QStringLiteral("tervik-tool: %1\n").arg(text));
         return false;
     };
     bool optionsEnded = false;
@@ -229,6 +233,40 @@ bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec>
         out->given << arg;
         out->values << value;
     }
+    return true;
+}
+
+bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *why = QStringLiteral("cannot read \"%1\": %2").arg(path, info.isSymLink() ? QStringLiteral("the link leads nowhere")
+                                                                                    : QStringLiteral("no such file"));
+        return false;
+    }
+    if (!info.isFile()) {
+        *why = QStringLiteral("cannot read \"%1\": it is %2, not a file")
+                   .arg(path, info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device, a pipe or a socket"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    // The file opened may still be another kind than the name showed a
+    // moment ago (replaced in between): what is read is checked again.
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = QStringLiteral("cannot read \"%1\": it is not a file").arg(path);
+        return false;
+    }
+    QByteArray read = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *why = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    *bytes = std::move(read);
     return true;
 }
 

@@ -73,10 +73,18 @@ struct ToolArgs {
         return at < 0 ? QString() : values.at(at);
     }
 };
-// False, with what is wrong in *why, when the command line does not read.
+// False, with what is wrong in *why, when the command line does not read;
+// without `why` it is said on standard error ("tervik-tool: unknown option
+// \"--x\""), before the command's usage.
 // `standardInput`: a lone "-" where a file stands is a file (standard input).
 bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec> options, ToolArgs* out,
                   QString* why = nullptr, bool standardInput = false);
+
+// Reads a file that a command takes as its input, whole: only a plain file
+// (a link to one followed) is read; a device, a pipe, a socket or a folder is
+// refused (a device such as /dev/zero would never end). False with the
+// reason, which names the file, in *why.
+bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why);
 
 // Names the options of a command (or of one of its subcommands) that take a
 // text, so that "-h" or "--help" given as such a text is taken for the text,

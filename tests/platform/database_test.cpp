@@ -164,6 +164,41 @@ TEST_F(DatabaseTest, CreateNewNeverOverwrites)
     EXPECT_TRUE(db.HasTable(QStringLiteral("people")));
 }
 
+// A database file removed goes with its journal, log and log index, named
+// as the engine names them (after the file a link leads to): none is left to
+// be rolled into the next file of that name.
+TEST_F(DatabaseTest, RemovingAFileRemovesItsJournals)
+{
+    db.Close();
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    const struct {
+        const char* what;
+        bool throughLink;
+    } cases[] = {{"the file", false}, {"a link to the file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = folder + QStringLiteral("made.mdb");
+        ASSERT_TRUE(CDaoDatabase::CreateNew(file));
+        QString named = file;
+        if (c.throughLink) {
+            named = folder + QStringLiteral("link.mdb");
+            ASSERT_TRUE(QFile::link(file, named));
+        }
+        const QStringList sides = CDaoDatabase::SideFiles(named);
+        ASSERT_EQ(sides.size(), 3);
+        for (const QString& side : sides) {
+            EXPECT_TRUE(side.startsWith(file)) << side.toStdString();
+            ASSERT_TRUE(testenv::WriteFileBytes(side, QByteArrayLiteral("left behind")));
+        }
+        QString error;
+        EXPECT_TRUE(CDaoDatabase::RemoveFile(named, &error)) << error.toStdString();
+        for (const QString& side : sides)
+            EXPECT_FALSE(QFileInfo::exists(side)) << side.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(named));
+        QFile::remove(file);
+    }
+}
+
 TEST_F(DatabaseTest, ReadOnlyFileOpensReadOnly)
 {
     MakePeople({QStringLiteral("Иванов"), QStringLiteral("Петров")});

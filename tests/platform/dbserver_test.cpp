@@ -154,6 +154,55 @@ TEST(DbServerNames, ShownWithoutThePassword)
     EXPECT_FALSE(unreadable.isEmpty());
 }
 
+// Every form a connection can be written in, with a password that holds the
+// URI's own separators: no message and no shown name holds any piece of it
+// (three characters or more), decoded or as written.
+TEST(DbServerNames, NoPieceOfAPasswordIsShownInAnyForm)
+{
+    const QStringList secrets = {QStringLiteral("SEC@RET"), QStringLiteral("p@ss/w:rd%40x"),
+                                 QStringLiteral("Qz?k&j#Wv=7")};
+    const QStringList forms = {
+        QStringLiteral("postgresql://office.example:5433/register?user=app&password=%1"),
+        QStringLiteral("postgresql://office.example/register?password=%1&sslmode=require"),
+        QStringLiteral("postgres://office.example/register?sslpassword=%1"),
+        QStringLiteral("postgresql://app:%1@office.example/register"),
+        QStringLiteral("postgresql://app:%1@office.example/register?password=%1"),
+        QStringLiteral("host=office.example password='%1' dbname=register"),
+        QStringLiteral("host=office.example dbname=register sslpassword='%1'"),
+        QStringLiteral("jdbc:postgresql://app:%1@office.example/register"),
+        // A "?" in the user's part before the query's password.
+        QStringLiteral("postgres://app:se?c=%1@office.example/register?password=%1"),
+        QStringLiteral("postgresql://app@office.example/register?sslmode=disable&password=%1&user=app"),
+    };
+    for (const QString& secret : secrets) {
+        // As written raw and percent-encoded.
+        for (const QString& written : {secret, QString::fromLatin1(secret.toUtf8().toPercentEncoding())}) {
+            for (const QString& form : forms) {
+                const QString name = form.arg(written);
+                SCOPED_TRACE(name.toStdString());
+                ASSERT_TRUE(CDaoDatabase::IsServerName(name));
+                CDaoDatabase db;
+                EXPECT_FALSE(db.Open(name));
+                const QString shown = CDaoDatabase::ShownName(name);
+                for (const QString& text : {shown, db.LastError()}) {
+                    for (const QString& form2 : {secret, written}) {
+                        for (qsizetype i = 0; i + 3 <= form2.size(); ++i)
+                            EXPECT_FALSE(text.contains(form2.mid(i, 3)))
+                                << text.toStdString() << " shows " << form2.mid(i, 3).toStdString();
+                    }
+                }
+            }
+        }
+    }
+    // The rest of a name is still shown when no piece of it is a secret's.
+    EXPECT_EQ(CDaoDatabase::ShownName(
+                  QStringLiteral("postgresql://office.example:5433/register?user=app&password=SEC@RET")),
+              QStringLiteral("postgresql://office.example:5433/register?user=app"));
+    EXPECT_EQ(CDaoDatabase::ShownName(
+                  QStringLiteral("postgresql://office.example:5433/register?user=app&password=p@ss/w:rd%2540x")),
+              QStringLiteral("postgresql://office.example:5433/register?user=app"));
+}
+
 // A name the client library cannot read is never shown, in no message: only
 // that it cannot be read, and where in the name (the reason in the library's
 // wording, which follows the user's language).

@@ -284,6 +284,32 @@ TEST_F(ControlSettingsTest, OkStoresTheRecordAndThePeriodOfItsSupplements)
     EXPECT_EQ(Read(other).order.toString(), U("Иное"));
 }
 
+// The control date 30.12.1899 would be stored as the date number 0, "no
+// date": it is refused with the reason, on control or off, and the record
+// keeps what it held.
+TEST_F(ControlSettingsTest, TheDayThatStandsForNoDateIsRefused)
+{
+    MakeContractWithSupplements();
+    const StoredControl before = Read(main);
+    for (const int period : {0, 1, 3}) {
+        SCOPED_TRACE(period);
+        CControlSettings settings(&doc, main, 0);
+        if (period == 0)
+            settings.SwitchOff();
+        else
+            settings.SetPeriod(period);
+        settings.SetControlDate(QDate(1899, 12, 30));
+        MessageRecorder messages;
+        EXPECT_EQ(settings.Store(), ControlStoreOutcome::StaysOpen);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().front().contains(U("30.12.1899")));
+        const StoredControl after = Read(main);
+        EXPECT_EQ(after.setControl, before.setControl);
+        EXPECT_EQ(after.nextControl, before.nextControl);
+        EXPECT_EQ(after.choice, before.choice);
+    }
+}
+
 TEST_F(ControlSettingsTest, OffStoresPeriodZeroAnEmptyTaskAndAComputedNextDate)
 {
     MakeContractWithSupplements();

@@ -752,6 +752,99 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
     }
 }
 
+// A number is compared as a user reads it: invisible format characters,
+// compatibility forms (full-width digits), no-break spaces (also as a
+// field's text writes one, "&nbsp;") and zeros before the number do not make
+// another number; a number saved is stored as it reads.
+TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
+{
+    const struct {
+        const char16_t* typed;
+        bool taken;
+        const char16_t* stored; // as stored when saved
+    } cases[] = {
+        {u"5\u200B", true, nullptr},
+        {u"5\u2060", true, nullptr},
+        {u"\uFEFF5", true, nullptr},
+        {u"5\u00AD", true, nullptr},
+        {u"\uFF15", true, nullptr},
+        {u" 05", true, nullptr},
+        {u"005", true, nullptr},
+        {u"5&nbsp;", true, nullptr},
+        {u"5\u00A0", true, nullptr},
+        {u"\u20025\u3000", true, nullptr},
+        // An older record that holds invisible characters or zeros.
+        {u"8", true, nullptr},
+        {u"\uFF10\uFF17", true, nullptr},
+        // Other numbers, stored as they read.
+        {u"\uFF15\uFF10\u200B", false, u"50"},
+        {u"0", false, u"0"},
+        {u"5\u00A0а", false, u"5 а"},
+        {u"15/2-\u00ADА", false, u"15/2-А"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        messages.Clear();
+        if (Count() > 0) {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
+        }
+        Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("08\u200B")}, {"Number", 8}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("7")}, {"Number", 7}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.numberText = typed;
+        card.dateText = U("01.03.2024");
+        if (c.taken) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().contains(U("уже зарегистрирован"))) << messages.Texts().front().toStdString();
+            EXPECT_EQ(Count(), 3);
+        } else {
+            ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            const QVariantMap row = Row(card.savedRecordId);
+            EXPECT_EQ(row.value("NumberS").toString(), QString::fromUtf16(c.stored));
+            EXPECT_EQ(row.value("Number").toInt(), LeadingInteger(QString::fromUtf16(c.stored)));
+            EXPECT_EQ(Count(), 4);
+        }
+    }
+}
+
+// 30.12.1899 is the date number 0, which the register reads back as "no
+// date": it is refused as a document date with the reason, and nothing is
+// stored; the days around it are dates.
+TEST_F(RegisterCardTest, TheDayThatStandsForNoDateIsRefused)
+{
+    auto doc = MakeContract();
+    const struct {
+        const char* date;
+        bool saved;
+    } cases[] = {{"30.12.1899", false}, {"30 декабря 1899 г.", false}, {"29.12.1899", true}, {"31.12.1899", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        messages.Clear();
+        const int before = Count();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.numberText.clear();
+        card.dateText = U(c.date);
+        if (!c.saved) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().contains(U("30.12.1899"))) << messages.Texts().front().toStdString();
+            EXPECT_EQ(Count(), before);
+        } else {
+            ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            const std::optional<QDate> stored = DateFromOleDate(Row(card.savedRecordId).value("Date").toDouble());
+            ASSERT_TRUE(stored.has_value());
+            EXPECT_EQ(stored->toString(QStringLiteral("dd.MM.yyyy")), U(c.date));
+        }
+    }
+}
+
 // The first of two connections holds its saving transaction at the hook; the
 // second, saving the same number, waits and is refused when the first
 // commits, and is saved when the first rolls back.

@@ -123,6 +123,68 @@ TEST(BuildDbTool, AFailedBuildLeavesTheTargetAsItWas)
     EXPECT_EQ(testenv::ReadFileBytes(target), before);
 }
 
+// A journal beside the target is never rolled into the file built: a hot
+// journal of the file replaced (a write cut off part way) is rolled back into
+// that file first, a journal without its file is stale; neither is there
+// after the build, and the new file reads whole.
+TEST(BuildDbTool, AJournalBesideTheTargetNeverReachesTheNewFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("builddb"));
+    const QString source = folder + QStringLiteral("people.mdb.sql");
+    ASSERT_TRUE(testenv::WriteFileBytes(source, kPeopleSource));
+    // A database in the middle of a write: its pages spill into the file
+    // before the commit, so the journal is needed to read it again.
+    const QString live = folder + QStringLiteral("live.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(live));
+    CDaoDatabase writer;
+    ASSERT_TRUE(writer.Open(live));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("CREATE TABLE t (x BLOB)")));
+    for (int i = 0; i < 64; ++i)
+        ASSERT_TRUE(writer.Execute(QStringLiteral("INSERT INTO t VALUES (zeroblob(3000))")));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("PRAGMA cache_size = 2")));
+    ASSERT_TRUE(writer.BeginImmediate());
+    ASSERT_TRUE(writer.Execute(QStringLiteral("UPDATE t SET x = randomblob(3000)")));
+    const QString journal = live + QStringLiteral("-journal");
+    ASSERT_TRUE(QFileInfo::exists(journal));
+    struct Case {
+        const char* what;
+        bool withFile;
+    } cases[] = {{"a hot journal of the file replaced", true}, {"a journal without its file", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = folder + QStringLiteral("%1.mdb").arg(c.withFile ? "hot" : "stale");
+        if (c.withFile)
+            ASSERT_TRUE(QFile::copy(live, target));
+        ASSERT_TRUE(QFile::copy(journal, target + QStringLiteral("-journal")));
+        const toolrun::ToolResult built = toolrun::RunTool({QStringLiteral("builddb"), source, target});
+        ASSERT_EQ(built.code, 0) << built.Err().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("-journal")));
+        const Sqlite3Run read = RunSqlite3(
+            target, QStringLiteral("PRAGMA integrity_check;\nSELECT count(*) FROM people;\n"));
+        EXPECT_EQ(read.code, 0) << read.err.toStdString();
+        EXPECT_EQ(read.out, QStringLiteral("ok\n5\n")) << read.err.toStdString();
+    }
+    ASSERT_TRUE(writer.Rollback());
+
+    // A target that another program is writing is refused, and left to it.
+    const QString busy = folder + QStringLiteral("busy.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(busy));
+    CDaoDatabase other;
+    ASSERT_TRUE(other.Open(busy));
+    ASSERT_TRUE(other.Execute(QStringLiteral("CREATE TABLE t (x TEXT)")));
+    ASSERT_TRUE(other.BeginImmediate());
+    ASSERT_TRUE(other.Execute(QStringLiteral("INSERT INTO t VALUES ('mine')")));
+    // (Nothing in this process may open the file now: closing it would
+    // drop the lock of the write.)
+    const toolrun::ToolResult refused = toolrun::RunTool({QStringLiteral("builddb"), source, busy});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.Err().contains(QStringLiteral("in use"))) << refused.Err().toStdString();
+    ASSERT_TRUE(other.Commit());
+    other.Close();
+    const Sqlite3Run kept = RunSqlite3(busy, QStringLiteral("SELECT x FROM t;\n"));
+    EXPECT_EQ(kept.out, QStringLiteral("mine\n")) << kept.err.toStdString();
+}
+
 // Every database of the installation tree: the sqlite3 program compares and sorts
 // every text column of every table.
 TEST(BuildDbTool, ShippedDatabasesAnswerTheSqlite3Program)

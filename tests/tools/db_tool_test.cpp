@@ -3,6 +3,7 @@
 // run makes the local files, once.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -125,6 +126,41 @@ TEST(DbTool, CopiesAFileIntoAFileWholeOrNotAtAll)
     EXPECT_EQ(RunTool({QStringLiteral("db"), QStringLiteral("copy"), source}).code, 2);
 }
 
+// A copy that cannot be made says why and makes nothing: a database with no
+// table to copy is a failure, not "0 tables copied"; a target that is a loop
+// of links, or a link to a missing file, is told as such.
+TEST(DbTool, ACopyThatCannotBeMadeSaysWhy)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("dbcopywhy"));
+    const QString empty = folder + QStringLiteral("empty.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(empty));
+    const QString source = MakeSource(QStringLiteral("registry.mdb"));
+    const QString loop = folder + QStringLiteral("loop.mdb");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString dangling = folder + QStringLiteral("dangling.mdb");
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("nowhere/x.mdb"), dangling));
+    const struct {
+        const char* what;
+        QString from, to;
+        int code;
+        const char* err;
+    } cases[] = {
+        {"nothing to copy", empty, folder + QStringLiteral("copy.mdb"), 3, "holds no table"},
+        {"a loop of links", source, loop, 1, "loop of links"},
+        {"a link to a missing file", source, dangling, 1, "link to a missing file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), c.from, c.to});
+        EXPECT_EQ(run.code, c.code) << run.Err().toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.Out().toStdString();
+        EXPECT_TRUE(run.Err().contains(QString::fromUtf8(c.err))) << run.Err().toStdString();
+        EXPECT_FALSE(run.Err().contains(QStringLiteral("уже существует"))) << run.Err().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("copy.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("nowhere")));
+}
+
 TEST(DbTool, CopiesAFileToTheServerAndBack)
 {
     QString server;
@@ -237,6 +273,57 @@ TEST(DbTool, AFailedCopyLeavesTheServerAsItWasAndTheRegisterRefusesIt)
     EXPECT_EQ(ServerMade(server), QStringLiteral("registry tervik_like tervik_like tervik_like_regex tervik_regex_char"));
 }
 
+// The search path is checked as the server reads it, however the name
+// writes it (quoted, "$user", a schema that does not exist before "public",
+// the keyword form): a database that `db init` never made ready is refused
+// with that reason before anything is made in it.
+TEST(DbTool, TheSearchPathIsCheckedAsTheServerReadsIt)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_EQ(ServerMade(server), QString());
+    const bool uri = server.startsWith(QLatin1String("postgres"));
+    const auto withPath = [&](const char* encoded, const char* keyword) {
+        return uri ? server + (server.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=") + QString::fromUtf8(encoded)
+                   : server + QStringLiteral(" options='") + QString::fromUtf8(keyword) + u'\'';
+    };
+    const QStringList names = {
+        withPath("-csearch_path%3D%22public%22", "-c search_path=\\\"public\\\""),
+        withPath("-csearch_path%3D%22nosuch%22%2Cpublic", "-c search_path=nosuch,public"),
+        withPath("-csearch_path%3D%24user%2Cpublic", "-c search_path=$user,public"),
+        withPath("-csearch_path%3D%27public%27", "-csearch_path=\\'public\\'"),
+        withPath("-c%20search_path%3DPUBLIC", "-c search_path=PUBLIC"),
+    };
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("add"), adf});
+        EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("never made ready"))) << run.Err().toStdString();
+        EXPECT_EQ(ServerMade(server), QString());
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(server, false, true));
+        EXPECT_EQ(db.GetTableNames(), QStringList());
+    }
+}
+
+// A copy into a server database goes to the schema that the name's search
+// path names first, as the server reads it (a quoted name keeps its case).
+TEST(DbTool, ACopyGoesToTheSchemaTheServerReadsFirst)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    const QString name = server.startsWith(QLatin1String("postgres"))
+                             ? server + (server.contains(u'?') ? u'&' : u'?')
+                                   + QStringLiteral("options=-csearch_path%3D%22Quoted%22%2Cpublic")
+                             : server + QStringLiteral(" options='-c search_path=\\\"Quoted\\\",public'");
+    const QString source = MakeSource(QStringLiteral("registry.mdb"));
+    const auto run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), source, name});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    EXPECT_EQ(ServerMade(server), QStringLiteral("Quoted tervik_like tervik_like tervik_like_regex tervik_regex_char"));
+    EXPECT_EQ(Dump(name), Dump(source));
+}
+
 TEST(DbTool, InitMakesTheServerReadyOnce)
 {
     QString server;
@@ -336,6 +423,13 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
         // command takes for a file, with a password or without.
         QStringLiteral("jdbc:postgresql://ivan:Zx9JdbcPw@localhost/office"),
         QStringLiteral("jdbc:postgresql://localhost/office?Zx9"),
+        // A password in the query that holds "@", "/", ":" and "%": the
+        // user's part is not taken to run to an "@" in a query's value.
+        QStringLiteral("postgresql://localhost:5432/office?user=app&password=SEC@Zx9RET"),
+        QStringLiteral("postgresql://localhost:5432/office?user=app&password=p@Zx9s/w:rd%2540Zx9"),
+        QStringLiteral("postgresql://localhost/office?password=p@Zx9s/w:rd%2540Zx9&sslmode=disable"),
+        QStringLiteral("host=localhost dbname=office password='p@Zx9s/w:rd%2540Zx9'"),
+        QStringLiteral("postgresql://app:p%40Zx9s@localhost/office"),
     };
     const QString sql = testenv::MakeTempFolder(QStringLiteral("dbsecretsql")) + QStringLiteral("tables.sql");
     ASSERT_TRUE(testenv::WriteFileBytes(sql, QByteArrayLiteral("CREATE TABLE t (a TEXT);\n")));

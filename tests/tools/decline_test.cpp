@@ -38,10 +38,15 @@ TEST(DeclineTool, PhraseInTheCase)
          "Обществом с ограниченной ответственностью «Ромашка»\n"},
         {{"decline", "--case", "2", "г. Ростов-на-Дону"}, "г.&nbsp;Ростова-на-Дону\n"},
         {{"decline", "--case", "3", "нотариус города Москвы"}, "нотариусу города Москвы\n"},
+        // "--" ends the options: the words after it are the phrase, an
+        // option's name among them too.
+        {{"decline", "--case", "2", "--", "Иван", "Петров"}, "Ивана Петрова\n"},
+        {{"decline", "--case", "2", "--", "Иван Петров"}, "Ивана Петрова\n"},
+        {{"decline", "--", "--case", "2", "кот"}, QString()},
     };
     for (const Case& c : cases) {
         const DeclineRun run = RunDeclineTool(c.args);
-        EXPECT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.out.isEmpty() ? 2 : 0) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString() << " / " << run.err.toStdString();
     }
 }

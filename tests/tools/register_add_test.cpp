@@ -271,6 +271,13 @@ TEST(RegisterAddTool, ExitStatuses)
         {"the number is taken in another case", {contract, QStringLiteral("--number"), U("15/2-а")}, 3},
         {"a date the card refuses", {contract, QStringLiteral("--number"), U("99"), QStringLiteral("--date"), U("завтра")}, 3},
         {"no such main record", {contract, QStringLiteral("--main"), QStringLiteral("5")}, 3},
+        // A tab or line break inside a number would break the printed line.
+        {"a tab inside the number", {contract, QStringLiteral("--number"), U("98\t1")}, 2},
+        {"a line break inside the number", {contract, QStringLiteral("--number"), U("98\n1")}, 2},
+        // 30.12.1899 is the stored "no date".
+        {"the day that stands for no date", {contract, QStringLiteral("--number"), U("98"), QStringLiteral("--date"), U("30.12.1899")}, 3},
+        // A device never ends: it is refused, not read.
+        {"answers from a device", {contract, QStringLiteral("--answers"), QStringLiteral("/dev/zero")}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,6 +319,31 @@ TEST(RegisterAddTool, BlanksAroundANumberDoNotMakeAnotherNumber)
     for (const QVariantMap& row : Records(db))
         numbers << row.value(QStringLiteral("NumberS")).toString();
     EXPECT_EQ(numbers, (QStringList{U("5"), U("7 ")}));
+}
+
+// A number is read as a user reads it: invisible format characters, a
+// full-width digit, zeros before it and a no-break space as a field's text
+// writes it ("&nbsp;") do not make another number; a number stored reads back
+// in its plain form.
+TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
+{
+    const QString db = MakeRegister();
+    const QString contract = WriteContract();
+    const toolrun::ToolResult first = Add(db, {contract, QStringLiteral("--number"), U("5")});
+    ASSERT_EQ(first.code, 0) << first.Err().toStdString();
+    for (const QString& typed : {U("5\u200b"), U("5\u2060"), U("5\ufeff"), U("5\u00ad"), U("\uff15"), U(" 05"), U("5&nbsp;")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const toolrun::ToolResult run = Add(db, {contract, QStringLiteral("--number"), typed});
+        EXPECT_EQ(run.code, 3) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(U("Документ с номером"))) << run.Err().toStdString();
+    }
+    const toolrun::ToolResult wide = Add(db, {contract, QStringLiteral("--number"), U("\uff16\u200b")});
+    ASSERT_EQ(wide.code, 0) << wide.Err().toStdString();
+    EXPECT_TRUE(wide.Out().endsWith(U("\t6\n"))) << wide.Out().toStdString();
+    QStringList numbers;
+    for (const QVariantMap& row : Records(db))
+        numbers << row.value(QStringLiteral("NumberS")).toString() + u'/' + row.value(QStringLiteral("Number")).toString();
+    EXPECT_EQ(numbers, (QStringList{U("5/5"), U("6/6")}));
 }
 
 // Answers are applied as the question dialog applies them: an answer that

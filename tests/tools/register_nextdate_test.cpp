@@ -31,7 +31,6 @@ TEST(RegisterNextDateTool, PrintsTheNextControlDate)
         {"10.01.2025", "15 декабря 2025 г.", "4", "2025-04-15\n"},
         {"01.03.2025", "29.02.2028", "5", "2026-03-01\n"},
         {"15.06.2024", "14.06.2024", "2", "2024-06-14\n"},
-        {"05.06.2024", "14.06.2024", "-3", "2024-06-14\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.today) + " " + c.control + " " + c.period);
@@ -65,6 +64,14 @@ TEST(RegisterNextDateTool, BadUsageAndUnreadableDatesExitWithTwo)
         const toolrun::ToolResult run = RunTool(args);
         EXPECT_EQ(run.code, 2);
         EXPECT_TRUE(run.out.isEmpty());
+    }
+    // A period that set-control refuses is refused here too, by its name.
+    for (const char* period : {"6", "99", "-1", "-3", "2.5"}) {
+        SCOPED_TRACE(period);
+        const toolrun::ToolResult run = RunTool(NextDateArgs("05.06.2024", "14.06.2024", period));
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("--period is 0 to 5"))) << run.Err().toStdString();
     }
 }
 

@@ -80,11 +80,26 @@ TEST(SpellTool, AcceptsTheWordsOfTheUserDictionary)
 TEST(SpellTool, ExitStatuses)
 {
     const QString missing = testenv::MakeTempFolder(QStringLiteral("spelltool")) + QStringLiteral("none.dic");
+    // Files that are no user dictionary: a program's bytes, UTF-8 text, UTF-16
+    // with control characters, UTF-16 cut in the middle of a character.
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("spelltool"));
+    const QString binary = folder + QStringLiteral("binary.dic");
+    ASSERT_TRUE(testenv::WriteFileBytes(binary, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)));
+    const QString utf8 = folder + QStringLiteral("utf8.dic");
+    ASSERT_TRUE(testenv::WriteFileBytes(utf8, QStringLiteral("1\r\nмалако\r\n").toUtf8()));
+    const QString controls = folder + QStringLiteral("controls.dic");
+    ASSERT_TRUE(testenv::WriteFileBytes(controls, QByteArray("1\0\r\0\n\0\x01\0\x02\0", 10)));
+    const QString odd = folder + QStringLiteral("odd.dic");
+    ASSERT_TRUE(testenv::WriteFileBytes(odd, QByteArray("1\0\r\0\n\0a", 7)));
     const struct {
         QStringList args;
         int code;
     } cases[] = {
         {{QStringLiteral("spell"), QStringLiteral("--dict"), missing}, 1},
+        {{QStringLiteral("spell"), QStringLiteral("--dict"), binary}, 1},
+        {{QStringLiteral("spell"), QStringLiteral("--dict"), utf8}, 1},
+        {{QStringLiteral("spell"), QStringLiteral("--dict"), controls}, 1},
+        {{QStringLiteral("spell"), QStringLiteral("--dict"), odd}, 1},
         {{QStringLiteral("spell"), QStringLiteral("--lang"), QStringLiteral("de")}, 2},
         {{QStringLiteral("spell"), QStringLiteral("--lang")}, 2},
         {{QStringLiteral("spell"), QStringLiteral("слово")}, 2},

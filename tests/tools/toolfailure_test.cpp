@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "common/testenv.h"
 #include "platform/database.h"
@@ -52,6 +53,56 @@ QString MakeRegister()
 // Every command that prints its answer: into a full disk, or past a file size
 // limit after its first block, it ends with status 1 and the system's reason,
 // never with status 0 and a cut-off answer.
+// What a command reads whole is a file: a device (which would never end) or a
+// pipe (which would wait for a writer for ever) is refused with the reason,
+// by every command that reads one.
+TEST(ToolInput, EveryCommandRefusesADeviceOrAPipeAsItsInput)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("toolinput"));
+    const QString fifo = folder + QStringLiteral("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString reg = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(reg));
+    for (const QString& input : {QStringLiteral("/dev/zero"), fifo}) {
+        const QList<QStringList> commands = {
+            {QStringLiteral("builddb"), input, folder + QStringLiteral("out.mdb")},
+            {QStringLiteral("build"), input, folder + QStringLiteral("out.adf")},
+            {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("add"), adf, QStringLiteral("--answers"), input},
+            {QStringLiteral("spell"), QStringLiteral("--dict"), input},
+        };
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            const ToolResult run = toolrun::RunTool(command, QByteArrayLiteral("кот\n"));
+            EXPECT_NE(run.code, 0);
+            EXPECT_NE(run.code, -1) << "the command did not end";
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("not a file"))) << run.Err().toStdString();
+            EXPECT_TRUE(run.Err().contains(input)) << run.Err().toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("out.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("out.adf")));
+}
+
+// A command line that does not read is refused with what is wrong in it,
+// the option named, before the usage.
+TEST(ToolInput, ARefusedOptionIsNamed)
+{
+    const QList<QStringList> commands = {
+        {QStringLiteral("tables"), QStringLiteral("x.mdb"), QStringLiteral("--bogus")},
+        {QStringLiteral("builddb"), QStringLiteral("--bogus"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("a"), QStringLiteral("--bogus")},
+        {QStringLiteral("register"), QStringLiteral("next-date"), QStringLiteral("--bogus"), QStringLiteral("1")},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        const ToolResult run = toolrun::RunTool(command);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("\"--bogus\""))) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QStringLiteral("usage"))) << run.Err().toStdString();
+    }
+}
+
 TEST(ToolOutput, AWriteThatFailsIsAFailureWithTheSystemsReason)
 {
     const QString reg = MakeRegister();

@@ -8,7 +8,8 @@
 // dictionary's suggestions sorted by code units, each once; correct words
 // print nothing. Exit status 1 when the dictionary cannot be loaded or
 // USERDIC cannot be read, 2 for bad usage.
-#include <QFileInfo>
+#include <QByteArray>
+#include <QStringDecoder>
 #include <QTextStream>
 
 #include "programb/htmlwords.h"
@@ -26,6 +27,32 @@ int Usage()
 }
 
 const ToolTextOptions kSpellTextOptions(ui_commands::kSpell, {{ui_commands::kSpellLanguageOption, ToolValue::Text}});
+
+// Why the bytes of USERDIC are no user dictionary, empty when they are one:
+// its text is UTF-16 (little-endian) with the number of its words first, then
+// a word a line; any other file (a program, a picture, UTF-8 text) is refused
+// rather than read as words.
+QString UserDictionaryProblem(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    if (bytes.size() % 2 != 0)
+        return QStringLiteral("it is not UTF-16 text (an odd number of bytes)");
+    QStringDecoder decode(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        return QStringLiteral("it is not UTF-16 text");
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\r') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\t'))
+            return QStringLiteral("it holds characters that no word list holds (U+%1)")
+                .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    const QString first = text.trimmed();
+    if (!first.isEmpty() && !first.at(0).isDigit())
+        return QStringLiteral("it does not begin with the number of its words");
+    return QString();
+}
 
 int Spell(const QStringList& args)
 {
@@ -57,8 +84,17 @@ int Spell(const QStringList& args)
     }
     CUserDictionary user;
     if (dictGiven) {
-        const QFileInfo info(dicPath);
-        if (!info.isFile() || !info.isReadable() || !user.Load(dicPath)) {
+        QByteArray bytes;
+        QString why;
+        if (!ReadToolInput(dicPath, &bytes, &why)) {
+            ToolErr(QStringLiteral("tervik-tool: --dict: %1\n").arg(why));
+            return 1;
+        }
+        if (const QString problem = UserDictionaryProblem(bytes); !problem.isEmpty()) {
+            ToolErr(QStringLiteral("tervik-tool: --dict: \"%1\" is no user dictionary: %2\n").arg(dicPath, problem));
+            return 1;
+        }
+        if (!user.Load(dicPath)) {
             ToolErr(QStringLiteral("tervik-tool: cannot read \"%1\"\n").arg(dicPath));
             return 1;
         }
