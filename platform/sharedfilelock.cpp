@@ -135,18 +135,6 @@ void ShareLockFile(int fd, const QByteArray& folder)
         (void)::fchmod(fd, static_cast<mode_t>(mode));
 }
 
-// A new lock file with the folder's rights under a name of its own beside
-// `name`; -1 with errno set when the folder takes none.
-int MakeOwnLockFile(const QByteArray& name, QByteArray* own)
-{
-    *own = name + '.' + QByteArray::number(::getpid()) + '.'
-           + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    const int fd = ::open(own->constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    if (fd >= 0)
-        ShareLockFile(fd, FolderOf(name));
-    return fd;
-}
-
 bool SameFile(int fd, const QByteArray& name)
 {
     struct stat byFd {};
@@ -162,36 +150,21 @@ bool HeldHere(const struct stat& st)
     return it != g_entries.end() && !it->second.held.empty();
 }
 
-// Puts a lock file with the folder's rights in the place of one this user
-// cannot write, while nobody holds a lock in it (a read lock on the whole
-// file keeps everyone from taking one meanwhile). 0 when it was replaced (or
-// another replaced it meanwhile); EAGAIN while a lock in it is held; the
-// system's error when this user cannot read it or the folder refuses.
-int PutNewLockFile(const QByteArray& name)
+// Makes ready to put a lock file with the folder's rights in the place of
+// one this user cannot write, which may be done only while nobody holds a
+// lock in it: a read lock on the whole file (`*guard`, let go by closing it)
+// keeps everyone from taking one until the new file is in place. 0 when it
+// may be replaced now; ENOENT when it is gone or was replaced meanwhile;
+// EAGAIN while a lock in it is held; otherwise the system's error.
+int HoldForReplacing(const QByteArray& name, int* guard)
 {
-    QByteArray own;
-    const int ownFd = MakeOwnLockFile(name, &own);
-    if (ownFd < 0)
-        return errno;
-    int result = 0;
-    if (::rename(own.constData(), name.constData()) != 0) {
-        result = errno;
-        ::unlink(own.constData());
-    }
-    ::close(ownFd);
-    return result;
-}
-
-int ReplaceLockFile(const QByteArray& name)
-{
+    *guard = -1;
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         // Not even readable (made by a hand): no holder keeps a lock in it,
         // since a holder that owns a lock file gives it the folder's rights
         // before it locks, and one that does not could not open it.
-        if (errno == EACCES)
-            return PutNewLockFile(name);
-        return errno == ENOENT ? 0 : errno;
+        return errno == EACCES ? 0 : errno;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -208,9 +181,12 @@ int ReplaceLockFile(const QByteArray& name)
         ::close(fd);
         return IsBusyError(locked) ? EAGAIN : locked;
     }
-    const int result = SameFile(fd, name) ? PutNewLockFile(name) : 0;
-    ::close(fd); // lets the read lock go
-    return result;
+    if (!SameFile(fd, name)) {
+        ::close(fd);
+        return ENOENT;
+    }
+    *guard = fd;
+    return 0;
 }
 
 // Opens the folder's lock file for writing, making it when it is not there
@@ -219,6 +195,16 @@ int ReplaceLockFile(const QByteArray& name)
 int OpenLockFile(const QByteArray& name, bool* existed)
 {
     *existed = false;
+    // A new lock file with the folder's rights under a name of its own beside
+    // `name`; -1 with errno set when the folder takes none.
+    const auto makeOwn = [&name](QByteArray* own) {
+        *own = name + '.' + QByteArray::number(::getpid()) + '.'
+               + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const int fd = ::open(own->constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+        if (fd >= 0)
+            ShareLockFile(fd, FolderOf(name));
+        return fd;
+    };
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Opened first without creating: a folder that others may write
         // (sticky) refuses to "create" a file another user made.
@@ -229,11 +215,34 @@ int OpenLockFile(const QByteArray& name, bool* existed)
             return fd;
         }
         if (errno == EACCES) {
+            // Made by another user with fewer rights: replaced by one with
+            // the folder's rights, once nobody holds a lock in it.
             *existed = true;
-            const int replaced = ReplaceLockFile(name);
-            if (replaced == 0)
+            int guard = -1;
+            const int ready = HoldForReplacing(name, &guard);
+            if (ready == ENOENT)
                 continue;
-            errno = replaced;
+            if (ready != 0) {
+                errno = ready;
+                return -1;
+            }
+            QByteArray own;
+            int error = 0;
+            fd = makeOwn(&own);
+            if (fd < 0) {
+                error = errno;
+            } else {
+                if (::rename(own.constData(), name.constData()) != 0) {
+                    error = errno;
+                    ::unlink(own.constData());
+                }
+                ::close(fd);
+            }
+            if (guard >= 0)
+                ::close(guard); // lets the read lock go
+            if (error == 0)
+                continue;
+            errno = error;
             return -1;
         }
         if (errno != ENOENT) {
@@ -247,7 +256,7 @@ int OpenLockFile(const QByteArray& name, bool* existed)
         // in place whole: another user never opens it before it is theirs
         // to lock too.
         QByteArray own;
-        fd = MakeOwnLockFile(name, &own);
+        fd = makeOwn(&own);
         if (fd < 0)
             return -1;
         const int linked = ::link(own.constData(), name.constData());
