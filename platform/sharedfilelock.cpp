@@ -373,6 +373,11 @@ int CSharedFileLock::HeldByThisThread()
     return t_held;
 }
 
+void CSharedFileLock::UseClassicLocksOnly()
+{
+    g_classicOnly.store(true);
+}
+
 CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
 {
     const QString shown = QDir::toNativeSeparators(path);

@@ -84,6 +84,10 @@ public:
     // How many shared-file locks the calling thread holds now.
     static int HeldByThisThread();
 
+    // From now on the classic lock (of the process), as where the system has
+    // no open-file-description locks: lets the tests try that way too.
+    static void UseClassicLocksOnly();
+
 private:
     void Release();
 

@@ -240,6 +240,75 @@ TEST(SharedFileLock, ThreadsOfOneProgramExcludeEachOther)
     EXPECT_EQ(failures.load(), 0);
 }
 
+// Where only the classic lock (of the process) is had: two holders of the
+// program never hold one file at once, and letting one file of a folder go
+// keeps every other file of it locked (closing a descriptor of the lock file
+// would let all of the program's locks in it go).
+TEST(SharedFileLock, WithTheClassicLockEachFileStaysLockedUntilItsOwnRelease)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(U("Банки.lst"));
+    const QString b = dir.filePath(U("clauses.lst"));
+    const QString c = dir.filePath(U("Общая.ltr"));
+    // What another program finds, asking the system (a copy of this program
+    // would take its table of holders along): 0 free, 1 locked.
+    const auto fromAnotherProgram = [](const QString& path) {
+        return Wait(Start([&] {
+            const int fd = open(QFile::encodeName(CSharedFileLock::LockPathOf(path)).constData(), O_RDONLY);
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            fl.l_start = CSharedFileLock::LockOffsetOf(path);
+            fl.l_len = 1;
+            if (fd < 0 || fcntl(fd, F_OFD_GETLK, &fl) != 0)
+                return 2;
+            return fl.l_type == F_UNLCK ? 0 : 1;
+        }));
+    };
+    const int faults = Wait(Start([&] {
+        CSharedFileLock::UseClassicLocksOnly();
+        int faults = 0;
+        {
+            auto first = std::make_unique<CSharedFileLock>(a, 0);
+            const CSharedFileLock second(b, 0);
+            faults += first->IsHeld() && second.IsHeld() ? 0 : 1;
+            faults += CSharedFileLock(a, 0).IsBusy() ? 0 : 1; // in this program
+            faults += fromAnotherProgram(a) == 1 ? 0 : 1;
+            faults += fromAnotherProgram(c) == 0 ? 0 : 1; // a third file
+            first.reset();
+            faults += fromAnotherProgram(a) == 0 ? 0 : 1;
+            faults += fromAnotherProgram(b) == 1 ? 0 : 1;
+            const CSharedFileLock again(a, 0);
+            faults += again.IsHeld() ? 0 : 1;
+            faults += fromAnotherProgram(b) == 1 ? 0 : 1;
+        }
+        faults += fromAnotherProgram(b) == 0 ? 0 : 1;
+        std::atomic<int> inside{0};
+        std::atomic<int> overlaps{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t] {
+                for (int round = 0; round < 100; ++round) {
+                    const CSharedFileLock lock(t % 2 ? a : b);
+                    const CSharedFileLock shared(c);
+                    if (!lock.IsHeld() || !shared.IsHeld()) {
+                        ++overlaps;
+                        continue;
+                    }
+                    if (inside.fetch_add(1) != 0)
+                        ++overlaps;
+                    std::this_thread::yield();
+                    inside.fetch_sub(1);
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        return std::min(faults + overlaps.load(), 100);
+    }));
+    EXPECT_EQ(faults, 0);
+}
+
 // The lock is of the file a write goes to: a link (or a link to a link) and
 // the file itself share one lock beside the file.
 TEST(SharedFileLock, AFileReachedThroughALinkHasTheLockOfItsTarget)
