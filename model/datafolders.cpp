@@ -13,6 +13,7 @@
 #include "platform/notifier.h"
 #include "platform/settingsstore.h"
 #include "platform/specialfolders.h"
+#include "platform/sharedfilelock.h"
 #include "platform/wholefile.h"
 
 CDataFolders& g_dataFolders = AppContext().Part<CDataFolders>();
@@ -832,8 +833,9 @@ void CDataFolders::CopyTree(const QString& source, const QString& target, const 
         if (entry.isDir()) {
             QDir().mkdir(target + name);
             CopyTree(source + name + kSlash, target + name + kSlash, pattern, depth + 1);
-        } else if (!IsAutosaveCopyName(name)) {
-            // An autosave copy left in the installation tree is no file of its own.
+        } else if (!IsAutosaveCopyName(name) && !CSharedFileLock::IsLockFileName(name)) {
+            // An autosave copy or a lock file left in the installation tree is
+            // no file of its own.
             QFile::copy(source + name, target + name);
         }
     }

@@ -6,7 +6,8 @@
 // `WriteArchiveWhole`, model/fileaccess.h, on top of it), and a failed write
 // is reported, never shown as success. A file that two programs or users may
 // write at once is "shared": its writer holds the lock of the file written
-// (".NAME.lock" beside it, a link followed; platform/sharedfilelock.h) from
+// (a byte of its folder's ".tervik.lock", a link followed;
+// platform/sharedfilelock.h) from
 // its last read of the file to the replace, takes in what the other side
 // wrote, and never asks or shows the user anything while it holds the lock
 // (the locked part returns what happened; the user is told after). A writer

@@ -5,9 +5,11 @@
 // the moment the new version replaces it, so that a write of the other side
 // cannot fall between the two and be lost.
 //
-// The lock is a write lock (fcntl) held on an open lock file beside the file
-// written (".NAME.lock", hidden; a link is followed to the file it names, so
-// that a file reached through a link and directly has one lock). The system
+// The lock is a write lock (fcntl) on one byte of the folder's lock file
+// (".tervik.lock", hidden, beside the file written; a link is followed to the
+// file it names, so that a file reached through a link and directly has one
+// lock): the byte at a number made from the file's name, so that the files of
+// one folder share one lock file and each has its own lock. The system
 // honours it for every program and every user of the machine and, through the
 // network file system's lock service, for every workstation on the share; it
 // goes away with its holder's process, however that ends, so a crashed
@@ -15,11 +17,23 @@
 // too (open-file-description locks; where the system has none, the classic
 // lock and a table of this program's holders).
 //
-// The lock file is made once and never removed: removing it while another
-// program waits on it would let a third lock a new file of the same name.
-// It is made writable by every user who may write the shared file (the
-// group's and others' write right of the file, or of its folder when the file
-// is not there yet).
+// The lock file's rights follow its folder, whatever the user's mask: readable
+// by all, writable by the folder's group when the folder is (in the folder's
+// group), by others when the folder is. A user whom the folder lets replace
+// the file can therefore always take its lock. A lock file that this user
+// cannot write (made with fewer rights by hand or by another program) is
+// replaced, while nobody holds a lock in it, by one with the folder's rights;
+// a holder that then finds the name pointing elsewhere takes its lock again
+// there.
+//
+// Older versions kept one lock file per shared file (".NAME.lock"). Such a
+// file of the file written is honoured: its holder is waited for, it is held
+// with the lock and removed when the lock is let go, so that they do not pile
+// up. One with a holder's text in it (the lock of a still older version,
+// held by the file's existence) counts as held while it is fresh (`kStaleMs`)
+// and as left behind after that. (A program of an older version excludes
+// this one only while its lock file is there: the office's workstations run
+// one version.)
 //
 // Taking it waits a little (`kWaitMs`) for the other side to finish rather
 // than failing at once. Not re-entrant: a writer takes the lock once, reads,
@@ -30,9 +44,12 @@
 class CSharedFileLock {
 public:
     static constexpr int kWaitMs = 10000;
-    // Kept for callers that name it: a lock now ends with its holder's
-    // process, and a live holder's lock is never taken over, however old.
+    // How long an older version's lock file with a holder's text in it counts
+    // as held. A lock of this version ends with its holder's process, and a
+    // live holder's lock is never taken over, however old.
     static constexpr int kStaleMs = 30000;
+    // The name of the lock file of every shared file of a folder.
+    static constexpr const char* kLockFileName = ".tervik.lock";
 
     explicit CSharedFileLock(const QString& path, int waitMs = kWaitMs);
     ~CSharedFileLock();
@@ -49,9 +66,14 @@ public:
     bool IsBusy() const { return m_fd < 0 && !m_error.isEmpty(); }
     QString Error() const { return m_error; }
 
-    // The lock file of a shared file: beside the file a write of `path`
-    // goes to (links followed).
+    // The lock file of a shared file: the lock file of the folder of the
+    // file a write of `path` goes to (links followed).
     static QString LockPathOf(const QString& path);
+    // Where in that lock file the lock of `path` lies (a byte of its own).
+    static long long LockOffsetOf(const QString& path);
+    // True for the name of a lock file, of this version or an older one: such
+    // a file is no data, never copied with the data or shipped with it.
+    static bool IsLockFileName(const QString& fileName);
 
     // Gives a file this program has just made in a folder that the office
     // shares (an autosave copy) the rights of its folder: readable and
@@ -62,12 +84,19 @@ public:
     // How many shared-file locks the calling thread holds now.
     static int HeldByThisThread();
 
+    // From now on the classic lock (of the process), as where the system has
+    // no open-file-description locks: lets the tests try that way too.
+    static void UseClassicLocksOnly();
+
 private:
     void Release();
 
     int m_fd = -1;
+    int m_oldFd = -1;       // an older version's lock file of the file, held too
+    QString m_oldPath;
     bool m_classic = false; // held with a classic (per-process) lock
     unsigned long long m_dev = 0;
     unsigned long long m_ino = 0;
+    long long m_offset = 0;
     QString m_error;
 };

@@ -261,7 +261,7 @@ QString MakeOfficeFolder(const QString& hint)
     const QByteArray name = QFile::encodeName(folder);
     if (::chown(name.constData(), uid_t(-1), gid_t(kOfficeGroup)) != 0)
         return folder;
-    ::chmod(name.constData(), 0775);
+    ::chmod(name.constData(), 02775);
     return folder;
 }
 
@@ -274,6 +274,15 @@ bool BecomeOfficeUser(int which, unsigned mask)
     prctl(PR_SET_DUMPABLE, 1); // see RunWithoutReadingRights
     ::umask(mode_t(mask));
     return true;
+}
+
+ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child)
+{
+    return ForkAndCollect([&](int out) {
+        if (!BecomeOfficeUser(which, mask))
+            return 3;
+        return WriteAll(out, child()) ? 0 : 1;
+    });
 }
 
 ChildRun RunTestInChild(const char* test, const QString& tempFolder)

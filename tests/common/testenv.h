@@ -94,11 +94,16 @@ QString MakeSharedFolder(const QString& hint);
 inline constexpr unsigned kOfficeGroup = 40000;
 inline constexpr unsigned kOfficeUsers[2] = {40001, 40002};
 // A new empty folder below the temporary home that the office group may
-// write (group kOfficeGroup, mode 0775); the folders above it may be entered.
+// write (group kOfficeGroup, mode 2775: what is made in it is the group's);
+// the folders above it may be entered.
 QString MakeOfficeFolder(const QString& hint);
 // In a child process: becomes office user `which` (0 or 1) of kOfficeGroup,
 // with the file mode mask `mask`. False when it cannot (not root).
 bool BecomeOfficeUser(int which, unsigned mask);
+// Runs `child` as office user `which` with the mask `mask` in a process of
+// its own (a copy of this one); `code` 0: `out` is what `child` returned; 3:
+// the process could not change its user; otherwise it did not end normally.
+ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child);
 
 // One test of this test program run in a process of its own (disabled tests
 // too), with TMPDIR pointed at `tempFolder` (where its home goes): for tests

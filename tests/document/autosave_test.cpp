@@ -480,9 +480,9 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
     EXPECT_FALSE(kept.contains(QStringLiteral("<unreadable>"))) << kept.join(u'|').toStdString();
     for (int program = 0; program < kPrograms; ++program)
         EXPECT_TRUE(kept.contains(last(program))) << last(program).toStdString() << " in " << kept.join(u'|').toStdString();
-    // Every copy's lock is let go (the lock files stay: a lock file is never removed).
-    for (const QString& lock : QDir(folder).entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden))
-        EXPECT_TRUE(CSharedFileLock(folder + lock.mid(1).chopped(5), 0).IsHeld()) << lock.toStdString();
+    // Every copy's lock is let go.
+    for (const QString& copy : AutoSaveCopiesOf(path))
+        EXPECT_TRUE(CSharedFileLock(copy, 0).IsHeld()) << copy.toStdString();
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*копия автосохранения*")}, QDir::Files), QStringList());
 }
 

@@ -422,11 +422,10 @@ TEST(DumpBuild, BuildThroughALinkOrIntoADeviceNeverReplacesIt)
     EXPECT_TRUE(run.Err().contains(QStringLiteral("pipe"))) << Show(run);
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    // No new version is left behind; the lock files stay (a lock file is never
-    // removed): the link's beside its target, the device's beside its name.
+    // No new version is left behind; the folder's one lock file stays (the
+    // link's lock and the device's lie in it too).
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-              QStringList({QStringLiteral(".null.ltr.lock"), QStringLiteral(".канал.ltr.lock"),
-                           QStringLiteral(".обычная.ltr.lock"), QStringLiteral(".цель.ltr.lock"),
+              QStringList({QStringLiteral(".tervik.lock"),
                            QStringLiteral("null.ltr"), QStringLiteral("канал.ltr"), QStringLiteral("обычная.ltr"),
                            QStringLiteral("ссылка.ltr"), QStringLiteral("цель.ltr")}));
 }

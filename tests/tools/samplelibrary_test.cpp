@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -31,6 +32,7 @@
 #include "platform/recordset.h"
 #include "platform/program.h"
 #include "platform/settingsstore.h"
+#include "platform/sharedfilelock.h"
 #include "tervik_buildpaths.h"
 #include "toolrun.h"
 
@@ -678,5 +680,30 @@ TEST_F(SampleLibraryFirstRun, TheLegalFormListHoldsItsValues)
             values.append(list.GetRaz(i)->header.text1);
         for (const char* form : {"ООО", "АО", "ПАО", "НАО", "ИП"})
             EXPECT_TRUE(values.contains(QString::fromUtf8(form))) << form;
+    }
+}
+
+// Lock files are no data: the built installation tree holds none (its
+// writers' lock files are removed by the build's last step), and a first run
+// of either program copies none into the user's folders.
+TEST_F(SampleLibraryFirstRun, NoLockFileShipsWithTheDataOrReachesTheUser)
+{
+    const auto locksUnder = [](const QString& root) {
+        QStringList found;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (CSharedFileLock::IsLockFileName(QFileInfo(path).fileName()))
+                found << path;
+        }
+        return found;
+    };
+    EXPECT_EQ(locksUnder(kInstallBuilt), QStringList());
+    for (const ProgramId program : {ProgramId::A, ProgramId::B}) {
+        CDataFolders& folders = FirstRun(program);
+        for (const QString& folder : {folders.templatesFolder, folders.dbFolder, folders.registerFolder,
+                                      folders.fragmentsFolder, folders.picturesFolder, folders.privateDataFolder,
+                                      folders.dictFolder})
+            EXPECT_EQ(locksUnder(folder), QStringList()) << folder.toStdString();
     }
 }

@@ -1,0 +1,89 @@
+// A library written through its window by two office users of one group at
+// umask 022 and 002, on files made by the other user or by the installation,
+// with no rights set by hand (common/officewriters.h): a save refused by the
+// file's own rights never keeps the other user from saving, and items added
+// at once by several programs are all there.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "common/officewriters.h"
+#include "common/printqstring.h"
+#include "common/testenv.h"
+#include "library/libraryfile.h"
+#include "library/librarytree.h"
+#include "library/librarywindow.h"
+#include "model/datafolders.h"
+#include "platform/notifier.h"
+
+namespace library_officeusers_test {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const std::vector<officewriters::OfficeFileKind>& Kinds()
+{
+    static const std::vector<officewriters::OfficeFileKind> kinds{
+        {"a library, through its window", "Общая.ltr",
+         [](const QString& path) {
+             LibraryFile file;
+             LibraryFileItem item;
+             item.image = LibraryImageTemplate;
+             item.label = U("первое");
+             file.items.push_back(item);
+             return WriteLibraryFile(path, file);
+         },
+         [](const QString& path, const QString& value) {
+             LibraryTreeModel tree;
+             const LibraryWindowFile window = LoadLibraryForWindow(tree, path);
+             // The window refuses a change of a library it cannot write back
+             // at once, saying why (as its first change does).
+             const QString refusal = LibraryWindowEditRefusal(window);
+             if (!refusal.isEmpty()) {
+                 ShowMessage(refusal);
+                 return false;
+             }
+             tree.AddItem(nullptr, value, LibraryTreeModel::Position::Last, nullptr, LibraryImageTemplate, {}, {});
+             return StoreLibraryForWindow(tree, window);
+         },
+         [](const QString& path) {
+             LibraryFile file;
+             QStringList labels;
+             if (ReadLibraryFile(path, file))
+                 for (const LibraryFileItem& item : file.items)
+                     labels << item.label;
+             return labels;
+         }},
+    };
+    return kinds;
+}
+
+class OfficeUsers : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "changing to two users needs root";
+    }
+    void TearDown() override { g_dataFolders = CDataFolders(); }
+};
+
+TEST_P(OfficeUsers, ARefusedSaveNeverKeepsTheOtherUserFromSaving)
+{
+    for (const officewriters::OfficeFileKind& kind : Kinds())
+        officewriters::ExpectARefusedSaveNeverKeepsTheOtherUserFromSaving(kind, GetParam());
+}
+
+TEST_P(OfficeUsers, ValuesAddedAtOnceAreAllThere)
+{
+    for (const officewriters::OfficeFileKind& kind : Kinds())
+        officewriters::ExpectValuesAddedAtOnceAreAllThere(kind, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, OfficeUsers, ::testing::Values(002u, 022u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return info.param == 002u ? "umask002" : "umask022";
+                         });
+
+} // namespace library_officeusers_test
