@@ -292,9 +292,10 @@ NumberReading CParserNumbers::ReadWholeNumber(const QString& text, QChar decimal
     int consumed = 0;
     const QString grouped = ReadGroupedNumber(whole, decimal, thousands, &consumed);
     const QString plain = !grouped.isEmpty() && consumed == whole.size() ? grouped : whole;
-    static const QRegularExpression number(QStringLiteral("^(-?)\\$?([0-9]+)(?:[.,]([0-9]+))?$"));
+    // «,75» is 0,75, as the page writes it.
+    static const QRegularExpression number(QStringLiteral("^(-?)\\$?([0-9]*)(?:[.,]([0-9]+))?$"));
     const QRegularExpressionMatch match = number.match(plain);
-    if (!match.hasMatch()) {
+    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0)) {
         reading.refusal = ClassifyRefusal(whole, thousands, &reading.stray);
         return reading;
     }

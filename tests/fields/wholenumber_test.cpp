@@ -66,6 +66,8 @@ const Case kNumberCases[] = {
     {"$300.5", Is("300.5"), Is("300.5")},
     {"007", Is("7"), Is("7")},
     {"0,75", Is("0.75"), Is("0.75")},
+    {",75", Is("0.75"), Is("0.75")},
+    {"-.5", Is("-0.5"), Is("-0.5")},
     {"999 999 999 999,99", Is("999999999999.99"), Is("999999999999.99")},
     // One separator before three digits: the fraction, unless the setting
     // names it the group separator.
@@ -92,6 +94,7 @@ const Case kNumberCases[] = {
     {"12..3", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"32.13.2025", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"29.02.2027", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"5,", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"1 234,", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"1.234 567", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"12,34,567.5", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
