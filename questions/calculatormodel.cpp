@@ -4,7 +4,6 @@
 #include "model/usersettings.h"
 #include "platform/appcontext.h"
 
-#include <cmath>
 
 CCalculatorModel& g_calculatorDlg = AppContext().Part<CCalculatorModel>();
 
