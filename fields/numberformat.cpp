@@ -39,6 +39,12 @@ const QRegularExpression& GroupedPattern(QChar group, const QString& fraction)
 
 QString ReadGroupedNumber(const QString& text, int* consumed)
 {
+    return ReadGroupedNumber(text, QChar(g_userSettings.decimalSeparator), QChar(g_userSettings.thousandsSeparator),
+                             consumed);
+}
+
+QString ReadGroupedNumber(const QString& text, QChar decimal, QChar thousands, int* consumed)
+{
     if (consumed)
         *consumed = 0;
     // Blanks of every kind group thousands whatever the settings name; a
@@ -63,8 +69,6 @@ QString ReadGroupedNumber(const QString& text, int* consumed)
     // otherwise it is the decimal separator («1,234» is one and 234
     // thousandths with the default settings). The settings' own thousands
     // separator (an apostrophe, say) groups in the same way.
-    const QChar thousands(g_userSettings.thousandsSeparator);
-    const QChar decimal(g_userSettings.decimalSeparator);
     struct Grouping {
         QChar group;
         QString fraction; // characters that may start the fraction
@@ -235,6 +239,136 @@ NumberParts ReadNumber(const QString& text)
 using namespace numberwords_detail;
 
 bool CParserNumbers::IsNumberText(QString text) { return !NumberToken(std::move(text)).isEmpty(); }
+
+namespace {
+
+// Why a text that is no whole number is refused.
+NumberRefusal ClassifyRefusal(const QString& text, QChar thousands, QChar* stray)
+{
+    if (!HasDigit(text))
+        return NumberRefusal::NoDigits;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('-')) {
+            if (i != 0)
+                return NumberRefusal::Sign;
+            continue;
+        }
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringView(u" .,$\u00A0\u202F").contains(c)
+            || (c == thousands && !thousands.isNull()))
+            continue;
+        if (QStringView(text).mid(i).startsWith(QLatin1String("&nbsp;"))) {
+            i += 5;
+            continue;
+        }
+        *stray = c;
+        return NumberRefusal::Stray;
+    }
+    return NumberRefusal::Grouping;
+}
+
+} // namespace
+
+NumberReading CParserNumbers::ReadWholeNumber(const QString& text, QChar decimal, QChar thousands, NumberUse use)
+{
+    NumberReading reading;
+    QString whole = text.trimmed();
+    if (whole.isEmpty())
+        return reading;
+    if (use == NumberUse::Amount) {
+        // A rouble word after the sum, with or without a blank before it.
+        static const QRegularExpression currency(
+            QStringLiteral("(?:\\s|&nbsp;)*(?:руб(?:\\.|лей|ля|ль)?|р\\.|\\x{20BD})$"),
+            QRegularExpression::CaseInsensitiveOption);
+        whole.remove(currency);
+        whole = whole.trimmed();
+        if (whole.isEmpty()) {
+            reading.refusal = NumberRefusal::NoDigits;
+            return reading;
+        }
+    }
+    // Grouped thousands as the number formats read them, when they take the
+    // whole text; otherwise plain digits.
+    int consumed = 0;
+    const QString grouped = ReadGroupedNumber(whole, decimal, thousands, &consumed);
+    const QString plain = !grouped.isEmpty() && consumed == whole.size() ? grouped : whole;
+    // «,75» is 0,75, as the page writes it.
+    static const QRegularExpression number(QStringLiteral("^(-?)\\$?([0-9]*)(?:[.,]([0-9]+))?$"));
+    const QRegularExpressionMatch match = number.match(plain);
+    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0)) {
+        reading.refusal = ClassifyRefusal(whole, thousands, &reading.stray);
+        return reading;
+    }
+    reading.negative = match.capturedLength(1) > 0;
+    reading.integer = StripLeadingZeros(match.captured(2));
+    if (reading.integer.isEmpty())
+        reading.integer = QStringLiteral("0");
+    reading.fraction = match.captured(3);
+    reading.refusal =
+        reading.integer.size() > kWholeNumberMaxDigits ? NumberRefusal::TooLarge : NumberRefusal::None;
+    return reading;
+}
+
+NumberReading CParserNumbers::ReadWholeNumber(const QString& text, NumberUse use)
+{
+    return ReadWholeNumber(text, QChar(g_userSettings.decimalSeparator), QChar(g_userSettings.thousandsSeparator),
+                           use);
+}
+
+double NumberReading::Value() const
+{
+    if (!Ok())
+        return 0;
+    const QString text = (negative ? QStringLiteral("-") : QString()) + integer
+                         + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+    return text.toDouble();
+}
+
+qint64 NumberReading::Hundredths() const
+{
+    if (!Ok())
+        return 0;
+    const qint64 hundredths = integer.toLongLong() * 100 + MakeTwoDigitFraction(fraction).toLongLong();
+    return negative ? -hundredths : hundredths;
+}
+
+QString NumberReading::Reason() const
+{
+    switch (refusal) {
+    case NumberRefusal::None: return QString();
+    case NumberRefusal::Empty: return QStringLiteral("ответ пуст");
+    case NumberRefusal::NoDigits: return QStringLiteral("в нём нет цифр");
+    case NumberRefusal::Sign: return QStringLiteral("минус стоит не перед цифрами или не один");
+    case NumberRefusal::Stray:
+        return stray.isLetter() ? QStringLiteral("в нём есть буквы, а число пишут цифрами, без слов и единиц")
+                                : QStringLiteral("в нём есть знак «%1», которого в числе не бывает").arg(stray);
+    case NumberRefusal::Grouping:
+        return QStringLiteral("цифры разбиты на группы не по три или в нём больше одного десятичного разделителя");
+    case NumberRefusal::TooLarge:
+        return QStringLiteral("оно больше 999 999 999 999,99: такой суммы не хранит реестр и не пишет прописью");
+    }
+    return QString();
+}
+
+QString NumberReading::ReasonInEnglish() const
+{
+    switch (refusal) {
+    case NumberRefusal::None: return QString();
+    case NumberRefusal::Empty: return QStringLiteral("it is empty");
+    case NumberRefusal::NoDigits: return QStringLiteral("it has no digits");
+    case NumberRefusal::Sign: return QStringLiteral("a minus stands elsewhere than once before the digits");
+    case NumberRefusal::Stray:
+        return stray.isLetter() ? QStringLiteral("it holds letters; a number is written in figures, without words "
+                                                 "or units")
+                                : QStringLiteral("it holds \"%1\", which no number holds").arg(stray);
+    case NumberRefusal::Grouping:
+        return QStringLiteral("its digits are not grouped by three, or it has more than one decimal separator");
+    case NumberRefusal::TooLarge:
+        return QStringLiteral("it is larger than 999 999 999 999,99, the most a register price and a sum in "
+                              "words hold");
+    }
+    return QString();
+}
 
 QString CParserNumbers::UngroupedNumber(const QString& text, int* consumed)
 {

@@ -27,7 +27,47 @@
 // - Zero in words is "ноль" / "zero".
 // - Word results are plain text with single blanks; FormatAmount gives markup
 //   ("&nbsp;").
+#include <QChar>
 #include <QString>
+
+// Why a text is not a number to store (NumberReading::refusal).
+enum class NumberRefusal {
+    None,     // a number
+    Empty,    // nothing but blanks
+    NoDigits, // no digit at all: «-», «,», «$»
+    Sign,     // a minus elsewhere than before the digits, or twice: «5-», «--5»
+    Stray,    // a character no number holds: «1e308», «12%», «5000 руб.» where no currency word may stand
+    Grouping, // digits not in groups of three, or two decimal separators: «1 2345», «12..3»
+    TooLarge, // more than 999 999 999 999,99
+};
+
+// Where a number is read: a number question's answer, or a sum of money on the
+// register card (which may end in a rouble word: «1 500 руб.»).
+enum class NumberUse { Number, Amount };
+
+// A number text read whole (CParserNumbers::ReadWholeNumber).
+struct NumberReading {
+    NumberRefusal refusal = NumberRefusal::Empty;
+    QChar stray;           // the first character no number holds (NumberRefusal::Stray)
+    bool negative = false;
+    QString integer;       // the integer digits without leading zeros; "0" for none
+    QString fraction;      // the fraction digits as written (may be empty)
+
+    bool Ok() const { return refusal == NumberRefusal::None; }
+    // The value (0 when refused).
+    double Value() const;
+    // The sum cut to whole hundredths (kopecks), as amounts are written
+    // (never rounded); 0 when refused.
+    qint64 Hundredths() const;
+    // Why it is no number, in Russian for the dialogs («в нём нет цифр») and
+    // in English for the developers' tool; empty for a number.
+    QString Reason() const;
+    QString ReasonInEnglish() const;
+};
+
+// The largest whole part a number to store may have: the register keeps a
+// price up to 999 999 999 999,99, and every such sum can be said in words.
+constexpr int kWholeNumberMaxDigits = 12;
 
 class CParserNumbers {
 public:
@@ -41,6 +81,23 @@ public:
     // A token whose points and commas make no groups of three (‹12,34.5›) is
     // no number.
     static bool IsNumberText(QString text);
+
+    // The one reader of a number that is stored or computed with: the whole
+    // text (blanks at its ends aside) is a number, or it is refused with the
+    // reason. A minus only in front; "$" may follow it; digits are required;
+    // the integer part is plain digits or grouped as the number formats read
+    // groups (ReadGroupedNumber: groups of exactly three digits after the
+    // first, one separator throughout: blanks, no-break blanks, points,
+    // commas or the settings' separator); then at most one decimal separator
+    // ("," or ".") followed by digits. With NumberUse::Amount a rouble word
+    // may end it («1 500 руб.», «1500 руб.» alike). A whole part of more than
+    // kWholeNumberMaxDigits digits is refused as too large. What it accepts,
+    // the number formats (FormatAmount, GetIntegerPart, GetFractionPart) read
+    // as the same value under the same separators.
+    static NumberReading ReadWholeNumber(const QString& text, QChar decimal, QChar thousands,
+                                         NumberUse use = NumberUse::Number);
+    // The same with the separators of g_userSettings.
+    static NumberReading ReadWholeNumber(const QString& text, NumberUse use = NumberUse::Number);
 
     // The number at the start of the text with its thousands grouped (by
     // blanks, points, commas or the settings' separator, as IsNumberText reads

@@ -12,6 +12,8 @@ namespace numberwords_detail {
 // and the count of characters read; an empty text when the text does not
 // start that way.
 QString ReadGroupedNumber(const QString& text, int* consumed = nullptr);
+// The same under the given separators instead of g_userSettings' ones.
+QString ReadGroupedNumber(const QString& text, QChar decimal, QChar thousands, int* consumed);
 
 // The number token at the start of the text (double quotes removed first), or
 // an empty text when the text does not start with a number. A number with

@@ -226,9 +226,18 @@ QString CParser::BuildBlockCell(const QString& text)
     const QString cellStart = QStringLiteral("</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:");
     QString result;
     if (numbered) {
-        result = QStringLiteral("</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;text-align:right;'>"
-                                "{<<NUMBEROFCLAUSE=NUMBEROFCLAUSE+1}.&nbsp;&nbsp;") +
-                 cellStart;
+        // The cell's number is the composition's clause counter one up, as the
+        // calculation {NUMBEROFCLAUSE=NUMBEROFCLAUSE+1} counts it. A field's
+        // value is never scanned for fields again, so the counting is done
+        // here and the number written: no field text reaches the page.
+        Calculate(QStringLiteral("NUMBEROFCLAUSE=NUMBEROFCLAUSE+1"));
+        QString number = FinishFieldValue(Calculate(QStringLiteral("NUMBEROFCLAUSE"))).trimmed();
+        bool counted = false;
+        number.toInt(&counted);
+        if (!counted)
+            number = QStringLiteral("1"); // nothing to count in (no document)
+        result = QStringLiteral("</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;text-align:right;'>")
+                 + number + QStringLiteral(".&nbsp;&nbsp;") + cellStart;
     } else if (document != nullptr && document->m_nComposeMode == ViewModeChangeTemplate) {
         result = cellStart;
     } else {

@@ -1,7 +1,9 @@
 #include "questions/calculatormodel.h"
 
 #include "fields/numberwords.h"
+#include "model/usersettings.h"
 #include "platform/appcontext.h"
+
 
 CCalculatorModel& g_calculatorDlg = AppContext().Part<CCalculatorModel>();
 
@@ -21,6 +23,15 @@ qsizetype LastOperator(const QString& text)
     return -1;
 }
 
+// The decimal separator the calculator writes: the settings' point, else a
+// comma, so that the number formats read its numbers as it means them
+// («1,234» is one and 234 thousandths only where the comma is the decimal
+// separator).
+QChar CalculatorDecimal()
+{
+    return g_userSettings.decimalSeparator == u'.' ? QLatin1Char('.') : QLatin1Char(',');
+}
+
 } // namespace
 
 void CCalculatorModel::SetInitialText(const QString& text)
@@ -31,8 +42,8 @@ void CCalculatorModel::SetInitialText(const QString& text)
     QString out;
     out.reserve(source.size());
     for (QChar c : source) {
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            c = CalculatorDecimal();
         // Blanks, quotes and signs below "(" go, and so does every character
         // from ":" up: letters of any alphabet (the "руб." of an amount),
         // non-breaking spaces and currency signs among them.
@@ -139,8 +150,27 @@ void CCalculatorModel::Evaluate()
         if (result.endsWith(QLatin1Char('.')))
             result.chop(1);
     }
-    result.replace(QLatin1Char('.'), QLatin1Char(','));
+    result.replace(QLatin1Char('.'), CalculatorDecimal());
     expression = result;
+}
+
+bool CCalculatorModel::HoldsANumber(QString* why) const
+{
+    if (expression.trimmed().isEmpty())
+        return true;
+    const NumberReading reading = CParserNumbers::ReadWholeNumber(expression);
+    if (reading.Ok())
+        return true;
+    if (why) {
+        const QString lower = expression.toLower();
+        if (lower.contains(QLatin1String("inf")) || lower.contains(QLatin1String("nan")))
+            *why = QStringLiteral("результат вычисления не конечное число (деление на ноль?)");
+        else if (LastOperator(expression) > 0)
+            *why = QStringLiteral("это выражение: нажмите «=», чтобы вычислить его");
+        else
+            *why = reading.Reason();
+    }
+    return false;
 }
 
 void CCalculatorModel::StepCurrentNumber(bool up)

@@ -14,10 +14,11 @@ public:
     // The expression from a field's text: a number with grouped thousands at
     // its start is read whole, as the number formats read it (‹1.234.567,89›,
     // ‹1,234,567.89›, with the settings' separators too), never as a smaller
-    // number; then every "." becomes ",", then every
+    // number; then every "." and "," becomes the decimal separator (below), then every
     // character with a code from 32 to 39 or from 58 up is removed, so that
     // what remains is digits, "(", ")", "*", "+", ",", "-", "/" and control
-    // characters: "150 000,00 руб." starts as "150000,00,".
+    // characters: "150 000,00 руб." starts as "150000,00,". The decimal separator
+    // is the settings' one when it is the point, else "," (also in results).
     void SetInitialText(const QString& text);
 
     // The part after the last "+", "-", "*", "/", "(" or ")"; the whole text
@@ -30,6 +31,13 @@ public:
 
     // One key of the keypad.
     void OnCalculatorKey(int code);
+    // True when the expression is a number that a field may take (read whole
+    // by CParserNumbers::ReadWholeNumber) or empty. False for an expression
+    // not evaluated yet, a result that is no finite number («inf» after a
+    // division by zero) and a number past what the formats hold, with the
+    // reason in *why: the dialog's OK then refuses it.
+    bool HoldsANumber(QString* why = nullptr) const;
+
     // The spin control: the integer part of the current number one up (or
     // down, never below 0; nothing at 2,000,000,000 or more); the fraction from
     // the first comma or point stays, and so do the number's leading zeros.

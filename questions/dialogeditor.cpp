@@ -461,8 +461,32 @@ bool DialogEditorModel::NewVariableRequest(VariableDefinition& definition) const
     return true;
 }
 
+QString DialogEditorModel::FullPageRefusal(const CRaz& page)
+{
+    if (page.GetParCount() < dlgid::kMaxFields)
+        return QString();
+    return QStringLiteral("На странице «%1» уже %2 вопросов, а страница диалога показывает не больше %3.\n\n"
+                          "Добавьте вопрос на другую страницу (кнопка «Новый диалог»).")
+        .arg(page.header.text1)
+        .arg(page.GetParCount())
+        .arg(dlgid::kMaxFields);
+}
+
+QString DialogEditorModel::NewVariableRefusal() const
+{
+    if (!m_selected)
+        return QString();
+    const DialogTreeNode* pageNode =
+        m_selected->Kind() == DialogTreeItemVariable ? m_selected->parent
+                                                     : (m_selected->Kind() == DialogTreeItemDialog ? m_selected : nullptr);
+    return pageNode && pageNode->page ? FullPageRefusal(*pageNode->page) : QString();
+}
+
 bool DialogEditorModel::AddVariable(const VariableDefinition& definition)
 {
+    m_refusal = NewVariableRefusal();
+    if (!m_refusal.isEmpty())
+        return false;
     if (!m_selected)
         return false;
     DialogTreeNode* pageNode = nullptr;
@@ -633,6 +657,7 @@ bool DialogEditorModel::CopySelected()
 
 bool DialogEditorModel::PasteAfterSelected()
 {
+    m_refusal.clear();
     if (!m_selected)
         return false;
     if (m_selected->Kind() == DialogTreeItemDialog && m_selected->page) {
@@ -641,6 +666,9 @@ bool DialogEditorModel::PasteAfterSelected()
         CopyRaz(*page, *g_treeClipboard.GetDialog());
     } else if (m_selected->Kind() == DialogTreeItemVariable && m_selected->variable && m_selected->parent &&
                m_selected->parent->page) {
+        m_refusal = FullPageRefusal(*m_selected->parent->page);
+        if (!m_refusal.isEmpty())
+            return false;
         CPar* record = m_selected->parent->page->paragraphs.InsertAt(m_selected->Row() + 1);
         CopyPar(*record, *g_treeClipboard.GetVariable());
     } else {
@@ -665,6 +693,7 @@ bool DialogEditorModel::CanDrop(const DialogTreeNode* source, const DialogTreeNo
 
 bool DialogEditorModel::Drop(const DialogTreeNode* source, const DialogTreeNode* target)
 {
+    m_refusal.clear();
     if (!CanDrop(source, target))
         return false;
     // Never into the dragged item's own subtree.
@@ -686,6 +715,12 @@ bool DialogEditorModel::Drop(const DialogTreeNode* source, const DialogTreeNode*
             newIndex = 0;
         } else {
             return false;
+        }
+        // A question moved onto another page counts there.
+        if (to != &from) {
+            m_refusal = FullPageRefusal(*to);
+            if (!m_refusal.isEmpty())
+                return false;
         }
         CPar* record = to->paragraphs.InsertAt(newIndex);
         CopyPar(*record, *source->variable);

@@ -123,6 +123,13 @@ public:
     // The definition a new variable starts from: after the selected variable,
     // or first on the selected page. False when neither is selected.
     bool NewVariableRequest(VariableDefinition& definition) const;
+    // Why no question can be added to the selected page (or the selected
+    // variable's page): it holds dlgid::kMaxFields rows, all that a page of
+    // the question dialog shows. Empty when one can be added. AddVariable,
+    // PasteAfterSelected and Drop refuse a question for such a page and
+    // leave this reason in Refusal().
+    QString NewVariableRefusal() const;
+    const QString& Refusal() const { return m_refusal; }
     // Adds the defined variable where the request said; a name that exists at
     // the same level selects that variable instead and adds nothing.
     bool AddVariable(const VariableDefinition& definition);
@@ -166,6 +173,9 @@ public:
     void RelinkItemData();
 
 private:
+    // The refusal for adding a row to the page (empty when it has room).
+    static QString FullPageRefusal(const CRaz& page);
+    QString m_refusal;
     void FillNodes(const CShell& shell, DialogTreeNode& parent, bool topLevel, bool initial);
     int VariableImage(const CPar& variable, const DialogTreeNode& pageNode) const;
     // The shell that holds the pages under the node (the root: the private shell).

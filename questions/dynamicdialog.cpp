@@ -497,17 +497,25 @@ bool DynamicDialog::AnswersAreReadable()
         const QString text = ControlText(edit);
         if (text.trimmed().isEmpty())
             continue;
-        const bool readable = type == VarTypeNumber ? CParserNumbers::IsNumberText(text.trimmed())
-                                                    : IsReadableDate(text);
+        // A number is read whole, as the register, the calculator and the
+        // tool read it: never a part of it, never a text that only starts
+        // with digits.
+        const NumberReading number =
+            type == VarTypeNumber ? CParserNumbers::ReadWholeNumber(text) : NumberReading();
+        const bool readable = type == VarTypeNumber ? number.Ok() : IsReadableDate(text);
         if (readable)
             continue;
         const QString label = GetFieldLabel(i).trimmed();
+        QString reason = number.Reason();
+        if (!reason.isEmpty())
+            reason[0] = reason.at(0).toUpper();
         const QString message =
             type == VarTypeNumber
-                ? QStringLiteral("Ответ на вопрос «%1» не число: «%2».\n\nВведите число, например 1 234,56.")
-                : QStringLiteral("Ответ на вопрос «%1» не дата: «%2».\n\nВведите дату, например 05.03.2025.");
-        ShowMessage(message.arg(label.isEmpty() ? GetFieldName(i) : label, text), MsgButtons::Ok,
-                    MsgIcon::Warning);
+                ? QStringLiteral("Ответ на вопрос «%1» не число: «%2».\n%3.\n\nВведите число, например 1 234,56.")
+                      .arg(label.isEmpty() ? GetFieldName(i) : label, text, reason)
+                : QStringLiteral("Ответ на вопрос «%1» не дата: «%2».\n\nВведите дату, например 05.03.2025.")
+                      .arg(label.isEmpty() ? GetFieldName(i) : label, text);
+        ShowMessage(message, MsgButtons::Ok, MsgIcon::Warning);
         // The typed text stays; the focus goes to the answer to correct.
         if (window)
             window->SetFocusTo(edit);

@@ -195,6 +195,11 @@ private:
     void ClearAnswers(CShell& nestedPages);
     static int FindRecordById(CDaoRecordset& recordset, int id);
 
+    // Tells, once for each page, that the page holds more rows than a page
+    // of the dialog shows (dlgid::kMaxFields): which questions are not asked.
+    void TellRowsPastTheLimit(const CRaz& page);
+    std::vector<const CRaz*> m_toldPastTheLimit;
+
     DynamicDlgData* m_parentWizard;
     std::unique_ptr<CRecordWrites> m_writes; // the outermost wizard's
 };

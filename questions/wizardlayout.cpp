@@ -1,8 +1,12 @@
 // The question wizard's layout: the template's metrics before a page is built,
 // the pixel layout once it exists, and the widening of the label and value
 // columns while the user drags the dialog's edges.
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/notifier.h"
+#include "questions/dialogids.h"
 #include "questions/dialogmetrics.h"
 #include "questions/dynamicdlgdata.h"
 
@@ -74,6 +78,7 @@ void DynamicDlgData::PrepareLayout()
     CRaz* page = CurrentPage();
     caption = OddLengthCaption(page->header.text1);
     fieldCount = qMin(page->GetParCount(), dlgid::kMaxFields);
+    TellRowsPastTheLimit(*page);
     width = StoredWidth(page->header.real1);
     labelWidth = page->header.val5;
     if (pages.GetCount() >= 2) {
@@ -127,6 +132,36 @@ void DynamicDlgData::PrepareLayout()
     dialogX = 0;
     dialogY = 0;
     height = y + 85;
+}
+
+void DynamicDlgData::TellRowsPastTheLimit(const CRaz& page)
+{
+    const int count = page.GetParCount();
+    if (count <= dlgid::kMaxFields
+        || std::find(m_toldPastTheLimit.begin(), m_toldPastTheLimit.end(), &page) != m_toldPastTheLimit.end())
+        return;
+    m_toldPastTheLimit.push_back(&page);
+    QStringList names;
+    for (int i = dlgid::kMaxFields; i < count; ++i) {
+        const CPun& row = page.GetPar(i)->header;
+        if (row.kind == VarTypeSeparator)
+            continue;
+        const QString prompt = row.text3.trimmed().isEmpty() ? row.text1.trimmed() : row.text3.trimmed();
+        if (!prompt.isEmpty())
+            names << QStringLiteral("«%1»").arg(prompt);
+    }
+    constexpr int kNamesShown = 10;
+    QString listed = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        listed += QStringLiteral(" и ещё %1").arg(names.size() - kNamesShown);
+    ShowMessage(QStringLiteral("На странице «%1» %2 строк, а страница диалога показывает не больше %3. "
+                               "Не заданы вопросы после %3-й строки: %4.\n\n"
+                               "Перенесите их на другую страницу в редакторе диалогов.")
+                    .arg(page.header.text1)
+                    .arg(count)
+                    .arg(dlgid::kMaxFields)
+                    .arg(listed.isEmpty() ? QStringLiteral("без подписей") : listed),
+                MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void DynamicDlgData::UpdateLayout()

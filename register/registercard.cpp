@@ -47,6 +47,7 @@ const char* const kCardUnavailable =
     "данным\".";
 const char* const kCardLoadUnavailable = "Сохранение в реестре документов недоступно. Проверьте расположение файла.";
 const char* const kCardEnterDate = "Введите дату документа";
+const char* const kCardPriceUnreadable = "Цена «%1» не сумма: %2.\n\nВведите сумму, например 1 234 567,89.";
 const char* const kCardDeleteQuestion = "Удалить запись о зарегистрированном документе?";
 const char* const kCardHasSupplementary =
     "Запись нельзя удалить: к этому документу в реестре зарегистрированы дополнительные соглашения или "
@@ -489,6 +490,14 @@ CardSaveOutcome CRegisterCard::Save()
         ShowMessage(CardText(kCardNumbersUsedUp), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
+    // The price is the sum the document states, read whole: a text that is
+    // no sum is refused with the reason, never stored as a part of it.
+    QString priceWhy;
+    const std::optional<qint64> priceKopecks = ReadPriceText(price, &priceWhy);
+    if (!priceKopecks) {
+        ShowMessage(CardText(kCardPriceUnreadable).arg(price, priceWhy), MsgButtons::Ok, MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
     const QDateTime savedDate(*day, QTime(0, 0));
     const bool supplementary = mainRecordId != 0;
     const QString storedName = CardStoredText(name);
@@ -609,7 +618,7 @@ CardSaveOutcome CRegisterCard::Save()
         set("Kontragent", storedCounterparty);
         set("Status", storedStatus);
         set("Predmet", storedSubject);
-        set("Price", PriceStoredValue(ReadPriceText(price)));
+        set("Price", PriceStoredValue(*priceKopecks));
         if (!supplementary) {
             set("Form_rasch", storedSettlementForm);
         } else if (document

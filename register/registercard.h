@@ -65,7 +65,9 @@ public:
     // a refusal or failure writes nothing. A main record (new, or with its
     // number changed) whose number another main record has, in any case, is
     // refused; a number text without a digit ("б/н") numbers no document and
-    // is never refused. Empty texts are stored empty. On Saved the card's
+    // is never refused. A price that is no sum (ReadPriceText) keeps the
+    // card open with the reason, before anything is written. Empty texts are
+    // stored empty. On Saved the card's
     // texts hold what the record holds, savedRecordId the record and
     // resultCode 1; otherwise they stay as they were.
     CardSaveOutcome Save();

@@ -365,7 +365,7 @@ QString ClampFilterAmount(const QString& text)
 
 QString ClampFilterPrice(const QString& text)
 {
-    const qint64 kopecks = ReadPriceText(text);
+    const qint64 kopecks = LeadingPriceKopecks(text);
     if (kopecks >= kPriceLimitKopecks)
         return FilterPriceBoundText(kPriceLimitKopecks);
     if (kopecks < 0)
@@ -473,8 +473,8 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
             v->text3 = FilterLeftTrimmed(text[c]);
         } else if (c == kFilterPrice) {
             // Sums with kopecks; an upper bound left empty means no upper bound.
-            v->real1 = double(ReadPriceText(fromText[c])) / 100.0;
-            const qint64 to = toText[c].trimmed().isEmpty() ? kPriceLimitKopecks : ReadPriceText(toText[c]);
+            v->real1 = double(LeadingPriceKopecks(fromText[c])) / 100.0;
+            const qint64 to = toText[c].trimmed().isEmpty() ? kPriceLimitKopecks : LeadingPriceKopecks(toText[c]);
             v->real2 = double(to) / 100.0;
         } else if (IsFilterRange(c)) {
             v->real1 = FilterLeadingInteger(fromText[c]);

@@ -1,15 +1,13 @@
 #include "register/registermoney.h"
 
+#include "fields/numberwords.h"
+
 #include <QChar>
 #include <QMetaType>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-bool PriceDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-
-bool PriceGroupBlank(QChar c) { return c == QLatin1Char(' ') || c.unicode() == 0x00A0 || c.unicode() == 0x202F; }
 
 qint64 ClampPrice(qint64 kopecks) { return std::clamp(kopecks, -kPriceLimitKopecks, kPriceLimitKopecks); }
 
@@ -30,8 +28,12 @@ qint64 StoredPriceKopecks(const QVariant& stored)
         return roubles * 100;
     }
     case QMetaType::QString:
-    case QMetaType::QByteArray:
-        return ReadPriceText(stored.toString());
+    case QMetaType::QByteArray: {
+        const NumberReading reading = CParserNumbers::ReadWholeNumber(stored.toString(), NumberUse::Amount);
+        if (reading.refusal == NumberRefusal::TooLarge)
+            return reading.negative ? -kPriceLimitKopecks : kPriceLimitKopecks;
+        return reading.Hundredths();
+    }
     default: break;
     }
     bool ok = false;
@@ -73,52 +75,39 @@ QString PriceText(qint64 kopecks, const QString& groupSeparator)
     return out;
 }
 
-qint64 ReadPriceText(const QString& text)
+std::optional<qint64> ReadPriceText(const QString& text, QString* why)
 {
-    // Past the limit the digits only keep the sum at the limit.
-    constexpr qint64 kRoublesCeiling = kPriceLimitKopecks / 100 + 1;
-    qsizetype i = 0;
-    while (i < text.size() && (PriceGroupBlank(text.at(i)) || text.at(i) == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        negative = text.at(i++) == QLatin1Char('-');
-    qint64 roubles = 0;
-    bool any = false;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (PriceDigit(c)) {
-            roubles = std::min(kRoublesCeiling, roubles * 10 + (c.unicode() - u'0'));
-            any = true;
-            ++i;
-            continue;
-        }
-        // A blank between digit groups: exactly three digits follow it.
-        const bool groupFollows = any && PriceGroupBlank(c) && i + 3 < text.size() && PriceDigit(text.at(i + 1))
-                                  && PriceDigit(text.at(i + 2)) && PriceDigit(text.at(i + 3))
-                                  && (i + 4 == text.size() || !PriceDigit(text.at(i + 4)));
-        if (!groupFollows)
-            break;
-        ++i;
-    }
-    qint64 kopecks = 0;
-    if (i + 1 < text.size() && (text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char('.'))
-        && PriceDigit(text.at(i + 1))) {
-        ++i;
-        int place = 0;
-        for (; i < text.size() && PriceDigit(text.at(i)); ++i, ++place) {
-            const int digit = text.at(i).unicode() - u'0';
-            if (place == 0)
-                kopecks += 10 * digit;
-            else if (place == 1)
-                kopecks += digit;
-            else if (place == 2 && digit >= 5)
-                kopecks += 1; // the third decimal rounds half up
-        }
-        any = true;
-    }
-    if (!any)
+    if (text.trimmed().isEmpty())
         return 0;
-    const qint64 sum = roubles >= kRoublesCeiling ? kPriceLimitKopecks : ClampPrice(roubles * 100 + kopecks);
-    return negative ? -sum : sum;
+    const NumberReading reading = CParserNumbers::ReadWholeNumber(text, NumberUse::Amount);
+    if (!reading.Ok()) {
+        if (why)
+            *why = reading.Reason();
+        return std::nullopt;
+    }
+    return reading.Hundredths();
+}
+
+qint64 LeadingPriceKopecks(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    for (qsizetype length = trimmed.size(); length > 0; --length) {
+        const NumberReading reading =
+            CParserNumbers::ReadWholeNumber(trimmed.left(length), NumberUse::Amount);
+        if (reading.Ok())
+            return reading.Hundredths();
+        if (reading.refusal == NumberRefusal::TooLarge)
+            return reading.negative ? -kPriceLimitKopecks : kPriceLimitKopecks;
+    }
+    return 0;
+}
+
+QString CapPriceText(const QString& text, const QString& groupSeparator)
+{
+    const NumberReading reading = CParserNumbers::ReadWholeNumber(text, NumberUse::Amount);
+    if (reading.negative && (reading.Ok() || reading.refusal == NumberRefusal::TooLarge))
+        return QStringLiteral("0");
+    if (reading.refusal == NumberRefusal::TooLarge || (reading.Ok() && reading.Hundredths() >= kPriceLimitKopecks))
+        return PriceText(kPriceLimitKopecks, groupSeparator);
+    return text;
 }

@@ -14,6 +14,7 @@
 // conversion. Every sum is worked on as whole kopecks (qint64).
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The largest price the register takes, in kopecks: 999 999 999 999,99 руб.
 // (every sum up to it is exact as a stored number).
@@ -32,11 +33,22 @@ QVariant PriceStoredValue(qint64 kopecks);
 // "-12,50", "0,00").
 QString PriceText(qint64 kopecks, const QString& groupSeparator = QStringLiteral(" "));
 
-// A price typed or prefilled on the card, in kopecks: leading blanks skipped,
-// an optional sign, the roubles (groups of three digits may be separated by
-// a blank or a no-break space: "1 500 000"), then a comma or a point and the
-// kopecks ("1 234 567,89", "1500.5" is 1500,50; a third decimal rounds the
-// kopecks); reading stops at the first other character ("1500 руб." gives
-// 1500,00). 0 without digits; a sum beyond kPriceLimitKopecks gives the limit
-// (with its sign).
-qint64 ReadPriceText(const QString& text);
+// A price typed or prefilled on the card, in kopecks, read whole by the one
+// number reader (CParserNumbers::ReadWholeNumber as an amount): an optional
+// sign, the roubles plain or in groups of three digits («1 500 000»,
+// «1.234.567,89», «1,234,567.89»), a comma or a point and the kopecks, and
+// optionally a rouble word («1 500 руб.»). The kopecks beyond two decimals
+// are cut, as the document writes the sum («0,999» is 0,99). An empty text
+// is no price: 0. Any other text that is no sum, or one past
+// kPriceLimitKopecks, gives nothing, with the reason (in Russian) in *why.
+std::optional<qint64> ReadPriceText(const QString& text, QString* why = nullptr);
+
+// The sum at the start of a text, for the extract's price bounds, which read
+// the number a bound starts with as its other ranges do («12,5abc» is 12,50):
+// the longest start of the text that ReadPriceText takes; 0 when none; a sum
+// past the limit is the limit (with its sign).
+qint64 LeadingPriceKopecks(const QString& text);
+
+// A typed price held to what the register takes: a sum past the limit
+// becomes the limit (PriceText), a negative sum "0"; any other text stays.
+QString CapPriceText(const QString& text, const QString& groupSeparator = QStringLiteral(" "));

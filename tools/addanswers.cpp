@@ -6,6 +6,7 @@
 
 #include "fields/conditionevaluator.h"
 #include "fields/fieldtext.h"
+#include "fields/numberwords.h"
 #include "model/shell.h"
 #include "questions/answerstate.h"
 #include "questions/dialogids.h"
@@ -66,6 +67,17 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
                     *why = QStringLiteral("the question \"%1\" cannot take the answer \"%2\": %3")
                                .arg(variable->header.text1, answer.text, refusal);
                 return false;
+            }
+            // A number question takes what its page takes: a number read
+            // whole, never a part of one or a text that only starts with digits.
+            if (variable->header.kind == VarTypeNumber && !answer.text.trimmed().isEmpty()) {
+                const NumberReading number = CParserNumbers::ReadWholeNumber(answer.text);
+                if (!number.Ok()) {
+                    if (why)
+                        *why = QStringLiteral("the question \"%1\" takes a number, and \"%2\" is none: %3")
+                                   .arg(variable->header.text1, answer.text, number.ReasonInEnglish());
+                    return false;
+                }
             }
             variable->header.text2 = answer.text;
             if (answer.id)

@@ -26,7 +26,10 @@ bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>
 // names (compared as the field language compares names; an empty name names
 // none, not the unnamed separator rows). A switch's or check box's options
 // are marked as clicks on them mark them (MarkOptionsForAnswer of
-// questions/answerstate.h), and only an answer that clicks give is taken.
+// questions/answerstate.h), and only an answer that clicks give is taken. A
+// number question takes only a number read whole, as its page reads it
+// (CParserNumbers::ReadWholeNumber): «abc», «1e308» or a sum past
+// 999 999 999 999,99 is refused with the reason.
 // False, with the reason in *why, when the name names no question or a
 // question it names cannot take the answer (the questions it named before
 // that one may have taken it). The hide conditions are not evaluated:

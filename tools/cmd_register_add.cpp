@@ -9,12 +9,14 @@
 // sets them, its show/hide conditions evaluated again (a JSON object: variable
 // name -> answer text, or -> {"text": T, "id": N} with N the variable's first
 // double, as the database and contract pickers set it; an answer to no
-// question, or to one that stays hidden, is refused with its name), the
+// question, or to one that stays hidden, and a number question's answer that
+// is no number, are refused with the name and the reason), the
 // document is offered the next register number and composed, and a new card
 // is prefilled from it: a main record, or with --main a supplementary record
 // of the main record ID, whose registration data are set as the contract list
 // sets them. --number and --date are typed into the card, which is then saved
-// as its OK button saves it. Prints "BOOKID<TAB>NUMBER" (the number text of
+// as its OK button saves it (a price that is no sum is refused with the
+// reason, exit 3). Prints "BOOKID<TAB>NUMBER" (the number text of
 // the record: NumberS, or vtorNum of a supplementary record; a tab, a line
 // break or a backslash in it written as the listings write it, "\t", "\n",
 // "\\"; --number itself refuses a control character). When the card's

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/appcontext.h"
+#include "platform/notifier.h"
 #include "questions/calculatormodel.h"
 #include "questions/ui/dialogbuttons.h"
 
@@ -134,6 +135,19 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
 
     ShowExpression();
     buttons.ok->setFocus();
+}
+
+void CCalculator::accept()
+{
+    // A field takes a number only: never «inf», never an expression.
+    QString why;
+    if (!m_model.HoldsANumber(&why)) {
+        ShowMessage(QStringLiteral("«%1» не число: %2.\n\nВ поле можно вставить только число.")
+                        .arg(m_model.expression, why),
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+    QDialog::accept();
 }
 
 void CCalculator::OnCalculatorKey(int code)

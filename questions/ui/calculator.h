@@ -1,7 +1,9 @@
 #pragma once
 // "Ввод числа" (program B " Калькулятор"): the keypad calculator of number
 // fields over a calculator expression (questions/calculatormodel.h). OK never
-// evaluates: the caller takes the expression as it stands.
+// evaluates: the caller takes the expression as it stands, and so OK takes
+// only a number (or nothing): an expression not evaluated yet or a result
+// that is no number («inf») is refused with a message and the dialog stays.
 #include <QDialog>
 
 class CCalculatorModel;
@@ -23,6 +25,9 @@ public:
     // their keys; Enter runs "=" while that changes the expression, then takes
     // the expression as OK does. False for any other key.
     bool OnTypedKey(const QKeyEvent* event);
+
+public:
+    void accept() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "questions/ui/treechange.h"
 
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -308,6 +309,10 @@ void CMyTreeCtrlChange::dropEvent(QDropEvent* event)
     } else {
         m_model->Select(const_cast<DialogTreeNode*>(onto));
         RelinkItemData();
+        // A page that holds all the questions it can show takes no more; told
+        // once the drop is over.
+        if (const QString refusal = m_model->Refusal(); !refusal.isEmpty())
+            QTimer::singleShot(0, this, [refusal] { ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning); });
     }
     // Every drop moves; the source deletes nothing afterwards.
     event->setDropAction(Qt::CopyAction);
@@ -481,9 +486,16 @@ void CTreeChange::OnNewVariable()
     VariableDefinition definition;
     if (!m_model.NewVariableRequest(definition))
         return;
+    // A page that holds all the questions it can show takes no more: said
+    // before anything is typed.
+    if (const QString refusal = m_model.NewVariableRefusal(); !refusal.isEmpty()) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
     if (!defineVariable || !defineVariable(definition, this))
         return;
-    m_model.AddVariable(definition);
+    if (!m_model.AddVariable(definition) && !m_model.Refusal().isEmpty())
+        ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
     // An existing name was selected instead; either way the tree follows.
     Refresh();
 }
@@ -532,6 +544,8 @@ void CTreeChange::OnPaste()
 {
     if (m_model.PasteAfterSelected())
         Refresh();
+    else if (!m_model.Refusal().isEmpty())
+        ShowMessage(m_model.Refusal(), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CTreeChange::SaveSize()

@@ -131,12 +131,7 @@ QString CapCardSum(const QString& text)
 
 QString CapCardPrice(const QString& text)
 {
-    const qint64 kopecks = ReadPriceText(text);
-    if (kopecks >= kPriceLimitKopecks)
-        return PriceText(kPriceLimitKopecks);
-    if (kopecks < 0)
-        return QStringLiteral("0");
-    return text;
+    return CapPriceText(text);
 }
 
 CRegister::CRegister(CTervikDoc* document, int recordId, int mainRecordId, int mode, const QString& text,

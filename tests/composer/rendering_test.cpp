@@ -86,6 +86,26 @@ TEST_F(RenderTest, BlockFieldsShowTheHandOnlyInTheChangeTemplateMode)
     }
 }
 
+// Numbered block cells reach the page with their numbers, counted through
+// the page's sections and from 1 again at every composition; no numbering
+// field's text reaches the page.
+TEST_F(RenderTest, NumberedBlockCellsShowTheirNumbersOnThePage)
+{
+    AddTextSection(QStringLiteral("{БЛОК: 40 WITHNUMBEROFCLAUSE}первая{БЛОК: 60}без номера"));
+    AddTextSection(QStringLiteral("{WITHNUMBEROFCLAUSE БЛОК: 40}вторая"));
+    const QString numberCell = QStringLiteral("text-align:right;'>%1.&nbsp;&nbsp;</SPAN>");
+    for (const int mode : {ViewModeCompose, ViewModeChangeTemplate, ViewModeCompose}) {
+        doc.body.settingsTree.header.val5 = mode;
+        const QString page = doc.ComposePageHtml(0);
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(page.count(numberCell.arg(1)), 1);
+        EXPECT_EQ(page.count(numberCell.arg(2)), 1);
+        EXPECT_FALSE(page.contains(numberCell.arg(3)));
+        EXPECT_FALSE(page.contains(QStringLiteral("NUMBEROFCLAUSE")));
+        EXPECT_FALSE(page.contains(QStringLiteral("{<<")));
+    }
+}
+
 TEST_F(RenderTest, AnchorsOnlyInTheChangeTemplateMode)
 {
     AddTextSection(QStringLiteral("Шапка"));

@@ -179,9 +179,10 @@ TEST_F(TextStyleTest, BlockCells)
         // A width beyond the line is kept to it.
         {"БЛОК: 250", ProgramId::A, ViewModeCompose, compose + "100%;'>"},
         {"БЛОК: -5", ProgramId::A, ViewModeCompose, compose + "0%;'>"},
+        // A numbered cell starts with its number, the first in this composition.
         {"WITHNUMBEROFCLAUSE БЛОК: 45", ProgramId::A, ViewModeCompose,
          "</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;text-align:right;'>"
-         "{<<NUMBEROFCLAUSE=NUMBEROFCLAUSE+1}.&nbsp;&nbsp;" +
+         "1.&nbsp;&nbsp;" +
              change + "45%;'>"},
     };
     for (const Case& c : cases) {
@@ -193,7 +194,39 @@ TEST_F(TextStyleTest, BlockCells)
         CParser parser(&doc, &composition);
         EXPECT_EQ(parser.EvaluateCommand(command), c.html) << c.field.toStdString();
         EXPECT_EQ(composition.openBlock, 1) << c.field.toStdString();
+        doc.body.calcVariables.items.RemoveAll();
     }
+}
+
+// Numbered cells count on through one composition, each showing its number,
+// never the text of a field; the count is the calculation variable
+// NUMBEROFCLAUSE, which the text can read and set.
+TEST_F(TextStyleTest, NumberedBlockCellsCountOnAndShowNoFieldText)
+{
+    SetCurrentProgram(ProgramId::A);
+    doc.m_nComposeMode = ViewModeCompose;
+    doc.body.calcVariables.items.RemoveAll();
+    CParser parser(&doc, &composition);
+    const struct {
+        const char* text;
+        const char* numbers; // the cells' numbers in order, as "n.&nbsp;&nbsp;"
+    } cases[] = {
+        {"{БЛОК: 40 WITHNUMBEROFCLAUSE}один{БЛОК: 60}без номера{WITHNUMBEROFCLAUSE БЛОК: 40}два", "1 2"},
+        {"{WITHNUMBEROFCLAUSE БЛОК: 50}три{WITHNUMBEROFCLAUSE БЛОК: 50}четыре", "3 4"},
+        // The text may set the count: the next cell goes on from there.
+        {"{NUMBEROFCLAUSE=9}{WITHNUMBEROFCLAUSE БЛОК: 50}десять ({NUMBEROFCLAUSE})", "10"},
+    };
+    for (const auto& c : cases) {
+        const QString page = parser.Parse(QString::fromUtf8(c.text));
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_FALSE(page.contains(QLatin1Char('{')));
+        EXPECT_FALSE(page.contains(QLatin1Char('}')));
+        EXPECT_FALSE(page.contains(QStringLiteral("NUMBEROFCLAUSE")));
+        for (const QString& n : QString::fromUtf8(c.numbers).split(QLatin1Char(' ')))
+            EXPECT_TRUE(page.contains(QStringLiteral("text-align:right;'>") + n + QStringLiteral(".&nbsp;&nbsp;")))
+                << n.toStdString();
+    }
+    EXPECT_TRUE(parser.Parse(QStringLiteral("{NUMBEROFCLAUSE}")).contains(QStringLiteral("10")));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 #include <iterator>
 
 #include "common/printqstring.h"
@@ -30,6 +31,7 @@
 #include "programb/ui/dynamicdlgreg.h"
 #include "programb/ui/treearchivefields.h"
 #include "questions/questionpickers.h"
+#include "questions/ui/questionsui.h"
 #include "document/tervikdoc.h"
 
 namespace card_b_test {
@@ -392,6 +394,77 @@ TEST_F(CardFieldsEdit, ValuesStayWithTheirFieldsAfterTheFieldsChange)
             EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QStringLiteral(" | ")));
         }
     }
+}
+
+// The card's «Сумма» calculator: a result that is no finite number («inf»
+// after 45000 / 0) never goes into the field; the card stores the sum it had,
+// read back from the binders' database. A number result goes in and is stored.
+TEST_F(CardFieldsEdit, TheSumCalculatorPutsOnlyANumberIntoTheField)
+{
+    IQuestionPickers* previousPickers = GetQuestionPickers();
+    InstallQuestionDialogs();
+    const struct {
+        const char* name;
+        std::vector<int> keys; // the calculator's buttons after the field's 45000
+        const char* refusal;   // nullptr: OK takes the result
+        const char* stored;
+    } cases[] = {
+        {"divided by zero", {1191, 1185, 1224}, "не конечное число", "45000"}, // / 0 =
+        {"divided by four", {1191, 1229, 1224}, nullptr, "11250"},             // / 4 =
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        CTervikDoc doc;
+        ASSERT_TRUE(doc.LoadFile(BinderTemplatePath(binder)));
+        doc.SetPathName(BinderTemplatePath(binder), false);
+        doc.documentKind = DocKindRegister;
+        doc.body.dialogTree.sections[0].paragraphs[4].header.kind = CardRowNumber;
+        BinderRecordValues start = values;
+        start.fields[2] = QStringLiteral("45000");
+        int bookId = 0;
+        bool calculatorStayed = false;
+        WithModal(
+            [&] {
+                DynamicDlgReg card(nullptr, doc, start, true,
+                                   [&](const BinderRecordValues& stored, const QStringList&) {
+                                       QString why;
+                                       return BinderRecordStore::Insert(dbPath, binder, stored, QString(), &bookId,
+                                                                        &why);
+                                   });
+                card.SetBinderName(binder);
+                card.DoModal();
+            },
+            [&](QWidget* modal) {
+                auto* card = qobject_cast<DynamicDlgReg*>(modal);
+                ASSERT_NE(card, nullptr);
+                ASSERT_EQ(card->ValueField(4)->text(), QStringLiteral("45000"));
+                WithModal([&] { Click(card, 1271 + 4); },
+                          [&](QWidget* calculator) {
+                              for (int key : c.keys)
+                                  Click(calculator, key);
+                              Click(calculator, 1);
+                              calculatorStayed = calculator->isVisible();
+                              if (calculatorStayed)
+                                  Click(calculator, 2);
+                          });
+                Click(card, 1);
+            });
+        EXPECT_EQ(calculatorStayed, c.refusal != nullptr);
+        if (c.refusal) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).contains(U(c.refusal))) << S(messages.Texts().at(0));
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << S(messages.Texts().join(QStringLiteral(" | ")));
+        }
+        ASSERT_GT(bookId, 0);
+        BinderRecordValues read;
+        QString error;
+        ASSERT_TRUE(BinderRecordStore::Load(dbPath, binder, bookId, &read, &error)) << S(error);
+        EXPECT_EQ(read.fields.value(2), U(c.stored));
+        ASSERT_TRUE(BinderRecordStore::Delete(dbPath, binder, bookId, &error));
+    }
+    SetQuestionPickers(previousPickers);
 }
 
 } // namespace card_b_test

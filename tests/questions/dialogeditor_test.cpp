@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/database.h"
 #include "questions/dialogeditor.h"
+#include "questions/dialogids.h"
 #include "questionstest.h"
 #include "document/treeclipboard.h"
 
@@ -449,6 +451,66 @@ TEST(DialogEditorSizes, FirstRunAndSmallestSizes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DialogEditorOpeningSize(c.width, c.height, c.small), c.size) << c.width << "x" << c.height;
+}
+
+// A page that holds the 50 rows a page of the dialog shows takes no further
+// question by any path that adds one («Новая перем.», «Вставить», a drop from
+// another page), with the reason; a page with room takes it, and a question
+// moved within its own full page stays on it.
+TEST_F(DialogEditorTest, AFullPageTakesNoFurtherQuestion)
+{
+    const struct {
+        const char* path;
+        int rowsBefore;
+        bool taken;
+    } cases[] = {
+        {"new", dlgid::kMaxFields - 1, true}, {"new", dlgid::kMaxFields, false},
+        {"paste", dlgid::kMaxFields - 1, true}, {"paste", dlgid::kMaxFields, false},
+        {"drop", dlgid::kMaxFields - 1, true}, {"drop", dlgid::kMaxFields, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " onto " + std::to_string(c.rowsBefore) + " rows");
+        // Page 1 "Сумма" filled up to the rows wanted.
+        CRaz& sum = *source.GetRaz(1);
+        while (sum.GetParCount() > 1)
+            sum.paragraphs.RemoveAt(sum.GetParCount() - 1);
+        for (int i = sum.GetParCount(); i < c.rowsBefore; ++i)
+            AddVar(sum, VarTypeText, QStringLiteral("поле%1").arg(i));
+        auto model = Open();
+        const std::string path = c.path;
+        bool added = false;
+        if (path == "new") {
+            model->Select(At(*model, {1}));
+            EXPECT_EQ(model->NewVariableRefusal().isEmpty(), c.taken);
+            VariableDefinition definition;
+            ASSERT_TRUE(model->NewVariableRequest(definition));
+            definition.name = QStringLiteral("новый вопрос");
+            definition.type = VarTypeText;
+            added = model->AddVariable(definition);
+        } else if (path == "paste") {
+            model->Select(At(*model, {0, 0}));
+            ASSERT_TRUE(model->CopySelected());
+            model->Select(At(*model, {1, 0}));
+            added = model->PasteAfterSelected();
+        } else {
+            added = model->Drop(At(*model, {0, 0}), At(*model, {1, 0}));
+        }
+        EXPECT_EQ(added, c.taken);
+        EXPECT_EQ(model->dialogs.GetRaz(1)->GetParCount(), c.taken ? c.rowsBefore + 1 : c.rowsBefore);
+        if (c.taken) {
+            EXPECT_TRUE(model->Refusal().isEmpty());
+        } else {
+            EXPECT_TRUE(model->Refusal().contains(QStringLiteral("«Сумма» уже 50 вопросов")))
+                << model->Refusal().toStdString();
+            // Nothing left the page it came from either.
+            EXPECT_EQ(Names(*model->dialogs.GetRaz(0)).value(0), QStringLiteral("город"));
+        }
+    }
+    // Within its own full page a question still moves.
+    auto model = Open();
+    EXPECT_TRUE(model->Drop(At(*model, {1, 0}), At(*model, {1, 3})));
+    EXPECT_EQ(model->dialogs.GetRaz(1)->GetParCount(), dlgid::kMaxFields);
+    EXPECT_TRUE(model->Refusal().isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "model/templateroot.h"
+#include "platform/notifier.h"
+#include "questions/dialogids.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
 #include "questionstest.h"
@@ -358,4 +360,49 @@ TEST_F(LayoutTest, MinimumTrackingSizes)
     second.OnSizing(SizingRight);
     second.OnGetMinMaxInfo(info);
     EXPECT_EQ(info.minTrackWidth, second.width);
+}
+
+// A page of more rows than a page of the dialog shows: the first 50 are laid
+// out, and the user is told once which questions are not asked, by their
+// prompts; a page within the limit says nothing.
+TEST_F(LayoutTest, APagePastTheRowLimitTellsWhichQuestionsAreNotAsked)
+{
+    MessageRecorder messages;
+    const struct {
+        int rows;
+        int laidOut;
+        const char* told; // a part of the message; nullptr: no message
+    } cases[] = {
+        {dlgid::kMaxFields, dlgid::kMaxFields, nullptr},
+        {58, dlgid::kMaxFields, "«Вопрос 51», «Вопрос 52», «Вопрос 53», «Вопрос 54», «Вопрос 55», «Вопрос 56», "
+                                "«Вопрос 58»"},
+        {65, dlgid::kMaxFields, "и ещё 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        messages.Clear();
+        CShell pages;
+        CRaz& page = AddPage(pages, QStringLiteral("Анкета"));
+        for (int i = 1; i <= c.rows; ++i) {
+            if (i == 57)
+                AddVar(page, VarTypeSeparator, QString(), QString(), QStringLiteral(" ")); // no question
+            else
+                AddVar(page, VarTypeText, QStringLiteral("вопрос%1").arg(i), QString(),
+                       QStringLiteral("Вопрос %1").arg(i));
+        }
+        DynamicDlgData wizard(&doc, QString(), pages, 0, nullptr);
+        auto window = Show(wizard);
+        EXPECT_EQ(wizard.fieldCount, c.laidOut);
+        // Shown again (Next and Back, a resize), the page is not told twice.
+        window = Show(wizard);
+        if (!c.told) {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.Texts().size(), 1);
+        const QString text = messages.Texts().at(0);
+        EXPECT_TRUE(text.contains(QStringLiteral("«Анкета» %1 строк").arg(c.rows))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.told))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("«Вопрос 50»"))) << text.toStdString();
+    }
 }

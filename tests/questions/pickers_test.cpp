@@ -39,12 +39,20 @@ TEST(CalculatorTest, InitialTextAndKeys)
     const char16_t thousands = g_userSettings.thousandsSeparator, decimal = g_userSettings.decimalSeparator;
     g_userSettings.thousandsSeparator = u',';
     g_userSettings.decimalSeparator = u'.';
+    // The calculator writes the point those settings name, so that «1.234»
+    // (one and 234 thousandths) never becomes «1,234», which they read as 1234.
     calc.SetInitialText(QStringLiteral("1,234.56"));
-    EXPECT_EQ(calc.expression, QStringLiteral("1234,56"));
+    EXPECT_EQ(calc.expression, QStringLiteral("1234.56"));
     calc.OnCalculatorKey(10);
     calc.OnCalculatorKey(1);
     calc.OnCalculatorKey(18);
-    EXPECT_EQ(calc.expression, QStringLiteral("1235,56"));
+    EXPECT_EQ(calc.expression, QStringLiteral("1235.56"));
+    calc.SetInitialText(QStringLiteral("1.234"));
+    EXPECT_EQ(calc.expression, QStringLiteral("1.234"));
+    calc.OnCalculatorKey(12);
+    calc.OnCalculatorKey(2);
+    calc.OnCalculatorKey(18);
+    EXPECT_EQ(calc.expression, QStringLiteral("2.468"));
     g_userSettings.thousandsSeparator = thousands;
     g_userSettings.decimalSeparator = decimal;
     calc.SetInitialText(QStringLiteral("1 500.50 руб."));

@@ -391,3 +391,45 @@ TEST_F(DialogEditorUiTest, TheWizardsChangeButtonEditsAndGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+// «Новая перем.» on a page that holds the 50 rows a page of the dialog shows
+// says so before the definition is asked, and adds nothing; on a page with
+// room it adds the question.
+TEST_F(DialogEditorUiTest, NewVariableOnAFullPageIsRefusedWithAMessage)
+{
+    const struct {
+        int rows;
+        bool refused;
+    } cases[] = {{dlgid::kMaxFields, true}, {dlgid::kMaxFields - 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        messages.Clear();
+        CRaz& terms = *source.GetRaz(1);
+        while (terms.GetParCount() > 1)
+            terms.paragraphs.RemoveAt(terms.GetParCount() - 1);
+        for (int i = terms.GetParCount(); i < c.rows; ++i)
+            AddVar(terms, VarTypeText, QStringLiteral("условие%1").arg(i), QStringLiteral("Условие %1").arg(i));
+        auto editor = Open(QStringLiteral("цена"));
+        bool defined = false;
+        editor->defineVariable = [&](VariableDefinition& definition, QWidget*) {
+            defined = true;
+            definition.name = QStringLiteral("срок");
+            definition.type = VarTypeText;
+            return true;
+        };
+        Click(editor.get(), 1011);
+        EXPECT_EQ(defined, !c.refused);
+        EXPECT_EQ(editor->Dialogs().GetRaz(1)->GetParCount(), c.refused ? c.rows : c.rows + 1);
+        if (c.refused) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).contains(QStringLiteral("«Условия» уже 50 вопросов")))
+                << messages.Texts().at(0).toStdString();
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
+    }
+}
+
+} // namespace

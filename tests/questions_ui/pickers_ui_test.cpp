@@ -12,8 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QKeyEvent>
+#include <memory>
 
 #include "common/testenv.h"
+#include "fields/numberwords.h"
+#include "model/usersettings.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "questions/calculatormodel.h"
@@ -182,6 +186,67 @@ TEST_F(PickersUiTest, CalculatorTypedKeys)
     EXPECT_FALSE(calculator.isVisible());
     EXPECT_EQ(calculator.result(), QDialog::Accepted);
     EXPECT_EQ(model.expression, QStringLiteral("3000"));
+}
+
+// OK takes only a number, read as the number formats read it under the
+// regional settings: a result that is no finite number, an expression not
+// evaluated yet or a number past what the formats hold is refused with a
+// word, and the calculator stays open with its expression.
+TEST_F(PickersUiTest, CalculatorOkTakesOnlyANumber)
+{
+    const CUserSettings savedSettings = g_userSettings;
+    const struct {
+        const char* typed;
+        bool pointDecimal; // the settings' decimal separator is the point
+        const char* expression; // nullptr: not compared
+        const char* refusal; // nullptr: OK takes it
+        double value;        // the number taken
+    } cases[] = {
+        {"45000/0=", false, "inf", "не конечное число", 0},
+        {"0-45000/0=", false, "-inf", "не конечное число", 0},
+        {"2+3", false, "2+3", "нажмите «=»", 0},
+        {"999999999*999999999=", false, nullptr, "999 999 999 999,99", 0},
+        {"10/4=", false, "2,5", nullptr, 2.5},
+        {"0-5=", false, "-5", nullptr, -5},
+        {"", false, "", nullptr, 0},
+        // The point where the settings name it: 1/8 stays 0.125, not 125.
+        {"1/8=", true, "0.125", nullptr, 0.125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_userSettings = CUserSettings();
+        if (c.pointDecimal) {
+            g_userSettings.decimalSeparator = u'.';
+            g_userSettings.thousandsSeparator = u',';
+        }
+        messages.Clear();
+        CCalculatorModel model;
+        model.SetInitialText(QString());
+        CCalculator calculator(model);
+        calculator.show();
+        for (const char* p = c.typed; *p; ++p)
+            calculator.OnTypedKey(std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier,
+                                                              QString(QLatin1Char(*p)))
+                                      .get());
+        if (c.expression)
+            EXPECT_EQ(model.expression, QString::fromUtf8(c.expression));
+        const QString shown = model.expression;
+        calculator.findChild<QPushButton*>(QStringLiteral("id1"))->click();
+        if (c.refusal) {
+            EXPECT_TRUE(calculator.isVisible());
+            EXPECT_NE(calculator.result(), QDialog::Accepted);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).contains(QString::fromUtf8(c.refusal)))
+                << messages.Texts().at(0).toStdString();
+            EXPECT_EQ(calculator.ExpressionField()->text(), shown);
+        } else {
+            EXPECT_FALSE(calculator.isVisible());
+            EXPECT_EQ(calculator.result(), QDialog::Accepted);
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            EXPECT_DOUBLE_EQ(CParserNumbers::ReadWholeNumber(model.expression).Value(), c.value);
+        }
+    }
+    g_userSettings = savedSettings;
 }
 
 namespace {

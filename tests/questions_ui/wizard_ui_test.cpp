@@ -434,10 +434,22 @@ TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
             QString date;
             QLineEdit* refused; // null: OK ends the dialog
             const char* message;
+            const char* reason = ""; // a part of the reason the message gives
         };
         const std::vector<Step> steps = {
-            {"abc", "05.03.2025", amount, "Ответ на вопрос «Сумма аванса» не число: «abc»."},
-            {"12,34.5", "", amount, "Ответ на вопрос «Сумма аванса» не число: «12,34.5»."},
+            {"abc", "05.03.2025", amount, "Ответ на вопрос «Сумма аванса» не число: «abc».", "нет цифр"},
+            {"12,34.5", "", amount, "Ответ на вопрос «Сумма аванса» не число: «12,34.5».", "по три"},
+            // Texts that only start like a number, or hold no number at all.
+            {"-", "", amount, "Ответ на вопрос «Сумма аванса» не число: «-».", "нет цифр"},
+            {"5-", "", amount, "Ответ на вопрос «Сумма аванса» не число: «5-».", "не перед цифрами"},
+            {"150 00", "", amount, "Ответ на вопрос «Сумма аванса» не число: «150 00».", "по три"},
+            {"1 2345", "", amount, "Ответ на вопрос «Сумма аванса» не число: «1 2345».", "по три"},
+            {"$", "", amount, "Ответ на вопрос «Сумма аванса» не число: «$».", "нет цифр"},
+            // A currency word is the template's to write, with or without groups.
+            {"5000 руб.", "", amount, "Ответ на вопрос «Сумма аванса» не число: «5000 руб.».", "буквы"},
+            {"5 000 руб.", "", amount, "Ответ на вопрос «Сумма аванса» не число: «5 000 руб.».", "буквы"},
+            {"999999999999999999999", "", amount,
+             "Ответ на вопрос «Сумма аванса» не число: «999999999999999999999».", "999 999 999 999,99"},
             {"1 500,50", "32.13.2025", date, "Ответ на вопрос «Срок оплаты» не дата: «32.13.2025»."},
             {"1 500,50", "31.02.2025", date, "Ответ на вопрос «Срок оплаты» не дата: «31.02.2025»."},
             {"1.234.567,89", "«5» марта 2025 г.", nullptr, nullptr},
@@ -457,6 +469,8 @@ TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
             EXPECT_FALSE(w.Ended()) << step.message;
             ASSERT_EQ(messages.Messages().size(), 1u) << step.message;
             EXPECT_TRUE(messages.Texts().at(0).startsWith(QString::fromUtf8(step.message)))
+                << messages.Texts().at(0).toStdString();
+            EXPECT_TRUE(messages.Texts().at(0).contains(QString::fromUtf8(step.reason)))
                 << messages.Texts().at(0).toStdString();
             EXPECT_EQ(w.focusWidget(), step.refused) << step.message;
             EXPECT_EQ(amount->text(), step.amount);

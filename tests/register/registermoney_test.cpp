@@ -31,32 +31,51 @@ namespace registermoney_test {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-TEST(RegisterPriceText, ReadsWhatTheCardHolds)
+// The card's price is read whole, as the document writes the sum: grouped
+// either way, with or without a rouble word; kopecks past two decimals are
+// cut; a text that is no sum is refused with the reason.
+TEST(RegisterPriceText, ReadsWhatTheCardHoldsWholeOrRefusesIt)
 {
+    constexpr qint64 kRefused = -1;
     const struct {
         const char* text;
-        qint64 kopecks;
+        qint64 kopecks; // kRefused: no sum
     } cases[] = {
         {"1 234 567,89", 123456789},
         {"1\u00A0234\u00A0567,89 руб.", 123456789},
+        {"1.234.567,89", 123456789},
+        {"1,234,567.89", 123456789},
         {"3 000 000 000,50", 300000000050},
         {"1500 ", 150000},
+        {"1500 руб.", 150000},
+        {"1 500 руб.", 150000},
         {"1500.5", 150050},
         {"12,5", 1250},
         {",75", 75},
-        {"0,005", 1},        // a third decimal rounds
+        {"0,005", 0},   // a third decimal is cut, as the document writes the sum
         {"0,994", 99},
-        {"9,999", 1000},     // and may carry into the roubles
+        {"9,999", 999},
         {"  -12 500,10", -1250010},
-        {"12 50", 1200},     // a blank not before three digits ends the sum
-        {"15 руб. 30 коп.", 1500},
-        {"руб.", 0},
-        {"", 0},
-        {"1 000 000 000 000 000", kPriceLimitKopecks},
-        {"-99999999999999999999", -kPriceLimitKopecks},
+        {"", 0},        // no price
+        {"999 999 999 999,99", kPriceLimitKopecks},
+        {"12 50", kRefused},
+        {"15 руб. 30 коп.", kRefused},
+        {"руб.", kRefused},
+        {"1e308", kRefused},
+        {"abc", kRefused},
+        {"1 000 000 000 000 000", kRefused},
+        {"-99999999999999999999", kRefused},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadPriceText(U(c.text)), c.kopecks) << c.text;
+    for (const auto& c : cases) {
+        QString why;
+        const std::optional<qint64> read = ReadPriceText(U(c.text), &why);
+        if (c.kopecks == kRefused) {
+            EXPECT_FALSE(read.has_value()) << c.text;
+            EXPECT_FALSE(why.isEmpty()) << c.text;
+        } else {
+            EXPECT_EQ(read, std::optional<qint64>(c.kopecks)) << c.text << ": " << why.toStdString();
+        }
+    }
 }
 
 TEST(RegisterPriceText, WritesRoublesInGroupsAndTwoDigitsOfKopecks)

@@ -187,6 +187,91 @@ TEST(RegisterAddTool, ThePriceKeepsItsKopecks)
     EXPECT_EQ(list.Out().split(QLatin1Char('\t')).value(9), U("3000000000.50"));
 }
 
+// The price stored is the sum the document states: an amount grouped either
+// way, with or without a rouble word, reads back whole from `register list`;
+// a number question answered with no number, and a price that is no sum, is
+// refused with the reason, a non-zero exit and nothing stored.
+TEST(RegisterAddTool, ThePriceIsTheDocumentsSumOrTheAddIsRefused)
+{
+    const QString db = MakeRegister();
+    // "цена" asked as a number, as the sample contracts ask it.
+    const QString numberContract = WriteContract(U("1"), [](CBody& body) {
+        for (auto& variable : body.dialogTree.sections[0].paragraphs)
+            if (variable->header.text1 == U("цена"))
+                variable->header.kind = 3;
+    });
+    // "цена" asked as a text: the card alone reads the sum.
+    const QString textContract = WriteContract(U("1"));
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regaddprice"));
+    const auto answersFile = [&](const char* price) {
+        const QString path = folder + QStringLiteral("answers.json");
+        EXPECT_TRUE(testenv::WriteFileBytes(
+            path, (U("{\"цена\": \"") + U(price) + U("\"}")).toUtf8()));
+        return path;
+    };
+    const struct {
+        const char* price;
+        bool numberQuestion;
+        const char* listed;
+    } stored[] = {
+        {"1.234.567,89", true, "1234567.89"},
+        {"1,234,567.89", true, "1234567.89"},
+        {"1 234 567,89", true, "1234567.89"},
+        {"-0,01", true, "-0.01"},
+        {"999 999 999 999,99", true, "999999999999.99"},
+        {"1.234.567,89 руб.", false, "1234567.89"},
+        {"5000 руб.", false, "5000"},
+        {"5 000 руб.", false, "5000"},
+    };
+    int number = 100;
+    QStringList listed;
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.price);
+        const toolrun::ToolResult added =
+            Add(db, {c.numberQuestion ? numberContract : textContract, QStringLiteral("--answers"),
+                     answersFile(c.price), QStringLiteral("--number"), QString::number(++number)});
+        ASSERT_EQ(added.code, 0) << added.Err().toStdString();
+        listed << U(c.listed);
+    }
+    const auto listedPrices = [&db] {
+        const toolrun::ToolResult list =
+            toolrun::RunTool({QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("list")});
+        EXPECT_EQ(list.code, 0) << list.Err().toStdString();
+        QStringList prices;
+        for (const QString& line : list.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            prices << line.split(QLatin1Char('\t')).value(9);
+        return prices;
+    };
+    EXPECT_EQ(listedPrices(), listed);
+
+    const struct {
+        const char* price;
+        bool numberQuestion;
+        int code;
+        const char* reason;
+    } refused[] = {
+        {"abc", true, 1, "has no digits"},
+        {"1e308", true, 1, "holds letters"},
+        {"999999999999999999999", true, 1, "larger than 999 999 999 999,99"},
+        {"5-", true, 1, "a minus"},
+        {"150 00", true, 1, "not grouped by three"},
+        {"5000 руб.", true, 1, "holds letters"},
+        // A text question's answer reaches the card, which refuses a price that is no sum.
+        {"999999999999999999999", false, 3, "999 999 999 999,99"},
+        {"12 50", false, 3, "по три"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.price);
+        const toolrun::ToolResult run =
+            Add(db, {c.numberQuestion ? numberContract : textContract, QStringLiteral("--answers"),
+                     answersFile(c.price), QStringLiteral("--number"), QString::number(++number)});
+        EXPECT_EQ(run.code, c.code) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(U(c.reason))) << run.Err().toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(listedPrices(), listed);
+}
+
 // A party's type written as a legal form, short or in full («ООО»,
 // «Общество с ограниченной ответственностью»), is a company's type as
 // «Юридическое лицо» is: the owner is recognised among the parties, and a

@@ -1,0 +1,220 @@
+// The one reader of numbers that are stored or computed with: a text is read
+// whole or refused with the reason, under either regional setting, and what it
+// accepts the number formats of the page read as the same value.
+#include "fields/numberwords.h"
+#include "model/usersettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Str(const QString& text) { return text.toStdString(); }
+
+// The two regional settings: a comma before the fraction with no-break blanks
+// between groups, and a point before the fraction with commas between groups.
+struct Setting {
+    const char* name;
+    char16_t decimal;
+    char16_t thousands;
+};
+const Setting kSettings[] = {{"comma decimal", u',', u'<'}, {"point decimal", u'.', u','}};
+
+class WholeNumberTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = g_userSettings;
+        g_userSettings = CUserSettings();
+    }
+    void TearDown() override { g_userSettings = saved_; }
+
+private:
+    CUserSettings saved_;
+};
+
+// What a text gives under one setting: the value as "-digits.digits", or the refusal.
+struct Expect {
+    const char* value; // nullptr: refused
+    NumberRefusal refusal;
+};
+constexpr Expect Refused(NumberRefusal r) { return {nullptr, r}; }
+constexpr Expect Is(const char* value) { return {value, NumberRefusal::None}; }
+
+struct Case {
+    const char* text;
+    Expect comma; // under kSettings[0]
+    Expect point; // under kSettings[1]
+};
+
+QString Shown(const NumberReading& r)
+{
+    return (r.negative ? QStringLiteral("-") : QString()) + r.integer
+           + (r.fraction.isEmpty() ? QString() : QLatin1Char('.') + r.fraction);
+}
+
+const Case kNumberCases[] = {
+    // Numbers written as people write them.
+    {"1234", Is("1234"), Is("1234")},
+    {"1,234.56", Is("1234.56"), Is("1234.56")},
+    {"1.234.567,89", Is("1234567.89"), Is("1234567.89")},
+    {"1,234,567.89", Is("1234567.89"), Is("1234567.89")},
+    {"1 234,5", Is("1234.5"), Is("1234.5")},
+    {"1\u00A0234\u00A0567,89", Is("1234567.89"), Is("1234567.89")},
+    {"1\u202F234.5", Is("1234.5"), Is("1234.5")},
+    {"  -0,01 ", Is("-0.01"), Is("-0.01")},
+    {"-1 500", Is("-1500"), Is("-1500")},
+    {"$300.5", Is("300.5"), Is("300.5")},
+    {"007", Is("7"), Is("7")},
+    {"0,75", Is("0.75"), Is("0.75")},
+    {",75", Is("0.75"), Is("0.75")},
+    {"-.5", Is("-0.5"), Is("-0.5")},
+    {"999 999 999 999,99", Is("999999999999.99"), Is("999999999999.99")},
+    // One separator before three digits: the fraction, unless the setting
+    // names it the group separator.
+    {"1,234", Is("1.234"), Is("1234")},
+    {"1.234", Is("1.234"), Is("1.234")},
+    // Refused, and why.
+    {"", Refused(NumberRefusal::Empty), Refused(NumberRefusal::Empty)},
+    {"  ", Refused(NumberRefusal::Empty), Refused(NumberRefusal::Empty)},
+    {"-", Refused(NumberRefusal::NoDigits), Refused(NumberRefusal::NoDigits)},
+    {",", Refused(NumberRefusal::NoDigits), Refused(NumberRefusal::NoDigits)},
+    {".", Refused(NumberRefusal::NoDigits), Refused(NumberRefusal::NoDigits)},
+    {"$", Refused(NumberRefusal::NoDigits), Refused(NumberRefusal::NoDigits)},
+    {"abc", Refused(NumberRefusal::NoDigits), Refused(NumberRefusal::NoDigits)},
+    {"5-", Refused(NumberRefusal::Sign), Refused(NumberRefusal::Sign)},
+    {"--5", Refused(NumberRefusal::Sign), Refused(NumberRefusal::Sign)},
+    {"1e308", Refused(NumberRefusal::Stray), Refused(NumberRefusal::Stray)},
+    {"12%", Refused(NumberRefusal::Stray), Refused(NumberRefusal::Stray)},
+    {"+5", Refused(NumberRefusal::Stray), Refused(NumberRefusal::Stray)},
+    {"5000 руб.", Refused(NumberRefusal::Stray), Refused(NumberRefusal::Stray)},
+    {"5 000 руб.", Refused(NumberRefusal::Stray), Refused(NumberRefusal::Stray)},
+    {"150 00", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"1 2345", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"12 345.678,9", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"12..3", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"32.13.2025", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"29.02.2027", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"5,", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"1 234,", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"1.234 567", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"12,34,567.5", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"1 000 000 000 000", Refused(NumberRefusal::TooLarge), Refused(NumberRefusal::TooLarge)},
+    {"999999999999999999999", Refused(NumberRefusal::TooLarge), Refused(NumberRefusal::TooLarge)},
+};
+
+TEST_F(WholeNumberTest, ReadsANumberWholeOrRefusesItUnderEitherSetting)
+{
+    for (int s = 0; s < 2; ++s) {
+        const Setting& setting = kSettings[s];
+        g_userSettings.decimalSeparator = setting.decimal;
+        g_userSettings.thousandsSeparator = setting.thousands;
+        for (const Case& c : kNumberCases) {
+            const QString text = QString::fromUtf8(c.text);
+            const Expect& e = s == 0 ? c.comma : c.point;
+            const NumberReading r = CParserNumbers::ReadWholeNumber(text);
+            const NumberReading given =
+                CParserNumbers::ReadWholeNumber(text, QChar(setting.decimal), QChar(setting.thousands));
+            SCOPED_TRACE(std::string(setting.name) + ": «" + c.text + "»");
+            EXPECT_EQ(int(r.refusal), int(e.refusal));
+            EXPECT_EQ(int(given.refusal), int(r.refusal)) << "the settings given and the user's settings differ";
+            EXPECT_EQ(r.Ok(), e.value != nullptr);
+            if (e.value) {
+                EXPECT_EQ(Str(Shown(r)), e.value);
+                EXPECT_EQ(Str(Shown(given)), e.value);
+                EXPECT_TRUE(r.Reason().isEmpty());
+            } else {
+                EXPECT_FALSE(r.Reason().isEmpty());
+                EXPECT_FALSE(r.ReasonInEnglish().isEmpty());
+                EXPECT_EQ(r.Value(), 0.0);
+            }
+        }
+    }
+}
+
+// Every text the reader takes is the same number to the page's formats: its
+// integer and fraction digits and the amount written from it.
+TEST_F(WholeNumberTest, ThePageReadsEveryAcceptedTextAsTheSameNumber)
+{
+    for (const Setting& setting : kSettings) {
+        g_userSettings.decimalSeparator = setting.decimal;
+        g_userSettings.thousandsSeparator = setting.thousands;
+        for (const Case& c : kNumberCases) {
+            const QString text = QString::fromUtf8(c.text).trimmed();
+            const NumberReading r = CParserNumbers::ReadWholeNumber(text);
+            if (!r.Ok())
+                continue;
+            SCOPED_TRACE(std::string(setting.name) + ": «" + c.text + "»");
+            QString integer = CParserNumbers::GetIntegerPart(text);
+            const bool negative = integer.startsWith(QLatin1Char('-'));
+            integer.remove(QLatin1Char('-'));
+            while (integer.size() > 1 && integer.startsWith(QLatin1Char('0')))
+                integer.remove(0, 1);
+            if (integer.isEmpty())
+                integer = QStringLiteral("0");
+            EXPECT_EQ(negative, r.negative);
+            EXPECT_EQ(Str(integer), Str(r.integer));
+            EXPECT_EQ(Str(CParserNumbers::GetFractionPart(text)),
+                      Str(r.fraction.isEmpty() ? QStringLiteral("0") : r.fraction));
+            // The amount the page writes and the one written from the value
+            // agree (leading zeros aside, which the page keeps as typed).
+            const QString plain = (r.negative ? QStringLiteral("-") : QString()) + r.integer
+                                  + QChar(setting.decimal) + (r.fraction.isEmpty() ? QStringLiteral("0") : r.fraction);
+            QString written = CParserNumbers::FormatAmount(text);
+            while (written.size() > 1 && written.startsWith(QLatin1Char('0')) && written.at(1).isDigit())
+                written.remove(0, 1);
+            EXPECT_EQ(Str(written), Str(CParserNumbers::FormatAmount(plain)));
+        }
+    }
+}
+
+TEST_F(WholeNumberTest, AnAmountMayEndInARoubleWordWithOrWithoutGroups)
+{
+    const struct {
+        const char* text;
+        const char* value; // nullptr: refused
+        qint64 hundredths;
+    } cases[] = {
+        {"5000 руб.", "5000", 500000},
+        {"5 000 руб.", "5000", 500000},
+        {"5000руб.", "5000", 500000},
+        {"1 234 567,89 руб", "1234567.89", 123456789},
+        {"1.234.567,89 рублей", "1234567.89", 123456789},
+        {"12,5 р.", "12.5", 1250},
+        {"0,999 руб.", "0.999", 99}, // hundredths are cut, as amounts are written
+        {"-12 500,10", "-12500.10", -1250010},
+        {"15 руб. 30 коп.", nullptr, 0},
+        {"руб.", nullptr, 0},
+        {"5000 долларов", nullptr, 0},
+        {"150 00 руб.", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const NumberReading r = CParserNumbers::ReadWholeNumber(QString::fromUtf8(c.text), NumberUse::Amount);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(r.Ok(), c.value != nullptr) << Str(r.Reason());
+        if (c.value) {
+            EXPECT_EQ(Str(Shown(r)), c.value);
+            EXPECT_EQ(r.Hundredths(), c.hundredths);
+        }
+    }
+}
+
+TEST_F(WholeNumberTest, TheReasonNamesWhatIsWrong)
+{
+    const struct {
+        const char* text;
+        const char* reasonHolds;
+    } cases[] = {
+        {"12%", "«%»"},
+        {"1e308", "буквы"},
+        {"999999999999999999999", "999 999 999 999,99"},
+        {"5-", "минус"},
+        {"150 00", "по три"},
+    };
+    for (const auto& c : cases) {
+        const NumberReading r = CParserNumbers::ReadWholeNumber(QString::fromUtf8(c.text));
+        EXPECT_TRUE(r.Reason().contains(QString::fromUtf8(c.reasonHolds))) << c.text << ": " << Str(r.Reason());
+    }
+    EXPECT_DOUBLE_EQ(CParserNumbers::ReadWholeNumber(QStringLiteral("-1 234,5")).Value(), -1234.5);
+}
+
+} // namespace
