@@ -20,7 +20,7 @@ namespace {
 // limit): it says "Unknown error". The system is then asked once more, with
 // one byte at the end of the new version (which is removed anyway), and its
 // answer is the reason.
-QString WriteFailure(QSaveFile& file)
+QString WriteFailure(QFileDevice& file)
 {
     const QString said = file.error() != QFileDevice::NoError ? file.errorString() : QString();
     if (!said.isEmpty() && said != QFile().errorString())
@@ -178,6 +178,86 @@ QString TakeWriteFailure(const QString& path)
 
 namespace {
 
+// Whether this user may put a new file in place of `file` (described by
+// `st`) in its folder: the folder takes new files from this user, and a
+// sticky folder only of the file's or the folder's owner.
+bool FolderLetsReplace(const QString& file, const struct stat& st)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    struct stat dir {};
+    if (::stat(folder.constData(), &dir) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
+        return false;
+    const uid_t me = ::geteuid();
+    return !(dir.st_mode & S_ISVTX) || me == 0 || me == st.st_uid || me == dir.st_uid;
+}
+
+} // namespace
+
+bool MayReplaceFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(WrittenPathOf(path));
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))
+        return false;
+    return ::access(name.constData(), W_OK) == 0 || FolderLetsReplace(WrittenPathOf(path), st);
+}
+
+namespace {
+
+// Writes the new version of a file beside it and puts it in place by a
+// rename, for a file this user may not open for writing: the folder decides,
+// as it does for every new version. The new version keeps the old one's
+// group and rights. Nothing is left behind when it fails.
+bool ReplaceWithNewVersion(const QString& finalPath, const struct stat& old,
+                           const std::function<bool(QIODevice&)>& write, QString* error)
+{
+    const QFileInfo info(finalPath);
+    QByteArray made = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName())
+                      + ".new-XXXXXX";
+    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (error != nullptr)
+            *error = NewVersionFailure(finalPath);
+        return false;
+    }
+    QFile file;
+    auto fail = [&](const QString& why) {
+        file.close();
+        ::unlink(made.constData());
+        if (error != nullptr)
+            *error = why.isEmpty() ? QStringLiteral("the file could not be written") : why;
+        return false;
+    };
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+    bool written = false;
+    try {
+        written = write(file);
+    } catch (const std::exception& e) {
+        const QString why = file.error() != QFileDevice::NoError ? WriteFailure(file) : QString();
+        return fail(why.isEmpty() ? QString::fromUtf8(e.what()) : why);
+    }
+    if (!written || file.error() != QFileDevice::NoError || !file.flush())
+        return fail(WriteFailure(file));
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid); // when this user is of that group
+    (void)::fchmod(fd, old.st_mode & 0777);
+    file.close();
+    if (::rename(made.constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(made.constData());
+        if (error != nullptr)
+            *error = why;
+        return false;
+    }
+    return true;
+}
+
 bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
     QString reason;
@@ -210,6 +290,15 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
         return fail(nullptr, QStringLiteral("\"%1\" is not a plain file (a block device or a socket) and is not "
                                             "replaced").arg(finalPath));
     }
+    // A file this user may not write but its folder lets them replace (in an
+    // office folder at the default mask, a file another user or the
+    // installation made: 0644) gets its new version all the same; one that
+    // its own owner may not write stays write-protected.
+    struct stat existing {};
+    const QByteArray finalBytes = QFile::encodeName(finalPath);
+    if (::stat(finalBytes.constData(), &existing) == 0 && S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR)
+        && ::access(finalBytes.constData(), W_OK) != 0 && errno == EACCES && FolderLetsReplace(finalPath, existing))
+        return ReplaceWithNewVersion(finalPath, existing, write, error);
     QSaveFile file(finalPath);
     if (!file.open(QIODevice::WriteOnly))
         return fail(nullptr, NewVersionFailure(finalPath) + QStringLiteral(" (") + file.errorString()

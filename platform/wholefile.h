@@ -37,6 +37,13 @@ QString TakeWriteFailure(const QString& path);
 // new file), for the user; empty when one can. Nothing stays behind.
 QString NewVersionRefusal(const QString& path);
 
+// Whether WriteFileWhole may put a new version of an existing plain file in
+// place for this user: its owner may write it (a file whose owner may not is
+// write-protected for everyone), and this user may write it or its folder
+// lets this user replace it (in an office folder at the default mask, a file
+// that another user or the installation made). A link is followed.
+bool MayReplaceFile(const QString& path);
+
 // Writes the bytes as the whole file.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 

@@ -4,23 +4,25 @@
 # need, nothing else) and runs each for a bounded time from its seeds, as many
 # at a time as there are processors.
 # Fails on any crash, sanitizer report or leak, an input slower than
-# TERVIK_FUZZ_TIMEOUT seconds (default 3: the inputs take well under 0.2 s,
-# and eleven instrumented targets side by side on a busy machine see stalls of
-# over a second), or a run above 2 GB. What a failing target found is kept in
+# TERVIK_FUZZ_TIMEOUT seconds (default 3: the inputs take well under 0.2 s),
+# or a run above 2 GB. An input that timed out is run again alone once the
+# other targets are done: twelve instrumented targets side by side on a busy
+# machine see stalls of over a second, and only an input that is slow by
+# itself is a finding. What a failing target found is kept in
 # build-fuzz/artifacts/ and printed as base64; rerun one input with
 #   build-fuzz/fuzz/fuzz_<name> <file>
 # Usage: scripts/fuzz.sh [seconds per target] [target names...]
 # Without seconds (or with TERVIK_FUZZ_SECONDS unset or "auto") every target
 # gets an equal share of a wall-time budget of TERVIK_FUZZ_BUDGET seconds
 # (default 180) over the processors' parallel runs, at most 60 and at least 15
-# seconds a target: 8 processors run the 11 targets for 60 s each in two
-# rounds, 2 processors for 32 s each in six rounds.
+# seconds a target: 8 processors run the 12 targets for 60 s each in two
+# rounds, 2 processors for 30 s each in six rounds.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-${TERVIK_FUZZ_SECONDS:-auto}}"
 shift || true
 targets=("$@")
-all_targets=(adf compose library shellfile styles userdic docx buildjson answers expand phrase)
+all_targets=(adf compose library shellfile styles userdic docx buildjson answers expand phrase wordforms)
 if [ "${#targets[@]}" -eq 0 ]; then targets=("${all_targets[@]}"); fi
 jobs_max="$(nproc)"
 if [ "$seconds" = auto ]; then
@@ -77,6 +79,7 @@ seed buildjson "$here"/tests/data/json/*.json "$here"/resources/install/data/*.j
 seed answers "$here"/tests/fuzz/seeds/answers/*
 seed expand "$here"/tests/fuzz/seeds/expand/* "$here"/tests/data/json/*.json
 seed phrase "$here"/tests/fuzz/seeds/phrase/*
+seed wordforms "$here"/tests/fuzz/seeds/wordforms/*
 shopt -u nullglob globstar
 # Whole ".docx" files made of the part seeds, so that the zip reading is fed too.
 python3 - "$here/tests/fuzz/seeds/docx" "$seeds/docx" <<'PY'
@@ -100,7 +103,15 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # engine otherwise raises its length limit from the largest seed by a few bytes
 # at a time, and these readers never see a longer input than their seeds (a
 # library, a .docx or an answers file of a few kilobytes at most in a run).
-grow_targets=" userdic shellfile styles compose docx library answers "
+grow_targets=" userdic shellfile styles compose docx library answers phrase "
+# The longest input of a target (a phrase is a value of a field: a few
+# kilobytes at most; a whole page of one is already far past any value).
+max_len_of() {
+  case "$1" in
+    phrase|wordforms) echo 4096 ;;
+    *) echo 65536 ;;
+  esac
+}
 
 # One target's run; its verdict is the file "$work/<name>.failed" or ".passed".
 run_one() {
@@ -110,7 +121,7 @@ run_one() {
   mkdir -p "$work/corpus/$t" "$work/tmp"
   # The targets' homes go in the work folder, and with it also after a crash.
   if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" "$work/corpus/$t" "$seeds/$t" \
-        -max_total_time="$seconds" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len=65536 \
+        -max_total_time="$seconds" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" -rss_limit_mb=2048 -max_len="$(max_len_of "$t")" \
         -artifact_prefix="$work/artifacts/$t-" -print_final_stats=1 "${extra[@]}" \
         >"$work/$t.log" 2>&1); then
     touch "$work/$t.passed"
@@ -126,6 +137,28 @@ for t in "${targets[@]}"; do
   run_one "$t" &
 done
 wait
+
+# A target that failed on a timeout alone: its input is run again by
+# itself, with the same limit. Within it, the failure was a stall of the
+# loaded machine, said and not counted; past it again, it is a finding.
+for t in "${targets[@]}"; do
+  [ -e "$work/$t.failed" ] || continue
+  grep -q "ERROR: libFuzzer: timeout" "$work/$t.log" || continue
+  grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer)|runtime error:|ERROR: libFuzzer: (deadly|out-of-memory)" "$work/$t.log" && continue
+  for input in "$work"/artifacts/"$t"-timeout-*; do
+    [ -e "$input" ] || continue
+    start=$(date +%s%N)
+    if (cd "$work" && TMPDIR="$work/tmp" "$fuzzbuild/fuzz/fuzz_$t" -timeout="${TERVIK_FUZZ_TIMEOUT:-3}" \
+          -rss_limit_mb=2048 "$input" >"$work/$t.again.log" 2>&1); then
+      echo "fuzz: $t: an input stalled past the limit in the run and took $(( ($(date +%s%N) - start) / 1000000 )) ms alone: a stall of the machine, not a finding"
+      rm -f "$work/$t.failed" "$input"
+      touch "$work/$t.passed"
+    else
+      echo "fuzz: $t: the input that timed out is slow alone too"
+      cat "$work/$t.again.log" >>"$work/$t.log"
+    fi
+  done
+done
 
 failed=()
 for t in "${targets[@]}"; do

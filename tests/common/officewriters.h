@@ -80,41 +80,27 @@ inline QStringList AddAsOfficeUser(int which, unsigned mask, const OfficeFileKin
     return QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The lock never refuses: a user's save that the file's own rights refuse
-// (at 022, a file the other user or the installation made) is told with the
-// file, and the next save of a user who may write the file goes through.
-// What was written is there; what was refused is not.
-inline void ExpectARefusedSaveNeverKeepsTheOtherUserFromSaving(const OfficeFileKind& kind, unsigned mask)
+// Nobody whom the folder lets replace the file is refused: at either mask,
+// on a file the other user or the installation made (at 022: 0644, of
+// another owner), every user's save goes through, and what was written is
+// there. The lock file ends up the group's.
+inline void ExpectNobodyIsRefused(const OfficeFileKind& kind, unsigned mask)
 {
-    const bool groupWrites = mask == 002u;
     for (const bool byInstallation : {false, true}) {
         SCOPED_TRACE(std::string(kind.name) + (byInstallation ? ", made by the installation" : ", made by user 0"));
         const QString path = MadeInOfficeFolder(kind, mask, byInstallation);
         const struct Step {
             int user;
             const char* value;
-            bool written;
-        } steps[] = {
-            {1, "второе", groupWrites && !byInstallation},
-            {0, "третье", !byInstallation},
-            {1, "четвертое", groupWrites && !byInstallation},
-            {0, "пятое", !byInstallation},
-        };
+        } steps[] = {{1, "второе"}, {0, "третье"}, {1, "четвертое"}, {0, "пятое"}};
         QStringList expected = kind.stored(path);
         ASSERT_FALSE(expected.isEmpty());
         for (const Step& step : steps) {
             SCOPED_TRACE(step.value);
             const QStringList said = AddAsOfficeUser(step.user, mask, kind, path, {QString::fromUtf8(step.value)});
             ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
-            if (step.written) {
-                EXPECT_EQ(said[0], QStringLiteral("written"));
-                expected << QString::fromUtf8(step.value);
-            } else {
-                EXPECT_TRUE(said[0].startsWith(QStringLiteral("refused: ")) && said[0].contains(path))
-                    << said[0].toStdString();
-                EXPECT_FALSE(said[0].contains(QStringLiteral("блокировки")) || said[0].contains(QStringLiteral("занят")))
-                    << said[0].toStdString();
-            }
+            EXPECT_EQ(said[0], QStringLiteral("written"));
+            expected << QString::fromUtf8(step.value);
             QStringList stored = kind.stored(path);
             stored.sort();
             expected.sort();
@@ -126,12 +112,10 @@ inline void ExpectARefusedSaveNeverKeepsTheOtherUserFromSaving(const OfficeFileK
     }
 }
 
-// Four programs add to one file at once, of both users (at 022, where the
-// other user's rights refuse the file, all of the user who made it): every
-// value of every one is written and is there once.
+// Four programs add to one file at once, two of each user: every value of
+// every one is written and is there once.
 inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsigned mask)
 {
-    const bool groupWrites = mask == 002u;
     constexpr int kPrograms = 4;
     constexpr int kValues = 15;
     SCOPED_TRACE(kind.name);
@@ -151,7 +135,7 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
             QStringList values;
             for (int v = 0; v < kValues; ++v)
                 values << QStringLiteral("п%1-%2").arg(p).arg(v);
-            const QStringList said = AddAsOfficeUser(groupWrites ? p % 2 : 0, mask, kind, path, values);
+            const QStringList said = AddAsOfficeUser(p % 2, mask, kind, path, values);
             testenv::EndChild(said == QStringList(kValues, QStringLiteral("written")) ? 0 : 1);
         }
         children.push_back(child);

@@ -1,8 +1,8 @@
 // The lists and the clause collection written by two office users of one
 // group at umask 022 and 002, on files made by the other user or by the
-// installation, with no rights set by hand (common/officewriters.h): a save
-// refused by the file's own rights never keeps the other user from saving,
-// and values added at once by several programs are all there.
+// installation, with no rights set by hand (common/officewriters.h): nobody
+// whom the folder lets replace the file is refused, and values added at once
+// by several programs are all there.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -108,10 +108,10 @@ protected:
     void TearDown() override { g_dataFolders = CDataFolders(); }
 };
 
-TEST_P(OfficeUsers, ARefusedSaveNeverKeepsTheOtherUserFromSaving)
+TEST_P(OfficeUsers, NobodyIsRefused)
 {
     for (const officewriters::OfficeFileKind& kind : Kinds())
-        officewriters::ExpectARefusedSaveNeverKeepsTheOtherUserFromSaving(kind, GetParam());
+        officewriters::ExpectNobodyIsRefused(kind, GetParam());
 }
 
 TEST_P(OfficeUsers, ValuesAddedAtOnceAreAllThere)

@@ -1,8 +1,8 @@
 // A library written through its window by two office users of one group at
 // umask 022 and 002, on files made by the other user or by the installation,
-// with no rights set by hand (common/officewriters.h): a save refused by the
-// file's own rights never keeps the other user from saving, and items added
-// at once by several programs are all there.
+// with no rights set by hand (common/officewriters.h): nobody whom the folder
+// lets replace the file is refused, and items added at once by several
+// programs are all there.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -69,10 +69,10 @@ protected:
     void TearDown() override { g_dataFolders = CDataFolders(); }
 };
 
-TEST_P(OfficeUsers, ARefusedSaveNeverKeepsTheOtherUserFromSaving)
+TEST_P(OfficeUsers, NobodyIsRefused)
 {
     for (const officewriters::OfficeFileKind& kind : Kinds())
-        officewriters::ExpectARefusedSaveNeverKeepsTheOtherUserFromSaving(kind, GetParam());
+        officewriters::ExpectNobodyIsRefused(kind, GetParam());
 }
 
 TEST_P(OfficeUsers, ValuesAddedAtOnceAreAllThere)

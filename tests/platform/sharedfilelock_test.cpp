@@ -568,13 +568,13 @@ TEST_P(SharedFileLockTwoUsers, ALockFileTheFolderKeepsFromThisUserIsSaidSo)
     EXPECT_EQ(TakeAs(1, GetParam(), path), 0) << "its owner takes it";
 }
 
-// The save that went wrong before: a user's save of a file the other made
-// (refused or not by the file's own rights) never keeps the other from
-// saving it next, at either mask, on a file made by the other user or by the
-// installation, with no rights set by hand. Each save holds the lock.
-TEST_P(SharedFileLockTwoUsers, AFailedSaveOfOneUserNeverLocksOutTheOther)
+// The save that went wrong before: at either mask, on a file made by the
+// other user or by the installation (at 022: 0644 of another owner), with no
+// rights set by hand, every user whom the folder lets replace the file saves
+// it, in turn, and each save holds the lock. The new version keeps the file's
+// rights.
+TEST_P(SharedFileLockTwoUsers, NoSaveOfOneUserLocksOutTheOther)
 {
-    const bool groupWrites = GetParam() == 002u;
     struct Step {
         int user;
         bool written;
@@ -584,8 +584,8 @@ TEST_P(SharedFileLockTwoUsers, AFailedSaveOfOneUserNeverLocksOutTheOther)
         bool byInstallation; // else made by user 0
         std::vector<Step> steps;
     } cases[] = {
-        {"made by user 0", false, {{1, groupWrites}, {0, true}, {1, groupWrites}, {0, true}}},
-        {"made by the installation", true, {{1, false}, {0, false}, {1, false}}},
+        {"made by user 0", false, {{1, true}, {0, true}, {1, true}, {0, true}}},
+        {"made by the installation", true, {{1, true}, {0, true}, {1, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -605,6 +605,8 @@ TEST_P(SharedFileLockTwoUsers, AFailedSaveOfOneUserNeverLocksOutTheOther)
                       "saved");
         }
         QByteArray expected = first;
+        struct stat made {};
+        ASSERT_EQ(stat(QFile::encodeName(file).constData(), &made), 0);
         for (size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
             SCOPED_TRACE(i);
@@ -619,6 +621,9 @@ TEST_P(SharedFileLockTwoUsers, AFailedSaveOfOneUserNeverLocksOutTheOther)
             if (step.written)
                 expected = bytes;
             EXPECT_EQ(testenv::ReadFileBytes(file), expected);
+            struct stat now {};
+            ASSERT_EQ(stat(QFile::encodeName(file).constData(), &now), 0);
+            EXPECT_EQ(now.st_mode & 07777, made.st_mode & 07777);
         }
         ExpectTheGroupsLockFile(CSharedFileLock::LockPathOf(file));
     }
