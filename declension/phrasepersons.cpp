@@ -353,6 +353,19 @@ bool IsNominativeFirstName(const QString& word)
     return !IsGenitiveOfMansFirstName(word);
 }
 
+// Whether a word of a surname's form is a surname of the gender in the nominative:
+// a man's in -ов, -ев, -ёв, -ин, -ын, -ский, -цкий; a woman's in -ова, -ева, -ёва,
+// -ина, -ына, -ская, -цкая.
+bool IsNominativeSurnameOfGender(const QString& word, int gender)
+{
+    const QString lower = LowerEachChar(word);
+    if (gender == kPhraseMasculine)
+        return EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий"});
+    if (gender == kPhraseFeminine)
+        return EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ская", u"цкая"});
+    return false;
+}
+
 // Whether a word written as a name that neither the list of first names nor the
 // dictionary knows has a man's first name's form: a hard consonant at the end, no
 // surname's ending («Карлос», «Джон»; not «Иванов», «Гоголь»).
@@ -362,6 +375,37 @@ bool IsUnlistedMansName(const QString& word)
         || HasSurnameForm(word) || !GetWordReadings(LowerEachChar(word)).isEmpty())
         return false;
     return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
+}
+
+// Whether a surname and a first name both read as the genitive of a man's name
+// and agree in it («Кузнецова Андрея», «Белова Игоря», «Морозова Николая»): a
+// surname of a man's form with -а (-ова, -ева, -ёва, -ина, -ына) and the genitive
+// of a man's first name the list knows. After a word naming a person such a pair
+// is its complement («сын Кузнецова Андрея»), not a woman's name in apposition.
+bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
+{
+    return IsWrittenAsName(surname)
+        && EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына"})
+        && IsGenitiveOfMansFirstName(firstName);
+}
+
+// Whether a word in small letters names only a man among relatives («сын», «брат»,
+// «внук»): the list of relatives holds it and the dictionary reads each of its
+// nominative singular readings as a masculine noun. A name of a woman's form
+// after it is no apposition to it.
+bool NamesMaleRelative(const QString& lower)
+{
+    if (!NamesRelativeOfPerson(lower))
+        return false;
+    bool masculine = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || r.plural || r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.gender != kWordMasculine)
+            return false;
+        masculine = true;
+    }
+    return masculine;
 }
 
 } // namespace
@@ -387,6 +431,7 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
     if (n < 2)
         return {};
     qsizetype nameStart = -1;
+    bool surnameLast = false;
     PersonName name;
     // A first name before a patronymic: one the list knows, or one of a Russian
     // name's endings (a consonant, -й, -ь, -а, -я); «кот Ли Сергеевич» is no name
@@ -399,6 +444,18 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         && !IsWrittenAsName(words.at(n - 3))) {
         nameStart = n - 2;
         name = {QString(), words.at(n - 2), words.at(n - 1)};
+    } else if (n >= 3 && IsMansNameInGenitive(words.at(n - 2), words.at(n - 1))) {
+        return {}; // the complement of the words in front: «сын Кузнецова Андрея»
+    } else if (n >= 3 && HasSurnameForm(words.at(n - 1)) && !IsNominativeFirstName(words.at(n - 1))
+               && ((IsNominativeFirstName(words.at(n - 2))
+                    && IsNominativeSurnameOfGender(words.at(n - 1), GetFirstNameGender(words.at(n - 2))))
+                   || (IsUnlistedMansName(words.at(n - 2))
+                       && IsNominativeSurnameOfGender(words.at(n - 1), kPhraseMasculine)))) {
+        // A first name and a surname of its gender («Руслан Ахмедов», «Анна
+        // Ахмедова», «Карлос Юсупов»).
+        nameStart = n - 2;
+        surnameLast = true;
+        name = {words.at(n - 1), words.at(n - 2), QString()};
     } else if (n >= 3 && HasSurnameForm(words.at(n - 2)) && !IsNominativeFirstName(words.at(n - 2))
                && ((IsNominativeFirstName(words.at(n - 1))
                     && GetPersonGender(words.at(n - 2), QString(), QString()) == GetFirstNameGender(words.at(n - 1)))
@@ -432,8 +489,15 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
     if (!person)
         return {};
     const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    // A man's relative with a name of a woman's form after it («сын Рахимова
+    // Бахтиёра»): the name is his complement in the genitive, not his name.
+    if (gender == kPhraseFeminine && !head.words.isEmpty()) {
+        const HeadWord& last = head.words.back();
+        if (NamesMaleRelative(LowerEachChar(position.mid(last.start, last.end - last.start))))
+            return {};
+    }
     return DeclineByHead(position, fieldCase, 1) + u' '
-        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
+        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
 }
 
 int SuffixHeadEnd(const QString& text)

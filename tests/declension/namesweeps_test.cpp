@@ -189,6 +189,9 @@ const char16_t* const kWomensPatronymics[] = {u"Петровна|Петровн�
 const char16_t* const kMensSurnames[] = {u"Юсупов|Юсупова|Юсупову|Юсупова|Юсуповым|Юсупове",
                                          u"Смирнов|Смирнова|Смирнову|Смирнова|Смирновым|Смирнове",
                                          u"Лебедев|Лебедева|Лебедеву|Лебедева|Лебедевым|Лебедеве"};
+const char16_t* const kWomensSurnames[] = {u"Юсупова|Юсуповой|Юсуповой|Юсупову|Юсуповой|Юсуповой",
+                                           u"Ахмедова|Ахмедовой|Ахмедовой|Ахмедову|Ахмедовой|Ахмедовой",
+                                           u"Никитина|Никитиной|Никитиной|Никитину|Никитиной|Никитиной"};
 // Surnames the rules cannot decline: foreign ones in a vowel.
 const char16_t* const kKeptSurnames[] = {u"Гарсиа", u"Делакруа", u"Моравиа", u"Эредиа", u"Шевченко",
                                          u"Гюго",   u"Верди",    u"Дюма",    u"Камю",
@@ -325,6 +328,24 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
             phrases.push_back({{head.front(), Split(kWomensNames[1]).front(), Split(patronymic).front()},
                                {head, Split(kWomensNames[1]), Split(patronymic)}});
     }
+    // A first name and a surname of its gender, and a woman's surname and first
+    // name, after a relative of the same sex.
+    int j = 0;
+    for (const char16_t* relative : kMensRelatives) {
+        const Forms head = Split(relative);
+        for (const char16_t* name : kMensNames) {
+            const Forms surname = Split(kMensSurnames[j++ % std::size(kMensSurnames)]);
+            phrases.push_back({{head.front(), Split(name).front(), surname.front()}, {head, Split(name), surname}});
+        }
+    }
+    for (const char16_t* relative : kWomensRelatives) {
+        const Forms head = Split(relative);
+        for (const char16_t* name : kWomensNames) {
+            const Forms surname = Split(kWomensSurnames[j++ % std::size(kWomensSurnames)]);
+            phrases.push_back({{head.front(), Split(name).front(), surname.front()}, {head, Split(name), surname}});
+            phrases.push_back({{head.front(), surname.front(), Split(name).front()}, {head, surname, Split(name)}});
+        }
+    }
     // Persons of the dictionary (a regular masculine animate noun) before a
     // surname and a first name.
     int k = 0;
@@ -335,6 +356,62 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
         phrases.push_back({{person, surname.front(), name.front()}, {head, surname, name}});
     }
     Check("person + name in apposition", phrases, 100);
+}
+
+// Words naming a person (relatives of both sexes, a guardian, a representative)
+// before a person's name in the genitive, with and without a patronymic: the
+// words in front decline, the name is their complement and stays as written. A
+// man's surname in -ова, -ева, -ина with the genitive of his first name reads as
+// a woman's name in the nominative too; it must not be taken for one.
+TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
+{
+    std::vector<const char16_t*> heads(std::begin(kMensRelatives), std::end(kMensRelatives));
+    heads.insert(heads.end(), std::begin(kWomensRelatives), std::end(kWomensRelatives));
+    for (const char16_t* other :
+         {u"тёща|тёщи|тёще|тёщу|тёщей|тёще", u"попечитель|попечителя|попечителю|попечителя|попечителем|попечителе",
+          u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне",
+          u"представитель|представителя|представителю|представителя|представителем|представителе",
+          u"наследник|наследника|наследнику|наследника|наследником|наследнике"})
+        heads.push_back(other);
+    // Men's surnames and first names in the genitive; the women's after them.
+    const QStringList mensSurnames = {u"Кузнецова"_qs, u"Морозова"_qs, u"Лебедева"_qs, u"Белова"_qs,
+                                      u"Никитина"_qs,  u"Соловьёва"_qs, u"Юсупова"_qs};
+    const QStringList mensNames = {u"Андрея"_qs, u"Николая"_qs, u"Олега"_qs, u"Игоря"_qs, u"Ивана"_qs,
+                                   u"Сергея"_qs, u"Рустама"_qs, u"Павла"_qs, u"Дмитрия"_qs, u"Эмиля"_qs};
+    const QStringList mensPatronymics = {QString(), u"Петровича"_qs, u"Олеговича"_qs, u"Ильича"_qs};
+    const QStringList womensSurnames = {u"Кузнецовой"_qs, u"Морозовой"_qs, u"Беловой"_qs, u"Никитиной"_qs};
+    const QStringList womensNames = {u"Анны"_qs, u"Марии"_qs, u"Ольги"_qs, u"Галины"_qs, u"Любови"_qs};
+    const QStringList womensPatronymics = {QString(), u"Петровны"_qs, u"Сергеевны"_qs};
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* head : heads) {
+        const Forms forms = Split(head);
+        for (int i = 0; i < 8; ++i, ++k) {
+            const bool man = i < 6;
+            QStringList name = man ? QStringList{mensSurnames.at(k % mensSurnames.size()),
+                                                 mensNames.at((k / 2) % mensNames.size())}
+                                   : QStringList{womensSurnames.at(k % womensSurnames.size()),
+                                                 womensNames.at((k / 3) % womensNames.size())};
+            const QString patronymic = man ? mensPatronymics.at(k % mensPatronymics.size())
+                                           : womensPatronymics.at(k % womensPatronymics.size());
+            if (!patronymic.isEmpty())
+                name << patronymic;
+            SweptPhrase p{{forms.front()}, {forms}};
+            for (const QString& word : name)
+                p.words << word, p.expected << Same(word);
+            phrases.push_back(p);
+        }
+    }
+    // After a position with its own complement in the genitive.
+    for (int i = 0; i < 12; ++i) {
+        const QStringList name = {mensSurnames.at(i % mensSurnames.size()), mensNames.at(i % mensNames.size())};
+        phrases.push_back({{u"законный"_qs, u"представитель"_qs, u"несовершеннолетнего"_qs, name.at(0), name.at(1)},
+                           {Split(u"законный|законного|законному|законного|законным|законном"),
+                            Split(u"представитель|представителя|представителю|представителя|представителем|"
+                                  u"представителе"),
+                            Same(u"несовершеннолетнего"_qs), Same(name.at(0)), Same(name.at(1))}});
+    }
+    Check("word naming a person + name in the genitive", phrases, 140);
 }
 
 TEST(NameSweep, AMansSurnameAfterAMansGenitiveStaysWithIt)
@@ -501,6 +578,36 @@ TEST(NameSweep, TheCountedNounAfterThousandsInWordsStays)
         digitsOnly.push_back(p);
     }
     Check("round thousands in digits + counted noun", digitsOnly, 100);
+}
+
+// A round number of thousands in digits before a noun it does not count in the
+// genitive plural («2000 год», «5000 стол»): the noun declines in the singular as
+// the head of the phrase, the number stays. The nouns are the dictionary's
+// regular ones that it does not read as a genitive plural too («раз»).
+TEST(NameSweep, ARoundNumberBeforeANounOfAnotherFormLetsItDecline)
+{
+    std::vector<SweptPhrase> phrases;
+    const char16_t* const round[] = {u"2000", u"10 000", u"1 000 000", u"5000", u"120 000"};
+    int k = 0;
+    const auto add = [&](const QString& noun, int gender) {
+        if (Reads(noun, kWordNoun, kWordGenitive, true, kWordNoGender))
+            return;
+        const Forms forms = RegularNounForms(noun, gender, false);
+        SweptPhrase p;
+        for (const QString& d : QString::fromUtf16(round[k++ % std::size(round)]).split(u' '))
+            p.words << d, p.expected << Same(d);
+        p.words << noun;
+        p.expected << forms;
+        phrases.push_back(p);
+    };
+    for (const QString& noun : Spread(Words().masculineThings, 60, 5))
+        add(noun, kWordMasculine);
+    for (const QString& noun : Spread(Words().feminineThings, 60, 5))
+        add(noun, kWordFeminine);
+    phrases.push_back({{u"2000"_qs, u"календарный"_qs, u"год"_qs},
+                       {Same(u"2000"_qs), RegularAdjectiveForms(u"календарный"_qs, kWordMasculine),
+                        Split(u"год|года|году|год|годом|годе")}});
+    Check("round thousands in digits + a noun in the nominative singular", phrases, 100);
 }
 
 TEST(NameSweep, DecadesTakeGodov)
