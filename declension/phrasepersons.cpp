@@ -709,6 +709,65 @@ QString DeclineNameList(const QString& text, int fieldCase)
 
 } // namespace
 
+namespace {
+
+// Whether a word written as a name is no word of the dictionary of common words:
+// a name the lists do not hold («Шульц», «Эмма», «Рашид»), not a noun or an
+// adjective written with a capital («Новый», «Банк»).
+bool IsUnknownNameWord(const QString& word)
+{
+    return IsWrittenAsName(word) && GetWordReadings(LowerEachChar(word)).isEmpty();
+}
+
+// A person's name the lists alone do not tell, read as a full-name field reads
+// it: a name with a particle inside («Али ибн Рашид», «Вернер фон Браун»), or a
+// surname and a first name neither the lists nor the dictionary of common words
+// know, the first name of a name's form («Шульц Эмма», «Шульц Томас»). Empty for
+// any other words.
+QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    if (n < 2 || n > 4)
+        return {};
+    // A particle in small letters inside the words («ибн», «фон», «де») is the
+    // sign of a name; without one every word must be a name of the lists or no
+    // word of the dictionary.
+    bool particle = false;
+    for (qsizetype i = 1; i + 1 < n && !particle; ++i)
+        particle = !IsCapital(words.at(i).front())
+            && (IsFathersNameParticle(words.at(i)) || IsSurnameParticle(words.at(i)));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& word = words.at(i);
+        if (particle && i > 0 && i + 1 < n && !IsCapital(word.front())
+            && (IsFathersNameParticle(word) || IsSurnameParticle(word)))
+            continue;
+        if (particle ? !IsWrittenAsName(word) : !IsUnknownNameWord(word) && GetFirstNameGender(word) == -1)
+            return {};
+    }
+    if (!particle) {
+        // Two words only, both unknown; the second of a first name's form: -а, -я
+        // after a consonant, or a consonant.
+        if (n != 2 || !IsUnknownNameWord(words.at(0)) || !IsUnknownNameWord(words.at(1)))
+            return {};
+        const QString second = LowerEachChar(words.at(1));
+        const QChar last = second.back();
+        const QChar before = second.at(second.size() - 2);
+        const bool vowel = QStringView(u"аеёиоуыэюя").contains(before);
+        if (!((last == u'а' || last == u'я') && !vowel) && QStringView(u"аеёиоуыэюяйь").contains(last))
+            return {};
+        if (HasSurnameForm(words.at(1)))
+            return {};
+    }
+    bool surnameLast = false;
+    const PersonName name = ReadPersonName(words.join(u' '), &surnameLast);
+    if (name.firstName.isEmpty())
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+}
+
+} // namespace
+
 QString DeclineNameByItsWords(const QString& text, int fieldCase)
 {
     if (text.isEmpty())
@@ -721,7 +780,9 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
         return DeclineLoneSurname(text, fieldCase);
     if (text.count(u' ') > 3)
         return {}; // a name takes four words at most
-    return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const QString named = DeclineNameInOtherOrder(words, fieldCase);
+    return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }
 
 QString DeclineNameInCapitals(const QString& text, int fieldCase)
@@ -856,7 +917,13 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
     }
     if (declines(name.firstName))
         out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
-    if (declines(name.patronymic))
+    const qsizetype blank = name.patronymic.indexOf(u' ');
+    if (blank > 0 && IsFathersNameParticle(QStringView(name.patronymic).left(blank))) {
+        // «ибн Рашид»: the particle stays, the father's name declines as a man's.
+        const QString father = name.patronymic.mid(blank + 1).trimmed();
+        if (declines(father) && FindBlank(father) < 0)
+            out.patronymic = name.patronymic.left(blank + 1) + DeclineFirstName(father, kPhraseMasculine, fieldCase);
+    } else if (declines(name.patronymic))
         out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
                                                             : DeclinePatronymic(name.patronymic, fieldCase);
     return out;

@@ -5,6 +5,7 @@
 // only where the dictionary reads every one of them in its case and number (the
 // engine is never asked); a name's forms are written by hand (the dictionary holds
 // no persons' names).
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -363,6 +364,145 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
 // words in front decline, the name is their complement and stays as written. A
 // man's surname in -ова, -ева, -ина with the genitive of his first name reads as
 // a woman's name in the nominative too; it must not be taken for one.
+// Whole names of the shapes a full-name field holds, each declined as a phrase
+// (`tervik-tool decline`) and part by part as the field reads and declines it:
+// both give every word its form. Surname first and first name first, with and
+// without a patronymic; initials with points before a surname; double first names
+// of both genders; first names in a vowel other than -а, -я that stay; surnames
+// and first names neither list knows; the particles «ибн», «бин», «бинт» before a
+// father's name, «фон», «ван», «де» before a surname, «оглы», «кызы» after one,
+// which stay.
+TEST(NameSweep, AWholeNameDeclinesAsAFullNameFieldDeclinesIt)
+{
+    struct Given {
+        const char16_t* forms;
+        bool man;
+        bool listed; // the list of first names knows it (or each part of it)
+    };
+    // A first name no list knows goes with a surname no list knows when the name
+    // shows its gender by its ending (Эмма, Томас), with a surname of a Russian
+    // form when it does not (Айпери).
+    const auto showsGender = [](const QString& name) { return !name.endsWith(u'и'); };
+    const Given given[] = {
+        {u"Сергей|Сергея|Сергею|Сергея|Сергеем|Сергее", true, true},
+        {u"Павел|Павла|Павлу|Павла|Павлом|Павле", true, true},
+        {u"Игорь|Игоря|Игорю|Игоря|Игорем|Игоре", true, true},
+        {u"Руслан|Руслана|Руслану|Руслана|Русланом|Руслане", true, true},
+        {u"Магомед-Али|Магомеда-Али|Магомеду-Али|Магомеда-Али|Магомедом-Али|Магомеде-Али", true, true},
+        {u"Анна|Анны|Анне|Анну|Анной|Анне", false, true},
+        {u"Мария|Марии|Марии|Марию|Марией|Марии", false, true},
+        {u"Анна-Мария|Анны-Марии|Анне-Марии|Анну-Марию|Анной-Марией|Анне-Марии", false, true},
+        {u"Мария-Луиза|Марии-Луизы|Марии-Луизе|Марию-Луизу|Марией-Луизой|Марии-Луизе", false, true},
+        {u"Айпери|Айпери|Айпери|Айпери|Айпери|Айпери", false, false},
+        {u"Нелли|Нелли|Нелли|Нелли|Нелли|Нелли", false, true},
+        {u"Эмма|Эммы|Эмме|Эмму|Эммой|Эмме", false, false},
+        {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", true, false},
+    };
+    struct Surname {
+        const char16_t* man;
+        const char16_t* woman;
+    };
+    const Surname surnames[] = {
+        {u"Лебедев|Лебедева|Лебедеву|Лебедева|Лебедевым|Лебедеве",
+         u"Лебедева|Лебедевой|Лебедевой|Лебедеву|Лебедевой|Лебедевой"},
+        {u"Жумабаев|Жумабаева|Жумабаеву|Жумабаева|Жумабаевым|Жумабаеве",
+         u"Жумабаева|Жумабаевой|Жумабаевой|Жумабаеву|Жумабаевой|Жумабаевой"},
+        {u"Гонсалес|Гонсалеса|Гонсалесу|Гонсалеса|Гонсалесом|Гонсалесе", u"Гонсалес"},
+        {u"Шульц|Шульца|Шульцу|Шульца|Шульцем|Шульце", u"Шульц"},
+        {u"Фернандес|Фернандеса|Фернандесу|Фернандеса|Фернандесом|Фернандесе", u"Фернандес"},
+    };
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const Given& g : given) {
+        const Forms name = forms(g.forms);
+        for (const Surname& sn : surnames) {
+            const Forms surname = forms(g.man ? sn.man : sn.woman);
+            const bool russian = surname.front().endsWith(u"ев") || surname.front().endsWith(u"ева");
+            if (g.listed || russian != showsGender(name.front()))
+                phrases.push_back({{surname.front(), name.front()}, {surname, name}});
+            if (g.listed)
+                phrases.push_back({{name.front(), surname.front()}, {name, surname}});
+            if (g.listed && !name.front().contains(u'-')) {
+                const Forms patronymic = Split(g.man ? kMensPatronymics[k % std::size(kMensPatronymics)]
+                                                     : kWomensPatronymics[k % std::size(kWomensPatronymics)]);
+                ++k;
+                phrases.push_back({{surname.front(), name.front(), patronymic.front()}, {surname, name, patronymic}});
+                phrases.push_back({{name.front(), patronymic.front(), surname.front()}, {name, patronymic, surname}});
+            }
+        }
+    }
+    // Initials with points before a surname of a Russian form.
+    for (const char16_t* initials : {u"П. С.", u"П.", u"А. Б."}) {
+        for (const Surname& sn : {surnames[0], surnames[1]}) {
+            for (const char16_t* surname : {sn.man, sn.woman}) {
+                SweptPhrase p;
+                for (const QString& initial : QString::fromUtf16(initials).split(u' '))
+                    p.words << initial, p.expected << Same(initial);
+                p.words << Split(surname).front();
+                p.expected << Split(surname);
+                phrases.push_back(p);
+            }
+        }
+    }
+    // Particles that stay: a father's name after «ибн», «бин» (a man's) and «бинт»
+    // (a woman's) declines as a man's name, a surname after «фон», «ван», «де» as
+    // the surname it is, a father's name before «оглы», «кызы» stays.
+    const char16_t* const fathers[] = {u"Рашид|Рашида|Рашиду|Рашида|Рашидом|Рашиде",
+                                       u"Хасан|Хасана|Хасану|Хасана|Хасаном|Хасане",
+                                       u"Мурад|Мурада|Мураду|Мурада|Мурадом|Мураде"};
+    const char16_t* const sons[] = {u"Али", u"Ахмед|Ахмеда|Ахмеду|Ахмеда|Ахмедом|Ахмеде",
+                                    u"Фарид|Фарида|Фариду|Фарида|Фаридом|Фариде"};
+    const char16_t* const daughters[] = {u"Фатима|Фатимы|Фатиме|Фатиму|Фатимой|Фатиме",
+                                         u"Лейла|Лейлы|Лейле|Лейлу|Лейлой|Лейле"};
+    for (const char16_t* father : fathers) {
+        for (const char16_t* son : sons)
+            for (const char16_t* particle : {u"ибн", u"бин"})
+                phrases.push_back({{forms(son).front(), QString::fromUtf16(particle), Split(father).front()},
+                                   {forms(son), Same(QString::fromUtf16(particle)), Split(father)}});
+        for (const char16_t* daughter : daughters)
+            phrases.push_back({{Split(daughter).front(), u"бинт"_qs, Split(father).front()},
+                               {Split(daughter), Same(u"бинт"_qs), Split(father)}});
+    }
+    const struct {
+        const char16_t* first;
+        const char16_t* particle;
+        const char16_t* surname;
+    } withParticle[] = {
+        {u"Вернер|Вернера|Вернеру|Вернера|Вернером|Вернере", u"фон", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
+        {u"Людвиг|Людвига|Людвигу|Людвига|Людвигом|Людвиге", u"ван", u"Дейк|Дейка|Дейку|Дейка|Дейком|Дейке"},
+        {u"Шарль|Шарля|Шарлю|Шарля|Шарлем|Шарле", u"де", u"Голль|Голля|Голлю|Голля|Голлем|Голле"},
+        {u"Анна|Анны|Анне|Анну|Анной|Анне", u"фон", u"Браун"},
+    };
+    for (const auto& w : withParticle)
+        phrases.push_back({{Split(w.first).front(), QString::fromUtf16(w.particle), forms(w.surname).front()},
+                           {Split(w.first), Same(QString::fromUtf16(w.particle)), forms(w.surname)}});
+    for (const char16_t* surname : {kMensSurnames[0], kMensSurnames[1]})
+        for (const char16_t* father : fathers)
+            phrases.push_back({{Split(surname).front(), u"Эльдар"_qs, Split(father).front(), u"оглы"_qs},
+                               {Split(surname), Split(u"Эльдар|Эльдара|Эльдару|Эльдара|Эльдаром|Эльдаре"),
+                                Same(Split(father).front()), Same(u"оглы"_qs)}});
+    for (const char16_t* surname : kWomensSurnames)
+        for (const char16_t* father : fathers)
+            phrases.push_back({{Split(surname).front(), u"Айгюн"_qs, Split(father).front(), u"кызы"_qs},
+                               {Split(surname), Same(u"Айгюн"_qs), Same(Split(father).front()), Same(u"кызы"_qs)}});
+
+    Check("whole name, as a phrase", phrases, 150);
+    Check("whole name, as a full-name field reads it", phrases, 150, [](const QString& phrase, int fieldCase) {
+        bool surnameLast = false;
+        const PersonName name = ReadPersonName(phrase, &surnameLast);
+        const PersonName declined = DeclinePersonNameParts(
+            name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
+        const QStringList parts = surnameLast
+            ? QStringList{declined.firstName, declined.patronymic, declined.surname}
+            : QStringList{declined.surname, declined.firstName, declined.patronymic};
+        return QStringList(parts).filter(QRegularExpression(QStringLiteral("."))).join(u' ');
+    });
+}
+
 TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
 {
     std::vector<const char16_t*> heads(std::begin(kMensRelatives), std::end(kMensRelatives));
