@@ -228,6 +228,18 @@ bool IsWrittenAsName(const QString& word)
     return IsNameWord(word) && word.back().isLower() && !word.contains(u'.');
 }
 
+// Whether a surname and a first name both read as the genitive of a man's name
+// and agree in it («Кузнецова Андрея», «Белова Игоря», «Морозова Николая»): a
+// surname of a man's form with -а (-ова, -ева, -ёва, -ина, -ына) and the genitive
+// of a man's first name the list knows. After a word naming a person such a pair
+// is its complement («сын Кузнецова Андрея»), not a woman's name in apposition.
+bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
+{
+    return IsWrittenAsName(surname)
+        && EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына"})
+        && IsGenitiveOfMansFirstName(firstName);
+}
+
 // Whether a word after a surname of a Russian form is a first name the list does
 // not hold («Рахимов Бахтиёр»): the dictionary of common words does not know it,
 // it has no man's surname's form, and its ending suits the surname's gender (a consonant
@@ -237,6 +249,7 @@ bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
     // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
     // name in -ина is («Мадина»).
     if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
+        || IsMansNameInGenitive(surname, word)
         || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
                                              u"цкая"}))
         return false;
@@ -377,18 +390,6 @@ bool IsUnlistedMansName(const QString& word)
     return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
 }
 
-// Whether a surname and a first name both read as the genitive of a man's name
-// and agree in it («Кузнецова Андрея», «Белова Игоря», «Морозова Николая»): a
-// surname of a man's form with -а (-ова, -ева, -ёва, -ина, -ына) and the genitive
-// of a man's first name the list knows. After a word naming a person such a pair
-// is its complement («сын Кузнецова Андрея»), not a woman's name in apposition.
-bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
-{
-    return IsWrittenAsName(surname)
-        && EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына"})
-        && IsGenitiveOfMansFirstName(firstName);
-}
-
 // Whether a word in small letters names only a man among relatives («сын», «брат»,
 // «внук»): the list of relatives holds it and the dictionary reads each of its
 // nominative singular readings as a masculine noun. A name of a woman's form
@@ -440,7 +441,15 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         return IsNominativeFirstName(word)
             || (IsWrittenAsName(word) && !QStringView(u"еёиоуыэю").contains(LowerEachChar(word).back()));
     };
-    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
+    if (n >= 4 && IsPatronymicWord(words.at(n - 2)) && mayBeFirstName(words.at(n - 3))
+        && !IsWrittenAsName(words.at(n - 4)) && HasSurnameForm(words.at(n - 1))
+        && IsNominativeSurnameOfGender(words.at(n - 1),
+                                       GetPersonGender(QString(), words.at(n - 3), words.at(n - 2)))) {
+        // A first name, a patronymic and a surname («брат Иван Петрович Сидоров»).
+        nameStart = n - 3;
+        surnameLast = true;
+        name = {words.at(n - 1), words.at(n - 3), words.at(n - 2)};
+    } else if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
         && !IsWrittenAsName(words.at(n - 3))) {
         nameStart = n - 2;
         name = {QString(), words.at(n - 2), words.at(n - 1)};
@@ -781,6 +790,9 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
     if (text.count(u' ') > 3)
         return {}; // a name takes four words at most
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    // A man's name already in the genitive («Кузнецова Андрея») stays as written.
+    if (words.size() == 2 && IsMansNameInGenitive(words.at(0), words.at(1)))
+        return words.join(u' ');
     const QString named = DeclineNameInOtherOrder(words, fieldCase);
     return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }

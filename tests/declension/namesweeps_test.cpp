@@ -337,6 +337,11 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
         for (const char16_t* name : kMensNames) {
             const Forms surname = Split(kMensSurnames[j++ % std::size(kMensSurnames)]);
             phrases.push_back({{head.front(), Split(name).front(), surname.front()}, {head, Split(name), surname}});
+            const Forms patronymic = Split(kMensPatronymics[j % std::size(kMensPatronymics)]);
+            phrases.push_back({{head.front(), Split(name).front(), patronymic.front(), surname.front()},
+                               {head, Split(name), patronymic, surname}});
+            phrases.push_back({{head.front(), surname.front(), Split(name).front(), patronymic.front()},
+                               {head, surname, Split(name), patronymic}});
         }
     }
     for (const char16_t* relative : kWomensRelatives) {
@@ -345,6 +350,9 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
             const Forms surname = Split(kWomensSurnames[j++ % std::size(kWomensSurnames)]);
             phrases.push_back({{head.front(), Split(name).front(), surname.front()}, {head, Split(name), surname}});
             phrases.push_back({{head.front(), surname.front(), Split(name).front()}, {head, surname, Split(name)}});
+            const Forms patronymic = Split(kWomensPatronymics[j % std::size(kWomensPatronymics)]);
+            phrases.push_back({{head.front(), Split(name).front(), patronymic.front(), surname.front()},
+                               {head, Split(name), patronymic, surname}});
         }
     }
     // Persons of the dictionary (a regular masculine animate noun) before a
