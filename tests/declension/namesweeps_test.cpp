@@ -550,6 +550,24 @@ TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
             phrases.push_back(p);
         }
     }
+    // Persons of the dictionary (a regular masculine animate noun: a position, a
+    // party) before a man's and a woman's name in the genitive.
+    for (const QString& person : Spread(Words().persons, 40, 11)) {
+        const bool man = k % 3 != 0;
+        QStringList name = man ? QStringList{mensSurnames.at(k % mensSurnames.size()),
+                                             mensNames.at((k / 2) % mensNames.size())}
+                               : QStringList{womensSurnames.at(k % womensSurnames.size()),
+                                             womensNames.at((k / 3) % womensNames.size())};
+        const QString patronymic = man ? mensPatronymics.at(k % mensPatronymics.size())
+                                       : womensPatronymics.at(k % womensPatronymics.size());
+        ++k;
+        if (!patronymic.isEmpty())
+            name << patronymic;
+        SweptPhrase p{{person}, {RegularNounForms(person, kWordMasculine, true)}};
+        for (const QString& word : name)
+            p.words << word, p.expected << Same(word);
+        phrases.push_back(p);
+    }
     // After a position with its own complement in the genitive.
     for (int i = 0; i < 12; ++i) {
         const QStringList name = {mensSurnames.at(i % mensSurnames.size()), mensNames.at(i % mensNames.size())};
@@ -559,7 +577,7 @@ TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
                                   u"представителе"),
                             Same(u"несовершеннолетнего"_qs), Same(name.at(0)), Same(name.at(1))}});
     }
-    Check("word naming a person + name in the genitive", phrases, 140);
+    Check("word naming a person + name in the genitive", phrases, 180);
 }
 
 TEST(NameSweep, AMansSurnameAfterAMansGenitiveStaysWithIt)
