@@ -3,6 +3,7 @@
 // field's side-by-side cells.
 #include "fields/parser.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "declension/declension.h"
