@@ -550,6 +550,19 @@ TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
             phrases.push_back(p);
         }
     }
+    // The first name first («сын Андрея Кузнецова», «мать Анны Беловой»).
+    for (const char16_t* head : heads) {
+        const bool man = k % 2 == 0;
+        const QStringList name = man ? QStringList{mensNames.at(k % mensNames.size()),
+                                                   mensSurnames.at((k / 2) % mensSurnames.size())}
+                                     : QStringList{womensNames.at(k % womensNames.size()),
+                                                   womensSurnames.at((k / 2) % womensSurnames.size())};
+        ++k;
+        SweptPhrase p{{Split(head).front()}, {Split(head)}};
+        for (const QString& word : name)
+            p.words << word, p.expected << Same(word);
+        phrases.push_back(p);
+    }
     // Persons of the dictionary (a regular masculine animate noun: a position, a
     // party) before a man's and a woman's name in the genitive.
     for (const QString& person : Spread(Words().persons, 40, 11)) {
