@@ -633,8 +633,8 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
         // initial), surname.
         out.firstName = words.at(0);
         qsizetype surnameStart = 1;
-        if (n >= 3 && IsPatronymicParticle(words.at(2)))
-            surnameStart = 3;
+        if (n >= 3 && (IsPatronymicParticle(words.at(2)) || IsFathersNameParticle(words.at(1))))
+            surnameStart = 3; // «Эльдар Гасан оглы …», «Али ибн Рашид …»
         else if (n >= 3 && isInitial(words.at(0)) && isInitial(words.at(1)))
             surnameStart = 2; // «П. С. Лебедев»
         else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
@@ -712,7 +712,8 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast)
     } else if (n == 3)
         last = EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)) && !words.at(2).contains(u'.');
     else if (n == 4)
-        last = IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3));
+        last = (IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3)))
+            || (IsFathersNameParticle(words.at(1)) && !IsFathersNameParticle(words.at(2))); // «Али ибн Рашид Аль-Мансури»
     else if (n == 2)
         last = GetFirstNameGender(words.at(0)) != -1
             && (GetFirstNameGender(words.at(1)) == -1 || HasOwnSurnameForm(words.at(1)))

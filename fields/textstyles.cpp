@@ -90,6 +90,8 @@ QString FullNameInitials(QString value, const CMyCommand& command)
     case kPartFirstPatronymicSurname:
         if (!patronymic.isEmpty() && !surname.isEmpty())
             return initial(firstName) + nbsp + initial(patronymic) + kStyleBlank + surname;
+        if (!patronymic.isEmpty())
+            return initial(firstName) + nbsp + initial(patronymic); // «Али ибн Рашид»: «А. Р.»
         if (!surname.isEmpty())
             return initial(firstName) + kStyleBlank + surname;
         return firstName;

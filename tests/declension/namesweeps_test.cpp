@@ -474,6 +474,12 @@ TEST(NameSweep, AWholeNameDeclinesAsAFullNameFieldDeclinesIt)
         for (const char16_t* daughter : daughters)
             phrases.push_back({{Split(daughter).front(), u"бинт"_qs, Split(father).front()},
                                {Split(daughter), Same(u"бинт"_qs), Split(father)}});
+        // With a family name that stays, after the father's name or before all.
+        const Forms son = Split(sons[1]);
+        phrases.push_back({{son.front(), u"ибн"_qs, Split(father).front(), u"Аль-Мансури"_qs},
+                           {son, Same(u"ибн"_qs), Split(father), Same(u"Аль-Мансури"_qs)}});
+        phrases.push_back({{u"Аль-Мансури"_qs, son.front(), u"ибн"_qs, Split(father).front()},
+                           {Same(u"Аль-Мансури"_qs), son, Same(u"ибн"_qs), Split(father)}});
     }
     const struct {
         const char16_t* first;

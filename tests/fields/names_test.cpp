@@ -437,10 +437,14 @@ TEST_F(NamesTest, NamesOfOtherShapesInEveryCase)
         {"Фернандес Мария-Луиза", "Фернандес М.-Л."},
         {"Анна-Мария Гонсалес", "Гонсалес А.-М."},
         {"Али ибн Рашид", "А.&nbsp;Р."},
+        {"Али ибн Рашид Аль-Мансури", "Аль-Мансури А.&nbsp;Р."},
         {"П. С. Лебедев", "Лебедев П.&nbsp;С."},
     };
     for (const auto& [value, html] : initials)
         EXPECT_EQ(Field(QString::fromUtf8(value), QStringLiteral("ИНИЦИАЛЫ:фио")), QString::fromUtf8(html)) << value;
+    EXPECT_EQ(Field(QStringLiteral("Али ибн Рашид"), QStringLiteral("ИОФ:ИНИЦИАЛЫ:фио")), QStringLiteral("А.&nbsp;Р."));
+    EXPECT_EQ(Field(QStringLiteral("Аль-Мансури Али ибн Рашид"), QStringLiteral("Р:ИОФ:ИНИЦИАЛЫ:фио")),
+              QStringLiteral("А.&nbsp;Р. Аль-Мансури"));
     // The words that agree with the person.
     for (const auto& [value, html] : std::vector<std::pair<const char*, const char*>>{
              {"Фернандес Мария-Луиза", "Гражданка Фернандес Мария-Луиза, именуемая"},
