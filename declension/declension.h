@@ -90,6 +90,10 @@ bool IsPatronymicParticle(QStringView word);
 // A word written as a Russian patronymic, in any letter case: -вич, -вна, -чна, -ична,
 // and the short ones stressed on the ending (Ильич, Кузьмич, Лукич, Фомич).
 bool EndsAsPatronymic(QStringView word);
+// The word before a father's name in an Arab name, «ибн», «бин» (son of) or
+// «бинт» (daughter of), in any letter case: it stays, the father's name after it
+// declines as a man's first name («Али ибн Рашида»).
+bool IsFathersNameParticle(QStringView word);
 // A word before a foreign surname that belongs to it («Ван Гог», «фон Браун», «де
 // Голль»), in any letter case.
 bool IsSurnameParticle(QStringView word);

@@ -421,7 +421,19 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     }
     if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
         return DeclineSingleWord(word, fieldCase, 1);
+    if (const qsizetype hyphen = word.indexOf(u'-'); hyphen > 0 && hyphen + 1 < word.size()) {
+        // Each part of a double first name declines as the name it is («Анны-Марии»,
+        // «Жана-Поля»).
+        QStringList parts;
+        for (const QString& part : word.split(u'-'))
+            parts << (part.isEmpty() ? part : DeclineFirstName(part, gender, fieldCase));
+        return parts.join(u'-');
+    }
     const QString lower = LowerName(word);
+    // A name in a vowel other than -а, -я does not decline («Айпери», «Нелли»,
+    // «Карине», «Гаянэ», «Али», «Марко»): the engine would read -и as a plural.
+    if (IsVowel(lower.back()) && lower.back() != u'а' && lower.back() != u'я')
+        return word;
     // A woman's name in a hard consonant does not decline («Айгерим», «Кармен»).
     if (gender == kPhraseFeminine && !IsVowel(lower.back()) && lower.back() != u'ь' && lower.back().isLetter())
         return word;
@@ -479,6 +491,9 @@ int GetPersonGender(const QString& surname, const QString& firstName, const QStr
         return particle == u"оглы" || particle == u"улы" || particle == u"уулу" || particle == u"угли"
             ? kPhraseMasculine
             : kPhraseFeminine;
+    // A father's name after «ибн», «бин» names a son, after «бинт» a daughter.
+    if (const qsizetype blank = middle.indexOf(u' '); blank > 0 && IsFathersNameParticle(QStringView(middle).left(blank)))
+        return middle.startsWith(u"бинт ") ? kPhraseFeminine : kPhraseMasculine;
     if (isWord(middle)) {
         if (middle.endsWith(u"вна") || middle.endsWith(u"чна"))
             return kPhraseFeminine;
@@ -536,6 +551,14 @@ bool EndsAsPatronymic(QStringView word)
     return GetFirstNameGender(name) == kPhraseMasculine;
 }
 
+bool IsFathersNameParticle(QStringView word)
+{
+    if (word.size() < 3 || word.size() > 4)
+        return false;
+    const QString lower = LowerName(word.toString());
+    return OneOf(lower, {u"ибн", u"бин", u"бинт"});
+}
+
 bool IsSurnameParticle(QStringView word)
 {
     if (word.size() < 2 || word.size() > 4)
@@ -549,6 +572,20 @@ int GetFirstNameGender(QStringView word)
 {
     if (word.size() < 2 || !word.front().isUpper())
         return -1;
+    if (const qsizetype hyphen = word.indexOf(u'-'); hyphen > 0) {
+        // A double first name («Анна-Мария», «Мария-Луиза», «Жан-Поль»): the parts
+        // the list knows tell the gender when they agree on it.
+        int gender = -1;
+        for (const QStringView part : word.split(u'-')) {
+            const int partGender = part.size() >= 2 && part.front().isUpper() ? GetFirstNameGender(part) : -1;
+            if (partGender == -1)
+                continue;
+            if (gender != -1 && gender != partGender)
+                return -1;
+            gender = partGender;
+        }
+        return gender;
+    }
     const FirstNameEntry* entry = FindFirstNameEntry(LowerName(word.toString()));
     if (!entry)
         return -1;
@@ -588,12 +625,18 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
     if (n == 0)
         return out;
     auto join = [&words](qsizetype from, qsizetype to) { return words.mid(from, to - from).join(u' '); };
+    const auto isInitial = [](const QString& word) {
+        return word.size() >= 2 && word.back() == u'.' && word.front().isUpper();
+    };
     if (surnameLast) {
-        // First name, patronymic (one word, or two with «оглы», «кызы»), surname.
+        // First name, patronymic (one word, or two with «оглы», «кызы», or an
+        // initial), surname.
         out.firstName = words.at(0);
         qsizetype surnameStart = 1;
-        if (n >= 3 && IsPatronymicParticle(words.at(2)))
-            surnameStart = 3;
+        if (n >= 3 && (IsPatronymicParticle(words.at(2)) || IsFathersNameParticle(words.at(1))))
+            surnameStart = 3; // «Эльдар Гасан оглы …», «Али ибн Рашид …»
+        else if (n >= 3 && isInitial(words.at(0)) && isInitial(words.at(1)))
+            surnameStart = 2; // «П. С. Лебедев»
         else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
             surnameStart = 2;
         out.patronymic = join(1, surnameStart);
@@ -610,6 +653,10 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
             patronymicStart = i;
     if (n == 3 && IsPatronymicParticle(words.at(2)))
         patronymicStart = 1; // a first name and a patronymic only: «Эльдар Гасан оглы»
+    // A father's name after «ибн», «бин», «бинт» at the end: «Али ибн Рашид»,
+    // «Аль-Мансури Али ибн Рашид».
+    if (patronymicStart < 0 && n >= 3 && IsFathersNameParticle(words.at(n - 2)))
+        patronymicStart = n - 2;
     if (patronymicStart >= 1) {
         out.surname = join(0, patronymicStart - 1);
         out.firstName = words.at(patronymicStart - 1);
@@ -650,10 +697,23 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast)
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     const qsizetype n = words.size();
     bool last = false;
-    if (n == 3)
+    const auto isInitials = [](const QString& word) {
+        return word.size() >= 2 && word.back() == u'.' && word.front().isUpper() && word.size() <= 4;
+    };
+    if (n >= 2 && n <= 3 && isInitials(words.at(0)) && (n == 2 || isInitials(words.at(1)))
+        && !words.back().contains(u'.') && words.back().size() >= 2) {
+        // Initials before a surname: «П. С. Лебедев», «П.С. Лебедев», «П. Лебедев».
+        last = true;
+    } else if (n >= 3 && n <= 4 && IsSurnameParticle(words.at(1)) && !IsFathersNameParticle(words.at(1))
+               && !IsSurnameParticle(words.at(0)) && !words.back().contains(u'.')) {
+        // A first name before a surname with its particle: «Вернер фон Браун»,
+        // «Шарль де Голль».
+        last = true;
+    } else if (n == 3)
         last = EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)) && !words.at(2).contains(u'.');
     else if (n == 4)
-        last = IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3));
+        last = (IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3)))
+            || (IsFathersNameParticle(words.at(1)) && !IsFathersNameParticle(words.at(2))); // «Али ибн Рашид Аль-Мансури»
     else if (n == 2)
         last = GetFirstNameGender(words.at(0)) != -1
             && (GetFirstNameGender(words.at(1)) == -1 || HasOwnSurnameForm(words.at(1)))

@@ -73,6 +73,16 @@ QString CountedNominativePlural(const QString& lower, bool afterFive)
         }
         return {};
     }
+    // A word the dictionary knows, in no reading a genitive plural, is no count
+    // after пять («изоморфизм», «тобогган»): the engine's guess of a plural whose
+    // genitive it would be does not overrule the dictionary.
+    if (const QList<WordReading>& readings = GetWordReadings(lower); !readings.isEmpty()) {
+        bool genitivePlural = false;
+        for (const WordReading& r : readings)
+            genitivePlural = genitivePlural || (r.plural && r.grammaticalCase == kWordGenitive);
+        if (!genitivePlural)
+            return {};
+    }
     if (EndsWithAny(lower, {u"ов", u"ев", u"ёв"}))
         candidates << pluralEnding(lower.chopped(2)); // «процентов», «месяцев», «участков»
     if (lower.endsWith(QStringLiteral("ей")))
@@ -332,6 +342,7 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     if (number.size() <= 2 && IsMonthInGenitive(counted))
         return text; // a date: «3 марта 2024 г.»
     const int agreement = form == 1 ? kNumeralTwoToFour : kNumeralFiveAndMore;
+    bool roundThousands = false;
     {
         // The counted noun must be in the form the number asks for.
         qsizetype n = 0;
@@ -343,8 +354,11 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
         QString bracket = words.mid(1, bracketEnd - 1).join(u' ');
         bracket.remove(u'(').remove(u')');
         // A round number of thousands in digits («10 000», «2 000 000») is read
-        // «десять тысяч», «два миллиона»: the same.
-        const bool afterThousands = bracketEnd > 1 ? EndsWithThousands(bracket) : IsRoundThousands(number);
+        // «десять тысяч», «два миллиона»: the same, for a noun written in the
+        // genitive plural those words govern. Any other noun after it («2000 год»)
+        // is no count of thousands: the phrase declines by its head.
+        roundThousands = bracketEnd == 1 && IsRoundThousands(number) && IsPluralNounOfCase(lower, 2);
+        const bool afterThousands = bracketEnd > 1 ? EndsWithThousands(bracket) : roundThousands;
         if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
             || (!afterThousands && CountedNominativePlural(lower, afterFive).isEmpty()
                 && FindCountedNounStem(lower, afterFive).isEmpty()))
@@ -379,7 +393,7 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
         }
     }
-    if (bracketEnd == 1 && IsRoundThousands(number))
+    if (roundThousands)
         return out + u' ' + rest.join(u' '); // «10 000 рублей» in every case
     for (qsizetype i = 1; i < bracketEnd; ++i) {
         const QString& word = words.at(i);

@@ -228,6 +228,18 @@ bool IsWrittenAsName(const QString& word)
     return IsNameWord(word) && word.back().isLower() && !word.contains(u'.');
 }
 
+// Whether a surname and a first name both read as the genitive of a man's name
+// and agree in it («Кузнецова Андрея», «Белова Игоря», «Морозова Николая»): a
+// surname of a man's form with -а (-ова, -ева, -ёва, -ина, -ына) and the genitive
+// of a man's first name the list knows. After a word naming a person such a pair
+// is its complement («сын Кузнецова Андрея»), not a woman's name in apposition.
+bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
+{
+    return IsWrittenAsName(surname)
+        && EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына"})
+        && IsGenitiveOfMansFirstName(firstName);
+}
+
 // Whether a word after a surname of a Russian form is a first name the list does
 // not hold («Рахимов Бахтиёр»): the dictionary of common words does not know it,
 // it has no man's surname's form, and its ending suits the surname's gender (a consonant
@@ -237,6 +249,7 @@ bool IsFirstNameAfterSurname(const QString& surname, const QString& word)
     // A word of a surname's own form in -ов, -ев, -ский is no first name; a woman's
     // name in -ина is («Мадина»).
     if (!HasSurnameForm(surname) || word.size() < 3 || !GetWordReadings(word).isEmpty()
+        || IsMansNameInGenitive(surname, word)
         || EndsWithAny(LowerEachChar(word), {u"ов", u"ев", u"ёв", u"ова", u"ева", u"ёва", u"ский", u"цкий", u"ская",
                                              u"цкая"}))
         return false;
@@ -353,6 +366,19 @@ bool IsNominativeFirstName(const QString& word)
     return !IsGenitiveOfMansFirstName(word);
 }
 
+// Whether a word of a surname's form is a surname of the gender in the nominative:
+// a man's in -ов, -ев, -ёв, -ин, -ын, -ский, -цкий; a woman's in -ова, -ева, -ёва,
+// -ина, -ына, -ская, -цкая.
+bool IsNominativeSurnameOfGender(const QString& word, int gender)
+{
+    const QString lower = LowerEachChar(word);
+    if (gender == kPhraseMasculine)
+        return EndsWithAny(lower, {u"ов", u"ев", u"ёв", u"ин", u"ын", u"ский", u"цкий"});
+    if (gender == kPhraseFeminine)
+        return EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ина", u"ына", u"ская", u"цкая"});
+    return false;
+}
+
 // Whether a word written as a name that neither the list of first names nor the
 // dictionary knows has a man's first name's form: a hard consonant at the end, no
 // surname's ending («Карлос», «Джон»; not «Иванов», «Гоголь»).
@@ -362,6 +388,25 @@ bool IsUnlistedMansName(const QString& word)
         || HasSurnameForm(word) || !GetWordReadings(LowerEachChar(word)).isEmpty())
         return false;
     return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
+}
+
+// Whether a word in small letters names only a man among relatives («сын», «брат»,
+// «внук»): the list of relatives holds it and the dictionary reads each of its
+// nominative singular readings as a masculine noun. A name of a woman's form
+// after it is no apposition to it.
+bool NamesMaleRelative(const QString& lower)
+{
+    if (!NamesRelativeOfPerson(lower))
+        return false;
+    bool masculine = false;
+    for (const WordReading& r : GetWordReadings(lower)) {
+        if (r.partOfSpeech != kWordNoun || r.plural || r.grammaticalCase != kWordNominative)
+            continue;
+        if (r.gender != kWordMasculine)
+            return false;
+        masculine = true;
+    }
+    return masculine;
 }
 
 } // namespace
@@ -387,6 +432,7 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
     if (n < 2)
         return {};
     qsizetype nameStart = -1;
+    bool surnameLast = false;
     PersonName name;
     // A first name before a patronymic: one the list knows, or one of a Russian
     // name's endings (a consonant, -й, -ь, -а, -я); «кот Ли Сергеевич» is no name
@@ -395,10 +441,30 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         return IsNominativeFirstName(word)
             || (IsWrittenAsName(word) && !QStringView(u"еёиоуыэю").contains(LowerEachChar(word).back()));
     };
-    if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
+    if (n >= 4 && IsPatronymicWord(words.at(n - 2)) && mayBeFirstName(words.at(n - 3))
+        && !IsWrittenAsName(words.at(n - 4)) && HasSurnameForm(words.at(n - 1))
+        && IsNominativeSurnameOfGender(words.at(n - 1),
+                                       GetPersonGender(QString(), words.at(n - 3), words.at(n - 2)))) {
+        // A first name, a patronymic and a surname («брат Иван Петрович Сидоров»).
+        nameStart = n - 3;
+        surnameLast = true;
+        name = {words.at(n - 1), words.at(n - 3), words.at(n - 2)};
+    } else if (n >= 3 && IsPatronymicWord(words.at(n - 1)) && mayBeFirstName(words.at(n - 2))
         && !IsWrittenAsName(words.at(n - 3))) {
         nameStart = n - 2;
         name = {QString(), words.at(n - 2), words.at(n - 1)};
+    } else if (n >= 3 && IsMansNameInGenitive(words.at(n - 2), words.at(n - 1))) {
+        return {}; // the complement of the words in front: «сын Кузнецова Андрея»
+    } else if (n >= 3 && HasSurnameForm(words.at(n - 1)) && !IsNominativeFirstName(words.at(n - 1))
+               && ((IsNominativeFirstName(words.at(n - 2))
+                    && IsNominativeSurnameOfGender(words.at(n - 1), GetFirstNameGender(words.at(n - 2))))
+                   || (IsUnlistedMansName(words.at(n - 2))
+                       && IsNominativeSurnameOfGender(words.at(n - 1), kPhraseMasculine)))) {
+        // A first name and a surname of its gender («Руслан Ахмедов», «Анна
+        // Ахмедова», «Карлос Юсупов»).
+        nameStart = n - 2;
+        surnameLast = true;
+        name = {words.at(n - 1), words.at(n - 2), QString()};
     } else if (n >= 3 && HasSurnameForm(words.at(n - 2)) && !IsNominativeFirstName(words.at(n - 2))
                && ((IsNominativeFirstName(words.at(n - 1))
                     && GetPersonGender(words.at(n - 2), QString(), QString()) == GetFirstNameGender(words.at(n - 1)))
@@ -432,8 +498,15 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
     if (!person)
         return {};
     const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    // A man's relative with a name of a woman's form after it («сын Рахимова
+    // Бахтиёра»): the name is his complement in the genitive, not his name.
+    if (gender == kPhraseFeminine && !head.words.isEmpty()) {
+        const HeadWord& last = head.words.back();
+        if (NamesMaleRelative(LowerEachChar(position.mid(last.start, last.end - last.start))))
+            return {};
+    }
     return DeclineByHead(position, fieldCase, 1) + u' '
-        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), false);
+        + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
 }
 
 int SuffixHeadEnd(const QString& text)
@@ -645,6 +718,65 @@ QString DeclineNameList(const QString& text, int fieldCase)
 
 } // namespace
 
+namespace {
+
+// Whether a word written as a name is no word of the dictionary of common words:
+// a name the lists do not hold («Шульц», «Эмма», «Рашид»), not a noun or an
+// adjective written with a capital («Новый», «Банк»).
+bool IsUnknownNameWord(const QString& word)
+{
+    return IsWrittenAsName(word) && GetWordReadings(LowerEachChar(word)).isEmpty();
+}
+
+// A person's name the lists alone do not tell, read as a full-name field reads
+// it: a name with a particle inside («Али ибн Рашид», «Вернер фон Браун»), or a
+// surname and a first name neither the lists nor the dictionary of common words
+// know, the first name of a name's form («Шульц Эмма», «Шульц Томас»). Empty for
+// any other words.
+QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
+{
+    const qsizetype n = words.size();
+    if (n < 2 || n > 4)
+        return {};
+    // A particle in small letters inside the words («ибн», «фон», «де») is the
+    // sign of a name; without one every word must be a name of the lists or no
+    // word of the dictionary.
+    bool particle = false;
+    for (qsizetype i = 1; i + 1 < n && !particle; ++i)
+        particle = !IsCapital(words.at(i).front())
+            && (IsFathersNameParticle(words.at(i)) || IsSurnameParticle(words.at(i)));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& word = words.at(i);
+        if (particle && i > 0 && i + 1 < n && !IsCapital(word.front())
+            && (IsFathersNameParticle(word) || IsSurnameParticle(word)))
+            continue;
+        if (particle ? !IsWrittenAsName(word) : !IsUnknownNameWord(word) && GetFirstNameGender(word) == -1)
+            return {};
+    }
+    if (!particle) {
+        // Two words only, both unknown; the second of a first name's form: -а, -я
+        // after a consonant, or a consonant.
+        if (n != 2 || !IsUnknownNameWord(words.at(0)) || !IsUnknownNameWord(words.at(1)))
+            return {};
+        const QString second = LowerEachChar(words.at(1));
+        const QChar last = second.back();
+        const QChar before = second.at(second.size() - 2);
+        const bool vowel = QStringView(u"аеёиоуыэюя").contains(before);
+        if (!((last == u'а' || last == u'я') && !vowel) && QStringView(u"аеёиоуыэюяйь").contains(last))
+            return {};
+        if (HasSurnameForm(words.at(1)))
+            return {};
+    }
+    bool surnameLast = false;
+    const PersonName name = ReadPersonName(words.join(u' '), &surnameLast);
+    if (name.firstName.isEmpty())
+        return {};
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+}
+
+} // namespace
+
 QString DeclineNameByItsWords(const QString& text, int fieldCase)
 {
     if (text.isEmpty())
@@ -657,7 +789,12 @@ QString DeclineNameByItsWords(const QString& text, int fieldCase)
         return DeclineLoneSurname(text, fieldCase);
     if (text.count(u' ') > 3)
         return {}; // a name takes four words at most
-    return DeclineNameInOtherOrder(text.split(u' ', Qt::SkipEmptyParts), fieldCase);
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    // A man's name already in the genitive («Кузнецова Андрея») stays as written.
+    if (words.size() == 2 && IsMansNameInGenitive(words.at(0), words.at(1)))
+        return words.join(u' ');
+    const QString named = DeclineNameInOtherOrder(words, fieldCase);
+    return named.isEmpty() ? DeclineNameAsAFullNameField(words, fieldCase) : named;
 }
 
 QString DeclineNameInCapitals(const QString& text, int fieldCase)
@@ -792,7 +929,13 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
     }
     if (declines(name.firstName))
         out.firstName = DeclineFirstName(name.firstName, gender, fieldCase);
-    if (declines(name.patronymic))
+    const qsizetype blank = name.patronymic.indexOf(u' ');
+    if (blank > 0 && IsFathersNameParticle(QStringView(name.patronymic).left(blank))) {
+        // «ибн Рашид»: the particle stays, the father's name declines as a man's.
+        const QString father = name.patronymic.mid(blank + 1).trimmed();
+        if (declines(father) && FindBlank(father) < 0)
+            out.patronymic = name.patronymic.left(blank + 1) + DeclineFirstName(father, kPhraseMasculine, fieldCase);
+    } else if (declines(name.patronymic))
         out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
                                                             : DeclinePatronymic(name.patronymic, fieldCase);
     return out;

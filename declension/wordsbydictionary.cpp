@@ -149,8 +149,18 @@ bool IsGenitiveOfMansFirstName(const QString& word)
     if (last != u'а' && last != u'я')
         return false;
     const QString stem = word.chopped(1);
-    if (last == u'а')
-        return GetFirstNameGender(stem) == kPhraseMasculine;
+    if (last == u'а') {
+        if (GetFirstNameGender(stem) == kPhraseMasculine)
+            return true;
+        // A vowel the other forms drop: Павла (Павел), Льва (Лев); never a
+        // woman's name the list knows («Ольга» is no form of «Олег»).
+        const qsizetype n = stem.size();
+        if (n < 3 || QStringView(u"аеёиоуыэюяйь").contains(stem.back()) || GetFirstNameGender(word) != -1)
+            return false;
+        const QString withVowel = n == 3 && stem.at(1) == u'ь' ? stem.left(1) + u'е' + stem.back()
+                                                               : stem.left(n - 1) + u'е' + stem.back();
+        return GetFirstNameGender(withVowel) == kPhraseMasculine;
+    }
     // Андрея, Игоря: the nominative ends in -й or -ь.
     return GetFirstNameGender(stem + u'й') == kPhraseMasculine || GetFirstNameGender(stem + u'ь') == kPhraseMasculine;
 }

@@ -3,6 +3,7 @@
 // field's side-by-side cells.
 #include "fields/parser.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "declension/declension.h"
@@ -63,9 +64,22 @@ QString FullNameInitials(QString value, const CMyCommand& command)
         parts.firstName = CParser::GetNamePart(value, 35);
         parts.patronymic = CParser::GetNamePart(value, 36);
     }
-    auto initial = [&command](const QString& word) {
+    // One initial a name, the first word's (a father's name with «оглы» gives its
+    // own); after «ибн», «бин», «бинт» the father's name's; a double name gives
+    // one a part, joined by the hyphen («М.-Л.»).
+    auto initial = [&command](const QString& text) {
+        QString word = text;
+        if (const qsizetype blank = word.indexOf(kStyleBlank); blank > 0 && IsFathersNameParticle(word.left(blank)))
+            word = word.mid(blank + 1);
         const qsizetype blank = word.indexOf(kStyleBlank);
-        return CParser::MakeInitials(blank < 0 ? word : word.left(blank), kStyleInitials, command.name);
+        word = blank < 0 ? word : word.left(blank);
+        if (word.contains(QLatin1Char('-')) && !word.endsWith(QLatin1Char('-'))) {
+            QStringList parts;
+            for (const QString& part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+                parts << CParser::MakeInitials(part, kStyleInitials, command.name);
+            return parts.join(QLatin1Char('-'));
+        }
+        return CParser::MakeInitials(word, kStyleInitials, command.name);
     };
     const QString nbsp = QStringLiteral("&nbsp;");
     const QString& surname = parts.surname;
@@ -76,6 +90,8 @@ QString FullNameInitials(QString value, const CMyCommand& command)
     case kPartFirstPatronymicSurname:
         if (!patronymic.isEmpty() && !surname.isEmpty())
             return initial(firstName) + nbsp + initial(patronymic) + kStyleBlank + surname;
+        if (!patronymic.isEmpty())
+            return initial(firstName) + nbsp + initial(patronymic); // «Али ибн Рашид»: «А. Р.»
         if (!surname.isEmpty())
             return initial(firstName) + kStyleBlank + surname;
         return firstName;
@@ -89,12 +105,15 @@ QString FullNameInitials(QString value, const CMyCommand& command)
         return initial(firstName);
     case kPartInitialOfPatronymic:
         return initial(patronymic);
-    default:
+    default: {
+        // A name without a surname («Али ибн Рашид») gives its initials alone.
+        const QString before = surname.isEmpty() ? QString() : surname + kStyleBlank;
         if (!patronymic.isEmpty())
-            return surname + kStyleBlank + initial(firstName) + nbsp + initial(patronymic);
+            return before + initial(firstName) + nbsp + initial(patronymic);
         if (!firstName.isEmpty())
-            return surname + kStyleBlank + initial(firstName);
+            return before + initial(firstName);
         return surname;
+    }
     }
 }
 

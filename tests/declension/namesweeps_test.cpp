@@ -5,6 +5,7 @@
 // only where the dictionary reads every one of them in its case and number (the
 // engine is never asked); a name's forms are written by hand (the dictionary holds
 // no persons' names).
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -189,6 +190,9 @@ const char16_t* const kWomensPatronymics[] = {u"Петровна|Петровн�
 const char16_t* const kMensSurnames[] = {u"Юсупов|Юсупова|Юсупову|Юсупова|Юсуповым|Юсупове",
                                          u"Смирнов|Смирнова|Смирнову|Смирнова|Смирновым|Смирнове",
                                          u"Лебедев|Лебедева|Лебедеву|Лебедева|Лебедевым|Лебедеве"};
+const char16_t* const kWomensSurnames[] = {u"Юсупова|Юсуповой|Юсуповой|Юсупову|Юсуповой|Юсуповой",
+                                           u"Ахмедова|Ахмедовой|Ахмедовой|Ахмедову|Ахмедовой|Ахмедовой",
+                                           u"Никитина|Никитиной|Никитиной|Никитину|Никитиной|Никитиной"};
 // Surnames the rules cannot decline: foreign ones in a vowel.
 const char16_t* const kKeptSurnames[] = {u"Гарсиа", u"Делакруа", u"Моравиа", u"Эредиа", u"Шевченко",
                                          u"Гюго",   u"Верди",    u"Дюма",    u"Камю",
@@ -325,6 +329,32 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
             phrases.push_back({{head.front(), Split(kWomensNames[1]).front(), Split(patronymic).front()},
                                {head, Split(kWomensNames[1]), Split(patronymic)}});
     }
+    // A first name and a surname of its gender, and a woman's surname and first
+    // name, after a relative of the same sex.
+    int j = 0;
+    for (const char16_t* relative : kMensRelatives) {
+        const Forms head = Split(relative);
+        for (const char16_t* name : kMensNames) {
+            const Forms surname = Split(kMensSurnames[j++ % std::size(kMensSurnames)]);
+            phrases.push_back({{head.front(), Split(name).front(), surname.front()}, {head, Split(name), surname}});
+            const Forms patronymic = Split(kMensPatronymics[j % std::size(kMensPatronymics)]);
+            phrases.push_back({{head.front(), Split(name).front(), patronymic.front(), surname.front()},
+                               {head, Split(name), patronymic, surname}});
+            phrases.push_back({{head.front(), surname.front(), Split(name).front(), patronymic.front()},
+                               {head, surname, Split(name), patronymic}});
+        }
+    }
+    for (const char16_t* relative : kWomensRelatives) {
+        const Forms head = Split(relative);
+        for (const char16_t* name : kWomensNames) {
+            const Forms surname = Split(kWomensSurnames[j++ % std::size(kWomensSurnames)]);
+            phrases.push_back({{head.front(), Split(name).front(), surname.front()}, {head, Split(name), surname}});
+            phrases.push_back({{head.front(), surname.front(), Split(name).front()}, {head, surname, Split(name)}});
+            const Forms patronymic = Split(kWomensPatronymics[j % std::size(kWomensPatronymics)]);
+            phrases.push_back({{head.front(), Split(name).front(), patronymic.front(), surname.front()},
+                               {head, Split(name), patronymic, surname}});
+        }
+    }
     // Persons of the dictionary (a regular masculine animate noun) before a
     // surname and a first name.
     int k = 0;
@@ -335,6 +365,238 @@ TEST(NameSweep, ANameInAppositionAgreesWithItsHead)
         phrases.push_back({{person, surname.front(), name.front()}, {head, surname, name}});
     }
     Check("person + name in apposition", phrases, 100);
+}
+
+// Words naming a person (relatives of both sexes, a guardian, a representative)
+// before a person's name in the genitive, with and without a patronymic: the
+// words in front decline, the name is their complement and stays as written. A
+// man's surname in -ова, -ева, -ина with the genitive of his first name reads as
+// a woman's name in the nominative too; it must not be taken for one.
+// Whole names of the shapes a full-name field holds, each declined as a phrase
+// (`tervik-tool decline`) and part by part as the field reads and declines it:
+// both give every word its form. Surname first and first name first, with and
+// without a patronymic; initials with points before a surname; double first names
+// of both genders; first names in a vowel other than -а, -я that stay; surnames
+// and first names neither list knows; the particles «ибн», «бин», «бинт» before a
+// father's name, «фон», «ван», «де» before a surname, «оглы», «кызы» after one,
+// which stay.
+TEST(NameSweep, AWholeNameDeclinesAsAFullNameFieldDeclinesIt)
+{
+    struct Given {
+        const char16_t* forms;
+        bool man;
+        bool listed; // the list of first names knows it (or each part of it)
+    };
+    // A first name no list knows goes with a surname no list knows when the name
+    // shows its gender by its ending (Эмма, Томас), with a surname of a Russian
+    // form when it does not (Айпери).
+    const auto showsGender = [](const QString& name) { return !name.endsWith(u'и'); };
+    const Given given[] = {
+        {u"Сергей|Сергея|Сергею|Сергея|Сергеем|Сергее", true, true},
+        {u"Павел|Павла|Павлу|Павла|Павлом|Павле", true, true},
+        {u"Игорь|Игоря|Игорю|Игоря|Игорем|Игоре", true, true},
+        {u"Руслан|Руслана|Руслану|Руслана|Русланом|Руслане", true, true},
+        {u"Магомед-Али|Магомеда-Али|Магомеду-Али|Магомеда-Али|Магомедом-Али|Магомеде-Али", true, true},
+        {u"Анна|Анны|Анне|Анну|Анной|Анне", false, true},
+        {u"Мария|Марии|Марии|Марию|Марией|Марии", false, true},
+        {u"Анна-Мария|Анны-Марии|Анне-Марии|Анну-Марию|Анной-Марией|Анне-Марии", false, true},
+        {u"Мария-Луиза|Марии-Луизы|Марии-Луизе|Марию-Луизу|Марией-Луизой|Марии-Луизе", false, true},
+        {u"Айпери|Айпери|Айпери|Айпери|Айпери|Айпери", false, false},
+        {u"Нелли|Нелли|Нелли|Нелли|Нелли|Нелли", false, true},
+        {u"Эмма|Эммы|Эмме|Эмму|Эммой|Эмме", false, false},
+        {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", true, false},
+    };
+    struct Surname {
+        const char16_t* man;
+        const char16_t* woman;
+    };
+    const Surname surnames[] = {
+        {u"Лебедев|Лебедева|Лебедеву|Лебедева|Лебедевым|Лебедеве",
+         u"Лебедева|Лебедевой|Лебедевой|Лебедеву|Лебедевой|Лебедевой"},
+        {u"Жумабаев|Жумабаева|Жумабаеву|Жумабаева|Жумабаевым|Жумабаеве",
+         u"Жумабаева|Жумабаевой|Жумабаевой|Жумабаеву|Жумабаевой|Жумабаевой"},
+        {u"Гонсалес|Гонсалеса|Гонсалесу|Гонсалеса|Гонсалесом|Гонсалесе", u"Гонсалес"},
+        {u"Шульц|Шульца|Шульцу|Шульца|Шульцем|Шульце", u"Шульц"},
+        {u"Фернандес|Фернандеса|Фернандесу|Фернандеса|Фернандесом|Фернандесе", u"Фернандес"},
+    };
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const Given& g : given) {
+        const Forms name = forms(g.forms);
+        for (const Surname& sn : surnames) {
+            const Forms surname = forms(g.man ? sn.man : sn.woman);
+            const bool russian = surname.front().endsWith(u"ев") || surname.front().endsWith(u"ева");
+            if (g.listed || russian != showsGender(name.front()))
+                phrases.push_back({{surname.front(), name.front()}, {surname, name}});
+            if (g.listed)
+                phrases.push_back({{name.front(), surname.front()}, {name, surname}});
+            if (g.listed && !name.front().contains(u'-')) {
+                const Forms patronymic = Split(g.man ? kMensPatronymics[k % std::size(kMensPatronymics)]
+                                                     : kWomensPatronymics[k % std::size(kWomensPatronymics)]);
+                ++k;
+                phrases.push_back({{surname.front(), name.front(), patronymic.front()}, {surname, name, patronymic}});
+                phrases.push_back({{name.front(), patronymic.front(), surname.front()}, {name, patronymic, surname}});
+            }
+        }
+    }
+    // Initials with points before a surname of a Russian form.
+    for (const char16_t* initials : {u"П. С.", u"П.", u"А. Б."}) {
+        for (const Surname& sn : {surnames[0], surnames[1]}) {
+            for (const char16_t* surname : {sn.man, sn.woman}) {
+                SweptPhrase p;
+                for (const QString& initial : QString::fromUtf16(initials).split(u' '))
+                    p.words << initial, p.expected << Same(initial);
+                p.words << Split(surname).front();
+                p.expected << Split(surname);
+                phrases.push_back(p);
+            }
+        }
+    }
+    // Particles that stay: a father's name after «ибн», «бин» (a man's) and «бинт»
+    // (a woman's) declines as a man's name, a surname after «фон», «ван», «де» as
+    // the surname it is, a father's name before «оглы», «кызы» stays.
+    const char16_t* const fathers[] = {u"Рашид|Рашида|Рашиду|Рашида|Рашидом|Рашиде",
+                                       u"Хасан|Хасана|Хасану|Хасана|Хасаном|Хасане",
+                                       u"Мурад|Мурада|Мураду|Мурада|Мурадом|Мураде"};
+    const char16_t* const sons[] = {u"Али", u"Ахмед|Ахмеда|Ахмеду|Ахмеда|Ахмедом|Ахмеде",
+                                    u"Фарид|Фарида|Фариду|Фарида|Фаридом|Фариде"};
+    const char16_t* const daughters[] = {u"Фатима|Фатимы|Фатиме|Фатиму|Фатимой|Фатиме",
+                                         u"Лейла|Лейлы|Лейле|Лейлу|Лейлой|Лейле"};
+    for (const char16_t* father : fathers) {
+        for (const char16_t* son : sons)
+            for (const char16_t* particle : {u"ибн", u"бин"})
+                phrases.push_back({{forms(son).front(), QString::fromUtf16(particle), Split(father).front()},
+                                   {forms(son), Same(QString::fromUtf16(particle)), Split(father)}});
+        for (const char16_t* daughter : daughters)
+            phrases.push_back({{Split(daughter).front(), u"бинт"_qs, Split(father).front()},
+                               {Split(daughter), Same(u"бинт"_qs), Split(father)}});
+        // With a family name that stays, after the father's name or before all.
+        const Forms son = Split(sons[1]);
+        phrases.push_back({{son.front(), u"ибн"_qs, Split(father).front(), u"Аль-Мансури"_qs},
+                           {son, Same(u"ибн"_qs), Split(father), Same(u"Аль-Мансури"_qs)}});
+        phrases.push_back({{u"Аль-Мансури"_qs, son.front(), u"ибн"_qs, Split(father).front()},
+                           {Same(u"Аль-Мансури"_qs), son, Same(u"ибн"_qs), Split(father)}});
+    }
+    const struct {
+        const char16_t* first;
+        const char16_t* particle;
+        const char16_t* surname;
+    } withParticle[] = {
+        {u"Вернер|Вернера|Вернеру|Вернера|Вернером|Вернере", u"фон", u"Браун|Брауна|Брауну|Брауна|Брауном|Брауне"},
+        {u"Людвиг|Людвига|Людвигу|Людвига|Людвигом|Людвиге", u"ван", u"Дейк|Дейка|Дейку|Дейка|Дейком|Дейке"},
+        {u"Шарль|Шарля|Шарлю|Шарля|Шарлем|Шарле", u"де", u"Голль|Голля|Голлю|Голля|Голлем|Голле"},
+        {u"Анна|Анны|Анне|Анну|Анной|Анне", u"фон", u"Браун"},
+    };
+    for (const auto& w : withParticle)
+        phrases.push_back({{Split(w.first).front(), QString::fromUtf16(w.particle), forms(w.surname).front()},
+                           {Split(w.first), Same(QString::fromUtf16(w.particle)), forms(w.surname)}});
+    for (const char16_t* surname : {kMensSurnames[0], kMensSurnames[1]})
+        for (const char16_t* father : fathers)
+            phrases.push_back({{Split(surname).front(), u"Эльдар"_qs, Split(father).front(), u"оглы"_qs},
+                               {Split(surname), Split(u"Эльдар|Эльдара|Эльдару|Эльдара|Эльдаром|Эльдаре"),
+                                Same(Split(father).front()), Same(u"оглы"_qs)}});
+    for (const char16_t* surname : kWomensSurnames)
+        for (const char16_t* father : fathers)
+            phrases.push_back({{Split(surname).front(), u"Айгюн"_qs, Split(father).front(), u"кызы"_qs},
+                               {Split(surname), Same(u"Айгюн"_qs), Same(Split(father).front()), Same(u"кызы"_qs)}});
+
+    Check("whole name, as a phrase", phrases, 150);
+    Check("whole name, as a full-name field reads it", phrases, 150, [](const QString& phrase, int fieldCase) {
+        bool surnameLast = false;
+        const PersonName name = ReadPersonName(phrase, &surnameLast);
+        const PersonName declined = DeclinePersonNameParts(
+            name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
+        const QStringList parts = surnameLast
+            ? QStringList{declined.firstName, declined.patronymic, declined.surname}
+            : QStringList{declined.surname, declined.firstName, declined.patronymic};
+        return QStringList(parts).filter(QRegularExpression(QStringLiteral("."))).join(u' ');
+    });
+}
+
+TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
+{
+    std::vector<const char16_t*> heads(std::begin(kMensRelatives), std::end(kMensRelatives));
+    heads.insert(heads.end(), std::begin(kWomensRelatives), std::end(kWomensRelatives));
+    for (const char16_t* other :
+         {u"тёща|тёщи|тёще|тёщу|тёщей|тёще", u"попечитель|попечителя|попечителю|попечителя|попечителем|попечителе",
+          u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне",
+          u"представитель|представителя|представителю|представителя|представителем|представителе",
+          u"наследник|наследника|наследнику|наследника|наследником|наследнике"})
+        heads.push_back(other);
+    // Men's surnames and first names in the genitive; the women's after them.
+    const QStringList mensSurnames = {u"Кузнецова"_qs, u"Морозова"_qs, u"Лебедева"_qs, u"Белова"_qs,
+                                      u"Никитина"_qs,  u"Соловьёва"_qs, u"Юсупова"_qs};
+    const QStringList mensNames = {u"Андрея"_qs, u"Николая"_qs, u"Олега"_qs, u"Игоря"_qs, u"Ивана"_qs,
+                                   u"Сергея"_qs, u"Рустама"_qs, u"Павла"_qs, u"Дмитрия"_qs, u"Эмиля"_qs};
+    const QStringList mensPatronymics = {QString(), u"Петровича"_qs, u"Олеговича"_qs, u"Ильича"_qs};
+    const QStringList womensSurnames = {u"Кузнецовой"_qs, u"Морозовой"_qs, u"Беловой"_qs, u"Никитиной"_qs};
+    const QStringList womensNames = {u"Анны"_qs, u"Марии"_qs, u"Ольги"_qs, u"Галины"_qs, u"Любови"_qs};
+    const QStringList womensPatronymics = {QString(), u"Петровны"_qs, u"Сергеевны"_qs};
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* head : heads) {
+        const Forms forms = Split(head);
+        for (int i = 0; i < 8; ++i, ++k) {
+            const bool man = i < 6;
+            QStringList name = man ? QStringList{mensSurnames.at(k % mensSurnames.size()),
+                                                 mensNames.at((k / 2) % mensNames.size())}
+                                   : QStringList{womensSurnames.at(k % womensSurnames.size()),
+                                                 womensNames.at((k / 3) % womensNames.size())};
+            const QString patronymic = man ? mensPatronymics.at(k % mensPatronymics.size())
+                                           : womensPatronymics.at(k % womensPatronymics.size());
+            if (!patronymic.isEmpty())
+                name << patronymic;
+            SweptPhrase p{{forms.front()}, {forms}};
+            for (const QString& word : name)
+                p.words << word, p.expected << Same(word);
+            phrases.push_back(p);
+        }
+    }
+    // The first name first («сын Андрея Кузнецова», «мать Анны Беловой»).
+    for (const char16_t* head : heads) {
+        const bool man = k % 2 == 0;
+        const QStringList name = man ? QStringList{mensNames.at(k % mensNames.size()),
+                                                   mensSurnames.at((k / 2) % mensSurnames.size())}
+                                     : QStringList{womensNames.at(k % womensNames.size()),
+                                                   womensSurnames.at((k / 2) % womensSurnames.size())};
+        ++k;
+        SweptPhrase p{{Split(head).front()}, {Split(head)}};
+        for (const QString& word : name)
+            p.words << word, p.expected << Same(word);
+        phrases.push_back(p);
+    }
+    // Persons of the dictionary (a regular masculine animate noun: a position, a
+    // party) before a man's and a woman's name in the genitive.
+    for (const QString& person : Spread(Words().persons, 40, 11)) {
+        const bool man = k % 3 != 0;
+        QStringList name = man ? QStringList{mensSurnames.at(k % mensSurnames.size()),
+                                             mensNames.at((k / 2) % mensNames.size())}
+                               : QStringList{womensSurnames.at(k % womensSurnames.size()),
+                                             womensNames.at((k / 3) % womensNames.size())};
+        const QString patronymic = man ? mensPatronymics.at(k % mensPatronymics.size())
+                                       : womensPatronymics.at(k % womensPatronymics.size());
+        ++k;
+        if (!patronymic.isEmpty())
+            name << patronymic;
+        SweptPhrase p{{person}, {RegularNounForms(person, kWordMasculine, true)}};
+        for (const QString& word : name)
+            p.words << word, p.expected << Same(word);
+        phrases.push_back(p);
+    }
+    // After a position with its own complement in the genitive.
+    for (int i = 0; i < 12; ++i) {
+        const QStringList name = {mensSurnames.at(i % mensSurnames.size()), mensNames.at(i % mensNames.size())};
+        phrases.push_back({{u"законный"_qs, u"представитель"_qs, u"несовершеннолетнего"_qs, name.at(0), name.at(1)},
+                           {Split(u"законный|законного|законному|законного|законным|законном"),
+                            Split(u"представитель|представителя|представителю|представителя|представителем|"
+                                  u"представителе"),
+                            Same(u"несовершеннолетнего"_qs), Same(name.at(0)), Same(name.at(1))}});
+    }
+    Check("word naming a person + name in the genitive", phrases, 180);
 }
 
 TEST(NameSweep, AMansSurnameAfterAMansGenitiveStaysWithIt)
@@ -501,6 +763,36 @@ TEST(NameSweep, TheCountedNounAfterThousandsInWordsStays)
         digitsOnly.push_back(p);
     }
     Check("round thousands in digits + counted noun", digitsOnly, 100);
+}
+
+// A round number of thousands in digits before a noun it does not count in the
+// genitive plural («2000 год», «5000 стол»): the noun declines in the singular as
+// the head of the phrase, the number stays. The nouns are the dictionary's
+// regular ones that it does not read as a genitive plural too («раз»).
+TEST(NameSweep, ARoundNumberBeforeANounOfAnotherFormLetsItDecline)
+{
+    std::vector<SweptPhrase> phrases;
+    const char16_t* const round[] = {u"2000", u"10 000", u"1 000 000", u"5000", u"120 000"};
+    int k = 0;
+    const auto add = [&](const QString& noun, int gender) {
+        if (Reads(noun, kWordNoun, kWordGenitive, true, kWordNoGender))
+            return;
+        const Forms forms = RegularNounForms(noun, gender, false);
+        SweptPhrase p;
+        for (const QString& d : QString::fromUtf16(round[k++ % std::size(round)]).split(u' '))
+            p.words << d, p.expected << Same(d);
+        p.words << noun;
+        p.expected << forms;
+        phrases.push_back(p);
+    };
+    for (const QString& noun : Spread(Words().masculineThings, 60, 5))
+        add(noun, kWordMasculine);
+    for (const QString& noun : Spread(Words().feminineThings, 60, 5))
+        add(noun, kWordFeminine);
+    phrases.push_back({{u"2000"_qs, u"календарный"_qs, u"год"_qs},
+                       {Same(u"2000"_qs), RegularAdjectiveForms(u"календарный"_qs, kWordMasculine),
+                        Split(u"год|года|году|год|годом|годе")}});
+    Check("round thousands in digits + a noun in the nominative singular", phrases, 100);
 }
 
 TEST(NameSweep, DecadesTakeGodov)

@@ -392,6 +392,71 @@ TEST_F(NamesTest, ThePersonsGenderComesFromTheSignsOfTheName)
     }
 }
 
+// Names of other shapes in a full-name field: every case written out, the same
+// forms as the phrase layer gives the text (initials aside, which the field joins
+// by a non-breaking blank), the initials of a double first name one a part, and
+// the words that agree with the person in the person's gender.
+TEST_F(NamesTest, NamesOfOtherShapesInEveryCase)
+{
+    struct Case {
+        const char* value;
+        std::vector<const char*> forms; // nominative, genitive, dative, accusative, instrumental, prepositional
+    };
+    const std::vector<Case> cases = {
+        {"Жумабаева Айпери",
+         {"Жумабаева Айпери", "Жумабаевой Айпери", "Жумабаевой Айпери", "Жумабаеву Айпери", "Жумабаевой Айпери",
+          "Жумабаевой Айпери"}},
+        {"П. С. Лебедев",
+         {"П.&nbsp;С. Лебедев", "П.&nbsp;С. Лебедева", "П.&nbsp;С. Лебедеву", "П.&nbsp;С. Лебедева",
+          "П.&nbsp;С. Лебедевым", "П.&nbsp;С. Лебедеве"}},
+        {"Али ибн Рашид",
+         {"Али ибн Рашид", "Али ибн Рашида", "Али ибн Рашиду", "Али ибн Рашида", "Али ибн Рашидом",
+          "Али ибн Рашиде"}},
+        {"Анна-Мария Гонсалес",
+         {"Анна-Мария Гонсалес", "Анны-Марии Гонсалес", "Анне-Марии Гонсалес", "Анну-Марию Гонсалес",
+          "Анной-Марией Гонсалес", "Анне-Марии Гонсалес"}},
+        {"Фернандес Мария-Луиза",
+         {"Фернандес Мария-Луиза", "Фернандес Марии-Луизы", "Фернандес Марии-Луизе", "Фернандес Марию-Луизу",
+          "Фернандес Марией-Луизой", "Фернандес Марии-Луизе"}},
+        {"Шульц Эмма", {"Шульц Эмма", "Шульц Эммы", "Шульц Эмме", "Шульц Эмму", "Шульц Эммой", "Шульц Эмме"}},
+        {"Вернер фон Браун",
+         {"Вернер фон Браун", "Вернера фон Брауна", "Вернеру фон Брауну", "Вернера фон Брауна",
+          "Вернером фон Брауном", "Вернере фон Брауне"}},
+    };
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        for (size_t i = 0; i < std::size(kCases); ++i) {
+            const QString expected = QString::fromUtf8(c.forms.at(i));
+            EXPECT_EQ(Field(value, Suffix(kCases[i]) + "фио"), expected) << c.value << " " << kCases[i];
+            QString tool = DeclinePhrase(value, kPhraseGeneral, GetPhraseGender(value, &g_declScratch), kCases[i], 0);
+            EXPECT_EQ(tool, QString(expected).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")))
+                << "decline: " << c.value << " " << kCases[i];
+        }
+    }
+    const std::vector<std::pair<const char*, const char*>> initials = {
+        {"Фернандес Мария-Луиза", "Фернандес М.-Л."},
+        {"Анна-Мария Гонсалес", "Гонсалес А.-М."},
+        {"Али ибн Рашид", "А.&nbsp;Р."},
+        {"Али ибн Рашид Аль-Мансури", "Аль-Мансури А.&nbsp;Р."},
+        {"П. С. Лебедев", "Лебедев П.&nbsp;С."},
+    };
+    for (const auto& [value, html] : initials)
+        EXPECT_EQ(Field(QString::fromUtf8(value), QStringLiteral("ИНИЦИАЛЫ:фио")), QString::fromUtf8(html)) << value;
+    EXPECT_EQ(Field(QStringLiteral("Али ибн Рашид"), QStringLiteral("ИОФ:ИНИЦИАЛЫ:фио")), QStringLiteral("А.&nbsp;Р."));
+    EXPECT_EQ(Field(QStringLiteral("Аль-Мансури Али ибн Рашид"), QStringLiteral("Р:ИОФ:ИНИЦИАЛЫ:фио")),
+              QStringLiteral("А.&nbsp;Р. Аль-Мансури"));
+    // The words that agree with the person.
+    for (const auto& [value, html] : std::vector<std::pair<const char*, const char*>>{
+             {"Фернандес Мария-Луиза", "Гражданка Фернандес Мария-Луиза, именуемая"},
+             {"Анна-Мария Гонсалес", "Гражданка Анна-Мария Гонсалес, именуемая"},
+             {"Фатима бинт Мурад", "Гражданка Фатима бинт Мурад, именуемая"},
+             {"Али ибн Рашид", "Гражданин Али ибн Рашид, именуемый"}}) {
+        EXPECT_EQ(Field(QString::fromUtf8(value), QStringLiteral("фио:Гражданин} {фио}, {фио:именуемый")),
+                  QString::fromUtf8(html))
+            << value;
+    }
+}
+
 TEST_F(NamesTest, SurnamesAndFirstNames)
 {
     CPar& surname = AddVariable(QStringLiteral("фамилия"), QString());

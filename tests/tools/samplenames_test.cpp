@@ -108,6 +108,17 @@ TEST(SampleNames, ALoanWithAForeignSurname)
                   {"гражданин Ван Гог", "Вана Г.", "Ван Гог Анна, "}});
 }
 
+// A woman's double first name makes her a woman of the sample and gives one
+// initial a part; a man's name with «ибн» keeps the particle.
+TEST(SampleNames, ALoanWithADoubleFirstNameAndAFathersName)
+{
+    ExpectSample({"Договор займа",
+                  {{"фио заемщика", "Фернандес Мария-Луиза"}, {"фио займодавца", "Али ибн Рашид"}},
+                  {"Гражданин Али ибн Рашид, именуемый", "гражданка Фернандес Мария-Луиза, именуемая",
+                   "распиской Фернандес М.-Л.,"},
+                  {"гражданин Фернандес", "именуемый в дальнейшем «Заемщик»", "Фернандес М.,", "ибна"}});
+}
+
 // The entrepreneur's legal form, short or in full and in any letter case, takes the
 // clause of an entrepreneur; a company's full form in small letters is its full form.
 TEST(SampleNames, ALeaseWithALegalFormTypedInFull)
