@@ -15,6 +15,8 @@
 #include <map>
 #include <unistd.h>
 
+#include "declension/wordforms.h"
+
 namespace {
 
 bool IsHelpOption(const char* arg)
@@ -161,6 +163,10 @@ void WriteUtf8(const QString& text)
 int FinishOutput(int status)
 {
     ToolOutFlush();
+    // A command that found the dictionary of word forms damaged declined
+    // without it (the dictionary said so once, on standard error): it fails.
+    if (status == 0 && !WordFormsDamage().isEmpty())
+        status = 1;
     if (g_outputErrno == 0 && ferror(stdout))
         g_outputErrno = EIO;
     if (g_outputErrno == 0)

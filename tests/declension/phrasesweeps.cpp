@@ -740,6 +740,43 @@ SweepClass StreetAdjectiveBeforeComma(const DictionaryWords& w)
     return sweep;
 }
 
+// The lemmas of the phrase's own word: of the original's readings as the part of
+// speech (0: any) in one of the cases, the number and the gender asked (gender 0:
+// any); all the word's lemmas when none reads so, none when the dictionary does
+// not hold the word.
+QSet<quint32> OwnLemmas(const QString& original, int partOfSpeech, const QList<int>& cases, int plural, int gender)
+{
+    QSet<quint32> own, any;
+    for (const WordLemmaReading& r : GetWordLemmaReadings(original)) {
+        any.insert(r.lemma);
+        if ((partOfSpeech == 0 || r.reading.partOfSpeech == partOfSpeech) && cases.contains(r.reading.grammaticalCase)
+            && (plural < 0 || r.reading.plural == (plural == 1))
+            && (gender == 0 || r.reading.plural || r.reading.gender == 0 || r.reading.gender == gender))
+            own.insert(r.lemma);
+    }
+    return own.isEmpty() ? any : own;
+}
+
+// The readings of `word` that are forms of one of the lemmas; every reading when
+// `own` is empty (a word the dictionary does not hold: nothing to tell by).
+QList<WordReading> ReadingsOfOwnWord(const QString& word, const QSet<quint32>& own)
+{
+    QList<WordReading> readings;
+    for (const WordLemmaReading& r : GetWordLemmaReadings(word))
+        if ((own.isEmpty() || own.contains(r.lemma)) && !readings.contains(r.reading))
+            readings << r.reading;
+    return readings;
+}
+
+bool HasOwnReading(const QList<WordReading>& readings, int partOfSpeech, int grammaticalCase, bool plural, int gender)
+{
+    for (const WordReading& r : readings)
+        if ((partOfSpeech == 0 || r.partOfSpeech == partOfSpeech) && r.grammaticalCase == grammaticalCase
+            && r.plural == plural && (gender == 0 || plural || r.gender == gender || r.gender == kWordNoGender))
+            return true;
+    return false;
+}
+
 // The word without the punctuation after it, and that punctuation.
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
@@ -807,9 +844,14 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
             if (fieldCase == 1 || fieldCase == 4 || fieldCase == 5) {
                 if (word != original)
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
-            } else if (!phrasesweep::HasReading(word, kWordNoun, wordCase, true, 0)
-                       || !phrasesweep::IsFormOfWord(original, word, kWordNoun)) {
-                return wrong(QStringLiteral("is no plural in case %1").arg(phrasesweep::CaseIndexName(fieldCase)));
+            } else {
+                // A plural in the case of the counted noun itself, as the dictionary
+                // groups its forms.
+                const QSet<quint32> own
+                    = phrasesweep::OwnLemmas(original, kWordNoun, {kWordGenitive}, -1, 0);
+                if (!phrasesweep::HasOwnReading(phrasesweep::ReadingsOfOwnWord(word, own), kWordNoun, wordCase, true, 0))
+                    return wrong(QStringLiteral("is no plural of «%1» in case %2")
+                                     .arg(original, phrasesweep::CaseIndexName(fieldCase)));
             }
             break;
         case SweepWord::Agrees: {
@@ -818,11 +860,23 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
                 break;
             }
-            // A form of the phrase's own word, its capital kept.
-            if (!phrasesweep::IsFormOfWord(original, word, e.partOfSpeech) || word.left(1) != original.left(1))
+            // A form of the phrase's own word, its capital kept: a reading of the
+            // form must be one of a lemma the original is read by as the word the
+            // phrase has there (a form of another word of the same spelling, «банки»
+            // of «банк» for «банка», is no form of it).
+            if (word.left(1) != original.left(1))
+                return wrong(QStringLiteral("lost its capital"));
+            const QList<int> nominative = {kWordNominative, kWordAccusative};
+            const QSet<quint32> own = phrasesweep::OwnLemmas(original, e.partOfSpeech, nominative,
+                                                             e.partOfSpeech == kWordNumeral ? -1 : int(e.plural),
+                                                             e.plural ? 0 : e.gender);
+            const QList<WordReading> ownReadings = phrasesweep::ReadingsOfOwnWord(word, own);
+            if (ownReadings.isEmpty() && !GetWordReadings(word).isEmpty())
+                return wrong(QStringLiteral("is another word than «%1»").arg(original));
+            if (own.isEmpty() && !phrasesweep::IsFormOfWord(original, word, e.partOfSpeech))
                 return wrong(QStringLiteral("is another word than «%1»").arg(original));
             bool found = false;
-            for (const WordReading& r : GetWordReadings(word)) {
+            for (const WordReading& r : ownReadings) {
                 if ((e.partOfSpeech != 0 && r.partOfSpeech != e.partOfSpeech) || r.grammaticalCase != wordCase)
                     continue;
                 if (e.partOfSpeech != kWordNumeral && r.plural != e.plural)
@@ -842,7 +896,7 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
             // only («двухтысячного»).
             if (!found && wordCase == kWordAccusative && e.animate == 1 && e.partOfSpeech != kWordNoun
                 && (e.plural || e.gender == kWordMasculine)) {
-                for (const WordReading& r : GetWordReadings(word))
+                for (const WordReading& r : ownReadings)
                     found = found
                         || (r.partOfSpeech != kWordNoun && (e.partOfSpeech == 0 || r.partOfSpeech == e.partOfSpeech)
                             && r.grammaticalCase == kWordGenitive && r.plural == e.plural
@@ -856,7 +910,7 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                 const bool asNominative = phrasesweep::Folded(word) == phrasesweep::Folded(original);
                 if (e.animate == 0 && !asNominative)
                     return wrong(QStringLiteral("should stay «%1»: the dictionary reads a thing").arg(original));
-                if (e.animate == 1 && !phrasesweep::HasReading(word, kWordNoun, kWordGenitive, e.plural, e.gender))
+                if (e.animate == 1 && !phrasesweep::HasOwnReading(ownReadings, kWordNoun, kWordGenitive, e.plural, e.gender))
                     return wrong(QStringLiteral("is no genitive: the dictionary reads a living being"));
             }
             if (!found)

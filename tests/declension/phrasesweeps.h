@@ -41,9 +41,11 @@ inline constexpr int kSweepCases[6] = {1, 2, 3, 4, 6, 7};
 const std::vector<SweepClass>& PhraseSweeps();
 
 // Why the declined phrase is wrong for the case; empty when it is right. A word
-// that declines must be a form of the phrase's own word (IsFormOfSweepWord) that
-// the dictionary reads in the case; a masculine noun and a plural take the
-// accusative of the animacy the dictionary reads.
+// that declines must be a form of the phrase's own word, as the dictionary groups
+// its forms by lemma: a reading of the form in the case (number, gender) whose
+// lemma is one the original is read by as the word the phrase holds there (a
+// form of another word of the same spelling does not pass); a masculine noun and
+// a plural take the accusative of the animacy the dictionary reads.
 QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined);
 
 // Whether `form` is a form of the word `original` of the part of speech
