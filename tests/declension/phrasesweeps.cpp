@@ -777,6 +777,115 @@ bool HasOwnReading(const QList<WordReading>& readings, int partOfSpeech, int gra
     return false;
 }
 
+SweepClass ParticiplePrepositionalComplementNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("participle + prepositional complement + noun"), {}};
+    const QList<QStringList> complements = {{u"в"_qs, u"собственности"_qs}, {u"на"_qs, u"территории"_qs},
+                                            {u"в"_qs, u"пользовании"_qs},   {u"по"_qs, u"адресу"_qs},
+                                            {u"в"_qs, u"залоге"_qs},        {u"у"_qs, u"банка"_qs}};
+    const QStringList participles = Spread(w.participles, 400, 9);
+    int p = 0, c = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        for (int animate : {0, 1}) {
+            const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[animate], 16, 53)
+                                                              : Spread(w.singulars[gender][animate], 16, 59);
+            const QStringList adjectives = Spread(w.adjectives, 40, 61 + gender + animate);
+            int a = 0;
+            for (int i = 0; i < nouns.size(); ++i) {
+                QString participle;
+                while (participle.isEmpty() && p < participles.size())
+                    participle = AdjectiveForm(participles.at(p++), gender, kWordParticiple);
+                if (participle.isEmpty())
+                    break;
+                const bool plural = gender == kWordNoGender;
+                const QStringList& complement = complements.at(c++ % complements.size());
+                QStringList words = {participle};
+                QList<SweepExpect> expect = {Agreeing(kWordParticiple, gender, plural, animate)};
+                for (const QString& word : complement)
+                    words << word, expect << Kept();
+                // Every other phrase with an adjective before the noun.
+                QString adjective;
+                while (i % 2 == 1 && adjective.isEmpty() && a < adjectives.size())
+                    adjective = AdjectiveForm(adjectives.at(a++), gender);
+                if (!adjective.isEmpty())
+                    words << adjective, expect << Agreeing(kWordAdjective, gender, plural, animate);
+                words << nouns.at(i);
+                expect << Agreeing(kWordNoun, gender, plural, animate);
+                Add(sweep, words, expect);
+            }
+        }
+    }
+    return sweep;
+}
+
+SweepClass AbbreviationAndGenitive(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("abbreviation + genitive complement"), {}};
+    const QStringList abbreviations = {u"ИНН"_qs, u"ИНН и КПП"_qs, u"ОГРН"_qs, u"БИК"_qs, u"ИНН, КПП и БИК"_qs};
+    // The genitives of masculine and neuter nouns that the dictionary reads as
+    // another word's nominative too («банка»), and those read in the genitive only.
+    QStringList genitives;
+    ForEachDictionaryWord([&genitives](const QString& word, const QList<WordReading>& readings) {
+        if (genitives.size() >= 600 || word.size() < 4 || word.contains(u'-'))
+            return;
+        bool genitive = false, otherNominative = false;
+        for (const WordReading& r : readings) {
+            genitive = genitive || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordGenitive && !r.plural
+                                    && r.gender == kWordMasculine && !r.properName && !r.indeclinable);
+            otherNominative = otherNominative
+                || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative && r.gender == kWordFeminine);
+        }
+        if (genitive && otherNominative)
+            genitives << word;
+    });
+    genitives = Spread(genitives, 60, 3) + Spread(w.genitives[kWordMasculine] + w.genitives[kWordNeuter], 60, 5);
+    int n = 0;
+    for (const QString& genitive : genitives) {
+        QStringList words = abbreviations.at(n++ % abbreviations.size()).split(u' ');
+        QList<SweepExpect> expect;
+        for (qsizetype k = 0; k < words.size(); ++k)
+            expect << Kept();
+        words << genitive;
+        expect << Kept();
+        Add(sweep, words, expect);
+    }
+    return sweep;
+}
+
+SweepClass MembersWithComplements(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("members with their own complements"), {}};
+    // Complements of prepositions that govern no nominative and no accusative,
+    // so that a noun read only in the nominative (and the accusative that is the
+    // same) after «и» begins a member of its own.
+    const QList<QStringList> complements = {{u"о"_qs, u"регистрации"_qs}, {u"из"_qs, u"реестра"_qs},
+                                            {u"с"_qs, u"приложениями"_qs}, {u"об"_qs, u"оплате"_qs},
+                                            {u"к"_qs, u"договору"_qs},     {u"для"_qs, u"нотариуса"_qs}};
+    QList<std::pair<QString, SweepExpect>> members;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+        for (const QString& noun : Spread(w.singulars[gender][0], 40, 71 + gender))
+            members.append({noun, Agreeing(kWordNoun, gender, false, 0)});
+    const qsizetype n = members.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto& a = members.at(i);
+        const auto& b = members.at((i + n / 2 + 1) % n);
+        const QStringList& x = complements.at(i % complements.size());
+        const QStringList& y = complements.at((i + 1) % complements.size());
+        // The first member with its complement, then the second with or without one.
+        QStringList words = {a.first};
+        QList<SweepExpect> expect = {a.second};
+        for (const QString& word : x)
+            words << word, expect << Kept();
+        words << u"и"_qs << b.first;
+        expect << Kept() << b.second;
+        if (i % 4 == 0)
+            for (const QString& word : y)
+                words << word, expect << Kept();
+        Add(sweep, words, expect);
+    }
+    return sweep;
+}
+
 // The word without the punctuation after it, and that punctuation.
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
@@ -1065,7 +1174,10 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::StreetAndName(w),    phrasesweep::ListsOfNouns(w),     phrasesweep::PronounAndNoun(w),
                                        phrasesweep::NumbersAndNoun(w),   phrasesweep::CitizenAndCountry(w),
                                        phrasesweep::OrdinalsInDigits(w), phrasesweep::ParticipleComplementNoun(w),
-                                       phrasesweep::StreetAdjectiveBeforeComma(w)};
+                                       phrasesweep::StreetAdjectiveBeforeComma(w),
+                                       phrasesweep::ParticiplePrepositionalComplementNoun(w),
+                                       phrasesweep::AbbreviationAndGenitive(w),
+                                       phrasesweep::MembersWithComplements(w)};
     }();
     return sweeps;
 }
