@@ -55,6 +55,10 @@ std::once_flag g_wordFormsOnce;
 QString g_wordFormsPath;
 WordFormsFile* g_wordForms = nullptr; // null when the file is missing or damaged
 QString g_wordFormsDamage;            // why the file was not opened, set once by MapWordForms
+// The lemma area's check, made once by the first look-up of lemmas.
+std::once_flag g_lemmasCheckedOnce;
+std::atomic<bool> g_lemmasChecked{false};
+QString g_lemmasDamage;
 const QList<WordReading> g_noReadings;
 
 quint32 ReadU32(const uchar* at)
@@ -160,27 +164,28 @@ QString ReadHead(WordFormsFile& forms)
     return {};
 }
 
-// Whether the file's bytes give the checksum its head holds. Read through the
+// Whether the file's bytes from `from` to `to` give the checksum its head holds
+// at `checksumAt` (the checksums themselves taken as zeros). Read through the
 // file, not the mapping, in pieces of 64 KiB: the pages read stay in the
 // system's cache and out of the process's resident set, which the mapping keeps
 // to the pages a look-up reads.
-bool ChecksumHolds(WordFormsFile& forms)
+bool ChecksumHolds(QFile& file, const uchar* head, qint64 from, qint64 to, size_t checksumAt)
 {
     constexpr qint64 kPiece = 64 * 1024;
     static_assert(kPiece % 32 == 0 && kPiece >= kHeader);
     std::unique_ptr<uchar[]> piece(new uchar[kPiece]);
     WordFormsChecksum checksum;
-    if (!forms.file.seek(0))
+    if (!file.seek(from))
         return false;
-    for (qint64 at = 0; at < forms.size; at += kPiece) {
-        const qint64 n = std::min(kPiece, forms.size - at);
-        if (forms.file.read(reinterpret_cast<char*>(piece.get()), n) != n)
+    for (qint64 at = from; at < to; at += kPiece) {
+        const qint64 n = std::min(kPiece, to - at);
+        if (file.read(reinterpret_cast<char*>(piece.get()), n) != n)
             return false;
         if (at == 0)
-            std::memset(piece.get() + kWordFormsChecksumAt, 0, 8);
+            std::memset(piece.get() + kWordFormsChecksumAt, 0, kHeader - kWordFormsChecksumAt);
         checksum.Add(piece.get(), size_t(n));
     }
-    return checksum.Value() == ReadU64(forms.data + kWordFormsChecksumAt);
+    return checksum.Value() == ReadU64(head + checksumAt);
 }
 
 void MapWordForms()
@@ -205,7 +210,8 @@ void MapWordForms()
             damage = forms->file.errorString();
         else
             damage = ReadHead(*forms);
-        if (damage.isEmpty() && !ChecksumHolds(*forms))
+        if (damage.isEmpty()
+            && !ChecksumHolds(forms->file, forms->data, 0, forms->lemmas - forms->data, kWordFormsChecksumAt))
             damage = QStringLiteral("its checksum does not match its contents");
     }
     if (!damage.isEmpty()) {
@@ -505,7 +511,11 @@ bool HasWordForms()
 
 QString WordFormsDamage()
 {
-    return g_wordFormsMapped.load(std::memory_order_acquire) ? g_wordFormsDamage : QString();
+    if (!g_wordFormsMapped.load(std::memory_order_acquire))
+        return {};
+    if (!g_wordFormsDamage.isEmpty())
+        return g_wordFormsDamage;
+    return g_lemmasChecked.load(std::memory_order_acquire) ? g_lemmasDamage : QString();
 }
 
 QList<WordLemmaReading> GetWordLemmaReadings(QStringView word)
@@ -514,6 +524,21 @@ QList<WordLemmaReading> GetWordLemmaReadings(QStringView word)
     uchar key[kMaxKey];
     const int length = KeyOf(word, key);
     if (!forms || length == 0 || forms->blockCount == 0)
+        return {};
+    // The lemma area is checked on the first look-up that asks for it: the
+    // engine never does, and a process that declines pays nothing for it.
+    std::call_once(g_lemmasCheckedOnce, [forms] {
+        QFile file(forms->file.fileName());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+            || !ChecksumHolds(file, forms->data, forms->lemmas - forms->data, forms->size, kWordFormsLemmaChecksumAt)) {
+            g_lemmasDamage = QStringLiteral("The dictionary of word forms %1 is damaged: its lemmas do not match "
+                                            "their checksum, and no lemma is known.")
+                                 .arg(forms->file.fileName());
+            qWarning("%s", qUtf8Printable(g_lemmasDamage));
+        }
+        g_lemmasChecked.store(true, std::memory_order_release);
+    });
+    if (!g_lemmasDamage.isEmpty())
         return {};
     return FindLemmaReadings(*forms, key, length);
 }

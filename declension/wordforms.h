@@ -90,7 +90,9 @@ bool HasWordForms();
 // short, another version, its checksum not matching its bytes), said once on
 // the log (qWarning) when the first look-up maps it; empty when the file is used,
 // there is none, or no look-up has mapped it yet (this call maps nothing). A
-// damaged file is not read at all: every word is unknown, as without one.
+// damaged file is not read at all: every word is unknown, as without one. The
+// lemmas have a checksum of their own, checked by the first GetWordLemmaReadings
+// (the engine never asks them): damaged, they are said once and none is known.
 QString WordFormsDamage();
 
 // The file to map instead of the installation's, before the first look-up (tests

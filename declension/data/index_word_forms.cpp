@@ -12,8 +12,9 @@
 //   u32 reading-set count S, u32 block count B, u32 offset of the key area,
 //   u32 size of the key area, u32 offset of the pair table, u32 offset of the
 //   first keys, u32 size of the whole file, u32 offset of the lemma area,
-//   u32 lemma count, u64 checksum (declension/wordformschecksum.h: of the whole
-//   file, these 8 bytes taken as zeros)
+//   u32 lemma count, u64 checksum of the file up to the lemma area (these 16
+//   bytes taken as zeros), u64 checksum of the lemma area
+//   (declension/wordformschecksum.h)
 //   S × u32: offset of each reading set from the start of the file
 //   B × u32: offset of each block of keys from the start of the key area
 //   the reading sets, as in the source
@@ -248,7 +249,7 @@ std::vector<uint8_t> Indexed(const Source& source)
     for (const uint32_t value :
          {source.sets, source.blocks, keyArea, keysSize, pairTable, firstKeys, size, lemmaArea, source.lemmas})
         PutU32(out, value);
-    out.resize(kHeader, 0); // the checksum, written last
+    out.resize(kHeader, 0); // the checksums, written last
     for (const uint32_t offset : source.setOffsets)
         PutU32(out, offset - sourceTables + tables);
     for (const uint32_t offset : source.blockOffsets)
@@ -263,10 +264,13 @@ std::vector<uint8_t> Indexed(const Source& source)
     }
     out.insert(out.end(), data.begin() + source.keyArea, data.end());
     WordFormsChecksum checksum;
-    checksum.Add(out.data(), out.size());
-    const uint64_t value = checksum.Value();
-    for (int i = 0; i < 8; ++i)
-        out[kWordFormsChecksumAt + size_t(i)] = uint8_t(value >> (8 * i));
+    checksum.Add(out.data(), lemmaArea);
+    WordFormsChecksum lemmaChecksum;
+    lemmaChecksum.Add(out.data() + lemmaArea, lemmasSize);
+    for (int i = 0; i < 8; ++i) {
+        out[kWordFormsChecksumAt + size_t(i)] = uint8_t(checksum.Value() >> (8 * i));
+        out[kWordFormsLemmaChecksumAt + size_t(i)] = uint8_t(lemmaChecksum.Value() >> (8 * i));
+    }
     return out;
 }
 

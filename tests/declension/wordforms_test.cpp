@@ -190,7 +190,7 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
             return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8 | quint32(uchar(file[at + 2])) << 16
                 | quint32(uchar(file[at + 3])) << 24;
         };
-        const qsizetype blockTable = 48 + 4 * qsizetype(u32(4));
+        const qsizetype blockTable = 56 + 4 * qsizetype(u32(4));
         for (qsizetype at = blockTable; at < blockTable + 4 * qsizetype(u32(8)); ++at)
             file[at] = char(0xff);
         QFile out(blocksOutside);
@@ -501,6 +501,39 @@ TEST(WordFormsIndex, ADamagedSourceIsRefused)
 
 namespace {
 
+// The lemmas have a checksum of their own, checked when they are first asked
+// for: a damaged lemma area is said once and no lemma is known, while the
+// words and their readings, which the engine asks, are used.
+TEST(WordFormsDeathTest, DamagedLemmasAreSaidWhenFirstAskedFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QByteArray bytes = ReadWhole(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
+    ASSERT_GT(bytes.size(), 1000000);
+    bytes[bytes.size() - 1] = char(uchar(bytes[bytes.size() - 1]) ^ 0x40);
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/damaged-lemmas"));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    const QString path = dir.absoluteFilePath(QStringLiteral("word_forms.dat"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    const std::string said
+        = QStringLiteral("The dictionary of word forms %1 is damaged: its lemmas do not match").arg(path).toStdString();
+    EXPECT_EXIT(
+        {
+            SetWordFormsFile(path);
+            const bool known = !GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty();
+            const bool noLemma = GetWordLemmaReadings(u"стол").isEmpty() && GetWordLemmaReadings(u"банка").isEmpty();
+            std::exit(known && noLemma && WordFormsDamage().toStdString().find(said) == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), testing::Truly([&](const std::string& err) {
+            const size_t first = err.find(said);
+            return first != std::string::npos && err.find(said, first + 1) == std::string::npos;
+        }));
+    dir.removeRecursively();
+}
+
 // A damaged file is said, once, with the file and what is wrong, and not used:
 // no word is known. Each file in a fresh process, since a process maps the
 // dictionary once. The good file and a missing one are said nothing about.
@@ -527,7 +560,7 @@ TEST(WordFormsDeathTest, ADamagedFileIsSaidOnceAndNotUsed)
         {"a count in the head changed", [](QByteArray& f) { f[4] = char(uchar(f[4]) ^ 1); }, "checksum"},
         {"a byte of the reading sets changed",
          [&](QByteArray& f) {
-             const qsizetype sets = 48 + 4 * (u32(f, 4) + u32(f, 8)) + 2;
+             const qsizetype sets = 56 + 4 * (u32(f, 4) + u32(f, 8)) + 2;
              f[sets] = char(uchar(f[sets]) ^ 0x10);
          },
          "checksum"},
@@ -537,8 +570,7 @@ TEST(WordFormsDeathTest, ADamagedFileIsSaidOnceAndNotUsed)
              f[key] = char(uchar(f[key]) ^ 1);
          },
          "checksum"},
-        {"a byte of the lemmas changed", [](QByteArray& f) { f[f.size() - 1] = char(uchar(f[f.size() - 1]) ^ 0x40); },
-         "checksum"},
+
         {"two bytes swapped",
          [](QByteArray& f) {
              const qsizetype at = f.size() / 3;
