@@ -178,6 +178,9 @@ QString DeclineListMember(const QString& member, int fieldCase, int animate)
 
 QString DeclineMembersWithComplements(const QString& text, int fieldCase, int animate)
 {
+    // Most phrases join nothing by «и», «или»: they are not split into words.
+    if (!text.contains(QStringLiteral(" и ")) && !text.contains(QStringLiteral(" или ")))
+        return {};
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 4 || words.join(u' ') != text)
         return {};
