@@ -11,7 +11,8 @@
 //   DeclineUnquotedPhrase:
 //     1. an adjective in brackets between an adjective and its noun (phrasehead.cpp);
 //     2. a second name after a dash (phraseplaces.cpp);
-//     3. a list of things between commas (phraselists.cpp);
+//     3. a list of things between commas; members joined by «и» with their own
+//        complements (phraselists.cpp);
 //     4. a person's name in capitals; a name told by its words: after a form of
 //        address, a list of names, a lone surname, a name in another order
 //        (phrasepersons.cpp);
@@ -163,6 +164,13 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
                                      [&] { return DeclineListOfThings(text, fieldCase, animate); });
         if (!list.isEmpty())
             return list;
+    }
+    if (kind == kPhraseGeneral && HasChar(text, u' ')) {
+        const QString members = TryPath("members joined by «и» with their own complements: each declines whole, "
+                                        "its complements keep their case",
+                                        [&] { return DeclineMembersWithComplements(text, fieldCase, animate); });
+        if (!members.isEmpty())
+            return members;
     }
     if (kind == kPhraseGeneral) {
         const QString capitals = TryPath("a person's name in capitals declines by its own rules",
@@ -473,6 +481,13 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
         split.head = text;
         split.rule = QStringLiteral("a list: each member between commas declines whole, in its own gender")
             + ExplainListMembers(text);
+        return split;
+    }
+    if (!DeclineMembersWithComplements(text, 2, 0).isEmpty()) {
+        split = PhraseSplit{};
+        split.head = text;
+        split.rule = QStringLiteral("members joined by «и» with their own complements: each declines whole, "
+                                    "its complements keep their case");
         return split;
     }
     if (HasChar(text, u'\u2014') && !DeclineNameAfterDash(text, 2, 0).isEmpty()) {

@@ -223,6 +223,23 @@ bool IsGenitiveNameAfterAbbreviation(const QString& word, bool beforeAnotherWord
     return EndsWithAny(lower, {u"ии", u"ы", u"и"});
 }
 
+// Whether a word in small letters is one the dictionary reads as a common noun in
+// the genitive that declines, whatever else it reads as (not «и», a letter's
+// name, nor a preposition).
+bool IsGenitiveCommonNoun(const QString& word)
+{
+    if (word.size() < 3 || !word.front().isLower() || !IsLetterChar(word.back()))
+        return false;
+    const QString lower = LowerEachChar(word);
+    if (IsConjunction(lower) || IsPreposition(lower))
+        return false;
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordGenitive && !reading.properName
+            && !reading.indeclinable)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool IsObliqueComplement(const QString& word)
@@ -299,9 +316,11 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
 {
     // The endings of full participles in the nominative, before the dictionary is
     // asked: most modifiers are adjectives and end here.
-    if (!EndsWithAny(participle, {u"нный", u"нная", u"нное", u"нные", u"тый", u"тая", u"тое", u"тые", u"мый",
-                                  u"мая", u"мое", u"мые", u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая",
-                                  u"вшее", u"вшие"}))
+    // A reflexive participle by the endings before its -ся («находящиеся»).
+    const QString plain = participle.endsWith(u"ся") && participle.size() > 6 ? participle.chopped(2) : participle;
+    if (!EndsWithAny(plain, {u"нный", u"нная", u"нное", u"нные", u"тый", u"тая", u"тое", u"тые", u"мый",
+                             u"мая", u"мое", u"мые", u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая",
+                             u"вшее", u"вшие"}))
         return -1;
     QList<WordReading> nominative;
     for (const WordReading& r : GetWordReadings(participle))
@@ -323,16 +342,32 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
         if (readings.isEmpty())
             return -1;
         bool readAsNominative = false;
-        for (const WordReading& r : readings)
+        bool readAsOblique = false;
+        for (const WordReading& r : readings) {
             readAsNominative = readAsNominative || r.grammaticalCase == kWordNominative;
-        if (!readAsNominative)
+            readAsOblique = readAsOblique || r.grammaticalCase != kWordNominative;
+        }
+        const bool afterPreposition = IsPreposition(lowerAt(j - 1));
+        // A preposition governs no nominative: the word after it that reads in
+        // an oblique case too is the preposition's («в собственности»).
+        if (!readAsNominative || (afterPreposition && readAsOblique))
             continue;
         QList<WordReading> nouns;
-        for (const WordReading& r : readings)
-            if (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative)
+        QList<WordReading> modifiers;
+        for (const WordReading& r : readings) {
+            if (r.grammaticalCase != kWordNominative)
+                continue;
+            if (r.partOfSpeech == kWordNoun)
                 nouns.append(r);
-        const bool afterPreposition = IsPreposition(lowerAt(j - 1));
-        return j > k && !afterPreposition && CanAgree(nominative, nouns, true) ? j : -1;
+            else if (r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
+                modifiers.append(r);
+        }
+        if (j == k || afterPreposition)
+            return -1;
+        // The noun itself, or an adjective before it that agrees with the
+        // participle too («находящиеся в собственности земельные участки»): the
+        // complement ends before it.
+        return CanAgree(nominative, nouns, true) || (nouns.isEmpty() && CanAgree(nominative, modifiers, true)) ? j : -1;
     }
     return -1;
 }
@@ -478,6 +513,12 @@ PhraseHead AnalysePhraseHead(const QString& text)
             // reads in an oblique case only is its complement («ИНН заёмщика»).
             if (k + 1 < all.size() && IsCapitalsAbbreviation(word) && IsObliqueComplement(wordAt(k + 1)))
                 return endAfter(k, "a complement after an abbreviation keeps its case");
+            // A common noun after an abbreviation in capitals that the dictionary
+            // reads in the genitive, though it reads as another word's nominative
+            // too, is its complement: a noun after a noun does not agree with it
+            // («ИНН и КПП банка»: of a bank, not a jar).
+            if (k + 1 < all.size() && IsCapitalsAbbreviation(word) && IsGenitiveCommonNoun(wordAt(k + 1)))
+                return endAfter(k, "a complement after an abbreviation keeps its case");
             // A name after an abbreviation in capitals that is already in the
             // genitive («МВД России», «ФНС Российской Федерации») keeps its case.
             if (k + 1 < all.size() && IsCapitalsAbbreviation(word)
@@ -502,8 +543,12 @@ PhraseHead AnalysePhraseHead(const QString& text)
         if (k + 1 == all.size() && all.at(k).end == text.size() && !IsActiveParticiple(lower)
             && (modifier.isEmpty() || !IsActiveParticiple(modifier))) {
             // The last word ends the head whatever it is: the whole phrase declines.
+            // A word of an adjective's form that the dictionary reads as a living
+            // being's noun names a person after its modifiers («главный портной»,
+            // «старший дежурный»: главного портного, старшего дежурного).
             head.words = all;
             head.rule = k == 0 ? "one word" : "the head ends the phrase";
+            head.animate = head.animate || (k > 0 && IsAdjectivalWord(lower) && NamesPersonAsNoun(lower));
             return head;
         }
         // An indefinite pronoun of «кто» or «что» before an adjective is the word the

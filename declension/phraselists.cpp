@@ -85,12 +85,122 @@ QString TrailingComplement(const QString& member)
     qsizetype start = words.size();
     while (start > 1 && IsObliqueComplement(words.at(start - 1)))
         --start;
-    if (start == words.size() || start < 1)
+    // A preposition's noun is no complement of the member's noun: it goes with the
+    // preposition («выписка из реестра»).
+    if (start == words.size() || start < 1 || IsPreposition(LowerEachChar(words.at(start - 1))))
         return {};
     return words.mid(start).join(u' ');
 }
 
+// The cases a preposition governs (the dictionary's), none for another word.
+QList<int> CasesAfterPreposition(QStringView lower)
+{
+    if (IsOneOf(lower, {u"без", u"для", u"до", u"из", u"от", u"у"}))
+        return {kWordGenitive};
+    if (IsOneOf(lower, {u"к", u"ко"}))
+        return {kWordDative};
+    if (IsOneOf(lower, {u"в", u"во", u"на"}))
+        return {kWordPrepositional, kWordAccusative};
+    // «о» with an accusative («о стену») does not name what a document is about.
+    if (IsOneOf(lower, {u"о", u"об"}))
+        return {kWordPrepositional};
+    if (IsOneOf(lower, {u"за", u"под"}))
+        return {kWordInstrumental, kWordAccusative};
+    if (IsOneOf(lower, {u"над", u"перед"}))
+        return {kWordInstrumental};
+    if (lower == u"по")
+        return {kWordDative, kWordPrepositional, kWordAccusative};
+    if (lower == u"при")
+        return {kWordPrepositional};
+    if (IsOneOf(lower, {u"про", u"через"}))
+        return {kWordAccusative};
+    if (IsOneOf(lower, {u"с", u"со"}))
+        return {kWordInstrumental, kWordGenitive};
+    if (lower == u"между")
+        return {kWordInstrumental, kWordGenitive};
+    return {};
+}
+
+// Whether a word after «и», «или» that follows a preposition's complement begins
+// a member of its own: the dictionary reads it as a noun or an adjective in the
+// nominative and in none of the cases the preposition governs, so it cannot be
+// joined to the complement («о регистрации и выписка»: «выписка» is no
+// prepositional; «на поставку и монтаж» stays a complement: «монтаж» may be an
+// accusative).
+bool BeginsMemberAfterComplement(const QString& word, const QList<int>& governed)
+{
+    if (word.isEmpty() || !word.front().isLower() || !IsLetterChar(word.back()))
+        return false;
+    bool nominative = false;
+    for (const WordReading& r : GetWordReadings(LowerEachChar(word))) {
+        if (r.partOfSpeech != kWordNoun && r.partOfSpeech != kWordAdjective)
+            continue;
+        if (governed.contains(r.grammaticalCase))
+            return false;
+        nominative = nominative || (r.grammaticalCase == kWordNominative && !r.properName);
+    }
+    return nominative;
+}
+
+// Whether a member of a list after a comma is a noun with its own complement: a
+// noun in small letters the dictionary reads in the nominative, then a
+// preposition and its noun, or a word the dictionary reads in an oblique case
+// only («выписка из реестра», «член совета»); nothing that describes the thing
+// before the comma (a number, a colon, a bracket).
+bool IsNounWithComplement(const QString& member)
+{
+    const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || IsDescriptionAfterComma(member) || !IsNounListMember(words.front()))
+        return false;
+    const QString second = LowerEachChar(words.at(1));
+    return (IsPreposition(second) && words.size() > 2) || IsObliqueComplement(words.at(1));
+}
+
+// A member of a list in the case, in its own gender; a member of one noun with
+// the animacy the dictionary is sure of, as the nouns of a list take it («договор
+// и грузоперевозчик»: a thing).
+QString DeclineListMember(const QString& member, int fieldCase, int animate)
+{
+    if (!HasChar(member, u' ') && IsNounListMember(member)) {
+        const QString lower = LowerEachChar(member);
+        if ((fieldCase == 4 || fieldCase == 5) && KeepsNominativeAsThing(lower))
+            return member;
+        const int known = DictionaryNounAnimacy(lower);
+        return DeclineUnquotedPhrase(member, kPhraseGeneral, GetPhraseGender(member, nullptr), fieldCase,
+                                     known == 1 ? 1 : animate);
+    }
+    int memberAnimate = animate;
+    const int memberGender = GetPhraseGender(member, &memberAnimate);
+    return DeclineUnquotedPhrase(member, kPhraseGeneral, memberGender, fieldCase, animate);
+}
+
 } // namespace
+
+QString DeclineMembersWithComplements(const QString& text, int fieldCase, int animate)
+{
+    // Most phrases join nothing by «и», «или»: they are not split into words.
+    if (!text.contains(QStringLiteral(" и ")) && !text.contains(QStringLiteral(" или ")))
+        return {};
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 4 || words.join(u' ') != text)
+        return {};
+    QList<int> governed;
+    for (qsizetype i = 1; i + 1 < words.size(); ++i) {
+        const QString lower = LowerEachChar(words.at(i));
+        if (IsPreposition(lower)) {
+            governed = CasesAfterPreposition(lower);
+            continue;
+        }
+        if (governed.isEmpty() || !IsConjunction(lower) || IsPreposition(LowerEachChar(words.at(i - 1)))
+            || !BeginsMemberAfterComplement(words.at(i + 1), governed))
+            continue;
+        // The first member before the rest, so that a trace tells them in order.
+        const QString first = DeclineListMember(words.mid(0, i).join(u' '), fieldCase, animate);
+        const QString rest = DeclineListMember(words.mid(i + 1).join(u' '), fieldCase, animate);
+        return first + u' ' + words.at(i) + u' ' + rest;
+    }
+    return {};
+}
 
 QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
 {
@@ -107,6 +217,11 @@ QString DeclineListOfThings(const QString& text, int fieldCase, int animate)
             member = member.left(member.size() - TrailingComplement(member).size()).trimmed();
         // An abbreviation in capitals («СНИЛС», «ИНН») is a member that stays.
         if (IsListMemberAfterComma(member) || IsCapitalsAbbreviation(member) || IsMemberWithAbbreviations(member))
+            continue;
+        // A noun with its own complement («…, выписка из реестра») declines whole
+        // as any member does, when the first member is a thing or a person named
+        // by a noun in small letters.
+        if (IsNounWithComplement(member) && members.front().trimmed().front().isLower())
             continue;
         // Nouns after a comma («договор, акт», «муж, жена и дочь») are members of
         // their own when the first member is a thing or a person named by a noun

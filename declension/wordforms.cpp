@@ -1,6 +1,7 @@
 #include "declension/wordforms.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <algorithm>
 #include <utility>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include "declension/wordformschecksum.h"
 #include "platform/specialfolders.h"
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int kMaxKey = 64;
 // A key's letters: а…я 1…32, «-» 33.
 constexpr int kLetters = 34;
 constexpr int kPairs = kLetters * kLetters;
-constexpr qint64 kHeader = 32;
+constexpr qint64 kHeader = qint64(kWordFormsHead);
 
 // The mapped file: its layout is written down in declension/data/index_word_forms.cpp,
 // which the build runs over the dictionary kept in the sources. Mapping it reads
@@ -34,6 +36,9 @@ struct WordFormsFile {
     const uchar* blockTable = nullptr;
     const uchar* keys = nullptr;
     qint64 keysSize = 0;
+    // Each block's lemmas (make_word_forms.js): B offsets, then the keys' lemmas.
+    const uchar* lemmas = nullptr;
+    qint64 lemmasSize = 0;
     // For each pair of first letters (a key of one letter pairs it with 0): the
     // number of blocks whose first key begins with a smaller pair; one more entry
     // closes the table. The search for a word starts between two of them.
@@ -49,6 +54,11 @@ struct WordFormsFile {
 std::once_flag g_wordFormsOnce;
 QString g_wordFormsPath;
 WordFormsFile* g_wordForms = nullptr; // null when the file is missing or damaged
+QString g_wordFormsDamage;            // why the file was not opened, set once by MapWordForms
+// The lemma area's check, made once by the first look-up of lemmas.
+std::once_flag g_lemmasCheckedOnce;
+std::atomic<bool> g_lemmasChecked{false};
+QString g_lemmasDamage;
 const QList<WordReading> g_noReadings;
 
 quint32 ReadU32(const uchar* at)
@@ -108,39 +118,74 @@ int PairOf(const uchar* letters, int length)
 }
 
 // The head's parts in their order and within the file, the file's size the one
-// it names, and the pair table rising to the block count: a file cut short or
-// with another head is damaged as a whole. The blocks themselves are checked by
-// the build that writes the file; a look-up stays within the key area whatever
-// it reads there.
-bool ReadHead(WordFormsFile& forms)
+// it names, and the pair table rising to the block count; the reason the file
+// is damaged, empty when its layout holds. The blocks themselves are checked by
+// the build that writes the file (and the checksum covers them); a look-up stays
+// within the key area whatever it reads there.
+QString ReadHead(WordFormsFile& forms)
 {
     const uchar* head = forms.data;
-    if (forms.size < kHeader || std::memcmp(head, "TWF2", 4) != 0)
-        return false;
+    if (forms.size < kHeader || std::memcmp(head, "TWF", 3) != 0)
+        return QStringLiteral("it is no dictionary of word forms");
+    if (head[3] != '4')
+        return QStringLiteral("its version «%1» is not the one this program reads (TWF4)")
+            .arg(QString::fromLatin1(reinterpret_cast<const char*>(head), 4));
     forms.setCount = ReadU32(head + 4);
     forms.blockCount = ReadU32(head + 8);
     const qint64 keyArea = ReadU32(head + 12);
     forms.keysSize = ReadU32(head + 16);
     const qint64 pairTable = ReadU32(head + 20);
     const qint64 firstKeys = ReadU32(head + 24);
+    const qint64 lemmaArea = ReadU32(head + 32);
     if (ReadU32(head + 28) != forms.size)
-        return false;
+        return QStringLiteral("it is %1 bytes long instead of the %2 its head names")
+            .arg(forms.size)
+            .arg(ReadU32(head + 28));
     const qint64 tables = kHeader + 4 * (qint64(forms.setCount) + forms.blockCount);
     if (tables > pairTable || pairTable + 4 * (kPairs + 1) > firstKeys
-        || firstKeys + 8 * qint64(forms.blockCount) > keyArea || keyArea + forms.keysSize != forms.size)
-        return false;
+        || firstKeys + 8 * qint64(forms.blockCount) > keyArea || keyArea + forms.keysSize != lemmaArea
+        || lemmaArea + 4 * qint64(forms.blockCount) > forms.size)
+        return QStringLiteral("the parts its head names do not fit in it");
     forms.blockTable = head + kHeader + 4 * qint64(forms.setCount);
     forms.blocksBeforePair = head + pairTable;
     forms.firstKeys = head + firstKeys;
     forms.keys = head + keyArea;
+    forms.lemmas = head + lemmaArea;
+    forms.lemmasSize = forms.size - lemmaArea;
     quint32 previous = 0;
     for (int p = 0; p <= kPairs; ++p) {
         const quint32 before = ReadU32(forms.blocksBeforePair + 4 * p);
         if (before < previous || before > forms.blockCount)
-            return false;
+            return QStringLiteral("its table of first letters is out of order");
         previous = before;
     }
-    return previous == forms.blockCount;
+    if (previous != forms.blockCount)
+        return QStringLiteral("its table of first letters is out of order");
+    return {};
+}
+
+// Whether the file's bytes from `from` to `to` give the checksum its head holds
+// at `checksumAt` (the checksums themselves taken as zeros). Read through the
+// file, not the mapping, in pieces of 64 KiB: the pages read stay in the
+// system's cache and out of the process's resident set, which the mapping keeps
+// to the pages a look-up reads.
+bool ChecksumHolds(QFile& file, const uchar* head, qint64 from, qint64 to, size_t checksumAt)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    static_assert(kPiece % 32 == 0 && kPiece >= kHeader);
+    std::unique_ptr<uchar[]> piece(new uchar[kPiece]);
+    WordFormsChecksum checksum;
+    if (!file.seek(from))
+        return false;
+    for (qint64 at = from; at < to; at += kPiece) {
+        const qint64 n = std::min(kPiece, to - at);
+        if (file.read(reinterpret_cast<char*>(piece.get()), n) != n)
+            return false;
+        if (at == 0)
+            std::memset(piece.get() + kWordFormsChecksumAt, 0, kHeader - kWordFormsChecksumAt);
+        checksum.Add(piece.get(), size_t(n));
+    }
+    return checksum.Value() == ReadU64(head + checksumAt);
 }
 
 void MapWordForms()
@@ -150,14 +195,31 @@ void MapWordForms()
         : g_wordFormsPath;
     auto forms = std::make_unique<WordFormsFile>();
     forms->file.setFileName(path);
-    if (!forms->file.open(QIODevice::ReadOnly))
+    // A missing dictionary is a build without one: every word is unknown.
+    if (!forms->file.exists())
         return;
-    forms->size = forms->file.size();
-    if (forms->size < kHeader)
+    QString damage;
+    if (!forms->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        damage = forms->file.errorString();
+    } else {
+        forms->size = forms->file.size();
+        forms->data = forms->size >= kHeader ? forms->file.map(0, forms->size) : nullptr;
+        if (forms->size < kHeader)
+            damage = QStringLiteral("it is cut short (%1 bytes)").arg(forms->size);
+        else if (!forms->data)
+            damage = forms->file.errorString();
+        else
+            damage = ReadHead(*forms);
+        if (damage.isEmpty()
+            && !ChecksumHolds(forms->file, forms->data, 0, forms->lemmas - forms->data, kWordFormsChecksumAt))
+            damage = QStringLiteral("its checksum does not match its contents");
+    }
+    if (!damage.isEmpty()) {
+        g_wordFormsDamage = QStringLiteral("The dictionary of word forms %1 is damaged and is not used: %2.")
+                                .arg(path, damage);
+        qWarning("%s", qUtf8Printable(g_wordFormsDamage));
         return;
-    forms->data = forms->file.map(0, forms->size);
-    if (!forms->data || !ReadHead(*forms))
-        return;
+    }
     forms->sets = std::make_unique<std::atomic<const QList<WordReading>*>[]>(forms->setCount);
     g_wordForms = forms.release();
 }
@@ -269,9 +331,9 @@ const uchar* BlockAt(const WordFormsFile& forms, quint32 block)
     return forms.keys + std::min(qint64(offset), forms.keysSize);
 }
 
-// The set of a key in the file plus one: the last block whose first key is not
-// after the key, then its keys in turn. 0 when the file does not hold the key.
-quint32 FindKey(const WordFormsFile& forms, const uchar* key, int length)
+// The block that holds the key if the file does: the last block whose first key
+// is not after the key.
+quint32 FindBlock(const WordFormsFile& forms, const uchar* key, int length)
 {
     const auto blockAt = [&](quint32 block) { return BlockAt(forms, block); };
     // The blocks of smaller first pairs lie before the word, those of greater ones
@@ -302,7 +364,14 @@ quint32 FindKey(const WordFormsFile& forms, const uchar* key, int length)
         else
             high = middle;
     }
-    KeyCursor cursor(blockAt(low), end);
+    return low;
+}
+
+// The set of a key in the file plus one: the keys of its block in turn. 0 when
+// the file does not hold the key.
+quint32 FindKey(const WordFormsFile& forms, const uchar* key, int length)
+{
+    KeyCursor cursor(BlockAt(forms, FindBlock(forms, key, length)), forms.keys + forms.keysSize);
     for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
         const int c = CompareKey(cursor.letters, cursor.length, key, length);
         if (c > 0)
@@ -311,6 +380,55 @@ quint32 FindKey(const WordFormsFile& forms, const uchar* key, int length)
             return cursor.set + 1;
     }
     return 0;
+}
+
+// The readings of a set as stored, without decoding them: their count.
+int ReadingCount(const WordFormsFile& forms, quint32 set)
+{
+    const quint32 setOffset = ReadU32(forms.data + kHeader + 4 * qint64(set));
+    return setOffset < forms.size ? forms.data[setOffset] : 0;
+}
+
+// The key's readings, each with each lemma that reads it (make_word_forms.js
+// writes down the lemma area): the lemmas of the keys before it in its block are
+// read past. Empty when the file does not hold the key.
+QList<WordLemmaReading> FindLemmaReadings(const WordFormsFile& forms, const uchar* key, int length)
+{
+    const quint32 block = FindBlock(forms, key, length);
+    KeyCursor cursor(BlockAt(forms, block), forms.keys + forms.keysSize);
+    const uchar* const end = forms.lemmas + forms.lemmasSize;
+    const uchar* at = forms.lemmas + std::min<qint64>(ReadU32(forms.lemmas + 4 * qint64(block)), forms.lemmasSize);
+    quint32 lemmas[8] = {};
+    int lemmaCount = 0;
+    for (int i = 0; i < kBlockKeys && cursor.Next(); ++i) {
+        const int c = CompareKey(cursor.letters, cursor.length, key, length);
+        if (c > 0 || at >= end)
+            break;
+        const int m = *at++;
+        if (m > 8 || at + 3 * m > end)
+            break;
+        if (m > 0)
+            lemmaCount = m;
+        for (int k = 0; k < m; ++k, at += 3)
+            lemmas[k] = quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16;
+        const int readingCount = lemmaCount > 1 ? ReadingCount(forms, cursor.set) : 0;
+        if (at + readingCount > end)
+            break;
+        if (c < 0) {
+            at += readingCount;
+            continue;
+        }
+        const QList<WordReading>& readings = ReadingSet(forms, cursor.set);
+        QList<WordLemmaReading> found;
+        for (qsizetype r = 0; r < readings.size(); ++r) {
+            const unsigned mask = lemmaCount > 1 ? (r < readingCount ? at[r] : 0u) : 1u;
+            for (int k = 0; k < lemmaCount; ++k)
+                if (mask >> k & 1)
+                    found.append({readings.at(r), lemmas[k]});
+        }
+        return found;
+    }
+    return {};
 }
 
 const QList<WordReading>& ReadingsOfFound(const WordFormsFile& forms, quint32 found)
@@ -389,6 +507,40 @@ void SetWordFormsFile(const QString& path)
 bool HasWordForms()
 {
     return WordForms() != nullptr;
+}
+
+QString WordFormsDamage()
+{
+    if (!g_wordFormsMapped.load(std::memory_order_acquire))
+        return {};
+    if (!g_wordFormsDamage.isEmpty())
+        return g_wordFormsDamage;
+    return g_lemmasChecked.load(std::memory_order_acquire) ? g_lemmasDamage : QString();
+}
+
+QList<WordLemmaReading> GetWordLemmaReadings(QStringView word)
+{
+    const WordFormsFile* forms = WordForms();
+    uchar key[kMaxKey];
+    const int length = KeyOf(word, key);
+    if (!forms || length == 0 || forms->blockCount == 0)
+        return {};
+    // The lemma area is checked on the first look-up that asks for it: the
+    // engine never does, and a process that declines pays nothing for it.
+    std::call_once(g_lemmasCheckedOnce, [forms] {
+        QFile file(forms->file.fileName());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+            || !ChecksumHolds(file, forms->data, forms->lemmas - forms->data, forms->size, kWordFormsLemmaChecksumAt)) {
+            g_lemmasDamage = QStringLiteral("The dictionary of word forms %1 is damaged: its lemmas do not match "
+                                            "their checksum, and no lemma is known.")
+                                 .arg(forms->file.fileName());
+            qWarning("%s", qUtf8Printable(g_lemmasDamage));
+        }
+        g_lemmasChecked.store(true, std::memory_order_release);
+    });
+    if (!g_lemmasDamage.isEmpty())
+        return {};
+    return FindLemmaReadings(*forms, key, length);
 }
 
 const QList<WordReading>& GetWordReadings(QStringView word)

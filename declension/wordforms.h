@@ -44,6 +44,22 @@ struct WordReading {
 // answered without searching the file again.
 const QList<WordReading>& GetWordReadings(QStringView word);
 
+// A reading of a word with the lemma it is a form of, as OpenCorpora groups its
+// forms: the lemma is named by the number of its normal form among the
+// dictionary's normal forms, so the forms of one word share it and a word of the
+// same spelling («банка», a jar; «банка», of a bank) has another.
+struct WordLemmaReading {
+    WordReading reading;
+    quint32 lemma = 0;
+
+    friend bool operator==(const WordLemmaReading&, const WordLemmaReading&) = default;
+};
+
+// Each reading of the word (as GetWordReadings gives them) with each lemma that
+// reads it. Searches the file at each call: for tests and tools that ask whose
+// form a word is, not for the engine's own look-ups.
+QList<WordLemmaReading> GetWordLemmaReadings(QStringView word);
+
 // Every word the dictionary holds, in small letters with ё written е, in the order
 // of its letters, with its readings; nothing when the dictionary is missing. Walks
 // the whole file: for tests and tools that sweep the dictionary, not for the
@@ -69,6 +85,15 @@ inline int DictionaryCaseOfField(int fieldCase)
 
 // Whether the dictionary is there (maps it when it is not yet).
 bool HasWordForms();
+
+// Why the dictionary is not used: the file and what is wrong with it (cut
+// short, another version, its checksum not matching its bytes), said once on
+// the log (qWarning) when the first look-up maps it; empty when the file is used,
+// there is none, or no look-up has mapped it yet (this call maps nothing). A
+// damaged file is not read at all: every word is unknown, as without one. The
+// lemmas have a checksum of their own, checked by the first GetWordLemmaReadings
+// (the engine never asks them): damaged, they are said once and none is known.
+QString WordFormsDamage();
 
 // The file to map instead of the installation's, before the first look-up (tests
 // of a missing or other file); later calls change nothing.

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Writes tests/data/declension-golden.txt and the sweeps' known-wrong list
+# Writes tests/data/declension-golden.txt (the phrase table, the sample field
+# values, the sweep phrases and the shapes next to each class: phrasesweeps.cpp)
+# and the sweeps' known-wrong list
 # (tests/data/declension-sweeps-known-wrong.txt) again from the phrase layer's
 # current output (the tests DeclensionGolden and PhraseSweep compare with them),
 # then prints every form that changed, case by case, for judging.

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "declension/wordforms.h"
+
 namespace {
 
 bool IsHelpOption(const char* arg)
@@ -163,6 +165,10 @@ void WriteUtf8(const QString& text)
 int FinishOutput(int status)
 {
     ToolOutFlush();
+    // A command that found the dictionary of word forms damaged declined
+    // without it (the dictionary said so once, on standard error): it fails.
+    if (status == 0 && !WordFormsDamage().isEmpty())
+        status = 1;
     if (g_outputErrno == 0 && ferror(stdout))
         g_outputErrno = EIO;
     if (g_outputErrno == 0)

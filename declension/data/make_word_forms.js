@@ -13,10 +13,16 @@
 // left out: the phrase layer tells names by their own rules. ё is written е, and
 // the readings of the two spellings are merged.
 //
+// Each form keeps the lemmas it is a form of: OpenCorpora groups a word's forms
+// under one lemma, and two words of the same spelling («банка», a jar, and
+// «банка», of a bank) are told apart by it. A lemma is its normal form (ё written
+// е): the paradigms of one normal form are one lemma.
+//
 // The file (all numbers little-endian; index_word_forms.cpp reads it and writes
 // it with an index for the programs, declension/wordforms.cpp):
-//   "TWF1"
-//   u32 reading-set count S, u32 block count B, u32 offset of the key area
+//   "TWF3"
+//   u32 reading-set count S, u32 block count B, u32 offset of the key area,
+//   u32 offset of the lemma area, u32 lemma count L
 //   S × u32: offset of each reading set from the start of the file
 //   B × u32: offset of each block of keys from the start of the key area
 //   the reading sets: u8 count n, then n × u16 readings (bits below)
@@ -24,12 +30,14 @@
 //     key is u8 letters shared with the key before it (0 for a block's first
 //     key), the rest of its letters, then its reading set: one byte 0x80 + set
 //     for the sets 0…127 (the commonest), else 0x40 + (set >> 8) and set & 0xFF.
+//   the lemma area: B × u32 offset of each block's lemmas from the start of the
+//     area, then for each key of the block in turn: u8 m, the number of its
+//     lemmas that follow (0: the same lemmas as the key before it in the block;
+//     never 0 for a block's first key), m × u24 lemma (the number of its normal
+//     form in the order of their letters, 0…L-1, in rising order); then, when the
+//     key has more than one lemma, one byte for each reading of its set: bit k
+//     set when the k-th lemma reads it (at most 8 lemmas).
 // A key's letters are one byte each: а…я as 1…32, «-» as 33.
-// A reading: bits 0–2 part of speech (1 noun, 2 adjective, 3 participle,
-// 4 numeral, 5 pronoun); bits 3–4 gender (0 none or either, 1 masculine,
-// 2 feminine, 3 neuter); bit 5 plural; bits 6–8 case (1 nominative, 2 genitive,
-// 3 dative, 4 accusative, 5 instrumental, 6 prepositional); bit 9 animate;
-// bit 10 inanimate; bit 11 indeclinable; bit 12 a proper name (a place, a body).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -42,6 +50,7 @@ const kPos = { NOUN: 1, ADJF: 2, PRTF: 3, NUMR: 4, NPRO: 5 };
 const kCase = { nomn: 1, gent: 2, gen2: 2, datv: 3, accs: 4, acc2: 4, ablt: 5, loct: 6, loc2: 6 };
 const kGender = { masc: 1, femn: 2, neut: 3 };
 const kPersonName = ['Name', 'Surn', 'Patr', 'Init'];
+const kPrefixes = ['', 'по', 'наи']; // the paradigms' prefixes, as az numbers them
 
 // The readings a tag of the dictionary stands for; none for other words.
 function readingsOfTag(tag) {
@@ -77,6 +86,7 @@ function keyBytes(word) {
 function main(dawg) {
     const tags = JSON.parse(fs.readFileSync(path.join(dicts, 'gramtab-opencorpora-int.json'), 'utf8'));
     const tagReadings = tags.map(readingsOfTag);
+    const suffixes = JSON.parse(fs.readFileSync(path.join(dicts, 'suffixes.json'), 'utf8'));
     const list = new Uint16Array(fs.readFileSync(path.join(dicts, 'paradigms.array')).buffer.slice(0));
     const paradigms = [];
     for (let i = 0, pos = 1; i < list[0]; ++i) {
@@ -91,7 +101,7 @@ function main(dawg) {
     for (let code = 0x410; code <= 0x44f; ++code) byteToChar[code - 0x410 + 0xc0] = String.fromCharCode(code);
     byteToChar[0xb8] = 'ё';
     byteToChar[0x2d] = '-';
-    const forms = new Map(); // key (latin1 text of the bytes) -> Set of readings
+    const forms = new Map(); // key (latin1 text of the bytes) -> Map of reading -> Set of normal forms
     const stack = [[0, '']];
     while (stack.length) {
         const [index, prefix] = stack.pop();
@@ -100,17 +110,23 @@ function main(dawg) {
             const child = dawg.followByte(label, index);
             if (child < 0) break;
             if (label === 1) {
-                const readings = [];
-                for (const [paradigmIdx, formIdx] of dawg.iterateAll(child)) {
+                const word = prefix.replace(/ё/g, 'е');
+                const key = keyBytes(word);
+                for (const [paradigmIdx, formIdx] of key ? dawg.iterateAll(child) : []) {
                     const paradigm = paradigms[paradigmIdx];
                     const formCount = paradigm.length / 3;
-                    readings.push(...tagReadings[paradigm[formCount + formIdx]]);
-                }
-                const key = readings.length ? keyBytes(prefix) : null;
-                if (key) {
+                    const readings = tagReadings[paradigm[formCount + formIdx]];
+                    if (!readings.length) continue;
+                    const stem = word.substring(kPrefixes[paradigm[2 * formCount + formIdx]].length,
+                        word.length - suffixes[paradigm[formIdx]].length);
+                    const normal = (kPrefixes[paradigm[2 * formCount]] + stem + suffixes[paradigm[0]]).replace(/ё/g, 'е');
                     const text = key.toString('latin1');
-                    if (!forms.has(text)) forms.set(text, new Set());
-                    for (const r of readings) forms.get(text).add(r);
+                    if (!forms.has(text)) forms.set(text, new Map());
+                    const byReading = forms.get(text);
+                    for (const r of readings) {
+                        if (!byReading.has(r)) byReading.set(r, new Set());
+                        byReading.get(r).add(normal);
+                    }
                 }
             } else {
                 const ch = byteToChar[label];
@@ -124,7 +140,7 @@ function main(dawg) {
     // The reading sets, the commonest first, so that most keys name theirs in one byte.
     const uses = new Map();
     const keyIds = keys.map(key => {
-        const id = [...forms.get(key)].sort((a, b) => a - b).join(',');
+        const id = [...forms.get(key).keys()].sort((a, b) => a - b).join(',');
         uses.set(id, (uses.get(id) || 0) + 1);
         return id;
     });
@@ -134,9 +150,17 @@ function main(dawg) {
     const keySet = keyIds.map(id => setIndex.get(id));
     if (sets.length > 0x3fff) throw new Error('too many reading sets: ' + sets.length);
 
+    // The lemmas, numbered in the order of their normal forms' letters.
+    const normals = new Set();
+    for (const byReading of forms.values())
+        for (const set of byReading.values())
+            for (const normal of set) normals.add(normal);
+    const lemmaIds = new Map([...normals].sort().map((normal, i) => [normal, i]));
+    if (lemmaIds.size >= 1 << 24) throw new Error('too many lemmas: ' + lemmaIds.size);
+
     const kBlock = 32;
     const blockCount = Math.ceil(keys.length / kBlock);
-    const header = 16 + 4 * sets.length + 4 * blockCount;
+    const header = 24 + 4 * sets.length + 4 * blockCount;
     const setBytes = [];
     const setOffsets = [];
     let offset = header;
@@ -168,15 +192,52 @@ function main(dawg) {
         keyBytesList.push(b);
         keyOffset += b.length;
     }
+    // Each key's lemmas, in the order of its set's readings.
+    const lemmaBlocks = [];
+    const lemmaBlockOffsets = [];
+    let lemmaOffset = 4 * blockCount;
+    let before = '';
+    for (let i = 0; i < keys.length; ++i) {
+        const byReading = forms.get(keys[i]);
+        const readings = sets[keySet[i]];
+        const lemmas = [...new Set([].concat(...readings.map(r => [...byReading.get(r)].map(n => lemmaIds.get(n)))))]
+            .sort((a, b) => a - b);
+        if (lemmas.length > 8) throw new Error('more than 8 lemmas: ' + keys[i]);
+        const bytes = [];
+        const same = i % kBlock !== 0 && lemmas.join(',') === before;
+        if (i % kBlock === 0) lemmaBlockOffsets.push(lemmaOffset);
+        if (same) {
+            bytes.push(0);
+        } else {
+            bytes.push(lemmas.length);
+            for (const id of lemmas) bytes.push(id & 0xff, id >> 8 & 0xff, id >> 16);
+        }
+        if (lemmas.length > 1) {
+            for (const r of readings) {
+                let mask = 0;
+                for (const n of byReading.get(r)) mask |= 1 << lemmas.indexOf(lemmaIds.get(n));
+                bytes.push(mask);
+            }
+        }
+        before = lemmas.join(',');
+        lemmaBlocks.push(Buffer.from(bytes));
+        lemmaOffset += bytes.length;
+    }
+    const lemmaHead = Buffer.alloc(4 * blockCount);
+    lemmaBlockOffsets.forEach((o, i) => lemmaHead.writeUInt32LE(o, 4 * i));
+
     const head = Buffer.alloc(header);
-    head.write('TWF1', 0, 'latin1');
+    head.write('TWF3', 0, 'latin1');
     head.writeUInt32LE(sets.length, 4);
     head.writeUInt32LE(blockCount, 8);
     head.writeUInt32LE(keyArea, 12);
-    setOffsets.forEach((o, i) => head.writeUInt32LE(o, 16 + 4 * i));
-    blockOffsets.forEach((o, i) => head.writeUInt32LE(o, 16 + 4 * sets.length + 4 * i));
-    fs.writeFileSync(outFile, Buffer.concat([head, ...setBytes, ...keyBytesList]));
-    process.stderr.write(`${keys.length} forms, ${sets.length} reading sets, ${keyArea + keyOffset} bytes\n`);
+    head.writeUInt32LE(keyArea + keyOffset, 16);
+    head.writeUInt32LE(lemmaIds.size, 20);
+    setOffsets.forEach((o, i) => head.writeUInt32LE(o, 24 + 4 * i));
+    blockOffsets.forEach((o, i) => head.writeUInt32LE(o, 24 + 4 * sets.length + 4 * i));
+    fs.writeFileSync(outFile, Buffer.concat([head, ...setBytes, ...keyBytesList, lemmaHead, ...lemmaBlocks]));
+    process.stderr.write(`${keys.length} forms, ${sets.length} reading sets, ${lemmaIds.size} lemmas, ` +
+        `${keyArea + keyOffset + lemmaOffset} bytes\n`);
 }
 
 Az.Morph.init(dicts, function () {

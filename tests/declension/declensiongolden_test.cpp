@@ -1,7 +1,7 @@
 // The golden file of the phrase layer: tests/data/declension-golden.txt holds the
 // output for the phrases of the public table (phrases-in-case.txt), the field
-// values of the sample templates (declension-golden-samples.txt) and every sweep
-// phrase (phrasesweeps.cpp), in the six cases, one phrase a line:
+// values of the sample templates (declension-golden-samples.txt), every sweep
+// phrase and the shapes next to each class (phrasesweeps.cpp), in the six cases, one phrase a line:
 //   phrase|nominative|genitive|dative|accusative|instrumental|prepositional
 // Any difference fails the test, which prints the lines that differ. After a
 // change whose every changed form has been judged, regenerate the file with
@@ -56,6 +56,8 @@ QStringList GoldenPhrases()
     for (const SweepClass& sweep : PhraseSweeps())
         for (const SweepPhrase& phrase : sweep.phrases)
             add(phrase.phrase);
+    for (const QString& phrase : GoldenNeighbourPhrases())
+        add(phrase);
     return phrases;
 }
 

@@ -740,6 +740,152 @@ SweepClass StreetAdjectiveBeforeComma(const DictionaryWords& w)
     return sweep;
 }
 
+// The lemmas of the phrase's own word: of the original's readings as the part of
+// speech (0: any) in one of the cases, the number and the gender asked (gender 0:
+// any); all the word's lemmas when none reads so, none when the dictionary does
+// not hold the word.
+QSet<quint32> OwnLemmas(const QString& original, int partOfSpeech, const QList<int>& cases, int plural, int gender)
+{
+    QSet<quint32> own, any;
+    for (const WordLemmaReading& r : GetWordLemmaReadings(original)) {
+        any.insert(r.lemma);
+        if ((partOfSpeech == 0 || r.reading.partOfSpeech == partOfSpeech) && cases.contains(r.reading.grammaticalCase)
+            && (plural < 0 || r.reading.plural == (plural == 1))
+            && (gender == 0 || r.reading.plural || r.reading.gender == 0 || r.reading.gender == gender))
+            own.insert(r.lemma);
+    }
+    return own.isEmpty() ? any : own;
+}
+
+// The readings of `word` that are forms of one of the lemmas; every reading when
+// `own` is empty (a word the dictionary does not hold: nothing to tell by).
+QList<WordReading> ReadingsOfOwnWord(const QString& word, const QSet<quint32>& own)
+{
+    QList<WordReading> readings;
+    for (const WordLemmaReading& r : GetWordLemmaReadings(word))
+        if ((own.isEmpty() || own.contains(r.lemma)) && !readings.contains(r.reading))
+            readings << r.reading;
+    return readings;
+}
+
+bool HasOwnReading(const QList<WordReading>& readings, int partOfSpeech, int grammaticalCase, bool plural, int gender)
+{
+    for (const WordReading& r : readings)
+        if ((partOfSpeech == 0 || r.partOfSpeech == partOfSpeech) && r.grammaticalCase == grammaticalCase
+            && r.plural == plural && (gender == 0 || plural || r.gender == gender || r.gender == kWordNoGender))
+            return true;
+    return false;
+}
+
+SweepClass ParticiplePrepositionalComplementNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("participle + prepositional complement + noun"), {}};
+    const QList<QStringList> complements = {{u"в"_qs, u"собственности"_qs}, {u"на"_qs, u"территории"_qs},
+                                            {u"в"_qs, u"пользовании"_qs},   {u"по"_qs, u"адресу"_qs},
+                                            {u"в"_qs, u"залоге"_qs},        {u"у"_qs, u"банка"_qs}};
+    const QStringList participles = Spread(w.participles, 400, 9);
+    int p = 0, c = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        for (int animate : {0, 1}) {
+            const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[animate], 16, 53)
+                                                              : Spread(w.singulars[gender][animate], 16, 59);
+            const QStringList adjectives = Spread(w.adjectives, 40, 61 + gender + animate);
+            int a = 0;
+            for (int i = 0; i < nouns.size(); ++i) {
+                QString participle;
+                while (participle.isEmpty() && p < participles.size())
+                    participle = AdjectiveForm(participles.at(p++), gender, kWordParticiple);
+                if (participle.isEmpty())
+                    break;
+                const bool plural = gender == kWordNoGender;
+                const QStringList& complement = complements.at(c++ % complements.size());
+                QStringList words = {participle};
+                QList<SweepExpect> expect = {Agreeing(kWordParticiple, gender, plural, animate)};
+                for (const QString& word : complement)
+                    words << word, expect << Kept();
+                // Every other phrase with an adjective before the noun.
+                QString adjective;
+                while (i % 2 == 1 && adjective.isEmpty() && a < adjectives.size())
+                    adjective = AdjectiveForm(adjectives.at(a++), gender);
+                if (!adjective.isEmpty())
+                    words << adjective, expect << Agreeing(kWordAdjective, gender, plural, animate);
+                words << nouns.at(i);
+                expect << Agreeing(kWordNoun, gender, plural, animate);
+                Add(sweep, words, expect);
+            }
+        }
+    }
+    return sweep;
+}
+
+SweepClass AbbreviationAndGenitive(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("abbreviation + genitive complement"), {}};
+    const QStringList abbreviations = {u"ИНН"_qs, u"ИНН и КПП"_qs, u"ОГРН"_qs, u"БИК"_qs, u"ИНН, КПП и БИК"_qs};
+    // The genitives of masculine and neuter nouns that the dictionary reads as
+    // another word's nominative too («банка»), and those read in the genitive only.
+    QStringList genitives;
+    ForEachDictionaryWord([&genitives](const QString& word, const QList<WordReading>& readings) {
+        if (genitives.size() >= 600 || word.size() < 4 || word.contains(u'-'))
+            return;
+        bool genitive = false, otherNominative = false;
+        for (const WordReading& r : readings) {
+            genitive = genitive || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordGenitive && !r.plural
+                                    && r.gender == kWordMasculine && !r.properName && !r.indeclinable);
+            otherNominative = otherNominative
+                || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative && r.gender == kWordFeminine);
+        }
+        if (genitive && otherNominative)
+            genitives << word;
+    });
+    genitives = Spread(genitives, 60, 3) + Spread(w.genitives[kWordMasculine] + w.genitives[kWordNeuter], 60, 5);
+    int n = 0;
+    for (const QString& genitive : genitives) {
+        QStringList words = abbreviations.at(n++ % abbreviations.size()).split(u' ');
+        QList<SweepExpect> expect;
+        for (qsizetype k = 0; k < words.size(); ++k)
+            expect << Kept();
+        words << genitive;
+        expect << Kept();
+        Add(sweep, words, expect);
+    }
+    return sweep;
+}
+
+SweepClass MembersWithComplements(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("members with their own complements"), {}};
+    // Complements of prepositions that govern no nominative and no accusative,
+    // so that a noun read only in the nominative (and the accusative that is the
+    // same) after «и» begins a member of its own.
+    const QList<QStringList> complements = {{u"о"_qs, u"регистрации"_qs}, {u"из"_qs, u"реестра"_qs},
+                                            {u"с"_qs, u"приложениями"_qs}, {u"об"_qs, u"оплате"_qs},
+                                            {u"к"_qs, u"договору"_qs},     {u"для"_qs, u"нотариуса"_qs}};
+    QList<std::pair<QString, SweepExpect>> members;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+        for (const QString& noun : Spread(w.singulars[gender][0], 40, 71 + gender))
+            members.append({noun, Agreeing(kWordNoun, gender, false, 0)});
+    const qsizetype n = members.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto& a = members.at(i);
+        const auto& b = members.at((i + n / 2 + 1) % n);
+        const QStringList& x = complements.at(i % complements.size());
+        const QStringList& y = complements.at((i + 1) % complements.size());
+        // The first member with its complement, then the second with or without one.
+        QStringList words = {a.first};
+        QList<SweepExpect> expect = {a.second};
+        for (const QString& word : x)
+            words << word, expect << Kept();
+        words << u"и"_qs << b.first;
+        expect << Kept() << b.second;
+        if (i % 4 == 0)
+            for (const QString& word : y)
+                words << word, expect << Kept();
+        Add(sweep, words, expect);
+    }
+    return sweep;
+}
+
 // The word without the punctuation after it, and that punctuation.
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
@@ -754,6 +900,270 @@ QString CaseIndexName(int fieldCase)
     return QString::number(fieldCase);
 }
 
+// The neighbouring shapes of the golden file: phrases next to each class, so that
+// a change that moves a phrase onto another path shows as a changed form there.
+// Only their output is kept (nothing judges them here): every changed form is
+// judged when the file is written again.
+
+struct FirstNameRow {
+    const char16_t* word;
+    int gender;
+};
+
+// The project's list of first names.
+constexpr FirstNameRow kFirstNameRows[] = {
+#include "declension/data/first_names.inc"
+};
+
+struct FirstName {
+    QString name;
+    int gender;
+};
+
+const QList<FirstName>& FirstNameList()
+{
+    static const QList<FirstName> names = [] {
+        QList<FirstName> list;
+        for (const FirstNameRow& row : kFirstNameRows)
+            list.append({QString::fromUtf16(row.word), row.gender});
+        return list;
+    }();
+    return names;
+}
+
+bool IsHushing(QChar c)
+{
+    return u"гкхжшчщ"_qs.contains(c);
+}
+
+// A first name's genitive by its ending; empty for an ending this does not know.
+QString FirstNameGenitive(const QString& name, int gender)
+{
+    const QChar last = name.back();
+    const QChar before = name.size() > 1 ? name.at(name.size() - 2) : QChar();
+    if (last == u'а')
+        return name.chopped(1) + (IsHushing(before) ? u'и' : u'ы');
+    if (last == u'я')
+        return name.chopped(1) + u'и';
+    if (last == u'й' && gender == 1)
+        return name.chopped(1) + u'я';
+    if (last == u'ь')
+        return name.chopped(1) + (gender == 1 ? u'я' : u'и');
+    if (gender == 1 && !u"аеёиоуыэюя"_qs.contains(last))
+        return name + u'а';
+    return {};
+}
+
+struct PersonName {
+    QStringList nominative; // surname, first name, patronymic
+    QStringList genitive;
+};
+
+// Persons of both genders from the project's first names and surnames of the
+// commonest endings; the patronymic from a man's name of a plain ending.
+QList<PersonName> Persons(int gender, int count)
+{
+    const QStringList surnames = {u"Иванов"_qs, u"Смирнов"_qs, u"Кузнецов"_qs, u"Соколов"_qs, u"Лебедев"_qs,
+                                  u"Никитин"_qs, u"Зайцев"_qs, u"Григорьев"_qs, u"Фомин"_qs, u"Медведев"_qs,
+                                  u"Ковалевский"_qs, u"Белозерский"_qs};
+    QStringList fathers;
+    for (const FirstName& f : FirstNameList())
+        if (f.gender == 1 && !u"аеёиоуыэюяйь"_qs.contains(f.name.back()) && f.name.size() > 3)
+            fathers << Capitalized(f.name);
+    QList<PersonName> persons;
+    int s = 0, p = 0;
+    for (const FirstName& f : FirstNameList()) {
+        if (f.gender != gender || persons.size() >= count || fathers.isEmpty())
+            continue;
+        const QString genitive = FirstNameGenitive(f.name, gender);
+        if (genitive.isEmpty())
+            continue;
+        const QString& surname = surnames.at(s++ % surnames.size());
+        const QString& father = fathers.at((p += 7) % fathers.size());
+        PersonName person;
+        if (gender == 1) {
+            person.nominative = {surname, Capitalized(f.name), father + u"ович"_qs};
+            person.genitive = {surname.endsWith(u"ий"_qs) ? surname.chopped(2) + u"ого"_qs : surname + u'а',
+                               Capitalized(genitive), father + u"овича"_qs};
+        } else {
+            const bool sky = surname.endsWith(u"ий"_qs);
+            person.nominative = {sky ? surname.chopped(2) + u"ая"_qs : surname + u'а', Capitalized(f.name),
+                                 father + u"овна"_qs};
+            person.genitive = {sky ? surname.chopped(2) + u"ой"_qs : surname + u"ой"_qs, Capitalized(genitive),
+                               father + u"овны"_qs};
+        }
+        persons << person;
+    }
+    return persons;
+}
+
+// A relative, guardian, representative or position, then a person's name in the
+// nominative (in apposition) and in the genitive (whose relative), of both
+// genders, with and without a patronymic.
+void RelativesAndNames(const DictionaryWords& w, QStringList& out)
+{
+    QStringList heads = {u"отец"_qs,     u"мать"_qs,       u"сын"_qs,      u"дочь"_qs,       u"брат"_qs,
+                         u"сестра"_qs,   u"муж"_qs,        u"жена"_qs,     u"супруг"_qs,     u"супруга"_qs,
+                         u"вдова"_qs,    u"внук"_qs,       u"внучка"_qs,   u"опекун"_qs,     u"попечитель"_qs,
+                         u"представитель"_qs, u"законный представитель"_qs, u"наследник"_qs, u"наследница"_qs,
+                         u"директор"_qs, u"генеральный директор"_qs, u"главный бухгалтер"_qs, u"заведующая"_qs,
+                         u"доверенное лицо"_qs};
+    heads << Spread(w.occupations, 8, 5);
+    const QList<PersonName> men = Persons(1, 12);
+    const QList<PersonName> women = Persons(2, 12);
+    int n = 0;
+    for (const QString& head : heads) {
+        for (const QList<PersonName>* persons : {&men, &women}) {
+            if (persons->isEmpty())
+                continue;
+            const PersonName& a = persons->at(n++ % persons->size());
+            const PersonName& b = persons->at(n++ % persons->size());
+            out << head + u' ' + a.nominative.join(u' ') << head + u' ' + a.nominative.mid(0, 2).join(u' ')
+                << head + u' ' + b.genitive.join(u' ') << head + u' ' + b.genitive.mid(0, 2).join(u' ');
+        }
+    }
+}
+
+// Round and other numbers, in digits and in words, before nouns of every form:
+// a singular and a plural nominative, a singular and a plural genitive, of each
+// gender, things and living beings.
+void NumbersBeforeNouns(const DictionaryWords& w, QStringList& out)
+{
+    const QStringList numbers = {u"1"_qs,      u"2"_qs,      u"5"_qs,         u"11"_qs,      u"21"_qs,
+                                 u"22"_qs,     u"100"_qs,    u"101"_qs,       u"1000"_qs,    u"1 000"_qs,
+                                 u"2 000"_qs,  u"1 500"_qs,  u"10 000"_qs,    u"1 000 000"_qs, u"3 000 001"_qs,
+                                 u"один"_qs,   u"два"_qs,    u"три"_qs,       u"пять"_qs,    u"сто"_qs,
+                                 u"тысяча"_qs, u"две тысячи"_qs, u"десять тысяч"_qs, u"полтора"_qs, u"полторы"_qs};
+    QStringList nouns;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+        for (int animate : {0, 1}) {
+            nouns << Spread(w.singulars[gender][animate], 1, 61 + gender);
+            if (animate == 0)
+                nouns << Spread(w.genitives[gender], 1, 67 + gender);
+        }
+    nouns << Spread(w.plurals[0], 1, 71) << Spread(w.plurals[1], 1, 73) << Spread(w.genitivePlurals, 2, 79);
+    for (int i = 0; i < numbers.size(); ++i)
+        for (int k = 0; k < nouns.size(); ++k)
+            if ((i + k) % 2 == 0)
+                out << numbers.at(i) + u' ' + nouns.at(k);
+}
+
+// Towns of one to three words, singular, plural and hyphenated, after the words
+// that name a settlement.
+void Towns(QStringList& out)
+{
+    QStringList towns = {u"Москва"_qs,          u"Тверь"_qs,            u"Сочи"_qs,
+                         u"Пушкин"_qs,          u"Мытищи"_qs,           u"Химки"_qs,
+                         u"Великие Луки"_qs,    u"Нижний Новгород"_qs,  u"Набережные Челны"_qs,
+                         u"Старый Оскол"_qs,    u"Минеральные Воды"_qs, u"Красная Поляна"_qs,
+                         u"Ростов-на-Дону"_qs,  u"Петропавловск-Камчатский"_qs, u"Комсомольск-на-Амуре"_qs,
+                         u"Усть-Илимск"_qs,     u"Павловский Посад"_qs, u"Ханты-Мансийск"_qs,
+                         u"Большие Вязёмы"_qs,  u"Верхний Уфалей"_qs,   u"Сергиев Посад"_qs,
+                         u"Вышний Волочёк"_qs,  u"Гусь-Хрустальный"_qs, u"Новая Ляля"_qs};
+    towns << u"Рыбная Слобода Вторая"_qs << u"Малые Кармаклы"_qs;
+    const QStringList before = {u"город"_qs, u"г."_qs, u"село"_qs, u"поселок"_qs, u"деревня"_qs};
+    int n = 0;
+    for (const QString& town : towns)
+        for (int k = 0; k < 2; ++k)
+            out << before.at(n++ % before.size()) + u' ' + town;
+}
+
+// Lists whose members carry their own complements: a genitive, a preposition and
+// its noun, on the first member, on a later one, or on each.
+void ListsWithComplements(const DictionaryWords& w, QStringList& out)
+{
+    const QStringList complements = {u"о регистрации"_qs, u"из реестра"_qs,   u"на имущество"_qs,
+                                     u"о праве собственности"_qs, u"с приложениями"_qs, u"к договору"_qs,
+                                     u"по месту жительства"_qs, u"об оплате"_qs};
+    QStringList heads;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+        heads << Spread(w.singulars[gender][0], 6, 83 + gender);
+    heads << u"свидетельство"_qs << u"выписка"_qs << u"справка"_qs << u"договор"_qs << u"акт"_qs << u"заявление"_qs;
+    const QStringList genitives = Spread(w.genitives[kWordFeminine] + w.genitives[kWordMasculine], 24, 89);
+    const qsizetype n = heads.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& a = heads.at(i);
+        const QString& b = heads.at((i + 7) % n);
+        const QString& c = heads.at((i + 13) % n);
+        const QString& x = complements.at(i % complements.size());
+        const QString& y = complements.at((i + 3) % complements.size());
+        const QString g = genitives.value(int(i) % std::max<qsizetype>(1, genitives.size()));
+        out << a + u' ' + x + u" и "_qs + b + u' ' + y << a + u" и "_qs + b + u' ' + y
+            << a + u' ' + g + u" и "_qs + b + u' ' + y << a + u", "_qs + b + u' ' + x + u" и "_qs + c
+            << a + u' ' + x + u", "_qs + b + u" и "_qs + c + u' ' + g;
+    }
+}
+
+// Abbreviations before a genitive complement whose spelling is also another
+// word's nominative («ИНН и КПП банка»: «банка», a jar), found by the lemmas.
+void AbbreviationsAndHomographs(QStringList& out)
+{
+    QStringList homographs;
+    ForEachDictionaryWord([&homographs](const QString& word, const QList<WordReading>& readings) {
+        if (homographs.size() >= 400 || word.size() < 4 || word.contains(u'-'))
+            return;
+        bool genitive = false, nominative = false;
+        for (const WordReading& r : readings) {
+            genitive = genitive || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordGenitive && !r.plural
+                                    && r.gender == kWordMasculine && r.inanimate && !r.properName);
+            nominative = nominative || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative
+                                        && !r.plural && r.gender == kWordFeminine && !r.properName);
+        }
+        if (!genitive || !nominative)
+            return;
+        QSet<quint32> genitiveLemmas, nominativeLemmas;
+        for (const WordLemmaReading& r : GetWordLemmaReadings(word))
+            (r.reading.grammaticalCase == kWordGenitive ? genitiveLemmas : nominativeLemmas).insert(r.lemma);
+        if (!genitiveLemmas.intersects(nominativeLemmas))
+            homographs << word;
+    });
+    homographs = Spread(homographs, 30, 1);
+    if (!homographs.contains(u"банка"_qs))
+        homographs.prepend(u"банка"_qs);
+    const QStringList abbreviations = {u"ИНН и КПП"_qs, u"ОГРН"_qs, u"реквизиты"_qs, u"адрес и телефон"_qs,
+                                       u"ИНН"_qs};
+    int n = 0;
+    for (const QString& word : homographs)
+        out << abbreviations.at(n++ % abbreviations.size()) + u' ' + word;
+}
+
+// A participle with a complement of a preposition and its noun before its noun,
+// with an adjective before the noun or without; a number with a half before its
+// noun.
+void ParticiplesAndHalves(const DictionaryWords& w, QStringList& out)
+{
+    const QStringList complements = {u"в собственности"_qs, u"на территории"_qs, u"в пользовании"_qs,
+                                     u"по адресу"_qs, u"в залоге"_qs};
+    const QStringList participles = Spread(w.participles, 40, 13);
+    int p = 0, k = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[0], 6, 97)
+                                                          : Spread(w.singulars[gender][0], 6, 101);
+        const QStringList adjectives = Spread(w.adjectives, 12, 103 + gender);
+        for (int i = 0; i < nouns.size(); ++i) {
+            QString participle;
+            while (participle.isEmpty() && p < participles.size())
+                participle = AdjectiveForm(participles.at(p++), gender, kWordParticiple);
+            if (participle.isEmpty())
+                break;
+            const QString adjective = AdjectiveForm(adjectives.value(i), gender);
+            const QString& complement = complements.at(k++ % complements.size());
+            out << participle + u' ' + complement + u' ' + nouns.at(i);
+            if (!adjective.isEmpty())
+                out << participle + u' ' + complement + u' ' + adjective + u' ' + nouns.at(i);
+        }
+    }
+    out << u"находящиеся в собственности земельные участки"_qs << u"выданная нотариусом доверенность"_qs;
+    const QStringList halves = {u"два с половиной"_qs, u"три с половиной"_qs, u"пять с половиной"_qs,
+                                u"десять с половиной"_qs, u"2,5"_qs};
+    const QStringList counted = {u"месяца"_qs, u"года"_qs, u"недели"_qs, u"часа"_qs, u"тысячи рублей"_qs,
+                                 u"метра"_qs};
+    for (int i = 0; i < halves.size(); ++i)
+        for (int c = 0; c < counted.size(); ++c)
+            if ((i + c) % 2 == 0 || c == 0)
+                out << halves.at(i) + u' ' + counted.at(c);
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -764,9 +1174,28 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::StreetAndName(w),    phrasesweep::ListsOfNouns(w),     phrasesweep::PronounAndNoun(w),
                                        phrasesweep::NumbersAndNoun(w),   phrasesweep::CitizenAndCountry(w),
                                        phrasesweep::OrdinalsInDigits(w), phrasesweep::ParticipleComplementNoun(w),
-                                       phrasesweep::StreetAdjectiveBeforeComma(w)};
+                                       phrasesweep::StreetAdjectiveBeforeComma(w),
+                                       phrasesweep::ParticiplePrepositionalComplementNoun(w),
+                                       phrasesweep::AbbreviationAndGenitive(w),
+                                       phrasesweep::MembersWithComplements(w)};
     }();
     return sweeps;
+}
+
+const QStringList& GoldenNeighbourPhrases()
+{
+    static const QStringList phrases = [] {
+        const phrasesweep::DictionaryWords& w = phrasesweep::Words();
+        QStringList out;
+        phrasesweep::RelativesAndNames(w, out);
+        phrasesweep::NumbersBeforeNouns(w, out);
+        phrasesweep::Towns(out);
+        phrasesweep::ListsWithComplements(w, out);
+        phrasesweep::AbbreviationsAndHomographs(out);
+        phrasesweep::ParticiplesAndHalves(w, out);
+        return out;
+    }();
+    return phrases;
 }
 
 bool IsFormOfSweepWord(const QString& original, const QString& form, int partOfSpeech)
@@ -807,9 +1236,14 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
             if (fieldCase == 1 || fieldCase == 4 || fieldCase == 5) {
                 if (word != original)
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
-            } else if (!phrasesweep::HasReading(word, kWordNoun, wordCase, true, 0)
-                       || !phrasesweep::IsFormOfWord(original, word, kWordNoun)) {
-                return wrong(QStringLiteral("is no plural in case %1").arg(phrasesweep::CaseIndexName(fieldCase)));
+            } else {
+                // A plural in the case of the counted noun itself, as the dictionary
+                // groups its forms.
+                const QSet<quint32> own
+                    = phrasesweep::OwnLemmas(original, kWordNoun, {kWordGenitive}, -1, 0);
+                if (!phrasesweep::HasOwnReading(phrasesweep::ReadingsOfOwnWord(word, own), kWordNoun, wordCase, true, 0))
+                    return wrong(QStringLiteral("is no plural of «%1» in case %2")
+                                     .arg(original, phrasesweep::CaseIndexName(fieldCase)));
             }
             break;
         case SweepWord::Agrees: {
@@ -818,11 +1252,23 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                     return wrong(QStringLiteral("should stay «%1»").arg(original));
                 break;
             }
-            // A form of the phrase's own word, its capital kept.
-            if (!phrasesweep::IsFormOfWord(original, word, e.partOfSpeech) || word.left(1) != original.left(1))
+            // A form of the phrase's own word, its capital kept: a reading of the
+            // form must be one of a lemma the original is read by as the word the
+            // phrase has there (a form of another word of the same spelling, «банки»
+            // of «банк» for «банка», is no form of it).
+            if (word.left(1) != original.left(1))
+                return wrong(QStringLiteral("lost its capital"));
+            const QList<int> nominative = {kWordNominative, kWordAccusative};
+            const QSet<quint32> own = phrasesweep::OwnLemmas(original, e.partOfSpeech, nominative,
+                                                             e.partOfSpeech == kWordNumeral ? -1 : int(e.plural),
+                                                             e.plural ? 0 : e.gender);
+            const QList<WordReading> ownReadings = phrasesweep::ReadingsOfOwnWord(word, own);
+            if (ownReadings.isEmpty() && !GetWordReadings(word).isEmpty())
+                return wrong(QStringLiteral("is another word than «%1»").arg(original));
+            if (own.isEmpty() && !phrasesweep::IsFormOfWord(original, word, e.partOfSpeech))
                 return wrong(QStringLiteral("is another word than «%1»").arg(original));
             bool found = false;
-            for (const WordReading& r : GetWordReadings(word)) {
+            for (const WordReading& r : ownReadings) {
                 if ((e.partOfSpeech != 0 && r.partOfSpeech != e.partOfSpeech) || r.grammaticalCase != wordCase)
                     continue;
                 if (e.partOfSpeech != kWordNumeral && r.plural != e.plural)
@@ -842,7 +1288,7 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
             // only («двухтысячного»).
             if (!found && wordCase == kWordAccusative && e.animate == 1 && e.partOfSpeech != kWordNoun
                 && (e.plural || e.gender == kWordMasculine)) {
-                for (const WordReading& r : GetWordReadings(word))
+                for (const WordReading& r : ownReadings)
                     found = found
                         || (r.partOfSpeech != kWordNoun && (e.partOfSpeech == 0 || r.partOfSpeech == e.partOfSpeech)
                             && r.grammaticalCase == kWordGenitive && r.plural == e.plural
@@ -856,7 +1302,7 @@ QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString
                 const bool asNominative = phrasesweep::Folded(word) == phrasesweep::Folded(original);
                 if (e.animate == 0 && !asNominative)
                     return wrong(QStringLiteral("should stay «%1»: the dictionary reads a thing").arg(original));
-                if (e.animate == 1 && !phrasesweep::HasReading(word, kWordNoun, kWordGenitive, e.plural, e.gender))
+                if (e.animate == 1 && !phrasesweep::HasOwnReading(ownReadings, kWordNoun, kWordGenitive, e.plural, e.gender))
                     return wrong(QStringLiteral("is no genitive: the dictionary reads a living being"));
             }
             if (!found)

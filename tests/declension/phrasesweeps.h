@@ -40,10 +40,22 @@ inline constexpr int kSweepCases[6] = {1, 2, 3, 4, 6, 7};
 // Every class, built once from the dictionary (the same phrases on every run).
 const std::vector<SweepClass>& PhraseSweeps();
 
+// The shapes next to each class, for the golden file (declensiongolden_test.cpp),
+// built from the dictionary and the project's lists, the same on every run: a
+// relative, guardian, representative or position before a name in the nominative
+// and the genitive, of both genders, with and without a patronymic; round and
+// other numbers before nouns of every form; towns of one to three words, plural
+// and hyphenated; lists whose members carry their own complements; abbreviations
+// before a genitive that is another word's nominative too; a participle with a
+// prepositional complement before its noun; a number with a half.
+const QStringList& GoldenNeighbourPhrases();
+
 // Why the declined phrase is wrong for the case; empty when it is right. A word
-// that declines must be a form of the phrase's own word (IsFormOfSweepWord) that
-// the dictionary reads in the case; a masculine noun and a plural take the
-// accusative of the animacy the dictionary reads.
+// that declines must be a form of the phrase's own word, as the dictionary groups
+// its forms by lemma: a reading of the form in the case (number, gender) whose
+// lemma is one the original is read by as the word the phrase holds there (a
+// form of another word of the same spelling does not pass); a masculine noun and
+// a plural take the accusative of the animacy the dictionary reads.
 QString CheckSweepPhrase(const SweepPhrase& phrase, int fieldCase, const QString& declined);
 
 // Whether `form` is a form of the word `original` of the part of speech

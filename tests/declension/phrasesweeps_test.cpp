@@ -70,7 +70,72 @@ TEST_P(PhraseSweep, EveryPhraseInEveryCase)
                 sweep.phrases.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 14));
+
+SweepExpect Agreeing(int partOfSpeech, int gender, bool plural, int animate)
+{
+    SweepExpect e;
+    e.how = SweepWord::Agrees;
+    e.partOfSpeech = partOfSpeech;
+    e.gender = gender;
+    e.plural = plural;
+    e.animate = animate;
+    return e;
+}
+
+// The sweeps' oracle takes a form only of the phrase's own word: a form of
+// another word of the same spelling in the case, or of a word that merely shares
+// the stem, is wrong although the dictionary reads it in the case.
+TEST(SweepOracle, OnlyFormsOfThePhrasesOwnWordPass)
+{
+    ASSERT_TRUE(HasWordForms());
+    SweepExpect counted;
+    counted.how = SweepWord::Counted;
+    counted.partOfSpeech = kWordNoun;
+    counted.plural = true;
+    const SweepPhrase jar{u"банка"_qs, {Agreeing(kWordNoun, kWordFeminine, false, 0)}};
+    const SweepPhrase bank{u"банк"_qs, {Agreeing(kWordNoun, kWordMasculine, false, 0)}};
+    const SweepPhrase steelJar{u"стальная банка"_qs,
+                            {Agreeing(kWordAdjective, kWordFeminine, false, 0), Agreeing(kWordNoun, kWordFeminine, false, 0)}};
+    const SweepPhrase fiveTables{u"5 столов"_qs, {SweepExpect{}, counted}};
+    const SweepPhrase threeMonths{u"три месяца"_qs, {Agreeing(kWordNumeral, 0, false, -1), counted}};
+    const struct {
+        const SweepPhrase* phrase;
+        int fieldCase;
+        const char16_t* declined;
+        bool right;
+    } cases[] = {
+        {&jar, 2, u"банки", true},
+        {&jar, 2, u"банка", false}, // the bank's genitive
+        {&jar, 3, u"банке", true},
+        {&jar, 3, u"банку", false}, // the bank's dative
+        {&jar, 4, u"банку", true},
+        {&jar, 6, u"банкой", true},
+        {&jar, 6, u"банком", false},
+        {&jar, 7, u"банке", true},
+        {&bank, 2, u"банка", true},
+        {&bank, 2, u"банки", false}, // the jar's genitive
+        {&bank, 3, u"банку", true},
+        {&bank, 4, u"банк", true},
+        {&bank, 6, u"банком", true},
+        {&bank, 6, u"банкой", false},
+        {&steelJar, 3, u"стальной банке", true},
+        {&steelJar, 3, u"стальному банку", false},
+        {&steelJar, 6, u"стальной банкой", true},
+        {&fiveTables, 3, u"5 столам", true},
+        {&fiveTables, 3, u"5 столикам", false}, // another word of the same stem
+        {&fiveTables, 3, u"5 стола", false},
+        {&fiveTables, 4, u"5 столов", true},
+        {&threeMonths, 6, u"тремя месяцами", true},
+        {&threeMonths, 6, u"тремя месяца", false},
+        {&threeMonths, 6, u"тремя месяцем", false},
+    };
+    for (const auto& c : cases) {
+        const QString why = CheckSweepPhrase(*c.phrase, c.fieldCase, QString::fromUtf16(c.declined));
+        EXPECT_EQ(why.isEmpty(), c.right) << c.phrase->phrase.toStdString() << " " << c.fieldCase << " → "
+                                          << QString::fromUtf16(c.declined).toStdString() << ": " << why.toStdString();
+    }
+}
 
 } // namespace
 

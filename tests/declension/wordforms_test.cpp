@@ -1,12 +1,15 @@
 // The dictionary of word forms: what a word as written can be, read from the file
 // the build puts in the installation data folder; and the engine without the file.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -187,7 +190,7 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
             return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8 | quint32(uchar(file[at + 2])) << 16
                 | quint32(uchar(file[at + 3])) << 24;
         };
-        const qsizetype blockTable = 32 + 4 * qsizetype(u32(4));
+        const qsizetype blockTable = 56 + 4 * qsizetype(u32(4));
         for (qsizetype at = blockTable; at < blockTable + 4 * qsizetype(u32(8)); ++at)
             file[at] = char(0xff);
         QFile out(blocksOutside);
@@ -346,9 +349,10 @@ std::vector<std::pair<QString, QList<WordReading>>> SourceWords(const QByteArray
     };
     const quint32 sets = u32(4);
     const quint32 keyArea = u32(12);
+    const quint32 lemmaArea = u32(16);
     const auto readingsOf = [&](quint32 set) {
         QList<WordReading> readings;
-        qsizetype at = u32(16 + 4 * qsizetype(set));
+        qsizetype at = u32(24 + 4 * qsizetype(set));
         const int count = uchar(file[at++]);
         for (int i = 0; i < count; ++i, at += 2) {
             const quint32 bits = quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8;
@@ -367,7 +371,7 @@ std::vector<std::pair<QString, QList<WordReading>>> SourceWords(const QByteArray
     };
     // The blocks follow one another: the key area is read as one run of keys.
     QString word;
-    for (qsizetype at = keyArea; at < file.size();) {
+    for (qsizetype at = keyArea; at < lemmaArea;) {
         word.truncate(uchar(file[at++]));
         while (uchar(file[at]) < 0x40) {
             const int letter = uchar(file[at++]);
@@ -433,7 +437,7 @@ TEST(WordFormsIndex, ADamagedSourceIsRefused)
         {"fewer sets than its keys name", [&](QByteArray& f) { u32At(f, 4, 100); }},
         {"two blocks out of order",
          [&](QByteArray& f) {
-             const qsizetype table = 16 + 4 * qsizetype(sets);
+             const qsizetype table = 24 + 4 * qsizetype(sets);
              const QByteArray first = f.mid(table + 4 * 100, 4);
              f.replace(table + 4 * 100, 4, f.mid(table + 4 * 101, 4));
              f.replace(table + 4 * 101, 4, first);
@@ -443,6 +447,21 @@ TEST(WordFormsIndex, ADamagedSourceIsRefused)
              const qsizetype keyArea = qsizetype(uchar(f[12])) | qsizetype(uchar(f[13])) << 8
                  | qsizetype(uchar(f[14])) << 16;
              f[keyArea + 1] = char(0x3f);
+         }},
+        {"fewer lemmas than its keys name", [&](QByteArray& f) { u32At(f, 20, 10); }},
+        {"a block's lemmas out of place",
+         [&](QByteArray& f) {
+             const qsizetype lemmaArea = qsizetype(uchar(f[16])) | qsizetype(uchar(f[17])) << 8
+                 | qsizetype(uchar(f[18])) << 16 | qsizetype(uchar(f[19])) << 24;
+             u32At(f, lemmaArea + 4 * 7, 1);
+         }},
+        {"a key with no lemma",
+         [&](QByteArray& f) {
+             const qsizetype lemmaArea = qsizetype(uchar(f[16])) | qsizetype(uchar(f[17])) << 8
+                 | qsizetype(uchar(f[18])) << 16 | qsizetype(uchar(f[19])) << 24;
+             const qsizetype first = lemmaArea + (qsizetype(uchar(f[lemmaArea])) | qsizetype(uchar(f[lemmaArea + 1])) << 8
+                                                  | qsizetype(uchar(f[lemmaArea + 2])) << 16);
+             f[first] = 0; // a block's first key names its lemmas
          }},
     };
     QTemporaryDir dir;
@@ -476,6 +495,207 @@ TEST(WordFormsIndex, ADamagedSourceIsRefused)
         EXPECT_FALSE(QFile::exists(out)) << d.name;
         EXPECT_FALSE(QFile::exists(out + QStringLiteral(".part"))) << d.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The lemmas have a checksum of their own, checked when they are first asked
+// for: a damaged lemma area is said once and no lemma is known, while the
+// words and their readings, which the engine asks, are used.
+TEST(WordFormsDeathTest, DamagedLemmasAreSaidWhenFirstAskedFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QByteArray bytes = ReadWhole(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
+    ASSERT_GT(bytes.size(), 1000000);
+    bytes[bytes.size() - 1] = char(uchar(bytes[bytes.size() - 1]) ^ 0x40);
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/damaged-lemmas"));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    const QString path = dir.absoluteFilePath(QStringLiteral("word_forms.dat"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    const std::string said
+        = QStringLiteral("The dictionary of word forms %1 is damaged: its lemmas do not match").arg(path).toStdString();
+    EXPECT_EXIT(
+        {
+            SetWordFormsFile(path);
+            const bool known = !GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty();
+            const bool noLemma = GetWordLemmaReadings(u"стол").isEmpty() && GetWordLemmaReadings(u"банка").isEmpty();
+            std::exit(known && noLemma && WordFormsDamage().toStdString().find(said) == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), testing::Truly([&](const std::string& err) {
+            const size_t first = err.find(said);
+            return first != std::string::npos && err.find(said, first + 1) == std::string::npos;
+        }));
+    dir.removeRecursively();
+}
+
+// A damaged file is said, once, with the file and what is wrong, and not used:
+// no word is known. Each file in a fresh process, since a process maps the
+// dictionary once. The good file and a missing one are said nothing about.
+TEST(WordFormsDeathTest, ADamagedFileIsSaidOnceAndNotUsed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray good = ReadWhole(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
+    ASSERT_GT(good.size(), 1000000);
+    const auto u32 = [](const QByteArray& f, qsizetype at) {
+        return qsizetype(uchar(f[at])) | qsizetype(uchar(f[at + 1])) << 8 | qsizetype(uchar(f[at + 2])) << 16
+            | qsizetype(uchar(f[at + 3])) << 24;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray&)> damage;
+        const char* reason; // a part of the message; null: the file is used
+    };
+    const std::vector<Case> cases = {
+        {"the file as built", [](QByteArray&) {}, nullptr},
+        {"cut short", [](QByteArray& f) { f.chop(4096); }, "bytes long instead of the"},
+        {"cut within its head", [](QByteArray& f) { f.truncate(20); }, "cut short"},
+        {"another version", [](QByteArray& f) { f[3] = '2'; }, "is not the one this program reads"},
+        {"no dictionary", [](QByteArray& f) { f.replace(0, 4, "PK\3\4"); }, "no dictionary of word forms"},
+        {"a count in the head changed", [](QByteArray& f) { f[4] = char(uchar(f[4]) ^ 1); }, "checksum"},
+        {"a byte of the reading sets changed",
+         [&](QByteArray& f) {
+             const qsizetype sets = 56 + 4 * (u32(f, 4) + u32(f, 8)) + 2;
+             f[sets] = char(uchar(f[sets]) ^ 0x10);
+         },
+         "checksum"},
+        {"a byte of the keys changed",
+         [&](QByteArray& f) {
+             const qsizetype key = u32(f, 12) + u32(f, 16) / 2;
+             f[key] = char(uchar(f[key]) ^ 1);
+         },
+         "checksum"},
+
+        {"two bytes swapped",
+         [](QByteArray& f) {
+             const qsizetype at = f.size() / 3;
+             const char a = f[at];
+             f[at] = f[at + 1];
+             f[at + 1] = a;
+             if (f[at] == f[at + 1])
+                 f[at] = char(uchar(f[at]) ^ 2);
+         },
+         "checksum"},
+    };
+    // A folder of the build tree's, not a temporary one: the process of a death
+    // test runs the test again up to its statement and must name the same file.
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/damaged-word-forms"));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        c.damage(bytes);
+        const QString path = dir.absoluteFilePath(QStringLiteral("word_forms.dat"));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(out.write(bytes), bytes.size());
+        }
+        const std::string said = QStringLiteral("The dictionary of word forms %1 is damaged and is not used: ")
+                                     .arg(path)
+                                     .toStdString();
+        const std::string reason = c.reason ? c.reason : "";
+        EXPECT_EXIT(
+            {
+                SetWordFormsFile(path);
+                const bool known = !GetWordReadings(u"стол").isEmpty() && !GetWordReadings(u"банка").isEmpty();
+                GetWordReadings(u"яблоко"); // asked again: nothing said again
+                const QString damage = WordFormsDamage();
+                const bool right = c.reason ? !known && damage.toStdString().find(said) == 0
+                        && damage.toStdString().find(reason) != std::string::npos
+                                            : known && damage.isEmpty();
+                std::exit(right ? 0 : 1);
+            },
+            testing::ExitedWithCode(0),
+            testing::Truly([&](const std::string& err) {
+                size_t times = 0;
+                for (size_t at = err.find(said); at != std::string::npos; at = err.find(said, at + 1))
+                    ++times;
+                return times == (c.reason ? 1u : 0u);
+            }))
+            << c.name;
+    }
+    // A missing file is a build without a dictionary: nothing to say.
+    EXPECT_EXIT(
+        {
+            SetWordFormsFile(dir.absoluteFilePath(QStringLiteral("missing.dat")));
+            std::exit(GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("damaged")));
+    dir.removeRecursively();
+}
+
+// Each reading of a word comes with the lemmas that read it: the forms of one
+// word share a lemma, and a word of the same spelling has another.
+TEST(WordFormsLemmas, AFormKnowsTheWordItIsAFormOf)
+{
+    ASSERT_TRUE(HasWordForms());
+    // The lemmas whose reading as the part of speech in the case and number the word has.
+    const auto lemmasOf = [](const char16_t* word, int partOfSpeech, int grammaticalCase, bool plural) {
+        QSet<quint32> lemmas;
+        for (const WordLemmaReading& r : GetWordLemmaReadings(word))
+            if (r.reading.partOfSpeech == partOfSpeech && r.reading.grammaticalCase == grammaticalCase
+                && r.reading.plural == plural)
+                lemmas.insert(r.lemma);
+        return lemmas;
+    };
+    // «банка» the jar and «банка» of the bank.
+    const QSet<quint32> jar = lemmasOf(u"банка", kWordNoun, kWordNominative, false);
+    const QSet<quint32> bank = lemmasOf(u"банк", kWordNoun, kWordNominative, false);
+    ASSERT_EQ(jar.size(), 1);
+    ASSERT_EQ(bank.size(), 1);
+    EXPECT_NE(jar, bank);
+    EXPECT_EQ(lemmasOf(u"банка", kWordNoun, kWordGenitive, false), bank);
+    EXPECT_EQ(lemmasOf(u"банку", kWordNoun, kWordDative, false), bank);
+    EXPECT_EQ(lemmasOf(u"банку", kWordNoun, kWordAccusative, false), jar);
+    EXPECT_EQ(lemmasOf(u"банки", kWordNoun, kWordGenitive, false), jar);
+    EXPECT_EQ(lemmasOf(u"банкой", kWordNoun, kWordInstrumental, false), jar);
+    EXPECT_EQ(lemmasOf(u"банком", kWordNoun, kWordInstrumental, false), bank);
+    EXPECT_EQ(lemmasOf(u"Банков", kWordNoun, kWordGenitive, true), bank);
+    // One word's forms across a fleeting vowel and ё; an adjective and its noun differ.
+    EXPECT_EQ(lemmasOf(u"отца", kWordNoun, kWordGenitive, false), lemmasOf(u"отец", kWordNoun, kWordNominative, false));
+    EXPECT_EQ(lemmasOf(u"партнёрству", kWordNoun, kWordDative, false),
+              lemmasOf(u"партнерство", kWordNoun, kWordNominative, false));
+    EXPECT_NE(lemmasOf(u"земельные", kWordAdjective, kWordNominative, true),
+              lemmasOf(u"земля", kWordNoun, kWordNominative, false));
+    EXPECT_TRUE(GetWordLemmaReadings(u"абвгдейка").isEmpty());
+    EXPECT_TRUE(GetWordLemmaReadings(u"").isEmpty());
+}
+
+// Every word's readings with their lemmas are its readings, each read by one
+// lemma at least, and a reading read by two lemmas at most once for each.
+TEST(WordFormsLemmas, EveryReadingOfEveryWordHasItsLemma)
+{
+    ASSERT_TRUE(HasWordForms());
+    QStringList wrong;
+    qsizetype words = 0;
+    qsizetype twoLemmas = 0;
+    ForEachDictionaryWord([&](const QString& word, const QList<WordReading>& readings) {
+        ++words;
+        const QList<WordLemmaReading> withLemmas = GetWordLemmaReadings(word);
+        QList<WordReading> seen;
+        QSet<quint32> lemmas;
+        bool right = !withLemmas.isEmpty();
+        for (qsizetype i = 0; i < withLemmas.size(); ++i) {
+            const WordLemmaReading& r = withLemmas.at(i);
+            right = right && readings.contains(r.reading);
+            if (!seen.contains(r.reading))
+                seen << r.reading;
+            for (qsizetype j = 0; j < i; ++j)
+                right = right && !(withLemmas.at(j) == r);
+            lemmas.insert(r.lemma);
+        }
+        twoLemmas += lemmas.size() > 1;
+        if ((!right || seen.size() != readings.size()) && wrong.size() < 20)
+            wrong << word;
+    });
+    EXPECT_GT(words, 1000000);
+    EXPECT_GT(twoLemmas, 1000); // words of two lemmas are no rarity
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u", ").toStdString();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // tervik-tool decline and tervik-tool words, run as a person would.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include "toolrun.h"
 
 namespace {
@@ -121,6 +125,61 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
         EXPECT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString() << " / " << run.err.toStdString();
     }
+}
+
+// A damaged dictionary of word forms is said once, with the file and the
+// reason, and the command that declined fails; a command that declines nothing
+// never reads it.
+TEST(DeclineTool, ADamagedDictionaryIsSaidAndFailsTheCommand)
+{
+    const QDir data(QStringLiteral(TERVIK_DATA_DIR));
+    QFile good(data.filePath(QStringLiteral("word_forms.dat")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    ASSERT_GT(bytes.size(), 1000000);
+    const struct {
+        const char* name;
+        std::function<void(QByteArray&)> damage;
+        const char* reason;
+    } cases[] = {
+        {"cut short", [](QByteArray& f) { f.truncate(f.size() / 2); }, "bytes long instead of the"},
+        {"another head", [](QByteArray& f) { f[3] = '2'; }, "is not the one this program reads"},
+        {"a changed count in the head", [](QByteArray& f) { f[36] = char(uchar(f[36]) ^ 1); }, "checksum"},
+        {"a changed block count", [](QByteArray& f) { f[9] = char(uchar(f[9]) ^ 1); }, "its table of first letters"},
+        {"a changed byte in the body", [](QByteArray& f) { f[f.size() / 2] = char(uchar(f[f.size() / 2]) ^ 4); },
+         "checksum"},
+    };
+    for (const auto& c : cases) {
+        // The build's data folder with the dictionary damaged.
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry != QLatin1String("word_forms.dat"))
+                ASSERT_TRUE(QFile::link(data.filePath(entry), folder.filePath(entry)));
+        QByteArray damaged = bytes;
+        c.damage(damaged);
+        const QString file = folder.filePath(QStringLiteral("word_forms.dat"));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(damaged), damaged.size());
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TERVIK_DATA_DIR"), folder.path());
+        const toolrun::ToolResult run
+            = toolrun::RunTool({"decline", "--case", "3", "выданная нотариусом доверенность"}, {}, env);
+        const QString said = QStringLiteral("The dictionary of word forms %1 is damaged and is not used: ").arg(file);
+        EXPECT_EQ(run.code, 1) << c.name;
+        EXPECT_EQ(run.Err().count(said), 1) << c.name << ": " << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(QLatin1String(c.reason))) << c.name << ": " << run.Err().toStdString();
+        const toolrun::ToolResult paths = toolrun::RunTool({"paths"}, {}, env);
+        EXPECT_EQ(paths.code, 0) << c.name << ": " << paths.Err().toStdString();
+        EXPECT_FALSE(paths.Err().contains(QLatin1String("damaged"))) << c.name;
+    }
+    // With the dictionary as built the same phrase declines and the command succeeds.
+    const toolrun::ToolResult run = toolrun::RunTool({"decline", "--case", "3", "выданная нотариусом доверенность"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.Out(), QStringLiteral("выданной нотариусом доверенности\n"));
 }
 
 TEST(DeclineTool, BadArgumentsAreRefused)
