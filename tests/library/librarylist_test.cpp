@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "library/librarylist.h"
 #include "library/librarytree.h"
+#include "library/sharedlibrary.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -168,6 +173,110 @@ TEST_F(LibraryListTest, RenameOntoAnExistingFileIsRefused)
     EXPECT_EQ(testenv::ReadFileBytes(templates + U("Общая/Вторая.ltr")), other);
 }
 
+// The list shows one entry per name, letter case aside: a rename to the name
+// of any other library, wherever its file lies (also one another program
+// made after the list was read), is refused, and both files stay as they were.
+TEST_F(LibraryListTest, RenameToAnotherLibrarysNameAnywhereIsRefused)
+{
+    const QByteArray other = testenv::Hex("00000000 07000000");
+    const struct Case {
+        const char* newName;
+        const char* otherFile;  // the other library, below the templates folder
+        bool madeAfterTheList;  // put there after the list was read
+    } cases[] = {
+        {"Примерная библиотека", "Примерная библиотека/Примерная библиотека.ltr", false},
+        {"ПРИМЕРНАЯ библиотека", "Примерная библиотека/Примерная библиотека.ltr", false},
+        {"Аренда 2", "Глубоко/Вложено/аренда 2.ltr", false},
+        {"Новая", "Другая/Новая.ltr", true},
+        {"Новая", "Аренда/НОВАЯ.ltr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newName);
+        ASSERT_TRUE(QDir(templates).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(templates));
+        messages.Clear();
+        Put(U("Аренда/Аренда.ltr"));
+        if (!c.madeAfterTheList)
+            Put(U(c.otherFile), other);
+        ScanLibraryNames();
+        if (c.madeAfterTheList)
+            Put(U(c.otherFile), other);
+
+        EXPECT_EQ(RenameLibrary(U("Аренда"), U(c.newName)), LibraryListOutcome::Refused);
+        EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+        EXPECT_EQ(testenv::ReadFileBytes(templates + U("Аренда/Аренда.ltr")), kEmptyLibrary);
+        EXPECT_EQ(testenv::ReadFileBytes(templates + U(c.otherFile)), other);
+        EXPECT_FALSE(Exists(U("Аренда/") + U(c.newName) + U(".ltr")));
+        EXPECT_EQ(ScanLibraryNames().size(), 2);
+    }
+    // A name no other library has is taken.
+    messages.Clear();
+    ASSERT_EQ(RenameLibrary(U("Аренда"), U("Аренда помещений")), LibraryListOutcome::Done);
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Аренда/Аренда помещений.ltr")), kEmptyLibrary);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// Two users of one office group at Debian's default mask, one after the
+// other: a library one makes is renamed by the other, written by the first
+// and deleted by the second; nobody is refused.
+TEST_F(LibraryListTest, ALibraryMadeByOneUserIsRenamedWrittenAndDeletedByTheOther)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to two users needs root";
+    templates = g_dataFolders.templatesFolder = testenv::MakeOfficeFolder(U("office-templates"));
+    LibraryFile content;
+    content.items.resize(1);
+    content.items[0].label = U("Договоры аренды");
+    const struct Step {
+        int user;
+        std::function<bool()> act;
+    } steps[] = {
+        {0, [] { return CreateLibrary(U("Общая")) == LibraryListOutcome::Done; }},
+        {1, [] { return RenameLibrary(U("Общая"), U("Общая офиса")) == LibraryListOutcome::Done; }},
+        {0,
+         [&] {
+             return ReplaceSharedLibrary(g_dataFolders.GetLibraryFilePath(U("Общая офиса")), content).status
+                    == LibraryWriteResult::Status::Written;
+         }},
+        // A template added to the library's folder by the other user.
+        {1, [&] { return testenv::WriteFileBytes(templates + U("Общая/Шаблон.adf"), "adf"); }},
+    };
+    for (const Step& step : steps) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!testenv::BecomeOfficeUser(step.user, 022))
+                testenv::EndChild(77);
+            MessageRecorder recorder;
+            ScanLibraryNames();
+            testenv::EndChild((step.act() ? 0 : 1) + int(recorder.Texts().size()));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    ScanLibraryNames();
+    LibraryFile read;
+    ASSERT_TRUE(ReadLibraryFile(templates + U("Общая/Общая офиса.ltr"), read));
+    ASSERT_EQ(read.items.size(), 1u);
+    EXPECT_EQ(read.items[0].label, U("Договоры аренды"));
+    EXPECT_FALSE(Exists(U("Общая/Общая.ltr")));
+    EXPECT_TRUE(Exists(U("Общая/Шаблон.adf")));
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!testenv::BecomeOfficeUser(1, 022))
+            testenv::EndChild(77);
+        MessageRecorder recorder;
+        ScanLibraryNames();
+        testenv::EndChild((DeleteLibrary(U("Общая офиса")) == LibraryListOutcome::Done ? 0 : 1)
+                          + int(recorder.Texts().size()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(Exists(U("Общая/Общая офиса.ltr")));
+}
+
 TEST_F(LibraryListTest, FailedRenameAndDeleteAreReported)
 {
     Put(U("Пропавшая/Пропавшая.ltr"));
@@ -176,12 +285,14 @@ TEST_F(LibraryListTest, FailedRenameAndDeleteAreReported)
     ASSERT_TRUE(QFile::remove(templates + U("Пропавшая/Пропавшая.ltr")));
 
     EXPECT_EQ(RenameLibrary(U("Пропавшая"), U("Новая")), LibraryListOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось переименовать библиотеку")});
+    const QString gone = U("\nФайл: \"") + templates + U("Пропавшая/Пропавшая.ltr\".\n"
+                                                          "Причина: файла нет (он удален или перемещен).");
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось переименовать библиотеку") + gone});
     EXPECT_FALSE(Exists(U("Пропавшая/Новая.ltr")));
 
     messages.Clear();
     EXPECT_EQ(DeleteLibrary(U("Пропавшая")), LibraryListOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось удалить библиотеку")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось удалить библиотеку") + gone});
 
     // A name the scan never found.
     messages.Clear();
