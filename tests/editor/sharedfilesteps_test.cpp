@@ -162,7 +162,9 @@ TEST_F(SharedFileStepsTest, ARenameOrRemovalWhileProgramsAddLosesNothingReported
                 return 60;
             QByteArray reported;
             int refused = 0;
-            for (int k = 0; k < 100000 && refused < 3; ++k) {
+            // The list is renamed after 20 values: an adder still adding
+            // after 1000 of its own wrote into a list that came back.
+            for (int k = 0; k < 1000 && refused < 3; ++k) {
                 const QString value = Value(i, k);
                 const bool stored =
                     adders[size_t(i)] == Adder::Dialog ? dialog.AddElement(value) : picker.Append(value);
@@ -195,34 +197,31 @@ TEST_F(SharedFileStepsTest, ARenameOrRemovalWhileProgramsAddLosesNothingReported
     }
 }
 
-// Four programs open one list that is not there yet, at the same moment, and
-// add to it, round after round: one makes it, the others read it; nobody is
-// refused and every value is in the list.
+// Four programs open a list that is not there yet at the same moment and add
+// a value to it, round after round with a new list: one program makes it
+// and the others read it; nobody is refused and every value is in the list.
 TEST_F(SharedFileStepsTest, ProgramsMakingOneNewListAtOnceAllWriteIntoIt)
 {
     constexpr int kPrograms = 4;
-    constexpr int kRounds = 8;
-    constexpr int kValues = 5;
+    constexpr int kRounds = 20;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        const QString name = U("Новый") + QString(QChar(u'а' + round));
+        // Digits are no part of a list's name: the names are letters.
+        const QString name = U("Новый") + QChar(u'а' + round);
         const std::vector<int> codes = RunAtOnce(kPrograms, [&](int i) {
             MessageRecorder messages;
             CValueList list;
             const CValueList::State state = list.Open(name);
-            int failed = state == CValueList::State::Created || state == CValueList::State::Loaded
-                                 || state == CValueList::State::Empty
-                             ? 0
-                             : 1;
-            for (int k = 0; k < kValues; ++k)
-                failed += list.Append(Value(i, k)) ? 0 : 1;
-            return failed + int(messages.Texts().size());
+            const int failed = state == CValueList::State::Created || state == CValueList::State::Loaded
+                                       || state == CValueList::State::Empty
+                                   ? 0
+                                   : 1;
+            return failed + (list.Append(Value(i, round)) ? 0 : 1) + int(messages.Texts().size());
         });
         EXPECT_EQ(codes, std::vector<int>(kPrograms, 0));
         QSet<QString> expected;
         for (int i = 0; i < kPrograms; ++i)
-            for (int k = 0; k < kValues; ++k)
-                expected << Value(i, k);
+            expected << Value(i, round);
         const QStringList stored = Stored(folder + name + U(".lst"));
         EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), expected);
         EXPECT_EQ(stored.size(), expected.size());
