@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include <functional>
 #include <sys/wait.h>
@@ -275,6 +277,85 @@ TEST_F(LibraryListTest, ALibraryMadeByOneUserIsRenamedWrittenAndDeletedByTheOthe
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_FALSE(Exists(U("Общая/Общая офиса.ltr")));
+}
+
+// Programs write a library (each adds items, one at a time, through the
+// one way a library is written) while another program renames or deletes
+// it: every item whose write was reported done is in the renamed library,
+// and the old name never comes back.
+TEST_F(LibraryListTest, ARenameOrDeleteWhileProgramsWriteLosesNothingReportedWritten)
+{
+    const QString reports = testenv::MakeTempFolder(QStringLiteral("written"));
+    constexpr int kWriters = 3;
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "rename" : "delete");
+        ASSERT_TRUE(QDir(templates).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(templates));
+        Put(U("Общая/Общая.ltr"));
+        const QString path = templates + U("Общая/Общая.ltr");
+        std::vector<pid_t> children;
+        for (int w = 0; w <= kWriters; ++w) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child != 0) {
+                children.push_back(child);
+                continue;
+            }
+            MessageRecorder recorder;
+            if (w == kWriters) { // renames or deletes once the library holds 20 items
+                ScanLibraryNames();
+                const QDeadlineTimer deadline(60000);
+                LibraryFile seen;
+                while (!(ReadLibraryFile(path, seen) && seen.items.size() >= 20) && !deadline.hasExpired())
+                    QThread::yieldCurrentThread();
+                const LibraryListOutcome outcome =
+                    rename ? RenameLibrary(U("Общая"), U("Общая офиса")) : DeleteLibrary(U("Общая"));
+                testenv::EndChild((outcome == LibraryListOutcome::Done ? 0 : 1) + int(recorder.Texts().size()));
+            }
+            QByteArray written;
+            int missing = 0;
+            int other = 0;
+            for (int i = 0; i < 300 && missing < 3; ++i) { // 20 before the rename
+                LibraryFile base;
+                if (!ReadLibraryFile(path, base)) {
+                    ++missing;
+                    continue;
+                }
+                LibraryFile mine = base;
+                mine.items.emplace_back();
+                mine.items.back().label = QStringLiteral("п%1-%2").arg(w).arg(i);
+                const LibraryWriteResult result = WriteSharedLibrary(path, base.items, mine);
+                if (result.status == LibraryWriteResult::Status::Written)
+                    written += mine.items.back().label.toUtf8() + '\n';
+                else if (result.status == LibraryWriteResult::Status::Missing)
+                    ++missing;
+                else
+                    ++other;
+            }
+            testenv::WriteFileBytes(reports + QString::number(w), written);
+            testenv::EndChild((missing == 3 ? 0 : 1) + other);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        EXPECT_FALSE(QFileInfo::exists(path)) << "the old library came back";
+        if (!rename)
+            continue;
+        QStringList expected;
+        for (int w = 0; w < kWriters; ++w)
+            expected += QString::fromUtf8(testenv::ReadFileBytes(reports + QString::number(w)))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        LibraryFile stored;
+        ASSERT_TRUE(ReadLibraryFile(templates + U("Общая/Общая офиса.ltr"), stored));
+        QStringList labels;
+        for (const LibraryFileItem& item : stored.items)
+            labels << item.label;
+        labels.sort();
+        expected.sort();
+        EXPECT_EQ(labels, expected);
+    }
 }
 
 TEST_F(LibraryListTest, FailedRenameAndDeleteAreReported)
