@@ -13,7 +13,8 @@
 // not named here is a fault: add it here, with the way it writes, or route it
 // through the function named. The test "writers.table"
 // (scripts/check_writers.py) finds every function, in sources and headers,
-// that opens or writes a file itself and fails when this table (or the
+// that changes a file's bytes, name or existence itself (writes, renames,
+// removes, copies, links, cuts) and fails when this table (or the
 // checker's own table of the ways of writing and their helpers) does not
 // name that function in that file.
 //

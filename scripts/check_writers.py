@@ -3,24 +3,36 @@
 the table of written files (model/sharedfiles.h, `kWrittenFiles`) or is one
 of the ways of writing (WAYS below).
 
-A writer is a function of a product source file or header that writes a file
-itself: it calls `WriteFileWhole`, `WriteArchiveWhole`, a `SerializeFile`
-that stores (any mode but 1), `CSharedShellFile::Update`, `QFile::copy`; it
-uses `QSaveFile`, `QLockFile`, `QPdfWriter`, `QImageWriter`,
-`QTextDocumentWriter`, `std::ofstream`/`std::fstream`, `fopen` and its kin
-with a mode that writes (or one held elsewhere), `creat`, the system's open
-flags that write (`O_WRONLY`, `O_RDWR`, `O_CREAT`, `O_TRUNC`, `O_APPEND`),
-SQLite's open flags that write; or it names an open mode that writes
-(`QIODevice::WriteOnly`, `ReadWrite`, `Append`, `Truncate`, `NewOnly`, also
-through `QFile::` and in a variable) for anything but an in-memory buffer or
-stream. Each writer function must be named with its file in a writer of the
+A writer is a function of a product source file or header that changes a
+file's bytes, name or existence itself: it calls `WriteFileWhole`,
+`WriteArchiveWhole`, a `SerializeFile` that stores (any mode but 1),
+`CSharedShellFile::Update`, `QFile::copy`; it uses `QSaveFile`, `QLockFile`,
+`QPdfWriter`, `QImageWriter`, `QTextDocumentWriter`, `QSettings` (or a
+`using`/`typedef` alias of one of them), `std::ofstream`/`std::fstream`,
+`fopen` and its kin with a mode that writes (or one held elsewhere), `creat`,
+the system's open flags that write (`O_WRONLY`, `O_RDWR`, `O_CREAT`,
+`O_TRUNC`, `O_APPEND`, or numbers holding them, or flags held elsewhere),
+SQLite's open flags that write or `sqlite3_open`; it names an open mode that
+writes (`QIODevice::WriteOnly`, `ReadWrite`, `Append`, `Truncate`, `NewOnly`,
+also through `QFile::`, in a variable, or as a number) for anything but an
+in-memory buffer or stream; it renames, removes, copies, links or cuts a
+file (`QFile`'s statics and members, `QDir`'s rename and remove, the
+system's `rename`, `unlink`, `link`, `truncate`, `ftruncate`, `pwrite` and
+their kin, `std::remove` of a file, `std::filesystem`'s operations); it
+saves a `QImage` or `QPixmap` anywhere but into a buffer; it writes a
+`QTextStream` or `QDataStream` made on a file device opened elsewhere, or
+writes such a device; it runs a program that copies, moves or removes files
+(or a shell) through `QProcess`; or it uses a macro, defined anywhere in the
+tree, whose body does any of these. Each writer function must be named with its file in a writer of the
 table ("file: Class::Function, Function"; a class names all its functions),
 so that a new writer cannot appear unnoticed, not even in a file the table
 already names. Every file the table names must exist, and every function it
 names must be defined there.
 
 Usage: check_writers.py [--root DIR]; --self-test plants a writer of each form
-in a copy of a small tree and expects the check to find each. Exit status 1 on
+in a copy of a small tree (each of the forms that change a file in a file the
+table names, beside the writer it names) and expects the check to find each,
+and nothing in a file of look-alikes that change no file. Exit status 1 on
 a violation.
 """
 
