@@ -162,7 +162,8 @@ LibraryListOutcome CreateLibrary(const QString& name)
         liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
-    if (CDataFolders::FileExists(path)) {
+    // Nor a library of that name anywhere in the list, letter case aside.
+    if (CDataFolders::FileExists(path) || liblist::LibraryNameTaken(name, QString())) {
         liblist::Tell(liblist::kExistsMessage);
         return LibraryListOutcome::Refused;
     }

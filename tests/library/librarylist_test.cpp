@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QThread>
 
@@ -176,8 +177,9 @@ TEST_F(LibraryListTest, RenameOntoAnExistingFileIsRefused)
 }
 
 // The list shows one entry per name, letter case aside: a rename to the name
-// of any other library, wherever its file lies (also one another program
-// made after the list was read), is refused, and both files stay as they were.
+// of any other library, or a new library of that name, wherever the other's
+// file lies (also one another program made after the list was read), is
+// refused, and the files stay as they were.
 TEST_F(LibraryListTest, RenameToAnotherLibrarysNameAnywhereIsRefused)
 {
     const QByteArray other = testenv::Hex("00000000 07000000");
@@ -206,6 +208,15 @@ TEST_F(LibraryListTest, RenameToAnotherLibrarysNameAnywhereIsRefused)
 
         EXPECT_EQ(RenameLibrary(U("Аренда"), U(c.newName)), LibraryListOutcome::Refused);
         EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+        // Nor is a new library of that name made.
+        messages.Clear();
+        EXPECT_EQ(CreateLibrary(U(c.newName)), LibraryListOutcome::Refused);
+        EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+        QStringList libraries;
+        for (QDirIterator it(templates, {U("*.ltr")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            libraries << it.next().mid(templates.size());
+        libraries.sort();
+        EXPECT_EQ(libraries, (QStringList{U("Аренда/Аренда.ltr"), U(c.otherFile)}));
         EXPECT_EQ(testenv::ReadFileBytes(templates + U("Аренда/Аренда.ltr")), kEmptyLibrary);
         EXPECT_EQ(testenv::ReadFileBytes(templates + U(c.otherFile)), other);
         EXPECT_FALSE(Exists(U("Аренда/") + U(c.newName) + U(".ltr")));
