@@ -219,7 +219,8 @@ bool CListManagerModel::CreateList(const QString& name)
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
-        ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)), made.error));
+        ShowMessage(
+            ListMessageWithReason(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)), made.error));
         return false;
     }
     // The new file is shared at once: another program may put elements into
@@ -296,10 +297,10 @@ bool CListManagerModel::RenameList(const QString& newName)
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
         ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
-                                   .arg(ShownPath(oldPath), ShownPath(newPath)),
-                               renamed.status == SharedFileStep::Status::Gone
-                                   ? QStringLiteral("файла нет (он удален или перемещен)")
-                                   : renamed.error));
+                                              .arg(ShownPath(oldPath), ShownPath(newPath)),
+                                          renamed.status == SharedFileStep::Status::Gone
+                                              ? QStringLiteral("файла нет (он удален или перемещен)")
+                                              : renamed.error));
         return false;
     }
     it->name = newName;
@@ -324,7 +325,8 @@ bool CListManagerModel::DeleteList()
         return false;
     }
     if (!removed.Done() && removed.status != SharedFileStep::Status::Gone) {
-        ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось удалить файл \"%1\".").arg(ShownPath(path)), removed.error));
+        ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось удалить файл \"%1\".").arg(ShownPath(path)),
+                                          removed.error));
         return false;
     }
     m_entries.erase(it);
