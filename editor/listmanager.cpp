@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -10,8 +9,8 @@
 
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
+#include "model/sharedfiles.h"
 #include "platform/notifier.h"
-#include "platform/sharedfilelock.h"
 #include "questions/dialogsizes.h"
 
 namespace {
@@ -39,6 +38,15 @@ QString NewListPath(const QString& name)
 {
     const QString path = g_dataFolders.GetFragmentListPath(name);
     return DirectlyInside(path, g_dataFolders.fragmentsFolder) ? path : QString();
+}
+
+// A failure's message with the system's reason, when there is one.
+QString ListMessageWithReason(const QString& message, const QString& reason)
+{
+    QString why = reason;
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    return why.isEmpty() ? message : message + QStringLiteral("\nПричина: %1.").arg(why);
 }
 
 } // namespace
@@ -198,12 +206,23 @@ bool CListManagerModel::CreateList(const QString& name)
         return false;
     }
     const QString path = NewListPath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        ShowMessage(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)));
+    const SharedFileStep made = CreateSharedFile(path);
+    switch (made.status) {
+    case SharedFileStep::Status::Done:
+        break;
+    case SharedFileStep::Status::Taken: // made by another program meanwhile
+        ShowMessage(NameRefusal(NameCheck::Taken));
+        FillLists();
+        return false;
+    case SharedFileStep::Status::Busy:
+        ShowMessage(made.error);
+        return false;
+    case SharedFileStep::Status::Gone:
+    case SharedFileStep::Status::Failed:
+        ShowMessage(
+            ListMessageWithReason(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)), made.error));
         return false;
     }
-    file.close();
     // The new file is shared at once: another program may put elements into
     // it before it is read here. Whatever it holds then is the list.
     m_shell = CShell();
@@ -220,9 +239,7 @@ bool CListManagerModel::CreateList(const QString& name)
             });
         if (result == CSharedShellFile::Result::Failed) { // reported
             // The empty file made here goes; a file that holds anything stays.
-            const CSharedFileLock lock(path, 0);
-            if (lock.IsHeld() && QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
-                QFile::remove(path);
+            RemoveSharedFile(path, true);
             m_shell = CShell();
             if (QFileInfo::exists(path))
                 FillLists();
@@ -264,10 +281,26 @@ bool CListManagerModel::RenameList(const QString& newName)
     }
     const QString oldPath = m_folder + it->fileName;
     const QString newPath = NewListPath(newName);
-    // QFile::rename never replaces an existing file.
-    if (!QFile::rename(oldPath, newPath)) {
-        ShowMessage(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
-                        .arg(ShownPath(oldPath), ShownPath(newPath)));
+    // Under the locks of both names: a program adding to the list either
+    // wrote before the rename (its values move with the file) or finds the
+    // old name gone and says so; it never makes the old list again.
+    const SharedFileStep renamed = RenameSharedFile(oldPath, newPath);
+    switch (renamed.status) {
+    case SharedFileStep::Status::Done:
+        break;
+    case SharedFileStep::Status::Taken:
+        ShowMessage(NameRefusal(NameCheck::Taken));
+        return false;
+    case SharedFileStep::Status::Busy:
+        ShowMessage(renamed.error);
+        return false;
+    case SharedFileStep::Status::Gone:
+    case SharedFileStep::Status::Failed:
+        ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
+                                              .arg(ShownPath(oldPath), ShownPath(newPath)),
+                                          renamed.status == SharedFileStep::Status::Gone
+                                              ? QStringLiteral("файла нет (он удален или перемещен)")
+                                              : renamed.error));
         return false;
     }
     it->name = newName;
@@ -284,8 +317,16 @@ bool CListManagerModel::DeleteList()
     if (m_chosen.isEmpty() || it == m_entries.end())
         return false;
     const QString path = m_folder + it->fileName;
-    if (!QFile::remove(path) && QFileInfo::exists(path)) {
-        ShowMessage(QStringLiteral("Не удалось удалить файл \"%1\".").arg(ShownPath(path)));
+    // Under the list's lock; a list another program removed already is gone
+    // all the same.
+    const SharedFileStep removed = RemoveSharedFile(path);
+    if (removed.status == SharedFileStep::Status::Busy) {
+        ShowMessage(removed.error);
+        return false;
+    }
+    if (!removed.Done() && removed.status != SharedFileStep::Status::Gone) {
+        ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось удалить файл \"%1\".").arg(ShownPath(path)),
+                                          removed.error));
         return false;
     }
     m_entries.erase(it);

@@ -77,12 +77,16 @@ public:
 
     // Creates an empty list file under the name and chooses it. A refused name
     // or a failed write is reported; false then, and nothing is added.
+    // The file, its renaming and its removal are made under the list's lock
+    // (model/sharedfiles.h), as its elements are written.
     bool CreateList(const QString& name);
-    // Gives the chosen list's file the new name; the list stays chosen with its
-    // elements. A refused name or a failed rename is reported (false).
+    // Gives the chosen list's file the new name, holding the locks of both
+    // names; the list stays chosen with its elements. A refused name (also
+    // one another program took meanwhile) or a failed rename is reported
+    // with the file and the reason (false).
     bool RenameList(const QString& newName);
-    // Deletes the chosen list's file; no list is chosen afterwards. A failure
-    // is reported (false) and the list stays.
+    // Deletes the chosen list's file under its lock; no list is chosen
+    // afterwards. A failure is reported (false) and the list stays.
     bool DeleteList();
 
     // The chosen list's elements: as stored, and sorted as shown.

@@ -4,13 +4,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QMap>
+#include <QStringList>
+
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "library/libraryfile.h"
 #include "library/librarytree.h"
 #include "model/datafolders.h"
+#include "model/fileaccess.h"
+#include "model/sharedfiles.h"
 #include "library/sharedlibrary.h"
 #include "platform/notifier.h"
+#include "platform/sharedfilelock.h"
 #include "platform/programprofile.h"
 
 namespace liblist {
@@ -26,6 +35,59 @@ void Tell(const char* text) { ShowMessage(QString::fromUtf8(text), MsgButtons::O
 bool IsBlankName(const QString& name)
 {
     return std::all_of(name.begin(), name.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// Makes a library's folder. In a templates folder that the office's group
+// may write, the new folder is the group's too, whatever the user's mask:
+// another user then can write the library file in it (a new version of a
+// file is made beside it) and add templates there.
+void MakeFolderLikeParent(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0777) != 0)
+        return; // there already (left as it is), or refused: the write says why
+    struct stat parent {};
+    const QByteArray parentName = QFile::encodeName(QFileInfo(folder).absolutePath());
+    if (::stat(parentName.constData(), &parent) != 0 || !(parent.st_mode & S_IWGRP))
+        return;
+    struct stat made {};
+    if (::stat(name.constData(), &made) != 0)
+        return;
+    if (made.st_gid != parent.st_gid)
+        (void)::chown(name.constData(), static_cast<uid_t>(-1), parent.st_gid); // when this user is of that group
+    (void)::chmod(name.constData(), (made.st_mode & 07777) | S_IRWXG | (parent.st_mode & S_ISGID));
+}
+
+// A failed step on a library's file: the message, the file and the reason.
+void TellStep(const char* text, const QString& path, const SharedFileStep& step)
+{
+    if (step.status == SharedFileStep::Status::Busy) {
+        ShowMessage(step.error, MsgButtons::Ok);
+        return;
+    }
+    QString why = step.status == SharedFileStep::Status::Gone
+                      ? QStringLiteral("файла нет (он удален или перемещен)")
+                      : step.error;
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    QString message = QString::fromUtf8(text) + QStringLiteral("\nФайл: \"%1\".").arg(ShownPath(path));
+    if (!why.isEmpty())
+        message += QStringLiteral("\nПричина: %1.").arg(why);
+    ShowMessage(message, MsgButtons::Ok);
+}
+
+// Whether a library other than `except` is named `name`, letter case aside:
+// one of the list as it was read, or one another program has made since.
+bool LibraryNameTaken(const QString& name, const QString& except)
+{
+    QStringList names = g_dataFolders.libraryMap.keys();
+    const QMap<QString, QString> shown = g_dataFolders.libraryMap;
+    g_dataFolders.ScanLibraries(QString());
+    names += g_dataFolders.libraryMap.keys();
+    g_dataFolders.libraryMap = shown;
+    return std::any_of(names.begin(), names.end(), [&](const QString& other) {
+        return other != except && other.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QString WithoutBlanksUpper(const QString& text)
@@ -100,18 +162,21 @@ LibraryListOutcome CreateLibrary(const QString& name)
         liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
-    if (CDataFolders::FileExists(path)) {
+    // Nor a library of that name anywhere in the list, letter case aside.
+    if (CDataFolders::FileExists(path) || liblist::LibraryNameTaken(name, QString())) {
         liblist::Tell(liblist::kExistsMessage);
         return LibraryListOutcome::Refused;
     }
     // The folder may exist already (its templates stay); only the file is new.
-    QDir().mkdir(g_dataFolders.templatesFolder + name);
+    liblist::MakeFolderLikeParent(g_dataFolders.templatesFolder + name);
     LibraryTreeModel emptyTree;
     // Under the library's lock: a library of that name that another program
     // made meanwhile is not emptied.
     const LibraryWriteResult made = CreateSharedLibrary(path, emptyTree.Store());
     switch (made.status) {
     case LibraryWriteResult::Status::Written:
+        // Every user whom the templates folder lets write may write it.
+        CSharedFileLock::ShareLikeFolder(path);
         return LibraryListOutcome::Done;
     case LibraryWriteResult::Status::Exists:
         liblist::Tell(liblist::kExistsMessage);
@@ -128,11 +193,17 @@ LibraryListOutcome CreateLibrary(const QString& name)
 LibraryListOutcome DeleteLibrary(const QString& name)
 {
     const QString path = name.isEmpty() ? QString() : g_dataFolders.GetLibraryFilePath(name);
-    if (path.isEmpty() || !QFile::remove(path)) {
+    if (path.isEmpty()) {
         liblist::Tell(liblist::kDeleteFailedMessage);
         return LibraryListOutcome::Failed;
     }
-    return LibraryListOutcome::Done;
+    // Under the library's lock: a window writing the library either wrote
+    // before (and the file goes) or finds it gone and says so.
+    const SharedFileStep removed = RemoveSharedFile(path);
+    if (removed.Done())
+        return LibraryListOutcome::Done;
+    liblist::TellStep(liblist::kDeleteFailedMessage, path, removed);
+    return LibraryListOutcome::Failed;
 }
 
 bool SameLibraryNameLoosely(const QString& oldName, const QString& newName)
@@ -151,16 +222,28 @@ LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName)
         liblist::Tell(liblist::kRenameFailedMessage);
         return LibraryListOutcome::Failed;
     }
-    const QString target = folder + newName + QStringLiteral(".ltr");
-    if (CDataFolders::FileExists(target)) {
+    // The list shows one entry per name, letter case aside: a second library
+    // of the new name, wherever its file lies, would hide one of the two.
+    if (liblist::LibraryNameTaken(newName, oldName)) {
         liblist::Tell(liblist::kExistsMessage);
         return LibraryListOutcome::Refused;
     }
-    if (!QFile::rename(folder + oldName + QStringLiteral(".ltr"), target)) {
-        liblist::Tell(liblist::kRenameFailedMessage);
+    const QString source = folder + oldName + QStringLiteral(".ltr");
+    const QString target = folder + newName + QStringLiteral(".ltr");
+    // Under the locks of both names: a window writing the library either
+    // wrote before (its change moves with the file) or finds the old name
+    // gone and says so; it never makes the old library again.
+    const SharedFileStep renamed = RenameSharedFile(source, target);
+    switch (renamed.status) {
+    case SharedFileStep::Status::Done:
+        return LibraryListOutcome::Done;
+    case SharedFileStep::Status::Taken:
+        liblist::Tell(liblist::kExistsMessage);
+        return LibraryListOutcome::Refused;
+    default:
+        liblist::TellStep(liblist::kRenameFailedMessage, source, renamed);
         return LibraryListOutcome::Failed;
     }
-    return LibraryListOutcome::Done;
 }
 
 QString ChooseLibrary(const QString& name)

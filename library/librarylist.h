@@ -52,19 +52,24 @@ enum class LibraryListOutcome {
 QString NewLibraryFilePath(const QString& name);
 // Creates the library `name` in a folder of its own name below the templates
 // folder, holding an empty library. An existing file of that path is never
-// replaced ("Библиотека с таким названием уже существует"); a failure is
-// reported as "Не удалось создать новую библиотеку".
+// replaced, nor is a second library of a name the list holds made anywhere
+// (letter case aside: the list shows one entry per name) ("Библиотека с
+// таким названием уже существует"); a failure is reported as "Не удалось
+// создать новую библиотеку".
 LibraryListOutcome CreateLibrary(const QString& name);
-// Deletes the ".ltr" file of library `name` (its folder and templates stay).
-// A failure is reported as "Не удалось удалить библиотеку".
+// Deletes the ".ltr" file of library `name` (its folder and templates stay),
+// under its lock. A failure is reported as "Не удалось удалить библиотеку"
+// with the file and the reason.
 LibraryListOutcome DeleteLibrary(const QString& name);
 // True when the two names are equal after upper-casing both and removing every
 // blank from both: such a rename is not carried out.
 bool SameLibraryNameLoosely(const QString& oldName, const QString& newName);
-// Gives the file of library `oldName` the name `newName` in the same folder.
-// An existing file of the new name is never replaced ("Библиотека с таким
+// Gives the file of library `oldName` the name `newName` in the same folder,
+// under the locks of both names. An existing file of the new name is never
+// replaced, and a name that another library of the list holds, wherever its
+// file lies and in any letter case, is refused ("Библиотека с таким
 // названием уже существует"); a failed move is reported as "Не удалось
-// переименовать библиотеку".
+// переименовать библиотеку" with the file and the reason.
 LibraryListOutcome RenameLibrary(const QString& oldName, const QString& newName);
 // Makes `name` the current library and stores it in the settings under the
 // value of the current data source ("name_network_library" for the network

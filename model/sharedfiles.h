@@ -14,12 +14,15 @@
 // not named here is a fault: add it here, with the way it writes, or route it
 // through the function named. The test "writers.table"
 // (scripts/check_writers.py) finds every function, in sources and headers,
-// that opens or writes a file itself and fails when this table (or the
+// that changes a file's bytes, name or existence itself (writes, renames,
+// removes, copies, links, cuts) and fails when this table (or the
 // checker's own table of the ways of writing and their helpers) does not
 // name that function in that file.
 //
 // `writer` is "file: function" of the one function through which every write
 // of that kind goes.
+#include <QString>
+
 struct WrittenFileKind {
     const char* kind;   // what the file is
     const char* files;  // its names
@@ -35,8 +38,13 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "editor/listmanager.cpp: CListManagerModel::Apply, CListManagerModel::CreateList "
      "(through CSharedShellFile::Update)"},
     {"new list file, empty (made once, never over a file)", "<fragments>/<list>.lst", true,
-     "questions/listfile.cpp: CValueList::Open; editor/listmanager.cpp: CListManagerModel::CreateList "
-     "(QIODevice::NewOnly, then CSharedShellFile::Update)"},
+     "questions/listfile.cpp: CValueList::Open, CValueList::FillCreated; editor/listmanager.cpp: "
+     "CListManagerModel::CreateList (CreateSharedFile under the list's lock, then CSharedShellFile::Update)"},
+    {"list renamed or removed (the fragment lists' dialog)", "<fragments>/<list>.lst", true,
+     "editor/listmanager.cpp: CListManagerModel::RenameList, CListManagerModel::DeleteList "
+     "(RenameSharedFile, RemoveSharedFile)"},
+    {"shared file made, renamed or removed (under the lock of every name it touches)", "the shared files above", true,
+     "model/sharedfiles.cpp: CreateSharedFile, RenameSharedFile, RemoveSharedFile"},
     {"clause collection («Пункты»)", "<database folder>/clauses.lst", true,
      "editor/clausecollection.cpp: CClauseCollection::Save (through CSharedShellFile::Update)"},
     {"template library (both programs' library windows; the tool's build)", "*.ltr", true,
@@ -54,7 +62,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"new template", "*.adf", false, "document/tervikdoc.cpp: CTervikDoc::CreateTemplateFile"},
     {"autosave copy (both programs, every path that autosaves; each program with the file open its own)",
      "~@<name>.adf, ~@<name>.adf~2, … (program A), ~$<name>.adf, … (program B)", true,
-     "document/tervikdoc.cpp: CTervikDoc::AutoSave (under the copy's lock, held by its document until it closes)"},
+     "document/tervikdoc.cpp: CTervikDoc::AutoSave, CTervikDoc::WriteAutoSaveCopy, CTervikDoc::RenameAutoSaveCopy, "
+     "CTervikDoc::DeleteAutoSaveCopy (under the copy's lock, held by its document until it closes)"},
     {"autosave copy taken back into its document", "*.adf", false,
      "model/datafolders.cpp: CDataFolders::RestoreFromBackup"},
     {"template converted from Word", "*.adf", false, "converter/docxtemplate.cpp: WriteDocxTemplate"},
@@ -63,6 +72,10 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"template, library or binder copied or restored in the organiser", "*.adf, *.ltr", false,
      "library/libraryoperations.cpp: OpsCopyFileKeepingTarget, LibraryOperations::InsertNewItem, "
      "LibraryOperations::RenameBinder, LibraryOperations::OnPaste"},
+    {"template or binder moved or removed in the organiser", "*.adf", false,
+     "library/libraryoperations.cpp: OpsMoveReplacing, LibraryOperations::RemoveItemFiles"},
+    {"library renamed or removed in the list of libraries", "*.ltr", true,
+     "library/librarylist.cpp: RenameLibrary, DeleteLibrary (RenameSharedFile, RemoveSharedFile)"},
     {"new library (never over one made meanwhile)", "*.ltr", true,
      "library/sharedlibrary.cpp: CreateSharedLibrary, called by library/librarylist.cpp: CreateLibrary"},
 
@@ -71,16 +84,53 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"print template's page (the developer tool's print)", "*.html", false,
      "editor/printtemplate.cpp: CPrintTemplate::WriteTo"},
     {"printed pages (PDF)", "*.pdf", false, "editor/ui/printing.cpp: PrintPdfPagesToFile"},
-    {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile"},
+    {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, "
+     "CExportFiles::DeleteAll (the export's own files removed)"},
     {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
     {"desktop entry and file type of \".adf\"", "*.desktop, the shared-mime-info package", false,
      "model/association.cpp: WriteIfChanged"},
     {"settings (the registry)", "Halvorn/<program>.conf", false,
-     "platform/settingsstore.cpp: CSettingsStore (QSettings, which writes whole under its own lock)"},
+     "platform/settingsstore.cpp: CSettingsStore, Open; model/datafolders.cpp: DeleteValue "
+     "(QSettings, which writes whole under its own lock)"},
     {"databases", "serv.mdb, tables.mdb, registry.mdb, archives.mdb (SQLite) or the PostgreSQL server", false,
      "platform/database.cpp: the recordsets' Update, in the engine's own transactions and locks"},
     {"files installed into the data folders on the first run", "the installation tree's files", false,
      "model/datafolders.cpp: CDataFolders::CopyInstallFile (QFile::copy, never over a file)"},
     {"developer tool's output", "anything named on its command line", false,
-     "tools/cmd_dump.cpp, tools/cmd_builddb.cpp, tools/ui/cmd_print.cpp (through WriteFileWhole)"},
+     "tools/cmd_dump.cpp, tools/cmd_builddb.cpp, tools/ui/cmd_print.cpp (through WriteFileWhole); "
+     "tools/cmd_db.cpp: Copy (a database it made and could not fill is removed)"},
 };
+
+// A shared file made, renamed or removed: each under the lock of every name
+// it touches, as its writers write it, so that a writer holding the lock of
+// the file never sees it change name or go between its last read and its
+// write, and a writer that takes the lock afterwards finds the file gone
+// (and does not make it again). These functions ask and show nothing: the
+// caller tells the user what happened, once the locks are let go.
+struct SharedFileStep {
+    enum class Status {
+        Done,
+        Gone,   // the file (the old name) is not there any more
+        Taken,  // something stands at the new name already: left alone
+        Busy,   // another program held a lock after the wait
+        Failed, // the system refused
+    };
+    Status status = Status::Failed;
+    // Busy: the lock's message, ready for the user; Failed: the system's
+    // reason.
+    QString error;
+    bool Done() const { return status == Status::Done; }
+};
+
+// Makes an empty file (zero bytes, an empty list or collection) at the path
+// under its lock unless anything stands there (Taken); the new file gets
+// the rights of its folder's group (CSharedFileLock::ShareLikeFolder), so
+// that every user whom the folder lets write may write it, at any mask.
+SharedFileStep CreateSharedFile(const QString& path);
+// Gives the file `from` the name `to`, holding the locks of both names
+// (taken in the order of the names, so that two renames never wait on each
+// other for ever). A file at `to` is never replaced (Taken).
+SharedFileStep RenameSharedFile(const QString& from, const QString& to);
+// Removes the file under its lock. With `onlyWhenEmpty` a file that holds
+// anything by then (another program wrote into it) stays: Taken.
+SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty = false);

@@ -1,11 +1,11 @@
 #include "questions/listfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
+#include "model/sharedfiles.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -68,25 +68,51 @@ CValueList::State CValueList::Open(const QString& fieldName)
     if (m_path.isEmpty())
         return m_state = State::NoFile;
 
-    switch (m_file.Load(m_path, values)) {
-    case CSharedShellFile::State::Loaded:
-        return m_state = State::Loaded;
-    case CSharedShellFile::State::Empty:
-        return m_state = State::Empty;
-    case CSharedShellFile::State::Unreadable:
+    // A missing file is made under its lock; when another program made it
+    // meanwhile (or makes it between the two reads below) its list is this
+    // one: it is read, never reported as unreadable nor made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        switch (m_file.Load(m_path, values)) {
+        case CSharedShellFile::State::Loaded:
+            return m_state = State::Loaded;
+        case CSharedShellFile::State::Empty:
+            return m_state = State::Empty;
+        case CSharedShellFile::State::Unreadable:
+            return m_state = State::Unreadable;
+        case CSharedShellFile::State::Damaged:
+            return m_state = State::Damaged;
+        case CSharedShellFile::State::Missing:
+            break;
+        }
+        const SharedFileStep made = CreateSharedFile(m_path);
+        switch (made.status) {
+        case SharedFileStep::Status::Done:
+            return m_state = FillCreated();
+        case SharedFileStep::Status::Taken:
+            continue; // another program's new list: read it
+        case SharedFileStep::Status::Busy:
+            ShowMessage(made.error);
+            return m_state = State::Unreadable;
+        case SharedFileStep::Status::Gone:
+        case SharedFileStep::Status::Failed:
+            break;
+        }
+        ShowMessage(made.error.isEmpty()
+                        ? QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(m_path))
+                        : QStringLiteral("Не удалось создать файл \"%1\".\nПричина: %2.")
+                              .arg(ShownPath(m_path), made.error));
         return m_state = State::Unreadable;
-    case CSharedShellFile::State::Damaged:
-        return m_state = State::Damaged;
-    case CSharedShellFile::State::Missing:
-        break;
     }
-    // A missing file is created with the empty list; another writer's file,
-    // made meanwhile, is never replaced, nor what another writer put into the
-    // new file before it was written here: those values are the list's.
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return m_state = State::Unreadable;
-    file.close();
+    // Made and removed again by other programs while it was being read here.
+    ReportWriteFailure(m_path);
+    return m_state = State::Unreadable;
+}
+
+CValueList::State CValueList::FillCreated()
+{
+    // The new file is empty: the empty list is written into it unless another
+    // program has put its values there already; those values are the list's.
+    values = CShell();
     const CSharedShellFile::Result result =
         m_file.Update(values, false, [this](CSharedShellFile::Again again, CShell& present, CShell&) {
             if (again != CSharedShellFile::Again::Changed)
@@ -96,12 +122,12 @@ CValueList::State CValueList::Open(const QString& fieldName)
             return CSharedShellFile::Step::Skip;
         });
     if (result == CSharedShellFile::Result::Failed)
-        return m_state = State::Unreadable;
+        return State::Unreadable;
     if (result == CSharedShellFile::Result::Skipped && !QFileInfo::exists(m_path)) {
-        ReportWriteFailure(m_path); // deleted at once by another program
-        return m_state = State::Unreadable;
+        ReportWriteFailure(m_path); // removed at once by another program
+        return State::Unreadable;
     }
-    return m_state = State::Created;
+    return State::Created;
 }
 
 bool CValueList::IsWritable() const

@@ -45,7 +45,10 @@ public:
     };
 
     // Opens the list of the field name: reads an existing file, takes an empty
-    // one as an empty list, creates a missing one with an empty list.
+    // one as an empty list, creates a missing one with an empty list (under
+    // its lock; a list another program made meanwhile is read instead). A
+    // list that cannot be made (a folder the user may not write) is reported
+    // with the file and the reason: Unreadable.
     State Open(const QString& fieldName);
     State GetState() const { return m_state; }
     QString FilePath() const { return m_path; }
@@ -75,6 +78,9 @@ public:
     CShell values;
 
 private:
+    // Writes the empty list into the file just made; Created, or Unreadable
+    // (reported).
+    State FillCreated();
     // Reads the file again, makes the change on its present values and writes
     // them. `change` says whether it changed anything (nothing is written
     // then). False when the file must not or could not be written (reported).

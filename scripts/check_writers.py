@@ -3,24 +3,36 @@
 the table of written files (model/sharedfiles.h, `kWrittenFiles`) or is one
 of the ways of writing (WAYS below).
 
-A writer is a function of a product source file or header that writes a file
-itself: it calls `WriteFileWhole`, `WriteArchiveWhole`, a `SerializeFile`
-that stores (any mode but 1), `CSharedShellFile::Update`, `QFile::copy`; it
-uses `QSaveFile`, `QLockFile`, `QPdfWriter`, `QImageWriter`,
-`QTextDocumentWriter`, `std::ofstream`/`std::fstream`, `fopen` and its kin
-with a mode that writes (or one held elsewhere), `creat`, the system's open
-flags that write (`O_WRONLY`, `O_RDWR`, `O_CREAT`, `O_TRUNC`, `O_APPEND`),
-SQLite's open flags that write; or it names an open mode that writes
-(`QIODevice::WriteOnly`, `ReadWrite`, `Append`, `Truncate`, `NewOnly`, also
-through `QFile::` and in a variable) for anything but an in-memory buffer or
-stream. Each writer function must be named with its file in a writer of the
+A writer is a function of a product source file or header that changes a
+file's bytes, name or existence itself: it calls `WriteFileWhole`,
+`WriteArchiveWhole`, a `SerializeFile` that stores (any mode but 1),
+`CSharedShellFile::Update`, `QFile::copy`; it uses `QSaveFile`, `QLockFile`,
+`QPdfWriter`, `QImageWriter`, `QTextDocumentWriter`, `QSettings` (or a
+`using`/`typedef` alias of one of them), `std::ofstream`/`std::fstream`,
+`fopen` and its kin with a mode that writes (or one held elsewhere), `creat`,
+the system's open flags that write (`O_WRONLY`, `O_RDWR`, `O_CREAT`,
+`O_TRUNC`, `O_APPEND`, or numbers holding them, or flags held elsewhere),
+SQLite's open flags that write or `sqlite3_open`; it names an open mode that
+writes (`QIODevice::WriteOnly`, `ReadWrite`, `Append`, `Truncate`, `NewOnly`,
+also through `QFile::`, in a variable, or as a number) for anything but an
+in-memory buffer or stream; it renames, removes, copies, links or cuts a
+file (`QFile`'s statics and members, `QDir`'s rename and remove, the
+system's `rename`, `unlink`, `link`, `truncate`, `ftruncate`, `pwrite` and
+their kin, `std::remove` of a file, `std::filesystem`'s operations); it
+saves a `QImage` or `QPixmap` anywhere but into a buffer; it writes a
+`QTextStream` or `QDataStream` made on a file device opened elsewhere, or
+writes such a device; it runs a program that copies, moves or removes files
+(or a shell) through `QProcess`; or it uses a macro, defined anywhere in the
+tree, whose body does any of these. Each writer function must be named with its file in a writer of the
 table ("file: Class::Function, Function"; a class names all its functions),
 so that a new writer cannot appear unnoticed, not even in a file the table
 already names. Every file the table names must exist, and every function it
 names must be defined there.
 
 Usage: check_writers.py [--root DIR]; --self-test plants a writer of each form
-in a copy of a small tree and expects the check to find each. Exit status 1 on
+in a copy of a small tree (each of the forms that change a file in a file the
+table names, beside the writer it names) and expects the check to find each,
+and nothing in a file of look-alikes that change no file. Exit status 1 on
 a violation.
 """
 
@@ -33,7 +45,11 @@ import tempfile
 # The ways of writing themselves (the table's header names them), function
 # by function.
 WAYS = {
-    "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough"},
+    # The new version, and the probe files that find why a folder takes none.
+    "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "WriteFailure", "NewVersionFailure",
+                               "NewVersionRefusal"},
+    # A shared file made, renamed or removed under its lock (locks).
+    "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
     "platform/sharedfilelock.cpp": {"OpenLockFile"},  # the lock files beside shared files
     "model/fileaccess.cpp": {"WriteArchiveWhole"},
     "model/shell.cpp": {"CShell::SerializeFile"},
@@ -61,8 +77,8 @@ NAME = r"~?[A-Za-z_]\w*(?:\s*::\s*~?[A-Za-z_]\w*)*"
 WRITES = [
     re.compile(r"\bWriteFileWhole\s*\("),
     re.compile(r"\bWriteArchiveWhole\s*\("),
-    re.compile(r"(?<!class )(?<!struct )\b(?:QSaveFile|QLockFile|QPdfWriter|QImageWriter|QTextDocumentWriter)\b"
-               r"(?!\s*(?:[&*;]|const\s*[&*]))"),
+    re.compile(r"(?<!class )(?<!struct )\b(?:QSaveFile|QLockFile|QPdfWriter|QImageWriter|QTextDocumentWriter"
+               r"|QSettings)\b(?!\s*(?:[&*;>=]|const\s*[&*]|::))"),
     re.compile(r"(?:\.|->)\s*Update\s*\(\s*\w+\s*,\s*(?:true|false)\b"),
     re.compile(r"\bQFile\s*::\s*copy\s*\("),
     re.compile(r"\b(?:std\s*::\s*)?(?:w?ofstream|w?fstream|basic_ofstream|basic_fstream|filebuf)\b(?!\s*[&*])"),
@@ -70,6 +86,53 @@ WRITES = [
     re.compile(r"\bcreat\s*\("),
     re.compile(r"\bSQLITE_OPEN_(?:READWRITE|CREATE)\b"),
 ]
+# A file renamed, removed, copied, linked or cut to a size: Qt's statics, the
+# system's calls (global or std::), std::filesystem's operations; truncate
+# and positioned writes on a descriptor opened elsewhere.
+CHANGES = [
+    re.compile(r"\bQFile\s*::\s*(?:rename|remove|link|resize|moveToTrash)\s*\("),
+    re.compile(r"(?<![\w.>:])(?:::\s*|std\s*::\s*)?(?:rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink"
+               r"|symlinkat|truncate|truncate64|ftruncate|ftruncate64|pwrite|pwrite64|pwritev|pwritev2|fallocate"
+               r"|posix_fallocate)\s*\("),
+    re.compile(r"(?<![\w.>:])::\s*(?:write|writev)\s*\("),
+    re.compile(r"\b(?:std\s*::\s*)?(?:filesystem|fs)\s*::\s*(?:copy|copy_file|copy_symlink|create_symlink"
+               r"|create_hard_link|create_directory_symlink|remove|remove_all|rename|resize_file)\s*\("),
+    re.compile(r"\bsqlite3_open(?:16)?\s*\("),
+    re.compile(r"\bQDir\s*(?:\([^;]*?\)|\{[^;]*?\})\s*\.\s*(?:rename|remove|removeRecursively)\s*\("),
+    re.compile(r"\b(?:QFile|QSaveFile|QTemporaryFile)\s*(?:\([^;]*?\)|\{[^;]*?\})\s*\.\s*"
+               r"(?:rename|remove|copy|link|resize|moveToTrash)\s*\("),
+    re.compile(r"\bmake_(?:unique|shared)\s*<\s*(?:QSaveFile|QLockFile|QPdfWriter|QImageWriter|QTextDocumentWriter"
+               r"|QSettings)\s*>"),
+]
+# The C library's remove of one file (std::remove with three arguments is the
+# algorithm).
+C_REMOVE = re.compile(r"(?<![\w.>:])(?:::|std\s*::)\s*remove\s*\(")
+# The system's open: the flags written as numbers (or held elsewhere).
+SYSTEM_OPEN = re.compile(r"(?<![\w.>:])(?:::\s*)?(open|open64|openat|openat64)\s*\(")
+SYSTEM_WRITE_FLAGS = 0o1 | 0o2 | 0o100 | 0o1000 | 0o2000
+# QIODevice's open modes that write, as numbers.
+QT_WRITE_MODES = 0x2 | 0x4 | 0x8 | 0x40
+MEMBER_OPEN = re.compile(r"(?:\.|->)\s*open\s*\(")
+# Types whose objects change a file through a member: (types, members).
+FILE_MEMBERS = [
+    (("QFile", "QSaveFile", "QTemporaryFile", "QFileDevice"), ("rename", "remove", "copy", "link", "resize",
+                                                              "moveToTrash", "write", "putChar")),
+    (("QDir",), ("rename", "remove", "removeRecursively")),
+    (("QImage", "QPixmap", "QPicture", "QBitmap"), ("save",)),
+]
+# Streams whose output goes to a device: written when the device is a file.
+STREAM_ON = re.compile(r"\b(?:QTextStream|QDataStream)\s+(\w+)\s*[({]\s*&?\s*(\w+)\s*[)},]")
+STREAM_TEMPORARY = re.compile(r"\b(?:QTextStream|QDataStream)\s*[({]\s*&?\s*(\w+)\s*[)}]\s*<<")
+DEVICE_TYPES = ("QFile", "QSaveFile", "QTemporaryFile", "QFileDevice", "QIODevice")
+# A program run that changes files: QProcess given a copying, moving or
+# removing program, or a shell (which runs anything).
+PROCESS_RUN = re.compile(r"(?:\bQProcess\s*::\s*(?:execute|startDetached)|(?:\.|->)\s*(?:start|startDetached"
+                         r"|setProgram|startCommand))\s*\(")
+FILE_PROGRAMS = {"cp", "mv", "rm", "ln", "install", "dd", "tee", "touch", "truncate", "rsync", "shred", "unlink",
+                 "link", "rename", "tar", "unzip", "sh", "bash", "dash", "zsh"}
+# Classes whose objects write a file; a `using` or `typedef` alias of one (or
+# of an alias) writes as well.
+WRITER_CLASSES = ("QSaveFile", "QLockFile", "QPdfWriter", "QImageWriter", "QTextDocumentWriter", "QSettings")
 SERIALIZE = re.compile(r"\bSerializeFile\s*\(")
 FOPEN = re.compile(r"\b(?:fopen|fopen64|freopen|fdopen|_wfopen|popen)\s*\(")
 WRITE_MODE = re.compile(r"\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice|QSaveFile)\s*::\s*"
@@ -245,10 +308,145 @@ def declared(code, pos):
     return word not in ("return", "co_return", "else", "do", "case", "throw", "co_await") and not word.endswith("::")
 
 
-def hits(text, buffers=frozenset()):
-    """Every write in the text: (position, what)."""
+_KEYWORDS = {}
+
+
+def keywords_of(pattern):
+    """The words of which a text must hold one for the pattern to match."""
+    if pattern not in _KEYWORDS:
+        _KEYWORDS[pattern] = set(re.findall(r"[A-Za-z_]\w*", re.sub(r"\\[a-zA-Z]", " ", pattern.pattern)))
+    return _KEYWORDS[pattern]
+
+
+def numbers_in(text):
+    """The value of the integer literals of an expression or'ed together, or
+    None when it holds none."""
+    literals = re.findall(r"(?<![\w.])(0[xX][0-9a-fA-F]+|0[0-7]*|[1-9]\d*)[uUlL]*(?![\w.])", text)
+    if not literals:
+        return None
+    value = 0
+    for literal in literals:
+        value |= int(literal, 16) if literal[:2] in ("0x", "0X") else int(literal, 8) if literal.startswith("0") \
+            else int(literal)
+    return value
+
+
+def typed_names(code, types):
+    """The names declared in the code as objects, references or pointers of
+    the types (also smart pointers of them)."""
+    names = set()
+    alternatives = "|".join(types)
+    for m in re.finditer(r"\b(?:" + alternatives + r")\b\s*(?:>\s*)?(?:const\s*)?[*&]*\s*(?:const\s+)?(\w+)\s*"
+                         r"(?=[;,)({=\[])", code):
+        names.add(m.group(1))
+    return names - {"const", "return"}
+
+
+def program_of(text, start, end):
+    """The program a process call's first argument names, from the raw text."""
+    m = re.search(r'"((?:[^"\\]|\\.)*)"', text[start:end])
+    if not m:
+        return None
+    words = m.group(1).split()
+    return os.path.basename(words[0]) if words else None
+
+
+def definitions(text):
+    """The macros (#define) of raw text: (name, body with comments and
+    literals blanked)."""
+    found = []
+    for m in re.finditer(r"^[ \t]*#[ \t]*define[ \t]+(\w+)((?:[^\n]*\\\n)*[^\n]*)", text, re.M):
+        body = m.group(2)
+        if body.startswith("("):
+            body = body[matching(body, 0):]
+        found.append((m.group(1), blank(body.replace("\\\n", " \n"))))
+    return found
+
+
+def hits(text, buffers=frozenset(), extra=None):
+    """Every write in the text: (position, what). `extra` holds the names of
+    the tree's writing macros and aliases of writing classes."""
     code = blank(text)
     found = []
+    extra = extra or {}
+    if extra.get("words"):
+        for m in re.finditer(r"(?<!class )(?<!struct )(?<![\w.>:])(?:" + "|".join(sorted(extra["words"]))
+                             + r")\b(?!\s*(?:[&*;>=]|const\s*[&*]|::))", code):
+            if re.search(r"(?:\btypedef|\busing\s+\w+\s*=)\s*(?:::\s*)?$", code[max(0, m.start() - 80):m.start()]):
+                continue  # an alias of an alias
+            if re.match(r"\s*(?:\(|\{|\w)", code[m.end():]) or m.group(0) in extra.get("macros", ()):
+                found.append((m.start(), m.group(0)))
+    # A lambda or function object of the code whose name is a call's.
+    local = set(re.findall(r"\bauto\s*[&*]?\s*(\w+)\s*=", code))
+    words = set(re.findall(r"[A-Za-z_]\w*", code))
+    for pattern in CHANGES:
+        if not words & keywords_of(pattern):
+            continue
+        for m in pattern.finditer(code):
+            if m.group(0).endswith("(") and re.match(r"\w", m.group(0)) and declared(code, m.start()):
+                continue
+            if re.sub(r"\W", "", m.group(0)) in local:
+                continue
+            found.append((m.start(), re.sub(r"\s+", "", m.group(0)).rstrip("(")))
+    for m in C_REMOVE.finditer(code) if "remove" in words else ():
+        if len(arguments(code, m.end() - 1)) == 1:
+            found.append((m.start(), re.sub(r"\s+", "", m.group(0)).rstrip("(")))
+    for m in SYSTEM_OPEN.finditer(code) if words & {"open", "open64", "openat", "openat64"} else ():
+        if declared(code, m.start()):
+            continue
+        args = arguments(code, m.end() - 1)
+        index = 2 if m.group(1).startswith("openat") else 1
+        if len(args) <= index:
+            continue
+        flags = args[index][0]
+        if re.search(r"\bO_[A-Z]+\b", flags) and numbers_in(re.sub(r"\bO_[A-Z]+\b", "", flags)) is None:
+            continue  # the named flags: those that write are found by name
+        value = numbers_in(flags)
+        if value is None or value & SYSTEM_WRITE_FLAGS:
+            found.append((m.start(), m.group(1) + "(…, " + " ".join(flags.split()) + ")"))
+    buffers_here = set(buffers) | buffer_names(code)
+    for m in MEMBER_OPEN.finditer(code) if "open" in words else ():
+        args = arguments(code, m.end() - 1)
+        mode = args[-1][0] if args else ""
+        if re.search(r"[A-Za-z_]\w*\s*::\s*(?:WriteOnly|ReadOnly|ReadWrite|Append|Truncate|NewOnly|Text"
+                     r"|ExistingOnly|Unbuffered)", mode):
+            continue  # named modes: those that write are found by name
+        value = numbers_in(re.sub(r"\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice)\s*::\s*OpenMode(?:Flag)?\b|"
+                                  r"\bQFlags\s*<[^<>]*>", "", mode))
+        if value is not None and value & QT_WRITE_MODES and not in_memory(code, args[-1][1], buffers_here):
+            found.append((m.start(), "open(" + " ".join(mode.split()) + ")"))
+    for types, members in FILE_MEMBERS:
+        if not words & set(types) and not extra.get("typed"):
+            continue
+        names = typed_names(code, types) | set(extra.get("typed", {}).get(types, ()))
+        names -= buffers_here
+        if not names:
+            continue
+        for m in re.finditer(r"\b(" + "|".join(sorted(names)) + r")\s*(?:\.|->)\s*(" + "|".join(members)
+                             + r")\s*\(", code):
+            args = arguments(code, m.end() - 1)
+            first = args[0][0].strip() if args else ""
+            if m.group(2) == "save" and (not first or re.sub(r"^&\s*", "", first) in buffers_here):
+                continue  # a painter's save, or into a buffer
+            found.append((m.start(), m.group(1) + "." + m.group(2)))
+    streams = words & {"QTextStream", "QDataStream"}
+    devices = typed_names(code, DEVICE_TYPES) - buffers_here if streams else set()
+    for m in STREAM_ON.finditer(code):
+        stream, device = m.group(1), m.group(2)
+        if device in devices and re.search(r"\b" + stream + r"\s*(?:<<|\.\s*(?:writeRawData|writeBytes)\s*\()",
+                                           code[m.end():]):
+            found.append((m.start(), "stream on " + device))
+    for m in STREAM_TEMPORARY.finditer(code):
+        if m.group(1) in devices:
+            found.append((m.start(), "stream on " + m.group(1)))
+    for m in PROCESS_RUN.finditer(code) if words & {"QProcess", "start", "startDetached", "setProgram",
+                                                    "startCommand"} else ():
+        args = arguments(code, m.end() - 1)
+        if not args:
+            continue
+        program = program_of(text, args[0][1], args[0][1] + len(args[0][0]))
+        if program in FILE_PROGRAMS:
+            found.append((m.start(), "runs " + program))
     # Only the patterns whose words the text holds are tried (a quick look first).
     words = set(re.findall(r"[A-Za-z_]\w*", code))
     for pattern in WRITES:
@@ -330,10 +528,44 @@ def allowed(name, names):
     return any(name == n or name.startswith(n + "::") for n in names)
 
 
+def tree_words(root):
+    """The tree's macros whose bodies write, and the aliases (`using`,
+    `typedef`) of the classes that write: names whose use writes."""
+    texts = []
+    for _, path in source_files(root):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            texts.append(f.read())
+    aliases = set(WRITER_CLASSES)
+    macros = set()
+    while True:
+        size = len(aliases) + len(macros)
+        alternatives = "|".join(sorted(aliases))
+        for text in texts:
+            code = blank(text)
+            for m in re.finditer(r"\busing\s+(\w+)\s*=\s*(?:::\s*)?(?:" + alternatives + r")\s*;", code):
+                aliases.add(m.group(1))
+            for m in re.finditer(r"\btypedef\s+(?:::\s*)?(?:" + alternatives + r")\s+(\w+)\s*;", code):
+                aliases.add(m.group(1))
+            for name, body in definitions(text):
+                words = {"words": (aliases | macros) - set(WRITER_CLASSES), "macros": macros}
+                if name not in macros and hits_in_body(body, words):
+                    macros.add(name)
+        if len(aliases) + len(macros) == size:
+            break
+    return {"words": (aliases - set(WRITER_CLASSES)) | macros, "macros": macros}
+
+
+def hits_in_body(body, extra):
+    """Whether a macro's body (blanked already) writes."""
+    _, found = hits(body, extra=extra)
+    return bool(found) or any(re.search(r"\b" + w + r"\b", body) for w in WRITER_CLASSES)
+
+
 def writers(root):
     """Every writer: (file, function, what); the function is "" at file level."""
     found = []
     defined = {}
+    extra = tree_words(root)
     for relpath, path in source_files(root):
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
@@ -343,7 +575,7 @@ def writers(root):
             if os.path.isfile(stem + ending) and stem + ending != path:
                 with open(stem + ending, encoding="utf-8", errors="replace") as f:
                     buffers |= buffer_names(blank(f.read()))
-        code, write_hits = hits(text, buffers)
+        code, write_hits = hits(text, buffers, extra)
         bodies = functions(code)
         defined[relpath] = {name for _, _, name in bodies}
         for pos, what in write_hits:
@@ -429,6 +661,34 @@ public:
     inline int Size() const { return m_size; }
 };
 """,
+    # Reads, and things of the same names that change no file.
+    "editor/reader.cpp": """
+#include <algorithm>
+bool Read(const QString& path, QStringList& list, QString& text, QPainter& painter, QSettings& shared)
+{
+    QFile file(path);
+    QTextStream in(&file);
+    const QString line = in.readLine();
+    list.remove(0);
+    text.remove(QLatin1Char(' '));
+    list.erase(std::remove(list.begin(), list.end(), line), list.end());
+    painter.save();
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    const int old = open(name, 0);
+    QFile other(path);
+    other.open(QIODevice::OpenMode(1));
+    auto rename = [&](const QString& a, const QString& b) { return a + b; };
+    const QString both = rename(path, line);
+    QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage image;
+    image.save(&buffer, "PNG");
+    const QVariant value = shared.value(QStringLiteral("key"));
+    QDir dir(path);
+    return dir.exists() && QFileInfo(path).exists() && file.exists() && fd + old >= 0;
+}
+""",
     "editor/other.cpp": """
 namespace {
 bool Copy(const QString& a, const QString& b) { return QFile::copy(a, b); }
@@ -486,6 +746,49 @@ SELF_TEST_PLANTED = [
 ]
 
 
+# Every way of changing a file's bytes, name or existence, each planted in a
+# function added to a file the table names (beside the writer it names):
+# (what, the function's body; declarations before it).
+PLANTED_FORMS = [
+    ("QFile::rename", "return QFile::rename(path, path + \".old\");", ""),
+    ("QFile::remove", "return QFile::remove(path);", ""),
+    ("QFile::copy", "QFile file(path);\n    return file.copy(path + \".bak\");", ""),
+    ("QFile member rename", "QFile file(path);\n    return file.rename(path + \"~\");", ""),
+    ("QFile member remove", "return QFile(path).remove();", ""),
+    ("::rename", "return ::rename(name, other) == 0;", ""),
+    ("::unlink", "return ::unlink(name) == 0;", ""),
+    ("::link", "return ::link(name, other) == 0;", ""),
+    ("std::filesystem::copy", "std::filesystem::copy(from, to);\n    return true;", ""),
+    ("std::filesystem::copy_file", "return std::filesystem::copy_file(from, to);", ""),
+    ("QDir::rename", "QDir dir(folder);\n    return dir.rename(a, b);", ""),
+    ("QDir temporary remove", "return QDir(folder).remove(a);", ""),
+    ("truncate", "return truncate(name, 0) == 0;", ""),
+    ("ftruncate", "return ::ftruncate(fd, 0) == 0;", ""),
+    ("pwrite", "return pwrite(fd, buf, 4, 0) == 4;", ""),
+    ("QSettings on a path", "QSettings settings(path, QSettings::IniFormat);\n    settings.setValue(k, v);\n"
+                            "    return true;", ""),
+    ("QImage::save", "QImage image(16, 16, QImage::Format_RGB32);\n    return image.save(path, \"PNG\");", ""),
+    ("sqlite3_open", "sqlite3* db = nullptr;\n    return sqlite3_open(name, &db) == SQLITE_OK;", ""),
+    ("a writer in a macro", "return STORE_ALL(path);",
+     "#define STORE_ALL(p) \\\n    WriteFileWhole((p), QByteArray())\n"),
+    ("a `using` alias of QSaveFile", "Saver file(path);\n    return file.open(mode) && file.commit();",
+     "using Saver = QSaveFile;\n"),
+    ("a typedef of an alias", "Keeper file(path);\n    return file.commit();",
+     "using Saver = QSaveFile;\ntypedef Saver Keeper;\n"),
+    ("numeric open flags", "const int fd = ::open(name, 01101, 0644);\n    return fd >= 0;", ""),
+    ("numeric open flags in a variable", "const int flags = 1 | 64;\n    return open(name, flags) >= 0;", ""),
+    ("a numeric Qt open mode", "QFile file(path);\n    return file.open(QIODevice::OpenMode(0x2));", ""),
+    ("QTextStream on a QFile opened elsewhere", "QTextStream out(&file);\n    out << text;\n    return true;", ""),
+    ("QFile opened elsewhere written", "return file.write(bytes) == bytes.size();", ""),
+    ("QProcess running cp", "return QProcess::execute(QStringLiteral(\"cp\"), {a, b}) == 0;", ""),
+    ("QProcess started with mv", "QProcess process;\n    process.start(QStringLiteral(\"/bin/mv\"), {a, b});\n"
+                                 "    return process.waitForFinished();", ""),
+    ("std::remove of a file", "return std::remove(name) == 0;", ""),
+    ("std::filesystem::rename", "std::filesystem::rename(from, to);\n    return true;", ""),
+]
+PLANTED_FUNCTION = "bool CKnown::Planted(QFile& file, const QString& path)\n{{\n    {body}\n}}\n"
+
+
 def write_tree(root, files):
     for relpath, text in files.items():
         path = os.path.join(root, relpath)
@@ -514,6 +817,16 @@ def self_test():
                                 f"was not found alone: {'; '.join(found) or 'nothing found'}"
                                 f"\n--- planted:\n{text}")
             del expected
+    for what, body, before in PLANTED_FORMS:
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {TABLE: SELF_TEST_TABLE, **SELF_TEST_CLEAN})
+            text = before + SELF_TEST_CLEAN["editor/known.cpp"] + PLANTED_FUNCTION.format(body=body)
+            write_tree(root, {"editor/known.cpp": text})
+            found = check(root)
+            if len(found) != 1 or not found[0].startswith("editor/known.cpp:") \
+                    or ": CKnown::Planted writes" not in found[0]:
+                problems.append(f"{what}, planted in editor/known.cpp beside the writer the table names, was not "
+                                f"found alone: {'; '.join(found) or 'nothing found'}\n--- planted:\n{text}")
     # A table that names a function that is not there.
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, {TABLE: SELF_TEST_TABLE.replace("CKnown::Store", "CKnown::Gone"), **SELF_TEST_CLEAN})

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include "model/datafolders.h"
 #include "model/shell.h"
 #include "platform/notifier.h"
+#include "platform/sharedfilelock.h"
 #include "questions/listfile.h"
 
 namespace {
@@ -46,10 +48,26 @@ protected:
             texts << section->header.text1;
         return texts;
     }
+    // The folder's files, leaving out the lock files of its shared files
+    // (a create, rename or delete takes the lock of each name it touches),
+    // whether the lock keeps one file a name or one for the folder.
     QStringList Files() const
     {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+        QStringList files;
+        for (const QString& name : QDir(folder).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            QString base = name;
+            if (base.startsWith(QLatin1Char('.')))
+                base.remove(0, 1);
+            if (base.endsWith(QLatin1String(".lock")))
+                base.chop(5);
+            bool lock = false;
+            for (const QString& of : {base, QStringLiteral("x.lst")})
+                lock = lock || QFileInfo(CSharedFileLock::LockPathOf(folder + of)).fileName() == name;
+            if (!lock)
+                files << name;
+        }
+        return files;
     }
 
     QString folder;

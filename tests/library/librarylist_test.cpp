@@ -5,12 +5,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QThread>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
 #include "library/librarylist.h"
 #include "library/librarytree.h"
+#include "library/sharedlibrary.h"
 #include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
@@ -168,6 +176,199 @@ TEST_F(LibraryListTest, RenameOntoAnExistingFileIsRefused)
     EXPECT_EQ(testenv::ReadFileBytes(templates + U("Общая/Вторая.ltr")), other);
 }
 
+// The list shows one entry per name, letter case aside: a rename to the name
+// of any other library, or a new library of that name, wherever the other's
+// file lies (also one another program made after the list was read), is
+// refused, and the files stay as they were.
+TEST_F(LibraryListTest, RenameToAnotherLibrarysNameAnywhereIsRefused)
+{
+    const QByteArray other = testenv::Hex("00000000 07000000");
+    const struct Case {
+        const char* newName;
+        const char* otherFile;  // the other library, below the templates folder
+        bool madeAfterTheList;  // put there after the list was read
+    } cases[] = {
+        {"Примерная библиотека", "Примерная библиотека/Примерная библиотека.ltr", false},
+        {"ПРИМЕРНАЯ библиотека", "Примерная библиотека/Примерная библиотека.ltr", false},
+        {"Аренда 2", "Глубоко/Вложено/аренда 2.ltr", false},
+        {"Новая", "Другая/Новая.ltr", true},
+        {"Новая", "Аренда/НОВАЯ.ltr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newName);
+        ASSERT_TRUE(QDir(templates).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(templates));
+        messages.Clear();
+        Put(U("Аренда/Аренда.ltr"));
+        if (!c.madeAfterTheList)
+            Put(U(c.otherFile), other);
+        ScanLibraryNames();
+        if (c.madeAfterTheList)
+            Put(U(c.otherFile), other);
+
+        EXPECT_EQ(RenameLibrary(U("Аренда"), U(c.newName)), LibraryListOutcome::Refused);
+        EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+        // Nor is a new library of that name made.
+        messages.Clear();
+        EXPECT_EQ(CreateLibrary(U(c.newName)), LibraryListOutcome::Refused);
+        EXPECT_EQ(messages.Texts(), QStringList{U("Библиотека с таким названием уже существует")});
+        QStringList libraries;
+        for (QDirIterator it(templates, {U("*.ltr")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            libraries << it.next().mid(templates.size());
+        libraries.sort();
+        EXPECT_EQ(libraries, (QStringList{U("Аренда/Аренда.ltr"), U(c.otherFile)}));
+        EXPECT_EQ(testenv::ReadFileBytes(templates + U("Аренда/Аренда.ltr")), kEmptyLibrary);
+        EXPECT_EQ(testenv::ReadFileBytes(templates + U(c.otherFile)), other);
+        EXPECT_FALSE(Exists(U("Аренда/") + U(c.newName) + U(".ltr")));
+        EXPECT_EQ(ScanLibraryNames().size(), 2);
+    }
+    // A name no other library has is taken.
+    messages.Clear();
+    ASSERT_EQ(RenameLibrary(U("Аренда"), U("Аренда помещений")), LibraryListOutcome::Done);
+    EXPECT_EQ(testenv::ReadFileBytes(templates + U("Аренда/Аренда помещений.ltr")), kEmptyLibrary);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// Two users of one office group at Debian's default mask, one after the
+// other: a library one makes is renamed by the other, written by the first
+// and deleted by the second; nobody is refused.
+TEST_F(LibraryListTest, ALibraryMadeByOneUserIsRenamedWrittenAndDeletedByTheOther)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to two users needs root";
+    templates = g_dataFolders.templatesFolder = testenv::MakeOfficeFolder(U("office-templates"));
+    LibraryFile content;
+    content.items.resize(1);
+    content.items[0].label = U("Договоры аренды");
+    const struct Step {
+        int user;
+        std::function<bool()> act;
+    } steps[] = {
+        {0, [] { return CreateLibrary(U("Общая")) == LibraryListOutcome::Done; }},
+        {1, [] { return RenameLibrary(U("Общая"), U("Общая офиса")) == LibraryListOutcome::Done; }},
+        {0,
+         [&] {
+             return ReplaceSharedLibrary(g_dataFolders.GetLibraryFilePath(U("Общая офиса")), content).status
+                    == LibraryWriteResult::Status::Written;
+         }},
+        // A template added to the library's folder by the other user.
+        {1, [&] { return testenv::WriteFileBytes(templates + U("Общая/Шаблон.adf"), "adf"); }},
+    };
+    for (const Step& step : steps) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!testenv::BecomeOfficeUser(step.user, 022))
+                testenv::EndChild(77);
+            MessageRecorder recorder;
+            ScanLibraryNames();
+            testenv::EndChild((step.act() ? 0 : 1) + int(recorder.Texts().size()));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    ScanLibraryNames();
+    LibraryFile read;
+    ASSERT_TRUE(ReadLibraryFile(templates + U("Общая/Общая офиса.ltr"), read));
+    ASSERT_EQ(read.items.size(), 1u);
+    EXPECT_EQ(read.items[0].label, U("Договоры аренды"));
+    EXPECT_FALSE(Exists(U("Общая/Общая.ltr")));
+    EXPECT_TRUE(Exists(U("Общая/Шаблон.adf")));
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!testenv::BecomeOfficeUser(1, 022))
+            testenv::EndChild(77);
+        MessageRecorder recorder;
+        ScanLibraryNames();
+        testenv::EndChild((DeleteLibrary(U("Общая офиса")) == LibraryListOutcome::Done ? 0 : 1)
+                          + int(recorder.Texts().size()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(Exists(U("Общая/Общая офиса.ltr")));
+}
+
+// Programs write a library (each adds items, one at a time, through the
+// one way a library is written) while another program renames or deletes
+// it: every item whose write was reported done is in the renamed library,
+// and the old name never comes back.
+TEST_F(LibraryListTest, ARenameOrDeleteWhileProgramsWriteLosesNothingReportedWritten)
+{
+    const QString reports = testenv::MakeTempFolder(QStringLiteral("written"));
+    constexpr int kWriters = 3;
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "rename" : "delete");
+        ASSERT_TRUE(QDir(templates).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(templates));
+        Put(U("Общая/Общая.ltr"));
+        const QString path = templates + U("Общая/Общая.ltr");
+        std::vector<pid_t> children;
+        for (int w = 0; w <= kWriters; ++w) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child != 0) {
+                children.push_back(child);
+                continue;
+            }
+            MessageRecorder recorder;
+            if (w == kWriters) { // renames or deletes once the library holds 20 items
+                ScanLibraryNames();
+                const QDeadlineTimer deadline(60000);
+                LibraryFile seen;
+                while (!(ReadLibraryFile(path, seen) && seen.items.size() >= 20) && !deadline.hasExpired())
+                    QThread::yieldCurrentThread();
+                const LibraryListOutcome outcome =
+                    rename ? RenameLibrary(U("Общая"), U("Общая офиса")) : DeleteLibrary(U("Общая"));
+                testenv::EndChild((outcome == LibraryListOutcome::Done ? 0 : 1) + int(recorder.Texts().size()));
+            }
+            QByteArray written;
+            int missing = 0;
+            int other = 0;
+            for (int i = 0; i < 300 && missing < 3; ++i) { // 20 before the rename
+                LibraryFile base;
+                if (!ReadLibraryFile(path, base)) {
+                    ++missing;
+                    continue;
+                }
+                LibraryFile mine = base;
+                mine.items.emplace_back();
+                mine.items.back().label = QStringLiteral("п%1-%2").arg(w).arg(i);
+                const LibraryWriteResult result = WriteSharedLibrary(path, base.items, mine);
+                if (result.status == LibraryWriteResult::Status::Written)
+                    written += mine.items.back().label.toUtf8() + '\n';
+                else if (result.status == LibraryWriteResult::Status::Missing)
+                    ++missing;
+                else
+                    ++other;
+            }
+            testenv::WriteFileBytes(reports + QString::number(w), written);
+            testenv::EndChild((missing == 3 ? 0 : 1) + other);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        EXPECT_FALSE(QFileInfo::exists(path)) << "the old library came back";
+        if (!rename)
+            continue;
+        QStringList expected;
+        for (int w = 0; w < kWriters; ++w)
+            expected += QString::fromUtf8(testenv::ReadFileBytes(reports + QString::number(w)))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        LibraryFile stored;
+        ASSERT_TRUE(ReadLibraryFile(templates + U("Общая/Общая офиса.ltr"), stored));
+        QStringList labels;
+        for (const LibraryFileItem& item : stored.items)
+            labels << item.label;
+        labels.sort();
+        expected.sort();
+        EXPECT_EQ(labels, expected);
+    }
+}
+
 TEST_F(LibraryListTest, FailedRenameAndDeleteAreReported)
 {
     Put(U("Пропавшая/Пропавшая.ltr"));
@@ -176,12 +377,14 @@ TEST_F(LibraryListTest, FailedRenameAndDeleteAreReported)
     ASSERT_TRUE(QFile::remove(templates + U("Пропавшая/Пропавшая.ltr")));
 
     EXPECT_EQ(RenameLibrary(U("Пропавшая"), U("Новая")), LibraryListOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось переименовать библиотеку")});
+    const QString gone = U("\nФайл: \"") + templates + U("Пропавшая/Пропавшая.ltr\".\n"
+                                                          "Причина: файла нет (он удален или перемещен).");
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось переименовать библиотеку") + gone});
     EXPECT_FALSE(Exists(U("Пропавшая/Новая.ltr")));
 
     messages.Clear();
     EXPECT_EQ(DeleteLibrary(U("Пропавшая")), LibraryListOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось удалить библиотеку")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось удалить библиотеку") + gone});
 
     // A name the scan never found.
     messages.Clear();

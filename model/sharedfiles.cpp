@@ -1,0 +1,110 @@
+#include "model/sharedfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/sharedfilelock.h"
+
+namespace {
+
+QString StepReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+SharedFileStep MadeStep(SharedFileStep::Status status, const QString& error = QString())
+{
+    SharedFileStep step;
+    step.status = status;
+    step.error = error;
+    return step;
+}
+
+// Whether anything (a file, a folder, a link, even a dangling one) stands at
+// the path.
+bool AnythingStandsAt(const QByteArray& name)
+{
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0;
+}
+
+} // namespace
+
+SharedFileStep CreateSharedFile(const QString& path)
+{
+    using Status = SharedFileStep::Status;
+    const CSharedFileLock lock(path);
+    if (lock.IsBusy())
+        return MadeStep(Status::Busy, lock.Error());
+    const QByteArray name = QFile::encodeName(path);
+    if (AnythingStandsAt(name))
+        return MadeStep(Status::Taken);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        return error == EEXIST ? MadeStep(Status::Taken) : MadeStep(Status::Failed, StepReason(error));
+    }
+    ::close(fd);
+    CSharedFileLock::ShareLikeFolder(path);
+    return MadeStep(Status::Done);
+}
+
+SharedFileStep RenameSharedFile(const QString& from, const QString& to)
+{
+    using Status = SharedFileStep::Status;
+    // Both names' locks, in the order of the names.
+    const bool fromFirst = from < to;
+    std::unique_ptr<CSharedFileLock> locks[2];
+    for (int i = 0; i < 2; ++i) {
+        locks[i] = std::make_unique<CSharedFileLock>((i == 0) == fromFirst ? from : to);
+        if (locks[i]->IsBusy())
+            return MadeStep(Status::Busy, locks[i]->Error());
+    }
+    const QByteArray oldName = QFile::encodeName(from);
+    const QByteArray newName = QFile::encodeName(to);
+    if (!AnythingStandsAt(oldName))
+        return MadeStep(Status::Gone);
+    if (AnythingStandsAt(newName))
+        return MadeStep(Status::Taken);
+    if (::renameat2(AT_FDCWD, oldName.constData(), AT_FDCWD, newName.constData(), RENAME_NOREPLACE) == 0)
+        return MadeStep(Status::Done);
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        // A file system that cannot refuse to replace: nothing stood at the
+        // new name a moment ago, and every writer of it waits on its lock.
+        if (::rename(oldName.constData(), newName.constData()) == 0)
+            return MadeStep(Status::Done);
+        error = errno;
+    }
+    if (error == EEXIST)
+        return MadeStep(Status::Taken);
+    if (error == ENOENT && !AnythingStandsAt(oldName))
+        return MadeStep(Status::Gone);
+    return MadeStep(Status::Failed, StepReason(error));
+}
+
+SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty)
+{
+    using Status = SharedFileStep::Status;
+    const CSharedFileLock lock(path);
+    if (lock.IsBusy())
+        return MadeStep(Status::Busy, lock.Error());
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return MadeStep(Status::Gone);
+    if (onlyWhenEmpty && (!S_ISREG(info.st_mode) || info.st_size != 0))
+        return MadeStep(Status::Taken);
+    if (::unlink(name.constData()) == 0)
+        return MadeStep(Status::Done);
+    const int error = errno;
+    return error == ENOENT ? MadeStep(Status::Gone) : MadeStep(Status::Failed, StepReason(error));
+}
