@@ -134,8 +134,9 @@ TEST_P(FontDialogTest, OneOkIsOneUndoAndAnUndoneChangeIsNoHandEdit)
         const QString asGiven = LookOfWord(word);
         ASSERT_NO_FATAL_FAILURE(SelectWord(word));
         ASSERT_NO_FATAL_FAILURE(RunFontDialog([&](QFontDialog* dialog) {
-            if (c.face)
+            if (c.face) {
                 ASSERT_NO_FATAL_FAILURE(ClickFace(dialog, QString::fromUtf8(c.face)));
+            }
             QFont chosen = dialog->currentFont();
             if (c.points)
                 chosen.setPointSize(c.points);
@@ -154,12 +155,15 @@ TEST_P(FontDialogTest, OneOkIsOneUndoAndAnUndoneChangeIsNoHandEdit)
         ASSERT_TRUE(WaitUntil([&] { return LookOfWord(word) != asGiven && view->IsPageDirty(); }))
             << S(LookOfWord(word));
         const QString changed = LookOfWord(word);
-        if (c.face)
+        if (c.face) {
             EXPECT_TRUE(changed.contains(QString::fromUtf8(c.face))) << S(changed);
-        if (c.italic)
+        }
+        if (c.italic) {
             EXPECT_TRUE(changed.contains(QStringLiteral("italic"))) << S(changed);
-        if (c.underline)
+        }
+        if (c.underline) {
             EXPECT_TRUE(changed.contains(QStringLiteral("underline"))) << S(changed);
+        }
 
         QTest::keyClick(Keys(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(WaitUntil([&] { return LookOfWord(word) == asGiven; }))
@@ -221,8 +225,9 @@ TEST_P(FontDialogTest, AnotherFaceKeepsTheStyleOfTheText)
         ASSERT_NO_FATAL_FAILURE(OpenContract());
         const QString word = QStringLiteral("Казань");
         ASSERT_NO_FATAL_FAILURE(SelectWord(word));
-        if (c.style)
+        if (c.style) {
             ASSERT_TRUE(RunJs(*view, QStringLiteral("document.execCommand('%1')").arg(QLatin1String(c.style))).toBool());
+        }
         QFont shown;
         ASSERT_NO_FATAL_FAILURE(RunFontDialog([&](QFontDialog* dialog) {
             ASSERT_NO_FATAL_FAILURE(ClickFace(dialog, QStringLiteral("DejaVu Sans")));

@@ -698,8 +698,9 @@ TEST_F(LibraryOpsTest, AReplacedBinderClosesItsPageKeepsOneItemAndWritesBeforeIt
             for (const char* row : {"Договор аренды", "Договор поставки"})
                 ASSERT_TRUE(db.Execute(U("INSERT INTO \"Договоры\" (f1) VALUES (?)"), {U(row)}));
         }
-        if (!c.fileWritable)
+        if (!c.fileWritable) {
             ASSERT_TRUE(QFile::setPermissions(contracts, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        }
         const QByteArray before = testenv::ReadFileBytes(contracts);
         tree = LibraryTreeModel();
         tree.selected = tree.AddItem(nullptr, U("Договоры"), LibraryTreeModel::Position::Last, nullptr,

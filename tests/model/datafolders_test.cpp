@@ -730,10 +730,11 @@ TEST_F(DataFoldersTest, AutosaveCopyOfAWriteProtectedTemplateIsOfferedAndKept)
             EXPECT_EQ(testenv::ReadFileBytes(file), QByteArrayLiteral("template"));
             EXPECT_EQ(testenv::ReadFileBytes(copy), QByteArrayLiteral("autosave"));
             ASSERT_EQ(messages.Texts().size(), c.asked ? 1 : 0);
-            if (c.asked)
+            if (c.asked) {
                 EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("защищен от записи")) &&
                             messages.Texts()[0].contains(copy))
                     << messages.Texts()[0].toStdString();
+            }
             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
@@ -789,8 +790,9 @@ TEST_F(DataFoldersTest, AutosaveCopyThatCannotBeReadIsKeptAsideAndTold)
             return (loadsAsked == 0 ? QByteArrayLiteral("not asked") : QByteArrayLiteral("asked")) + '\x1e' +
                    messages.Texts().join(QChar(0x1f)).toUtf8();
         });
-        if (run.code == 3)
+        if (run.code == 3) {
             GTEST_SKIP() << "this test program cannot run a process without reading rights";
+        }
         ASSERT_EQ(run.code, 0);
         const QList<QByteArray> parts = run.out.split('\x1e');
         ASSERT_EQ(parts.size(), 2);
@@ -989,10 +991,12 @@ TEST_F(DataFoldersTest, ProgramBReloadsItsStyleGalleriesWhenTheSetChanges)
 
         Touch(f.dbFolder + QStringLiteral("stylesgallery.dat"));
         f.SelectSource(1);
-        if (program == ProgramId::B)
+        if (program == ProgramId::B) {
             EXPECT_EQ(reloads, QStringList{f.dbFolder + QStringLiteral("stylesgallery.dat")});
-        else
+        }
+        else {
             EXPECT_TRUE(reloads.isEmpty());
+        }
 
         reloads.clear();
         f.SetStyleGalleryReloadHook({}); // the main window is gone

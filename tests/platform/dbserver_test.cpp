@@ -142,8 +142,9 @@ TEST(DbServerNames, ShownWithoutThePassword)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
-        if (CDaoDatabase::IsServerName(name))
+        if (CDaoDatabase::IsServerName(name)) {
             EXPECT_EQ(CDaoDatabase::ServerNameHoldsPassword(name), c.holds);
+        }
         const QString shown = CDaoDatabase::ShownName(name);
         EXPECT_EQ(shown.toStdString(), std::string(c.shown));
         EXPECT_FALSE(shown.contains(QStringLiteral("sec"))) << shown.toStdString();

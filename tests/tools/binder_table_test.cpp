@@ -268,8 +268,9 @@ TEST(BinderTableTool, ExitStatuses)
         const toolrun::ToolResult r = BinderTable(c.args);
         EXPECT_EQ(r.code, c.code) << c.what;
         EXPECT_TRUE(r.Out().isEmpty()) << c.what;
-        if (c.code != 0)
+        if (c.code != 0) {
             EXPECT_FALSE(r.Err().isEmpty()) << c.what;
+        }
     }
 }
 

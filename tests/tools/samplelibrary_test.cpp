@@ -550,8 +550,9 @@ TEST(SampleLibrary, RegisteringASampleContractFillsTheCard)
             EXPECT_EQ(row.value(QString::fromUtf8(field)).toString(), value) << field;
         }
         for (auto it = row.cbegin(); it != row.cend(); ++it) {
-            if (it.key() != QLatin1String("Body"))
+            if (it.key() != QLatin1String("Body")) {
                 EXPECT_FALSE(it.value().toString().contains(QStringLiteral("&nbsp;"))) << it.key().toStdString();
+            }
         }
     }
 }
