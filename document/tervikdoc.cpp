@@ -291,6 +291,7 @@ bool CTervikDoc::SaveFile(const QString& path)
         return false;
     }
     filePath = path;
+    RememberFileAsRead(path);
     return true;
 }
 
@@ -575,6 +576,9 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
             return false;
         }
         filePath = path;
+        // What the work is made on: the file as it is now (with a copy put
+        // back, the copy's work).
+        RememberFileAsRead(path);
         // The copy this document took is its own when its work was taken in
         // (opened from it, or it was put back over the file); any other is
         // checked before the first autosave writes there.
@@ -882,6 +886,55 @@ void CTervikDoc::TakeAutoSaveCopyAsOwn(const QString& copyPath)
         read.IsRead() ? QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) : QByteArray();
 }
 
+void CTervikDoc::RememberFileAsRead(const QString& path)
+{
+    m_readFor.clear();
+    m_readDigest.clear();
+    const QFileInfo info(path);
+    const FileRead read = ReadFileWhole(path);
+    if (!info.isFile() || !read.IsRead())
+        return;
+    m_readFor = path;
+    m_readTime = info.lastModified();
+    m_readSize = info.size();
+    m_readDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
+}
+
+bool CTervikDoc::FileChangedSinceRead(const QString& path)
+{
+    if (m_readFor.isEmpty() || m_readFor != path)
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false; // gone: the copy is the only place of the work
+    if (info.lastModified() == m_readTime && info.size() == m_readSize)
+        return false;
+    const FileRead read = ReadFileWhole(path);
+    if (read.IsRead() && QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) == m_readDigest) {
+        m_readTime = info.lastModified(); // written again with the same bytes
+        m_readSize = info.size();
+        return false;
+    }
+    return true;
+}
+
+void CTervikDoc::DateCopyAtItsFile(const QString& copy, const QString& path)
+{
+    // The copy's time is the file's as this document read it, and never
+    // later than the file's now: the copy does not stand newer than the
+    // other program's save, whichever clock wrote what.
+    const QDateTime now = QFileInfo(path).lastModified();
+    QDateTime time = m_readTime.isValid() && m_readTime < now ? m_readTime : now;
+    time = time.addMSecs(-1);
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
+        ShowMessage(QStringLiteral("Файл \"%1\" изменен другой программой после того, как он был открыт здесь; "
+                                   "копию автосохранения \"%2\" не удалось пометить как более старую (%3). "
+                                   "Сохраните документ командой «Сохранить как…» под другим именем.")
+                        .arg(ShownPath(path), ShownPath(copy), file.errorString()),
+                    MsgButtons::Ok, MsgIcon::Warning);
+}
+
 bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const
 {
     const QFileInfo copy(copyPath);
@@ -953,8 +1006,13 @@ bool CTervikDoc::AutoSave()
                 outcome = Outcome::Kept;
             else if (WriteAutoSaveCopy(copy))
                 outcome = Outcome::Written;
-            if (outcome == Outcome::Written)
+            if (outcome == Outcome::Written) {
+                // Looked at after the write, so that a save that came
+                // before it, or during it, is seen.
+                if (FileChangedSinceRead(path))
+                    DateCopyAtItsFile(copy, path);
                 TakeAutoSaveCopyAsOwn(copy);
+            }
         }
         messages.Show();
     }

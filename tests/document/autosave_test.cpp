@@ -766,7 +766,8 @@ TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
 namespace {
 
 // A program in a process of its own with the template open, told what to do
-// through a pipe: "a" autosaves its next work, "c" closes the document, "x"
+// through a pipe: "a" autosaves its next work, "s" saves its next work into
+// the file (Ctrl+S), "c" closes the document, "x"
 // ends without closing it (a crash), "l" takes a copy's lock and keeps it
 // until the pipe closes. Each answer is one byte: the number of messages
 // shown so far, or 'E' when the step failed.
@@ -848,6 +849,13 @@ private:
                 doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = Work(id, step++);
                 doc.m_bEditBufferChanged = 1;
                 ok = doc.AutoSave();
+            } else if (command == 's') {
+                doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = Work(id, step++);
+                ok = doc.SaveFile(doc.filePath);
+                if (ok) {
+                    doc.DeleteAutoSaveCopy();
+                    doc.m_bEditBufferChanged = 0;
+                }
             } else if (command == 'c') {
                 ok = doc.OnCloseDocument();
             }
@@ -1109,5 +1117,74 @@ TEST_F(AutosaveTest, CrashedWorkOlderThanAnotherProgramsSaveIsSetAside)
         if (!c.sameAsFile)
             EXPECT_EQ(testenv::ReadFileBytes(aside), crashed);
         EXPECT_EQ(messages.Texts().size(), c.sameAsFile ? 0 : 1);
+    }
+}
+
+// Two programs have the template open; the second saves it (Ctrl+S) while
+// the first works on, and the first ends abnormally after an autosave, before
+// or after that save. The first's copy was made on the file as it read it, so
+// it never goes back over the other program's save at the next opening: the
+// save opens as it is, the first's work is kept as the unsaved copy, and the
+// user is told where. Without another save the work comes back as before.
+TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
+{
+    const struct Case {
+        const char* what;
+        const char* first; // the first program's steps, one command each
+        const char* other; // the second's, after the first's
+        const char* then;  // the first's after the second's, before it ends
+        int saved;         // the step of the second whose work the file holds (-1: none)
+        int kept;          // the first's last step, in the copy set aside or put back
+    } cases[] = {
+        {"the other saves, then the first autosaves", "", "s", "a", 0, 0},
+        {"the first autosaves, the other saves, the first autosaves again", "a", "s", "a", 0, 1},
+        {"the first autosaves, then the other saves", "a", "s", "", 0, 0},
+        {"nobody else saves", "aa", "", "", -1, 1},
+    };
+    const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        QFile::remove(aside);
+        // The file was written an hour ago. When the first autosaves after
+        // the second's save, that save stands a minute ago, so that the
+        // autosave is newer than it whatever the clock's resolution.
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        {
+            OtherProgram first(1, path), other(2, path);
+            ASSERT_EQ(first.Opened(), 0);
+            ASSERT_EQ(other.Opened(), 0);
+            for (const char* step = c.first; *step; ++step)
+                ASSERT_EQ(first.Do(*step), 0);
+            for (const char* step = c.other; *step; ++step) {
+                ASSERT_EQ(other.Do(*step), 0);
+                if (*c.then)
+                    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
+            }
+            for (const char* step = c.then; *step; ++step)
+                ASSERT_EQ(first.Do(*step), 0);
+            EXPECT_EQ(first.Do('x'), -1);
+            first.End();
+            EXPECT_EQ(other.Do('c'), 0);
+        }
+        MessageRecorder messages;
+        CTervikDoc reopened;
+        ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+        const QString firstsWork = OtherProgram::Work(1, c.kept);
+        if (c.saved >= 0) {
+            EXPECT_EQ(AnswerIn(path), OtherProgram::Work(2, c.saved));
+            EXPECT_EQ(AnswerIn(aside), firstsWork);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Файл открывается в прежнем виде")));
+        } else {
+            EXPECT_EQ(AnswerIn(path), firstsWork);
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        }
+        EXPECT_EQ(reopened.body.dialogTree.sections[0].paragraphs[0].header.text2, AnswerIn(path));
+        EXPECT_TRUE(reopened.OnCloseDocument());
+        for (const QString& copy : AutoSaveCopiesOf(path))
+            EXPECT_FALSE(QFileInfo::exists(copy)) << copy.toStdString();
     }
 }
