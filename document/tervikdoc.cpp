@@ -290,8 +290,11 @@ bool CTervikDoc::SaveFile(const QString& path)
         ReportWriteFailure(path);
         return false;
     }
+    // A copy written elsewhere («Сохранить как») leaves the document on its
+    // own file, which stays as it was read.
+    if (path == filePath || path == m_strPathName)
+        RememberFileAsRead(path);
     filePath = path;
-    RememberFileAsRead(path);
     return true;
 }
 
@@ -598,6 +601,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
         }
         if (!SaveFile(path))
             return false;
+        RememberFileAsRead(path);
         m_bReadOnly = 0;
     }
     SetPathName(path, addToRecent && (profile.recentListTakesEveryFile || documentKind == DocKindTemplate));
@@ -1112,6 +1116,25 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
             SetPathName(filePath, true);
         return true;
     };
+    // A document of a file (not a page without one) whose file could not be
+    // written (or is gone) stays open, and the
+    // user is told where its work can go; it closes only when the user says
+    // so (its autosave copy, when there is one, stays). False: stays open.
+    const bool hasFile = !filePath.isEmpty() && !filePath.contains(QStringLiteral("Temporary Internet"));
+    auto closeUnwritten = [this] {
+        const QString copy = m_autoSaveCopy;
+        const bool copyHoldsWork = !copy.isEmpty() && m_autoSaveFor == filePath && OwnsAutoSaveCopy(copy);
+        const MsgReply reply = ShowMessage(
+            QStringLiteral("Документ \"%1\" не сохранен: не удалось записать файл \"%2\". Документ остается "
+                           "открытым. Чтобы не потерять изменения, сохраните его в другую папку командой "
+                           "«Сохранить как…».\n\nЗакрыть документ без сохранения? %3")
+                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath),
+                     copyHoldsWork ? QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".")
+                                         .arg(ShownPath(copy))
+                                   : QStringLiteral("Изменения будут потеряны.")),
+            MsgButtons::YesNo, MsgIcon::Warning);
+        return reply == MsgReply::Yes;
+    };
 
     if (CurrentProfile().asksToSaveChangedTemplate) {
         if (IsModified() && !SaveModified())
@@ -1119,6 +1142,7 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
         if (documentKind != DocKindArchivedText) {
             bool keepCopy = false;
             if (m_bEditBufferChanged != 0) {
+                const int storedMode = StoredViewMode(body);
                 SetStoredViewMode(body, ViewModeChangeTemplate);
                 bool write = g_appState.autosaveTemplate != 0;
                 if (!write) {
@@ -1133,8 +1157,14 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
                     }
                     write = reply == MsgReply::Yes;
                 }
-                if (write)
-                    keepCopy = !writeFile(false);
+                if (write && !writeFile(false) && hasFile) {
+                    if (!closeUnwritten()) {
+                        SetStoredViewMode(body, storedMode);
+                        g_appState.closeCancelled = 1;
+                        return false;
+                    }
+                    keepCopy = true;
+                }
             }
             m_bEditBufferChanged = 0;
             if (!keepCopy)
@@ -1153,8 +1183,11 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
     // The copy goes only when the file holds the work: nothing had changed, or
     // the file was written.
     bool keepCopy = false;
-    if (m_bEditBufferChanged != 0)
-        keepCopy = !writeFile(documentKind == DocKindTemplate);
+    if (m_bEditBufferChanged != 0 && !writeFile(documentKind == DocKindTemplate)) {
+        if (hasFile && !closeUnwritten())
+            return false;
+        keepCopy = true;
+    }
     m_bEditBufferChanged = 0;
     if (!keepCopy)
         DeleteAutoSaveCopy();

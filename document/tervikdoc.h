@@ -36,9 +36,10 @@
 // a name that says what it is, and the user is told (after the locks are let
 // go), never written over, read into the file or deleted. Closing writes the
 // file itself when the document is marked changed and deletes the copy only
-// when the file was written (or nothing had changed), so a failed or refused
-// write keeps the work in the copy, which the next opening puts back over the
-// file. A copy written after another program saved the file over what this
+// when the file was written (or nothing had changed). A failed write leaves
+// the document open and says to keep the work with «Сохранить как…»; only
+// when the user chooses to close without saving does it close, and the copy
+// keeps the work, which the next opening puts back over the file. A copy written after another program saved the file over what this
 // document read is dated at the file as read, older than that save: after a
 // crash it is set aside as an unsaved copy and the user is told, the other
 // program's save opens as it is.
@@ -271,7 +272,9 @@ public:
     bool OwnsAutoSaveCopy(const QString& copyPath) const;
     // Writes a changed document into its file and removes the copy. False when
     // the document stays open (program A: an archived text whose question was
-    // cancelled; program B: Cancel at the save question).
+    // cancelled; program B: Cancel at the save question; both: the file could
+    // not be written and the user did not choose to close without saving,
+    // after being told to keep the work with «Сохранить как…»).
     bool OnCloseDocument();
 
     // ---- header and footer settings as a CSS class ------------------------------

@@ -268,11 +268,21 @@ TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
     EXPECT_EQ(doc.m_bReadOnly, 1);
     ASSERT_TRUE(doc.AutoSave());
 
-    EXPECT_TRUE(doc.OnCloseDocument());
+    // The close says that the file was not written and what to do; the
+    // document stays open until the user chooses to close without saving.
+    EXPECT_FALSE(doc.OnCloseDocument());
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_EQ(testenv::ReadFileBytes(path), original);
-    ASSERT_EQ(messages.Texts().size(), 1);
+    ASSERT_EQ(messages.Texts().size(), 2);
     EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось сохранить файл")))
         << messages.Texts().at(0).toStdString();
+    EXPECT_TRUE(messages.Texts().at(1).contains(QStringLiteral("«Сохранить как…»"))
+                && messages.Texts().at(1).contains(CopyPath()))
+        << messages.Texts().at(1).toStdString();
+    messages.QueueReply(MsgReply::Ok);
+    messages.QueueReply(MsgReply::Yes);
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_EQ(testenv::ReadFileBytes(path), original);
     EXPECT_EQ(AnswerIn(CopyPath()), QStringLiteral("изменено"));
 }
 
@@ -519,6 +529,9 @@ TEST_F(AutosaveTest, DeclinedNewerCopyIsSetAsideBeforeTheNextAutosave)
             EXPECT_FALSE(QFileInfo::exists(aside));
             EXPECT_EQ(messages.Texts().size(), 1);
         }
+        // The file cannot be written: closed without saving when the user says so.
+        messages.QueueReply(MsgReply::Ok);
+        messages.QueueReply(MsgReply::Yes);
         EXPECT_TRUE(doc.OnCloseDocument());
         EXPECT_EQ(testenv::ReadFileBytes(path), original);
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -668,8 +681,7 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
         });
         ASSERT_TRUE(said.has_value());
         const QString text = QString::fromUtf8(*said);
-        if (QByteArray(step.name) != "close")
-            EXPECT_TRUE(text.startsWith(QStringLiteral("failed\n"))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("failed\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Не удалось")) && text.contains(QStringLiteral("Договор.adf")))
             << text.toStdString();
         EXPECT_EQ(testenv::ReadFileBytes(path), original);
@@ -677,6 +689,88 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
         QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         files.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
         EXPECT_EQ(files, QStringList({QStringLiteral("~@Договор.adf"), QStringLiteral("Договор.adf")}));
+    }
+}
+
+// Every way a changed document closes writes its file first; when that write
+// fails (a file another program made write-protected after the opening, or a
+// file removed meanwhile) the close says so and what to do, and the document
+// stays open with its work, marked changed, the file as it was. Only «Да» to
+// closing without saving closes it; the autosave copy, there or not, is left
+// as it was. After «Сохранить как…» into a folder that takes the file the
+// copy there holds the work.
+TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
+{
+    const struct Case {
+        const char* what;
+        ProgramId program;
+        int autosaveTemplate; // program B: 0 asks «Сохранить …?» first
+        bool removed;         // the file is removed, else made write-protected
+        bool autosaved;       // an autosave copy holds the work
+        std::vector<const char*> before; // the messages before the question, each by its start
+    } cases[] = {
+        {"program A, write-protected meanwhile", ProgramId::A, 1, false, true, {"Не удалось сохранить файл"}},
+        {"program A, no autosave copy", ProgramId::A, 1, false, false, {"Не удалось сохранить файл"}},
+        {"program A, removed meanwhile", ProgramId::A, 1, true, true, {}},
+        {"program B, written without a question", ProgramId::B, 1, false, true, {"Не удалось сохранить файл"}},
+        {"program B, «Да» to «Сохранить …?»", ProgramId::B, 0, false, true,
+         {"Сохранить \"Договор\" ?", "Не удалось сохранить файл"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrentProgram(c.program);
+        g_dataFolders.program = c.program;
+        g_appState.autosaveTemplate = c.autosaveTemplate;
+        const char* prefix = c.program == ProgramId::A ? "~@" : "~$";
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("несохранённая работа"));
+        if (c.autosaved)
+            ASSERT_TRUE(doc.AutoSave());
+        if (c.removed)
+            ASSERT_TRUE(QFile::remove(path));
+        else
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray copyBefore = testenv::ReadFileBytes(CopyPath(prefix));
+
+        for (const MsgReply reply : {MsgReply::No, MsgReply::Yes}) {
+            SCOPED_TRACE(reply == MsgReply::Yes ? "closed without saving" : "kept open");
+            MessageRecorder messages;
+            for (const char* message : c.before)
+                messages.QueueReply(QByteArray(message).startsWith("Сохранить") ? MsgReply::Yes : MsgReply::Ok);
+            messages.QueueReply(reply);
+            g_appState.closeCancelled = 0;
+            EXPECT_EQ(doc.OnCloseDocument(), reply == MsgReply::Yes);
+            const QStringList texts = messages.Texts();
+            ASSERT_EQ(texts.size(), qsizetype(c.before.size()) + 1) << texts.join('|').toStdString();
+            for (size_t i = 0; i < c.before.size(); ++i)
+                EXPECT_TRUE(texts[qsizetype(i)].startsWith(QString::fromUtf8(c.before[i]))) << texts[qsizetype(i)].toStdString();
+            const MessageRequest& question = messages.Messages().back();
+            EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+            EXPECT_TRUE(question.text.contains(path)) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(QStringLiteral("«Сохранить как…»"))) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(QStringLiteral("Закрыть документ без сохранения?")));
+            EXPECT_EQ(question.text.contains(CopyPath(prefix)), c.autosaved) << question.text.toStdString();
+            EXPECT_EQ(question.text.contains(QStringLiteral("Изменения будут потеряны.")), !c.autosaved);
+            if (c.removed)
+                EXPECT_FALSE(QFileInfo::exists(path));
+            else
+                EXPECT_EQ(testenv::ReadFileBytes(path), original);
+            EXPECT_EQ(testenv::ReadFileBytes(CopyPath(prefix)), copyBefore);
+            if (reply == MsgReply::No) {
+                EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+                EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2,
+                          QStringLiteral("несохранённая работа"));
+                // «Сохранить как…» keeps the work in another folder.
+                const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("elsewhere")) + QStringLiteral("Договор.adf");
+                const QString own = doc.filePath;
+                ASSERT_TRUE(doc.SaveFile(elsewhere));
+                doc.filePath = own;
+                EXPECT_EQ(AnswerIn(elsewhere), QStringLiteral("несохранённая работа"));
+            }
+        }
+        QFile::remove(CopyPath(prefix));
     }
 }
 
