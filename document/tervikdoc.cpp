@@ -934,7 +934,8 @@ void CTervikDoc::DateCopyAtItsFile(const QString& copy, const QString& path)
     if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
         ShowMessage(QStringLiteral("Файл \"%1\" изменен другой программой после того, как он был открыт здесь; "
                                    "копию автосохранения \"%2\" не удалось пометить как более старую (%3). "
-                                   "Сохраните документ командой «Сохранить как…» под другим именем.")
+                                   "Если программа завершится аварийно, при следующем открытии эта копия может "
+                                   "заменить файл, сохраненный другой программой.")
                         .arg(ShownPath(path), ShownPath(copy), file.errorString()),
                     MsgButtons::Ok, MsgIcon::Warning);
 }
@@ -1126,9 +1127,8 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
         const bool copyHoldsWork = !copy.isEmpty() && m_autoSaveFor == filePath && OwnsAutoSaveCopy(copy);
         const MsgReply reply = ShowMessage(
             QStringLiteral("Документ \"%1\" не сохранен: не удалось записать файл \"%2\". Документ остается "
-                           "открытым. Чтобы не потерять изменения, сохраните его в другую папку командой "
-                           "«Сохранить как…».\n\nЗакрыть документ без сохранения? %3")
-                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath),
+                           "открытым. %3\n\nЗакрыть документ без сохранения? %4")
+                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath), CurrentProfile().unsavedCloseHint,
                      copyHoldsWork ? QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".")
                                          .arg(ShownPath(copy))
                                    : QStringLiteral("Изменения будут потеряны.")),

@@ -37,7 +37,8 @@
 // go), never written over, read into the file or deleted. Closing writes the
 // file itself when the document is marked changed and deletes the copy only
 // when the file was written (or nothing had changed). A failed write leaves
-// the document open and says to keep the work with «Сохранить как…»; only
+// the document open and says how to keep the work (the program profile's
+// unsavedCloseHint: program B «Сохранить как...»); only
 // when the user chooses to close without saving does it close, and the copy
 // keeps the work, which the next opening puts back over the file. A copy written after another program saved the file over what this
 // document read is dated at the file as read, older than that save: after a
@@ -274,7 +275,7 @@ public:
     // the document stays open (program A: an archived text whose question was
     // cancelled; program B: Cancel at the save question; both: the file could
     // not be written and the user did not choose to close without saving,
-    // after being told to keep the work with «Сохранить как…»).
+    // after being told how to keep the work).
     bool OnCloseDocument();
 
     // ---- header and footer settings as a CSS class ------------------------------

@@ -276,7 +276,7 @@ TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
     ASSERT_EQ(messages.Texts().size(), 2);
     EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось сохранить файл")))
         << messages.Texts().at(0).toStdString();
-    EXPECT_TRUE(messages.Texts().at(1).contains(QStringLiteral("«Сохранить как…»"))
+    EXPECT_TRUE(messages.Texts().at(1).contains(QStringLiteral("закройте документ снова"))
                 && messages.Texts().at(1).contains(CopyPath()))
         << messages.Texts().at(1).toStdString();
     messages.QueueReply(MsgReply::Ok);
@@ -697,8 +697,8 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
 // file removed meanwhile) the close says so and what to do, and the document
 // stays open with its work, marked changed, the file as it was. Only «Да» to
 // closing without saving closes it; the autosave copy, there or not, is left
-// as it was. After «Сохранить как…» into a folder that takes the file the
-// copy there holds the work.
+// as it was. A copy written into a folder that takes the file
+// («Сохранить как...») holds the work.
 TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
 {
     const struct Case {
@@ -715,6 +715,12 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
         {"program B, written without a question", ProgramId::B, 1, false, true, {"Не удалось сохранить файл"}},
         {"program B, «Да» to «Сохранить …?»", ProgramId::B, 0, false, true,
          {"Сохранить \"Договор\" ?", "Не удалось сохранить файл"}},
+    };
+    // How each program lets the user keep the work: program A has no
+    // «Сохранить как...».
+    auto hintOf = [](ProgramId program) {
+        return program == ProgramId::A ? QStringLiteral("закройте документ снова")
+                                       : QStringLiteral("командой «Сохранить как...»");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -749,7 +755,7 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
             const MessageRequest& question = messages.Messages().back();
             EXPECT_EQ(question.buttons, MsgButtons::YesNo);
             EXPECT_TRUE(question.text.contains(path)) << question.text.toStdString();
-            EXPECT_TRUE(question.text.contains(QStringLiteral("«Сохранить как…»"))) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(hintOf(c.program))) << question.text.toStdString();
             EXPECT_TRUE(question.text.contains(QStringLiteral("Закрыть документ без сохранения?")));
             EXPECT_EQ(question.text.contains(CopyPath(prefix)), c.autosaved) << question.text.toStdString();
             EXPECT_EQ(question.text.contains(QStringLiteral("Изменения будут потеряны.")), !c.autosaved);
@@ -762,7 +768,7 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
                 EXPECT_EQ(doc.m_bEditBufferChanged, 1);
                 EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2,
                           QStringLiteral("несохранённая работа"));
-                // «Сохранить как…» keeps the work in another folder.
+                // A copy elsewhere («Сохранить как...») keeps the work.
                 const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("elsewhere")) + QStringLiteral("Договор.adf");
                 const QString own = doc.filePath;
                 ASSERT_TRUE(doc.SaveFile(elsewhere));

@@ -348,8 +348,9 @@ TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
 // The template made write-protected after it was opened (another user, or
 // a folder gone read-only): every way of closing writes it first, and when
 // that fails the document window and the program stay open with the work,
-// the file as it was, and the user is told to keep the work with «Сохранить
-// как…». Writable again, the main window's close writes the work and ends.
+// the file as it was, and the user is told how to keep the work (program A
+// has no «Сохранить как...»: remove the cause and close again). Writable
+// again, the main window's close writes the work and ends.
 TEST_F(MainFrameTest, ACloseWhoseSaveFailsLeavesTheDocumentAndTheProgramOpen)
 {
     SetNumber("runDialog", 0);
@@ -388,7 +389,7 @@ TEST_F(MainFrameTest, ACloseWhoseSaveFailsLeavesTheDocumentAndTheProgramOpen)
         const QStringList texts = messages.Texts();
         ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Не удалось сохранить файл"))) << texts[0].toStdString();
-        EXPECT_TRUE(texts[1].contains(path) && texts[1].contains(QStringLiteral("«Сохранить как…»")))
+        EXPECT_TRUE(texts[1].contains(path) && texts[1].contains(QStringLiteral("закройте документ снова")))
             << texts[1].toStdString();
     }
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));

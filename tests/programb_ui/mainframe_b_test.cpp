@@ -139,7 +139,7 @@ TEST_F(ProgramBStart, TemplateFromTheCommandLineIsComposedInATab)
 // «Выход», the tab's close button and «Да» to the question before writing
 // each try to write it, and when that fails the tab and the program stay open
 // with the work, the file as it was, and the user is told to keep the work
-// with «Сохранить как…». Writable again, the window's close writes the work.
+// with «Сохранить как...». Writable again, the window's close writes the work.
 TEST_F(ProgramBStart, ACloseWhoseSaveFailsLeavesTheTabAndTheProgramOpen)
 {
     const QString path = MakeTemplate(QStringLiteral("Закрытие.adf"));
@@ -190,7 +190,7 @@ TEST_F(ProgramBStart, ACloseWhoseSaveFailsLeavesTheTabAndTheProgramOpen)
         ASSERT_EQ(texts.size(), c.asked ? 3 : 2) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts[texts.size() - 2].startsWith(QStringLiteral("Не удалось сохранить файл")))
             << texts[texts.size() - 2].toStdString();
-        EXPECT_TRUE(texts.last().contains(path) && texts.last().contains(QStringLiteral("«Сохранить как…»")))
+        EXPECT_TRUE(texts.last().contains(path) && texts.last().contains(QStringLiteral("«Сохранить как...»")))
             << texts.last().toStdString();
     }
     g_appState.autosaveTemplate = 1;
