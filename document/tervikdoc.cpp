@@ -1118,9 +1118,9 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
         return true;
     };
     // A document of a file (not a page without one) whose file could not be
-    // written (or is gone) stays open, and the
-    // user is told where its work can go; it closes only when the user says
-    // so (its autosave copy, when there is one, stays). False: stays open.
+    // written (or is gone) stays open, and the user is told how to keep its
+    // work; it closes only when the user says so (its autosave copy, when
+    // there is one, stays). False: it stays open.
     const bool hasFile = !filePath.isEmpty() && !filePath.contains(QStringLiteral("Temporary Internet"));
     auto closeUnwritten = [this] {
         const QString copy = m_autoSaveCopy;
@@ -1157,8 +1157,8 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
                     }
                     write = reply == MsgReply::Yes;
                 }
-                if (write && !writeFile(false) && hasFile) {
-                    if (!closeUnwritten()) {
+                if (write && !writeFile(false)) {
+                    if (hasFile && !closeUnwritten()) {
                         SetStoredViewMode(body, storedMode);
                         g_appState.closeCancelled = 1;
                         return false;
