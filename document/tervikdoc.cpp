@@ -292,6 +292,10 @@ bool CTervikDoc::SaveFile(const QString& path)
         ReportWriteFailure(path);
         return false;
     }
+    // A copy written elsewhere («Сохранить как») leaves the document on its
+    // own file, which stays as it was read.
+    if (path == filePath || path == m_strPathName)
+        RememberFileAsRead(path);
     filePath = path;
     return true;
 }
@@ -581,6 +585,9 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
             return false;
         }
         filePath = path;
+        // What the work is made on: the file as it is now (with a copy put
+        // back, the copy's work).
+        RememberFileAsRead(path);
         // The copy this document took is its own when its work was taken in
         // (opened from it, or it was put back over the file); any other is
         // checked before the first autosave writes there.
@@ -600,6 +607,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
         }
         if (!SaveFile(path))
             return false;
+        RememberFileAsRead(path);
         m_bReadOnly = 0;
     }
     SetPathName(path, addToRecent && (profile.recentListTakesEveryFile || documentKind == DocKindTemplate));
@@ -888,6 +896,56 @@ void CTervikDoc::TakeAutoSaveCopyAsOwn(const QString& copyPath)
         read.IsRead() ? QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) : QByteArray();
 }
 
+void CTervikDoc::RememberFileAsRead(const QString& path)
+{
+    m_readFor.clear();
+    m_readDigest.clear();
+    const QFileInfo info(path);
+    const FileRead read = ReadFileWhole(path);
+    if (!info.isFile() || !read.IsRead())
+        return;
+    m_readFor = path;
+    m_readTime = info.lastModified();
+    m_readSize = info.size();
+    m_readDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
+}
+
+bool CTervikDoc::FileChangedSinceRead(const QString& path)
+{
+    if (m_readFor.isEmpty() || m_readFor != path)
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false; // gone: the copy is the only place of the work
+    if (info.lastModified() == m_readTime && info.size() == m_readSize)
+        return false;
+    const FileRead read = ReadFileWhole(path);
+    if (read.IsRead() && QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) == m_readDigest) {
+        m_readTime = info.lastModified(); // written again with the same bytes
+        m_readSize = info.size();
+        return false;
+    }
+    return true;
+}
+
+void CTervikDoc::DateCopyAtItsFile(const QString& copy, const QString& path)
+{
+    // The copy's time is the file's as this document read it, and never
+    // later than the file's now: the copy does not stand newer than the
+    // other program's save, whichever clock wrote what.
+    const QDateTime now = QFileInfo(path).lastModified();
+    QDateTime time = m_readTime.isValid() && m_readTime < now ? m_readTime : now;
+    time = time.addMSecs(-1);
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
+        ShowMessage(QStringLiteral("Файл \"%1\" изменен другой программой после того, как он был открыт здесь; "
+                                   "копию автосохранения \"%2\" не удалось пометить как более старую (%3). "
+                                   "Если программа завершится аварийно, при следующем открытии эта копия может "
+                                   "заменить файл, сохраненный другой программой.")
+                        .arg(ShownPath(path), ShownPath(copy), file.errorString()),
+                    MsgButtons::Ok, MsgIcon::Warning);
+}
+
 bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const
 {
     const QFileInfo copy(copyPath);
@@ -959,8 +1017,13 @@ bool CTervikDoc::AutoSave()
                 outcome = Outcome::Kept;
             else if (WriteAutoSaveCopy(copy))
                 outcome = Outcome::Written;
-            if (outcome == Outcome::Written)
+            if (outcome == Outcome::Written) {
+                // Looked at after the write, so that a save that came
+                // before it, or during it, is seen.
+                if (FileChangedSinceRead(path))
+                    DateCopyAtItsFile(copy, path);
                 TakeAutoSaveCopyAsOwn(copy);
+            }
         }
         messages.Show();
     }
@@ -1060,6 +1123,24 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
             SetPathName(filePath, true);
         return true;
     };
+    // A document of a file (not a page without one) whose file could not be
+    // written (or is gone) stays open, and the user is told how to keep its
+    // work; it closes only when the user says so (its autosave copy, when
+    // there is one, stays). False: it stays open.
+    const bool hasFile = !filePath.isEmpty() && !filePath.contains(QStringLiteral("Temporary Internet"));
+    auto closeUnwritten = [this] {
+        const QString copy = m_autoSaveCopy;
+        const bool copyHoldsWork = !copy.isEmpty() && m_autoSaveFor == filePath && OwnsAutoSaveCopy(copy);
+        const MsgReply reply = ShowMessage(
+            QStringLiteral("Документ \"%1\" не сохранен: не удалось записать файл \"%2\". Документ остается "
+                           "открытым. %3\n\nЗакрыть документ без сохранения? %4")
+                .arg(QFileInfo(filePath).fileName(), ShownPath(filePath), CurrentProfile().unsavedCloseHint,
+                     copyHoldsWork ? QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".")
+                                         .arg(ShownPath(copy))
+                                   : QStringLiteral("Изменения будут потеряны.")),
+            MsgButtons::YesNo, MsgIcon::Warning);
+        return reply == MsgReply::Yes;
+    };
 
     if (CurrentProfile().asksToSaveChangedTemplate) {
         if (IsModified() && !SaveModified())
@@ -1067,6 +1148,7 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
         if (documentKind != DocKindArchivedText) {
             bool keepCopy = false;
             if (m_bEditBufferChanged != 0) {
+                const int storedMode = StoredViewMode(body);
                 SetStoredViewMode(body, ViewModeChangeTemplate);
                 bool write = g_appState.autosaveTemplate != 0;
                 if (!write) {
@@ -1081,8 +1163,14 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
                     }
                     write = reply == MsgReply::Yes;
                 }
-                if (write)
-                    keepCopy = !writeFile(false);
+                if (write && !writeFile(false)) {
+                    if (hasFile && !closeUnwritten()) {
+                        SetStoredViewMode(body, storedMode);
+                        g_appState.closeCancelled = 1;
+                        return false;
+                    }
+                    keepCopy = true;
+                }
             }
             m_bEditBufferChanged = 0;
             if (!keepCopy)
@@ -1101,8 +1189,11 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
     // The copy goes only when the file holds the work: nothing had changed, or
     // the file was written.
     bool keepCopy = false;
-    if (m_bEditBufferChanged != 0)
-        keepCopy = !writeFile(documentKind == DocKindTemplate);
+    if (m_bEditBufferChanged != 0 && !writeFile(documentKind == DocKindTemplate)) {
+        if (hasFile && !closeUnwritten())
+            return false;
+        keepCopy = true;
+    }
     m_bEditBufferChanged = 0;
     if (!keepCopy)
         DeleteAutoSaveCopy();

@@ -36,9 +36,14 @@
 // a name that says what it is, and the user is told (after the locks are let
 // go), never written over, read into the file or deleted. Closing writes the
 // file itself when the document is marked changed and deletes the copy only
-// when the file was written (or nothing had changed), so a failed or refused
-// write keeps the work in the copy, which the next opening puts back over the
-// file.
+// when the file was written (or nothing had changed). A failed write leaves
+// the document open and says how to keep the work (the program profile's
+// unsavedCloseHint: program B «Сохранить как...»); only
+// when the user chooses to close without saving does it close, and the copy
+// keeps the work, which the next opening puts back over the file. A copy written after another program saved the file over what this
+// document read is dated at the file as read, older than that save: after a
+// crash it is set aside as an unsaved copy and the user is told, the other
+// program's save opens as it is.
 //
 // Layering: the document sits below the field language and the page composer.
 // It holds its data, files and settings only; the running state of a
@@ -268,7 +273,9 @@ public:
     bool OwnsAutoSaveCopy(const QString& copyPath) const;
     // Writes a changed document into its file and removes the copy. False when
     // the document stays open (program A: an archived text whose question was
-    // cancelled; program B: Cancel at the save question).
+    // cancelled; program B: Cancel at the save question; both: the file could
+    // not be written and the user did not choose to close without saving,
+    // after being told how to keep the work).
     bool OnCloseDocument();
 
     // ---- header and footer settings as a CSS class ------------------------------
@@ -392,6 +399,22 @@ private:
     // lock; what is told waits until the locks are let go.
     void CheckCopiesBeforeSave(const QString& path);
 
+    // The file as this document last read or wrote it, which its copy's work
+    // is made on. After each write of the copy the file is looked at again:
+    // when another program wrote it since, the copy takes the time the file
+    // had when it was read, so that it stands older than the other program's
+    // save. An opening after a crash then sets it aside as an unsaved copy
+    // and says so, instead of putting it back over that save.
+    void RememberFileAsRead(const QString& path);
+    // The file at the path is no longer what this document read or wrote
+    // (its contents, not only its time); false when nothing is remembered.
+    bool FileChangedSinceRead(const QString& path);
+    void DateCopyAtItsFile(const QString& copy, const QString& path);
+
+    QString m_readFor;           // the file remembered as read; empty: none
+    QDateTime m_readTime;        // its modification time then
+    qint64 m_readSize = -1;      // its size then
+    QByteArray m_readDigest;     // the digest of its bytes then
     QByteArray m_autoSaveDigest; // the digest of this document's copy; empty: none
     QString m_autoSaveCopy;      // this document's copy; empty: none taken yet
     QString m_autoSaveFor;       // the file it is the copy of

@@ -82,13 +82,13 @@ bool SameGroup(const CRaz& a, const CRaz& b)
 // other side's file by name, the other side renamed it when a group or clause
 // new there (by name, not yet taken for another) shares content with it:
 // `score` counts what they share (0: nothing), and the pairs that share most
-// are taken first. One that shares nothing with anything new became the new
-// one standing in its place, if there is one: right after the one its
-// predecessor became (first, when it was first). So a rename there together
-// with an added, renamed or changed clause is still a rename. `direct` gives,
-// for each base index, the other side's index by name (-1: gone by name);
-// the result, for each base index gone by name, the other side's index it
-// became (-1: deleted there).
+// are taken first. One that shares nothing with anything new was deleted
+// there, whatever stands in its place now: a deletion and an addition at one
+// place are two changes, so that a change made here to the deleted one is
+// asked about under its own name and never goes into the new one. `direct`
+// gives, for each base index, the other side's index by name (-1: gone by
+// name); the result, for each base index gone by name, the other side's index
+// it became (-1: deleted there).
 template <typename Score>
 std::vector<int> RenamedOnTheOtherSide(const std::vector<int>& direct, int theirCount, Score score)
 {
@@ -120,15 +120,6 @@ std::vector<int> RenamedOnTheOtherSide(const std::vector<int>& direct, int their
             continue;
         result[size_t(pair.b)] = pair.t;
         taken[size_t(pair.t)] = true;
-    }
-    for (int b = 0; b < baseCount; ++b) {
-        if (result[size_t(b)] >= 0)
-            continue;
-        const int t = b == 0 ? 0 : (result[size_t(b - 1)] >= 0 ? result[size_t(b - 1)] + 1 : -1);
-        if (t >= 0 && t < theirCount && !taken[size_t(t)]) {
-            result[size_t(b)] = t;
-            taken[size_t(t)] = true;
-        }
     }
     for (int b = 0; b < baseCount; ++b)
         renamed[size_t(b)] = direct[size_t(b)] >= 0 ? -1 : result[size_t(b)];
@@ -395,7 +386,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
     for (int t = 0; t < theirs.GetCount(); ++t)
         newThere[size_t(t)] = FindGroup(base, theirs.GetRaz(t)->header.text1, GroupOccurrence(theirs, t)) < 0;
     // A group that shares clauses with one gone is that group; one that shares
-    // none is known by its place.
+    // none is a new group.
     const std::vector<int> renamed = RenamedOnTheOtherSide(
         byName, theirs.GetCount(),
         [&](int b, int t) { return newThere[size_t(t)] ? SharedContent(*base.GetRaz(b), *theirs.GetRaz(t)) : 0; });
@@ -497,8 +488,9 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
     std::vector<bool> newThere(size_t(theirs.paragraphs.GetSize()), true);
     for (int tc = 0; base && tc < theirs.paragraphs.GetSize(); ++tc)
         newThere[size_t(tc)] = FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
-    // A clause renamed there keeps its texts; one renamed with its text
-    // changed too is the new clause in its place.
+    // A clause renamed there keeps its texts; one renamed with its texts
+    // changed too cannot be told from a deletion and an addition, and is
+    // taken as those two.
     const std::vector<int> renamed = RenamedOnTheOtherSide(
         byName, theirs.paragraphs.GetSize(),
         [&](int bc, int tc) {

@@ -20,9 +20,10 @@
 // taken in too; the last read and the write of the whole file happen under
 // the file's lock, with no question open (model/sharedshellfile.h). A group
 // or clause that disappeared on the other side while a new one appeared there
-// sharing its clauses (by name or text; a clause: its texts), or standing in
-// its place, was renamed there, whatever else changed in it there: it is
-// merged as a rename. A file that cannot be read is never written.
+// sharing its clauses (by name or text; a clause: its texts) was renamed
+// there, whatever else changed in it there: it is merged as a rename. One that
+// shares nothing with what appeared was deleted there, even where the new one
+// stands in its place. A file that cannot be read is never written.
 //
 // Headless: the dialog shows the groups and clauses, this class does what
 // its buttons, label edits, double clicks and drops do to them. Nodes are

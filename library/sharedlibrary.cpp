@@ -85,9 +85,10 @@ struct Flat {
 //   label beside it counted in order); else, renamed or moved, by the
 //   templates it holds: the folder holding most of them (ties: one of its
 //   label, then one below its parent's match, then the one holding fewest
-//   others); else by its label alone, when one folder on each side bears it;
-//   else by its place, right after the item its predecessor is (first when it
-//   was first). Each way is tried on every folder not yet known before the
+//   others); else by its label alone, when one folder on each side bears it.
+//   A folder none of these knows has no match: its place says nothing of
+//   which folder it is (a folder removed and another added there are two
+//   changes). Each way is tried on every folder not yet known before the
 //   next, and the first again after any finds one.
 struct Match {
     std::vector<int> there; // per item of `from`, the item of `to` (-1: none)
@@ -202,26 +203,7 @@ Match MatchItems(const Flat& from, const Flat& to)
         pair(f, bearer);
         return true;
     };
-    auto byPlace = [&](int f) {
-        if (!parentKnown(f))
-            return false;
-        const std::vector<int>& siblings = from.ChildrenOf(from.nodes[size_t(f)].parent);
-        const std::vector<int>& places = to.ChildrenOf(parentThere(f));
-        const auto self = std::find(siblings.begin(), siblings.end(), f);
-        size_t slot = 0;
-        if (self != siblings.begin()) {
-            const int before = match.there[size_t(*(self - 1))];
-            const auto at = std::find(places.begin(), places.end(), before);
-            if (before < 0 || at == places.end())
-                return false;
-            slot = size_t(at - places.begin()) + 1;
-        }
-        if (slot >= places.size() || !to.IsFolder(places[slot]) || match.back[size_t(places[slot])] >= 0)
-            return false;
-        pair(f, places[slot]);
-        return true;
-    };
-    const std::function<bool(int)> ways[] = {byLabel, byContent, byLabelAlone, byPlace};
+    const std::function<bool(int)> ways[] = {byLabel, byContent, byLabelAlone};
     for (bool found = true; found;) {
         found = false;
         for (const auto& way : ways) {

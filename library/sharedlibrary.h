@@ -30,7 +30,11 @@ bool SameLibraryContent(const std::vector<LibraryFileItem>& a, const std::vector
 // and folder text (which name its file), wherever it stands in the tree; its
 // rename is a removal and an addition. A folder is known by its label below
 // its parent's folder, and when renamed or moved (on either side) by the
-// templates it holds, by its label alone, or by its place.
+// templates it holds or by its label alone. A folder known by none of these
+// was removed, whatever stands in its place now: a folder removed and another
+// added at its place are a removal and an addition, never a rename, so that
+// what one side put into the removed folder stays there and never goes into
+// the other side's new one.
 //
 // - An item the other side added appears after the item it follows there
 //   (first when it is first), with its whole branch, in the folder it was

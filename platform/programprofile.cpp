@@ -24,6 +24,9 @@ ProgramProfile MakeProfileA()
     p.guideKeepChangesHint = QStringLiteral(
         "Чтобы работать с ним, сделайте его копию в своей библиотеке: в окне «Библиотека шаблонов» скопируйте "
         "шаблон кнопкой «Копировать» и вставьте его в свою папку кнопкой «Вставить»; изменения вносите в копию.");
+    p.unsavedCloseHint = QStringLiteral(
+        "Чтобы сохранить изменения, устраните причину (например, получите право записи в папку шаблона) и "
+        "закройте документ снова; текст документа можно сохранить командой «Экспорт в MSWord».");
 
     p.keepsRegister = true;
     p.filesInBinders = false;
@@ -83,6 +86,8 @@ ProgramProfile MakeProfileB()
     p.autosavePrefix = QStringLiteral("~$");
     p.adfHandlerValue = QStringLiteral("1");
     p.guideKeepChangesHint = QStringLiteral("Чтобы сохранить изменения, используйте команду «Сохранить как».");
+    p.unsavedCloseHint = QStringLiteral(
+        "Чтобы не потерять изменения, сохраните его в другую папку командой «Сохранить как...».");
 
     p.keepsRegister = false;
     p.filesInBinders = true;

@@ -41,6 +41,9 @@ struct ProgramProfile {
     // Told when a template of the step-by-step guide (read-only) would be
     // saved: the program's own way to keep work on it.
     QString guideKeepChangesHint;
+    // Told when a changed document's file cannot be written at its close (the
+    // document stays open): how the program lets the user keep the work.
+    QString unsavedCloseHint;
 
     // ---- What the programs do differently ----
     // The program keeps the register of the documents it makes: File New's

@@ -268,11 +268,21 @@ TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
     EXPECT_EQ(doc.m_bReadOnly, 1);
     ASSERT_TRUE(doc.AutoSave());
 
-    EXPECT_TRUE(doc.OnCloseDocument());
+    // The close says that the file was not written and what to do; the
+    // document stays open until the user chooses to close without saving.
+    EXPECT_FALSE(doc.OnCloseDocument());
+    EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_EQ(testenv::ReadFileBytes(path), original);
-    ASSERT_EQ(messages.Texts().size(), 1);
+    ASSERT_EQ(messages.Texts().size(), 2);
     EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Не удалось сохранить файл")))
         << messages.Texts().at(0).toStdString();
+    EXPECT_TRUE(messages.Texts().at(1).contains(QStringLiteral("закройте документ снова"))
+                && messages.Texts().at(1).contains(CopyPath()))
+        << messages.Texts().at(1).toStdString();
+    messages.QueueReply(MsgReply::Ok);
+    messages.QueueReply(MsgReply::Yes);
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_EQ(testenv::ReadFileBytes(path), original);
     EXPECT_EQ(AnswerIn(CopyPath()), QStringLiteral("изменено"));
 }
 
@@ -519,6 +529,9 @@ TEST_F(AutosaveTest, DeclinedNewerCopyIsSetAsideBeforeTheNextAutosave)
             EXPECT_FALSE(QFileInfo::exists(aside));
             EXPECT_EQ(messages.Texts().size(), 1);
         }
+        // The file cannot be written: closed without saving when the user says so.
+        messages.QueueReply(MsgReply::Ok);
+        messages.QueueReply(MsgReply::Yes);
         EXPECT_TRUE(doc.OnCloseDocument());
         EXPECT_EQ(testenv::ReadFileBytes(path), original);
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -668,8 +681,7 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
         });
         ASSERT_TRUE(said.has_value());
         const QString text = QString::fromUtf8(*said);
-        if (QByteArray(step.name) != "close")
-            EXPECT_TRUE(text.startsWith(QStringLiteral("failed\n"))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("failed\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Не удалось")) && text.contains(QStringLiteral("Договор.adf")))
             << text.toStdString();
         EXPECT_EQ(testenv::ReadFileBytes(path), original);
@@ -677,6 +689,94 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
         QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         files.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
         EXPECT_EQ(files, QStringList({QStringLiteral("~@Договор.adf"), QStringLiteral("Договор.adf")}));
+    }
+}
+
+// Every way a changed document closes writes its file first; when that write
+// fails (a file another program made write-protected after the opening, or a
+// file removed meanwhile) the close says so and what to do, and the document
+// stays open with its work, marked changed, the file as it was. Only «Да» to
+// closing without saving closes it; the autosave copy, there or not, is left
+// as it was. A copy written into a folder that takes the file
+// («Сохранить как...») holds the work.
+TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
+{
+    const struct Case {
+        const char* what;
+        ProgramId program;
+        int autosaveTemplate; // program B: 0 asks «Сохранить …?» first
+        bool removed;         // the file is removed, else made write-protected
+        bool autosaved;       // an autosave copy holds the work
+        std::vector<const char*> before; // the messages before the question, each by its start
+    } cases[] = {
+        {"program A, write-protected meanwhile", ProgramId::A, 1, false, true, {"Не удалось сохранить файл"}},
+        {"program A, no autosave copy", ProgramId::A, 1, false, false, {"Не удалось сохранить файл"}},
+        {"program A, removed meanwhile", ProgramId::A, 1, true, true, {}},
+        {"program B, written without a question", ProgramId::B, 1, false, true, {"Не удалось сохранить файл"}},
+        {"program B, «Да» to «Сохранить …?»", ProgramId::B, 0, false, true,
+         {"Сохранить \"Договор\" ?", "Не удалось сохранить файл"}},
+    };
+    // How each program lets the user keep the work: program A has no
+    // «Сохранить как...».
+    auto hintOf = [](ProgramId program) {
+        return program == ProgramId::A ? QStringLiteral("закройте документ снова")
+                                       : QStringLiteral("командой «Сохранить как...»");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrentProgram(c.program);
+        g_dataFolders.program = c.program;
+        g_appState.autosaveTemplate = c.autosaveTemplate;
+        const char* prefix = c.program == ProgramId::A ? "~@" : "~$";
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("несохранённая работа"));
+        if (c.autosaved)
+            ASSERT_TRUE(doc.AutoSave());
+        if (c.removed)
+            ASSERT_TRUE(QFile::remove(path));
+        else
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray copyBefore = testenv::ReadFileBytes(CopyPath(prefix));
+
+        for (const MsgReply reply : {MsgReply::No, MsgReply::Yes}) {
+            SCOPED_TRACE(reply == MsgReply::Yes ? "closed without saving" : "kept open");
+            MessageRecorder messages;
+            for (const char* message : c.before)
+                messages.QueueReply(QByteArray(message).startsWith("Сохранить") ? MsgReply::Yes : MsgReply::Ok);
+            messages.QueueReply(reply);
+            g_appState.closeCancelled = 0;
+            EXPECT_EQ(doc.OnCloseDocument(), reply == MsgReply::Yes);
+            const QStringList texts = messages.Texts();
+            ASSERT_EQ(texts.size(), qsizetype(c.before.size()) + 1) << texts.join('|').toStdString();
+            for (size_t i = 0; i < c.before.size(); ++i)
+                EXPECT_TRUE(texts[qsizetype(i)].startsWith(QString::fromUtf8(c.before[i]))) << texts[qsizetype(i)].toStdString();
+            const MessageRequest& question = messages.Messages().back();
+            EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+            EXPECT_TRUE(question.text.contains(path)) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(hintOf(c.program))) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(QStringLiteral("Закрыть документ без сохранения?")));
+            EXPECT_EQ(question.text.contains(CopyPath(prefix)), c.autosaved) << question.text.toStdString();
+            EXPECT_EQ(question.text.contains(QStringLiteral("Изменения будут потеряны.")), !c.autosaved);
+            if (c.removed)
+                EXPECT_FALSE(QFileInfo::exists(path));
+            else
+                EXPECT_EQ(testenv::ReadFileBytes(path), original);
+            EXPECT_EQ(testenv::ReadFileBytes(CopyPath(prefix)), copyBefore);
+            if (reply == MsgReply::No) {
+                EXPECT_EQ(doc.m_bEditBufferChanged, 1);
+                EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2,
+                          QStringLiteral("несохранённая работа"));
+                // A copy elsewhere («Сохранить как...») keeps the work.
+                const QString elsewhere = testenv::MakeTempFolder(QStringLiteral("elsewhere")) + QStringLiteral("Договор.adf");
+                const QString own = doc.filePath;
+                ASSERT_TRUE(doc.SaveFile(elsewhere));
+                doc.filePath = own;
+                EXPECT_EQ(AnswerIn(elsewhere), QStringLiteral("несохранённая работа"));
+            }
+        }
+        QFile::remove(CopyPath(prefix));
     }
 }
 
@@ -766,7 +866,8 @@ TEST_F(AutosaveTest, GuideTemplateIsNeverWrittenBack)
 namespace {
 
 // A program in a process of its own with the template open, told what to do
-// through a pipe: "a" autosaves its next work, "c" closes the document, "x"
+// through a pipe: "a" autosaves its next work, "s" saves its next work into
+// the file (Ctrl+S), "c" closes the document, "x"
 // ends without closing it (a crash), "l" takes a copy's lock and keeps it
 // until the pipe closes. Each answer is one byte: the number of messages
 // shown so far, or 'E' when the step failed.
@@ -848,6 +949,13 @@ private:
                 doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = Work(id, step++);
                 doc.m_bEditBufferChanged = 1;
                 ok = doc.AutoSave();
+            } else if (command == 's') {
+                doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = Work(id, step++);
+                ok = doc.SaveFile(doc.filePath);
+                if (ok) {
+                    doc.DeleteAutoSaveCopy();
+                    doc.m_bEditBufferChanged = 0;
+                }
             } else if (command == 'c') {
                 ok = doc.OnCloseDocument();
             }
@@ -1109,5 +1217,74 @@ TEST_F(AutosaveTest, CrashedWorkOlderThanAnotherProgramsSaveIsSetAside)
         if (!c.sameAsFile)
             EXPECT_EQ(testenv::ReadFileBytes(aside), crashed);
         EXPECT_EQ(messages.Texts().size(), c.sameAsFile ? 0 : 1);
+    }
+}
+
+// Two programs have the template open; the second saves it (Ctrl+S) while
+// the first works on, and the first ends abnormally after an autosave, before
+// or after that save. The first's copy was made on the file as it read it, so
+// it never goes back over the other program's save at the next opening: the
+// save opens as it is, the first's work is kept as the unsaved copy, and the
+// user is told where. Without another save the work comes back as before.
+TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
+{
+    const struct Case {
+        const char* what;
+        const char* first; // the first program's steps, one command each
+        const char* other; // the second's, after the first's
+        const char* then;  // the first's after the second's, before it ends
+        int saved;         // the step of the second whose work the file holds (-1: none)
+        int kept;          // the first's last step, in the copy set aside or put back
+    } cases[] = {
+        {"the other saves, then the first autosaves", "", "s", "a", 0, 0},
+        {"the first autosaves, the other saves, the first autosaves again", "a", "s", "a", 0, 1},
+        {"the first autosaves, then the other saves", "a", "s", "", 0, 0},
+        {"nobody else saves", "aa", "", "", -1, 1},
+    };
+    const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        QFile::remove(aside);
+        // The file was written an hour ago. When the first autosaves after
+        // the second's save, that save stands a minute ago, so that the
+        // autosave is newer than it whatever the clock's resolution.
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        {
+            OtherProgram first(1, path), other(2, path);
+            ASSERT_EQ(first.Opened(), 0);
+            ASSERT_EQ(other.Opened(), 0);
+            for (const char* step = c.first; *step; ++step)
+                ASSERT_EQ(first.Do(*step), 0);
+            for (const char* step = c.other; *step; ++step) {
+                ASSERT_EQ(other.Do(*step), 0);
+                if (*c.then)
+                    ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
+            }
+            for (const char* step = c.then; *step; ++step)
+                ASSERT_EQ(first.Do(*step), 0);
+            EXPECT_EQ(first.Do('x'), -1);
+            first.End();
+            EXPECT_EQ(other.Do('c'), 0);
+        }
+        MessageRecorder messages;
+        CTervikDoc reopened;
+        ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+        const QString firstsWork = OtherProgram::Work(1, c.kept);
+        if (c.saved >= 0) {
+            EXPECT_EQ(AnswerIn(path), OtherProgram::Work(2, c.saved));
+            EXPECT_EQ(AnswerIn(aside), firstsWork);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Файл открывается в прежнем виде")));
+        } else {
+            EXPECT_EQ(AnswerIn(path), firstsWork);
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        }
+        EXPECT_EQ(reopened.body.dialogTree.sections[0].paragraphs[0].header.text2, AnswerIn(path));
+        EXPECT_TRUE(reopened.OnCloseDocument());
+        for (const QString& copy : AutoSaveCopiesOf(path))
+            EXPECT_FALSE(QFileInfo::exists(copy)) << copy.toStdString();
     }
 }

@@ -562,6 +562,8 @@ TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
          },
          [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Clause(1, 0)), QStringLiteral("Пеня")); },
          std::nullopt, "+Общие(Предмет,Цена,Срок); Прочие(Штраф,Пеня); Пустая()", "Штраф", "5%", nullptr},
+        // Nothing of the group is left there to know it by: the other side's
+        // group comes in whole as a new one, and this side's, unchanged, goes.
         {"other renamed the group and replaced its only clause, own renamed the group's clause",
          [&](CClauseCollection& c) {
              renameGroup(c);
@@ -569,14 +571,21 @@ TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
              c.Rename(*c.NewClause(Node::Group(1)), QStringLiteral("Пеня"));
          },
          [](CClauseCollection& c) { c.Rename(Node::Clause(0, 0), QStringLiteral("Объект")); }, std::nullopt,
-         "+Общие(Объект,Цена,Срок); Прочие(Пеня); Пустая()", "Объект", "Текст Предмет", nullptr},
+         "+Общие(Объект,Цена,Срок); +Прочие(Пеня); Пустая()", "Объект", "Текст Предмет", nullptr},
+        // An empty group renamed there shares nothing with anything: it is a
+        // deletion and an addition there, and what this side put into the
+        // group it knew is asked about under that group's name.
         {"other renamed an empty group and added to it, own added to it",
          [](CClauseCollection& c) {
              c.Rename(Node::Group(2), QStringLiteral("Разное"));
              c.Rename(*c.NewClause(Node::Group(2)), QStringLiteral("Адреса"));
          },
          [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Group(2)), QStringLiteral("Подписи")); },
-         std::nullopt, "+Общие(Предмет,Цена,Срок); Особые(Штраф); +Разное(Адреса,Подписи)", "Подписи", "", nullptr},
+         MsgReply::Yes, "+Общие(Предмет,Цена,Срок); Особые(Штраф); +Разное(Адреса); +Пустая(Подписи)", "Подписи", "",
+         "Группа пунктов \"Пустая\" была удалена другой программой, пока вы ее меняли. Сохранить ее?"},
+        // Renamed there with all its clauses renamed and changed: nothing
+        // tells the new group from a new one, and this side's change is never
+        // put into a clause it did not touch.
         {"other renamed the group and a clause and changed its text, own changed the text",
          [&](CClauseCollection& c) {
              renameGroup(c);
@@ -584,8 +593,8 @@ TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
              c.StoreText(Node::Clause(1, 0), QStringLiteral("1% в день"));
          },
          [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("5%")); }, MsgReply::Yes,
-         "+Общие(Предмет,Цена,Срок); Прочие(Пеня); Пустая()", "Пеня", "5%",
-         "Пункт \"Пеня\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?"},
+         "+Общие(Предмет,Цена,Срок); Прочие(Пеня); Особые(Штраф); Пустая()", "Штраф", "5%",
+         "Группа пунктов \"Особые\" была удалена другой программой, пока вы ее меняли. Сохранить ее?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -604,6 +613,71 @@ TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
         EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
         EXPECT_EQ(ClauseText(reread, QString::fromUtf8(c.clause)), QString::fromUtf8(c.text));
         EXPECT_EQ(messages.Texts(), c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList());
+    }
+}
+
+// The other program deletes a clause (or a group) and adds another in its
+// place while this side changes the deleted one: two changes there, not a
+// rename. The question names the item this side changed; Yes keeps it beside
+// the other program's new one, No leaves the new one alone; the new one
+// keeps the other program's text either way.
+TEST(ClauseCollectionFile, ADeletionAndAnAdditionInItsPlaceAreNoRename)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const auto addPenalty = [](CClauseCollection& c, const Node& where) {
+        const auto node = c.NewClause(where);
+        c.Rename(*node, QStringLiteral("Пеня"));
+        c.StoreText(*node, QStringLiteral("0,1% в день"));
+    };
+    const Edit replaceClause = [&](CClauseCollection& c) {
+        c.Delete(Node::Clause(1, 0));
+        addPenalty(c, Node::Group(1));
+    };
+    const Edit replaceGroup = [&](CClauseCollection& c) {
+        c.Delete(Node::Group(1));
+        const Node group = c.NewGroup(Node::Group(0));
+        c.Rename(group, QStringLiteral("Санкции"));
+        addPenalty(c, group);
+    };
+    const Edit changeFine = [](CClauseCollection& c) { c.StoreText(Node::Clause(1, 0), QStringLiteral("5% от цены")); };
+    const QString clauseQuestion =
+        QStringLiteral("Пункт \"Штраф\" был удален другой программой, пока вы его меняли. Сохранить его?");
+    const QString groupQuestion =
+        QStringLiteral("Группа пунктов \"Особые\" была удалена другой программой, пока вы ее меняли. Сохранить ее?");
+    const struct Case {
+        const char* name;
+        Edit other;
+        MsgReply reply;
+        QString question;
+        const char* collection;
+        const char* fine; // the text of «Штраф» afterwards ("-": gone)
+    } cases[] = {
+        {"clause replaced, own kept", replaceClause, MsgReply::Yes, clauseQuestion,
+         "+Общие(Предмет,Цена,Срок); Особые(Пеня,Штраф); Пустая()", "5% от цены"},
+        {"clause replaced, deletion taken", replaceClause, MsgReply::No, clauseQuestion,
+         "+Общие(Предмет,Цена,Срок); Особые(Пеня); Пустая()", "-"},
+        {"group replaced, own kept", replaceGroup, MsgReply::Yes, groupQuestion,
+         "+Общие(Предмет,Цена,Срок); +Санкции(Пеня); Особые(Штраф); Пустая()", "5% от цены"},
+        {"group replaced, deletion taken", replaceGroup, MsgReply::No, groupQuestion,
+         "+Общие(Предмет,Цена,Срок); +Санкции(Пеня); Пустая()", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        changeFine(own.collection);
+        messages.QueueReply(c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(messages.Texts(), QStringList{c.question});
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        EXPECT_EQ(ClauseText(reread, QStringLiteral("Штраф")), QString::fromUtf8(c.fine));
+        EXPECT_EQ(ClauseText(reread, QStringLiteral("Пеня")), QStringLiteral("0,1% в день"));
     }
 }
 

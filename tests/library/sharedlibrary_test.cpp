@@ -131,8 +131,17 @@ TEST(LibraryMerge, TheOtherSidesChangesAreTakenInAndThisSidesWin)
         {"this side renames a folder they rename a template in", "Д/[а б]", "Д2/[а б]", "Д/[а1 б]", "Д2/[а1 б]"},
         {"they rename a folder this side renames a template in", "Д/[а б]", "Д/[а б1]", "Д2/[а б]", "Д2/[а б1]"},
         {"both rename a folder, this side's label wins", "Д/[а]", "Д2/[а]", "Д3/[а их]", "Д2/[а их]"},
-        {"this side renames an empty folder they add into", "А Д/ Б", "А Д2/ Б", "А Д/[их] Б", "А Д2/[их] Б"},
-        {"they rename an empty folder this side adds into", "А Д/ Б", "А Д/[мой] Б", "А Д2/ Б", "А Д2/[мой] Б"},
+        // An empty folder renamed is known by nothing but its place: a removal
+        // and an addition, and what one side added into it stays in it.
+        {"this side renames an empty folder they add into", "А Д/ Б", "А Д2/ Б", "А Д/[их] Б", "А Д/[их] Д2/ Б"},
+        {"they rename an empty folder this side adds into", "А Д/ Б", "А Д/[мой] Б", "А Д2/ Б", "А Д2/ Д/[мой] Б"},
+        // A folder removed and another added in its place while this side
+        // changed the removed one: both stay, each with its own templates.
+        {"they replace a folder this side adds into", "А Штраф/[ш] Б", "А Штраф/[ш мой] Б", "А Пеня/[п] Б",
+         "А Пеня/[п] Штраф/[ш мой] Б"},
+        {"they replace an empty folder this side adds into", "Штраф/", "Штраф/[мой]", "Пеня/", "Пеня/ Штраф/[мой]"},
+        {"this side replaces a folder they add into", "А Штраф/[ш] Б", "А Пеня/[п] Б", "А Штраф/[ш их] Б",
+         "А Штраф/[их] Пеня/[п] Б"},
         {"this side renames the outer of nested folders", "В/[Д/[а]] Б", "В2/[Д/[а]] Б", "В/[Д/[а их]] Б",
          "В2/[Д/[а их]] Б"},
         {"this side renames the inner of nested folders", "В/[Д/[а]]", "В/[Д2/[а]]", "В/[Д/[а их] их2]",
@@ -299,6 +308,37 @@ TEST_F(SharedLibraryFiles, AFolderRenamedInOneWindowKeepsWhatTheOtherChangedInIt
             }
             EXPECT_EQ(Stored(), QString::fromUtf8(c.stored));
         }
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// One window removes the folder «Договоры» and adds the folder «Аренда» in
+// its place while the other adds a template into «Договоры»: a removal and
+// an addition, no rename. In either order of closing the file read back
+// holds «Аренда» empty and «Договоры» with the added template (and «Заём»,
+// which the removing window took away, only when the adding window wrote
+// last: its change to the folder wins), and nobody is asked.
+TEST_F(SharedLibraryFiles, AFolderReplacedInOneWindowKeepsWhatTheOtherPutIntoIt)
+{
+    for (const bool replacerFirst : {true, false}) {
+        SCOPED_TRACE(replacerFirst ? "the replacing window closes first" : "the adding window closes first");
+        ASSERT_TRUE(WriteLibraryFile(path, Parse("Договоры/[Заём] Доверенность")));
+        LibraryTreeModel replacer;
+        LibraryTreeModel adder;
+        const LibraryWindowFile replacerFile = LoadLibraryForWindow(replacer, path);
+        const LibraryWindowFile adderFile = LoadLibraryForWindow(adder, path);
+        LibraryTreeItem* contracts = libtest::Find(replacer.Root(), QStringLiteral("Договоры"));
+        replacer.DeleteItem(contracts);
+        replacer.AddItem(nullptr, QStringLiteral("Аренда"), LibraryTreeModel::Position::First, nullptr,
+                         LibraryImageFolder, {}, {});
+        adder.AddItem(libtest::Find(adder.Root(), QStringLiteral("Договоры")), QStringLiteral("Купля"),
+                      LibraryTreeModel::Position::Last, nullptr, LibraryImageTemplate, {}, {});
+        LibraryTreeModel& first = replacerFirst ? replacer : adder;
+        LibraryTreeModel& second = replacerFirst ? adder : replacer;
+        ASSERT_TRUE(StoreLibraryForWindow(first, replacerFirst ? replacerFile : adderFile));
+        ASSERT_TRUE(StoreLibraryForWindow(second, replacerFirst ? adderFile : replacerFile));
+        EXPECT_EQ(Stored(), replacerFirst ? QStringLiteral("Аренда/ Договоры/[Заём Купля] Доверенность")
+                                            : QStringLiteral("Договоры/[Купля] Аренда/ Доверенность"));
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }

@@ -345,6 +345,61 @@ TEST_F(MainFrameTest, ViewModesSwitchFromTheMenuAndTheDocumentSaves)
     EXPECT_TRUE(reread.LoadFile(path));
 }
 
+// The template made write-protected after it was opened (another user, or
+// a folder gone read-only): every way of closing writes it first, and when
+// that fails the document window and the program stay open with the work,
+// the file as it was, and the user is told how to keep the work (program A
+// has no «Сохранить как...»: remove the cause and close again). Writable
+// again, the main window's close writes the work and ends.
+TEST_F(MainFrameTest, ACloseWhoseSaveFailsLeavesTheDocumentAndTheProgramOpen)
+{
+    SetNumber("runDialog", 0);
+    const QString path = MakeTemplate(QStringLiteral("Закрытие.adf"));
+    ASSERT_TRUE(theApp.InitInstance({path}));
+    CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikDoc* doc = frame.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const QByteArray before = testenv::ReadFileBytes(path);
+    auto answerIn = [](const QString& file) {
+        CTervikDoc reread;
+        return reread.LoadFile(file) ? reread.body.dialogTree.sections[0].paragraphs[0].header.text2 : QString();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closes[] = {
+        {"the main window's close (Alt+F4)", [&] { frame.close(); }},
+        {"«Выход»", [&] { frame.RouteCommand(Cmd(CommandId::AppExit)); }},
+        {"«Закрыть»", [&] { frame.RouteCommand(Cmd(CommandId::FileClose)); }},
+        {"the document window's own close", [&] { frame.ChildFrames().first()->close(); }},
+    };
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        doc->body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("Самара");
+        doc->m_bEditBufferChanged = 1;
+        messages.Clear();
+        c.close();
+        EXPECT_TRUE(frame.isVisible());
+        ASSERT_EQ(frame.ChildFrames().size(), 1);
+        EXPECT_EQ(frame.ChildFrames().first()->GetDocument(), doc);
+        EXPECT_EQ(doc->m_bEditBufferChanged, 1);
+        EXPECT_EQ(testenv::ReadFileBytes(path), before);
+        const QStringList texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Не удалось сохранить файл"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[1].contains(path) && texts[1].contains(QStringLiteral("закройте документ снова")))
+            << texts[1].toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    messages.Clear();
+    frame.close();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(answerIn(path), QStringLiteral("Самара"));
+}
+
 // The toolbar's document commands follow the mode a document opens in and
 // the mode it is switched to, not only the idle timer's next run.
 TEST_F(MainFrameTest, DocumentCommandsFollowTheModeWithoutTheIdleTimer)

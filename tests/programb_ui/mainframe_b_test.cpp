@@ -135,6 +135,73 @@ TEST_F(ProgramBStart, TemplateFromTheCommandLineIsComposedInATab)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// The template made write-protected after it was opened: the window's close,
+// «Выход», the tab's close button and «Да» to the question before writing
+// each try to write it, and when that fails the tab and the program stay open
+// with the work, the file as it was, and the user is told to keep the work
+// with «Сохранить как...». Writable again, the window's close writes the work.
+TEST_F(ProgramBStart, ACloseWhoseSaveFailsLeavesTheTabAndTheProgramOpen)
+{
+    const QString path = MakeTemplate(QStringLiteral("Закрытие.adf"));
+    ASSERT_TRUE(progb::theApp.InitInstance({path}));
+    progb::CMainFrame& frame = Frame();
+    ASSERT_TRUE(PageShows(QStringLiteral("Тверь")));
+    CTervikDoc* doc = frame.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const QByteArray before = testenv::ReadFileBytes(path);
+    auto answerIn = [](const QString& file) {
+        CTervikDoc reread;
+        return reread.LoadFile(file) ? reread.body.dialogTree.sections[0].paragraphs[0].header.text2 : QString();
+    };
+    auto clickTabClose = [&] {
+        QTabBar* tabs = frame.MdiArea()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(tabs, nullptr);
+        QWidget* button = tabs->tabButton(tabs->currentIndex(), QTabBar::RightSide);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const struct {
+        const char* name;
+        bool asked; // «Сохранить …?» comes first (the automatic save off), answered «Да»
+        std::function<void()> close;
+    } closes[] = {
+        {"the window's close", false, [&] { frame.close(); }},
+        {"«Выход»", false, [&] { frame.RouteCommand(Cmd(CommandId::AppExit)); }},
+        {"the tab's close button", false, clickTabClose},
+        {"«Да» to the question, the window's close", true, [&] { frame.close(); }},
+        {"«Да» to the question, the tab's close button", true, clickTabClose},
+    };
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        g_appState.autosaveTemplate = c.asked ? 0 : 1;
+        doc->body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("Самара");
+        doc->m_bEditBufferChanged = 1;
+        messages.Clear();
+        if (c.asked)
+            messages.QueueReply(MsgReply::Yes);
+        c.close();
+        EXPECT_TRUE(frame.isVisible());
+        ASSERT_EQ(frame.ChildFrames().size(), 1);
+        EXPECT_EQ(frame.ChildFrames().first()->GetDocument(), doc);
+        EXPECT_EQ(doc->m_bEditBufferChanged, 1);
+        EXPECT_EQ(testenv::ReadFileBytes(path), before);
+        const QStringList texts = messages.Texts();
+        ASSERT_EQ(texts.size(), c.asked ? 3 : 2) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[texts.size() - 2].startsWith(QStringLiteral("Не удалось сохранить файл")))
+            << texts[texts.size() - 2].toStdString();
+        EXPECT_TRUE(texts.last().contains(path) && texts.last().contains(QStringLiteral("«Сохранить как...»")))
+            << texts.last().toStdString();
+    }
+    g_appState.autosaveTemplate = 1;
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    messages.Clear();
+    frame.close();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(answerIn(path), QStringLiteral("Самара"));
+}
+
 TEST_F(ProgramBStart, TextTypedUnderTheEditTabIsKeptWhenTheDocumentTabReturns)
 {
     const QString path = MakeTemplate(QStringLiteral("Правка.adf"));
