@@ -20,6 +20,7 @@
 
 #include "declension/declension.h"
 #include "declension/wordforms.h"
+#include "common/testenv.h"
 #include "printqstring.h"
 #include "tervik_buildpaths.h"
 
@@ -155,9 +156,10 @@ TEST(WordFormsDeathTest, MappedOnceUnderRace)
 TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString damaged = dir.filePath(QStringLiteral("damaged.dat"));
+    // In the test's own temporary home, which every process of the test
+    // (each death test's too) removes as it ends: the copies are large.
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("word-forms"));
+    const QString damaged = folder + QStringLiteral("damaged.dat");
     {
         QFile source(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
@@ -169,7 +171,7 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
         head[14] = char(0xff);
         out.write(head);
     }
-    const QString truncated = dir.filePath(QStringLiteral("truncated.dat"));
+    const QString truncated = folder + QStringLiteral("truncated.dat");
     {
         QFile source(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
@@ -179,7 +181,7 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
         // of them.
         out.write(source.read(source.size() / 2));
     }
-    const QString blocksOutside = dir.filePath(QStringLiteral("blocks-outside.dat"));
+    const QString blocksOutside = folder + QStringLiteral("blocks-outside.dat");
     {
         // A head in order whose blocks all lie past the key area: a look-up
         // stays within the file and finds nothing.
@@ -200,7 +202,7 @@ TEST(WordFormsDeathTest, AMissingOrDamagedFileKnowsNoWord)
     // The dictionary as the sources keep it, without the index the build adds.
     const QString unindexed = QStringLiteral(TERVIK_SOURCE_DIR "/declension/data/word_forms.dat");
     for (const QString& path :
-         {dir.filePath(QStringLiteral("missing.dat")), damaged, truncated, blocksOutside, unindexed}) {
+         {folder + QStringLiteral("missing.dat"), damaged, truncated, blocksOutside, unindexed}) {
         EXPECT_EXIT(
             {
                 SetWordFormsFile(path);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <sys/wait.h>
 #include <sys/stat.h>
@@ -240,8 +241,9 @@ TEST_F(AutosaveTest, CopyThatCannotBeReadSurvivesOpeningWorkAndClose)
             }
             return (steps.join(QChar(0x1f)) + QChar(0x1e) + messages.Texts().join(QChar(0x1f))).toUtf8();
         });
-        if (run.code == 3)
+        if (run.code == 3) {
             GTEST_SKIP() << "this test program cannot run a process without reading rights";
+        }
         ASSERT_EQ(run.code, 0);
         const QStringList parts = QString::fromUtf8(run.out).split(QChar(0x1e));
         ASSERT_EQ(parts.size(), 2) << run.out.constData();
@@ -732,12 +734,15 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
         ASSERT_TRUE(testenv::WriteFileBytes(path, original));
         CTervikDoc doc;
         OpenAndChange(doc, QStringLiteral("несохранённая работа"));
-        if (c.autosaved)
+        if (c.autosaved) {
             ASSERT_TRUE(doc.AutoSave());
-        if (c.removed)
+        }
+        if (c.removed) {
             ASSERT_TRUE(QFile::remove(path));
-        else
+        }
+        else {
             ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        }
         const QByteArray copyBefore = testenv::ReadFileBytes(CopyPath(prefix));
 
         for (const MsgReply reply : {MsgReply::No, MsgReply::Yes}) {
@@ -759,10 +764,12 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
             EXPECT_TRUE(question.text.contains(QStringLiteral("Закрыть документ без сохранения?")));
             EXPECT_EQ(question.text.contains(CopyPath(prefix)), c.autosaved) << question.text.toStdString();
             EXPECT_EQ(question.text.contains(QStringLiteral("Изменения будут потеряны.")), !c.autosaved);
-            if (c.removed)
+            if (c.removed) {
                 EXPECT_FALSE(QFileInfo::exists(path));
-            else
+            }
+            else {
                 EXPECT_EQ(testenv::ReadFileBytes(path), original);
+            }
             EXPECT_EQ(testenv::ReadFileBytes(CopyPath(prefix)), copyBefore);
             if (reply == MsgReply::No) {
                 EXPECT_EQ(doc.m_bEditBufferChanged, 1);
@@ -911,6 +918,10 @@ public:
         return read(m_from, &answer, 1) == 1 ? answer : -1;
     }
     // Waits until the process has ended (a crash, or after "c"/"x").
+    // Its exit status decides the test: a program that ended otherwise than
+    // it was told (a crash, a sanitizer's report of a leak) fails it. A
+    // program that could not become its office user ends with 1 after it
+    // answered 'E' to the opening, which the test sees there.
     void End()
     {
         if (m_to >= 0)
@@ -918,8 +929,15 @@ public:
         if (m_from >= 0)
             close(m_from);
         m_to = m_from = -1;
-        if (m_pid > 0)
-            waitpid(m_pid, nullptr, 0);
+        if (m_pid > 0) {
+            int status = 0;
+            pid_t ended = -1;
+            while ((ended = waitpid(m_pid, &status, 0)) < 0 && errno == EINTR) {
+            }
+            const bool refusedToStart = m_opened == 'E' && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+            EXPECT_TRUE(ended == m_pid && WIFEXITED(status) && (WEXITSTATUS(status) == 0 || refusedToStart))
+                << "the other program ended with status " << status;
+        }
         m_pid = -1;
     }
     // The answer to the opening (the messages it showed, or 'E').
@@ -1045,8 +1063,9 @@ TEST_F(AutosaveTest, EachProgramKeepsItsOwnCopy)
 // the file mode mask of either kind.
 TEST_F(AutosaveTest, TwoUsersOfOneFolderEachKeepTheirOwnCopy)
 {
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         GTEST_SKIP() << "two user ids need root";
+    }
     for (const unsigned mask : {002u, 022u}) {
         SCOPED_TRACE(mask == 002u ? "umask 002" : "umask 022");
         const QString office = testenv::MakeOfficeFolder(QStringLiteral("office-autosave"));
@@ -1214,8 +1233,9 @@ TEST_F(AutosaveTest, CrashedWorkOlderThanAnotherProgramsSaveIsSetAside)
         EXPECT_EQ(doc.AutoSaveCopyPath(), CopyPath(c.prefix));
         EXPECT_TRUE(doc.OnCloseDocument());
         EXPECT_FALSE(QFileInfo::exists(CopyPath(c.prefix)));
-        if (!c.sameAsFile)
+        if (!c.sameAsFile) {
             EXPECT_EQ(testenv::ReadFileBytes(aside), crashed);
+        }
         EXPECT_EQ(messages.Texts().size(), c.sameAsFile ? 0 : 1);
     }
 }
@@ -1258,8 +1278,9 @@ TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
                 ASSERT_EQ(first.Do(*step), 0);
             for (const char* step = c.other; *step; ++step) {
                 ASSERT_EQ(other.Do(*step), 0);
-                if (*c.then)
+                if (*c.then) {
                     ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
+                }
             }
             for (const char* step = c.then; *step; ++step)
                 ASSERT_EQ(first.Do(*step), 0);

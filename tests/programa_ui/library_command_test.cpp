@@ -148,8 +148,9 @@ TEST_F(LibraryCommandTest, HelpOpensTheTemplateDoubleClickedInItsLibrary)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The guide's library file taken away (a name the scan does not take for a library).
-        if (!c.guideThere)
+        if (!c.guideThere) {
             ASSERT_TRUE(QFile::rename(guideFile, aside));
+        }
         QString shown;
         QString outline;
         uitest::WithModal(
@@ -174,8 +175,9 @@ TEST_F(LibraryCommandTest, HelpOpensTheTemplateDoubleClickedInItsLibrary)
                 QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, place.center());
             });
         EXPECT_EQ(shown, c.shownLibrary);
-        if (!c.outline.isEmpty())
+        if (!c.outline.isEmpty()) {
             EXPECT_EQ(outline, c.outline);
+        }
         ASSERT_TRUE(uitest::WaitUntil([&] { return frame.ChildFrames().size() == windows + 1; }));
         ++windows;
         EXPECT_EQ(frame.ActiveDocument()->GetPathName(), g_dataFolders.templatesFolder + c.opened);

@@ -242,8 +242,9 @@ TEST_F(RibbonGalleryTest, TheKeyboardMovesAndPicksTheCurrentStyle)
         ASSERT_TRUE(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }, 5000));
         for (int key : c.keys) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            if (key == Qt::Key_Right)
+            if (key == Qt::Key_Right) {
                 EXPECT_TRUE(DrawsCurrentItem(list)) << "after an arrow, row " << list->currentIndex().row();
+            }
         }
         EXPECT_EQ(runs.value(319), ++run);
         EXPECT_EQ(ribbon->PickedQuickStyle(), c.picked);
