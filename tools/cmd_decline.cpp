@@ -273,8 +273,12 @@ int WordsCommand(const QStringList& args)
 }
 
 ToolCommand declineReg("decline",
-                       "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE   the phrase in the case; "
-                       "--explain: the head, the kept tail and the rule that split them",
+                       "decline --case N [--kind K] [--gender G] [--animate A] [--explain] PHRASE   the phrase in the case: "
+                       "--case 1 nominative, 2 genitive, 3 dative, 4 or 5 accusative, 6 instrumental, 7 prepositional "
+                       "(0 as written); --kind 0 a phrase (the default), 1 a surname with its initials, 4 an amount in "
+                       "words; --gender 0 feminine, 1 masculine, 2 neuter, 3 plural (by default the head word's); "
+                       "--animate 1 names a living being (0 the default); --explain: the head, the kept tail and the "
+                       "rule that split them",
                        &DeclineCommand);
 ToolCommand wordsReg("words",
                      "words [--rule] < WORDS   each word's six forms, gender and animacy (caller's animacy 0, "

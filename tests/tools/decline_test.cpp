@@ -182,6 +182,30 @@ TEST(DeclineTool, ADamagedDictionaryIsSaidAndFailsTheCommand)
     EXPECT_EQ(run.Out(), QStringLiteral("выданной нотариусом доверенности\n"));
 }
 
+// The help names each case number by the case the command declines into.
+TEST(DeclineTool, HelpNamesEachCaseNumberAsItDeclines)
+{
+    const DeclineRun help = RunDeclineTool({"decline", "--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const struct {
+        const char* number;
+        const char* named;
+        const char* form;
+    } cases[] = {
+        {"1", "1 nominative", "книга"},     {"2", "2 genitive", "книги"},
+        {"3", "3 dative", "книге"},         {"4", "4 or 5 accusative", "книгу"},
+        {"5", "4 or 5 accusative", "книгу"}, {"6", "6 instrumental", "книгой"},
+        {"7", "7 prepositional", "книге"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(c.named))) << c.named << ": " << help.out.toStdString();
+        EXPECT_EQ(RunDeclineTool({"decline", "--case", c.number, "книга"}).out, QString::fromUtf8(c.form) + "\n")
+            << c.number;
+    }
+    for (const char* named : {"0 feminine", "1 masculine", "2 neuter", "3 plural"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(named))) << named;
+}
+
 TEST(DeclineTool, BadArgumentsAreRefused)
 {
     const QStringList bad[] = {
