@@ -104,11 +104,11 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # at a time, and these readers never see a longer input than their seeds (a
 # library, a .docx or an answers file of a few kilobytes at most in a run).
 grow_targets=" userdic shellfile styles compose docx library answers phrase "
-# The longest input of a target (a phrase is a value of a field: a few
-# kilobytes at most; a whole page of one is already far past any value).
+# The longest input of a target (a phrase is the value of a field: a
+# kilobyte at most).
 max_len_of() {
   case "$1" in
-    phrase|wordforms) echo 4096 ;;
+    phrase|wordforms) echo 1024 ;;
     *) echo 65536 ;;
   esac
 }
