@@ -10,6 +10,7 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "appshell/mainframestate.h"
+#include "declension/wordforms.h"
 #include "platform/notifier.h"
 #include "model/ui/dialogparent.h"
 
@@ -134,6 +135,17 @@ bool CheckRussianLocale()
     if (ShowMessage(RussianLocaleQuestion(), MsgButtons::YesNo, MsgIcon::Question) == MsgReply::Yes)
         OpenRegionalSettings();
     return false;
+}
+
+void TellDamagedWordForms()
+{
+    if (HasWordForms() || WordFormsDamage().isEmpty())
+        return;
+    ShowMessage(QStringLiteral("Словарь словоформ поврежден и не используется: слова склоняются только по "
+                               "окончаниям, и часть форм может быть неверной. Переустановите программу.\n"
+                               "Причина: %1")
+                    .arg(WordFormsDamage()),
+                MsgButtons::Ok, MsgIcon::Warning);
 }
 
 QString ReadBrowserVersion()

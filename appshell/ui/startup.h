@@ -8,6 +8,11 @@
 bool CheckRussianLocale();
 QString ReadBrowserVersion();
 
+// When the dictionary of word forms is there but damaged, says so, with its
+// file and what is wrong; each program asks once, as it starts. Declension
+// then goes by the words' endings alone.
+void TellDamagedWordForms();
+
 // What a command-line argument is: a path (None), the print switch ("/p",
 // "/pt") or another switch of the class library ("/dde", "/Embedding", ...),
 // written with "/" or "-" in any case. An argument that starts with "/" and is

@@ -212,6 +212,7 @@ bool CTervikApp::InitInstance(const QStringList& arguments)
         m_pMainWnd->showMaximized();
     else
         m_pMainWnd->show();
+    TellDamagedWordForms();
 
     try {
         RegisterAdfFileType(qApp);

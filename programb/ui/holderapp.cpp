@@ -312,6 +312,7 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
     // The document window opened before the main window was shown becomes the active tab.
     m_pMainWnd->ActivateStartDocument();
     m_pMainWnd->StartDdeServer();
+    TellDamagedWordForms();
 
     try {
         RegisterAdfFileType(qApp);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -56,6 +58,8 @@
 #include "appshell/ui/programservices.h"
 #include "appshell/ui/sharedservices.h"
 #include "appshell/ui/startup.h"
+#include "declension/wordforms.h"
+#include "tervik_buildpaths.h"
 #include "programa/ui/tervikapp.h"
 
 namespace {
@@ -714,6 +718,41 @@ TEST(CommandLineArguments, SwitchesAreTheClassLibrarysWordsAndSlashStartsAPath)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyCommandLineArgument(QString::fromUtf8(c.argument)), c.kind) << c.argument;
+}
+
+// A damaged dictionary of word forms is said at start, with its file and
+// what is wrong; a good one is said nothing about. In a process of its own
+// each: a program maps the dictionary once.
+TEST(WordFormsAtStartDeathTest, ADamagedDictionaryIsSaid)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QFile source(QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray good = source.readAll();
+    ASSERT_GT(good.size(), 4096);
+    // In the test's own temporary home, which each process removes as it ends.
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("word-forms"));
+    for (const bool damaged : {true, false}) {
+        const QString path = folder + (damaged ? QStringLiteral("damaged.dat") : QStringLiteral("good.dat"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const QByteArray bytes = damaged ? good.left(good.size() / 2) : good;
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        EXPECT_EXIT(
+            {
+                SetWordFormsFile(path);
+                MessageRecorder messages;
+                TellDamagedWordForms();
+                const QStringList said = messages.Texts();
+                const bool right = damaged ? said.size() == 1 && said[0].contains(QStringLiteral("поврежден"))
+                        && said[0].contains(path)
+                                           : said.isEmpty();
+                std::exit(right ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << (damaged ? "damaged" : "good");
+    }
 }
 
 // A missing file named by a full path is reported and the program ends; the

@@ -25,6 +25,8 @@ for program in tervik tervikdoc tervik-tool tervik-tool-ui; do
 done
 [ -x "$prefix/share/tervik/quorvex.exe" ] || fail "share/tervik/quorvex.exe is not installed"
 [ -f "$prefix/share/tervik/word_forms.dat" ] || fail "share/tervik/word_forms.dat is not installed"
+locks="$(find "$prefix" -name '*.lock*')"
+[ -z "$locks" ] || fail "lock files installed with the data: $locks"
 
 # A new user's home, and no hint of the build tree.
 unset TERVIK_DATA_DIR TERVIK_BUILD_DIR TERVIK_TEST_DATA
