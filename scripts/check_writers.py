@@ -47,10 +47,11 @@ import tempfile
 WAYS = {
     # The new version, and the probe files that find why a folder takes none.
     "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "WriteFailure", "NewVersionFailure",
-                               "NewVersionRefusal"},
+                               "NewVersionRefusal", "ReplaceWithNewVersion"},
     # A shared file made, renamed or removed under its lock (locks).
     "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
-    "platform/sharedfilelock.cpp": {"OpenLockFile"},  # the lock files beside shared files
+    # The lock files beside shared files: made, and an older kind removed.
+    "platform/sharedfilelock.cpp": {"OpenLockFile", "TakeOldLock", "CSharedFileLock::Release"},
     "model/fileaccess.cpp": {"WriteArchiveWhole"},
     "model/shell.cpp": {"CShell::SerializeFile"},
     "model/sharedshellfile.cpp": {"CSharedShellFile::WriteQuietly"},
@@ -64,6 +65,9 @@ OWNED = {
     ("platform/database.cpp", "CDaoDatabase::CreateNew"): "the databases",
     ("platform/database.cpp", "CDaoDatabase::Open"): "the databases",
     ("platform/database.cpp", "RollBackHotJournal"): "the databases (a journal left by a cut-off write)",
+    ("platform/database.cpp", "CDaoDatabase::RemoveFile"): "the databases (one the program made, with its journals)",
+    ("tools/cmd_builddb.cpp", "JournalProblem"): "the developer tool's output (a journal rolled back first)",
+    ("document/tervikdoc.cpp", "CTervikDoc::DateCopyAtItsFile"): "CTervikDoc::AutoSave (the copy's time, under its lock)",
     ("tools/cmd_builddb.cpp", "BuildDb"): "the developer tool's output",
     ("declension/data/index_word_forms.cpp", "main"): "the build's indexed dictionary (a build step, not a program's file)",
     ("tools/cmd_dump.cpp", "Build"): "the developer tool's output",

@@ -410,9 +410,10 @@ TEST_F(ListManagerTest, TwoWritersOfOneListKeepEachOthersChanges)
         EXPECT_EQ(Stored(QStringLiteral("Санкции.lst")), c.stored);
         EXPECT_EQ(own.ShownElements(), c.shown);
         ASSERT_EQ(messages.Texts().size(), c.reply ? 1 : 0) << messages.Texts().join(QStringLiteral(" | ")).toStdString();
-        if (c.reply)
+        if (c.reply) {
             EXPECT_EQ(messages.Texts()[0], U("Элемент \"Пеня\" был изменен или удален другой программой. "
                                              "Добавить \"Штраф\" в список?"));
+        }
     }
 }
 
@@ -478,8 +479,9 @@ TEST_F(ListManagerTest, AListFileThatCannotBeReadIsNeverWrittenOver)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         return out.join(QChar(0x1f)).toUtf8();
     });
-    if (run.code == 3)
+    if (run.code == 3) {
         GTEST_SKIP() << "this test program cannot run a process without reading rights";
+    }
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString kept = U("Аванс,Пеня,Залог");
     const QString unread = U("Не удалось прочитать файл \"") + path + U("\".");

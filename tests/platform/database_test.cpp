@@ -477,8 +477,9 @@ TEST_P(DbBackendTest, RefusalsAreToldInRussian)
     for (const auto& c : cases) {
         EXPECT_FALSE(c.run()) << c.what;
         const QString told = db.LastError();
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(told, QString::fromUtf8(c.told)) << c.what;
+        }
         QString words = told;
         words.remove(QStringLiteral("sqlite_x"));
         EXPECT_FALSE(told.isEmpty()) << c.what;

@@ -228,8 +228,9 @@ TEST_F(PickersUiTest, CalculatorOkTakesOnlyANumber)
             calculator.OnTypedKey(std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, Qt::NoModifier,
                                                               QString(QLatin1Char(*p)))
                                       .get());
-        if (c.expression)
+        if (c.expression) {
             EXPECT_EQ(model.expression, QString::fromUtf8(c.expression));
+        }
         const QString shown = model.expression;
         calculator.findChild<QPushButton*>(QStringLiteral("id1"))->click();
         if (c.refusal) {
@@ -363,10 +364,12 @@ TEST_F(PickersUiTest, ListDialogAsksWhenTheChangedValueWasRenamedElsewhere)
         ASSERT_EQ(list.List()->count(), 1);
         list.List()->setCurrentRow(0);
 
-        if (c.renamed)
+        if (c.renamed) {
             ASSERT_EQ(other.ReplaceAll(QStringLiteral("Договор поставки"), QStringLiteral("Договор купли")), 1);
-        else
+        }
+        else {
             ASSERT_TRUE(other.RemoveFirst(QStringLiteral("Договор поставки")));
+        }
         messages.Clear();
         messages.QueueReply(c.reply);
         OnNextModal([](QWidget* fragment) {
