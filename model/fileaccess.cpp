@@ -63,10 +63,7 @@ void ReportWriteFailure(const QString& path)
     QString why = TakeWriteFailure(path);
     if (why.isEmpty())
         why = ReasonAtPath(path);
-    while (why.endsWith(QLatin1Char('.')))
-        why.chop(1);
-    ShowMessage(why.isEmpty() ? QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path))
-                              : QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2.").arg(ShownPath(path), why));
+    ShowMessage(TextWithReason(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)), why));
 }
 
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store)
