@@ -25,6 +25,7 @@
 #include "model/datafolders.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
+#include "platform/questiontext.h"
 #include "platform/settingsstore.h"
 #include "programb/ui/bindercommands.h"
 #include "programb/ui/ribbonbar.h"
@@ -614,7 +615,8 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
         messages.Clear();
         messages.QueueReply(MsgReply::No);
         ChooseTab(frame, 0);
-        ASSERT_EQ(messages.Texts(), QStringList{progb::UnfiledTextQuestion()});
+        ASSERT_EQ(messages.Texts(),
+                  QStringList{QuestionAboutDocument(view->GetDocument()->GetTitle(), progb::UnfiledTextQuestion())});
         ASSERT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
         ChooseTab(frame, 2);
         ASSERT_TRUE(WaitUntil([&] {
@@ -672,6 +674,7 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
     });
     answer.start(10);
 
+    const QString title = first->GetTitle();
     const qsizetype open = frame.ChildFrames().size();
     switch (c.closing) {
     case Closing::MainWindowClose: frame.close(); break;
@@ -692,7 +695,7 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
     answer.stop();
     SetMessageHandler(std::move(recorder));
     EXPECT_TRUE(closed);
-    EXPECT_EQ(questions, QStringList{progb::UnfiledTextQuestion()});
+    EXPECT_EQ(questions, QStringList{QuestionAboutDocument(title, progb::UnfiledTextQuestion())});
     EXPECT_TRUE(appliedAtQuestion.isEmpty()) << appliedAtQuestion.join(QStringLiteral(", ")).toStdString();
     if (c.closing == Closing::MainWindowClose || c.closing == Closing::WindowManagerClose)
         return;

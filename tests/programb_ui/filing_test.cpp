@@ -17,6 +17,7 @@
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/templateroot.h"
+#include "platform/questiontext.h"
 #include "platform/commandids.h"
 #include "platform/database.h"
 #include "programb/cardmodel.h"
@@ -242,7 +243,9 @@ TEST_F(BinderFilingB, AFailedFilingLeavesTheDocumentAsItWas)
     messages.Clear();
 
     frame.Action(Cmd(CommandId::SaveToBinder))->trigger();
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файл базы данных поврежден или не является базой данных (file is not a database).\n"
+                                              "Документ не подшит и остается открытым, как был.")
+                                                .arg(dbPath)});
     QCoreApplication::processEvents();
     EXPECT_EQ(doc->registrationNumber, U("15"));
     EXPECT_EQ(doc->m_nRegNumber, 15);
@@ -456,7 +459,9 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
     messages.Clear();
     messages.QueueReply(MsgReply::Cancel);
     chooseTab(0);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QuestionAboutDocument(View()->GetDocument()->GetTitle(),
+                                                                  U("Текст был изменен. Внести изменения в архивный "
+                                                                    "документ?"))});
     EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
     EXPECT_EQ(View()->m_nViewMode, ViewModeEditText);
     EXPECT_TRUE(View()->IsPageDirty());
@@ -464,7 +469,9 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
     messages.Clear();
     messages.QueueReply(MsgReply::No);
     chooseTab(0);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QuestionAboutDocument(View()->GetDocument()->GetTitle(),
+                                                                  U("Текст был изменен. Внести изменения в архивный "
+                                                                    "документ?"))});
     EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
 }
 
