@@ -53,16 +53,23 @@ QString ReasonAtPath(const QString& path)
         return QStringLiteral("это папка, а не файл");
     if (!info.isFile())
         return QStringLiteral("это не обычный файл");
+    // The file's own rights refuse the change (its folder may allow it).
+    if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable())
+        return QStringLiteral("файл защищен от записи");
     return QString();
 }
 
 } // namespace
 
+QString WriteFailureReason(const QString& path)
+{
+    const QString why = TakeWriteFailure(path);
+    return why.isEmpty() ? ReasonAtPath(path) : why;
+}
+
 void ReportWriteFailure(const QString& path)
 {
-    QString why = TakeWriteFailure(path);
-    if (why.isEmpty())
-        why = ReasonAtPath(path);
+    const QString why = WriteFailureReason(path);
     ShowMessage(TextWithReason(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)), why));
 }
 
