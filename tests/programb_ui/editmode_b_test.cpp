@@ -400,7 +400,8 @@ TEST_P(UnfiledTextB, AHandEditOfTheNewDocumentIsOfferedForFiling)
     case Leaving::MainWindowClose: frame.close(); break;
     }
     // Asked once.
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?")});
     if (c.reply == MsgReply::Yes) {
         EXPECT_EQ(absent.headings.size(), 1);
     }
@@ -504,7 +505,8 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
     ClickDocumentTab(frame, first->GetTitle());
     auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
     ASSERT_TRUE(WaitUntil([&] { return View() == view; }));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?")});
 
     if (c.reply == MsgReply::Cancel) {
         EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
@@ -526,7 +528,8 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
     }));
     // The text exists nowhere else: closing asks. «Отмена» keeps the document.
     const qsizetype open = frame.ChildFrames().size();
-    const QString question = QStringLiteral("Текст документа изменен. Сохранить его в подшивке?");
+    const QString question = QStringLiteral("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?");
     messages.Clear();
     messages.QueueReply(MsgReply::Cancel);
     QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);

@@ -589,7 +589,8 @@ TEST_P(UnfiledTextFilingB, YesFilesTheHandEditAsANewRecordAndTheActionGoesOn)
     case Leaving::MainWindowClose: frame.close(); break;
     }
     answer.stop();
-    EXPECT_EQ(messages.Texts(), (QStringList{U("Текст документа изменен. Сохранить его в подшивке?"),
+    EXPECT_EQ(messages.Texts(), (QStringList{U("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?"),
                                              U("Определить подшивку для хранения документов, подготовленных "
                                                "активным шаблоном?")}));
     EXPECT_EQ(chooser.modes, QList<int>{1});
@@ -638,7 +639,8 @@ TEST_F(NewDocumentFilingB, AFilingThatFailsKeepsTheEditTabAndTheText)
     messages.QueueReply(MsgReply::Yes);
     messages.QueueReply(MsgReply::Yes);
     QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(0).center());
-    EXPECT_EQ(messages.Texts(), (QStringList{U("Текст документа изменен. Сохранить его в подшивке?"),
+    EXPECT_EQ(messages.Texts(), (QStringList{U("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?"),
                                              FilingChooseBinderText(), FilingFailedText()}));
     EXPECT_EQ(Frame().RibbonBar()->CurrentTab(), 2);
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);
