@@ -545,6 +545,22 @@ TEST_F(AutosaveTest, FailedAutosaveIsReportedAndChangesNothingElse)
     EXPECT_EQ(doc.GetPathName(), path);
 }
 
+// A document whose file is write-protected (its folder is not) is told so:
+// the file is blamed, not its folder, and it keeps its bytes.
+TEST_F(AutosaveTest, SavingAWriteProtectedFileBlamesTheFile)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("x"));
+    const QByteArray before = testenv::ReadFileBytes(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    EXPECT_FALSE(doc.SaveFile(path));
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: файл защищен от записи.")
+                                                .arg(QDir::toNativeSeparators(path))});
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+}
+
 // A copy refused by its own rights or by its folder is told with the reason
 // the system gave; the changes stay in the document.
 TEST_F(AutosaveTest, FailedAutosaveTellsWhyTheCopyWasNotWritten)
