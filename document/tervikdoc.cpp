@@ -91,7 +91,8 @@ QString RecentFileListKey()
 constexpr int kRecentFileCount = 15;
 
 // Opens a database read-write, else read-only; null when neither works.
-std::unique_ptr<CDaoDatabase> OpenDatabase(const QString& path, int& readOnly, int& missing)
+std::unique_ptr<CDaoDatabase> OpenDatabase(const QString& path, int& readOnly, int& missing,
+                                           QString* error = nullptr)
 {
     auto db = std::make_unique<CDaoDatabase>();
     if (db->Open(path, false, false)) {
@@ -102,6 +103,8 @@ std::unique_ptr<CDaoDatabase> OpenDatabase(const QString& path, int& readOnly, i
         readOnly = 1;
         return db;
     }
+    if (error)
+        *error = db->LastError();
     missing = 1;
     return nullptr;
 }
@@ -186,9 +189,13 @@ void CTervikDoc::OpenTemplateDatabase()
         m_bTemplateDbMissing = 1;
         return;
     }
-    m_pTemplateDb = OpenDatabase(tables, m_bTemplateDbReadOnly, m_bTemplateDbMissing);
+    QString error;
+    m_pTemplateDb = OpenDatabase(tables, m_bTemplateDbReadOnly, m_bTemplateDbMissing, &error);
     if (!m_pTemplateDb)
-        ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
+        ShowMessage(CDaoDatabase::OpenFailureText(tables, error,
+                                                  QStringLiteral("Документ открыт без нее: значения из ее таблиц в "
+                                                                 "него не подставляются.")),
+                    MsgButtons::Ok);
 }
 
 void CTervikDoc::CloseTemplateDatabase()
@@ -1035,7 +1042,11 @@ bool CTervikDoc::AutoSave()
                               .arg(QDir::toNativeSeparators(copy)),
                     MsgButtons::Ok);
     } else if (outcome == Outcome::Failed) {
-        ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy),
+        ShowMessage(TextWithReason(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ")
+                                       + ShownPath(copy),
+                                   WriteFailureReason(copy))
+                        + QStringLiteral("\nИзменения остаются в открытом документе: сохраните его, чтобы они не "
+                                         "пропали."),
                     MsgButtons::Ok);
     }
     return outcome == Outcome::Written;

@@ -41,8 +41,12 @@ CRegionalFormatsModel::CRegionalFormatsModel(ProgramId program)
     }
     m_db = std::make_unique<CDaoDatabase>();
     if (!m_db->Open(path)) {
+        const QString error = m_db->LastError();
         m_db.reset();
-        ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(CDaoDatabase::OpenFailureText(path, error,
+                                                  QStringLiteral("Валюты и сокращения из нее не показаны, новые "
+                                                                 "сокращения в нее не записываются.")),
+                    MsgButtons::Ok, MsgIcon::Warning);
     }
 }
 

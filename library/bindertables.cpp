@@ -8,12 +8,13 @@
 namespace {
 
 // Opens the binder database of the current data folders; reports a file that
-// does not open.
-bool OpenBinderDatabase(CDaoDatabase& db)
+// does not open, with what was not done (`kept`).
+bool OpenBinderDatabase(CDaoDatabase& db, const QString& kept)
 {
-    if (db.Open(g_dataFolders.GetRegisterDbPath()))
+    const QString path = g_dataFolders.GetRegisterDbPath();
+    if (db.Open(path))
         return true;
-    ShowMessage(QStringLiteral("Не удалось открыть базу данных."));
+    ShowMessage(CDaoDatabase::OpenFailureText(path, db.LastError(), kept));
     return false;
 }
 
@@ -51,7 +52,7 @@ QList<CDaoFieldInfo> BinderRecordFields()
 bool CreateBinderTable(const QString& name)
 {
     CDaoDatabase db;
-    if (!OpenBinderDatabase(db))
+    if (!OpenBinderDatabase(db, QStringLiteral("Таблица подшивки \"%1\" в ней не создана.").arg(name)))
         return false;
     // A binder made again after it was excluded keeps its records.
     if (db.HasTable(name))
@@ -65,7 +66,7 @@ bool CreateBinderTable(const QString& name)
 bool RenameBinderTable(const QString& oldName, const QString& newName)
 {
     CDaoDatabase db;
-    if (!OpenBinderDatabase(db))
+    if (!OpenBinderDatabase(db, QStringLiteral("Таблица подшивки \"%1\" в ней не переименована.").arg(oldName)))
         return false;
     if (!db.HasTable(oldName))
         return true;
@@ -78,7 +79,7 @@ bool RenameBinderTable(const QString& oldName, const QString& newName)
 bool DeleteBinderTable(const QString& name)
 {
     CDaoDatabase db;
-    if (!OpenBinderDatabase(db))
+    if (!OpenBinderDatabase(db, QStringLiteral("Таблица подшивки \"%1\" в ней не удалена.").arg(name)))
         return false;
     if (!db.HasTable(name))
         return true;

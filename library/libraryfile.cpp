@@ -161,6 +161,31 @@ bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error, Lib
     return ReadLibraryBytes(read.bytes, file, error, readSoFar);
 }
 
+QString LibraryReadReasonText(const QString& error)
+{
+    // The reasons the reads above give (an archive's own text holds them).
+    static const struct {
+        const char* english;
+        const char* russian;
+    } kReasons[] = {
+        {"the file cannot be opened", "файл не удалось открыть для чтения"},
+        {"it is no library: it is a template", "это шаблон (.adf), а не библиотека"},
+        {"it is no library: it begins as a ShellFile", "это файл списка (.lst, .dsc), а не библиотека"},
+        {"the file ends early", "файл обрывается, не дойдя до конца своих данных"},
+        {"negative item count", "число элементов в файле не может быть верным"},
+        {"item count", "число элементов в файле больше, чем в нем данных"},
+        {"records nested too deep", "папки вложены друг в друга глубже, чем программа читает"},
+        {"out of memory", "не хватило памяти"},
+    };
+    if (error.isEmpty())
+        return QString();
+    for (const auto& reason : kReasons) {
+        if (error.contains(QLatin1String(reason.english)))
+            return QString::fromUtf8(reason.russian);
+    }
+    return QStringLiteral("данные файла повреждены (%1)").arg(error);
+}
+
 QByteArray LibraryFileBytes(const LibraryFile& file)
 {
     QByteArray bytes;

@@ -82,6 +82,8 @@ bool ReadLibraryBytes(const QByteArray& bytes, LibraryFile& file, QString* error
                       LibraryFile* readSoFar = nullptr);
 bool ReadLibraryFile(const QString& path, LibraryFile& file, QString* error = nullptr,
                      LibraryFile* readSoFar = nullptr);
+// The reason a read above gave (`error`), in Russian for the user.
+QString LibraryReadReasonText(const QString& error);
 QByteArray LibraryFileBytes(const LibraryFile& file);
 // Replaces the file at `path` whole (the old file stays on any failure), under
 // the library's lock: ReplaceSharedLibrary (library/sharedlibrary.h).

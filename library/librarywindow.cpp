@@ -447,6 +447,20 @@ QString NotWrittenReason(const LibraryWindowFile& file)
     return reason.isEmpty() ? why : why + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+// The same items stored in the same form (pictures as stored: a folder
+// opened or closed, an older binder picture).
+bool SameStoredForm(const std::vector<LibraryFileItem>& a, const std::vector<LibraryFileItem>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].image != b[i].image || a[i].label != b[i].label || a[i].aux != b[i].aux || a[i].folder != b[i].folder
+            || !SameStoredForm(a[i].children, b[i].children))
+            return false;
+    }
+    return true;
+}
+
 // Tells that the changed library was not saved, and why; a failed write
 // after the message of every library error.
 void ReportLibraryNotSaved(const LibraryWindowFile& file)
@@ -463,6 +477,35 @@ void ReportLibraryNotSaved(const LibraryWindowFile& file)
 
 } // namespace
 
+QString DamagedLibraryText(const QString& path, const QString& error, bool someRead)
+{
+    const QString head = QString::fromLatin1(kLibraryErrorMessage) + QStringLiteral("\n\n")
+                         + TextWithReason(QStringLiteral("Не удалось прочитать файл библиотеки \"%1\".")
+                                              .arg(QDir::toNativeSeparators(path)),
+                                          LibraryReadReasonText(error));
+    return head + QStringLiteral("\n")
+           + (someRead ? QStringLiteral("Показано то, что прочитано до повреждения. Файл остается как есть: "
+                                        "программа не записывает его заново.")
+                       : QStringLiteral("Из файла ничего не прочитано. Файл остается как есть: программа не "
+                                        "записывает его заново."));
+}
+
+QString DamagedSearchLibrariesText(const QStringList& paths)
+{
+    QString text = QString::fromLatin1(kLibraryErrorMessage);
+    for (const QString& path : paths) {
+        LibraryFile file;
+        QString error;
+        ReadLibraryFile(path, file, &error);
+        text += QStringLiteral("\n\n")
+                + TextWithReason(QStringLiteral("Не удалось прочитать файл библиотеки \"%1\".")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 LibraryReadReasonText(error))
+                + QStringLiteral("\nЕе шаблонов нет в списке поиска. Файл остается как есть.");
+    }
+    return text;
+}
+
 LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path)
 {
     LibraryWindowFile file;
@@ -471,8 +514,9 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
         return file;
     LibraryFile stored;
     LibraryFile readSoFar;
-    if (!ReadLibraryFile(path, stored, nullptr, &readSoFar)) {
-        ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+    QString error;
+    if (!ReadLibraryFile(path, stored, &error, &readSoFar)) {
+        ShowMessage(DamagedLibraryText(path, error, !readSoFar.items.empty()), MsgButtons::Ok);
         // The items before the damage are shown, so that the user reaches
         // them; the file itself is never written over.
         tree.Load(readSoFar);
@@ -494,6 +538,18 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
         return false;
     const LibraryFile mine = tree.Store();
     const bool changed = !SameLibraryContent(mine.items, file.shown);
+    // A window that changed nothing of the library writes nothing of the
+    // user's: a folder that refuses a new version of the file has nothing
+    // to refuse then. Only the look of the tree may be kept (folders opened
+    // or closed, an older picture value): when the file can be written, and
+    // without a word when it cannot.
+    if (!changed) {
+        if (!file.writeBack || SameStoredForm(mine.items, file.shown))
+            return file.writeBack;
+        if (!IsReplaceable(file.path) || !NewVersionRefusal(file.path).isEmpty())
+            return false;
+        return WriteSharedLibrary(file.path, file.shown, mine).status == LibraryWriteResult::Status::Written;
+    }
     auto notSaved = [&](LibraryWindowFile::Kept why) {
         if (changed) {
             LibraryWindowFile told = file;

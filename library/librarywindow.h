@@ -171,6 +171,9 @@ void AddLibraryToSearchList(LibrarySearchList& list, const LibraryTreeModel& rea
 // whose file is missing adds nothing; one that cannot be read whole adds
 // nothing and its path goes to *damaged.
 LibrarySearchList BuildSearchList(const QMap<QString, QString>& libraries, QStringList* damaged = nullptr);
+// The message of the libraries the search list left out (*damaged above):
+// kLibraryErrorMessage, then each file with the reason it could not be read.
+QString DamagedSearchLibrariesText(const QStringList& paths);
 
 struct LibrarySearchFilter {
     QStringList shown; // the labels shown, sorted as the list box sorts them
@@ -203,12 +206,17 @@ struct LibraryWindowFile {
 // The file of the window's library: the binder library of the register folder
 // in the binder mode, else the current library.
 QString LibraryWindowFilePath(LibraryWindowMode mode);
-// Loads the file into the tree. A damaged file is reported with
-// kLibraryErrorMessage; the tree shows the items read before the damage, and
+// Loads the file into the tree. A damaged file is reported
+// (DamagedLibraryText); the tree shows the items read before the damage, and
 // the file is not written back.
 LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& path);
-// Writes the tree back when the file allows it; a failed write is reported,
-// and so is a changed tree that cannot be written back (see above).
+// The message of a library file that could not be read whole: kLibraryErrorMessage,
+// then the file, the reason (`error` of the read, told in Russian) and what
+// was kept (the items read before the damage, when `someRead`; the file as it is).
+QString DamagedLibraryText(const QString& path, const QString& error, bool someRead);
+// Writes the tree back when it changed and the file allows it; a tree that
+// did not change is not written. A failed write is reported, and so is a
+// changed tree that cannot be written back (see above).
 // True when the file now holds the tree.
 bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file);
 // Why the window may change nothing in its library (empty: it may): a file it

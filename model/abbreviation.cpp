@@ -22,7 +22,9 @@ QString LookUpAbbreviation(const QString& word)
 {
     const QString path = PathProvider() ? PathProvider()() : QString();
     if (path.isEmpty()) {
-        ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(CDaoDatabase::OpenFailureText(QString(), QStringLiteral("не задан файл служебной базы данных"),
+                                                  QStringLiteral("Сокращение не раскрыто: слово оставлено как написано.")),
+                    MsgButtons::Ok, MsgIcon::Warning);
         return word;
     }
     // A file that is missing or no database gives the word back without a message.

@@ -53,20 +53,24 @@ QString ReasonAtPath(const QString& path)
         return QStringLiteral("это папка, а не файл");
     if (!info.isFile())
         return QStringLiteral("это не обычный файл");
+    // The file's own rights refuse the change (its folder may allow it).
+    if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable())
+        return QStringLiteral("файл защищен от записи");
     return QString();
 }
 
 } // namespace
 
+QString WriteFailureReason(const QString& path)
+{
+    const QString why = TakeWriteFailure(path);
+    return why.isEmpty() ? ReasonAtPath(path) : why;
+}
+
 void ReportWriteFailure(const QString& path)
 {
-    QString why = TakeWriteFailure(path);
-    if (why.isEmpty())
-        why = ReasonAtPath(path);
-    while (why.endsWith(QLatin1Char('.')))
-        why.chop(1);
-    ShowMessage(why.isEmpty() ? QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path))
-                              : QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2.").arg(ShownPath(path), why));
+    const QString why = WriteFailureReason(path);
+    ShowMessage(TextWithReason(QStringLiteral("Не удалось сохранить файл \"%1\".").arg(ShownPath(path)), why));
 }
 
 bool WriteArchiveWhole(const QString& path, const std::function<void(CArchive&)>& store)

@@ -19,6 +19,9 @@ void ReportDamagedFile(const QString& path);  // "Файл … повреждё�
 // failed through WriteFileWhole (platform/wholefile.h), as every writer's
 // does; else what stands at the path (nothing, a folder) when that is why.
 void ReportWriteFailure(const QString& path); // "Не удалось сохранить файл …"
+// The reason ReportWriteFailure gives (taken: it is told once), for a
+// message of the caller's own.
+QString WriteFailureReason(const QString& path);
 
 // Writes the whole file: `store` writes into a new version of it, which
 // replaces the file only when everything was written; on any failure the old

@@ -1,5 +1,7 @@
 #include "platform/database.h"
 
+#include "platform/notifier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -9,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/dbvalues.h"
+#include "platform/notifier.h"
 #include "platform/pgconnection.h"
 
 namespace {
@@ -31,6 +34,29 @@ bool CDaoDatabase::ServerNameHoldsPassword(const QString& name, QString* unreada
 QString CDaoDatabase::ShownName(const QString& path)
 {
     return IsServerName(path) ? PgConnection::WithoutPassword(path) : path;
+}
+
+QString CDaoDatabase::OpenFailureText(const QString& path, const QString& error, const QString& kept)
+{
+    QString text = QStringLiteral("Не удалось открыть базу данных.");
+    QString reason = error.trimmed();
+    if (path.isEmpty()) {
+        if (reason.isEmpty())
+            reason = QStringLiteral("не задано имя файла базы данных");
+    } else {
+        const QString shown = ShownName(path);
+        text += QStringLiteral("\nФайл: \"%1\"").arg(shown);
+        // Open's own sentence names the file already: its reason is what follows.
+        const QString named = QStringLiteral("Не удалось открыть базу данных \"%1\": ").arg(shown);
+        if (reason.startsWith(named))
+            reason = reason.mid(named.size());
+        else if (reason.startsWith(QStringLiteral("Файла базы данных \"%1\" нет").arg(shown)))
+            reason = QStringLiteral("файла нет");
+    }
+    text = TextWithReason(text, reason);
+    if (!kept.isEmpty())
+        text += QLatin1Char('\n') + kept;
+    return text;
 }
 
 CDaoDatabase::~CDaoDatabase()

@@ -82,6 +82,12 @@ public:
     // is, a server name with any secret it holds taken out; a server name that
     // cannot be read is not shown, only that it cannot be read and where.
     static QString ShownName(const QString& path);
+    // What the user is told when a database does not open: "Не удалось открыть
+    // базу данных.", the file (ShownName), the reason (`error`, the LastError
+    // of the failed Open; the file's name is not said twice) and what the
+    // program did without it (`kept`, a sentence). An empty path tells that no
+    // file was given.
+    static QString OpenFailureText(const QString& path, const QString& error, const QString& kept);
 
     // Makes a new, empty database file. Fails when a file or folder of that name
     // exists already (nothing is overwritten) or the file cannot be made. A server

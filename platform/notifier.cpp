@@ -31,6 +31,16 @@ MsgReply DefaultReply(MsgButtons buttons)
     return MsgReply::Ok;
 }
 
+QString TextWithReason(const QString& text, QString reason)
+{
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (reason.isEmpty())
+        return text;
+    return text + QStringLiteral("\nПричина: ") + reason + QLatin1Char('.');
+}
+
 MsgReply ShowMessage(const QString& text, MsgButtons buttons, MsgIcon icon)
 {
     MessageRequest request{text, ApplicationTitle(), buttons, icon};

@@ -62,3 +62,8 @@ private:
 
 // The answer a message takes when nobody is asked: OK, or No for a question.
 MsgReply DefaultReply(MsgButtons buttons);
+
+// A message with the reason of a failure on a line of its own:
+// "<text>\nПричина: <reason>." (the reason's own closing dots dropped); the
+// text alone when there is no reason.
+QString TextWithReason(const QString& text, QString reason);

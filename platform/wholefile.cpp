@@ -136,6 +136,23 @@ QString NewVersionFailure(const QString& finalPath)
 
 bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error);
 
+// Why an existing file may not be changed by this user (its own rights, a
+// file system mounted read-only), for the user; empty when it may.
+QString ProtectedFileFailure(const QString& finalPath)
+{
+    const QByteArray name = QFile::encodeName(finalPath);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    if (::access(name.constData(), W_OK) == 0)
+        return QString();
+    const int system = errno;
+    if (system == EROFS)
+        return QStringLiteral("файл лежит на диске, доступном только для чтения (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(system)));
+    return QStringLiteral("файл защищен от записи (%1)").arg(QString::fromLocal8Bit(std::strerror(system)));
+}
+
 } // namespace
 
 QString NewVersionRefusal(const QString& path)
@@ -300,9 +317,17 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
         && ::access(finalBytes.constData(), W_OK) != 0 && errno == EACCES && FolderLetsReplace(finalPath, existing))
         return ReplaceWithNewVersion(finalPath, existing, write, error);
     QSaveFile file(finalPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The file itself may refuse a change (its rights), whatever its
+        // folder allows: each is told as what it is.
+        const QString protectedFile = ProtectedFileFailure(finalPath);
+        if (!protectedFile.isEmpty()) {
+            const QString folder = NewVersionRefusal(finalPath);
+            return fail(nullptr, folder.isEmpty() ? protectedFile : protectedFile + QStringLiteral("; ") + folder);
+        }
         return fail(nullptr, NewVersionFailure(finalPath) + QStringLiteral(" (") + file.errorString()
                                  + QLatin1Char(')'));
+    }
     bool written = false;
     try {
         written = write(file);

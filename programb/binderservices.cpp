@@ -10,6 +10,7 @@
 #include "model/templateroot.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/questiontext.h"
 #include "platform/oledate.h"
 #include "platform/recordset.h"
 #include "platform/russiandate.h"
@@ -144,8 +145,9 @@ bool CBinderServices::SaveArchivedTextIfModified(CTervikDoc& doc)
     if (!doc.IsModified())
         return true;
     const MsgReply reply =
-        ShowMessage(QStringLiteral("Текст был изменен. Внести изменения в архивный документ?"), MsgButtons::YesNoCancel,
-                    MsgIcon::Question);
+        ShowMessage(QuestionAboutDocument(doc.GetTitle(),
+                                          QStringLiteral("Текст был изменен. Внести изменения в архивный документ?")),
+                    MsgButtons::YesNoCancel, MsgIcon::Question);
     if (reply == MsgReply::Cancel)
         return false;
     if (reply != MsgReply::Yes)

@@ -130,13 +130,20 @@ bool SaveToBinder(CTervikDoc& document, IFilingHost& host, bool* filed)
         // the card is shown: a filing that cannot reach it changes nothing.
         {
             bool opened = false, hasTable = false;
+            QString error;
             {
                 CDaoDatabase db;
-                opened = (CDaoDatabase::IsServerName(dbPath) || QFileInfo(dbPath).isFile()) && db.Open(dbPath);
+                // Open refuses a missing file, a folder or a device, and says which.
+                opened = db.Open(dbPath);
+                if (!opened)
+                    error = db.LastError();
                 hasTable = opened && IsValidBinderName(binder) && db.HasTable(binder);
             }
             if (!opened) {
-                ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
+                ShowMessage(CDaoDatabase::OpenFailureText(dbPath, error,
+                                                          QStringLiteral("Документ не подшит и остается открытым, "
+                                                                         "как был.")),
+                            MsgButtons::Ok);
                 return false;
             }
             if (!hasTable) {

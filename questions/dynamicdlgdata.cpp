@@ -69,8 +69,12 @@ DynamicDlgData::DynamicDlgData(CTervikDoc* document_, const QString& ownerName_,
     if (CDataFolders::FileExists(servPath)) {
         serviceDatabase = std::make_unique<CDaoDatabase>();
         if (!serviceDatabase->Open(servPath)) {
+            const QString error = serviceDatabase->LastError();
             serviceDatabase.reset();
-            ShowMessage(QStringLiteral("Не удалось открыть базу данных."), MsgButtons::Ok);
+            ShowMessage(CDaoDatabase::OpenFailureText(servPath, error,
+                                                      QStringLiteral("Вопросы показаны без нее: то, что они берут "
+                                                                     "из нее, в них не показано.")),
+                        MsgButtons::Ok);
         }
     }
 

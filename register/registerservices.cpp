@@ -1,6 +1,7 @@
 #include "register/registerservices.h"
 
 #include "platform/notifier.h"
+#include "platform/questiontext.h"
 #include "platform/oledate.h"
 #include "register/archivedtext.h"
 #include "register/controljournal.h"
@@ -77,8 +78,9 @@ bool CRegisterFieldServices::SaveArchivedTextIfModified(CTervikDoc& doc)
     if (!doc.IsModified())
         return true;
     const MsgReply reply =
-        ShowMessage(QStringLiteral("Текст был изменен. Внести изменения в архивный документ?"), MsgButtons::YesNoCancel,
-                    MsgIcon::Question);
+        ShowMessage(QuestionAboutDocument(doc.GetTitle(),
+                                          QStringLiteral("Текст был изменен. Внести изменения в архивный документ?")),
+                    MsgButtons::YesNoCancel, MsgIcon::Question);
     if (reply == MsgReply::Cancel)
         return false;
     if (reply != MsgReply::Yes)

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include "appshell/ui/childframe.h"
@@ -233,11 +234,17 @@ CTervikDoc* CMainFrameBase::ActiveDocument() const
 
 bool CMainFrameBase::CloseAllDocuments()
 {
-    bool all = true;
-    for (CChildFrame* frame : ChildFrames())
-        if (!frame->DestroyWindow())
-            all = false;
-    return all;
+    // Each document is brought to the front before it closes, so that a
+    // question its closing asks comes with that document on screen. A close
+    // refused (Cancel) stops there: the documents after it are not asked.
+    for (const QPointer<CChildFrame> frame : ChildFrames()) {
+        if (!frame)
+            continue;
+        frame->ActivateFrame();
+        if (frame && !frame->DestroyWindow())
+            return false;
+    }
+    return true;
 }
 
 bool CMainFrameBase::ActivateOrCloseOpenDocument(const QString& name, int action)

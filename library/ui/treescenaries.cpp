@@ -327,7 +327,7 @@ void CTreeScenaries::BuildSearchList()
     QStringList damaged;
     m_searchList = ::BuildSearchList(g_dataFolders.libraryMap, &damaged);
     if (!damaged.isEmpty())
-        ShowMessage(QString::fromLatin1(kLibraryErrorMessage), MsgButtons::Ok);
+        ShowMessage(DamagedSearchLibrariesText(damaged), MsgButtons::Ok);
     FilterSearchList();
 }
 

@@ -7,6 +7,7 @@
 #include "model/shell.h"
 #include "model/templateroot.h"
 #include "platform/notifier.h"
+#include "platform/questiontext.h"
 #include "programb/bindernames.h"
 #include "programb/cardmodel.h"
 #include "programb/filing.h"
@@ -156,7 +157,8 @@ bool OfferUnfiledTextOfView(CTervikView& view)
     CTervikDoc* document = view.GetDocument();
     if (!document || (!document->IsModified() && !view.HoldsUnfiledText()))
         return true;
-    const MsgReply reply = ShowMessage(UnfiledTextQuestion(), MsgButtons::YesNoCancel, MsgIcon::Question);
+    const MsgReply reply = ShowMessage(QuestionAboutDocument(document->GetTitle(), UnfiledTextQuestion()),
+                                       MsgButtons::YesNoCancel, MsgIcon::Question);
     if (reply == MsgReply::Cancel)
         return false;
     // No: the action goes on without the hand edit. Yes: the text is filed

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QKeyEvent>
@@ -130,11 +131,36 @@ private:
 // state itself and is the context of every connection that reads it, so
 // that nothing reads the state once the object is gone; the ribbon deletes
 // it before its own data.
+// Whether the popup open now belongs to the box (its list, its completion).
+bool BoxPopupOpen(const QComboBox* box)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || !box)
+        return false;
+    for (const QWidget* w = popup; w; w = w->parentWidget()) {
+        if (w == box)
+            return true;
+    }
+    const QCompleter* completer = box->completer();
+    return completer && popup == completer->popup();
+}
+
 class CFontBoxKeys : public QObject {
+    static bool OwnPopupOpen(QObject* watched)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* box = qobject_cast<QComboBox*>(widget);
+        if (!box && widget)
+            box = qobject_cast<QComboBox*>(widget->parentWidget());
+        return BoxPopupOpen(box);
+    }
+
 public:
     explicit CFontBoxKeys(QObject* parent) : QObject(parent) {}
     // The text was typed since the box showed the selection's font.
     bool typed = false;
+    // Enter is confirming it: the focus leaving for the page keeps it.
+    bool confirming = false;
     // The focus went because the window lost it (a message box, a close
     // question, another program): that confirms nothing typed.
     bool windowLeft = false;
@@ -156,7 +182,8 @@ protected:
         if (type == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             windowLeft = reason == Qt::ActiveWindowFocusReason;
-            if (focusOut)
+            // The box's own list or completion opening is no leaving.
+            if (focusOut && !(reason == Qt::PopupFocusReason && OwnPopupOpen(watched)))
                 focusOut();
         }
         if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
@@ -200,7 +227,8 @@ struct CRibbonBar::Private {
     void RestoreFromMinimized(int index);
 
     // A font box names a face or a size once the user has chosen it: a pick
-    // from its list, or a typed text confirmed by Enter or by leaving the box.
+    // from its list, or a typed text confirmed by Enter. Leaving the box (for
+    // the page, the application menu, another control) drops what was typed.
     // Escape drops what was typed: the box shows again what it showed before
     // (the selection's font), nothing is applied, and the page takes the keys.
     // A text that `accepted` refuses (no installed face) is dropped as by
@@ -1073,24 +1101,30 @@ CFontBoxKeys* CRibbonBar::Private::ConnectFontChoice(QComboBox* box, void (CRibb
     // A pick from the list, or Enter on a text the list holds.
     // The box takes a typed text its list holds as a pick also when the
     // window loses the focus: that is no pick of the user's.
+    // The box's own list opening takes the text as a pick too (its field
+    // loses the focus to the list): that is none of the user's, who may
+    // still pick from the list, or confirm with Enter once it is closed.
     QObject::connect(box, &QComboBox::activated, keys, [box, keys, choose](int index) {
-        if (!box->itemData(index, kGalleryHeadingRole).toBool() && !keys->windowLeft)
+        if (!box->itemData(index, kGalleryHeadingRole).toBool() && !keys->windowLeft && !BoxPopupOpen(box))
             choose(box->itemText(index));
     });
-    // Enter on any other text, or the focus leaving the box after typing for
-    // another control of the window. A window that loses the focus (a close
-    // question, a message box) applies nothing: the typed text stays in the
-    // box until the user confirms it.
-    QObject::connect(edit, &QLineEdit::editingFinished, keys, [keys, edit, choose] {
+    // Enter on any other text. The focus leaving the box confirms nothing
+    // (focusOut below drops what was typed first); a window that loses the
+    // focus (a close question, a message box) applies nothing either: the
+    // typed text stays in the box until the user confirms it.
+    QObject::connect(edit, &QLineEdit::editingFinished, keys, [box, keys, edit, choose] {
         const bool windowLeft = keys->windowLeft;
         keys->windowLeft = false;
-        if (keys->typed && !windowLeft)
+        if (keys->typed && !windowLeft && !BoxPopupOpen(box))
             choose(edit->text());
     });
-    QObject::connect(edit, &QLineEdit::returnPressed, keys, [this, box] {
-        // The page takes the keys again once the text is confirmed.
+    QObject::connect(edit, &QLineEdit::returnPressed, keys, [this, box, keys] {
+        // The page takes the keys again once the text is confirmed: Enter
+        // confirms what was typed as the focus leaves (which else drops it).
+        keys->confirming = true;
         if (focusHome && (box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
             focusHome();
+        keys->confirming = false;
     });
     keys->focusIn = [this, keys, edit, settle] {
         if (!keys->typed) {
@@ -1100,8 +1134,14 @@ CFontBoxKeys* CRibbonBar::Private::ConnectFontChoice(QComboBox* box, void (CRibb
             Q_EMIT q->fontBoxEntered();
         }
     };
-    keys->focusOut = [keys, settle] {
-        if (!keys->typed)
+    // Leaving the box for anything of the window (the page, the application
+    // button and its menu, another control) drops what was typed: only Enter
+    // or a pick from the list applies a face or a size. The window losing the
+    // focus keeps the text for the user's return.
+    keys->focusOut = [keys, settle, drop] {
+        if (keys->typed && !keys->windowLeft && !keys->confirming)
+            drop();
+        else if (!keys->typed)
             settle();
     };
     keys->escape = [this, box, drop] {

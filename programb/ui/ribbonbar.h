@@ -117,11 +117,11 @@ Q_SIGNALS:
     // The user picked a quick-styles item (before action 319 runs).
     void quickStylePicked(int item);
     // The focus came into a font box while it shows the selection's font:
-    // what the user chooses there is for the selection the page has now, even
-    // when the box is left by a click that moves the page's caret.
+    // what the user chooses there is for the selection the page has now.
     void fontBoxEntered();
     // The user chose a font in the face box: picked it from the list, or
-    // typed it and pressed Enter or left the box (once per choice). A typed
+    // typed it and pressed Enter (once per choice); a box left without Enter
+    // shows the selection's face again and chooses nothing. A typed
     // name that is no face of the list is not chosen: the box shows the
     // selection's face again.
     void fontFaceChosen(const QString& face);

@@ -550,11 +550,70 @@ TEST_F(AutosaveTest, FailedAutosaveIsReportedAndChangesNothingElse)
     ASSERT_TRUE(QDir().mkpath(CopyPath())); // a folder where the copy should go
     EXPECT_FALSE(doc.AutoSave());
     ASSERT_EQ(messages.Texts().size(), 1);
+    // The file, the reason and what was kept.
     EXPECT_EQ(messages.Texts().at(0),
               QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") +
-                  QDir::toNativeSeparators(CopyPath()));
+                  QDir::toNativeSeparators(CopyPath()) +
+                  QStringLiteral("\nПричина: это папка, а не файл.\nИзменения остаются в открытом документе: "
+                                 "сохраните его, чтобы они не пропали."));
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_EQ(doc.GetPathName(), path);
+}
+
+// A document whose file is write-protected (its folder is not) is told so:
+// the file is blamed, not its folder, and it keeps its bytes.
+TEST_F(AutosaveTest, SavingAWriteProtectedFileBlamesTheFile)
+{
+    MessageRecorder messages;
+    CTervikDoc doc;
+    OpenAndChange(doc, QStringLiteral("x"));
+    const QByteArray before = testenv::ReadFileBytes(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    EXPECT_FALSE(doc.SaveFile(path));
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: файл защищен от записи.")
+                                                .arg(QDir::toNativeSeparators(path))});
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+}
+
+// A copy refused by its own rights or by its folder is told with the reason
+// the system gave; the changes stay in the document.
+TEST_F(AutosaveTest, FailedAutosaveTellsWhyTheCopyWasNotWritten)
+{
+    const QString shared = testenv::MakeSharedFolder(QStringLiteral("autosave-why"));
+    const QString document = shared + QStringLiteral("Договор.adf");
+    ASSERT_TRUE(QFile::copy(path, document));
+    ASSERT_EQ(::chmod(QFile::encodeName(document).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0555), 0);
+    const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+        MessageRecorder recorded;
+        CTervikDoc doc;
+        if (!doc.SerializeFile(document, 1, true))
+            return QByteArray("not opened");
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("ответ");
+        doc.m_bEditBufferChanged = 1;
+        const bool saved = doc.AutoSave();
+        QStringList out{saved ? QStringLiteral("saved") : QStringLiteral("not saved"),
+                        QString::number(doc.m_bEditBufferChanged)};
+        out << recorded.Texts();
+        return out.join(QChar(0x1f)).toUtf8();
+    });
+    ::chmod(QFile::encodeName(shared).constData(), 0777);
+    if (run.code == 3)
+        GTEST_SKIP() << "this test program cannot run a process as another user";
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QStringList out = QString::fromUtf8(run.out).split(QChar(0x1f));
+    ASSERT_EQ(out.size(), 3) << out.join(u'\n').toStdString();
+    EXPECT_EQ(out[0], QStringLiteral("not saved"));
+    EXPECT_EQ(out[1], QStringLiteral("1"));
+    EXPECT_TRUE(out[2].startsWith(QStringLiteral("Не удалось выполнить операцию автосохранения в файле %1")
+                                      .arg(shared)))
+        << out[2].toStdString();
+    EXPECT_TRUE(out[2].contains(QStringLiteral("\nПричина: не удалось создать новую версию файла рядом с ним в папке")))
+        << out[2].toStdString();
+    EXPECT_TRUE(out[2].endsWith(QStringLiteral(".\nИзменения остаются в открытом документе: сохраните его, чтобы они "
+                                               "не пропали.")))
+        << out[2].toStdString();
 }
 
 TEST_F(AutosaveTest, DocumentWithoutAPathHasNoCopy)

@@ -462,7 +462,10 @@ TEST_F(DocumentTest, TemplateDatabaseConnection)
     CTervikDoc doc;
     EXPECT_EQ(doc.m_bTemplateDbMissing, 1);
     doc.OpenTemplateDatabase();
-    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Не удалось открыть базу данных.")}));
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файл базы данных поврежден или не является базой данных (file is not a database).\n"
+                                                            "Документ открыт без нее: значения из ее таблиц в него не "
+                                                            "подставляются.")
+                                                 .arg(tables)}));
 }
 
 TEST_F(DocumentTest, TextEditModeKeepsTheChangedPage)

@@ -155,7 +155,10 @@ TEST_F(RegionalFormatsTest, OpeningWithoutTheServiceDatabase)
         CRegionalFormatsModel model(ProgramId::A);
         EXPECT_FALSE(model.HasDatabase());
         EXPECT_FALSE(model.Disabled()) << "program A's dialog works on without it";
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файла "
+                                                               "нет.\nВалюты и сокращения из нее не показаны, новые "
+                                                               "сокращения в нее не записываются.")
+                                                    .arg(ServPath())});
         QString shown;
         QString error;
         EXPECT_EQ(model.AddAbbreviation(QStringLiteral("Полное"), QStringLiteral("ПП"), &shown, &error),
@@ -177,7 +180,10 @@ TEST_F(RegionalFormatsTest, OpeningWithoutTheServiceDatabase)
         CRegionalFormatsModel model(ProgramId::B);
         EXPECT_FALSE(model.HasDatabase());
         EXPECT_FALSE(model.Disabled());
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файл базы данных поврежден или не является базой данных (file is not a database).\n"
+                                                               "Валюты и сокращения из нее не показаны, новые "
+                                                               "сокращения в нее не записываются.")
+                                                    .arg(ServPath())});
     }
 }
 

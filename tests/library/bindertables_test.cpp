@@ -162,17 +162,21 @@ TEST_F(BinderTablesTest, MissingDatabaseIsReportedAndNeverCreated)
     struct Case {
         const char* what;
         bool (*run)();
+        const char* kept;
     };
     const Case cases[] = {
-        {"create", [] { return CreateBinderTable(QStringLiteral("А")); }},
-        {"rename", [] { return RenameBinderTable(QStringLiteral("А"), QStringLiteral("Б")); }},
-        {"delete", [] { return DeleteBinderTable(QStringLiteral("А")); }},
+        {"create", [] { return CreateBinderTable(QStringLiteral("А")); }, "Таблица подшивки \"А\" в ней не создана."},
+        {"rename", [] { return RenameBinderTable(QStringLiteral("А"), QStringLiteral("Б")); },
+         "Таблица подшивки \"А\" в ней не переименована."},
+        {"delete", [] { return DeleteBinderTable(QStringLiteral("А")); }, "Таблица подшивки \"А\" в ней не удалена."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.Clear();
         EXPECT_FALSE(c.run());
-        EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.")});
+        // The file, the reason and what was not done.
+        EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файла нет.\n%2")
+                                                    .arg(dbPath, U(c.kept))});
         EXPECT_FALSE(QFileInfo::exists(dbPath));
     }
 }

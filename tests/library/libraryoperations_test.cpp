@@ -451,7 +451,9 @@ TEST_F(LibraryOpsTest, BinderWhoseTableCannotBeMadeIsNotMade)
     // No binder database: it is reported, never created, and no binder appears.
     prompts.typed = U("Входящие");
     Ops(LibraryModeBinders).OnNewTemplate();
-    EXPECT_EQ(notices.Texts(), QStringList{U("Не удалось открыть базу данных.")});
+    EXPECT_EQ(notices.Texts(), QStringList{U("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файла нет.\n"
+                                             "Таблица подшивки \"Входящие\" в ней не создана.")
+                                               .arg(g_dataFolders.GetRegisterDbPath())});
     EXPECT_EQ(Outline(tree.Root()), QString());
     EXPECT_TRUE(Files(g_dataFolders.registerFolder).isEmpty());
 }

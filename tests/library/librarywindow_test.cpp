@@ -21,6 +21,7 @@
 #include "library/librarywindow.h"
 #include "model/datafolders.h"
 #include "model/fileaccess.h"
+#include "platform/archive.h"
 #include "platform/wholefile.h"
 #include "platform/notifier.h"
 
@@ -142,6 +143,12 @@ TEST_F(LibrarySearchFiles, FirstLibraryReadWinsAndDamagedOnesAreNamed)
     EXPECT_EQ(list[2].auxText, QStringLiteral("а"));
     EXPECT_EQ(FindSearchFolder(list, QStringLiteral("Договор аренды")), root + QStringLiteral("Первая/Аренда/"));
     EXPECT_EQ(FindSearchFolder(list, QStringLiteral("Нет такого")), QString());
+    // The search tells which library it left out, and why.
+    EXPECT_EQ(DamagedSearchLibrariesText(damaged),
+              QStringLiteral("Error on opening/saving of the library\n\nНе удалось прочитать файл библиотеки \"%1\".\n"
+                             "Причина: файл обрывается, не дойдя до конца своих данных.\nЕе шаблонов нет в списке "
+                             "поиска. Файл остается как есть.")
+                  .arg(root + QStringLiteral("Битая/Битая.ltr")));
 }
 
 TEST_F(LibrarySearchFiles, FilterIgnoresCaseAndCounts)
@@ -358,7 +365,9 @@ TEST_F(LibraryWindowFiles, DamagedLibraryShowsWhatWasReadAndIsNeverWrittenBack)
     ASSERT_TRUE(testenv::WriteFileBytes(path, bytes));
     LibraryTreeModel tree;
     const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromLatin1(kLibraryErrorMessage)});
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QString::fromLatin1(kLibraryErrorMessage) + QStringLiteral("\n\n")))
+        << messages.Texts().first().toStdString();
     // The items before the damage are there to be reached, with their files.
     // ("два" is cut short: it is not shown.)
     EXPECT_EQ(libtest::Outline(tree.Root()), QStringLiteral("Договоры:3[раз:6]"));
@@ -376,6 +385,88 @@ TEST_F(LibraryWindowFiles, DamagedLibraryShowsWhatWasReadAndIsNeverWrittenBack)
     EXPECT_EQ(testenv::ReadFileBytes(path), bytes);
     // What was added in the window is not lost without a word.
     EXPECT_EQ(messages.Texts(), QStringList{NotSaved(path, "поврежден")});
+}
+
+// Every way a library's file may be damaged is told with the library's
+// message, the file, the reason and what was kept.
+TEST_F(LibraryWindowFiles, DamagedLibraryIsToldWithTheFileTheReasonAndWhatWasKept)
+{
+    const QByteArray good = LibraryFileBytes(FromJson(R"({"items":[{"image":6,"label":"раз"},{"image":6,"label":"два"}]})"));
+    const QByteArray one = LibraryFileBytes(FromJson(R"({"items":[{"image":6,"label":"Договор аренды помещения"}]})"));
+    QByteArray templateBytes;
+    {
+        CArchive ar(&templateBytes);
+        ar << QStringLiteral("ADF4.0") << qint32(0);
+        ar.Close();
+    }
+    QByteArray countTooLarge;
+    {
+        CArchive ar(&countTooLarge);
+        ar << qint32(1000) << qint32(1) << qint32(6) << QStringLiteral("раз") << QString() << QString() << qint32(0);
+        ar.Close();
+    }
+    QByteArray negativeCount;
+    {
+        CArchive ar(&negativeCount);
+        ar << qint32(-3) << qint32(0);
+        ar.Close();
+    }
+    const char* const kRead = "Показано то, что прочитано до повреждения. Файл остается как есть: программа не "
+                              "записывает его заново.";
+    const char* const kNothing = "Из файла ничего не прочитано. Файл остается как есть: программа не записывает его "
+                                 "заново.";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+        const char* kept;
+    } cases[] = {
+        {"cut short", good.left(good.size() - 3), "файл обрывается, не дойдя до конца своих данных", kRead},
+        {"cut in the first item", one.left(24), "файл обрывается, не дойдя до конца своих данных", kNothing},
+        {"a template", templateBytes, "это шаблон (.adf), а не библиотека", kNothing},
+        {"a count the bytes cannot hold", countTooLarge, "число элементов в файле больше, чем в нем данных", kRead},
+        {"a negative count", negativeCount, "число элементов в файле не может быть верным", kNothing},
+    };
+    for (const auto& c : cases) {
+        messages.Clear();
+        const QString path = folder + QString::fromUtf8(c.name) + QStringLiteral(".ltr");
+        ASSERT_TRUE(testenv::WriteFileBytes(path, c.bytes)) << c.name;
+        LibraryTreeModel tree;
+        const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("Error on opening/saving of the library\n\nНе удалось прочитать файл "
+                                             "библиотеки \"%1\".\nПричина: %2.\n%3")
+                                  .arg(path, QString::fromUtf8(c.reason), QString::fromUtf8(c.kept))})
+            << c.name;
+        EXPECT_FALSE(file.writeBack) << c.name;
+        // Closing the window leaves the file as it was, without a word.
+        EXPECT_FALSE(StoreLibraryForWindow(tree, file)) << c.name;
+        EXPECT_EQ(messages.Texts().size(), 1) << c.name;
+        EXPECT_EQ(testenv::ReadFileBytes(path), c.bytes) << c.name;
+    }
+}
+
+// A window that changed nothing writes nothing: the file keeps its bytes and
+// its time, whatever was selected or opened in the tree.
+TEST_F(LibraryWindowFiles, AnUnchangedLibraryIsNotWritten)
+{
+    const QString path = folder + QStringLiteral("Тихая.ltr");
+    WriteLibrary(path, R"({"items":[{"image":0,"label":"Папка","children":[{"image":6,"label":"раз"}]},
+                                   {"image":6,"label":"два"}]})");
+    // Bytes after the library's end stay only as long as nobody writes it.
+    ASSERT_TRUE(testenv::WriteFileBytes(path, testenv::ReadFileBytes(path) + QByteArray("хвост")));
+    const QByteArray before = testenv::ReadFileBytes(path);
+    LibraryTreeModel tree;
+    const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
+    ASSERT_TRUE(file.writeBack);
+    tree.selected = tree.Root()->children.back().get();
+    EXPECT_TRUE(StoreLibraryForWindow(tree, file));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(testenv::ReadFileBytes(path), before);
+    // A change is written.
+    tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
+    EXPECT_TRUE(StoreLibraryForWindow(tree, file));
+    EXPECT_NE(testenv::ReadFileBytes(path), before);
 }
 
 TEST_F(LibraryWindowFiles, MissingLibraryIsNotCreated)
@@ -420,7 +511,7 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
     const QString shared = testenv::MakeSharedFolder(QStringLiteral("closed"));
     const QString path = shared + QStringLiteral("Закрытая.ltr");
     const QString other = shared + QStringLiteral("список.lst");
-    WriteLibrary(path, R"({"items":[{"image":6,"label":"раз"}]})");
+    WriteLibrary(path, R"({"items":[{"image":0,"label":"Папка","children":[{"image":6,"label":"раз"}]}]})");
     ASSERT_TRUE(testenv::WriteFileBytes(other, "старое"));
     const QByteArray before = testenv::ReadFileBytes(path);
     for (const QString& file : {path, other})
@@ -433,6 +524,11 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
         const LibraryWindowFile file = LoadLibraryForWindow(tree, path);
         out << (file.writeBack ? QStringLiteral("writable") : QStringLiteral("kept"));
         out << LibraryWindowEditRefusal(file);
+        // Closed without a change (a folder opened is none), the window
+        // writes nothing and says nothing.
+        tree.Root()->children.front()->image = LibraryImageOpenFolder;
+        const bool quiet = !StoreLibraryForWindow(tree, file) && recorded.Texts().isEmpty();
+        out << (quiet ? QStringLiteral("quiet") : recorded.Texts().join(u'|'));
         tree.AddItem(nullptr, QStringLiteral("новый"), LibraryTreeModel::Position::Last, nullptr, 6, {}, {});
         out << (StoreLibraryForWindow(tree, file) ? QStringLiteral("stored") : QStringLiteral("not stored"));
         out << (WriteFileWhole(other, "новое") ? QStringLiteral("written") : QStringLiteral("not written"));
@@ -445,7 +541,7 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
         GTEST_SKIP() << "this test program cannot run a process as another user";
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QStringList out = QString::fromUtf8(run.out).split(QChar(0x1f));
-    ASSERT_EQ(out.size(), 6) << out.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(out.size(), 7) << out.join(QLatin1Char('\n')).toStdString();
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const QString reason = QStringLiteral("не удалось создать новую версию файла рядом с ним в папке \"%1\": %2")
                                .arg(folder, QString::fromLocal8Bit(std::strerror(EACCES)));
@@ -455,19 +551,20 @@ TEST_F(LibraryWindowFiles, AFolderThatRefusesTheNewFileIsToldWithTheReason)
                                      "удалось записать (%2). Папки, шаблоны и подшивки в нем не создаются, не "
                                      "изменяются и не удаляются.")
                           .arg(shownPath, reason));
-    EXPECT_EQ(out[2], QStringLiteral("not stored"));
-    EXPECT_EQ(out[3], QStringLiteral("not written"));
-    EXPECT_TRUE(out[4].startsWith(QString::fromLatin1(kLibraryErrorMessage)
+    EXPECT_EQ(out[2], QStringLiteral("quiet"));
+    EXPECT_EQ(out[3], QStringLiteral("not stored"));
+    EXPECT_EQ(out[4], QStringLiteral("not written"));
+    EXPECT_TRUE(out[5].startsWith(QString::fromLatin1(kLibraryErrorMessage)
                                   + QStringLiteral("\n\nБиблиотека \"Закрытая\" не сохранена: ее файл \"%1\" не "
                                                    "удалось записать (%2")
                                         .arg(shownPath, reason)))
-        << out[4].toStdString();
-    EXPECT_TRUE(out[4].endsWith(QStringLiteral(". Папки и шаблоны, добавленные, измененные или удаленные в ее окне, "
-                                               "в библиотеке не сохранены.")))
-        << out[4].toStdString();
-    EXPECT_TRUE(out[5].startsWith(QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2")
-                                      .arg(QDir::toNativeSeparators(other), reason)))
         << out[5].toStdString();
+    EXPECT_TRUE(out[5].endsWith(QStringLiteral(". Папки и шаблоны, добавленные, измененные или удаленные в ее окне, "
+                                               "в библиотеке не сохранены.")))
+        << out[5].toStdString();
+    EXPECT_TRUE(out[6].startsWith(QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: %2")
+                                      .arg(QDir::toNativeSeparators(other), reason)))
+        << out[6].toStdString();
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
     EXPECT_EQ(testenv::ReadFileBytes(other), QByteArray("старое"));
     // Nothing made there but the lock files, which stay.

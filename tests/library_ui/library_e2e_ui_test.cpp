@@ -443,7 +443,12 @@ TEST_F(LibraryE2eUiTest, ProgramBDamagedBinderLibraryMakesNothing)
     ASSERT_TRUE(testenv::WriteFileBytes(binders, bytes));
     ASSERT_TRUE(CDaoDatabase::CreateNew(g_dataFolders.GetRegisterDbPath()));
     auto window = Open(LibraryModeBinders);
-    ASSERT_EQ(messages.Texts(), QStringList{QString::fromLatin1(kLibraryErrorMessage)});
+    // The library's message, then the file, the reason and what was kept.
+    ASSERT_EQ(messages.Texts(),
+              QStringList{U("Error on opening/saving of the library\n\nНе удалось прочитать файл библиотеки \"%1\".\n"
+                            "Причина: файл обрывается, не дойдя до конца своих данных.\nПоказано то, что прочитано до "
+                            "повреждения. Файл остается как есть: программа не записывает его заново.")
+                              .arg(binders)});
     messages.Clear();
     const QString refusal = U("Окно библиотеки \"archives\" открыто только для чтения: ее файл \"%1\" поврежден, и "
                               "программа не записывает его заново. Папки, шаблоны и подшивки в нем не создаются, "

@@ -212,7 +212,12 @@ TEST_F(LibraryWindowUiTest, DamagedLibraryShowsWhatWasReadAndIsNotWrittenBack)
     bytes.chop(7); // the selection and the end of «Доверенность»
     ASSERT_TRUE(testenv::WriteFileBytes(libraryPath, bytes));
     auto window = Open();
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromLatin1(kLibraryErrorMessage)});
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("Error on opening/saving of the library\n\nНе удалось прочитать файл "
+                                         "библиотеки \"%1\".\nПричина: файл обрывается, не дойдя до конца своих "
+                                         "данных.\nПоказано то, что прочитано до повреждения. Файл остается как есть: "
+                                         "программа не записывает его заново.")
+                              .arg(libraryPath)});
     EXPECT_EQ(window->Tree()->topLevelItemCount(), 2);
     EXPECT_TRUE(window->Tree()->findItems(QStringLiteral("Доверенность"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
     Select(*window, QStringLiteral("Купля-продажа"));

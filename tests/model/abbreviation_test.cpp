@@ -87,11 +87,13 @@ TEST_F(AbbreviationTest, UnknownDatabasePathIsReported)
 {
     SetServiceDatabasePathProvider({});
     EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ООО")), QStringLiteral("ООО"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.\nПричина: не задан файл служебной базы данных.\nСокращение не раскрыто: "
+                                                   "слово оставлено как написано.")});
     messages.Clear();
     SetServiceDatabasePathProvider([] { return QString(); });
     EXPECT_EQ(LookUpAbbreviation(QStringLiteral("АО")), QStringLiteral("АО"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.\nПричина: не задан файл служебной базы данных.\nСокращение не раскрыто: "
+                                                   "слово оставлено как написано.")});
 }
 
 } // namespace

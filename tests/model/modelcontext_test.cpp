@@ -32,7 +32,8 @@ TEST(ModelContext, DataFoldersUserSettingsAndProvidersStartAfresh)
     // Without a provider the look-up reports that it has no database.
     MessageRecorder messages;
     EXPECT_EQ(LookUpAbbreviation(QStringLiteral("ООО")), QStringLiteral("ООО"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось открыть базу данных.\nПричина: не задан файл служебной базы данных.\nСокращение не раскрыто: "
+                                                   "слово оставлено как написано.")});
 
     // Program A's folders after the reset are program A's, not the last program's.
     g_dataFolders.Initialize();

@@ -129,6 +129,42 @@ TEST_F(DatabaseTest, OpenRefusesFoldersAndFilesThatAreNoDatabase)
     EXPECT_FALSE(other.IsOpen());
 }
 
+// A database that does not open is told with the file, the reason (the
+// file's name not said twice) and what the program did without it.
+TEST_F(DatabaseTest, AFailedOpenIsToldWithTheFileAndTheReason)
+{
+    const QString garbage = folder + QStringLiteral("текст.mdb");
+    ASSERT_TRUE(testenv::WriteFileBytes(garbage, QByteArray("это не база данных, а текст\n").repeated(100)));
+    const QString missing = folder + QStringLiteral("нет/serv.mdb");
+    const char* const kept = "Работа идет без нее.";
+    const struct {
+        QString path;
+        QString reason; // empty: the engine's own words, checked apart
+    } cases[] = {
+        {missing, QStringLiteral("файла нет")},
+        {folder, QStringLiteral("\"%1\" - папка, а не файл базы данных").arg(folder)},
+        {garbage, QString()},
+    };
+    for (const auto& c : cases) {
+        CDaoDatabase other;
+        ASSERT_FALSE(other.Open(c.path)) << c.path.toStdString();
+        const QString text = CDaoDatabase::OpenFailureText(c.path, other.LastError(), QString::fromUtf8(kept));
+        const QString head = QStringLiteral("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: ").arg(c.path);
+        ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(".\n") + QString::fromUtf8(kept))) << text.toStdString();
+        const QString reason = text.mid(head.size(), text.size() - head.size() - 2 - QString::fromUtf8(kept).size());
+        if (!c.reason.isEmpty())
+            EXPECT_EQ(reason, c.reason);
+        // The engine's reason, without the file's name again.
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(reason.contains(QStringLiteral("текст.mdb"))) << reason.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Не удалось открыть базу данных")), 1) << text.toStdString();
+    }
+    // No file given at all.
+    EXPECT_EQ(CDaoDatabase::OpenFailureText(QString(), QString(), QString()),
+              QStringLiteral("Не удалось открыть базу данных.\nПричина: не задано имя файла базы данных."));
+}
+
 // A write that the disk refuses (here a file size limit, in a process of its
 // own) fails with the engine's reason, and the file keeps what it held.
 TEST_F(DatabaseTest, WriteThatTheDiskRefusesFailsAndKeepsTheFileWhole)

@@ -173,6 +173,48 @@ TEST(WholeFile, ReadingTellsMissingFromUnreadable)
     EXPECT_EQ(run.out, QByteArray::number(int(FileRead::Status::Unreadable)) + ":");
 }
 
+// A write refused by the file's own rights is told as such, one refused by
+// its folder as the folder's, and one refused by both as both; the file keeps
+// its bytes each time. (For root, the rights stop only another user: the
+// writes run in a process of the user "nobody".)
+TEST(WholeFile, AWriteProtectedFileIsToldApartFromAFolderThatRefuses)
+{
+    const struct {
+        const char* name;
+        mode_t file;
+        mode_t folder;
+        bool fileBlamed;
+        bool folderBlamed;
+    } cases[] = {
+        {"protected file, open folder", 0444, 0777, true, false},
+        {"open file, closed folder", 0666, 0555, false, true},
+        {"protected file, closed folder", 0444, 0555, true, true},
+    };
+    for (const auto& c : cases) {
+        const QString shared = testenv::MakeSharedFolder(QStringLiteral("protect"));
+        const QString path = shared + QStringLiteral("договор.adf");
+        ASSERT_TRUE(testenv::WriteFileBytes(path, "прежний"));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.file), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.folder), 0);
+        const testenv::ChildRun run = testenv::RunWithoutReadingRights([&] {
+            QString error;
+            const bool written = WriteFileWhole(path, "новый", &error);
+            return (written ? QStringLiteral("written") : error).toUtf8();
+        });
+        ::chmod(QFile::encodeName(shared).constData(), 0777);
+        if (run.code == 3)
+            GTEST_SKIP() << "this test program cannot run a process as another user";
+        ASSERT_EQ(run.code, 0) << c.name << run.err.toStdString();
+        const QString error = QString::fromUtf8(run.out);
+        EXPECT_EQ(error.startsWith(QStringLiteral("файл защищен от записи (")), c.fileBlamed)
+            << c.name << ": " << error.toStdString();
+        EXPECT_EQ(error.contains(QStringLiteral("не удалось создать новую версию файла рядом с ним в папке")),
+                  c.folderBlamed)
+            << c.name << ": " << error.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("прежний")) << c.name;
+    }
+}
+
 // What is not a plain file is written through or refused, never replaced by a
 // plain file: a link stays a link and its target gets the bytes; a character
 // device is written (/dev/null, also through a link); a pipe that a program

@@ -260,6 +260,7 @@ TEST_F(BinderServicesTest, AChangedArchivedTextIsStoredWhenTheUserSaysYes)
     doc->m_nArchivedId = id;
     FixedBodyView view(U("<div>новый текст</div>"));
     doc->AttachView(&view);
+    doc->SetTitle(U("Договоры: Иванов"));
 
     struct Case {
         MsgReply reply;
@@ -271,7 +272,9 @@ TEST_F(BinderServicesTest, AChangedArchivedTextIsStoredWhenTheUserSaysYes)
         messages.Clear();
         messages.QueueReply(c.reply);
         EXPECT_EQ(doc->SaveArchivedTextIfModified(), c.result);
-        EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+        // The question names its document.
+        EXPECT_EQ(messages.Texts(), QStringList{U("Документ \"Договоры: Иванов\"\n\nТекст был изменен. Внести изменения в "
+                                                  "архивный документ?")});
         EXPECT_EQ(Field(id, U("Body")).toString().contains(U("новый текст")), c.stored);
     }
 

@@ -426,7 +426,8 @@ TEST_F(FilingTest, AFailedFilingChangesNothingInTheDocument)
         Fault fault;
         const char* message;
     } cases[] = {
-        {Fault::DatabaseIsText, "Не удалось открыть базу данных."},
+        {Fault::DatabaseIsText, "Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файл базы данных поврежден или не является базой данных (file is not a database).\nДокумент не "
+                                "подшит и остается открытым, как был."},
         {Fault::NoTable, "Не удалось создать запись о регистрации"},
         {Fault::CardCancelled, ""},
     };
@@ -454,7 +455,7 @@ TEST_F(FilingTest, AFailedFilingChangesNothingInTheDocument)
         EXPECT_FALSE(SaveToBinder(*doc, host, &filed));
         EXPECT_FALSE(filed);
         EXPECT_EQ(host.shownBinders.size(), c.fault == Fault::CardCancelled ? 1 : 0);
-        EXPECT_EQ(messages.Texts(), c.message[0] ? QStringList{U(c.message)} : QStringList());
+        EXPECT_EQ(messages.Texts(), c.message[0] ? QStringList{U(c.message).arg(dbPath)} : QStringList());
         EXPECT_EQ(doc->registrationNumber, U("15"));
         EXPECT_EQ(doc->m_nRegNumber, 15);
         EXPECT_EQ(doc->m_bEditBufferChanged, 0);

@@ -5,9 +5,12 @@
 // focus on the page.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
 #include <QDir>
@@ -167,6 +170,82 @@ TEST_F(ProgramBDocuments, NamesakesFromDifferentFoldersAreToldApart)
         });
     }));
     PickDocument(QStringLiteral("Доверенность"));
+}
+
+// The window's X with two changed documents and a third on screen: each
+// question comes with its own document in front (its tab current) and names
+// it, and its answer is for that document alone; Cancel stops the close
+// there, before the next document is asked.
+TEST_F(ProgramBDocuments, ClosingTheWindowAsksAboutEachChangedDocumentWithItInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFourDocuments());
+    g_appState.autosaveTemplate = 0;
+    CTervikDoc* loan = nullptr;
+    CTervikDoc* power = nullptr;
+    for (::CChildFrame* frame : Frame().ChildFrames()) {
+        CTervikDoc* doc = frame->GetDocument();
+        if (doc->GetTitle() == QStringLiteral("Договор займа"))
+            loan = doc;
+        if (doc->GetTitle() == QStringLiteral("Доверенность"))
+            power = doc;
+    }
+    ASSERT_TRUE(loan && power);
+    const QString loanPath = loan->GetPathName();
+    const QString powerPath = power->GetPathName();
+    // A write shows in the file's time, an hour back until then.
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& path : {loanPath, powerPath}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+    }
+    const auto written = [&](const QString& path) { return QFileInfo(path).lastModified() > anHourAgo.addSecs(60); };
+    loan->m_bEditBufferChanged = 1;
+    power->m_bEditBufferChanged = 1;
+    PickDocument(QStringLiteral("Договоры"));
+
+    struct Asked {
+        QString text;
+        QString active; // the document in front
+        QString tab;    // the current document tab
+    };
+    std::vector<Asked> asked;
+    std::deque<MsgReply> replies;
+    const MessageHandler previous = SetMessageHandler([&](const MessageRequest& request) {
+        CTervikDoc* active = Frame().ActiveDocument();
+        asked.push_back({request.text, active ? active->GetTitle() : QString(), ActiveTabText()});
+        if (replies.empty())
+            return DefaultReply(request.buttons);
+        const MsgReply reply = replies.front();
+        replies.pop_front();
+        return reply;
+    });
+    const auto expectAskedAbout = [&](size_t index, const QString& title) {
+        ASSERT_LT(index, asked.size());
+        EXPECT_EQ(asked[index].active, title);
+        EXPECT_EQ(asked[index].tab, title);
+        EXPECT_TRUE(asked[index].text.contains(title)) << asked[index].text.toStdString();
+    };
+
+    // Cancel to the first question: nothing closes, nobody else is asked.
+    replies = {MsgReply::Cancel};
+    Frame().windowHandle()->close();
+    ASSERT_EQ(asked.size(), 1u);
+    expectAskedAbout(0, QStringLiteral("Договор займа"));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(loan->m_bEditBufferChanged, 1);
+    EXPECT_EQ(power->m_bEditBufferChanged, 1);
+    EXPECT_FALSE(written(loanPath));
+
+    // «Нет» to the first, «Да» to the second: each for its own document.
+    asked.clear();
+    replies = {MsgReply::No, MsgReply::Yes};
+    Frame().windowHandle()->close();
+    SetMessageHandler(previous);
+    ASSERT_EQ(asked.size(), 2u);
+    expectAskedAbout(0, QStringLiteral("Договор займа"));
+    expectAskedAbout(1, QStringLiteral("Доверенность"));
+    EXPECT_FALSE(written(loanPath));
+    EXPECT_TRUE(written(powerPath));
 }
 
 // A start with the ribbon minimised (as the last run left it): «Вид»'s split
@@ -391,9 +470,10 @@ protected:
 };
 
 // A font or a size typed into «Правка»'s boxes reaches the page once, when
-// the user confirms it (Enter, or leaving the box), never half-typed on the
-// update passes while typing (a size box's «1» is not 10, then 15); one
-// «Отменить» takes it back.
+// the user confirms it with Enter, never half-typed on the update passes
+// while typing (a size box's «1» is not 10, then 15); one «Отменить» takes
+// it back. Leaving the box without Enter confirms nothing: the box shows the
+// selection's font again and the page stays as it was.
 TEST_F(ProgramBFontBoxes, AFontOrSizeTypedIntoTheBoxIsOneEditWhenConfirmed)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
@@ -405,7 +485,7 @@ TEST_F(ProgramBFontBoxes, AFontOrSizeTypedIntoTheBoxIsOneEditWhenConfirmed)
         bool face;
         const char* typed;
         const char* halfTyped; // what the page must not get meanwhile
-        bool enter;
+        bool enter;            // else the box is left by a click on the page
     } cases[] = {
         {"face, Enter", true, "Liberation Mono", "Liberation Mono", true},
         {"face, leaving the box", true, "Liberation Mono", "Liberation Mono", false},
@@ -428,6 +508,11 @@ TEST_F(ProgramBFontBoxes, AFontOrSizeTypedIntoTheBoxIsOneEditWhenConfirmed)
         ASSERT_TRUE(WaitUntil([&] { return !box->hasFocus(); })) << "the page takes the keys again";
         Frame().UpdateCommandUI();
         const QString applied = Holds(c.face, QString::fromLatin1(c.typed));
+        if (!c.enter) {
+            // Every script sent to the page before this one has run.
+            EXPECT_FALSE(PageScript(view, applied).toBool()) << "applied without Enter";
+            continue;
+        }
         ASSERT_TRUE(WaitUntil([&] { return PageScript(view, applied).toBool(); }));
         // One «Отменить» takes it back.
         Frame().UpdateCommandUI();
@@ -452,11 +537,11 @@ QString LookOf(CTervikView* view, const QString& word)
 }
 
 // A face or a size typed into its box for a selected word, the box left by a
-// click at the end of another line and a key typed there: the word takes the face
-// or the size, the key's text does not (the click's caret stays where it
-// landed). A face that is no installed font is applied to nothing, and the box
-// shows the word's face again.
-TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
+// click at the end of another line and a key typed there: nothing typed is
+// applied (no Enter confirmed it), neither to the word nor to the key's text,
+// and the box shows the word's font again; the key's text stands where the
+// click's caret landed.
+TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesNothingTyped)
 {
     ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
     const struct {
@@ -467,8 +552,8 @@ TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
         const char* key;
         const char* look; // what the word's look then holds; "" nothing new
     } cases[] = {
-        {"face", true, "Liberation Mono", "Место", "Ж", "Liberation Mono"},
-        {"size", false, "26", "заключения", "Щ", "34.6667px"},
+        {"face", true, "Liberation Mono", "Место", "Ж", ""},
+        {"size", false, "26", "заключения", "Щ", ""},
         {"a face that is no font", true, "Ppqqw", "Тверь", "Ю", ""},
     };
     QWidget* page = view->focusProxy() ? view->focusProxy() : view;
@@ -521,6 +606,7 @@ TEST_F(ProgramBFontBoxes, LeavingABoxByAClickAppliesToTheSelectionItWasTypedFor)
             EXPECT_EQ(look, before);
             EXPECT_FALSE(view->GetBodyHtml().contains(typed, Qt::CaseInsensitive)) << view->GetBodyHtml().toStdString();
             EXPECT_FALSE(keyLook.contains(typed, Qt::CaseInsensitive));
+            EXPECT_FALSE(keyLook.contains(QStringLiteral("34.6667px"))) << keyLook.toStdString();
         }
         // The text typed at the click stands at the end of the clicked line.
         EXPECT_TRUE(PageScript(view, QStringLiteral("(function(t,k){var d=[].slice.call(document.querySelectorAll('div'))"
@@ -615,6 +701,51 @@ TEST_F(ProgramBFontBoxes, EscapeInAFontBoxAppliesNothing)
             EXPECT_NE(box->currentText(), typed);
         }
     }
+}
+
+// A face typed into the box, then the application button clicked: its menu
+// opens and nothing typed is applied (no Enter confirmed it); the box shows
+// the selection's face again, and «Выход» then has no change to save.
+TEST_F(ProgramBFontBoxes, TheApplicationMenuConfirmsNothingTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEditModeWithWordSelected());
+    QComboBox* box = Frame().RibbonBar()->FontFaceBox();
+    ASSERT_NE(box, nullptr);
+    const QString face = QStringLiteral("Liberation Mono");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(box, face));
+    const bool dirtyBefore = view->IsPageDirty();
+
+    QMenu* menu = Frame().RibbonBar()->ApplicationMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* appButton = qobject_cast<QToolButton*>(menu->parentWidget());
+    ASSERT_NE(appButton, nullptr);
+    // The menu runs its own loop: what it shows is looked at while it is open.
+    bool sawMenu = false;
+    QString shownWhileOpen;
+    bool appliedWhileOpen = true;
+    bool dirtyWhileOpen = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!menu->isVisible())
+            return;
+        poll.stop();
+        sawMenu = true;
+        shownWhileOpen = box->currentText();
+        Frame().UpdateCommandUI();
+        // Every script sent to the page before this one has run.
+        appliedWhileOpen = PageScript(view, Holds(true, face)).toBool();
+        dirtyWhileOpen = view->IsPageDirty();
+        menu->close();
+    });
+    poll.start(10);
+    QTest::mouseClick(appButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return sawMenu && !menu->isVisible(); }));
+    EXPECT_NE(shownWhileOpen, face) << "the box shows the selection's face again";
+    EXPECT_FALSE(appliedWhileOpen) << "applied when the menu opened";
+    EXPECT_EQ(dirtyWhileOpen, dirtyBefore);
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(PageScript(view, Holds(true, face)).toBool()) << "applied when the menu closed";
+    EXPECT_EQ(view->IsPageDirty(), dirtyBefore);
 }
 
 // A question over the window (the close question of Alt+F4 or the window's

@@ -25,6 +25,7 @@
 #include "model/datafolders.h"
 #include "platform/commandids.h"
 #include "platform/notifier.h"
+#include "platform/questiontext.h"
 #include "platform/settingsstore.h"
 #include "programb/ui/bindercommands.h"
 #include "programb/ui/ribbonbar.h"
@@ -399,7 +400,8 @@ TEST_P(UnfiledTextB, AHandEditOfTheNewDocumentIsOfferedForFiling)
     case Leaving::MainWindowClose: frame.close(); break;
     }
     // Asked once.
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?")});
     if (c.reply == MsgReply::Yes) {
         EXPECT_EQ(absent.headings.size(), 1);
     }
@@ -503,7 +505,8 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
     ClickDocumentTab(frame, first->GetTitle());
     auto* windowTabs = frame.MdiArea()->findChild<QTabBar*>();
     ASSERT_TRUE(WaitUntil([&] { return View() == view; }));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Текст документа изменен. Сохранить его в подшивке?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?")});
 
     if (c.reply == MsgReply::Cancel) {
         EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
@@ -525,7 +528,8 @@ TEST_P(TwoDocumentsB, TheFilingQuestionAtAnotherDocumentsTab)
     }));
     // The text exists nowhere else: closing asks. «Отмена» keeps the document.
     const qsizetype open = frame.ChildFrames().size();
-    const QString question = QStringLiteral("Текст документа изменен. Сохранить его в подшивке?");
+    const QString question = QStringLiteral("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?");
     messages.Clear();
     messages.QueueReply(MsgReply::Cancel);
     QWidget* close = windowTabs->tabButton(windowTabs->currentIndex(), QTabBar::RightSide);
@@ -614,7 +618,8 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
         messages.Clear();
         messages.QueueReply(MsgReply::No);
         ChooseTab(frame, 0);
-        ASSERT_EQ(messages.Texts(), QStringList{progb::UnfiledTextQuestion()});
+        ASSERT_EQ(messages.Texts(),
+                  QStringList{QuestionAboutDocument(view->GetDocument()->GetTitle(), progb::UnfiledTextQuestion())});
         ASSERT_TRUE(WaitUntil([&] { return view->m_nViewMode == ViewModeCompose && !view->IsPageDirty(); }));
         ChooseTab(frame, 2);
         ASSERT_TRUE(WaitUntil([&] {
@@ -672,6 +677,7 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
     });
     answer.start(10);
 
+    const QString title = first->GetTitle();
     const qsizetype open = frame.ChildFrames().size();
     switch (c.closing) {
     case Closing::MainWindowClose: frame.close(); break;
@@ -692,7 +698,7 @@ TEST_P(TypedBoxAtCloseB, ClosingAsksOnceAndAppliesNothingTyped)
     answer.stop();
     SetMessageHandler(std::move(recorder));
     EXPECT_TRUE(closed);
-    EXPECT_EQ(questions, QStringList{progb::UnfiledTextQuestion()});
+    EXPECT_EQ(questions, QStringList{QuestionAboutDocument(title, progb::UnfiledTextQuestion())});
     EXPECT_TRUE(appliedAtQuestion.isEmpty()) << appliedAtQuestion.join(QStringLiteral(", ")).toStdString();
     if (c.closing == Closing::MainWindowClose || c.closing == Closing::WindowManagerClose)
         return;

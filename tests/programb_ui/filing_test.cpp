@@ -17,6 +17,7 @@
 #include "library/bindertables.h"
 #include "model/datafolders.h"
 #include "model/templateroot.h"
+#include "platform/questiontext.h"
 #include "platform/commandids.h"
 #include "platform/database.h"
 #include "programb/cardmodel.h"
@@ -242,7 +243,9 @@ TEST_F(BinderFilingB, AFailedFilingLeavesTheDocumentAsItWas)
     messages.Clear();
 
     frame.Action(Cmd(CommandId::SaveToBinder))->trigger();
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть базу данных.\nФайл: \"%1\"\nПричина: файл базы данных поврежден или не является базой данных (file is not a database).\n"
+                                              "Документ не подшит и остается открытым, как был.")
+                                                .arg(dbPath)});
     QCoreApplication::processEvents();
     EXPECT_EQ(doc->registrationNumber, U("15"));
     EXPECT_EQ(doc->m_nRegNumber, 15);
@@ -456,7 +459,9 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
     messages.Clear();
     messages.QueueReply(MsgReply::Cancel);
     chooseTab(0);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QuestionAboutDocument(View()->GetDocument()->GetTitle(),
+                                                                  U("Текст был изменен. Внести изменения в архивный "
+                                                                    "документ?"))});
     EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 2);
     EXPECT_EQ(View()->m_nViewMode, ViewModeEditText);
     EXPECT_TRUE(View()->IsPageDirty());
@@ -464,7 +469,9 @@ TEST_F(BinderFilingB, LeavingTheEditTabAsksOnceWhetherTheRecordTakesTheHandEdit)
     messages.Clear();
     messages.QueueReply(MsgReply::No);
     chooseTab(0);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Текст был изменен. Внести изменения в архивный документ?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QuestionAboutDocument(View()->GetDocument()->GetTitle(),
+                                                                  U("Текст был изменен. Внести изменения в архивный "
+                                                                    "документ?"))});
     EXPECT_EQ(frame.RibbonBar()->CurrentTab(), 0);
 }
 
@@ -582,7 +589,8 @@ TEST_P(UnfiledTextFilingB, YesFilesTheHandEditAsANewRecordAndTheActionGoesOn)
     case Leaving::MainWindowClose: frame.close(); break;
     }
     answer.stop();
-    EXPECT_EQ(messages.Texts(), (QStringList{U("Текст документа изменен. Сохранить его в подшивке?"),
+    EXPECT_EQ(messages.Texts(), (QStringList{U("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?"),
                                              U("Определить подшивку для хранения документов, подготовленных "
                                                "активным шаблоном?")}));
     EXPECT_EQ(chooser.modes, QList<int>{1});
@@ -631,7 +639,8 @@ TEST_F(NewDocumentFilingB, AFilingThatFailsKeepsTheEditTabAndTheText)
     messages.QueueReply(MsgReply::Yes);
     messages.QueueReply(MsgReply::Yes);
     QTest::mouseClick(ribbonTabs, Qt::LeftButton, Qt::NoModifier, ribbonTabs->tabRect(0).center());
-    EXPECT_EQ(messages.Texts(), (QStringList{U("Текст документа изменен. Сохранить его в подшивке?"),
+    EXPECT_EQ(messages.Texts(), (QStringList{U("Документ \"Документ 1\"\n\nТекст документа изменен. "
+                                                   "Сохранить его в подшивке?"),
                                              FilingChooseBinderText(), FilingFailedText()}));
     EXPECT_EQ(Frame().RibbonBar()->CurrentTab(), 2);
     EXPECT_EQ(view->m_nViewMode, ViewModeEditText);

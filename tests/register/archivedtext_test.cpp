@@ -9,6 +9,7 @@
 #include "common/testenv.h"
 #include "platform/database.h"
 #include "platform/notifier.h"
+#include "platform/questiontext.h"
 #include "register/archivedtext.h"
 #include "register/registerservices.h"
 #include "register/registertable.h"
@@ -233,7 +234,8 @@ TEST_F(ArchivedTextTest, StoringIntoARegisterThatCannotBeWrittenIsReported)
 
 TEST_F(ArchivedTextTest, ChangedTextIsStoredOnlyWhenTheUserSaysYes)
 {
-    const QString question = U("Текст был изменен. Внести изменения в архивный документ?");
+    // The question names its document.
+    const QString question = U("Документ \"Реестр: 57\"\n\nТекст был изменен. Внести изменения в архивный документ?");
     struct Case {
         const char* what;
         bool dirty;
@@ -265,6 +267,7 @@ TEST_F(ArchivedTextTest, ChangedTextIsStoredOnlyWhenTheUserSaysYes)
         view.body = U("<div>изменено</div>");
         doc.AttachView(&view);
         doc.m_nArchivedId = 57;
+        doc.SetTitle(U("Реестр: 57"));
         messages.Clear();
         if (c.dirty)
             messages.QueueReply(c.reply);
