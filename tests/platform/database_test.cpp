@@ -153,8 +153,9 @@ TEST_F(DatabaseTest, AFailedOpenIsToldWithTheFileAndTheReason)
         ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
         EXPECT_TRUE(text.endsWith(QStringLiteral(".\n") + QString::fromUtf8(kept))) << text.toStdString();
         const QString reason = text.mid(head.size(), text.size() - head.size() - 2 - QString::fromUtf8(kept).size());
-        if (!c.reason.isEmpty())
+        if (!c.reason.isEmpty()) {
             EXPECT_EQ(reason, c.reason);
+        }
         // The engine's reason, without the file's name again.
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_FALSE(reason.contains(QStringLiteral("текст.mdb"))) << reason.toStdString();

@@ -153,8 +153,9 @@ TEST(BuildDbTool, AJournalBesideTheTargetNeverReachesTheNewFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString target = folder + QStringLiteral("%1.mdb").arg(c.withFile ? "hot" : "stale");
-        if (c.withFile)
+        if (c.withFile) {
             ASSERT_TRUE(QFile::copy(live, target));
+        }
         ASSERT_TRUE(QFile::copy(journal, target + QStringLiteral("-journal")));
         const toolrun::ToolResult built = toolrun::RunTool({QStringLiteral("builddb"), source, target});
         ASSERT_EQ(built.code, 0) << built.Err().toStdString();

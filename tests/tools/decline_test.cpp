@@ -154,8 +154,9 @@ TEST(DeclineTool, ADamagedDictionaryIsSaidAndFailsTheCommand)
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (entry != QLatin1String("word_forms.dat"))
+            if (entry != QLatin1String("word_forms.dat")) {
                 ASSERT_TRUE(QFile::link(data.filePath(entry), folder.filePath(entry)));
+            }
         QByteArray damaged = bytes;
         c.damage(damaged);
         const QString file = folder.filePath(QStringLiteral("word_forms.dat"));
