@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/testenv.h"
+#include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/sharedfilelock.h"
 
@@ -121,32 +122,14 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
     SCOPED_TRACE(kind.name);
     const QString path = MadeInOfficeFolder(kind, mask, false);
     const QStringList before = kind.stored(path);
-    int gate[2];
-    ASSERT_EQ(pipe(gate), 0);
-    std::vector<pid_t> children;
-    for (int p = 0; p < kPrograms; ++p) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(gate[1]);
-            char c = 0;
-            while (read(gate[0], &c, 1) < 0) { // end of file: the gate opens for all
-            }
-            QStringList values;
-            for (int v = 0; v < kValues; ++v)
-                values << QStringLiteral("п%1-%2").arg(p).arg(v);
-            const QStringList said = AddAsOfficeUser(p % 2, mask, kind, path, values);
-            testenv::EndChild(said == QStringList(kValues, QStringLiteral("written")) ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    close(gate[0]);
-    close(gate[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a program's value was not written";
-    }
+    const std::vector<int> codes = testenv::RunTogether(kPrograms, [&](int p) {
+        QStringList values;
+        for (int v = 0; v < kValues; ++v)
+            values << QStringLiteral("п%1-%2").arg(p).arg(v);
+        const QStringList said = AddAsOfficeUser(p % 2, mask, kind, path, values);
+        return said == QStringList(kValues, QStringLiteral("written")) ? 0 : 1;
+    });
+    EXPECT_EQ(codes, std::vector<int>(kPrograms, 0)) << "a program's value was not written";
     const QStringList stored = kind.stored(path);
     EXPECT_EQ(stored.size(), before.size() + kPrograms * kValues);
     for (int p = 0; p < kPrograms; ++p)
@@ -155,3 +138,32 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
 }
 
 } // namespace officewriters
+
+// The test suite that runs both checks on every kind a test program names
+// (`kinds()` gives them), at Debian's default mask and an office's (root
+// only: the checks change users).
+#define TERVIK_OFFICE_WRITER_TESTS(kinds)                                                                       \
+    class OfficeUsers : public ::testing::TestWithParam<unsigned> {                                             \
+    protected:                                                                                                  \
+        void SetUp() override                                                                                   \
+        {                                                                                                       \
+            if (geteuid() != 0)                                                                                 \
+                GTEST_SKIP() << "changing to two users needs root";                                             \
+        }                                                                                                       \
+        void TearDown() override { g_dataFolders = CDataFolders(); }                                            \
+    };                                                                                                          \
+    TEST_P(OfficeUsers, NobodyIsRefused)                                                                        \
+    {                                                                                                           \
+        for (const officewriters::OfficeFileKind& kind : kinds())                                               \
+            officewriters::ExpectNobodyIsRefused(kind, GetParam());                                             \
+    }                                                                                                           \
+    TEST_P(OfficeUsers, ValuesAddedAtOnceAreAllThere)                                                           \
+    {                                                                                                           \
+        for (const officewriters::OfficeFileKind& kind : kinds())                                               \
+            officewriters::ExpectValuesAddedAtOnceAreAllThere(kind, GetParam());                                \
+    }                                                                                                           \
+    INSTANTIATE_TEST_SUITE_P(Masks, OfficeUsers, ::testing::Values(002u, 022u),                                 \
+                             [](const ::testing::TestParamInfo<unsigned>& info) {                               \
+                                 return info.param == 002u ? "umask002" : "umask022";                           \
+                             })
+

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -145,6 +146,36 @@ bool WriteAll(int fd, const QByteArray& bytes)
 }
 
 } // namespace
+
+std::vector<int> RunTogether(int count, const std::function<int(int)>& work)
+{
+    int gate[2];
+    if (pipe(gate) != 0)
+        return std::vector<int>(size_t(count), -1);
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(gate[1]);
+            char c = 0;
+            while (read(gate[0], &c, 1) < 0) { // end of file: the gate opens for all
+            }
+            EndChild(std::min(work(i), 100));
+        }
+        children.push_back(child);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::vector<int> codes;
+    for (const pid_t child : children) {
+        int status = 0;
+        pid_t ended = -1;
+        while (child > 0 && (ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+        }
+        codes.push_back(child > 0 && ended == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
 
 void EndChild(int status)
 {

@@ -105,6 +105,12 @@ bool BecomeOfficeUser(int which, unsigned mask);
 // the process could not change its user; otherwise it did not end normally.
 ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child);
 
+// Runs `work(i)` for i = 0 … count−1, each in a process of its own (a copy
+// of this one), all let go at the same moment; the exit code of each (−1
+// when it did not end normally; a code above 100 is given as 100). Each
+// child ends through EndChild, so a leak under the sanitizers fails it.
+std::vector<int> RunTogether(int count, const std::function<int(int)>& work);
+
 // One test of this test program run in a process of its own (disabled tests
 // too), with TMPDIR pointed at `tempFolder` (where its home goes): for tests
 // that check what a process reports as it ends (the sanitizers' reports).

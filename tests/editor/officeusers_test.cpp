@@ -98,31 +98,6 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
     return kinds;
 }
 
-class OfficeUsers : public ::testing::TestWithParam<unsigned> {
-protected:
-    void SetUp() override
-    {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "changing to two users needs root";
-    }
-    void TearDown() override { g_dataFolders = CDataFolders(); }
-};
-
-TEST_P(OfficeUsers, NobodyIsRefused)
-{
-    for (const officewriters::OfficeFileKind& kind : Kinds())
-        officewriters::ExpectNobodyIsRefused(kind, GetParam());
-}
-
-TEST_P(OfficeUsers, ValuesAddedAtOnceAreAllThere)
-{
-    for (const officewriters::OfficeFileKind& kind : Kinds())
-        officewriters::ExpectValuesAddedAtOnceAreAllThere(kind, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Masks, OfficeUsers, ::testing::Values(002u, 022u),
-                         [](const ::testing::TestParamInfo<unsigned>& info) {
-                             return info.param == 002u ? "umask002" : "umask022";
-                         });
+TERVIK_OFFICE_WRITER_TESTS(Kinds);
 
 } // namespace editor_officeusers_test

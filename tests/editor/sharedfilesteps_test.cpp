@@ -37,35 +37,7 @@ namespace sharedfilesteps {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// Runs `work(i)` for i = 0 … count−1, each in a process of its own, all let
-// go at the same moment; the exit code of each (−1: it did not end normally).
-std::vector<int> RunAtOnce(int count, const std::function<int(int)>& work)
-{
-    int gate[2];
-    if (pipe(gate) != 0)
-        return std::vector<int>(size_t(count), -1);
-    std::vector<pid_t> children;
-    for (int i = 0; i < count; ++i) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(gate[1]);
-            char c = 0;
-            while (read(gate[0], &c, 1) < 0) { // end of file: the gate opens for all
-            }
-            testenv::EndChild(std::min(work(i), 100));
-        }
-        children.push_back(child);
-    }
-    close(gate[0]);
-    close(gate[1]);
-    std::vector<int> codes;
-    for (const pid_t child : children) {
-        int status = 0;
-        const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-        codes.push_back(ended ? WEXITSTATUS(status) : -1);
-    }
-    return codes;
-}
+using testenv::RunTogether;
 
 QStringList Stored(const QString& path)
 {
@@ -145,7 +117,7 @@ TEST_F(SharedFileStepsTest, ARenameOrRemovalWhileProgramsAddLosesNothingReported
         WriteList(list, {U("Сбер")});
         const int count = int(adders.size());
 
-        const std::vector<int> codes = RunAtOnce(count + 1, [&](int i) {
+        const std::vector<int> codes = RunTogether(count + 1, [&](int i) {
             MessageRecorder messages;
             if (i == count) { // the program that renames or deletes the list
                 CListManagerModel dialog;
@@ -208,7 +180,7 @@ TEST_F(SharedFileStepsTest, ProgramsMakingOneNewListAtOnceAllWriteIntoIt)
         SCOPED_TRACE(round);
         // Digits are no part of a list's name: the names are letters.
         const QString name = U("Новый") + QChar(u'а' + round);
-        const std::vector<int> codes = RunAtOnce(kPrograms, [&](int i) {
+        const std::vector<int> codes = RunTogether(kPrograms, [&](int i) {
             MessageRecorder messages;
             CValueList list;
             const CValueList::State state = list.Open(name);
@@ -238,7 +210,7 @@ TEST_F(SharedFileStepsTest, AListMadeByOneUserIsWrittenByTheOther)
         GTEST_SKIP() << "changing to two users needs root";
     folder = g_dataFolders.fragmentsFolder = testenv::MakeOfficeFolder(U("office-new-list"));
     constexpr int kValues = 20;
-    const std::vector<int> codes = RunAtOnce(4, [&](int i) {
+    const std::vector<int> codes = RunTogether(4, [&](int i) {
         if (!testenv::BecomeOfficeUser(i % 2, 022))
             return 77;
         MessageRecorder messages;
@@ -275,7 +247,7 @@ TEST_F(SharedFileStepsTest, AListMadeByOneUserIsWrittenByTheOther)
         {0, [](CListManagerModel& d) { return d.ChooseList(U("Счета банков")) && d.AddElement(U("третий")); }},
     };
     for (const Step& step : steps) {
-        const std::vector<int> done = RunAtOnce(1, [&](int) {
+        const std::vector<int> done = RunTogether(1, [&](int) {
             if (!testenv::BecomeOfficeUser(step.user, 022))
                 return 77;
             MessageRecorder messages;

@@ -34,36 +34,7 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// Runs `work(i)` for i = 0 … count−1, each in a process of its own (a copy of
-// this one), all let go at the same moment; the exit code of each (−1 when
-// it did not end normally). A writer's exit code counts what went wrong in it.
-std::vector<int> RunTogether(int count, const std::function<int(int)>& work)
-{
-    int gate[2];
-    if (pipe(gate) != 0)
-        return std::vector<int>(size_t(count), -1);
-    std::vector<pid_t> children;
-    for (int i = 0; i < count; ++i) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(gate[1]);
-            char c = 0;
-            while (read(gate[0], &c, 1) < 0) { // end of file: the gate opens for all
-            }
-            testenv::EndChild(std::min(work(i), 100));
-        }
-        children.push_back(child);
-    }
-    close(gate[0]);
-    close(gate[1]);
-    std::vector<int> codes;
-    for (const pid_t child : children) {
-        int status = 0;
-        const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-        codes.push_back(ended ? WEXITSTATUS(status) : -1);
-    }
-    return codes;
-}
+using testenv::RunTogether;
 
 QStringList StoredElements(const QString& path)
 {
