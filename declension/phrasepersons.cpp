@@ -396,6 +396,33 @@ bool IsUnlistedMansName(const QString& word)
     return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
 }
 
+// Where a woman's surname and first name in the genitive end the words, with or
+// without her patronymic («Григорьевой Алины», «Соколовой Айгули Германовны»):
+// a surname of a woman's form in -ой (-овой, -евой, -иной, -ской, -цкой) and the
+// genitive in -ы or -и of a woman's first name the list knows (Алины: Алина,
+// Марии: Мария, Айгули: Айгуль), written as names; -1 when they do not
+// («Российской Федерации» is no name).
+qsizetype WomansNameInGenitiveStart(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    qsizetype first = n - 1;
+    if (n >= 4 && IsWrittenAsName(words.at(n - 1)) && EndsWithAny(LowerEachChar(words.at(n - 1)), {u"вны", u"чны"}))
+        first = n - 2;
+    if (first < 2)
+        return -1;
+    const QString& surname = words.at(first - 1);
+    const QString& firstName = words.at(first);
+    if (!IsWrittenAsName(surname) || !IsWrittenAsName(firstName)
+        || !EndsWithAny(LowerEachChar(surname), {u"овой", u"евой", u"ёвой", u"иной", u"ыной", u"ской", u"цкой"})
+        || !EndsWithAny(LowerEachChar(firstName), {u"ы", u"и"}))
+        return -1;
+    const QString stem = firstName.chopped(1);
+    for (const char16_t* ending : {u"а", u"я", u"ь"})
+        if (GetFirstNameGender(stem + QString::fromUtf16(ending)) == kPhraseFeminine)
+            return first - 1;
+    return -1;
+}
+
 // Whether a word in small letters names only a man among relatives («сын», «брат»,
 // «внук»): the list of relatives holds it and the dictionary reads each of its
 // nominative singular readings as a masculine noun. A name of a woman's form
@@ -463,6 +490,16 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
     } else if (n >= 3 && IsMansNameInGenitive(words.at(n - 2), words.at(n - 1))) {
         // The complement of the words in front, as written: «сын Кузнецова Андрея».
         nameStart = n - 2;
+        genitiveComplement = true;
+    } else if (n >= 4 && IsWrittenAsName(words.at(n - 1))
+               && EndsWithAny(LowerEachChar(words.at(n - 1)), {u"вича", u"ича"})
+               && IsMansNameInGenitive(words.at(n - 3), words.at(n - 2))) {
+        // The same with his patronymic: «заведующая Никитина Алика Ильшатовича».
+        nameStart = n - 3;
+        genitiveComplement = true;
+    } else if (const qsizetype start = WomansNameInGenitiveStart(words); start >= 1) {
+        // A woman's name in the genitive: «заведующая Григорьевой Алины Маратовны».
+        nameStart = start;
         genitiveComplement = true;
     } else if (n >= 3 && HasSurnameForm(words.at(n - 1)) && !IsNominativeFirstName(words.at(n - 1))
                && ((IsNominativeFirstName(words.at(n - 2))

@@ -565,7 +565,11 @@ TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
          {u"тёща|тёщи|тёще|тёщу|тёщей|тёще", u"попечитель|попечителя|попечителю|попечителя|попечителем|попечителе",
           u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне",
           u"представитель|представителя|представителю|представителя|представителем|представителе",
-          u"наследник|наследника|наследнику|наследника|наследником|наследнике"})
+          u"наследник|наследника|наследнику|наследника|наследником|наследнике",
+          // Words of an adjective's form naming a person: the capitalised name
+          // after them is no noun they agree with.
+          u"заведующая|заведующей|заведующей|заведующую|заведующей|заведующей",
+          u"управляющий|управляющего|управляющему|управляющего|управляющим|управляющем"})
         heads.push_back(other);
     // Men's surnames and first names in the genitive; the women's after them.
     const QStringList mensSurnames = {u"Кузнецова"_qs, u"Морозова"_qs, u"Лебедева"_qs, u"Белова"_qs,
