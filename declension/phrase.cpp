@@ -59,14 +59,16 @@ namespace {
 constexpr int kMaxPhraseLength = 256; // longer texts are not phrases; they come back undeclined
 
 // One path of the layer tried on a phrase: with a trace on, its notes stand only
-// when it declined the phrase, after the note naming the path.
+// when it declined the phrase, after the note naming the path (none for a path
+// that names the rule it took itself, where it takes it).
 template <typename Path>
 QString TryPath(const char* note, const Path& path)
 {
     if (!PhraseTracing())
         return path();
     PhraseTraceAttempt attempt;
-    PhraseTraceNote(QString::fromUtf8(note));
+    if (note)
+        PhraseTraceNote(QString::fromUtf8(note));
     QString out = path();
     if (!out.isEmpty())
         attempt.keep();
@@ -111,11 +113,10 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     if (!placeName) {
         if (const QString ordinal = DeclineDigitOrdinalPhrase(text, fieldCase, animate); !ordinal.isEmpty())
             return ordinal;
-        QString counted = TryPath("a numeral in words declines and governs the words it counts",
-                                  [&] { return DeclineCountedPhrase(text, fieldCase, animate); });
+        // The numbers paths note the rule they take as they take it.
+        QString counted = TryPath(nullptr, [&] { return DeclineCountedPhrase(text, fieldCase, animate); });
         if (counted.isEmpty())
-            counted = TryPath("a number in digits (its groups of three digits with it) governs the words it counts",
-                              [&] { return DeclineNumberedPhrase(text, fieldCase, animate); });
+            counted = TryPath(nullptr, [&] { return DeclineNumberedPhrase(text, fieldCase, animate); });
         if (counted.isEmpty())
             counted = TryPath("plural adjectives before a numeral decline with the count",
                               [&] { return DeclineAdjectivesBeforeNumeral(text, fieldCase, animate); });
@@ -296,8 +297,7 @@ QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase,
                                    : TryPath("the surname after a position declines with it",
                                              [&] { return DeclinePositionAndSurname(text, fieldCase); });
         if (named.isEmpty() && !cityPrefix)
-            named = TryPath("a name in apposition to a word naming a person agrees with it",
-                            [&] { return DeclineHeadAndNameInApposition(text, fieldCase); });
+            named = TryPath(nullptr, [&] { return DeclineHeadAndNameInApposition(text, fieldCase); });
         text = named.isEmpty() ? DecadesInGenitive(text, DeclineByHead(text, fieldCase, animate, cityPrefix), fieldCase)
                                : named;
     }

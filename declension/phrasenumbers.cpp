@@ -19,6 +19,17 @@ namespace declension_detail {
 
 namespace {
 
+// With a trace on, the rule the numbers path took, written where it takes it: a
+// path that keeps the words after the number says so, never that it governed them.
+void NoteNumberRule(const char* note)
+{
+    if (PhraseTracing())
+        PhraseTraceNote(QString::fromUtf8(note));
+}
+
+constexpr char kNumeralGoverns[] = "a numeral in words declines and governs the words it counts";
+constexpr char kNumberGoverns[] = "a number in digits (its groups of three digits with it) governs the words it counts";
+
 // A numeral word in the case, its capital kept.
 QString DeclineNumeralKeepingCapital(const QString& word, const QString& lower, int fieldCase)
 {
@@ -227,8 +238,17 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
     // A noun the dictionary reads as counted is no ordinal, whatever its ending
     // («шесть аэрологий»).
     if (!rest.isEmpty() && agreement != kNumeralOne && IsOrdinalAfterCardinal(LowerEachChar(rest.front()))
-        && FindCountedNounStem(LowerEachChar(rest.front()), agreement == kNumeralFiveAndMore).isEmpty())
+        && FindCountedNounStem(LowerEachChar(rest.front()), agreement == kNumeralFiveAndMore).isEmpty()) {
+        NoteNumberRule("an ordinal after the numeral: the numeral stays as written, the words from the ordinal on "
+                       "decline by their head");
         return words.mid(0, k).join(u' ') + u' ' + DeclineByHead(rest.join(u' '), fieldCase, animate);
+    }
+    // «три с половиной месяца»: the numeral declines and governs the words after
+    // «с половиной» as it governs them alone (the oblique cases take the plural of
+    // the case, «трём с половиной месяцам»); «с половиной» stays.
+    const bool andAHalf = rest.size() > 2 && LowerEachChar(rest.at(0)) == u"с"
+        && LowerEachChar(rest.at(1)) == u"половиной"
+        && (agreement == kNumeralTwoToFour || agreement == kNumeralFiveAndMore);
     const QString lastNumeral = LowerEachChar(words.at(k - 1));
     const bool collective = IsCollectiveNumeral(lastNumeral);
     const bool persons = !rest.isEmpty() && (agreement == kNumeralTwoToFour || collective)
@@ -248,18 +268,34 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
             out += DeclineNumeralKeepingCapital(word, lower, fieldCase);
         }
     }
-    if (rest.isEmpty())
+    if (rest.isEmpty()) {
+        NoteNumberRule("a numeral in words declines; no words follow it");
         return out;
+    }
     const QString restText = rest.join(u' ');
-    if (IsPreposition(LowerEachChar(rest.front())) || agreement == kNumeralNoun)
-        return out + u' ' + restText; // «один из учредителей», «тысяча рублей»
+    if (andAHalf) {
+        NoteNumberRule(kNumeralGoverns);
+        NoteNumberRule("«с половиной» after the numeral stays; the words after it are counted by the numeral");
+        return out + u' ' + rest.at(0) + u' ' + rest.at(1) + u' '
+            + DeclineCountedWords(rest.mid(2), agreement, fieldCase, animate);
+    }
+    if (IsPreposition(LowerEachChar(rest.front()))) {
+        NoteNumberRule("a numeral in words declines; the preposition after it and its words keep their case");
+        return out + u' ' + restText; // «один из учредителей»
+    }
+    if (agreement == kNumeralNoun) {
+        NoteNumberRule("«тысяча», «миллион» decline as nouns; the words they count stay in the genitive");
+        return out + u' ' + restText; // «тысяча рублей»
+    }
     if (agreement == kNumeralOne) {
+        NoteNumberRule("«один» declines and agrees with the words after it, which decline by their head");
         // «один», «одни» alone go with the noun as a pronoun does: before a living
         // being their accusative is the genitive («одного работника»).
         if (k == 1 && accusative)
             out = DeclineOneBeforeNoun(words.front(), restText, fieldCase, animate, out);
         return out + u' ' + DeclineByHead(restText, fieldCase, animate);
     }
+    NoteNumberRule(kNumeralGoverns);
     return out + u' ' + DeclineCountedWords(rest, agreement, personsForms && accusative ? 2 : fieldCase, animate);
 }
 
@@ -280,6 +316,17 @@ bool EndsWithThousands(const QString& amount)
 bool IsRoundThousands(const QString& digits)
 {
     return digits.size() > 3 && digits.endsWith(u"000");
+}
+
+// Whether the dictionary reads a word in small letters in the nominative, as any
+// part of speech («год», «календарный», «автотрофы»). A word it does not know is
+// not read so: it stays as written where a word already in an oblique case does.
+bool ReadsInTheNominative(const QString& lower)
+{
+    for (const WordReading& r : GetWordReadings(lower))
+        if (r.grammaticalCase == kWordNominative)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -316,8 +363,10 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     }
     if (!number.back().isDigit())
         return {};
-    if (fraction)
+    if (fraction) {
+        NoteNumberRule("a fraction in digits counts nothing: the words stay as written");
         return text;
+    }
     const int form = GetNumberAgreementForm(number);
     if (form != 1 && form != 2)
         return {};
@@ -337,10 +386,11 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
     if (rest.isEmpty())
         return {};
     const QString counted = LowerEachChar(rest.front());
-    if (number.size() == 4 && counted == u"года" && rest.size() > 1)
-        return text; // a year: «2010 года выпуска»
-    if (number.size() <= 2 && IsMonthInGenitive(counted))
-        return text; // a date: «3 марта 2024 г.»
+    if ((number.size() == 4 && counted == u"года" && rest.size() > 1)    // a year: «2010 года выпуска»
+        || (number.size() <= 2 && IsMonthInGenitive(counted))) {         // a date: «3 марта 2024 г.»
+        NoteNumberRule("a year or a date in digits counts nothing: the words stay as written");
+        return text;
+    }
     const int agreement = form == 1 ? kNumeralTwoToFour : kNumeralFiveAndMore;
     bool roundThousands = false;
     {
@@ -355,9 +405,13 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
         bracket.remove(u'(').remove(u')');
         // A round number of thousands in digits («10 000», «2 000 000») is read
         // «десять тысяч», «два миллиона»: the same, for a noun written in the
-        // genitive plural those words govern. Any other noun after it («2000 год»)
-        // is no count of thousands: the phrase declines by its head.
-        roundThousands = bracketEnd == 1 && IsRoundThousands(number) && IsPluralNounOfCase(lower, 2);
+        // genitive plural those words govern, and for a word already in another
+        // oblique case («1 000 авиаперевозчика»), which stays as written. A word
+        // the dictionary reads in the nominative («2000 год», «1000 автомобилист»,
+        // «1 000 автотрофы») is no count of thousands: the phrase declines by its
+        // head.
+        roundThousands = bracketEnd == 1 && IsRoundThousands(number)
+            && (IsPluralNounOfCase(lower, 2) || !ReadsInTheNominative(lower));
         const bool afterThousands = bracketEnd > 1 ? EndsWithThousands(bracket) : roundThousands;
         if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
             || (!afterThousands && CountedNominativePlural(lower, afterFive).isEmpty()
@@ -383,6 +437,11 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
         for (const QString& word : amount.split(u' ', Qt::SkipEmptyParts))
             allNumerals = allNumerals && GetNumeralAgreement(LowerEachChar(word)) != kNotNumeral;
         if (allNumerals) {
+            if (EndsWithThousands(amount))
+                NoteNumberRule("a number in digits with its amount in words in brackets: the amount declines, the "
+                               "noun it counts after thousands stays in the genitive plural");
+            else
+                NoteNumberRule(kNumberGoverns);
             out += u' ' + inner.left(from)
                 + DeclineUnquotedPhrase(amount, kPhraseAmountInWords, kPhraseMasculine, countedCase, animate)
                 + inner.mid(to);
@@ -393,8 +452,11 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
         }
     }
-    if (roundThousands)
+    if (roundThousands) {
+        NoteNumberRule("a round number of thousands in digits: the noun after it stays as written (the genitive "
+                       "plural thousands govern, or a word already in another oblique case)");
         return out + u' ' + rest.join(u' '); // «10 000 рублей» in every case
+    }
     for (qsizetype i = 1; i < bracketEnd; ++i) {
         const QString& word = words.at(i);
         qsizetype from = 0;
@@ -410,6 +472,7 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
             declined = persons ? DeclineNumeralOfPersons(lower, countedCase) : DeclineNumeralWord(lower, countedCase);
         out += u' ' + word.left(from) + declined + word.mid(to);
     }
+    NoteNumberRule(kNumberGoverns);
     return out + u' ' + DeclineCountedWords(rest, agreement, countedCase, animate);
 }
 

@@ -11,6 +11,7 @@
 #include "declension/phrasehead.h"
 #include "declension/phrasepositions.h"
 #include "declension/phrasetext.h"
+#include "declension/phrasetrace.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
@@ -233,11 +234,13 @@ bool IsWrittenAsName(const QString& word)
 // surname of a man's form with -а (-ова, -ева, -ёва, -ина, -ына) and the genitive
 // of a man's first name the list knows. After a word naming a person such a pair
 // is its complement («сын Кузнецова Андрея»), not a woman's name in apposition.
+// A first name the list also holds as a woman's («Евгения», «Валентина»,
+// «Рената») reads as her name in the nominative, as a full-name field reads it.
 bool IsMansNameInGenitive(const QString& surname, const QString& firstName)
 {
     return IsWrittenAsName(surname)
         && EndsWithAny(LowerEachChar(surname), {u"ова", u"ева", u"ёва", u"ина", u"ына"})
-        && IsGenitiveOfMansFirstName(firstName);
+        && IsGenitiveOfMansFirstName(firstName) && GetFirstNameGender(firstName) != kPhraseFeminine;
 }
 
 // Whether a word after a surname of a Russian form is a first name the list does
@@ -355,15 +358,18 @@ namespace {
 
 // Whether a word written as a name is a first name the list knows, in the
 // nominative: not the genitive of a man's name that the list may also hold as
-// another name («Сергея», «Ивана», «Игоря»), nor a form in -ы, -и.
+// another name («Сергея», «Ивана», «Игоря»), nor a form in -ы, -и. A woman's name
+// the list holds that is also a man's genitive («Евгения», «Валентина»,
+// «Рената») is hers in the nominative.
 bool IsNominativeFirstName(const QString& word)
 {
-    if (!IsWrittenAsName(word) || GetFirstNameGender(word) == -1)
+    const int gender = IsWrittenAsName(word) ? GetFirstNameGender(word) : -1;
+    if (gender == -1)
         return false;
     const QString lower = LowerEachChar(word);
     if (lower.endsWith(u'ы') || lower.endsWith(u'и'))
         return false;
-    return !IsGenitiveOfMansFirstName(word);
+    return gender == kPhraseFeminine || !IsGenitiveOfMansFirstName(word);
 }
 
 // Whether a word of a surname's form is a surname of the gender in the nominative:
@@ -388,6 +394,33 @@ bool IsUnlistedMansName(const QString& word)
         || HasSurnameForm(word) || !GetWordReadings(LowerEachChar(word)).isEmpty())
         return false;
     return !QStringView(u"аеёиоуыэюяйь").contains(LowerEachChar(word).back());
+}
+
+// Where a woman's surname and first name in the genitive end the words, with or
+// without her patronymic («Григорьевой Алины», «Соколовой Айгули Германовны»):
+// a surname of a woman's form in -ой (-овой, -евой, -иной, -ской, -цкой) and the
+// genitive in -ы or -и of a woman's first name the list knows (Алины: Алина,
+// Марии: Мария, Айгули: Айгуль), written as names; -1 when they do not
+// («Российской Федерации» is no name).
+qsizetype WomansNameInGenitiveStart(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    qsizetype first = n - 1;
+    if (n >= 4 && IsWrittenAsName(words.at(n - 1)) && EndsWithAny(LowerEachChar(words.at(n - 1)), {u"вны", u"чны"}))
+        first = n - 2;
+    if (first < 2)
+        return -1;
+    const QString& surname = words.at(first - 1);
+    const QString& firstName = words.at(first);
+    if (!IsWrittenAsName(surname) || !IsWrittenAsName(firstName)
+        || !EndsWithAny(LowerEachChar(surname), {u"овой", u"евой", u"ёвой", u"иной", u"ыной", u"ской", u"цкой"})
+        || !EndsWithAny(LowerEachChar(firstName), {u"ы", u"и"}))
+        return -1;
+    const QString stem = firstName.chopped(1);
+    for (const char16_t* ending : {u"а", u"я", u"ь"})
+        if (GetFirstNameGender(stem + QString::fromUtf16(ending)) == kPhraseFeminine)
+            return first - 1;
+    return -1;
 }
 
 // Whether a word in small letters names only a man among relatives («сын», «брат»,
@@ -433,6 +466,7 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         return {};
     qsizetype nameStart = -1;
     bool surnameLast = false;
+    bool genitiveComplement = false;
     PersonName name;
     // A first name before a patronymic: one the list knows, or one of a Russian
     // name's endings (a consonant, -й, -ь, -а, -я); «кот Ли Сергеевич» is no name
@@ -454,7 +488,19 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
         nameStart = n - 2;
         name = {QString(), words.at(n - 2), words.at(n - 1)};
     } else if (n >= 3 && IsMansNameInGenitive(words.at(n - 2), words.at(n - 1))) {
-        return {}; // the complement of the words in front: «сын Кузнецова Андрея»
+        // The complement of the words in front, as written: «сын Кузнецова Андрея».
+        nameStart = n - 2;
+        genitiveComplement = true;
+    } else if (n >= 4 && IsWrittenAsName(words.at(n - 1))
+               && EndsWithAny(LowerEachChar(words.at(n - 1)), {u"вича", u"ича"})
+               && IsMansNameInGenitive(words.at(n - 3), words.at(n - 2))) {
+        // The same with his patronymic: «заведующая Никитина Алика Ильшатовича».
+        nameStart = n - 3;
+        genitiveComplement = true;
+    } else if (const qsizetype start = WomansNameInGenitiveStart(words); start >= 1) {
+        // A woman's name in the genitive: «заведующая Григорьевой Алины Маратовны».
+        nameStart = start;
+        genitiveComplement = true;
     } else if (n >= 3 && HasSurnameForm(words.at(n - 1)) && !IsNominativeFirstName(words.at(n - 1))
                && ((IsNominativeFirstName(words.at(n - 2))
                     && IsNominativeSurnameOfGender(words.at(n - 1), GetFirstNameGender(words.at(n - 2))))
@@ -497,14 +543,34 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
     }
     if (!person)
         return {};
-    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
-    // A man's relative with a name of a woman's form after it («сын Рахимова
-    // Бахтиёра»): the name is his complement in the genitive, not his name.
-    if (gender == kPhraseFeminine && !head.words.isEmpty()) {
-        const HeadWord& last = head.words.back();
-        if (NamesMaleRelative(LowerEachChar(position.mid(last.start, last.end - last.start))))
-            return {};
+    if (genitiveComplement) {
+        // The words in front decline by their head, whatever its form («заведующая»
+        // is an adjective's, not one that agrees with the capitalised words after it).
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("a man's name in the genitive after a word naming a person is its "
+                                           "complement: the words in front decline, the name stays as written"));
+        return DeclineByHead(position, fieldCase, 0) + u' ' + words.mid(nameStart).join(u' ');
     }
+    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
+    // A man's relative with a name after it that reads as a man's genitive too
+    // («сын Рахимова Бахтиёра»: a surname in -ова, -ева, -ина and a first name the
+    // list does not hold as a woman's): the name is his complement in the
+    // genitive, not his name. A name only a woman's nominative can be («сын
+    // Ковалевская Алла», «отец Кузнецова Аделина», «брат Зайцева Алена») agrees.
+    if (gender == kPhraseFeminine && !head.words.isEmpty() && name.patronymic.isEmpty() && !surnameLast
+        && !name.surname.isEmpty() && !name.firstName.isEmpty()
+        && EndsWithAny(LowerEachChar(name.surname), {u"ова", u"ева", u"ёва", u"ина", u"ына"})
+        && GetFirstNameGender(name.firstName) != kPhraseFeminine) {
+        const HeadWord& last = head.words.back();
+        if (NamesMaleRelative(LowerEachChar(position.mid(last.start, last.end - last.start)))) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("a man's relative takes no woman's name in apposition: the name "
+                                               "reads as a man's in the genitive, his complement, and stays as written"));
+            return DeclineByHead(position, fieldCase, 0) + u' ' + words.mid(nameStart).join(u' ');
+        }
+    }
+    if (PhraseTracing())
+        PhraseTraceNote(QStringLiteral("a name in apposition to a word naming a person agrees with it"));
     return DeclineByHead(position, fieldCase, 1) + u' '
         + JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
 }

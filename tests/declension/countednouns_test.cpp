@@ -10,6 +10,7 @@
 
 #include "declension/countednouns.h"
 #include "declension/declension.h"
+#include "declension/phrasetrace.h"
 #include "declension/wordforms.h"
 #include "printqstring.h"
 
@@ -233,6 +234,45 @@ TEST(CountedNouns, ExplainNamesTheCountedNounsStem)
         EXPECT_TRUE(split.rule.contains(QString::fromUtf8(c.stemNote))) << c.phrase << ": " << split.rule.toStdString();
         EXPECT_EQ(split.head, QString::fromUtf8(c.phrase));
         EXPECT_TRUE(split.tail.isEmpty()) << c.phrase;
+    }
+}
+
+// The numbers paths record the rule they took where they take it: a phrase whose
+// counted words stay as written (a preposition after the numeral, a year, a
+// noun after thousands) is never said to be governed by its number, and one
+// whose counted words change is.
+TEST(CountedNouns, TheTraceNamesTheRuleTheNumbersPathTook)
+{
+    ASSERT_TRUE(HasWordForms());
+    const struct {
+        const char* phrase;
+        const char* declined; // in the dative
+        const char* pathHas;
+    } cases[] = {
+        {"три с половиной месяца", "трём с половиной месяцам", "governs the words it counts"},
+        {"пять лет", "пяти годам", "governs the words it counts"},
+        {"10 харчевен", "10 харчевням", "number in digits (its groups of three digits with it) governs"},
+        {"один из учредителей", "одному из учредителей", "the preposition after it and its words keep their case"},
+        {"тысяча рублей", "тысяче рублей", "the words they count stay in the genitive"},
+        {"10 000 рублей", "10 000 рублей", "round number of thousands in digits: the noun after it stays"},
+        {"1 000 авиаперевозчика", "1 000 авиаперевозчика", "round number of thousands in digits: the noun after it stays"},
+        {"2010 года выпуска", "2010 года выпуска", "counts nothing"},
+        {"3 марта 2024 г.", "3 марта 2024 г.", "counts nothing"},
+        {"120 000 (сто двадцать тысяч) рублей", "120 000 (ста двадцати тысячам) рублей", "after thousands stays"},
+    };
+    for (const auto& c : cases) {
+        const QString phrase = QString::fromUtf8(c.phrase);
+        PhraseTraceScope trace;
+        QString got = DeclinePhrase(phrase, kPhraseGeneral, GetPhraseGender(phrase, nullptr), 3, 0);
+        got.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QChar(u'ё'), QChar(u'е'));
+        EXPECT_EQ(got, QString::fromUtf8(c.declined).replace(QChar(u'ё'), QChar(u'е'))) << c.phrase;
+        EXPECT_TRUE(trace.path().contains(QString::fromUtf8(c.pathHas)))
+            << c.phrase << ": " << trace.path().toStdString();
+        const bool stayed = QString::fromUtf8(c.declined).endsWith(phrase.mid(phrase.lastIndexOf(u' ')));
+        if (stayed) {
+            for (const QString& note : trace.notes())
+                EXPECT_FALSE(note.contains(QStringLiteral("governs"))) << c.phrase << ": " << note.toStdString();
+        }
     }
 }
 

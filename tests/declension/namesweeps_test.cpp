@@ -517,6 +517,46 @@ TEST(NameSweep, AWholeNameDeclinesAsAFullNameFieldDeclinesIt)
     });
 }
 
+// A woman's surname and first name in the nominative after a word naming a man
+// (a relative, a guardian, an heir): a surname in -ская is never a genitive, a
+// first name the list holds as a woman's («Алла», «Аделина», «Алена») is no
+// man's name in the genitive, so the name is in apposition and agrees, in either
+// order. A first name the list holds as a woman's that is also a man's genitive
+// («Евгения»: Евгений, «Валентина»: Валентин) reads as hers too.
+TEST(NameSweep, AWomansNameAfterAWordNamingAManAgrees)
+{
+    std::vector<const char16_t*> heads(std::begin(kMensRelatives), std::end(kMensRelatives));
+    for (const char16_t* other :
+         {u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне", u"попечитель|попечителя|попечителю|попечителя|попечителем|попечителе",
+          u"наследник|наследника|наследнику|наследника|наследником|наследнике"})
+        heads.push_back(other);
+    const char16_t* const surnames[] = {u"Ковалевская|Ковалевской|Ковалевской|Ковалевскую|Ковалевской|Ковалевской",
+                                        u"Кузнецова|Кузнецовой|Кузнецовой|Кузнецову|Кузнецовой|Кузнецовой",
+                                        u"Зайцева|Зайцевой|Зайцевой|Зайцеву|Зайцевой|Зайцевой",
+                                        u"Никитина|Никитиной|Никитиной|Никитину|Никитиной|Никитиной",
+                                        u"Белозерская|Белозерской|Белозерской|Белозерскую|Белозерской|Белозерской"};
+    const char16_t* const names[] = {u"Алла|Аллы|Алле|Аллу|Аллой|Алле",
+                                     u"Аделина|Аделины|Аделине|Аделину|Аделиной|Аделине",
+                                     u"Алена|Алены|Алене|Алену|Аленой|Алене",
+                                     u"Галина|Галины|Галине|Галину|Галиной|Галине",
+                                     u"Ольга|Ольги|Ольге|Ольгу|Ольгой|Ольге",
+                                     u"Евгения|Евгении|Евгении|Евгению|Евгенией|Евгении",
+                                     u"Валентина|Валентины|Валентине|Валентину|Валентиной|Валентине",
+                                     u"Рената|Ренаты|Ренате|Ренату|Ренатой|Ренате"};
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const char16_t* head : heads) {
+        for (const char16_t* name : names) {
+            const Forms surname = Split(surnames[k++ % std::size(surnames)]);
+            phrases.push_back({{Split(head).front(), surname.front(), Split(name).front()},
+                               {Split(head), surname, Split(name)}});
+            phrases.push_back({{Split(head).front(), Split(name).front(), surname.front()},
+                               {Split(head), Split(name), surname}});
+        }
+    }
+    Check("word naming a man + woman's name in the nominative", phrases, 140);
+}
+
 TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
 {
     std::vector<const char16_t*> heads(std::begin(kMensRelatives), std::end(kMensRelatives));
@@ -525,7 +565,11 @@ TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
          {u"тёща|тёщи|тёще|тёщу|тёщей|тёще", u"попечитель|попечителя|попечителю|попечителя|попечителем|попечителе",
           u"опекун|опекуна|опекуну|опекуна|опекуном|опекуне",
           u"представитель|представителя|представителю|представителя|представителем|представителе",
-          u"наследник|наследника|наследнику|наследника|наследником|наследнике"})
+          u"наследник|наследника|наследнику|наследника|наследником|наследнике",
+          // Words of an adjective's form naming a person: the capitalised name
+          // after them is no noun they agree with.
+          u"заведующая|заведующей|заведующей|заведующую|заведующей|заведующей",
+          u"управляющий|управляющего|управляющему|управляющего|управляющим|управляющем"})
         heads.push_back(other);
     // Men's surnames and first names in the genitive; the women's after them.
     const QStringList mensSurnames = {u"Кузнецова"_qs, u"Морозова"_qs, u"Лебедева"_qs, u"Белова"_qs,
@@ -793,6 +837,112 @@ TEST(NameSweep, ARoundNumberBeforeANounOfAnotherFormLetsItDecline)
                        {Same(u"2000"_qs), RegularAdjectiveForms(u"календарный"_qs, kWordMasculine),
                         Split(u"год|года|году|год|годом|годе")}});
     Check("round thousands in digits + a noun in the nominative singular", phrases, 100);
+}
+
+// The plural forms of a noun of a regular hard masculine paradigm (-ы, -ов, -ам,
+// -ы, -ами, -ах, a thing's accusative), each read so by the dictionary; empty
+// when one is not.
+Forms RegularMasculinePluralForms(const QString& word)
+{
+    const Forms f = {word + u"ы"_qs, word + u"ов"_qs, word + u"ам"_qs, word + u"ы"_qs, word + u"ами"_qs, word + u"ах"_qs};
+    const int cases[6] = {kWordNominative, kWordGenitive, kWordDative, kWordAccusative, kWordInstrumental,
+                          kWordPrepositional};
+    for (int i = 0; i < 6; ++i)
+        if (!Reads(f.at(i), kWordNoun, cases[i], true, kWordNoGender))
+            return {};
+    return f;
+}
+
+// Whether the dictionary reads a word in the nominative, as any word.
+bool ReadsInTheNominative(const QString& word)
+{
+    for (const WordReading& r : GetWordReadings(word))
+        if (r.grammaticalCase == kWordNominative)
+            return true;
+    return false;
+}
+
+// A round number of thousands in digits before a word the dictionary reads in no
+// nominative (a genitive or a dative singular: «1 000 авиаперевозчика», «2000
+// году»): the word is already in its case and stays in every case. Before a
+// nominative plural («1 000 автотрофы») the plural declines as the head.
+TEST(NameSweep, ARoundNumberKeepsAWordAlreadyInAnObliqueCase)
+{
+    const char16_t* const round[] = {u"1 000", u"2000", u"10 000", u"1 000 000", u"5000", u"120 000"};
+    int k = 0;
+    const auto numberWords = [&](SweptPhrase& p) {
+        for (const QString& d : QString::fromUtf16(round[k++ % std::size(round)]).split(u' '))
+            p.words << d, p.expected << Same(d);
+    };
+    std::vector<SweptPhrase> oblique;
+    const auto keep = [&](const QString& word) {
+        if (word.isEmpty() || ReadsInTheNominative(word))
+            return;
+        SweptPhrase p;
+        numberWords(p);
+        p.words << word;
+        p.expected << Same(word);
+        oblique.push_back(p);
+    };
+    for (const QString& word : Spread(Words().genitives, 60, 13))
+        keep(word);
+    for (const QString& word : Spread(Words().personGenitives, 30, 17))
+        keep(word);
+    for (const QString& noun : Spread(Words().masculineThings, 60, 19)) {
+        const Forms forms = RegularNounForms(noun, kWordMasculine, false);
+        if (!forms.isEmpty())
+            keep(forms.at(2)); // the dative
+    }
+    for (const QString& noun : Spread(Words().feminineThings, 40, 23)) {
+        const Forms forms = RegularNounForms(noun, kWordFeminine, false);
+        if (!forms.isEmpty())
+            keep(forms.at(5)); // the prepositional
+    }
+    Check("round thousands in digits + a word in an oblique case", oblique, 100);
+
+    std::vector<SweptPhrase> plurals;
+    for (const QString& noun : Spread(Words().masculineThings, 200, 29)) {
+        const Forms forms = RegularMasculinePluralForms(noun);
+        if (forms.isEmpty() || Reads(forms.front(), kWordNoun, kWordGenitive, false, kWordNoGender))
+            continue; // a genitive singular of the same spelling is the count's own form
+        SweptPhrase p;
+        numberWords(p);
+        p.words << forms.front();
+        p.expected << forms;
+        plurals.push_back(p);
+    }
+    Check("round thousands in digits + a noun in the nominative plural", plurals, 30);
+}
+
+// A numeral with «с половиной» before the words it counts («три с половиной
+// месяца», «пять с половиной часов»): the numeral declines, «с половиной» stays,
+// and the counted noun takes what the numeral alone gives it: as written in the
+// nominative and accusative, the plural of the case in the others.
+TEST(NameSweep, ANumeralWithAHalfGovernsTheWordsItCounts)
+{
+    const char16_t* const numerals[] = {u"два|двух|двум|два|двумя|двух",     u"три|трёх|трём|три|тремя|трёх",
+                                        u"четыре|четырёх|четырём|четыре|четырьмя|четырёх",
+                                        u"пять|пяти|пяти|пять|пятью|пяти",   u"шесть|шести|шести|шесть|шестью|шести",
+                                        u"десять|десяти|десяти|десять|десятью|десяти"};
+    std::vector<SweptPhrase> phrases;
+    int k = 0;
+    for (const QString& noun : Spread(Words().masculineThings, 300, 31)) {
+        const Forms singular = RegularNounForms(noun, kWordMasculine, false);
+        const Forms plural = RegularMasculinePluralForms(noun);
+        if (singular.isEmpty() || plural.isEmpty())
+            continue;
+        const Forms numeral = Split(numerals[k++ % std::size(numerals)]);
+        const bool fiveAndMore = k % std::size(numerals) == 0 || k % std::size(numerals) > 3;
+        const QString counted = fiveAndMore ? plural.at(1) : singular.at(1);
+        // The genitive singular after два, три, четыре must be read so only: a
+        // nominative plural of the same spelling would be another count.
+        if (!fiveAndMore && Reads(counted, kWordNoun, kWordNominative, true, kWordNoGender))
+            continue;
+        phrases.push_back({{numeral.front(), u"с"_qs, u"половиной"_qs, counted},
+                           {numeral, Same(u"с"_qs), Same(u"половиной"_qs),
+                            Forms{counted, plural.at(1), plural.at(2), counted, plural.at(4), plural.at(5)}}});
+    }
+    Check("numeral + с половиной + counted noun", phrases, 60);
 }
 
 TEST(NameSweep, DecadesTakeGodov)

@@ -105,8 +105,10 @@ TEST(DeclineTool, ExplainShowsTheHeadTheTailAndTheRule)
          "120 000 (ста двадцати тысячам) рублей\n"
          "head: (сто двадцать тысяч)\n"
          "tail: 120 000 рублей\n"
-         "rule: a number in digits (its groups of three digits with it) governs the words it counts\n"
-         "taken: a number in digits (its groups of three digits with it) governs the words it counts\n"
+         "rule: a number in digits with its amount in words in brackets: the amount declines, the noun it counts "
+         "after thousands stays in the genitive plural\n"
+         "taken: a number in digits with its amount in words in brackets: the amount declines, the noun it counts "
+         "after thousands stays in the genitive plural\n"
          "taken: every word declines by itself (an amount in words)\n"
          "taken: changed: «(сто» → «(ста», «двадцать» → «двадцати», «тысяч)» → «тысячам)»\n"
          "taken: as written in this case: «120 000 рублей»\n"},
