@@ -318,13 +318,13 @@ bool IsRoundThousands(const QString& digits)
     return digits.size() > 3 && digits.endsWith(u"000");
 }
 
-// Whether the dictionary reads a word in small letters in the nominative, as any
-// part of speech («год», «календарный», «автотрофы»). A word it does not know is
-// not read so: it stays as written where a word already in an oblique case does.
-bool ReadsInTheNominative(const QString& lower)
+// Whether the dictionary reads a word in small letters in the case, as any part
+// of speech («год», «календарный», «автотрофы» in the nominative). A word it
+// does not know is read in no case.
+bool ReadsInTheCase(const QString& lower, int dictionaryCase)
 {
     for (const WordReading& r : GetWordReadings(lower))
-        if (r.grammaticalCase == kWordNominative)
+        if (r.grammaticalCase == dictionaryCase)
             return true;
     return false;
 }
@@ -406,12 +406,14 @@ QString DeclineNumberedPhrase(const QString& text, int fieldCase, int animate)
         // A round number of thousands in digits («10 000», «2 000 000») is read
         // «десять тысяч», «два миллиона»: the same, for a noun written in the
         // genitive plural those words govern, and for a word already in another
-        // oblique case («1 000 авиаперевозчика»), which stays as written. A word
-        // the dictionary reads in the nominative («2000 год», «1000 автомобилист»,
-        // «1 000 автотрофы») is no count of thousands: the phrase declines by its
-        // head.
+        // oblique case («1 000 авиаперевозчика»), which stays as written, a
+        // genitive too where it could also be a nominative («2000 года»,
+        // «10 000 беладонны»). A word the dictionary reads in the nominative and
+        // not in the genitive («2000 год», «1000 автомобилист», «1 000 автотрофы»)
+        // is no count of thousands: the phrase declines by its head.
         roundThousands = bracketEnd == 1 && IsRoundThousands(number)
-            && (IsPluralNounOfCase(lower, 2) || !ReadsInTheNominative(lower));
+            && (IsPluralNounOfCase(lower, 2) || !ReadsInTheCase(lower, kWordNominative)
+                || ReadsInTheCase(lower, kWordGenitive));
         const bool afterThousands = bracketEnd > 1 ? EndsWithThousands(bracket) : roundThousands;
         if (IsCapital(rest.at(n).back()) || !IsLetterChar(rest.at(n).back())
             || (!afterThousands && CountedNominativePlural(lower, afterFive).isEmpty()
