@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "common/testenv.h"
-#include "model/datafolders.h"
 #include "platform/notifier.h"
 #include "platform/sharedfilelock.h"
 
@@ -141,7 +140,8 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
 
 // The test suite that runs both checks on every kind a test program names
 // (`kinds()` gives them), at Debian's default mask and an office's (root
-// only: the checks change users).
+// only: the checks change users). The test file includes model/datafolders.h
+// (the suite puts the data folders back after each test).
 #define TERVIK_OFFICE_WRITER_TESTS(kinds)                                                                       \
     class OfficeUsers : public ::testing::TestWithParam<unsigned> {                                             \
     protected:                                                                                                  \
