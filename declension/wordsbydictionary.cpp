@@ -146,9 +146,19 @@ bool IsGenitiveOfMansFirstName(const QString& word)
     if (word.size() < 4 || !word.front().isUpper() || !word.back().isLower())
         return false;
     const QChar last = word.back();
+    const QString stem = word.chopped(1);
+    // A man's name in -а or -я: Никиты, Фомы (Никита, Фома), Ильи, Луки (Илья,
+    // Лука); never a name the list knows as written («Нелли»).
+    if (last == u'ы' || last == u'и') {
+        if (GetFirstNameGender(word) != -1)
+            return false;
+        if (last == u'и' && GetFirstNameGender(stem + u'я') == kPhraseMasculine)
+            return true;
+        const bool afterVelar = QStringView(u"гкхжшчщ").contains(stem.back());
+        return (last == u'ы' || afterVelar) && GetFirstNameGender(stem + u'а') == kPhraseMasculine;
+    }
     if (last != u'а' && last != u'я')
         return false;
-    const QString stem = word.chopped(1);
     if (last == u'а') {
         if (GetFirstNameGender(stem) == kPhraseMasculine)
             return true;

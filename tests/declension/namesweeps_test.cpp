@@ -575,7 +575,9 @@ TEST(NameSweep, ANameInTheGenitiveAfterAWordNamingAPersonStays)
     const QStringList mensSurnames = {u"Кузнецова"_qs, u"Морозова"_qs, u"Лебедева"_qs, u"Белова"_qs,
                                       u"Никитина"_qs,  u"Соловьёва"_qs, u"Юсупова"_qs};
     const QStringList mensNames = {u"Андрея"_qs, u"Николая"_qs, u"Олега"_qs, u"Игоря"_qs, u"Ивана"_qs,
-                                   u"Сергея"_qs, u"Рустама"_qs, u"Павла"_qs, u"Дмитрия"_qs, u"Эмиля"_qs};
+                                   u"Сергея"_qs, u"Рустама"_qs, u"Павла"_qs, u"Дмитрия"_qs, u"Эмиля"_qs,
+                                   // Men's names in -а and -я: Никита, Илья, Савва, Данила.
+                                   u"Никиты"_qs, u"Ильи"_qs, u"Саввы"_qs, u"Данилы"_qs};
     const QStringList mensPatronymics = {QString(), u"Петровича"_qs, u"Олеговича"_qs, u"Ильича"_qs};
     const QStringList womensSurnames = {u"Кузнецовой"_qs, u"Морозовой"_qs, u"Беловой"_qs, u"Никитиной"_qs};
     const QStringList womensNames = {u"Анны"_qs, u"Марии"_qs, u"Ольги"_qs, u"Галины"_qs, u"Любови"_qs};
