@@ -416,8 +416,12 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     const QString word = name.trimmed();
     if (fieldCase >= 2 && fieldCase <= 7 && word.size() >= 2 && IsAllCapitals(word) && !word.contains(u'.')) {
         // A name in capitals declines as written with one capital (ЭЛЬДАР: ЭЛЬДАРА).
+        // Letters without small forms (of a script without cases) stay capitals
+        // whatever is done to them: such a word goes on below, as written.
         const QString lower = LowerName(word);
-        return UpperName(DeclineFirstName(lower.left(1).toUpper() + lower.mid(1), gender, fieldCase));
+        const QString oneCapital = lower.left(1).toUpper() + lower.mid(1);
+        if (!IsAllCapitals(oneCapital))
+            return UpperName(DeclineFirstName(oneCapital, gender, fieldCase));
     }
     if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
         return DeclineSingleWord(word, fieldCase, 1);

@@ -347,6 +347,20 @@ TEST(DeclineFirstName, MensNamesTheEngineDoesNotKnowDeclineByForm)
 
 // A full name whose first name the engine does not know: the middle word is a
 // first name and declines by its form.
+// A word in capitals whose letters have no small forms (a script without
+// cases, after a Cyrillic capital) ends: it is given back, never declined
+// again and again; a name in capitals still declines.
+TEST(DeclineFirstName, CapitalsWithoutSmallFormsEnd)
+{
+    for (const QString& word : {QString::fromUtf8("Аא"), QString::fromUtf8("אב"), QString::fromUtf8("Ж中文")}) {
+        for (int fieldCase = 1; fieldCase <= 7; ++fieldCase) {
+            EXPECT_FALSE(DeclineFirstName(word, kPhraseMasculine, fieldCase).isEmpty()) << word.toStdString();
+            EXPECT_FALSE(DeclinePhrase(word, kPhraseSurname, kPhraseMasculine, fieldCase, 1).isEmpty());
+        }
+    }
+    EXPECT_EQ(DeclineFirstName(QStringLiteral("ЭЛЬДАР"), kPhraseMasculine, 2), QStringLiteral("ЭЛЬДАРА"));
+}
+
 TEST(DeclinePhrase, FirstNameInTheMiddleSlot)
 {
     struct Case {

@@ -307,3 +307,66 @@ TEST(WholeFile, NewVersionKeepsTheGroupAndRights)
     EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
     EXPECT_EQ(st.st_mode & 0777, mode_t(0664));
 }
+
+// A file another office user made at the default mask (0644) is written
+// through its folder by every user whom the folder lets replace it: the new
+// version is put in its place with the file's rights, nothing else is left
+// in the folder. A file whose owner may not write it, and a file of another
+// user in a sticky folder, are refused and kept as they were. MayReplaceFile
+// says the same beforehand.
+TEST(WholeFile, AnotherUsersFileIsReplacedThroughItsFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to two users needs root";
+    const struct Case {
+        const char* name;
+        mode_t ownersMode; // 0: as the owner's mask 022 made it
+        bool sticky;
+        bool written;
+    } cases[] = {
+        {"another user's file at the default mask", 0, false, true},
+        {"a file its owner may not write", 0444, false, false},
+        {"another user's file in a sticky folder", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-other"));
+        const QString path = folder + QStringLiteral("clauses.lst");
+        ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                      bool made = WriteFileWhole(path, QByteArray("old"));
+                      if (made && c.ownersMode != 0)
+                          made = chmod(QFile::encodeName(path).constData(), c.ownersMode) == 0;
+                      return QByteArray(made ? "made" : "not made");
+                  }).out,
+                  "made");
+        if (c.sticky) {
+            struct stat dir {};
+            ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &dir), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), (dir.st_mode & 07777) | S_ISVTX), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+        const QStringList entries = Entries(folder);
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+            const bool may = MayReplaceFile(path);
+            QString error;
+            const bool written = WriteFileWhole(path, QByteArray("new"), &error);
+            return QByteArray(may ? "may " : "may not ") + (written ? "written" : "refused: " + error.toUtf8());
+        });
+        ASSERT_EQ(run.code, 0);
+        struct stat after {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+        if (c.written) {
+            EXPECT_EQ(run.out, QByteArray("may written"));
+            EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("new"));
+            EXPECT_EQ(after.st_uid, uid_t(testenv::kOfficeUsers[1]));
+        } else {
+            EXPECT_TRUE(run.out.startsWith("may not refused: ")) << run.out.constData();
+            EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("old"));
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(Entries(folder), entries) << "nothing left beside the file";
+    }
+}
