@@ -445,7 +445,10 @@ TEST_F(AutosaveTest, AutosaveNeverWritesOverACopyItDidNotWrite)
 
 // Programs with one template open autosave at once: each writes its own
 // copy, so the last work of each is in a copy of its own, every one of them
-// loads, and nothing is set aside.
+// loads, and nothing is set aside. The programs run together: a program
+// that ends without closing its document has ended abnormally, and the next
+// opening rightly puts its copy back over the file (or sets a further one
+// aside), so each stays open until every one has done its last step.
 TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
 {
     constexpr int kPrograms = 3;
@@ -456,13 +459,19 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
         return QStringLiteral("работа программы %1, шаг %2").arg(program).arg(kRounds - 1);
     };
     int start[2];
+    int done[2];
+    int release[2];
     ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(done), 0);
+    ASSERT_EQ(pipe(release), 0);
     std::vector<pid_t> children;
     for (int program = 0; program < kPrograms; ++program) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(start[1]);
+            close(done[0]);
+            close(release[1]);
             char go = 0;
             (void)!read(start[0], &go, 1); // all start when the pipe closes
             MessageRecorder messages;
@@ -474,12 +483,23 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
                 doc.m_bEditBufferChanged = 1;
                 saved = doc.AutoSave();
             }
+            (void)!write(done[1], "d", 1);
+            (void)!read(release[0], &go, 1); // all end when the pipe closes
             testenv::EndChild(saved ? 0 : 1);
         }
         children.push_back(child);
     }
     close(start[0]);
     close(start[1]);
+    close(done[1]);
+    close(release[0]);
+    for (int program = 0; program < kPrograms; ++program) {
+        char d = 0;
+        if (read(done[0], &d, 1) != 1)
+            break; // a program ended early: its exit status says why
+    }
+    close(done[0]);
+    close(release[1]);
     for (const pid_t child : children) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
