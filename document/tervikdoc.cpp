@@ -913,7 +913,6 @@ void CTervikDoc::RememberFileAsRead(const QString& path)
         return;
     m_readFor = path;
     m_readTime = info.lastModified();
-    m_readSize = info.size();
     m_readDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
 }
 
@@ -924,12 +923,12 @@ bool CTervikDoc::FileChangedSinceRead(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile())
         return false; // gone: the copy is the only place of the work
-    if (info.lastModified() == m_readTime && info.size() == m_readSize)
-        return false;
+    // Decided by the bytes alone: another program's save may leave the time
+    // and the size as they were (a file system with coarse times, two saves
+    // in one tick, a time set back).
     const FileRead read = ReadFileWhole(path);
     if (read.IsRead() && QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) == m_readDigest) {
         m_readTime = info.lastModified(); // written again with the same bytes
-        m_readSize = info.size();
         return false;
     }
     return true;

@@ -413,7 +413,6 @@ private:
 
     QString m_readFor;           // the file remembered as read; empty: none
     QDateTime m_readTime;        // its modification time then
-    qint64 m_readSize = -1;      // its size then
     QByteArray m_readDigest;     // the digest of its bytes then
     QByteArray m_autoSaveDigest; // the digest of this document's copy; empty: none
     QString m_autoSaveCopy;      // this document's copy; empty: none taken yet

@@ -128,14 +128,16 @@ std::vector<int> RenamedOnTheOtherSide(const std::vector<int>& direct, int their
 
 bool SameClauseTexts(const CPar& a, const CPar& b);
 
-// What two groups share: each clause of `a` that `b` holds under its name or
-// with its texts, and their own text when it is not empty.
+// What two groups share: each clause of `a` that `b` holds with its texts
+// (a clause is known by what it holds, never by a name alone: a new clause
+// under an old name in a new group is another clause), and their own text
+// when it is not empty.
 int SharedContent(const CRaz& a, const CRaz& b)
 {
     int shared = !a.header.text2.isEmpty() && a.header.text2 == b.header.text2 ? 1 : 0;
     for (const auto& clause : a.paragraphs) {
         for (const auto& other : b.paragraphs) {
-            if (clause->header.text1 == other->header.text1 || SameClauseTexts(*clause, *other)) {
+            if (SameClause(*clause, *other) || SameClauseTexts(*clause, *other)) {
                 ++shared;
                 break;
             }
@@ -148,6 +150,68 @@ bool SameClauseTexts(const CPar& a, const CPar& b)
 {
     return (!a.header.text2.isEmpty() || !a.header.text3.isEmpty()) && a.header.text2 == b.header.text2
            && a.header.text3 == b.header.text3;
+}
+
+// The other side's clause of each clause the group had when this side read
+// it (-1: gone from the group there): by name, else renamed there with its
+// texts kept. A clause renamed with its texts changed too cannot be told
+// from a deletion and an addition, and is taken as those two.
+std::vector<int> ClausesThere(const CRaz* base, const CRaz& theirs)
+{
+    const int baseCount = base ? base->paragraphs.GetSize() : 0;
+    std::vector<int> byName(size_t(baseCount), -1);
+    for (int bc = 0; bc < baseCount; ++bc)
+        byName[size_t(bc)] = FindClause(theirs, base->paragraphs[bc].header.text1, ClauseOccurrence(*base, bc));
+    std::vector<bool> newThere(size_t(theirs.paragraphs.GetSize()), true);
+    for (int tc = 0; base && tc < theirs.paragraphs.GetSize(); ++tc)
+        newThere[size_t(tc)] = FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
+    const std::vector<int> renamed = RenamedOnTheOtherSide(byName, theirs.paragraphs.GetSize(), [&](int bc, int tc) {
+        return newThere[size_t(tc)] && SameClauseTexts(base->paragraphs[bc], theirs.paragraphs[tc]) ? 1 : 0;
+    });
+    std::vector<int> there = byName;
+    for (int bc = 0; bc < baseCount; ++bc) {
+        if (there[size_t(bc)] < 0)
+            there[size_t(bc)] = renamed[size_t(bc)];
+    }
+    return there;
+}
+
+// Puts the records in the order of their keys, each record with no key (-1)
+// staying right after the one before it.
+template <typename T, typename KeyOf>
+bool SortByKeys(COwnedArray<T>& items, KeyOf keyOf, std::vector<bool>* alongside = nullptr)
+{
+    struct Run {
+        int key;
+        std::vector<int> members;
+    };
+    std::vector<Run> runs{{-1, {}}};
+    for (int i = 0; i < items.GetSize(); ++i) {
+        const int key = keyOf(items[i]);
+        if (key >= 0)
+            runs.push_back({key, {}});
+        runs.back().members.push_back(i);
+    }
+    std::stable_sort(runs.begin() + 1, runs.end(), [](const Run& x, const Run& y) { return x.key < y.key; });
+    std::vector<int> order;
+    for (const Run& run : runs)
+        order.insert(order.end(), run.members.begin(), run.members.end());
+    bool moved = false;
+    for (size_t i = 0; i < order.size(); ++i)
+        moved = moved || order[i] != int(i);
+    if (!moved)
+        return false;
+    std::vector<std::unique_ptr<T>> taken;
+    while (items.GetSize() > 0)
+        taken.push_back(items.TakeAt(0));
+    for (const int i : order)
+        items.Add(std::move(taken[size_t(i)]));
+    if (alongside) {
+        const std::vector<bool> before = *alongside;
+        for (size_t i = 0; i < order.size(); ++i)
+            (*alongside)[i] = before[size_t(order[i])];
+    }
+    return true;
 }
 
 // With `wouldAsk` given nothing is asked: it is set, and the merge's result
@@ -372,11 +436,6 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
     auto knowGroup = [&](const CRaz& group, int t) {
         next.groups[group.header.identity.Value()] = t;
     };
-    auto knowCopy = [&](const CRaz& group, int t) {
-        knowGroup(group, t);
-        for (int c = 0; c < group.paragraphs.GetSize(); ++c)
-            next.clauses[group.paragraphs[c].header.identity.Value()] = {t, c};
-    };
 
     // Groups the other side renamed.
     std::vector<int> byName(size_t(base.GetCount()), -1);
@@ -391,14 +450,74 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         byName, theirs.GetCount(),
         [&](int b, int t) { return newThere[size_t(t)] ? SharedContent(*base.GetRaz(b), *theirs.GetRaz(t)) : 0; });
     auto renamedHere = [&](int t) { return std::find(renamed.begin(), renamed.end(), t) != renamed.end(); };
+    std::vector<int> groupThere(size_t(base.GetCount()), -1);
+    for (int b = 0; b < base.GetCount(); ++b)
+        groupThere[size_t(b)] = byName[size_t(b)] >= 0 ? byName[size_t(b)] : renamed[size_t(b)];
+
+    // Clauses the other side moved to another group: gone from their group
+    // there, and there in another group with the texts they had (and their
+    // name, or another one), where that clause is new. Only clauses this
+    // side still has in a group both sides kept: the move takes this side's
+    // clause, with this side's changes, to where the other side put it.
+    Moves moves;
+    moves.theirs = &theirs;
+    {
+        std::set<std::pair<int, int>> known; // the other side's clauses that stand for one read
+        std::vector<std::vector<int>> there(size_t(base.GetCount()));
+        for (int b = 0; b < base.GetCount(); ++b) {
+            const int t = groupThere[size_t(b)];
+            if (t < 0)
+                continue;
+            there[size_t(b)] = ClausesThere(base.GetRaz(b), *theirs.GetRaz(t));
+            for (const int tc : there[size_t(b)]) {
+                if (tc >= 0)
+                    known.insert({t, tc});
+            }
+        }
+        struct Candidate {
+            int score, b, bc, t, tc;
+        };
+        std::vector<Candidate> candidates;
+        for (int b = 0; b < base.GetCount(); ++b) {
+            const int t = groupThere[size_t(b)];
+            if (t < 0 || OwnGroupOf(b) < 0)
+                continue;
+            const CRaz& baseGroup = *base.GetRaz(b);
+            for (int bc = 0; bc < baseGroup.paragraphs.GetSize(); ++bc) {
+                if (there[size_t(b)][size_t(bc)] >= 0 || OwnClauseOf(b, bc).group < 0)
+                    continue;
+                const CPar& baseClause = baseGroup.paragraphs[bc];
+                for (int t2 = 0; t2 < theirs.GetCount(); ++t2) {
+                    if (t2 == t)
+                        continue;
+                    const CRaz& theirGroup = *theirs.GetRaz(t2);
+                    for (int tc = 0; tc < theirGroup.paragraphs.GetSize(); ++tc) {
+                        if (known.contains({t2, tc}))
+                            continue;
+                        const CPar& theirClause = theirGroup.paragraphs[tc];
+                        const int score = SameClause(baseClause, theirClause)        ? 2
+                                          : SameClauseTexts(baseClause, theirClause) ? 1
+                                                                                     : 0;
+                        if (score > 0)
+                            candidates.push_back({score, b, bc, t2, tc});
+                    }
+                }
+            }
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& x, const Candidate& y) { return x.score > y.score; });
+        for (const Candidate& c : candidates) {
+            if (moves.from.contains({c.b, c.bc}) || moves.to.contains({c.t, c.tc}))
+                continue;
+            moves.from[{c.b, c.bc}] = {c.t, c.tc};
+            moves.to.insert({c.t, c.tc});
+        }
+    }
 
     // Groups the file had when this side read it.
     for (int b = 0; b < base.GetCount(); ++b) {
         const CRaz& baseGroup = *base.GetRaz(b);
-        const QString& name = baseGroup.header.text1;
-        int t = FindGroup(theirs, name, GroupOccurrence(base, b));
-        if (t < 0)
-            t = renamed[size_t(b)];
+        const int t = groupThere[size_t(b)];
         const int m = OwnGroupOf(b);
         if (t < 0) {
             // Deleted by the other side.
@@ -414,17 +533,13 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         if (m < 0) {
             // Deleted here: it comes back only when the other side changed it
             // and the user wants it.
-            if (!SameGroup(theirGroup, baseGroup) && !DeleteAfterOtherChanged(m_wouldAsk, true, name)) {
-                const int at = std::min(t, GroupCount());
-                CRaz* copy = collection.sections.InsertAt(at);
-                CopyRaz(*copy, theirGroup);
-                m_open.insert(m_open.begin() + at, theirGroup.header.flag == 1);
-                knowCopy(*copy, t);
-            }
+            if (!SameGroup(theirGroup, baseGroup)
+                && !DeleteAfterOtherChanged(m_wouldAsk, true, baseGroup.header.text1))
+                InsertTheirGroup(std::min(t, GroupCount()), theirGroup, t, next, moves);
             continue;
         }
         knowGroup(*collection.GetRaz(m), t);
-        MergeGroup(&baseGroup, b, m, theirGroup, t, next);
+        MergeGroup(&baseGroup, b, m, theirGroup, t, next, moves);
     }
     // Groups the other side added: after the group they follow there.
     for (int t = 0; t < theirs.GetCount(); ++t) {
@@ -442,7 +557,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         }
         if (m >= 0) {
             knowGroup(*collection.GetRaz(m), t);
-            MergeGroup(nullptr, -1, m, theirGroup, t, next);
+            MergeGroup(nullptr, -1, m, theirGroup, t, next, moves);
             continue;
         }
         int at = 0;
@@ -454,15 +569,110 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
                     at = g + 1;
             }
         }
-        CRaz* copy = collection.sections.InsertAt(at);
-        CopyRaz(*copy, theirGroup);
-        m_open.insert(m_open.begin() + at, theirGroup.header.flag == 1);
-        knowCopy(*copy, t);
+        InsertTheirGroup(at, theirGroup, t, next, moves);
     }
+
+    // This side's clauses the other side moved go where it put them (one
+    // this side moved too stays where this side put it; one whose new group
+    // this side deleted stays where it was).
+    std::set<uint64_t> movedThere;
+    for (const auto& [identity, t, tc] : moves.pending) {
+        int target = -1;
+        for (int g = 0; g < GroupCount() && target < 0; ++g) {
+            const auto it = next.groups.find(collection.GetRaz(g)->header.identity.Value());
+            if (it != next.groups.end() && it->second == t)
+                target = g;
+        }
+        if (target < 0)
+            continue;
+        for (int g = 0; g < GroupCount(); ++g) {
+            CRaz& group = *collection.GetRaz(g);
+            for (int c = 0; c < group.paragraphs.GetSize(); ++c) {
+                if (group.paragraphs[c].header.identity.Value() != identity)
+                    continue;
+                std::unique_ptr<CPar> clause = group.paragraphs.TakeAt(c);
+                CRaz& into = *collection.GetRaz(target);
+                int at = tc == 0 ? 0 : into.paragraphs.GetSize();
+                for (int i = 0; i < into.paragraphs.GetSize(); ++i) {
+                    const auto it = next.clauses.find(into.paragraphs[i].header.identity.Value());
+                    if (it != next.clauses.end() && it->second == std::pair<int, int>{t, tc - 1})
+                        at = i + 1;
+                }
+                into.paragraphs.InsertAt(at, std::move(clause));
+                movedThere.insert(identity);
+                g = GroupCount();
+                break;
+            }
+        }
+    }
+    FollowTheirOrder(next, movedThere);
     m_origins = std::move(next);
 }
 
-void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next)
+void CClauseCollection::InsertTheirGroup(int at, const CRaz& theirs, int t, Origins& next, const Moves& moves)
+{
+    CRaz* copy = collection.sections.InsertAt(at);
+    CopyRaz(*copy, theirs);
+    m_open.insert(m_open.begin() + std::clamp(at, 0, int(m_open.size())), theirs.header.flag == 1);
+    next.groups[copy->header.identity.Value()] = t;
+    for (int tc = theirs.paragraphs.GetSize() - 1; tc >= 0; --tc) {
+        if (moves.to.contains({t, tc}))
+            copy->paragraphs.RemoveAt(tc); // this side's own clause comes in its place
+    }
+    for (int tc = 0, c = 0; tc < theirs.paragraphs.GetSize(); ++tc) {
+        if (!moves.to.contains({t, tc}))
+            next.clauses[copy->paragraphs[c++].header.identity.Value()] = {t, tc};
+    }
+}
+
+void CClauseCollection::FollowTheirOrder(const Origins& next, const std::set<uint64_t>& movedThere)
+{
+    // This side reordered what it read when the places those items had in
+    // the file as read no longer rise.
+    auto rising = [](const std::vector<int>& places) { return std::is_sorted(places.begin(), places.end()); };
+    std::vector<int> groupPlaces;
+    for (int g = 0; g < GroupCount(); ++g) {
+        const auto it = m_origins.groups.find(collection.GetRaz(g)->header.identity.Value());
+        if (it != m_origins.groups.end())
+            groupPlaces.push_back(it->second);
+    }
+    if (rising(groupPlaces)) {
+        SortByKeys(
+            collection.sections,
+            [&](const CRaz& group) {
+                const auto it = next.groups.find(group.header.identity.Value());
+                return it != next.groups.end() ? it->second : -1;
+            },
+            &m_open);
+    }
+    for (int g = 0; g < GroupCount(); ++g) {
+        CRaz& group = *collection.GetRaz(g);
+        const auto there = next.groups.find(group.header.identity.Value());
+        if (there == next.groups.end())
+            continue;
+        const auto read = m_origins.groups.find(group.header.identity.Value());
+        std::vector<int> places;
+        bool fromElsewhere = false;
+        for (const auto& clause : group.paragraphs) {
+            const uint64_t identity = clause->header.identity.Value();
+            const auto it = m_origins.clauses.find(identity);
+            if (it == m_origins.clauses.end() || movedThere.contains(identity))
+                continue;
+            if (read == m_origins.groups.end() || it->second.first != read->second)
+                fromElsewhere = true; // moved here by this side
+            places.push_back(it->second.second);
+        }
+        if (fromElsewhere || !rising(places))
+            continue;
+        SortByKeys(group.paragraphs, [&](const CPar& clause) {
+            const auto it = next.clauses.find(clause.header.identity.Value());
+            return it != next.clauses.end() && it->second.first == there->second ? it->second.second : -1;
+        });
+    }
+}
+
+void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next,
+                                   Moves& moves)
 {
     CRaz& mine = *collection.GetRaz(m);
     // The group's own text.
@@ -479,36 +689,32 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
     auto knowClause = [&](const CPar& clause, int tc) { next.clauses[clause.header.identity.Value()] = {t, tc}; };
 
     // Clauses the group had when the file was read; this side's may have
-    // been renamed, or moved to another group.
+    // been renamed, or moved to another group, and the other side's moved
+    // to another group.
     const int baseCount = base ? base->paragraphs.GetSize() : 0;
-    // Clauses the other side renamed.
-    std::vector<int> byName(size_t(baseCount), -1);
-    for (int bc = 0; bc < baseCount; ++bc)
-        byName[size_t(bc)] = FindClause(theirs, base->paragraphs[bc].header.text1, ClauseOccurrence(*base, bc));
-    std::vector<bool> newThere(size_t(theirs.paragraphs.GetSize()), true);
-    for (int tc = 0; base && tc < theirs.paragraphs.GetSize(); ++tc)
-        newThere[size_t(tc)] = FindClause(*base, theirs.paragraphs[tc].header.text1, ClauseOccurrence(theirs, tc)) < 0;
-    // A clause renamed there keeps its texts; one renamed with its texts
-    // changed too cannot be told from a deletion and an addition, and is
-    // taken as those two.
-    const std::vector<int> renamed = RenamedOnTheOtherSide(
-        byName, theirs.paragraphs.GetSize(),
-        [&](int bc, int tc) {
-            return newThere[size_t(tc)] && SameClauseTexts(base->paragraphs[bc], theirs.paragraphs[tc]) ? 1 : 0;
-        });
-    auto renamedHere = [&](int tc) { return std::find(renamed.begin(), renamed.end(), tc) != renamed.end(); };
+    const std::vector<int> there = ClausesThere(base, theirs);
     for (int bc = 0; bc < baseCount; ++bc) {
         const CPar& baseClause = base->paragraphs[bc];
         const QString& name = baseClause.header.text1;
-        int tc = FindClause(theirs, name, ClauseOccurrence(*base, bc));
-        if (tc < 0)
-            tc = renamed[size_t(bc)];
+        int tc = there[size_t(bc)];
         const ClauseNode own = OwnClauseOf(b, bc);
         CPar* ownClause = own.group >= 0 ? &collection.GetRaz(own.group)->paragraphs[own.clause] : nullptr;
-        if (tc < 0) {
+        const auto moved = tc < 0 ? moves.from.find({b, bc}) : moves.from.end();
+        if (tc < 0 && moved == moves.from.end()) {
             if (ownClause
                 && (SameClause(*ownClause, baseClause) || !KeepOwnAfterOtherDeleted(m_wouldAsk, false, ownClause->header.text1)))
                 collection.GetRaz(own.group)->paragraphs.RemoveAt(own.clause);
+            continue;
+        }
+        if (moved != moves.from.end()) {
+            // Moved there to another group (only a clause this side has):
+            // this side's clause goes there, with each side's changes.
+            const auto [t2, tc2] = moved->second;
+            const CPar& theirClause = moves.theirs->GetRaz(t2)->paragraphs[tc2];
+            next.clauses[ownClause->header.identity.Value()] = {t2, tc2};
+            MergeClauseParts(*ownClause, baseClause, theirClause);
+            if (own.group == m) // not moved here too
+                moves.pending.emplace_back(ownClause->header.identity.Value(), t2, tc2);
             continue;
         }
         const CPar& theirClause = theirs.paragraphs[tc];
@@ -520,33 +726,18 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
             continue;
         }
         knowClause(*ownClause, tc);
-        // Each part of the clause (name, text, third text) follows the side
-        // that changed it; where both changed one part, the user decides.
-        QString* ownParts[] = {&ownClause->header.text1, &ownClause->header.text2, &ownClause->header.text3};
-        const QString* baseParts[] = {&baseClause.header.text1, &baseClause.header.text2, &baseClause.header.text3};
-        const QString* theirParts[] = {&theirClause.header.text1, &theirClause.header.text2,
-                                       &theirClause.header.text3};
-        std::vector<int> bothChanged;
-        for (int i = 0; i < 3; ++i) {
-            if (*theirParts[i] == *baseParts[i] || *theirParts[i] == *ownParts[i])
-                continue;
-            if (*ownParts[i] == *baseParts[i])
-                *ownParts[i] = *theirParts[i];
-            else
-                bothChanged.push_back(i);
-        }
-        if (!bothChanged.empty() && !KeepOwnChange(m_wouldAsk, false, ownClause->header.text1)) {
-            for (const int i : bothChanged)
-                *ownParts[i] = *theirParts[i];
-        }
+        MergeClauseParts(*ownClause, baseClause, theirClause);
     }
-    // Clauses the other side added: after the clause they follow there.
+    // Clauses the other side added: after the clause they follow there. One
+    // that is this side's clause moved there is not added: that clause
+    // comes (see Merge).
     for (int tc = 0; tc < theirs.paragraphs.GetSize(); ++tc) {
         const CPar& theirClause = theirs.paragraphs[tc];
-        const int occurrence = ClauseOccurrence(theirs, tc);
-        if ((base && FindClause(*base, theirClause.header.text1, occurrence) >= 0) || renamedHere(tc))
+        if (std::find(there.begin(), there.end(), tc) != there.end() || moves.to.contains({t, tc}))
             continue;
-        // Added on both sides under one name: one clause.
+        const int occurrence = ClauseOccurrence(theirs, tc);
+        // Added on both sides under one name with the same texts: one
+        // clause. With other texts they are two clauses, both kept.
         int own = -1;
         for (int c = 0, seen = 0; c < mine.paragraphs.GetSize() && own < 0; ++c) {
             const CPun& header = mine.paragraphs[c].header;
@@ -554,11 +745,7 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
                 && !m_origins.clauses.contains(header.identity.Value()) && seen++ == occurrence)
                 own = c;
         }
-        if (own >= 0) {
-            if (!SameClause(mine.paragraphs[own], theirClause) && !KeepOwnChange(m_wouldAsk, false, theirClause.header.text1)) {
-                mine.paragraphs.RemoveAt(own);
-                InsertClauseCopy(mine, own, theirClause);
-            }
+        if (own >= 0 && SameClause(mine.paragraphs[own], theirClause)) {
             knowClause(mine.paragraphs[own], tc);
             continue;
         }
@@ -573,6 +760,28 @@ void CClauseCollection::MergeGroup(const CRaz* base, int b, int m, const CRaz& t
         }
         InsertClauseCopy(mine, at, theirClause);
         knowClause(mine.paragraphs[at], tc);
+    }
+}
+
+void CClauseCollection::MergeClauseParts(CPar& own, const CPar& base, const CPar& theirs)
+{
+    // Each part of the clause (name, text, third text) follows the side that
+    // changed it; where both changed one part, the user decides.
+    QString* ownParts[] = {&own.header.text1, &own.header.text2, &own.header.text3};
+    const QString* baseParts[] = {&base.header.text1, &base.header.text2, &base.header.text3};
+    const QString* theirParts[] = {&theirs.header.text1, &theirs.header.text2, &theirs.header.text3};
+    std::vector<int> bothChanged;
+    for (int i = 0; i < 3; ++i) {
+        if (*theirParts[i] == *baseParts[i] || *theirParts[i] == *ownParts[i])
+            continue;
+        if (*ownParts[i] == *baseParts[i])
+            *ownParts[i] = *theirParts[i];
+        else
+            bothChanged.push_back(i);
+    }
+    if (!bothChanged.empty() && !KeepOwnChange(m_wouldAsk, false, own.header.text1)) {
+        for (const int i : bothChanged)
+            *ownParts[i] = *theirParts[i];
     }
 }
 

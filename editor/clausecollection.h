@@ -20,16 +20,26 @@
 // taken in too; the last read and the write of the whole file happen under
 // the file's lock, with no question open (model/sharedshellfile.h). A group
 // or clause that disappeared on the other side while a new one appeared there
-// sharing its clauses (by name or text; a clause: its texts) was renamed
-// there, whatever else changed in it there: it is merged as a rename. One that
-// shares nothing with what appeared was deleted there, even where the new one
-// stands in its place. A file that cannot be read is never written.
+// sharing its clauses (a clause is known by its texts, never by its name
+// alone; a clause: its texts) was renamed there, whatever else changed in it
+// there: it is merged as a rename. One that shares nothing with what appeared
+// was deleted there, even where the new one stands in its place (a new clause
+// under an old name in a new group is another clause). A clause that left its
+// group there and stands in another group with its texts was moved there:
+// this side's clause, with this side's changes, goes where it was put. Where
+// only one side reordered the groups, or the clauses of a group, its order
+// stays. Clauses added on both sides under one name are one clause when
+// their texts are the same, two otherwise. A file that cannot be read is
+// never written.
 //
 // Headless: the dialog shows the groups and clauses, this class does what
 // its buttons, label edits, double clicks and drops do to them. Nodes are
 // addressed by position, as the dialog's tree shows them.
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -149,6 +159,17 @@ private:
         std::unordered_map<uint64_t, std::pair<int, int>> clauses;
     };
 
+    // The clauses the other side moved to another group: by the base
+    // group and clause, where each went there (group, clause); the places
+    // there they went to; and this side's clauses to be moved after the
+    // groups are merged (identity, group and clause there).
+    struct Moves {
+        std::map<std::pair<int, int>, std::pair<int, int>> from;
+        std::set<std::pair<int, int>> to;
+        std::vector<std::tuple<uint64_t, int, int>> pending;
+        const CShell* theirs = nullptr;
+    };
+
     ClauseDropResult MoveClause(const ClauseNode& dragged, int group, int index);
     void KnowOwnAsWritten();
     int OwnGroupOf(int baseGroup) const;
@@ -157,7 +178,16 @@ private:
     void Merge(const CShell& base, const CShell& theirs);
     // Merge when it needs no question (false, and nothing changed, otherwise).
     bool MergeWithoutQuestions(const CShell& base, const CShell& theirs);
-    void MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next);
+    void MergeGroup(const CRaz* base, int b, int m, const CRaz& theirs, int t, Origins& next, Moves& moves);
+    // Each part of this side's clause follows the side that changed it;
+    // where both changed one, the user is asked.
+    void MergeClauseParts(CPar& own, const CPar& base, const CPar& theirs);
+    // The other side's group put in at the place, without the clauses this
+    // side's moved clauses take the place of.
+    void InsertTheirGroup(int at, const CRaz& theirs, int t, Origins& next, const Moves& moves);
+    // Where neither side reordered since the read, the other side's order
+    // of groups and of each group's clauses is taken.
+    void FollowTheirOrder(const Origins& next, const std::set<uint64_t>& movedThere);
 
     LoadState m_state = LoadState::Missing;
     QString m_path;

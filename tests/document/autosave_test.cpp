@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <functional>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -444,7 +445,10 @@ TEST_F(AutosaveTest, AutosaveNeverWritesOverACopyItDidNotWrite)
 
 // Programs with one template open autosave at once: each writes its own
 // copy, so the last work of each is in a copy of its own, every one of them
-// loads, and nothing is set aside.
+// loads, and nothing is set aside. The programs run together: a program
+// that ends without closing its document has ended abnormally, and the next
+// opening rightly puts its copy back over the file (or sets a further one
+// aside), so each stays open until every one has done its last step.
 TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
 {
     constexpr int kPrograms = 3;
@@ -455,13 +459,19 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
         return QStringLiteral("работа программы %1, шаг %2").arg(program).arg(kRounds - 1);
     };
     int start[2];
+    int done[2];
+    int release[2];
     ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(done), 0);
+    ASSERT_EQ(pipe(release), 0);
     std::vector<pid_t> children;
     for (int program = 0; program < kPrograms; ++program) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(start[1]);
+            close(done[0]);
+            close(release[1]);
             char go = 0;
             (void)!read(start[0], &go, 1); // all start when the pipe closes
             MessageRecorder messages;
@@ -473,12 +483,23 @@ TEST_F(AutosaveTest, ProgramsAutosavingOneTemplateAtOnceLoseNoWork)
                 doc.m_bEditBufferChanged = 1;
                 saved = doc.AutoSave();
             }
+            (void)!write(done[1], "d", 1);
+            (void)!read(release[0], &go, 1); // all end when the pipe closes
             testenv::EndChild(saved ? 0 : 1);
         }
         children.push_back(child);
     }
     close(start[0]);
     close(start[1]);
+    close(done[1]);
+    close(release[0]);
+    for (int program = 0; program < kPrograms; ++program) {
+        char d = 0;
+        if (read(done[0], &d, 1) != 1)
+            break; // a program ended early: its exit status says why
+    }
+    close(done[0]);
+    close(release[1]);
     for (const pid_t child : children) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -1305,6 +1326,9 @@ TEST_F(AutosaveTest, CrashedWorkOlderThanAnotherProgramsSaveIsSetAside)
 // it never goes back over the other program's save at the next opening: the
 // save opens as it is, the first's work is kept as the unsaved copy, and the
 // user is told where. Without another save the work comes back as before.
+// What the file holds decides, not its time and size: a save that leaves
+// both as they were (a file system with coarse times, two saves in one
+// tick) is another program's save all the same.
 TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
 {
     const struct Case {
@@ -1314,21 +1338,31 @@ TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
         const char* then;  // the first's after the second's, before it ends
         int saved;         // the step of the second whose work the file holds (-1: none)
         int kept;          // the first's last step, in the copy set aside or put back
+        bool sameTime;     // the second's save leaves the file's time and size as they were
     } cases[] = {
-        {"the other saves, then the first autosaves", "", "s", "a", 0, 0},
-        {"the first autosaves, the other saves, the first autosaves again", "a", "s", "a", 0, 1},
-        {"the first autosaves, then the other saves", "a", "s", "", 0, 0},
-        {"nobody else saves", "aa", "", "", -1, 1},
+        {"the other saves, then the first autosaves", "", "s", "a", 0, 0, false},
+        {"the first autosaves, the other saves, the first autosaves again", "a", "s", "a", 0, 1, false},
+        {"the first autosaves, then the other saves", "a", "s", "", 0, 0, false},
+        {"nobody else saves", "aa", "", "", -1, 1, false},
+        {"the other saves leaving time and size, then the first autosaves", "", "s", "a", 0, 0, true},
+        {"the first autosaves, the other saves leaving time and size, the first autosaves again", "a", "s", "a",
+         0, 1, true},
     };
     const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    // The file as both read it holds an answer as long as the second's
+    // save, so that the save can leave its size as it was.
+    const QByteArray read = ForeignCopy(OtherProgram::Work(9, 9));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(testenv::WriteFileBytes(path, original));
+        ASSERT_TRUE(testenv::WriteFileBytes(path, c.sameTime ? read : original));
         QFile::remove(aside);
         // The file was written an hour ago. When the first autosaves after
         // the second's save, that save stands a minute ago, so that the
-        // autosave is newer than it whatever the clock's resolution.
+        // autosave is newer than it whatever the clock's resolution; or it
+        // keeps the time the file had, to the nanosecond.
         ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
         {
             OtherProgram first(1, path), other(2, path);
             ASSERT_EQ(first.Opened(), 0);
@@ -1337,7 +1371,16 @@ TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
                 ASSERT_EQ(first.Do(*step), 0);
             for (const char* step = c.other; *step; ++step) {
                 ASSERT_EQ(other.Do(*step), 0);
-                if (*c.then) {
+                if (c.sameTime) {
+                    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+                    struct stat after {};
+                    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+                    ASSERT_EQ(after.st_size, before.st_size);
+                    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+                    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+                    ASSERT_NE(testenv::ReadFileBytes(path), read);
+                } else if (*c.then) {
                     ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-60)));
                 }
             }

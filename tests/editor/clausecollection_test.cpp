@@ -555,13 +555,18 @@ TEST(ClauseCollectionFile, RenamedByTheOtherProgramIsARename)
          },
          [](CClauseCollection& c) { c.StoreText(Node::Clause(0, 1), QStringLiteral("100 руб.")); }, std::nullopt,
          "+Главные(Предмет,Стоимость,Срок); Особые(Штраф); Пустая()", "Стоимость", "100 руб.", nullptr},
+        // Renamed there with its only clause changed: nothing it holds tells
+        // it from a new group (a clause is not known by its name alone), so
+        // what this side added to the group it knew is asked about under
+        // that group's name; Yes keeps both.
         {"other renamed the group and changed a clause, own added one",
          [&](CClauseCollection& c) {
              renameGroup(c);
              c.StoreText(Node::Clause(1, 0), QStringLiteral("5%"));
          },
          [](CClauseCollection& c) { c.Rename(*c.NewClause(Node::Clause(1, 0)), QStringLiteral("Пеня")); },
-         std::nullopt, "+Общие(Предмет,Цена,Срок); Прочие(Штраф,Пеня); Пустая()", "Штраф", "5%", nullptr},
+         MsgReply::Yes, "+Общие(Предмет,Цена,Срок); Прочие(Штраф); Особые(Штраф,Пеня); Пустая()", "Штраф", "5%",
+         "Группа пунктов \"Особые\" была удалена другой программой, пока вы ее меняли. Сохранить ее?"},
         // Nothing of the group is left there to know it by: the other side's
         // group comes in whole as a new one, and this side's, unchanged, goes.
         {"other renamed the group and replaced its only clause, own renamed the group's clause",
@@ -678,6 +683,143 @@ TEST(ClauseCollectionFile, ADeletionAndAnAdditionInItsPlaceAreNoRename)
         EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
         EXPECT_EQ(ClauseText(reread, QStringLiteral("Штраф")), QString::fromUtf8(c.fine));
         EXPECT_EQ(ClauseText(reread, QStringLiteral("Пеня")), QStringLiteral("0,1% в день"));
+    }
+}
+
+// The text of the clause of the group; "-" when either is not there.
+QString ClauseTextIn(const CClauseCollection& collection, const QString& group, const QString& name)
+{
+    for (int g = 0; g < collection.GroupCount(); ++g)
+        for (int c = 0; g >= 0 && c < collection.ClauseCount(g); ++c)
+            if (collection.Name(Node::Group(g)) == group && collection.Name(Node::Clause(g, c)) == name)
+                return collection.Text(Node::Clause(g, c));
+    return QStringLiteral("-");
+}
+
+// A clause is the one it was by what it holds, not by a name it shares with
+// one in a new group; a move by the other program is a move. Each case keeps
+// both sides' work, asking where both changed one thing; writing again
+// without a change keeps the file as it is (the other side's move stays).
+TEST(ClauseCollectionFile, MovesAndNewClausesUnderOldNamesKeepBothSidesWork)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const auto text = [](int group, int clause, const char* value) {
+        return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), QString::fromUtf8(value)); };
+    };
+    // The other side: «Особые» (with «Штраф») deleted, a new group «Санкции»
+    // with a new «Штраф» of another text.
+    const Edit fineInNewGroup = [](CClauseCollection& c) {
+        c.Delete(Node::Group(1));
+        const Node group = c.NewGroup(Node::Group(0));
+        c.Rename(group, QStringLiteral("Санкции"));
+        const auto clause = c.NewClause(group);
+        c.Rename(*clause, QStringLiteral("Штраф"));
+        c.StoreText(*clause, QStringLiteral("1% в день"));
+    };
+    const Edit termIntoSpecial = [](CClauseCollection& c) { c.Drop(Node::Clause(0, 2), Node::Group(1)); };
+    const Edit termFirst = [](CClauseCollection& c) { c.Drop(Node::Clause(0, 2), Node::Group(0)); };
+    const Edit emptyFirst = [](CClauseCollection& c) {
+        c.Drop(Node::Group(2), Node::Group(0));
+        c.Drop(Node::Group(0), Node::Group(1));
+    };
+    const auto addPenalty = [](const char* value) {
+        return [=](CClauseCollection& c) {
+            const auto clause = c.NewClause(Node::Group(1));
+            c.Rename(*clause, QStringLiteral("Пеня"));
+            c.StoreText(*clause, QString::fromUtf8(value));
+        };
+    };
+    const QString groupQuestion =
+        QStringLiteral("Группа пунктов \"Особые\" была удалена другой программой, пока вы ее меняли. Сохранить ее?");
+    struct Text {
+        const char* group;
+        const char* clause;
+        const char* text; // "-": not there
+    };
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply; // the question asked, and its answer
+        QString question;
+        const char* collection; // the file afterwards
+        std::vector<Text> texts;
+    } cases[] = {
+        {"other replaces the group with a new one holding a clause of the old name, own changes that clause, kept",
+         fineInNewGroup, text(1, 0, "5% от цены"), MsgReply::Yes, groupQuestion,
+         "+Общие(Предмет,Цена,Срок); +Санкции(Штраф); Особые(Штраф); Пустая()",
+         {{"Санкции", "Штраф", "1% в день"}, {"Особые", "Штраф", "5% от цены"}}},
+        {"the same, the deletion taken", fineInNewGroup, text(1, 0, "5% от цены"), MsgReply::No, groupQuestion,
+         "+Общие(Предмет,Цена,Срок); +Санкции(Штраф); Пустая()",
+         {{"Санкции", "Штраф", "1% в день"}, {"Особые", "Штраф", "-"}}},
+        {"other moves a clause to another group, own changes its text", termIntoSpecial, text(0, 2, "30 дней"),
+         std::nullopt, QString(), "+Общие(Предмет,Цена); Особые(Срок,Штраф); Пустая()",
+         {{"Особые", "Срок", "30 дней"}, {"Общие", "Срок", "-"}}},
+        {"other moves a clause to another group, own renames it", termIntoSpecial,
+         [](CClauseCollection& c) { c.Rename(Node::Clause(0, 2), QStringLiteral("Сроки")); }, std::nullopt,
+         QString(), "+Общие(Предмет,Цена); Особые(Сроки,Штраф); Пустая()", {{"Особые", "Сроки", "Текст Срок"}}},
+        {"other moves a clause to another group, own deletes it", termIntoSpecial,
+         [](CClauseCollection& c) { c.Delete(Node::Clause(0, 2)); }, std::nullopt, QString(),
+         "+Общие(Предмет,Цена); Особые(Срок,Штраф); Пустая()", {{"Особые", "Срок", "Текст Срок"}}},
+        {"other moves a clause within its group, own changes another", termFirst, text(0, 1, "100 руб."),
+         std::nullopt, QString(), "+Общие(Срок,Предмет,Цена); Особые(Штраф); Пустая()",
+         {{"Общие", "Цена", "100 руб."}}},
+        {"other moves a clause within its group, own changes it", termFirst, text(0, 2, "30 дней"), std::nullopt,
+         QString(), "+Общие(Срок,Предмет,Цена); Особые(Штраф); Пустая()", {{"Общие", "Срок", "30 дней"}}},
+        {"other moves groups, own changes a clause", emptyFirst, text(1, 0, "5% от цены"), std::nullopt, QString(),
+         "Пустая(); +Общие(Предмет,Цена,Срок); Особые(Штраф)", {{"Особые", "Штраф", "5% от цены"}}},
+        {"both reorder one group: this side's order stays", termFirst,
+         [](CClauseCollection& c) { c.Drop(Node::Clause(0, 0), Node::Clause(0, 2)); }, std::nullopt, QString(),
+         "+Общие(Цена,Срок,Предмет); Особые(Штраф); Пустая()", {}},
+        {"other renames a clause, own changes its text",
+         [](CClauseCollection& c) { c.Rename(Node::Clause(0, 1), QStringLiteral("Стоимость")); },
+         text(0, 1, "100 руб."), std::nullopt, QString(), "+Общие(Предмет,Стоимость,Срок); Особые(Штраф); Пустая()",
+         {{"Общие", "Стоимость", "100 руб."}}},
+        {"other deletes a clause, own changes its text", [](CClauseCollection& c) { c.Delete(Node::Clause(1, 0)); },
+         text(1, 0, "5% от цены"), MsgReply::Yes,
+         QStringLiteral("Пункт \"Штраф\" был удален другой программой, пока вы его меняли. Сохранить его?"),
+         "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()", {{"Особые", "Штраф", "5% от цены"}}},
+        {"both add a clause of one name and other texts: two clauses", addPenalty("1% в день"),
+         addPenalty("0,5% в день"), std::nullopt, QString(), "+Общие(Предмет,Цена,Срок); +Особые(Пеня,Пеня,Штраф); Пустая()",
+         {}},
+        {"both add one clause with the same texts: one clause", addPenalty("1% в день"), addPenalty("1% в день"),
+         std::nullopt, QString(), "+Общие(Предмет,Цена,Срок); +Особые(Пеня,Штраф); Пустая()",
+         {{"Особые", "Пеня", "1% в день"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        for (const Text& t : c.texts)
+            EXPECT_EQ(ClauseTextIn(reread, QString::fromUtf8(t.group), QString::fromUtf8(t.clause)),
+                      QString::fromUtf8(t.text))
+                << t.group << "/" << t.clause;
+        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("both add a clause of one name"))) {
+            QStringList penalties;
+            for (int i = 0; i < reread.ClauseCount(1); ++i)
+                penalties << reread.Text(Node::Clause(1, i));
+            EXPECT_TRUE(penalties.contains(QStringLiteral("1% в день")) && penalties.contains(QStringLiteral("0,5% в день")))
+                << penalties.join(u'|').toStdString();
+        }
+        // Written again after another change here, the other side's moves stay.
+        const QString before = Describe(reread);
+        own.collection.StoreText(Node::Group(0), QStringLiteral("заметка"));
+        ASSERT_TRUE(own.collection.Save());
+        CClauseCollection again;
+        ASSERT_EQ(again.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(again), before);
     }
 }
 
