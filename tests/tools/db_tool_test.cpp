@@ -593,4 +593,43 @@ TEST(DbTool, WhetherANameSetsTheSearchPathIsAskedOfTheServer)
     }
 }
 
+// A database file whose name reads as keyword=value pairs ("reg=1.mdb"),
+// given as it stands in the working folder, is that file for every command
+// that takes a database (a name that holds a password stays a server name,
+// never shown, though a file of that name exists).
+TEST(DbTool, AnExistingFileWhoseNameHoldsAnEqualsSignIsAFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("dbequals"));
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(folder + QStringLiteral("reg=1.mdb")));
+    ASSERT_TRUE(CDaoDatabase::CreateNew(folder + QStringLiteral("built=1.mdb")));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("s.sql"), QByteArray("CREATE TABLE a (x TEXT);\n")));
+    const struct {
+        QStringList args;
+        const char* out; // what standard output holds
+    } cases[] = {
+        {{QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("reg=1.mdb"), QStringLiteral("add"), adf,
+          QStringLiteral("--number"), QStringLiteral("31")},
+         "\t31\n"},
+        {{QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("reg=1.mdb"), QStringLiteral("list")}, "31"},
+        {{QStringLiteral("tables"), QStringLiteral("reg=1.mdb")}, "book100009"},
+        {{QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("reg=1.mdb"), QStringLiteral("copy.mdb")},
+         "1 tables copied into copy.mdb"},
+        {{QStringLiteral("builddb"), QStringLiteral("s.sql"), QStringLiteral("built=1.mdb")}, ""},
+        {{QStringLiteral("tables"), QStringLiteral("built=1.mdb")}, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const toolrun::ToolResult run = toolrun::RunToolIn(folder, c.args);
+        EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_TRUE(run.Out().contains(QString::fromUtf8(c.out))) << run.Out().toStdString();
+    }
+    EXPECT_EQ(Dump(folder + QStringLiteral("copy.mdb")), Dump(folder + QStringLiteral("reg=1.mdb")));
+
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("reg=1.mdb"), folder + QStringLiteral("password=Zx9.mdb")));
+    const toolrun::ToolResult secret = toolrun::RunToolIn(folder, {QStringLiteral("tables"), QStringLiteral("password=Zx9.mdb")});
+    EXPECT_NE(secret.code, 0);
+    EXPECT_FALSE(secret.err.contains("Zx9") || secret.out.contains("Zx9")) << secret.Err().toStdString();
+}
+
 } // namespace db_tool_test
