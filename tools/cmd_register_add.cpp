@@ -61,7 +61,7 @@ bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& a
 {
     QByteArray json;
     QString why;
-    if (!ReadToolInput(path, &json, &why)) {
+    if (!ReadToolInput(path, &json, &why, kMostToolInput)) {
         ToolErr(QStringLiteral("tervik-tool: --answers: %1\n").arg(why));
         return false;
     }
