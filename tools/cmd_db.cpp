@@ -530,6 +530,7 @@ int Db(const QStringList& args)
         return Init(rest);
     if (sub == QLatin1String("copy"))
         return Copy(rest);
+    ToolErr(QStringLiteral("tervik-tool db: unknown subcommand \"%1\" (init or copy)\n").arg(sub));
     return Usage();
 }
 

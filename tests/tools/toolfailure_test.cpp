@@ -141,6 +141,7 @@ TEST(ToolInput, ARefusedOptionIsNamed)
         {QStringLiteral("builddb"), QStringLiteral("--bogus"), QStringLiteral("a"), QStringLiteral("b")},
         {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("a"), QStringLiteral("--bogus")},
         {QStringLiteral("register"), QStringLiteral("next-date"), QStringLiteral("--bogus"), QStringLiteral("1")},
+        {QStringLiteral("db"), QStringLiteral("--bogus")},
     };
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(u' ').toStdString());
