@@ -71,7 +71,9 @@ public:
     // the client library cannot read) or a connection string of
     // keyword=value pairs ("service=office", "host=srv dbname=register"), i.e. a
     // text whose first "=" comes after a keyword of letters and "_" alone (no
-    // path separator, point or blank before it). Everything else is a file.
+    // path separator, point or blank before it) that names no existing file
+    // ("reg=1.mdb" beside the program is that file; a name that holds a
+    // password is a server name even so). Everything else is a file.
     static bool IsServerName(const QString& path);
     // Whether a server name holds a secret (a password, a client key's
     // passphrase), read as the server's client library reads it; *unreadable

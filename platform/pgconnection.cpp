@@ -1,6 +1,7 @@
 #include "platform/pgconnection.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <libpq-fe.h>
 
@@ -242,7 +243,11 @@ bool PgConnection::IsServerName(const QString& name)
     const int eq = int(n.indexOf(u'='));
     if (eq <= 0)
         return false;
-    // The last keyword=value pair's keyword before the first "=": letters and "_".
+    // A file that exists is that file, though its name reads as keyword=value
+    // pairs ("reg=1.mdb"); it holds no password (that was decided above).
+    if (const QFileInfo file(name); file.exists() || file.isSymLink())
+        return false;
+    // The first keyword=value pair's keyword before the first "=": letters and "_".
     const QString key = n.left(eq).trimmed();
     if (key.isEmpty())
         return false;

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -54,6 +57,9 @@ const char* const kCardHasSupplementary =
     "приложения. Сначала удалите их записи.";
 const char* const kCardRecordGone = "Запись о документе не найдена в реестре: возможно, её уже удалили.";
 const char* const kCardNumberTaken = "Документ с номером %1 уже зарегистрирован в реестре.";
+const char* const kCardNumberRefusedCharacter =
+    "Номер документа не может содержать табуляцию, перевод строки, разделитель строк или абзацев и другие "
+    "управляющие символы (%1). Запись не сохранена.";
 const char* const kCardNumberOutOfRange =
     "Номер документа %1 не помещается в реестр: номер документа в реестре — целое число от -2147483646 до "
     "2147483646. Запись не сохранена.";
@@ -472,6 +478,13 @@ CardSaveOutcome CRegisterCard::Save()
     // The texts as the record stores them; the card's own texts change only
     // when the record was written.
     const QString number = RegisterNumberText(numberText);
+    // A number is one line of text: a line break, a tab or another control
+    // character inside it is refused with the reason, never stored.
+    if (const char32_t refused = RegisterNumberRefusedCharacter(numberText)) {
+        ShowMessage(CardText(kCardNumberRefusedCharacter).arg(RegisterCodePointName(refused)), MsgButtons::Ok,
+                    MsgIcon::Warning);
+        return CardSaveOutcome::StaysOpen;
+    }
     const std::optional<QDate> day = CardReadDate(dateText);
     if (!day) {
         ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
@@ -781,6 +794,72 @@ void CRegisterCard::SetSaveTransactionHook(std::function<void()> hook) { CardSav
 
 // ---- values -------------------------------------------------------------------------------
 
+namespace {
+
+// Whether a code point is not read in a register number: Unicode's default
+// ignorable code points (zero-width spaces and joiners, variation selectors,
+// the combining grapheme joiner, Hangul fillers, tags, soft hyphens) and the
+// format characters (byte-order marks, word joiners), which show nothing.
+bool NotReadInANumber(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_charType(UChar32(c)) == U_FORMAT_CHAR;
+}
+
+// Whether a code point is read as a space: Unicode's space separators, and
+// the braille pattern without dots, which Unicode files as a symbol but which
+// shows as a blank space. (Tabs and line breaks are no spaces: inside a
+// number they are refused.)
+bool ReadAsABlank(char32_t c) { return u_charType(UChar32(c)) == U_SPACE_SEPARATOR || c == U'\u2800'; }
+
+// A text without the code points a number does not read, its blanks plain
+// spaces.
+QString ReadableCodePoints(const QString& text)
+{
+    const QList<uint> points = text.toUcs4();
+    QString out;
+    out.reserve(text.size());
+    for (const uint c : points) {
+        if (NotReadInANumber(c))
+            continue;
+        const char32_t one = ReadAsABlank(c) ? U' ' : char32_t(c);
+        out.append(QString::fromUcs4(&one, 1));
+    }
+    return out;
+}
+
+// The confusable skeleton of a text (Unicode's security mechanisms): texts
+// that look alike ("А5" in Cyrillic and "A5" in Latin, "1" and "l") have
+// one skeleton. The text itself when the skeleton cannot be made.
+QString ConfusableSkeleton(const QString& text)
+{
+    struct Checker {
+        USpoofChecker* checker = nullptr;
+        Checker()
+        {
+            UErrorCode status = U_ZERO_ERROR;
+            checker = uspoof_open(&status);
+            if (U_FAILURE(status)) {
+                uspoof_close(checker);
+                checker = nullptr;
+            }
+        }
+        ~Checker() { uspoof_close(checker); }
+    };
+    // A checker is used by one thread at a time.
+    thread_local const Checker one;
+    if (one.checker == nullptr)
+        return text;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString source(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(one.checker, 0, source, skeleton, &status);
+    if (U_FAILURE(status))
+        return text;
+    return QString(reinterpret_cast<const QChar*>(skeleton.getBuffer()), skeleton.length());
+}
+
+} // namespace
+
 QString RegisterNumberText(const QString& typed)
 {
     // A no-break space as a field's text writes it is a blank.
@@ -788,15 +867,32 @@ QString RegisterNumberText(const QString& typed)
     QString text = typed;
     text.replace(kSpaceEntity, QStringLiteral(" "));
     // Compatibility forms read as their plain letters and digits ("５" is "5",
-    // a no-break space a blank); invisible format characters (zero-width
-    // spaces, joiners, byte-order marks, soft hyphens) are not read at all.
+    // a no-break space a blank); code points that show nothing are not read,
+    // and the blanks of Unicode are blanks. What is left is composed again
+    // (a mark may have stood apart from its letter by a removed point).
     text = text.normalized(QString::NormalizationForm_KC);
-    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-    // QString::trimmed takes every blank of Unicode.
+    text = ReadableCodePoints(text);
+    text = text.normalized(QString::NormalizationForm_KC);
     return text.trimmed();
 }
 
-QString RegisterNumberKey(const QString& typed)
+char32_t RegisterNumberRefusedCharacter(const QString& typed)
+{
+    const QList<uint> points = RegisterNumberText(typed).toUcs4();
+    for (const uint c : points) {
+        const int8_t type = u_charType(UChar32(c));
+        if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR)
+            return char32_t(c);
+    }
+    return 0;
+}
+
+QString RegisterCodePointName(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+RegisterNumberKey::RegisterNumberKey(const QString& typed)
 {
     QString text = RegisterNumberText(typed);
     // Zeros before the leading whole number are not read: "05" is 5.
@@ -807,30 +903,35 @@ QString RegisterNumberKey(const QString& typed)
     while (i + zeros + 1 < text.size() && text.at(i + zeros) == QLatin1Char('0') && text.at(i + zeros + 1).isDigit())
         ++zeros;
     text.remove(i, zeros);
-    // Without regard to case, as the database compares texts.
-    return text.toCaseFolded();
+    // A skeleton may give a capital ("0" reads as "O"): both are folded.
+    looks = ConfusableSkeleton(text).toCaseFolded();
+    caseless = ConfusableSkeleton(text.toCaseFolded()).toCaseFolded();
+}
+
+bool RegisterNumberKey::SameAs(const RegisterNumberKey& other) const
+{
+    return looks == other.looks || caseless == other.caseless;
 }
 
 bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error)
 {
     *taken = false;
-    const QString wanted = RegisterNumberText(number);
-    const QString wantedKey = RegisterNumberKey(number);
+    const RegisterNumberKey wantedKey(number);
     const QString table = RegisterTableName(g_registerOwner);
-    // The records whose stored text or leading number may read as the
-    // number (an older record may hold blanks or invisible characters around
-    // its number, or zeros before it), then compared as read: "5 ", "05" and
-    // "5" are one number.
+    // Every main record's number is compared as read: a stored text may
+    // look like the number with another leading number or none (an older
+    // record may hold invisible characters before it, "l5" looks like
+    // "15"), so no stored column narrows the records down.
     CDaoRecordset rs(&db);
-    if (!rs.Open(QStringLiteral("SELECT BookID, NumberS FROM %1%2 WHERE (NumberS = ? OR Number = ?) AND "
-                                "(KontragentID = 0 OR KontragentID IS NULL) AND BookID <> ?")
+    if (!rs.Open(QStringLiteral("SELECT NumberS FROM %1%2 WHERE (KontragentID = 0 OR KontragentID IS NULL) AND "
+                                "BookID <> ?")
                      .arg(QuotedRegisterTable(), ReadingIndexClause(db, table)),
-                 {wanted, LeadingInteger(wanted), exceptId})) {
+                 {exceptId})) {
         *error = rs.LastError();
         return false;
     }
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (RegisterNumberKey(rs.GetFieldText(1)) == wantedKey) {
+        if (wantedKey.SameAs(RegisterNumberKey(rs.GetFieldText(0)))) {
             *taken = true;
             break;
         }

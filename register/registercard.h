@@ -156,16 +156,34 @@ private:
 
 // A register number as it is stored wherever a number is saved (the card,
 // the tool): the text as a user reads it, in its plain compatibility form
-// (NFKC: "５" is "5"), without invisible format characters (U+200B, U+2060,
-// U+FEFF, U+00AD ...), with a no-break space written as "&nbsp;" read as a
-// blank, and with the blanks of Unicode around it removed ("5 ", "5\u00a0"
-// and "5\u200b" are the number "5").
+// (NFKC: "５" is "5"), without the code points that show nothing (Unicode's
+// default ignorable code points and format characters: U+200B, U+2060,
+// U+FEFF, U+00AD, U+034F, variation selectors, Hangul fillers, tags ...),
+// with a no-break space written as "&nbsp;" and every blank of Unicode (and
+// the blank braille pattern U+2800) read as a space, and those blanks around
+// it removed ("5 ", "5\u00a0", "5\u2800" and "5\u200b" are the number "5").
 QString RegisterNumberText(const QString& typed);
+// The first character that a register number cannot hold, 0 without one: a
+// control character (a tab, a line break), a line or paragraph separator
+// (U+2028, U+2029) inside the number as RegisterNumberText reads it.
+char32_t RegisterNumberRefusedCharacter(const QString& typed);
+// How a message names a code point: "U+2028".
+QString RegisterCodePointName(char32_t c);
 // What two numbers are compared by: RegisterNumberText without zeros before
-// the leading whole number ("05" is "5"), case folded.
-QString RegisterNumberKey(const QString& typed);
+// the leading whole number ("05" is "5"), as its confusable skeleton
+// (Cyrillic "А5" and Latin "A5", "15", "l5" and "I5" are one number), and
+// without regard to case, as the database compares texts ("а-7" is "А-7").
+// Two numbers are the same when they look alike as written or once their
+// case is folded: "I5" is "15" and "i5", while "i5" and "15" are two.
+struct RegisterNumberKey {
+    explicit RegisterNumberKey(const QString& typed);
+    bool SameAs(const RegisterNumberKey& other) const;
+    QString looks;    // the skeleton, case folded
+    QString caseless; // the skeleton of the case-folded text, case folded
+};
 // Whether the register holds a main record other than `exceptId` numbered as
-// `number` reads (RegisterNumberKey on both sides); false with the
+// `number` reads (RegisterNumberKey on both sides, over every main record:
+// numbers stored by older builds are read by today's rule); false with the
 // database's text in *error when the query failed.
 bool RegisterNumberTaken(CDaoDatabase& db, const QString& number, int exceptId, bool* taken, QString* error);
 

@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-pdf-dev
   libsqlite3-dev sqlite3
+  libicu-dev
   libpq-dev postgresql postgresql-contrib
   libzip-dev
   libhunspell-dev hunspell-ru hunspell-en-us

@@ -86,11 +86,12 @@ int BuildDb(const QStringList& args)
     // builddb makes files only (and never shows a server name's password).
     if (CDaoDatabase::IsServerName(target))
         return Fail(QStringLiteral("\"%1\" is a server database: builddb makes database files (a server database "
-                                   "is filled by \"tervik-tool db init\")")
+                                   "is filled by \"tervik-tool db init\"; a new file whose name holds \"=\" is "
+                                   "given with its folder, as \"./name=1.mdb\")")
                         .arg(CDaoDatabase::ShownName(target)));
     QByteArray sourceBytes;
     QString why;
-    if (!ReadToolInput(source, &sourceBytes, &why))
+    if (!ReadToolInput(source, &sourceBytes, &why, kMostToolInput))
         return Fail(why);
     const QString script = QString::fromUtf8(sourceBytes);
 

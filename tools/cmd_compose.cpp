@@ -36,8 +36,10 @@ int Compose(const QStringList& args)
             mode = ViewModeChangeTemplate;
         else if (name == QLatin1String("text"))
             mode = ViewModeEditText;
-        else
+        else {
+            ToolErr(QStringLiteral("tervik-tool compose: --mode is compose, change or text, not \"%1\"\n").arg(name));
             return ComposeUsage();
+        }
     }
 
     // The data folders and settings as program A prepares them at start-up:

@@ -18,15 +18,20 @@
 //     highest key) into the database TO, a file or a server database each way.
 //     TO must hold no table yet (a missing file is made). Everything is written in
 //     one transaction on TO: a failure leaves it as it was (a file made for the
-//     copy is removed). A server name without a search path of its own takes the
-//     schema of the file on the other side ("registry.mdb" → "registry"), so
-//     "db copy registry.mdb SERVER" puts the register where the programs look
-//     for it.
+//     copy is removed). A server name without a search path of its own (as the
+//     server reads the connection: set by the name's options, not by the role
+//     or the database) takes the schema of the file on the other side:
+//     "registry.mdb" → "registry", a file of another name by what its tables
+//     show it to be (a register holds only owners' tables), so
+//     "db copy reg.mdb SERVER" puts a register where the programs look for it;
+//     a file whose tables do not tell is refused with the reason.
 //
 // Exit status: 0 done; 1 a database cannot be opened or the installation's file
 // is missing; 2 bad usage; 3 refused or failed, nothing written.
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -68,18 +73,42 @@ const InstalledDatabase kInstalled[] = {
     {"archives", "archives.mdb"},
 };
 
-bool NamesSearchPath(const QString& server)
-{
-    return server.contains(QLatin1String("search_path"), Qt::CaseInsensitive);
-}
+// The programs' database files that a file's tables tell apart: a register
+// holds only owners' tables ("book100009"), the others the tables their
+// installation's file holds.
+struct DatabaseKind {
+    const char* file;
+    QStringList tables; // empty for the register
+};
 
-// A server name takes the schema of the file named on the other side, unless it
-// names a search path of its own.
-QString WithSchemaOf(const QString& server, const QString& otherSide)
+// Which of the programs' databases a file is by its tables ("registry.mdb",
+// ...); empty when it is none of them, or could be more than one.
+QString DatabaseKindOf(const QString& path)
 {
-    if (!CDaoDatabase::IsServerName(server) || CDaoDatabase::IsServerName(otherSide))
-        return server;
-    return ServerDatabaseOfFile(server, QFileInfo(otherSide).fileName());
+    const DatabaseKind kinds[] = {
+        {"registry.mdb", {}},
+        {"archives.mdb", {QStringLiteral("Договоры")}},
+        {"tables.mdb", {QStringLiteral("физлицо"), QStringLiteral("юрлицо")}},
+        {"serv.mdb", {QStringLiteral("abbr"), QStringLiteral("currencyAll"), QStringLiteral("names")}},
+    };
+    CDaoDatabase db;
+    if (!QFileInfo(path).isFile() || !db.Open(path, false, true))
+        return QString();
+    const QStringList tables = db.GetTableNames();
+    if (tables.isEmpty())
+        return QString();
+    static const QRegularExpression kOwnerTable(QStringLiteral("^book[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const DatabaseKind& kind : kinds) {
+        const bool is = kind.tables.isEmpty()
+                            ? std::all_of(tables.cbegin(), tables.cend(),
+                                          [](const QString& t) { return kOwnerTable.match(t).hasMatch(); })
+                            : std::all_of(kind.tables.cbegin(), kind.tables.cend(),
+                                          [&](const QString& t) { return !db.FindTable(t).isEmpty(); });
+        if (is)
+            found << QString::fromLatin1(kind.file);
+    }
+    return found.size() == 1 ? found.first() : QString();
 }
 
 // The first schema of a search path as the server reports it
@@ -147,6 +176,50 @@ bool ReadServerSearchPath(CDaoDatabase& db, ServerSearchPath* path, QString* err
     path->prepared = rs.GetFieldValue(3).toLongLong() > 0;
     path->named = rs.GetFieldText(4) == QLatin1String("client");
     return true;
+}
+
+bool NamesSearchPath(const QString& server)
+{
+    // As the server reads the connection: a search path set by the name's
+    // options (or its service's), never one of the role or the database,
+    // whatever words the name holds ("application_name=search_path", a
+    // database named "search_path_db"). A name that does not open sets none:
+    // the command that opens it says why.
+    if (!CDaoDatabase::IsServerName(server))
+        return false;
+    CDaoDatabase db;
+    if (!db.Open(server, false, true))
+        return false;
+    ServerSearchPath path;
+    QString error;
+    return ReadServerSearchPath(db, &path, &error) && path.named;
+}
+
+// A server name takes the schema of the database file on the other side,
+// unless it sets a search path of its own: the file's schema by its name when
+// it is one of the programs' files ("registry.mdb" → "registry"), else by what
+// the file is, told by its tables; empty, with the reason in *why, when
+// neither tells.
+QString WithSchemaOf(const QString& server, const QString& otherSide, QString* why)
+{
+    if (!CDaoDatabase::IsServerName(server) || CDaoDatabase::IsServerName(otherSide) || NamesSearchPath(server))
+        return server;
+    QString fileName = QFileInfo(otherSide).fileName();
+    if (CDataFolders::ServerSchemaName(fileName).isEmpty()) {
+        fileName = DatabaseKindOf(otherSide);
+        if (fileName.isEmpty()) {
+            *why = QStringLiteral("cannot tell which of the programs' databases \"%1\" is (a register holds only "
+                                  "owners' tables such as \"book100009\"; \"registry.mdb\", \"archives.mdb\", "
+                                  "\"tables.mdb\" and \"serv.mdb\" go by their names), so not which schema of "
+                                  "the server database it belongs in: name the file as the programs name it, or "
+                                  "set the schema by the server name's search path "
+                                  "(options=-csearch_path=SCHEMA,public)")
+                       .arg(otherSide);
+            return QString();
+        }
+    }
+    const QString named = CDataFolders::ServerDatabaseName(server, fileName);
+    return named.isEmpty() ? server : named;
 }
 
 } // namespace
@@ -333,8 +406,11 @@ int Copy(const QStringList& args)
     if (!ReadToolArgs(args, {}, &read) || read.files.size() != 2 || read.files.at(0).isEmpty()
         || read.files.at(1).isEmpty())
         return Usage();
-    const QString fromName = WithSchemaOf(read.files.at(0), read.files.at(1));
-    const QString toName = WithSchemaOf(read.files.at(1), read.files.at(0));
+    QString why;
+    const QString fromName = WithSchemaOf(read.files.at(0), read.files.at(1), &why);
+    const QString toName = fromName.isEmpty() ? QString() : WithSchemaOf(read.files.at(1), read.files.at(0), &why);
+    if (fromName.isEmpty() || toName.isEmpty())
+        return Fail(3, why);
 
     CDaoDatabase from;
     if (!CDaoDatabase::IsServerName(fromName) && !QFileInfo(fromName).isFile())
@@ -454,6 +530,7 @@ int Db(const QStringList& args)
         return Init(rest);
     if (sub == QLatin1String("copy"))
         return Copy(rest);
+    ToolErr(QStringLiteral("tervik-tool db: unknown subcommand \"%1\" (init or copy)\n").arg(sub));
     return Usage();
 }
 

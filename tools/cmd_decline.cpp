@@ -80,13 +80,31 @@ int DeclineCommand(const QStringList& args)
         ToolErr(QStringLiteral("usage: tervik-tool %1\n").arg(QString::fromLatin1(kDeclineUsage)));
         return 2;
     }
-    // A case is a field case, 0 to 7; a gender 0 to 3 (PhraseGender): any other
-    // number would give a made-up form.
-    if (fieldCase < 0 || fieldCase > 7 || (haveGender && (gender < 0 || gender > 3))) {
-        ToolErr(QStringLiteral("tervik-tool decline: --case is 0 to 7 (1 nominative, 2 genitive, 3 dative, 4 and 5 "
-                               "accusative, 6 instrumental, 7 prepositional), --gender 0 to 3\nusage: tervik-tool %1\n")
-                    .arg(QString::fromLatin1(kDeclineUsage)));
-        return 2;
+    // A case is a field case, 0 to 7; a kind one of the phrase kinds; a
+    // gender 0 to 3 (PhraseGender); animacy 0 or 1: any other number would
+    // give a made-up form. Each refused number is named with what it may be.
+    const struct {
+        const char* option;
+        int value;
+        bool allowed;
+        const char* values;
+    } checks[] = {
+        {"--case", fieldCase, fieldCase >= 0 && fieldCase <= 7,
+         "0 to 7 (0 as written, 1 nominative, 2 genitive, 3 dative, 4 and 5 accusative, 6 instrumental, 7 "
+         "prepositional)"},
+        {"--kind", kind, kind == kPhraseGeneral || kind == kPhraseSurname || kind == kPhraseAmountInWords,
+         "0 (a phrase), 1 (a surname with its initials) or 4 (an amount in words)"},
+        {"--gender", gender, !haveGender || (gender >= 0 && gender <= 3),
+         "0 to 3 (0 feminine, 1 masculine, 2 neuter, 3 plural)"},
+        {"--animate", animate, animate == 0 || animate == 1, "0 (not a living being) or 1 (a living being)"},
+    };
+    for (const auto& check : checks) {
+        if (!check.allowed) {
+            ToolErr(QStringLiteral("tervik-tool decline: %1 %2 is refused: it is %3\nusage: tervik-tool %4\n")
+                        .arg(QLatin1String(check.option), QString::number(check.value), QLatin1String(check.values),
+                             QString::fromLatin1(kDeclineUsage)));
+            return 2;
+        }
     }
     const QString phrase = words.join(QLatin1Char(' '));
     if (!haveGender)

@@ -287,10 +287,12 @@ int Build(const QStringList& args)
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
             return FailBuild(QStringLiteral("cannot read standard input"));
-        input = in.readAll();
+        QString why;
+        if (!ReadToolStream(in, QStringLiteral("standard input"), &input, &why, kMostToolInput))
+            return FailBuild(why);
     } else {
         QString why;
-        if (!ReadToolInput(source, &input, &why))
+        if (!ReadToolInput(source, &input, &why, kMostToolInput))
             return FailBuild(why);
     }
 

@@ -24,8 +24,16 @@ int Expand(const QStringList& args)
         const QString& arg = args.at(i);
         if (words.isEmpty() && arg == QLatin1String("--template")) {
             // The file's place: a word beginning with "-" is no file.
-            if (i + 1 >= args.size() || IsToolOption(args.at(i + 1)))
+            if (i + 1 >= args.size()) {
+                ToolErr(QStringLiteral("tervik-tool expand: --template lacks its file\n"));
                 return ExpandUsage();
+            }
+            if (IsToolOption(args.at(i + 1)) || args.at(i + 1).isEmpty()) {
+                ToolErr(QStringLiteral("tervik-tool expand: --template takes a file, not \"%1\" (a file whose name "
+                                       "begins with \"-\" is given as \"./%1\")\n")
+                            .arg(args.at(i + 1)));
+                return ExpandUsage();
+            }
             templatePath = args.at(++i);
         } else if (words.isEmpty() && arg == QLatin1String("--highlight")) {
             highlight = true;

@@ -61,7 +61,7 @@ bool ReadAddAnswers(const QString& path, QList<std::pair<QString, AddAnswer>>& a
 {
     QByteArray json;
     QString why;
-    if (!ReadToolInput(path, &json, &why)) {
+    if (!ReadToolInput(path, &json, &why, kMostToolInput)) {
         ToolErr(QStringLiteral("tervik-tool: --answers: %1\n").arg(why));
         return false;
     }
@@ -112,9 +112,13 @@ int Add(const QStringList& args)
                        {"--number", ToolValue::Text},
                        {"--date", ToolValue::Text},
                        {"--main", ToolValue::Text}},
-                      &read)
-        || read.files.size() != 1 || read.files.first().isEmpty())
+                      &read))
         return AddUsage();
+    if (read.files.size() != 1 || read.files.first().isEmpty()) {
+        ToolErr(QStringLiteral("tervik-tool: add takes one template file, %1 given\n")
+                    .arg(read.files.size() == 1 ? QStringLiteral("an empty name") : QString::number(read.files.size())));
+        return AddUsage();
+    }
     const QString templatePath = read.files.first();
     const QString answersPath = read.Value("--answers");
     const QString number = read.Value("--number");
@@ -124,19 +128,22 @@ int Add(const QStringList& args)
     // The number is typed into the card's one line: a tab or a line break
     // (any control character) inside it is no part of a number, and would
     // break the line this command prints (blanks around it are not read).
-    const QString numberRead = RegisterNumberText(number);
-    if (numberGiven && std::any_of(numberRead.cbegin(), numberRead.cend(),
-                                   [](QChar c) { return c.category() == QChar::Other_Control; })) {
-        ToolErr(QStringLiteral("tervik-tool: --number: a register number cannot hold a tab, a line break or "
-                               "another control character\n"));
+    if (const char32_t refused = RegisterNumberRefusedCharacter(number); numberGiven && refused != 0) {
+        ToolErr(QStringLiteral("tervik-tool: --number: a register number cannot hold a tab, a line break, a line or "
+                               "paragraph separator or another control character (%1)\n")
+                    .arg(RegisterCodePointName(refused)));
         return 2;
     }
     int mainId = 0;
     if (mainGiven) {
         bool ok = false;
         mainId = read.Value("--main").toInt(&ok);
-        if (!ok || mainId < 1)
+        if (!ok || mainId < 1) {
+            ToolErr(QStringLiteral("tervik-tool: --main takes the ID of a main record (a whole number from 1), not "
+                                   "\"%1\"\n")
+                        .arg(read.Value("--main")));
             return AddUsage();
+        }
     }
 
     QList<std::pair<QString, AddAnswer>> answers;

@@ -37,6 +37,33 @@ int PageUsage()
     return 2;
 }
 
+// What is wrong with an option of page or control, named before the usage:
+// an option without its value, an option given twice or unknown, a value
+// that is not one of those it may take.
+int PageOptionRefused(const QString& command, const QString& option, const QString& value, bool valueGiven,
+                      bool known, bool twice)
+{
+    QString why;
+    if (!known)
+        why = QStringLiteral("unknown option \"%1\"").arg(option);
+    else if (twice)
+        why = QStringLiteral("%1 is given twice").arg(option);
+    else if (!valueGiven)
+        why = QStringLiteral("%1 lacks its value").arg(option);
+    else if (option == QLatin1String("--template"))
+        why = QStringLiteral("--template takes a file, not \"%1\" (a file whose name begins with \"-\" is given as "
+                             "\"./%1\")").arg(value);
+    else if (option == QLatin1String("--selection"))
+        why = QStringLiteral("--selection is all, active or inactive, not \"%1\"").arg(value);
+    else if (option == QLatin1String("--supplements"))
+        why = QStringLiteral("--supplements is yes or no, not \"%1\"").arg(value);
+    else if (option == QLatin1String("--period"))
+        why = QStringLiteral("--period is 0 to 3 (0 every group, 1 up to next week, 2 up to next month, 3 up to next "
+                             "year), not \"%1\"").arg(value);
+    ToolErr(QStringLiteral("tervik-tool: register %1: %2\n").arg(command, why));
+    return PageUsage();
+}
+
 // Reads a date option; false (reported) when it does not read.
 bool ReadToolDate(const QString& text, QDate* day)
 {
@@ -84,42 +111,51 @@ int Page(const QStringList& args)
 {
     QString templatePath;
     QDate from, to;
-    bool templateGiven = false, fromGiven = false, toGiven = false;
+    bool fromGiven = false, toGiven = false;
     int selection = -1, supplements = -1;
+    const QStringList known{QStringLiteral("--template"), QStringLiteral("--from"), QStringLiteral("--to"),
+                            QStringLiteral("--selection"), QStringLiteral("--supplements")};
+    QStringList given;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (i + 1 >= args.size())
-            return PageUsage();
+        const bool twice = given.contains(arg);
+        const auto refused = [&](bool valueGiven, const QString& value = QString()) {
+            return PageOptionRefused(QStringLiteral("page"), arg, value, valueGiven, known.contains(arg), twice);
+        };
+        if (!known.contains(arg) || twice || i + 1 >= args.size())
+            return refused(false);
+        given << arg;
         const QString value = args.at(++i);
-        if (arg == QLatin1String("--template") && !templateGiven && !IsToolOption(value)) {
+        if (arg == QLatin1String("--template")) {
+            if (IsToolOption(value) || value.isEmpty())
+                return refused(true, value);
             templatePath = value;
-            templateGiven = true;
-        } else if (arg == QLatin1String("--from") && !fromGiven) {
+        } else if (arg == QLatin1String("--from")) {
             if (!ReadToolDate(value, &from))
                 return 2;
             fromGiven = true;
-        } else if (arg == QLatin1String("--to") && !toGiven) {
+        } else if (arg == QLatin1String("--to")) {
             if (!ReadToolDate(value, &to))
                 return 2;
             toGiven = true;
-        } else if (arg == QLatin1String("--selection") && selection < 0) {
+        } else if (arg == QLatin1String("--selection")) {
             const QStringList names{QStringLiteral("all"), QStringLiteral("active"), QStringLiteral("inactive")};
             selection = int(names.indexOf(value));
             if (selection < 0)
-                return PageUsage();
-        } else if (arg == QLatin1String("--supplements") && supplements < 0) {
+                return refused(true, value);
+        } else if (arg == QLatin1String("--supplements")) {
             if (value == QLatin1String("yes"))
                 supplements = 1;
             else if (value == QLatin1String("no"))
                 supplements = 0;
             else
-                return PageUsage();
-        } else {
-            return PageUsage();
+                return refused(true, value);
         }
     }
-    if (fromGiven != toGiven || (templateGiven && templatePath.isEmpty()))
+    if (fromGiven != toGiven) {
+        ToolErr(QStringLiteral("tervik-tool: register page: --from and --to go together: give both or neither\n"));
         return PageUsage();
+    }
 
     PrepareProgramData();
     InstallComposer();
@@ -145,31 +181,33 @@ int Control(const QStringList& args)
 {
     QString templatePath;
     QDate today = QDate::currentDate();
-    bool templateGiven = false, todayGiven = false;
     int period = -1;
+    const QStringList known{QStringLiteral("--template"), QStringLiteral("--today"), QStringLiteral("--period")};
+    QStringList given;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (i + 1 >= args.size())
-            return PageUsage();
+        const bool twice = given.contains(arg);
+        const auto refused = [&](bool valueGiven, const QString& value = QString()) {
+            return PageOptionRefused(QStringLiteral("control"), arg, value, valueGiven, known.contains(arg), twice);
+        };
+        if (!known.contains(arg) || twice || i + 1 >= args.size())
+            return refused(false);
+        given << arg;
         const QString value = args.at(++i);
-        if (arg == QLatin1String("--template") && !templateGiven && !IsToolOption(value)) {
+        if (arg == QLatin1String("--template")) {
+            if (IsToolOption(value) || value.isEmpty())
+                return refused(true, value);
             templatePath = value;
-            templateGiven = true;
-        } else if (arg == QLatin1String("--today") && !todayGiven) {
+        } else if (arg == QLatin1String("--today")) {
             if (!ReadToolDate(value, &today))
                 return 2;
-            todayGiven = true;
-        } else if (arg == QLatin1String("--period") && period < 0) {
+        } else if (arg == QLatin1String("--period")) {
             bool ok = false;
             period = value.toInt(&ok);
             if (!ok || period < 0 || period > 3)
-                return PageUsage();
-        } else {
-            return PageUsage();
+                return refused(true, value);
         }
     }
-    if (templateGiven && templatePath.isEmpty())
-        return PageUsage();
 
     PrepareProgramData();
     InstallComposer();

@@ -242,7 +242,42 @@ bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec>
     return true;
 }
 
-bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why)
+namespace {
+
+QString TooLargeText(const QString& name, qint64 size, qint64 most)
+{
+    return QStringLiteral("\"%1\" is too large to read: %2 bytes, and a command reads at most %3 bytes (%4 MiB) of "
+                          "one input, which it holds in memory whole")
+        .arg(name, size < 0 ? QStringLiteral("more than %1").arg(most) : QString::number(size), QString::number(most),
+             QString::number(most / (1024 * 1024)));
+}
+
+} // namespace
+
+bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most)
+{
+    QByteArray read;
+    // Read in pieces up to one byte more than allowed: what gives more is
+    // refused without holding it.
+    while (true) {
+        const QByteArray piece = in.read(std::min<qint64>(qint64(1) << 20, most + 1 - read.size()));
+        if (piece.isEmpty())
+            break;
+        read += piece;
+        if (read.size() > most) {
+            *why = TooLargeText(name, -1, most);
+            return false;
+        }
+    }
+    if (const auto* file = qobject_cast<QFileDevice*>(&in); file != nullptr && file->error() != QFileDevice::NoError) {
+        *why = QStringLiteral("cannot read \"%1\": %2").arg(name, in.errorString());
+        return false;
+    }
+    *bytes = std::move(read);
+    return true;
+}
+
+bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -267,13 +302,12 @@ bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why)
         *why = QStringLiteral("cannot read \"%1\": it is not a file").arg(path);
         return false;
     }
-    QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *why = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+    // Its size before anything is read.
+    if (qint64(st.st_size) > most) {
+        *why = TooLargeText(path, qint64(st.st_size), most);
         return false;
     }
-    *bytes = std::move(read);
-    return true;
+    return ReadToolStream(file, path, bytes, why, most);
 }
 
 void ToolErr(const QString& text)

@@ -2,6 +2,7 @@
 // The subcommands of tervik-tool. Each lives in its own cmd_*.cpp and registers
 // itself with a static ToolCommand object, so that adding one touches no other file.
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -80,11 +81,22 @@ struct ToolArgs {
 bool ReadToolArgs(const QStringList& args, std::initializer_list<ToolOptionSpec> options, ToolArgs* out,
                   QString* why = nullptr, bool standardInput = false);
 
+// The most that the commands read as one input (a template's answers, a
+// database's SQL text, a template's JSON): the whole text is held in memory
+// twice (its bytes and its characters), so what is larger is refused.
+constexpr qint64 kMostToolInput = qint64(256) * 1024 * 1024;
 // Reads a file that a command takes as its input, whole: only a plain file
 // (a link to one followed) is read; a device, a pipe, a socket or a folder is
 // refused (a device such as /dev/zero would never end). False with the
 // reason, which names the file, in *why.
-bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why);
+// An input larger than `most` bytes is refused with the reason before it is
+// read (its size as the system gives it: a sparse file of gigabytes is not
+// read into memory), and a file that grows while it is read is read no
+// further than that.
+bool ReadToolInput(const QString& path, QByteArray* bytes, QString* why, qint64 most = kMostToolInput);
+// Reads an open stream (standard input, a pipe) to its end, refusing with the
+// reason (naming it as `name`) once it gives more than `most` bytes.
+bool ReadToolStream(QIODevice& in, const QString& name, QByteArray* bytes, QString* why, qint64 most);
 
 // Names the options of a command (or of one of its subcommands) that take a
 // text, so that "-h" or "--help" given as such a text is taken for the text,

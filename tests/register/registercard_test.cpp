@@ -698,7 +698,8 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
         bool saved;
     } cases[] = {
         {"a new main record, the number in another case", NewMain, "а-7", false},
-        {"a new main record, another number", NewMain, "A-7", true}, // Latin A
+        {"a new main record, the number in Latin letters that look alike", NewMain, "A-7", false}, // Latin A
+        {"a new main record, another number", NewMain, "Б-7", true},
         {"a main record keeps its number that another one has too", Taken, "А-7", true},
         {"a main record's number changed to another's", Taken, "а-7", false},
         {"a main record's number changed to a free one", Taken, "А-8", true},
@@ -752,35 +753,73 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
     }
 }
 
-// A number is compared as a user reads it: invisible format characters,
-// compatibility forms (full-width digits), no-break spaces (also as a
-// field's text writes one, "&nbsp;") and zeros before the number do not make
-// another number; a number saved is stored as it reads.
+// A number is compared as a user reads it: code points that show nothing
+// (Unicode's default ignorables and format characters), compatibility forms
+// (full-width digits), blanks (also as a field's text writes one, "&nbsp;",
+// and the blank braille pattern), letters of other scripts that look alike
+// and zeros before the number do not make another number; a number saved is
+// stored as it reads; a line break or another control character inside it is
+// refused. Numbers stored by older builds are read by the same rule.
 TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
 {
+    enum Outcome { Taken, Saved, Refused };
     const struct {
         const char16_t* typed;
-        bool taken;
+        Outcome outcome;
         const char16_t* stored; // as stored when saved
     } cases[] = {
-        {u"5\u200B", true, nullptr},
-        {u"5\u2060", true, nullptr},
-        {u"\uFEFF5", true, nullptr},
-        {u"5\u00AD", true, nullptr},
-        {u"\uFF15", true, nullptr},
-        {u" 05", true, nullptr},
-        {u"005", true, nullptr},
-        {u"5&nbsp;", true, nullptr},
-        {u"5\u00A0", true, nullptr},
-        {u"\u20025\u3000", true, nullptr},
+        {u"5\u200B", Taken, nullptr},
+        {u"5\u2060", Taken, nullptr},
+        {u"\uFEFF5", Taken, nullptr},
+        {u"5\u00AD", Taken, nullptr},
+        {u"\uFF15", Taken, nullptr},
+        {u" 05", Taken, nullptr},
+        {u"005", Taken, nullptr},
+        {u"5&nbsp;", Taken, nullptr},
+        {u"5\u00A0", Taken, nullptr},
+        {u"\u20025\u3000", Taken, nullptr},
+        // Default ignorable code points that are no format characters: the
+        // combining grapheme joiner, variation selectors, a Khmer inherent
+        // vowel, Hangul fillers, a language tag; and the blank braille pattern.
+        {u"5\u034F", Taken, nullptr},
+        {u"5\uFE0F", Taken, nullptr},
+        {u"5\uFE00", Taken, nullptr},
+        {u"5\u17B4", Taken, nullptr},
+        {u"5\u3164", Taken, nullptr},
+        {u"5\u115F", Taken, nullptr},
+        {u"\uFFA05", Taken, nullptr},
+        {u"5\u2800", Taken, nullptr},
+        {u"5\U000E0001", Taken, nullptr},
+        {u"\u034F\uFE0F5\U000E0001\u2800", Taken, nullptr},
+        // Letters that look alike: Latin "A5" and "a5" beside the Cyrillic
+        // "А5" stored; "1" and "l", "0" and "O".
+        {u"A5", Taken, nullptr},
+        {u"a5", Taken, nullptr},
+        {u"\u0410\u0035", Taken, nullptr},
+        {u"l2", Taken, nullptr},
+        {u"I2", Taken, nullptr},
+        {u"i2", Saved, u"i2"},
         // An older record that holds invisible characters or zeros.
-        {u"8", true, nullptr},
-        {u"\uFF10\uFF17", true, nullptr},
+        {u"8", Taken, nullptr},
+        {u"\uFF10\uFF17", Taken, nullptr},
+        {u"9", Taken, nullptr},
+        {u"09\uFE0F", Taken, nullptr},
         // Other numbers, stored as they read.
-        {u"\uFF15\uFF10\u200B", false, u"50"},
-        {u"0", false, u"0"},
-        {u"5\u00A0а", false, u"5 а"},
-        {u"15/2-\u00ADА", false, u"15/2-А"},
+        {u"\uFF15\uFF10\u200B", Saved, u"50"},
+        {u"0", Saved, u"0"},
+        {u"5\u00A0а", Saved, u"5 а"},
+        {u"15/2-\u00ADА", Saved, u"15/2-А"},
+        {u"5\u28006", Saved, u"5 6"},
+        {u"5\u3164\u20286", Refused, nullptr},
+        {u"B5", Saved, u"B5"},
+        {u"5\uFE0F\u2028", Taken, nullptr},
+        // A line break, a tab or another control character inside a number.
+        {u"5\u20286", Refused, nullptr},
+        {u"5\u20296", Refused, nullptr},
+        {u"5\n6", Refused, nullptr},
+        {u"5\t6", Refused, nullptr},
+        {u"5\u00856", Refused, nullptr},
+        {u"5\u00076", Refused, nullptr},
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -794,24 +833,91 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         Insert({{"NumberS", U("08\u200B")}, {"Number", 8}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
         Insert({{"NumberS", U("7")}, {"Number", 7}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        // As older builds stored them: a Cyrillic "А5", a number behind a
+        // combining grapheme joiner (its leading number read as 0), "12"
+        // (a number "l2" looks like).
+        Insert({{"NumberS", U("\u04105")}, {"Number", 0}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("\u034F9")}, {"Number", 0}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        Insert({{"NumberS", U("12")}, {"Number", 12}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+        const int before = Count();
 
         auto doc = MakeContract();
         CRegisterCard card(doc.get(), -1, 0, kCardNormal);
         card.numberText = typed;
         card.dateText = U("01.03.2024");
-        if (c.taken) {
+        if (c.outcome == Taken) {
             EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
             ASSERT_EQ(messages.Texts().size(), 1);
             EXPECT_TRUE(messages.Texts().front().contains(U("уже зарегистрирован"))) << messages.Texts().front().toStdString();
-            EXPECT_EQ(Count(), 3);
+            EXPECT_EQ(Count(), before);
+        } else if (c.outcome == Refused) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().startsWith(U("Номер документа не может содержать")))
+                << messages.Texts().front().toStdString();
+            EXPECT_TRUE(messages.Texts().front().contains(U("(U+"))) << messages.Texts().front().toStdString();
+            EXPECT_EQ(card.numberText, typed);
+            EXPECT_EQ(Count(), before);
         } else {
             ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
             const QVariantMap row = Row(card.savedRecordId);
             EXPECT_EQ(row.value("NumberS").toString(), QString::fromUtf16(c.stored));
             EXPECT_EQ(row.value("Number").toInt(), LeadingInteger(QString::fromUtf16(c.stored)));
-            EXPECT_EQ(Count(), 4);
+            EXPECT_EQ(Count(), before + 1);
         }
     }
+}
+
+// The rule of numbers on its own: what a number reads as, and which
+// characters it refuses.
+TEST(RegisterNumberRule, TextKeyAndRefusedCharacters)
+{
+    const struct {
+        const char16_t* typed;
+        const char16_t* text;
+        const char16_t* sameAs; // a number with the same key, or null
+        char32_t refused;
+    } cases[] = {
+        {u"5\u034F", u"5", u"5", 0},
+        {u"5\U000E0001", u"5", u"5", 0},
+        {u"\u3164" u"5", u"5", u"5", 0},
+        {u"5\u2800", u"5", u"5", 0},
+        {u"5\u28006", u"5 6", u"5\u00A06", 0},
+        {u"\u0410\u0412-7", u"\u0410\u0412-7", u"AB-7", 0},
+        {u"\u0430\u0432-7", u"\u0430\u0432-7", u"\u0410\u0412-7", 0},
+        {u"e\u034F\u0301", u"\u00E9", u"\u00E9", 0},
+        {u"5\u20286", u"5\u20286", nullptr, U'\u2028'},
+        {u"5\u2029", u"5", u"5", 0},
+        {u"\t5\n", u"5", u"5", 0},
+        {u"5\u001B6", u"5\u001B6", nullptr, U'\u001B'},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(RegisterNumberText(typed), QString::fromUtf16(c.text));
+        if (c.sameAs) {
+            EXPECT_TRUE(RegisterNumberKey(typed).SameAs(RegisterNumberKey(QString::fromUtf16(c.sameAs))));
+        }
+        EXPECT_EQ(RegisterNumberRefusedCharacter(typed), c.refused);
+    }
+    // Numbers that only look different in case, or not alike at all.
+    const auto same = [](const char* a, const char* b) {
+        const bool one = RegisterNumberKey(U(a)).SameAs(RegisterNumberKey(U(b)));
+        EXPECT_EQ(one, RegisterNumberKey(U(b)).SameAs(RegisterNumberKey(U(a)))) << a << " " << b;
+        return one;
+    };
+    EXPECT_FALSE(same("5", "6"));
+    EXPECT_FALSE(same("Д-7", "6-7"));
+    EXPECT_TRUE(same("Б-7", "6-7")); // as Unicode's data has them
+    EXPECT_TRUE(same("а-7", "А-7"));
+    EXPECT_TRUE(same("15", "l5"));
+    EXPECT_TRUE(same("15", "I5"));
+    EXPECT_TRUE(same("I5", "i5"));
+    EXPECT_FALSE(same("i5", "15"));
+    EXPECT_TRUE(same("05", "5"));
+    EXPECT_FALSE(same("50", "5"));
+    EXPECT_EQ(RegisterCodePointName(U'\u2028'), U("U+2028"));
+    EXPECT_EQ(RegisterCodePointName(U'\U000E0001'), U("U+E0001"));
 }
 
 // 30.12.1899 is the date number 0, which the register reads back as "no

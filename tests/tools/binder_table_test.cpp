@@ -146,6 +146,13 @@ TEST(BinderTableTool, PrintsTheTable)
     EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("BGCOLOR=\"#9ACFBB\"")));
     EXPECT_TRUE(byNumber.Out().contains(QStringLiteral("background-color:honeydew;")));
 
+    // A database file whose name reads as keyword=value ("binders=1.mdb"),
+    // given as it stands in the working folder, is that file.
+    ASSERT_TRUE(QFile::copy(db, folder + QStringLiteral("binders=1.mdb")));
+    const toolrun::ToolResult equals = toolrun::RunToolIn(
+        folder, {QStringLiteral("binder-table"), dateOrder, QStringLiteral("--db"), QStringLiteral("binders=1.mdb")});
+    ASSERT_EQ(equals.code, 0) << equals.Err().toStdString();
+    EXPECT_EQ(FirstColumn(equals.Out()), (QStringList{U("001"), U("002")}));
 }
 
 // A page that shows a text instead of its table has failed: the text goes to

@@ -108,6 +108,9 @@ TEST(ComposeTool, UnreadableFileAndBadArguments)
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage"))) << run.err.toStdString();
     }
+    // A mode that is none is named with the modes there are.
+    EXPECT_TRUE(RunCompose({"a.adf", "--mode", "print"}).err.contains(
+        QStringLiteral("--mode is compose, change or text, not \"print\"")));
 }
 
 // The tool starts without the PostgreSQL client and libzip (and the libraries

@@ -485,4 +485,151 @@ TEST(DbTool, APasswordInAServerNameIsNeverShown)
         EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
 }
 
+// A file copied to a server name without a search path of its own goes to
+// the schema of what the file is, told by its tables when its name is not
+// one of the programs' (a register named "reg.mdb" is a register); a file
+// whose tables do not tell is refused with the reason, nothing made. The
+// register's commands then find the register copied.
+TEST(DbTool, ACopyGoesToTheSchemaOfWhatTheFileIs)
+{
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("dbkind"));
+    const QString reg = folder + QStringLiteral("reg.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(reg));
+    auto run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("add"), adf,
+                        QStringLiteral("--number"), QStringLiteral("77")});
+    ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+    const QString people = folder + QStringLiteral("люди.mdb");
+    const QString other = folder + QStringLiteral("other.mdb");
+    {
+        ASSERT_TRUE(CDaoDatabase::CreateNew(people));
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(people));
+        ASSERT_TRUE(db.CreateTable(U("физлицо"), {Field(U("x"), dbText)}));
+        ASSERT_TRUE(db.CreateTable(U("юрлицо"), {Field(U("x"), dbText)}));
+        ASSERT_TRUE(CDaoDatabase::CreateNew(other));
+        CDaoDatabase second;
+        ASSERT_TRUE(second.Open(other));
+        ASSERT_TRUE(second.CreateTable(U("x"), {Field(U("x"), dbText)}));
+    }
+    const struct {
+        QString file;
+        const char* schema; // null: refused
+    } cases[] = {
+        {reg, "registry"},
+        {people, "tables"},
+        {other, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString server;
+        TERVIK_PG_DATABASE(server);
+        run = RunTool({QStringLiteral("db"), QStringLiteral("copy"), c.file, server});
+        if (!c.schema) {
+            EXPECT_EQ(run.code, 3);
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("cannot tell which of the programs' databases"))) << run.Err().toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_EQ(ServerMade(server), QString());
+            continue;
+        }
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_EQ(ServerMade(server), QString::fromLatin1(c.schema) + QStringLiteral(" tervik_like tervik_like tervik_like_regex tervik_regex_char"));
+        if (c.file == reg) {
+            run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), server, QStringLiteral("list")});
+            EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+            EXPECT_EQ(run.Out().count(u'\n'), 1) << run.Out().toStdString();
+            EXPECT_TRUE(run.Out().contains(QStringLiteral("77"))) << run.Out().toStdString();
+        }
+    }
+}
+
+// Whether a name sets the search path is asked of the server, never read
+// from the name's words: a role whose default search path is "public" and an
+// application named "search_path" take the register's schema as any name
+// does, and a database named "search_path_db" is made ready and used.
+TEST(DbTool, WhetherANameSetsTheSearchPathIsAskedOfTheServer)
+{
+    QString server;
+    TERVIK_PG_DATABASE(server);
+    ASSERT_TRUE(server.startsWith(QLatin1String("postgresql://tervik@"))) << server.toStdString();
+    {
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(server));
+        db.Execute(QStringLiteral("CREATE ROLE app LOGIN SUPERUSER")); // there already on a second run
+        ASSERT_TRUE(db.Execute(QStringLiteral("ALTER ROLE app SET search_path = public"))) << db.LastError().toStdString();
+        ASSERT_TRUE(db.Execute(QStringLiteral("DROP DATABASE IF EXISTS search_path_db"))) << db.LastError().toStdString();
+        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE DATABASE search_path_db"))) << db.LastError().toStdString();
+    }
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    QString app = server;
+    app.replace(QStringLiteral("postgresql://tervik@"), QStringLiteral("postgresql://app@"));
+    app += QStringLiteral("&application_name=search_path");
+    const QString named = pgserver::DatabaseName(QStringLiteral("search_path_db"));
+    const struct {
+        QString prepare; // the name `db init` is given
+        QString used;    // the name the register's commands are given
+        QString plain;   // the same database as the programs name it
+    } cases[] = {
+        {server, app, server},
+        {named, named, named},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.used.toStdString());
+        auto run = RunTool({QStringLiteral("db"), QStringLiteral("init"), c.prepare});
+        ASSERT_EQ(run.code, 0) << run.Err().toStdString();
+        run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), c.used, QStringLiteral("add"), adf,
+                       QStringLiteral("--number"), QStringLiteral("41")});
+        EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+        // The record is in the register's schema, where every name finds it,
+        // and no table was made in "public".
+        for (const QString& name : {c.used, c.plain}) {
+            run = RunTool({QStringLiteral("register"), QStringLiteral("--db"), name, QStringLiteral("list")});
+            EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+            EXPECT_TRUE(run.Out().contains(QStringLiteral("41"))) << run.Out().toStdString();
+        }
+        CDaoDatabase db;
+        ASSERT_TRUE(db.Open(c.plain + QStringLiteral("&options=-csearch_path%3Dpublic"), false, true));
+        EXPECT_EQ(db.GetTableNames(), QStringList());
+    }
+}
+
+// A database file whose name reads as keyword=value pairs ("reg=1.mdb"),
+// given as it stands in the working folder, is that file for every command
+// that takes a database (a name that holds a password stays a server name,
+// never shown, though a file of that name exists).
+TEST(DbTool, AnExistingFileWhoseNameHoldsAnEqualsSignIsAFile)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("dbequals"));
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(folder + QStringLiteral("reg=1.mdb")));
+    ASSERT_TRUE(CDaoDatabase::CreateNew(folder + QStringLiteral("built=1.mdb")));
+    ASSERT_TRUE(testenv::WriteFileBytes(folder + QStringLiteral("s.sql"), QByteArray("CREATE TABLE a (x TEXT);\n")));
+    const struct {
+        QStringList args;
+        const char* out; // what standard output holds
+    } cases[] = {
+        {{QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("reg=1.mdb"), QStringLiteral("add"), adf,
+          QStringLiteral("--number"), QStringLiteral("31")},
+         "\t31\n"},
+        {{QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("reg=1.mdb"), QStringLiteral("list")}, "31"},
+        {{QStringLiteral("tables"), QStringLiteral("reg=1.mdb")}, "book100009"},
+        {{QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("reg=1.mdb"), QStringLiteral("copy.mdb")},
+         "1 tables copied into copy.mdb"},
+        {{QStringLiteral("builddb"), QStringLiteral("s.sql"), QStringLiteral("built=1.mdb")}, ""},
+        {{QStringLiteral("tables"), QStringLiteral("built=1.mdb")}, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const toolrun::ToolResult run = toolrun::RunToolIn(folder, c.args);
+        EXPECT_EQ(run.code, 0) << run.Err().toStdString();
+        EXPECT_TRUE(run.Out().contains(QString::fromUtf8(c.out))) << run.Out().toStdString();
+    }
+    EXPECT_EQ(Dump(folder + QStringLiteral("copy.mdb")), Dump(folder + QStringLiteral("reg=1.mdb")));
+
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("reg=1.mdb"), folder + QStringLiteral("password=Zx9.mdb")));
+    const toolrun::ToolResult secret = toolrun::RunToolIn(folder, {QStringLiteral("tables"), QStringLiteral("password=Zx9.mdb")});
+    EXPECT_NE(secret.code, 0);
+    EXPECT_FALSE(secret.err.contains("Zx9") || secret.out.contains("Zx9")) << secret.Err().toStdString();
+}
+
 } // namespace db_tool_test

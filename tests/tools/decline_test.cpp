@@ -211,20 +211,44 @@ TEST(DeclineTool, HelpNamesEachCaseNumberAsItDeclines)
 
 TEST(DeclineTool, BadArgumentsAreRefused)
 {
-    const QStringList bad[] = {
-        {"decline", "кот"},
-        {"decline", "--case", "2"},
-        {"decline", "--case", "x", "кот"},
-        {"decline", "--case", "2", "--kind"},
-        {"decline", "--case", "8", "брат Сергей"},
-        {"decline", "--case", "-1", "брат Сергей"},
-        {"decline", "--case", "2", "--gender", "4", "брат Сергей"},
+    // Each with what standard error must name: the refused option with its
+    // value and the values it may take.
+    const struct {
+        QStringList args;
+        const char* named;
+    } bad[] = {
+        {{"decline", "кот"}, nullptr},
+        {{"decline", "--case", "2"}, nullptr},
+        {{"decline", "--case", "x", "кот"}, "--case needs a number"},
+        {{"decline", "--case", "2", "--kind"}, "--kind needs a number"},
+        {{"decline", "--case", "8", "брат Сергей"}, "--case 8 is refused: it is 0 to 7"},
+        {{"decline", "--case", "-1", "брат Сергей"}, "--case -1 is refused: it is 0 to 7"},
+        {{"decline", "--case", "2", "--gender", "4", "брат Сергей"}, "--gender 4 is refused: it is 0 to 3"},
+        {{"decline", "--case", "2", "--gender", "-1", "брат Сергей"}, "--gender -1 is refused: it is 0 to 3"},
+        {{"decline", "--case", "2", "--kind", "99", "брат Сергей"},
+         "--kind 99 is refused: it is 0 (a phrase), 1 (a surname with its initials) or 4 (an amount in words)"},
+        {{"decline", "--case", "2", "--kind", "2", "брат Сергей"}, "--kind 2 is refused"},
+        {{"decline", "--case", "2", "--kind", "-1", "брат Сергей"}, "--kind -1 is refused"},
+        {{"decline", "--case", "2", "--animate", "7", "брат Сергей"},
+         "--animate 7 is refused: it is 0 (not a living being) or 1 (a living being)"},
+        {{"decline", "--case", "2", "--animate", "-1", "брат Сергей"}, "--animate -1 is refused"},
     };
-    for (const QStringList& args : bad) {
-        const DeclineRun run = RunDeclineTool(args);
-        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const DeclineRun run = RunDeclineTool(c.args);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains("usage")) << run.err.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
+        }
+    }
+    // The values the help names are taken.
+    for (const char* kind : {"0", "1", "4"}) {
+        for (const char* animate : {"0", "1"}) {
+            const DeclineRun run = RunDeclineTool({"decline", "--case", "2", "--kind", kind, "--animate", animate, "кот"});
+            EXPECT_EQ(run.exitCode, 0) << kind << " " << animate << " " << run.err.toStdString();
+        }
     }
 }
 

@@ -104,8 +104,23 @@ TEST(ExpandTool, WordsOfTheTextAreJoined)
 TEST(ExpandTool, UsageAndUnreadableTemplates)
 {
     EXPECT_EQ(RunExpand({}).code, 2);
-    EXPECT_EQ(RunExpand({QStringLiteral("--template")}).code, 2);
     EXPECT_EQ(RunExpand({QStringLiteral("--highlight")}).code, 2);
+    // A refused --template is named.
+    const struct {
+        QStringList args;
+        const char* named;
+    } refused[] = {
+        {{QStringLiteral("--template")}, "--template lacks its file"},
+        {{QStringLiteral("--template"), QStringLiteral("-x"), QStringLiteral("{x}")}, "--template takes a file, not \"-x\""},
+        {{QStringLiteral("--template"), QString(), QStringLiteral("{x}")}, "--template takes a file, not \"\""},
+    };
+    for (const auto& c : refused) {
+        const ExpandRun bad = RunExpand(c.args);
+        EXPECT_EQ(bad.code, 2) << c.named;
+        EXPECT_TRUE(bad.out.isEmpty());
+        EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.named))) << bad.err.toStdString();
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("usage"))) << bad.err.toStdString();
+    }
 
     const QString missing = testenv::MakeTempFolder(QStringLiteral("missing")) + QStringLiteral("нет.adf");
     const ExpandRun run = RunExpand({QStringLiteral("--template"), missing, QStringLiteral("{x}")});

@@ -346,6 +346,8 @@ TEST(RegisterAddTool, ExitStatuses)
         {"two templates", {contract, contract}, 2},
         {"an unknown option", {contract, QStringLiteral("--force")}, 2},
         {"--main not a number", {contract, QStringLiteral("--main"), QStringLiteral("x")}, 2},
+        {"--main 0", {contract, QStringLiteral("--main"), QStringLiteral("0")}, 2},
+        {"--main below 0", {contract, QStringLiteral("--main"), QStringLiteral("-3")}, 2},
         {"--number without its text", {contract, QStringLiteral("--number")}, 2},
         {"a missing template", {folder + QStringLiteral("нет.adf")}, 1},
         {"missing answers", {contract, QStringLiteral("--answers"), folder + QStringLiteral("нет.json")}, 1},
@@ -359,6 +361,9 @@ TEST(RegisterAddTool, ExitStatuses)
         // A tab or line break inside a number would break the printed line.
         {"a tab inside the number", {contract, QStringLiteral("--number"), U("98\t1")}, 2},
         {"a line break inside the number", {contract, QStringLiteral("--number"), U("98\n1")}, 2},
+        {"a line separator inside the number", {contract, QStringLiteral("--number"), U("5\u20286")}, 2},
+        {"a paragraph separator inside the number", {contract, QStringLiteral("--number"), U("5\u20296")}, 2},
+        {"a control character inside the number", {contract, QStringLiteral("--number"), U("5\u00856")}, 2},
         // 30.12.1899 is the stored "no date".
         {"the day that stands for no date", {contract, QStringLiteral("--number"), U("98"), QStringLiteral("--date"), U("30.12.1899")}, 3},
         // A device never ends: it is refused, not read.
@@ -372,6 +377,15 @@ TEST(RegisterAddTool, ExitStatuses)
         EXPECT_FALSE(run.err.isEmpty());
     }
     EXPECT_TRUE(Add(db, {contract}).Err().contains(U("Документ с номером 15/2-А уже зарегистрирован в реестре.")));
+    // A refused argument is named with what it may be.
+    for (const char* main : {"0", "-3", "x"}) {
+        const toolrun::ToolResult run = Add(db, {contract, QStringLiteral("--main"), QString::fromLatin1(main)});
+        EXPECT_TRUE(run.Err().contains(
+            QStringLiteral("--main takes the ID of a main record (a whole number from 1), not \"%1\"").arg(main)))
+            << run.Err().toStdString();
+    }
+    EXPECT_TRUE(Add(db, {contract, QStringLiteral("--number"), U("5\u20286")}).Err().contains(U("(U+2028)")));
+    EXPECT_TRUE(Add(db, {contract, contract}).Err().contains(U("add takes one template file, 2 given")));
     EXPECT_EQ(Records(db).size(), 1);
 }
 
@@ -416,7 +430,11 @@ TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
     const QString contract = WriteContract();
     const toolrun::ToolResult first = Add(db, {contract, QStringLiteral("--number"), U("5")});
     ASSERT_EQ(first.code, 0) << first.Err().toStdString();
-    for (const QString& typed : {U("5\u200b"), U("5\u2060"), U("5\ufeff"), U("5\u00ad"), U("\uff15"), U(" 05"), U("5&nbsp;")}) {
+    // Code points that show nothing (format characters and Unicode's default
+    // ignorables), the blank braille pattern, compatibility forms.
+    for (const QString& typed :
+         {U("5\u200b"), U("5\u2060"), U("5\ufeff"), U("5\u00ad"), U("\uff15"), U(" 05"), U("5&nbsp;"), U("5\u034f"),
+          U("5\ufe0f"), U("5\ufe00"), U("5\u17b4"), U("5\u3164"), U("5\u115f"), U("5\u2800"), U("5\U000E0001")}) {
         SCOPED_TRACE(typed.toStdString());
         const toolrun::ToolResult run = Add(db, {contract, QStringLiteral("--number"), typed});
         EXPECT_EQ(run.code, 3) << run.Err().toStdString();
@@ -425,10 +443,20 @@ TEST(RegisterAddTool, ANumberIsTakenAsAUserReadsIt)
     const toolrun::ToolResult wide = Add(db, {contract, QStringLiteral("--number"), U("\uff16\u200b")});
     ASSERT_EQ(wide.code, 0) << wide.Err().toStdString();
     EXPECT_TRUE(wide.Out().endsWith(U("\t6\n"))) << wide.Out().toStdString();
+    // Letters of another script that look alike: Cyrillic "А5" is Latin "A5".
+    const toolrun::ToolResult cyrillic = Add(db, {contract, QStringLiteral("--number"), U("\u04105")});
+    ASSERT_EQ(cyrillic.code, 0) << cyrillic.Err().toStdString();
+    const toolrun::ToolResult latin = Add(db, {contract, QStringLiteral("--number"), U("A5")});
+    EXPECT_EQ(latin.code, 3) << latin.Err().toStdString();
+    EXPECT_TRUE(latin.Err().contains(U("Документ с номером A5 уже зарегистрирован в реестре."))) << latin.Err().toStdString();
+    // A line separator inside a number is refused with its name; nothing is stored.
+    const toolrun::ToolResult separated = Add(db, {contract, QStringLiteral("--number"), U("5\u20286")});
+    EXPECT_EQ(separated.code, 2);
+    EXPECT_TRUE(separated.Err().contains(U("(U+2028)"))) << separated.Err().toStdString();
     QStringList numbers;
     for (const QVariantMap& row : Records(db))
         numbers << row.value(QStringLiteral("NumberS")).toString() + u'/' + row.value(QStringLiteral("Number")).toString();
-    EXPECT_EQ(numbers, (QStringList{U("5/5"), U("6/6")}));
+    EXPECT_EQ(numbers, (QStringList{U("5/5"), U("6/6"), U("\u04105/0")}));
 }
 
 // Answers are applied as the question dialog applies them: an answer that

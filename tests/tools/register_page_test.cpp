@@ -185,29 +185,44 @@ TEST_F(RegisterPageTool, BadUsageUnreadableDatesAndTemplates)
 {
     const QString notATemplate = testenv::MakeTempFolder(QStringLiteral("bad")) + QStringLiteral("Реестр.adf");
     ASSERT_TRUE(testenv::WriteFileBytes(notATemplate, QByteArray("no template")));
+    // Each with what standard error names (null: the unreadable file or date
+    // is named by its own message).
     const struct Case {
         QStringList args;
         int code;
+        const char* named;
     } cases[] = {
-        {Args({"page", "--selection", "maybe"}), 2},
-        {Args({"page", "--supplements", "perhaps"}), 2},
-        {Args({"page", "--from", "01.01.2024"}), 2},
-        {Args({"page", "--from", "сегодня", "--to", "01.01.2024"}), 2},
-        {Args({"page", "--template"}), 2},
-        {Args({"page", "--bogus", "1"}), 2},
-        {QStringList{U("page"), U("--template"), notATemplate}, 1},
-        {Args({"page", "--template", "/nonexistent/Реестр.adf"}), 1},
-        {Args({"control", "--period", "4"}), 2},
-        {Args({"control", "--period", "x"}), 2},
-        {Args({"control", "--today", "вчера"}), 2},
-        {Args({"control", "--today", "01.01.2024", "--today", "02.01.2024"}), 2},
-        {QStringList{U("control"), U("--template"), notATemplate}, 1},
+        {Args({"page", "--selection", "maybe"}), 2, "--selection is all, active or inactive, not \"maybe\""},
+        {Args({"page", "--supplements", "perhaps"}), 2, "--supplements is yes or no, not \"perhaps\""},
+        {Args({"page", "--from", "01.01.2024"}), 2, "--from and --to go together"},
+        {Args({"page", "--from", "сегодня", "--to", "01.01.2024"}), 2, "unreadable date \"сегодня\""},
+        {Args({"page", "--template"}), 2, "--template lacks its value"},
+        {Args({"page", "--template", "-x"}), 2, "--template takes a file, not \"-x\""},
+        {Args({"page", "--template", ""}), 2, "--template takes a file, not \"\""},
+        {Args({"page", "--bogus", "1"}), 2, "unknown option \"--bogus\""},
+        {Args({"page", "--selection", "all", "--selection", "active"}), 2, "--selection is given twice"},
+        {QStringList{U("page"), U("--template"), notATemplate}, 1, nullptr},
+        {Args({"page", "--template", "/nonexistent/Реестр.adf"}), 1, nullptr},
+        {Args({"control", "--period", "4"}), 2, "--period is 0 to 3 (0 every group, 1 up to next week, 2 up to next "
+                                                "month, 3 up to next year), not \"4\""},
+        {Args({"control", "--period", "-1"}), 2, "--period is 0 to 3"},
+        {Args({"control", "--period", "x"}), 2, "--period is 0 to 3"},
+        {Args({"control", "--period"}), 2, "--period lacks its value"},
+        {Args({"control", "--template", "-x"}), 2, "--template takes a file, not \"-x\""},
+        {Args({"control", "--selection", "all"}), 2, "unknown option \"--selection\""},
+        {Args({"control", "--today", "вчера"}), 2, "unreadable date \"вчера\""},
+        {Args({"control", "--today", "01.01.2024", "--today", "02.01.2024"}), 2, "--today is given twice"},
+        {QStringList{U("control"), U("--template"), notATemplate}, 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
         const toolrun::ToolResult run = RunTool(Register(c.args));
         EXPECT_EQ(run.code, c.code) << run.Err().toStdString();
         EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+        if (c.named) {
+            EXPECT_TRUE(run.Err().contains(QString::fromUtf8(c.named))) << run.Err().toStdString();
+        }
     }
 }
 

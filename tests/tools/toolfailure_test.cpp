@@ -84,6 +84,54 @@ TEST(ToolInput, EveryCommandRefusesADeviceOrAPipeAsItsInput)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("out.adf")));
 }
 
+// An input larger than a command reads (a sparse file of 6 GB, one byte
+// past the limit) is refused with its size and the limit before anything is
+// read or made, by every command that reads one whole.
+TEST(ToolInput, AnInputLargerThanACommandReadsIsRefusedUnread)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("toolbig"));
+    const QString adf = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString reg = folder + QStringLiteral("registry.mdb");
+    ASSERT_TRUE(CDaoDatabase::CreateNew(reg));
+    const struct {
+        const char* name;
+        qint64 size;
+    } inputs[] = {
+        {"sparse.json", qint64(6) << 30},
+        {"past.json", (qint64(256) << 20) + 1},
+    };
+    for (const auto& input : inputs) {
+        const QString path = folder + QString::fromLatin1(input.name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(input.size)) << file.errorString().toStdString();
+        }
+        const QList<QStringList> commands = {
+            {QStringLiteral("builddb"), path, folder + QStringLiteral("out.mdb")},
+            {QStringLiteral("build"), path, folder + QStringLiteral("out.adf")},
+            {QStringLiteral("register"), QStringLiteral("--db"), reg, QStringLiteral("add"), adf, QStringLiteral("--answers"), path},
+            {QStringLiteral("spell"), QStringLiteral("--dict"), path},
+        };
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            const ToolResult run = toolrun::RunTool(command, QByteArrayLiteral("кот\n"));
+            EXPECT_EQ(run.code, 1) << run.Err().toStdString();
+            EXPECT_TRUE(run.Err().contains(QStringLiteral("\"%1\" is too large to read: %2 bytes, and a command reads "
+                                                          "at most 268435456 bytes (256 MiB)")
+                                               .arg(path)
+                                               .arg(input.size)))
+                << run.Err().toStdString();
+        }
+        QFile::remove(path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("out.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("out.adf")));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(reg, false, true));
+    EXPECT_EQ(db.GetTableNames(), QStringList());
+}
+
 // A command line that does not read is refused with what is wrong in it,
 // the option named, before the usage.
 TEST(ToolInput, ARefusedOptionIsNamed)
@@ -93,6 +141,7 @@ TEST(ToolInput, ARefusedOptionIsNamed)
         {QStringLiteral("builddb"), QStringLiteral("--bogus"), QStringLiteral("a"), QStringLiteral("b")},
         {QStringLiteral("db"), QStringLiteral("copy"), QStringLiteral("a"), QStringLiteral("--bogus")},
         {QStringLiteral("register"), QStringLiteral("next-date"), QStringLiteral("--bogus"), QStringLiteral("1")},
+        {QStringLiteral("db"), QStringLiteral("--bogus")},
     };
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(u' ').toStdString());
