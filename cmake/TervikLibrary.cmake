@@ -246,7 +246,14 @@ function(tervik_add_tests name)
   else()
     tervik_count_test_cases(cases ${ARG_SOURCES})
   endif()
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1500
+  # The instrumented build runs several times slower (the sweeps of the
+  # declension's program take most of their ceiling on a loaded machine): its
+  # ceiling grows by the factor of the interface tests'.
+  set(timeout 1500)
+  if(TERVIK_SANITIZE)
+    math(EXPR timeout "${timeout} * 3")
+  endif()
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
     COST ${cases})
 endfunction()
 
