@@ -159,21 +159,16 @@ int TypedTagEnd(const QString& text, int from)
         ++j;
     if (j >= int(text.size()) || !IsAsciiLetter(text.at(j)))
         return -1;
+    // Only up to the next real tag: the search stays within one run of text.
     const qsizetype nextTag = text.indexOf(QLatin1Char('<'), j);
-    const qsizetype raw = text.indexOf(QLatin1Char('>'), j);
-    const qsizetype escaped = text.indexOf(QLatin1String("&gt;"), j, Qt::CaseInsensitive);
-    qsizetype close = -1;
-    int closeLength = 0;
-    if (raw >= 0 && (escaped < 0 || raw < escaped)) {
-        close = raw;
-        closeLength = 1;
-    } else if (escaped >= 0) {
-        close = escaped;
-        closeLength = 4;
-    }
-    if (close < 0 || (nextTag >= 0 && nextTag < close))
-        return -1;
-    return int(close) + closeLength;
+    const QStringView run = QStringView(text).mid(j, (nextTag < 0 ? text.size() : nextTag) - j);
+    const qsizetype raw = run.indexOf(QLatin1Char('>'));
+    const qsizetype escaped = run.indexOf(QLatin1String("&gt;"), 0, Qt::CaseInsensitive);
+    if (raw >= 0 && (escaped < 0 || raw < escaped))
+        return j + int(raw) + 1;
+    if (escaped >= 0)
+        return j + int(escaped) + 4;
+    return -1;
 }
 
 bool IsLetterOrMark(char32_t c) { return QChar::isLetter(c) || QChar::isMark(c); }
