@@ -230,9 +230,17 @@ function(tervik_add_tests name)
     tervik_test_environment(${name} environment)
   endif()
   if(NOT TERVIK_WHOLE_TEST_PROGRAMS)
+    # A case's ceiling is the one scripts/test.sh gives (600 s), under the
+    # sanitizers three times that: a sweep of the dictionary takes minutes there.
+    # The ceiling stands first: the environment is a list that the discovery
+    # passes on item by item.
+    set(case_properties ENVIRONMENT "${environment}")
+    if(TERVIK_SANITIZE)
+      set(case_properties TIMEOUT 1800 ENVIRONMENT "${environment}")
+    endif()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "${environment}"
+      PROPERTIES ${case_properties}
       DISCOVERY_TIMEOUT 60)
   endif()
   # The whole program once more in one process, its tests in a shuffled order:
@@ -246,7 +254,14 @@ function(tervik_add_tests name)
   else()
     tervik_count_test_cases(cases ${ARG_SOURCES})
   endif()
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1500
+  # The instrumented build runs several times slower (the sweeps of the
+  # declension's program take most of their ceiling on a loaded machine): its
+  # ceiling grows by the factor of the interface tests'.
+  set(timeout 1500)
+  if(TERVIK_SANITIZE)
+    math(EXPR timeout "${timeout} * 3")
+  endif()
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
     COST ${cases})
 endfunction()
 

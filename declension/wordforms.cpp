@@ -1,7 +1,12 @@
 #include "declension/wordforms.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QtGlobal>
+#include <sys/stat.h>
 #include <algorithm>
 #include <utility>
 #include <atomic>
@@ -13,6 +18,7 @@
 #include <mutex>
 #include "declension/wordformschecksum.h"
 #include "platform/specialfolders.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -188,6 +194,95 @@ bool ChecksumHolds(QFile& file, const uchar* head, qint64 from, qint64 to, size_
     return checksum.Value() == ReadU64(head + checksumAt);
 }
 
+// The stamp of a file whose checksum held: the user's cache keeps one line
+// naming the file as the system knows it (device, inode, size, the times of
+// its last change of contents and of its last change at all, to the
+// nanosecond) with its head's two checksums, and when it was checked. A
+// process that maps the same file again finds the line and checks only the
+// head; any write to the file (a copy over it, an edit, a truncation, even
+// one that sets its time back) changes its change time, and a file replaced
+// by another is another inode, so the line no longer names it and the whole
+// file is checked again. A stamp older than a week is checked again too, so
+// that damage no write made (the disk's own) is found within a week. Only
+// damage is guarded against, as by the checksum itself: a line written by
+// hand to match is believed.
+constexpr qint64 kStampLifeSeconds = 7 * 24 * 3600;
+// A file changed within the last seconds is not stamped: its change time
+// comes from a clock of a few milliseconds' grain, and a write in the same
+// tick after the check would leave the time as stamped.
+constexpr qint64 kSettledSeconds = 2;
+
+QString StampPath()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/tervik/word-forms-checked");
+}
+
+// The line naming the file, without the time of the check; empty when the
+// system does not say.
+QByteArray FileIdentity(const WordFormsFile& forms)
+{
+    struct stat st {};
+    if (::fstat(forms.file.handle(), &st) != 0)
+        return {};
+    return QByteArray("TWF4 ") + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino))
+        + ' ' + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' ' + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.'
+        + QByteArray::number(qint64(st.st_ctim.tv_nsec)) + ' '
+        + QByteArray(reinterpret_cast<const char*>(forms.data + kWordFormsChecksumAt), 16).toHex();
+}
+
+qint64 ChangeTime(const WordFormsFile& forms)
+{
+    struct stat st {};
+    return ::fstat(forms.file.handle(), &st) == 0 ? qint64(st.st_ctim.tv_sec) : -1;
+}
+
+// Whether the cache's stamp names this file, checked less than a week ago.
+bool StampHolds(const QByteArray& identity, qint64 now)
+{
+    const QString path = StampPath();
+    if (identity.isEmpty() || path.isEmpty())
+        return false;
+    QFile stamp(path);
+    if (!stamp.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stamp.read(512).trimmed();
+    const qsizetype space = line.lastIndexOf(' ');
+    if (space < 0 || line.left(space) != identity)
+        return false;
+    bool ok = false;
+    const qint64 checked = line.mid(space + 1).toLongLong(&ok);
+    return ok && checked <= now && now - checked < kStampLifeSeconds;
+}
+
+// Notes that the file's checksum held; a stamp that cannot be written only
+// means the next process checks the file again.
+void WriteStamp(const QByteArray& identity, qint64 now)
+{
+    const QString path = StampPath();
+    if (identity.isEmpty() || path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    WriteFileWhole(path, identity + ' ' + QByteArray::number(now) + '\n');
+}
+
+// Whether the bytes up to the lemma area give their checksum: believed from
+// the cache's stamp when it names the file, else read whole and, when they
+// do and the file has settled, stamped.
+bool ContentsHold(WordFormsFile& forms)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QByteArray identity = FileIdentity(forms);
+    if (StampHolds(identity, now))
+        return true;
+    if (!ChecksumHolds(forms.file, forms.data, 0, forms.lemmas - forms.data, kWordFormsChecksumAt))
+        return false;
+    const qint64 changed = ChangeTime(forms);
+    if (changed >= 0 && changed <= now - kSettledSeconds)
+        WriteStamp(identity, now);
+    return true;
+}
+
 void MapWordForms()
 {
     const QString path = g_wordFormsPath.isEmpty()
@@ -210,8 +305,7 @@ void MapWordForms()
             damage = forms->file.errorString();
         else
             damage = ReadHead(*forms);
-        if (damage.isEmpty()
-            && !ChecksumHolds(forms->file, forms->data, 0, forms->lemmas - forms->data, kWordFormsChecksumAt))
+        if (damage.isEmpty() && !ContentsHold(*forms))
             damage = QStringLiteral("its checksum does not match its contents");
     }
     if (!damage.isEmpty()) {

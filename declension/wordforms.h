@@ -91,6 +91,9 @@ bool HasWordForms();
 // the log (qWarning) when the first look-up maps it; empty when the file is used,
 // there is none, or no look-up has mapped it yet (this call maps nothing). A
 // damaged file is not read at all: every word is unknown, as without one. The
+// whole file is checked by the first process that maps this version of it; a
+// stamp in the user's cache spares the processes after it all but the head
+// (declension/wordforms.cpp says what the stamp names). The
 // lemmas have a checksum of their own, checked by the first GetWordLemmaReadings
 // (the engine never asks them): damaged, they are said once and none is known.
 QString WordFormsDamage();

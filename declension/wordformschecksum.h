@@ -1,8 +1,9 @@
 #pragma once
 // The checksum of the dictionary of word forms (word_forms.dat): the build's
 // indexer (declension/data/index_word_forms.cpp) writes it into the file's head,
-// and declension/wordforms.cpp checks it when it maps the file: a file of a few
-// megabytes is checked in about a millisecond; a changed, lost or added byte
+// and declension/wordforms.cpp checks it when it maps a version of the file it
+// has not checked before (a stamp in the user's cache names those it has): a
+// file of a few megabytes is checked in a few milliseconds; a changed, lost or added byte
 // and words swapped change it (not a defence against a file made to match, only
 // against damage).
 #include <cstddef>

@@ -87,6 +87,8 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, "
      "CExportFiles::DeleteAll (the export's own files removed)"},
     {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
+    {"stamp of the dictionary of word forms checked whole", "<user's cache>/tervik/word-forms-checked", false,
+     "declension/wordforms.cpp: WriteStamp"},
     {"desktop entry and file type of \".adf\"", "*.desktop, the shared-mime-info package", false,
      "model/association.cpp: WriteIfChanged"},
     {"settings (the registry)", "Halvorn/<program>.conf", false,

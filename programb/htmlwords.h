@@ -1,18 +1,40 @@
 #pragma once
-// The words of an HTML text as the spell check walks them: markup, entity
-// names of the no-break space and the angle brackets, digits and punctuation
-// never give words, nor a run without a letter (a dash standing alone); every
-// other run does.
+// The words of an HTML text as a reader sees them, each mapped back to the
+// markup it stands in, so that the spell check shows and replaces a word
+// exactly where it stands and never touches an entity or a tag around it.
+//
+// What a reader sees: markup never gives words (tags with their attributes,
+// comments, the content of <script> and <style>); a character reference
+// (&amp; &lt; &nbsp; &#1078; &#x436; and the like) is read as the character
+// it stands for: a letter or a combining mark belongs to the word around it,
+// a soft hyphen or a zero-width joiner is left out without ending the word,
+// any other character (and a name this list does not know) ends the word.
+// An inline tag (<b>, <i>, <u>, <span>, <font>, <a>, ...) inside a word does
+// not end it («ош<b>иб</b>ка» is the one word «ошибка»); any other tag (a
+// paragraph, a cell, a line break) does. A tag typed as text («<b>», which
+// the markup holds as «&lt;b&gt;») is no word either. Among the characters
+// written as themselves, digits, punctuation and the other separators of
+// IsSpellSeparator end a word, CR and LF are left out without ending it,
+// and a run without a letter (a dash standing alone) is no word.
 #include <QString>
 #include <vector>
 
-// One word of the text: its letters (CR and LF inside the run dropped) and its
-// run in the text, start and end in UTF-16 units (end one past the last
-// letter), so that the word is shown and replaced exactly where it stands.
+// Where one UTF-16 unit of a word stands in the markup: [start, end), the
+// character itself or the whole character reference that gives it.
+struct SpellLetter {
+    int start = 0;
+    int end = 0;
+};
+
+// One word of the text: its letters as the reader sees them, the run of the
+// markup from its first letter to its last, start and end in UTF-16 units
+// (end one past the last letter's markup), and where each unit of the word
+// stands (letters.size() == word.size()).
 struct SpellWord {
     QString word;
     int start = 0;
     int end = 0;
+    std::vector<SpellLetter> letters;
 };
 
 // True for the characters that end a word (space and punctuation, the ten
@@ -23,7 +45,13 @@ bool IsSpellSeparator(QChar c);
 // low quotation mark) is no word to check.
 bool HasLetter(const QString& token);
 
-// Splits the text into its words. '<' starts a tag (and ends a word), '>'
-// ends it; nothing inside a tag is a word. "nbsp", "lt", "gt" and runs
-// without a letter are dropped.
+// Splits the text into the words a reader sees.
 std::vector<SpellWord> SplitHtmlIntoWords(const QString& text);
+
+// The markup of the word's run (run: the text from word.start to word.end)
+// with the word replaced: only the letters that differ change (the longest
+// common beginning and end of the two words stay as they are written); the
+// new letters, escaped ("<", ">", "&"), stand where the first changed letter
+// stood (after the last kept one when letters are only added); tags, and
+// the character references of letters kept, stay as they were.
+QString ReplaceWordInRun(const SpellWord& word, const QString& run, const QString& replacement);

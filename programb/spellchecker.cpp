@@ -215,12 +215,14 @@ SpellStep CSpellChecker::OnSuggestionSelected(int index)
 
 void CSpellChecker::ReplaceCurrentWord(const QString& replacement)
 {
+    // Only the word's letters change; the tags and character references
+    // around and inside it stay as they are written.
     const SpellWord& entry = m_words[m_current];
     const int start = entry.start - m_shift;
     const int length = entry.end - entry.start;
-    const QString escaped = EscapeText(replacement);
-    m_text.replace(start, length, escaped);
-    m_shift += length - int(escaped.size());
+    const QString markup = ReplaceWordInRun(entry, m_text.mid(start, length), replacement);
+    m_text.replace(start, length, markup);
+    m_shift += length - int(markup.size());
     ++m_changed;
 }
 

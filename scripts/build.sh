@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds the whole tree into build/.
+# Installs what is missing, configures and builds into build/ (TERVIK_BUILD_DIR
+# names another folder). Without arguments the whole tree (the programs, every
+# test program and benchmark); with arguments only the CMake targets named and
+# what they need: `scripts/build.sh tervik tervik_data`. CMAKE_BUILD_PARALLEL_LEVEL
+# sets the number of jobs (all processors by default).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
@@ -12,4 +16,8 @@ build="${TERVIK_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja ${TERVIK_CMAKE_ARGS:-}
 fi
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+for target in "$@"; do
+  targets+=(--target "$target")
+done
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

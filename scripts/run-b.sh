@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and starts program B (tervikdoc). Arguments are passed to the
+# Builds program B (tervikdoc) with its data, and nothing else (the tests and
+# benchmarks are built by scripts/test.sh), and starts it. Arguments are passed to the
 # program: a template file opens it (handed to program B when it runs already).
 # The first run copies the sample library into the user's templates folder
 # ("~/Documents/ТЕРВИК Документы/Шаблоны/Примерная библиотека"): open the samples
 # there; program B does not open the installation's own copy in the build tree.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$here/scripts/build.sh"
+# The program, the installation data folder it reads (databases, templates,
+# dictionaries, the dictionary of word forms) and the Word converter its
+# template library starts.
+bash "$here/scripts/build.sh" tervikdoc tervik_data quorvex
 build="${TERVIK_BUILD_DIR:-$here/build}"
 # The programs refuse to run without a Russian locale.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8

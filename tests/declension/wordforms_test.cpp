@@ -1,6 +1,7 @@
 // The dictionary of word forms: what a word as written can be, read from the file
 // the build puts in the installation data folder; and the engine without the file.
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include <sys/stat.h>
 
 #include "declension/declension.h"
 #include "declension/wordforms.h"
@@ -628,6 +630,106 @@ TEST(WordFormsDeathTest, ADamagedFileIsSaidOnceAndNotUsed)
             std::exit(GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
         },
         testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("damaged")));
+    dir.removeRecursively();
+}
+
+// The whole file is checked once, not by every process: a file whose checksum
+// held is named by a stamp in the user's cache (device, inode, size, its two
+// change times, its head's checksums, and when), and a process that finds the
+// stamp naming the file checks only its head. A stamp of a week ago, one from
+// the future, or one naming the file as it was before a change or another
+// file is not believed, and the whole file is checked; a file changed in the
+// last seconds is not stamped. Shown on a damaged file, which only a stamp
+// naming it exactly lets through.
+TEST(WordFormsDeathTest, TheWholeFileIsCheckedOnceForEachVersionOfIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A folder of the build tree's, not a temporary one: the process of a death
+    // test runs the test again up to its statement and must name the same file.
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/stamped-word-forms"));
+    dir.removeRecursively();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("cache/tervik")));
+    const QString cache = dir.absoluteFilePath(QStringLiteral("cache"));
+    const QString stampPath = cache + QStringLiteral("/tervik/word-forms-checked");
+    const QString path = dir.absoluteFilePath(QStringLiteral("word_forms.dat"));
+    const QString installed = QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat");
+    QByteArray bytes = ReadWhole(installed);
+    ASSERT_GT(bytes.size(), 1000000);
+    const QByteArray head = bytes.mid(40, 16).toHex();
+    bytes[bytes.size() / 3] = char(uchar(bytes[bytes.size() / 3]) ^ 1); // only the checksum tells
+    ASSERT_TRUE(testenv::WriteFileBytes(path, bytes));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    const auto identity = [&](quint64 inode, qint64 ctimeNs) {
+        return QByteArray("TWF4 ") + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(inode) + ' '
+            + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+            + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' ' + QByteArray::number(qint64(st.st_ctim.tv_sec))
+            + '.' + QByteArray::number(ctimeNs) + ' ' + head;
+    };
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QByteArray exact = identity(quint64(st.st_ino), qint64(st.st_ctim.tv_nsec));
+    struct Case {
+        const char* name;
+        QByteArray stamp;
+        bool believed;
+    };
+    const std::vector<Case> cases = {
+        {"no stamp", QByteArray(), false},
+        {"a stamp naming the file", exact + ' ' + QByteArray::number(now), true},
+        {"a stamp of a week ago", exact + ' ' + QByteArray::number(now - 8 * 24 * 3600), false},
+        {"a stamp from the future", exact + ' ' + QByteArray::number(now + 3600), false},
+        {"a stamp of the file before its last change",
+         identity(quint64(st.st_ino), (qint64(st.st_ctim.tv_nsec) + 1) % 1000000000) + ' ' + QByteArray::number(now),
+         false},
+        {"a stamp of another file", identity(quint64(st.st_ino) + 1, qint64(st.st_ctim.tv_nsec)) + ' '
+                                        + QByteArray::number(now), false},
+        {"a stamp cut short", exact.left(exact.size() - 3), false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(stampPath);
+        if (!c.stamp.isEmpty()) {
+            ASSERT_TRUE(testenv::WriteFileBytes(stampPath, c.stamp + '\n'));
+        }
+        EXPECT_EXIT(
+            {
+                qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+                SetWordFormsFile(path);
+                const bool known = !GetWordReadings(u"стол").isEmpty();
+                std::exit(known == c.believed && WordFormsDamage().isEmpty() == c.believed ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.name;
+    }
+
+    // A file written a moment ago is checked whole and not stamped.
+    QFile::remove(stampPath);
+    ASSERT_TRUE(testenv::WriteFileBytes(path, ReadWhole(installed)));
+    EXPECT_EXIT(
+        {
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+            SetWordFormsFile(path);
+            std::exit(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(QFile::exists(stampPath));
+
+    // The installed file, settled since the build, is stamped by the first
+    // process that checks it.
+    struct stat built {};
+    ASSERT_EQ(::stat(QFile::encodeName(installed).constData(), &built), 0);
+    if (qint64(built.st_ctim.tv_sec) <= QDateTime::currentSecsSinceEpoch() - 3) {
+        EXPECT_EXIT(
+            {
+                qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+                SetWordFormsFile(installed);
+                std::exit(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        const QByteArray stamp = ReadWhole(stampPath);
+        EXPECT_TRUE(stamp.startsWith(QByteArray("TWF4 ") + QByteArray::number(quint64(built.st_dev)) + ' '
+                                     + QByteArray::number(quint64(built.st_ino)) + ' '))
+            << stamp.toStdString();
+    }
     dir.removeRecursively();
 }
 

@@ -255,8 +255,34 @@ TEST_F(SpellCheck, WordsAtTheEdgesAndAcrossLineBreaksAreReplacedExactly)
     EXPECT_EQ(checker->WrongWord(), QStringLiteral("lst"));
     checker->OnWordEdited(QStringLiteral("last"));
     ASSERT_EQ(Run(checker->OnChange()), SpellStep::Finished);
-    EXPECT_EQ(checker->Text(), QStringLiteral("first ok words\r\n ok last"));
+    // The line break inside the word stays where it was; only the letters change.
+    EXPECT_EQ(checker->Text(), QStringLiteral("first ok wo\r\nrds\r\n ok last"));
     EXPECT_EQ(checker->ChangedCount(), 3);
+}
+
+// The check stops only at the words a reader sees: no entity's name, no tag
+// typed as text; a replacement next to an entity or across tags changes the
+// word alone, and Change all does the same for the word's later runs.
+TEST_F(SpellCheck, WorksOnTheTextNotItsMarkup)
+{
+    Languages({QStringLiteral("Здесь"), QStringLiteral("тег"), QStringLiteral("знак"), QStringLiteral("и")},
+              {{QStringLiteral("ошибкка"), {QStringLiteral("ошибка")}}});
+    const QString html = QStringLiteral("<p>Здесь ошибкка &lt;b&gt;тег&lt;/b&gt; &amp; знак.</p>"
+                                        "<p>ош<b>иб</b>кка и&nbsp;оши<i>бкка</i>&nbsp;и <u>&#1078;</u>ук&raquo;</p>");
+    ASSERT_EQ(Start(html), SpellStep::WrongWord);
+    EXPECT_EQ(checker->WrongWord(), QStringLiteral("ошибкка"));
+    ASSERT_EQ(checker->Suggestions(), QStringList{QStringLiteral("ошибка")});
+    checker->OnSuggestionSelected(0);
+    ASSERT_EQ(Run(checker->OnChangeAll()), SpellStep::WrongWord);
+    // Both later runs of the word were changed by the table, each inside its own tags.
+    EXPECT_EQ(checker->WrongWord(), QStringLiteral("жук"));
+    EXPECT_EQ(checker->PreviewHtml().count(QStringLiteral("<FONT color=red>жук</FONT>")), 1);
+    checker->OnWordEdited(QStringLiteral("жуки"));
+    ASSERT_EQ(Run(checker->OnChange()), SpellStep::Finished);
+    EXPECT_EQ(checker->Text(), QStringLiteral("<p>Здесь ошибка &lt;b&gt;тег&lt;/b&gt; &amp; знак.</p>"
+                                              "<p>ош<b>иб</b>ка и&nbsp;оши<i>бка</i>&nbsp;и <u>&#1078;</u>уки&raquo;</p>"));
+    EXPECT_EQ(checker->ChangedCount(), 4);
+    EXPECT_EQ(checker->ExaminedCount(), 9);
 }
 
 } // namespace spell_checker_test

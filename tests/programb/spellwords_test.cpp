@@ -1,6 +1,11 @@
-// The words of an HTML text: separators, digits, entity names, markup and its
-// attributes, CR LF inside a word, and each word's run in the text.
+// The words of an HTML text as a reader sees them: separators, digits,
+// character references read as their characters, markup (inline tags inside a
+// word, other tags ending it, attributes, comments, scripts, tags typed as
+// text), CR LF inside a word, and each word's run in the text; and a
+// replacement that changes only the letters of the word.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/printqstring.h"
 #include "programb/htmlwords.h"
@@ -27,8 +32,30 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
         {"digits inside", QStringLiteral("abc123def"), {{"abc", 0, 3}, {"def", 6, 9}}},
         {"e-mail", QStringLiteral("e-mail"), {{"e", 0, 1}, {"mail", 2, 6}}},
         {"no-break space entity", QStringLiteral("a&nbsp;b"), {{"a", 0, 1}, {"b", 7, 8}}},
-        {"ampersand entity", QStringLiteral("x &amp; y"), {{"x", 0, 1}, {"amp", 3, 6}, {"y", 8, 9}}},
-        {"angle entities", QStringLiteral("&lt;b&gt;"), {{"b", 4, 5}}},
+        {"ampersand entity", QStringLiteral("x &amp; y"), {{"x", 0, 1}, {"y", 8, 9}}},
+        {"entities of signs end a word", QStringLiteral("a&quot;b&laquo;c&mdash;d&#171;e&#x2014;f"),
+         {{"a", 0, 1}, {"b", 7, 8}, {"c", 15, 16}, {"d", 23, 24}, {"e", 30, 31}, {"f", 39, 40}}},
+        {"an unknown name and a lone ampersand", QStringLiteral("a&zzz;b & c&d"),
+         {{"a", 0, 1}, {"b", 6, 7}, {"c", 10, 11}, {"d", 12, 13}}},
+        {"a letter by its number stays in the word", QStringLiteral("ко&#1078;а &#x416;ук"),
+         {{"кожа", 0, 10}, {"Жук", 11, 20}}},
+        {"a letter by its name", QStringLiteral("caf&eacute; na&iuml;ve"), {{"café", 0, 11}, {"naïve", 12, 22}}},
+        {"numbers out of range and unfinished references", QStringLiteral("a&#1114112;b c&#55296;d e&#1078f"),
+         {{"a", 0, 1}, {"b", 11, 12}, {"c", 13, 14}, {"d", 22, 23}, {"e", 24, 25}, {"f", 31, 32}}},
+        {"soft hyphen inside a word", QStringLiteral("сло&shy;во"), {{"слово", 0, 10}}},
+        {"typed tags are no words", QStringLiteral("&lt;b&gt;тег&lt;/b&gt; &lt;a href=\"x\"&gt;ссылка"),
+         {{"тег", 9, 12}, {"ссылка", 41, 47}}},
+        {"angle brackets around other text", QStringLiteral("&lt;ФИО&gt; a &lt; b и c &gt; d &lt;x"),
+         {{"ФИО", 4, 7}, {"a", 12, 13}, {"b", 19, 20}, {"и", 21, 22}, {"c", 23, 24}, {"d", 30, 31}, {"x", 36, 37}}},
+        {"a typed tag ends at a real one", QStringLiteral("&lt;b <i>x</i>&gt;"), {{"b", 4, 5}, {"x", 9, 10}}},
+        {"inline tags inside a word", QStringLiteral("ош<b>иб</b>ка <span style=\"color:red\">с</span>лово"),
+         {{"ошибка", 0, 13}, {"слово", 38, 50}}},
+        {"block tags end a word", QStringLiteral("<p>ош</p><p>ибка</p>ош<br>ка<td>x</td>"),
+         {{"ош", 3, 5}, {"ибка", 12, 16}, {"ош", 20, 22}, {"ка", 26, 28}, {"x", 32, 33}}},
+        {"comments, scripts and styles", QStringLiteral("а<!-- слово -->б <script>var x = \"<p>\";</script>"
+                                                       "<style>p{font:Arial}</style>в"),
+         {{"аб", 0, 16}, {"в", 76, 77}}},
+        {"'>' inside a quoted attribute", QStringLiteral("<span title=\"a>b\">слово</span>"), {{"слово", 18, 23}}},
         {"CR LF inside a word", QStringLiteral("ab\r\ncd ef"), {{"abcd", 0, 6}, {"ef", 7, 9}}},
         {"CR LF after a word", QStringLiteral("ab\r\n cd"), {{"ab", 0, 2}, {"cd", 5, 7}}},
         {"markup and attributes", QStringLiteral("<p class=\"Мир\" style='x:y'>слово</p>"), {{"слово", 27, 32}}},
@@ -51,6 +78,67 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
             EXPECT_EQ(words[i].start, c.words[i].start) << i;
             EXPECT_EQ(words[i].end, c.words[i].end) << i;
         }
+    }
+}
+
+struct ReplaceCase {
+    const char* name;
+    QString text;
+    int word; // which word of the text
+    QString replacement;
+    QString expected;
+};
+
+// A replacement changes the word's letters that differ and nothing else: the
+// tags and character references inside and around it stay, the new letters
+// are escaped; the other words' runs are as before.
+TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
+{
+    const ReplaceCase cases[] = {
+        {"a word before tags and an entity", QStringLiteral("Здесь ошибкка &lt;b&gt;тег&lt;/b&gt; &amp; знак."), 1,
+         QStringLiteral("ошибка"), QStringLiteral("Здесь ошибка &lt;b&gt;тег&lt;/b&gt; &amp; знак.")},
+        {"the word after an entity", QStringLiteral("тег &amp; знак."), 1, QStringLiteral("плюс"),
+         QStringLiteral("тег &amp; плюс.")},
+        {"the word before an entity", QStringLiteral("знак&nbsp;x"), 0, QStringLiteral("знаки"),
+         QStringLiteral("знаки&nbsp;x")},
+        {"letters inside a tag", QStringLiteral("ош<b>иб</b>ка"), 0, QStringLiteral("ошибочка"),
+         QStringLiteral("ош<b>ибоч</b>ка")},
+        {"a letter before a tag", QStringLiteral("ош<b>иб</b>ка"), 0, QStringLiteral("ашибка"),
+         QStringLiteral("аш<b>иб</b>ка")},
+        {"a letter across a tag", QStringLiteral("ош<b>ыб</b>кка"), 0, QStringLiteral("ошибка"),
+         QStringLiteral("ош<b>иб</b>ка")},
+        {"the whole word across tags", QStringLiteral("ош<b>иб</b>ка"), 0, QStringLiteral("мир"),
+         QStringLiteral("мир<b></b>")},
+        {"a letter by its number kept", QStringLiteral("ко&#1078;а"), 0, QStringLiteral("кожи"),
+         QStringLiteral("ко&#1078;и")},
+        {"a letter by its number replaced", QStringLiteral("ко&#1078;а"), 0, QStringLiteral("кора"),
+         QStringLiteral("кора")},
+        {"a letter by its name replaced", QStringLiteral("x caf&eacute;!"), 1, QStringLiteral("cafe"),
+         QStringLiteral("x cafe!")},
+        {"a soft hyphen kept", QStringLiteral("сло&shy;во"), 0, QStringLiteral("словом"),
+         QStringLiteral("сло&shy;вом")},
+        {"markup in the replacement is escaped", QStringLiteral("<p>слво</p>"), 0, QStringLiteral("a<b>&c"),
+         QStringLiteral("<p>a&lt;b&gt;&amp;c</p>")},
+        {"a line break inside the word", QStringLiteral("wo\r\nrd ok"), 0, QStringLiteral("words"),
+         QStringLiteral("wo\r\nrds ok")},
+        {"letters only removed", QStringLiteral("ошибкка."), 0, QStringLiteral("ошибка"), QStringLiteral("ошибка.")},
+        {"a letter outside the basic plane", QStringLiteral("x\U0001D400y"), 0, QStringLiteral("x\U0001D401y"),
+         QStringLiteral("x\U0001D401y")},
+    };
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SpellWord> words = SplitHtmlIntoWords(c.text);
+        ASSERT_LT(c.word, int(words.size()));
+        const SpellWord& w = words[size_t(c.word)];
+        QString text = c.text;
+        text.replace(w.start, w.end - w.start, ReplaceWordInRun(w, c.text.mid(w.start, w.end - w.start), c.replacement));
+        EXPECT_EQ(text, c.expected);
+        // What the reader sees now holds the replacement where the word stood.
+        const std::vector<SpellWord> after = SplitHtmlIntoWords(text);
+        const bool found = std::any_of(after.begin(), after.end(), [&](const SpellWord& a) {
+            return a.word == c.replacement || c.replacement.contains(QLatin1Char('<'));
+        });
+        EXPECT_TRUE(found);
     }
 }
 

@@ -28,7 +28,9 @@
 #include "platform/questiontext.h"
 #include "platform/settingsstore.h"
 #include "programb/ui/bindercommands.h"
+#include "programb/spellchecker.h"
 #include "programb/ui/ribbonbar.h"
+#include "programb/ui/spellcheck.h"
 #include "programb_ui/programbtest.h"
 #include "questions/ui/dynamicdialogwindow.h"
 #include "htmlview/ui/webengine.h"
@@ -303,6 +305,80 @@ INSTANTIATE_TEST_SUITE_P(Edits, UndoneEditTabB, ::testing::Values(HandEdit::Typi
                          [](const ::testing::TestParamInfo<HandEdit>& info) {
                              return std::string(info.param == HandEdit::Typing ? "Typing" : "Paste");
                          });
+
+// Text typed into «Правка» that looks like markup («<b>», «&») is checked as
+// the reader sees it, on Debian's Russian dictionary with real keys: the check
+// never stops at an entity's name or at the letter of a typed tag, the word
+// corrected is changed alone, and the file written at the close keeps the
+// typed tag and the ampersand as text.
+TEST_F(EditTabB, TheSpellCheckChangesOnlyTheWordsAReaderSees)
+{
+    OpenUnderTheEditTab(QString());
+    FocusThePage();
+    CTervikView* view = View();
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys && view->isAncestorOf(keys));
+    TypeKeys(keys, QStringLiteral("Здесь ошибкка <b>тег</b> & знак. "));
+    const QString typed = QStringLiteral("Здесь ошибкка &lt;b&gt;тег&lt;/b&gt; &amp; знак.");
+    ASSERT_TRUE(WaitUntil([&] { return view->IsPageDirty() && view->GetBodyHtml().contains(typed); }))
+        << view->GetBodyHtml().toStdString();
+
+    QStringList stopped;
+    bool finished = false;
+    uitest::WithModal([&] { view->OnSpellCommand(Cmd(CommandId::SpellingCheck)); },
+                      [&](QWidget* modal) {
+                          auto* dialog = qobject_cast<CDlgSpellingcheck*>(modal);
+                          if (!dialog) {
+                              modal->close();
+                              return;
+                          }
+                          const CSpellChecker& checker = dialog->Checker();
+                          int at = -1;
+                          for (int step = 0; step < 100; ++step) {
+                              // The next stop: a later word shown as wrong, or the end.
+                              const bool next = WaitUntil([&] {
+                                  return checker.IsFinished()
+                                      || (checker.CurrentIndex() > at && checker.Buttons().addToDictionary
+                                          && checker.CurrentIndex() < int(checker.Words().size())
+                                          && checker.WrongWord() == checker.Words()[size_t(checker.CurrentIndex())].word);
+                              });
+                              if (!next || checker.IsFinished())
+                                  break;
+                              at = checker.CurrentIndex();
+                              stopped << checker.WrongWord();
+                              if (checker.WrongWord() == QStringLiteral("ошибкка")) {
+                                  QLineEdit* field = uitest::Control<QLineEdit>(dialog, 1060);
+                                  field->setFocus();
+                                  field->selectAll();
+                                  TypeKeys(field, QStringLiteral("ошибка"));
+                                  uitest::Click(dialog, 1295); // «Изменить»
+                              } else {
+                                  uitest::Click(dialog, 1069); // «Пропустить»
+                              }
+                          }
+                          finished = checker.IsFinished();
+                          uitest::Click(dialog, 2); // «Закрыть»
+                      });
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(stopped.contains(QStringLiteral("ошибкка"))) << stopped.join(u' ').toStdString();
+    for (const QString& markup : {QStringLiteral("amp"), QStringLiteral("lt"), QStringLiteral("gt"), QStringLiteral("b")})
+        EXPECT_FALSE(stopped.contains(markup)) << markup.toStdString() << ": " << stopped.join(u' ').toStdString();
+
+    const QString corrected = QStringLiteral("Здесь ошибка &lt;b&gt;тег&lt;/b&gt; &amp; знак.");
+    ASSERT_TRUE(WaitUntil([&] { return view->GetBodyHtml().contains(corrected); })) << view->GetBodyHtml().toStdString();
+    EXPECT_TRUE(RunPageScript(*view, QStringLiteral("document.body.textContent"))
+                    .toString()
+                    .contains(QStringLiteral("Здесь ошибка <b>тег</b> & знак.")));
+
+    // Written at the close and read back.
+    g_appState.autosaveTemplate = 1;
+    Frame().close();
+    CTervikDoc reread;
+    ASSERT_TRUE(reread.LoadFile(path));
+    const QString stored = reread.body.bodyTree.header.text4;
+    EXPECT_TRUE(stored.contains(corrected)) << stored.toStdString();
+    EXPECT_FALSE(stored.contains(QStringLiteral("ошибкка")));
+}
 
 TEST_F(EditTabB, KeysTypedAfterTheQuestionsGoToTheStartOfTheText)
 {
