@@ -269,10 +269,44 @@ NumberRefusal ClassifyRefusal(const QString& text, QChar thousands, QChar* stray
 
 } // namespace
 
+QString CParserNumbers::FoldDigits(const QString& text)
+{
+    bool plain = true;
+    for (QChar c : text)
+        if (c.unicode() > 0x7F) {
+            plain = false;
+            break;
+        }
+    if (plain)
+        return text;
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text.at(i).unicode();
+        qsizetype length = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            length = 2;
+        }
+        if (code > 0x7F && QChar::category(code) == QChar::Number_DecimalDigit) {
+            const QString normal = QString(text.mid(i, length)).normalized(QString::NormalizationForm_KC);
+            if (normal.size() == 1 && normal.at(0) >= QLatin1Char('0') && normal.at(0) <= QLatin1Char('9')) {
+                folded += normal;
+                i += length - 1;
+                continue;
+            }
+        }
+        folded += text.mid(i, length);
+        i += length - 1;
+    }
+    return folded;
+}
+
 NumberReading CParserNumbers::ReadWholeNumber(const QString& text, QChar decimal, QChar thousands, NumberUse use)
 {
     NumberReading reading;
-    QString whole = text.trimmed();
+    reading.use = use;
+    QString whole = FoldDigits(text).trimmed();
     if (whole.isEmpty())
         return reading;
     if (use == NumberUse::Amount) {
@@ -292,20 +326,26 @@ NumberReading CParserNumbers::ReadWholeNumber(const QString& text, QChar decimal
     int consumed = 0;
     const QString grouped = ReadGroupedNumber(whole, decimal, thousands, &consumed);
     const QString plain = !grouped.isEmpty() && consumed == whole.size() ? grouped : whole;
-    // «,75» is 0,75, as the page writes it.
-    static const QRegularExpression number(QStringLiteral("^(-?)\\$?([0-9]*)(?:[.,]([0-9]+))?$"));
+    // «,75» is 0,75, as the page writes it; «5,» is 5.
+    static const QRegularExpression number(QStringLiteral("^(-?)\\$?([0-9]*)(?:[.,]([0-9]*))?$"));
     const QRegularExpressionMatch match = number.match(plain);
     if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0)) {
         reading.refusal = ClassifyRefusal(whole, thousands, &reading.stray);
         return reading;
     }
-    reading.negative = match.capturedLength(1) > 0;
     reading.integer = StripLeadingZeros(match.captured(2));
     if (reading.integer.isEmpty())
         reading.integer = QStringLiteral("0");
     reading.fraction = match.captured(3);
-    reading.refusal =
-        reading.integer.size() > kWholeNumberMaxDigits ? NumberRefusal::TooLarge : NumberRefusal::None;
+    // «-0» and «-0,00» are zero, which has no sign.
+    reading.negative = match.capturedLength(1) > 0 && !(reading.integer == QLatin1String("0") && IsZeros(reading.fraction));
+    const int fractionLimit = use == NumberUse::Amount ? kAmountMaxFractionDigits : kWholeNumberMaxFractionDigits;
+    if (reading.integer.size() > kWholeNumberMaxDigits)
+        reading.refusal = NumberRefusal::TooLarge;
+    else if (reading.fraction.size() > fractionLimit)
+        reading.refusal = NumberRefusal::Fraction;
+    else
+        reading.refusal = NumberRefusal::None;
     return reading;
 }
 
@@ -313,6 +353,46 @@ NumberReading CParserNumbers::ReadWholeNumber(const QString& text, NumberUse use
 {
     return ReadWholeNumber(text, QChar(g_userSettings.decimalSeparator), QChar(g_userSettings.thousandsSeparator),
                            use);
+}
+
+QString NumberReading::PlainText(QChar decimal) const
+{
+    if (!Ok())
+        return QString();
+    return (negative ? QStringLiteral("-") : QString()) + integer
+           + (fraction.isEmpty() ? QString() : decimal + fraction);
+}
+
+QString CParserNumbers::NumberAnswerText(const QString& text)
+{
+    const NumberReading reading = ReadWholeNumber(text);
+    if (!reading.Ok())
+        return text;
+    const QString trimmed = FoldDigits(text).trimmed();
+    // What the number formats read of the text as it stands.
+    QString integer = GetIntegerPart(trimmed);
+    const bool negative = TakeSign(integer);
+    integer = StripLeadingZeros(integer);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
+    const QString fraction = GetFractionPart(trimmed);
+    const bool same = negative == reading.negative && integer == reading.integer
+                      && fraction == (reading.fraction.isEmpty() ? QStringLiteral("0") : reading.fraction);
+    if (same)
+        return trimmed;
+    const QChar decimal(g_userSettings.decimalSeparator);
+    return reading.PlainText(decimal == QLatin1Char('.') ? decimal : QLatin1Char(','));
+}
+
+QString CParserNumbers::NumberExample()
+{
+    const QChar decimal(g_userSettings.decimalSeparator);
+    const QChar point = decimal == QLatin1Char('.') ? decimal : QLatin1Char(',');
+    QChar group(g_userSettings.thousandsSeparator);
+    if (group == QLatin1Char('<'))
+        group = QLatin1Char(' ');
+    return QStringLiteral("1") + (group.isNull() ? QString() : QString(group)) + QStringLiteral("234") + point
+           + QStringLiteral("56");
 }
 
 double NumberReading::Value() const
@@ -345,7 +425,15 @@ QString NumberReading::Reason() const
     case NumberRefusal::Grouping:
         return QStringLiteral("цифры разбиты на группы не по три или в нём больше одного десятичного разделителя");
     case NumberRefusal::TooLarge:
-        return QStringLiteral("оно больше 999 999 999 999,99: такой суммы не хранит реестр и не пишет прописью");
+        return use == NumberUse::Amount
+                   ? QStringLiteral("оно больше 999 999 999 999,99: такой суммы не хранит реестр")
+                   : QStringLiteral("в нём больше %1 цифр до запятой: такого числа не пишут прописью")
+                         .arg(kWholeNumberMaxDigits);
+    case NumberRefusal::Fraction:
+        return use == NumberUse::Amount
+                   ? QStringLiteral("в нём больше двух цифр после запятой: сумму хранят в копейках")
+                   : QStringLiteral("в нём больше %1 цифры после запятой: такой дроби не пишут прописью")
+                         .arg(kWholeNumberMaxFractionDigits);
     }
     return QString();
 }
@@ -364,8 +452,16 @@ QString NumberReading::ReasonInEnglish() const
     case NumberRefusal::Grouping:
         return QStringLiteral("its digits are not grouped by three, or it has more than one decimal separator");
     case NumberRefusal::TooLarge:
-        return QStringLiteral("it is larger than 999 999 999 999,99, the most a register price and a sum in "
-                              "words hold");
+        return use == NumberUse::Amount
+                   ? QStringLiteral("it is larger than 999 999 999 999,99, the most a register price holds")
+                   : QStringLiteral("its whole part has more than %1 digits, more than a number in words holds")
+                         .arg(kWholeNumberMaxDigits);
+    case NumberRefusal::Fraction:
+        return use == NumberUse::Amount
+                   ? QStringLiteral("it has more than two digits after the point; a sum is kept in kopecks")
+                   : QStringLiteral("it has more than %1 digits after the point, more than a fraction in words "
+                                    "holds")
+                         .arg(kWholeNumberMaxFractionDigits);
     }
     return QString();
 }

@@ -38,7 +38,8 @@ enum class NumberRefusal {
     Sign,     // a minus elsewhere than before the digits, or twice: «5-», «--5»
     Stray,    // a character no number holds: «1e308», «12%», «5000 руб.» where no currency word may stand
     Grouping, // digits not in groups of three, or two decimal separators: «1 2345», «12..3»
-    TooLarge, // more than 999 999 999 999,99
+    TooLarge, // a whole part of more than kWholeNumberMaxDigits digits (an amount: past 999 999 999 999,99)
+    Fraction, // more fraction digits than the use keeps (an amount: kopecks, two)
 };
 
 // Where a number is read: a number question's answer, or a sum of money on the
@@ -52,6 +53,7 @@ struct NumberReading {
     bool negative = false;
     QString integer;       // the integer digits without leading zeros; "0" for none
     QString fraction;      // the fraction digits as written (may be empty)
+    NumberUse use = NumberUse::Number; // what was read, for the reason's limit
 
     bool Ok() const { return refusal == NumberRefusal::None; }
     // The value (0 when refused).
@@ -63,11 +65,20 @@ struct NumberReading {
     // in English for the developers' tool; empty for a number.
     QString Reason() const;
     QString ReasonInEnglish() const;
+    // The number as plain text: a minus for a number below zero, the integer
+    // digits, the decimal separator given and the fraction digits when there
+    // are any (‹-1234,5›, ‹5› for «5,», ‹0› for «-0»). Empty when refused.
+    QString PlainText(QChar decimal) const;
 };
 
 // The largest whole part a number to store may have: the register keeps a
 // price up to 999 999 999 999,99, and every such sum can be said in words.
 constexpr int kWholeNumberMaxDigits = 12;
+// The most fraction digits a number may have: a fraction is said in words up
+// to its millionths of millionths of … (секстиллионных, 21 digits). A sum of
+// money keeps kopecks, two digits.
+constexpr int kWholeNumberMaxFractionDigits = 21;
+constexpr int kAmountMaxFractionDigits = 2;
 
 class CParserNumbers {
 public:
@@ -93,11 +104,31 @@ public:
     // may end it («1 500 руб.», «1500 руб.» alike). A whole part of more than
     // kWholeNumberMaxDigits digits is refused as too large. What it accepts,
     // the number formats (FormatAmount, GetIntegerPart, GetFractionPart) read
-    // as the same value under the same separators.
+    // as the same value under the same separators, once NumberAnswerText has
+    // written it for them. Decimal digits of other widths (full-width «１２»)
+    // are read as the digits they are; «-0» is 0; «5,» is 5. A fraction longer
+    // than the use keeps (kWholeNumberMaxFractionDigits; an amount's kopecks)
+    // is refused, never cut.
     static NumberReading ReadWholeNumber(const QString& text, QChar decimal, QChar thousands,
                                          NumberUse use = NumberUse::Number);
     // The same with the separators of g_userSettings.
     static NumberReading ReadWholeNumber(const QString& text, NumberUse use = NumberUse::Number);
+
+    // The text of a number answer to keep, for a text ReadWholeNumber takes:
+    // the text without its blanks at the ends when the number formats read it
+    // as the same number, else the number written plainly with the settings'
+    // decimal separator (‹0› for «-0», ‹5› for «5,», ASCII digits for
+    // full-width ones). A text it refuses comes back as it is.
+    static QString NumberAnswerText(const QString& text);
+
+    // A number as the settings write it, for the examples of the refusals:
+    // ‹1 234,56›, ‹1,234.56›, ‹1234,56› without a thousands separator.
+    static QString NumberExample();
+
+    // The text with every decimal digit of another width or script that
+    // compatibility normalisation makes an ASCII digit (full-width ‹１›,
+    // mathematical ‹𝟏›) written as that digit; other characters as they are.
+    static QString FoldDigits(const QString& text);
 
     // The number at the start of the text with its thousands grouped (by
     // blanks, points, commas or the settings' separator, as IsNumberText reads

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fields/dateformats.h"
+#include "fields/numberwords.h"
 #include "model/datetext.h"
 #include "model/shell.h"
 #include "platform/database.h"
@@ -12,6 +13,7 @@
 #include "platform/recordset.h"
 #include "platform/russiandate.h"
 #include "programb/bindernames.h"
+#include "register/controlschedule.h"
 #include "register/registercard.h"
 
 namespace {
@@ -267,10 +269,38 @@ bool ApplyCardTexts(const QList<CardRow>& rows, const QStringList& texts, Binder
                     *error = QStringLiteral("Введите дату документа");
                 return false;
             }
+            // The day that the database reads back as no date is refused.
+            if (const std::optional<QDate> day = DateFromOleDate(*date)) {
+                if (const QString refusal = RegisterDateRefusal(*day); !refusal.isEmpty()) {
+                    if (error)
+                        *error = refusal;
+                    return false;
+                }
+            }
             // The day shown is the day stored: the stored time stays.
             if (!(values.date && std::floor(*values.date) == *date))
                 result.date = date;
             set << QStringLiteral("Date");
+        } else if (row.type == CardRowNumber && !text.trimmed().isEmpty()) {
+            // A number row holds a number read whole by the one reader, kept
+            // as the number formats read it; anything else is refused.
+            const NumberReading number = CParserNumbers::ReadWholeNumber(text);
+            if (!number.Ok()) {
+                if (error) {
+                    QString reason = number.Reason();
+                    reason[0] = reason.at(0).toUpper();
+                    *error = QStringLiteral("Значение поля «%1» не число: «%2».\n%3.\n\nВведите число, например %4.")
+                                 .arg(row.label, text, reason, CParserNumbers::NumberExample());
+                }
+                return false;
+            }
+            result.fields[row.definition - 2] = CParserNumbers::NumberAnswerText(text);
+            set << CardFreeColumn(row.definition - 2);
+        } else if (row.type == CardRowDate && !text.trimmed().isEmpty() && !ReadCardDate(text)) {
+            if (error)
+                *error = QStringLiteral("Значение поля «%1» не дата: «%2».\n\nВведите дату, например 05.03.2025.")
+                             .arg(row.label, text);
+            return false;
         } else {
             result.fields[row.definition - 2] = text;
             set << CardFreeColumn(row.definition - 2);

@@ -151,9 +151,13 @@ std::optional<double> ReadCardDate(const QString& text);
 // value field and separators store nothing. The number row sets NumberS and
 // Number (its leading integer, LeadingInteger of register/registercard.h),
 // the date row Date (a date of the same day as the stored one keeps the
-// stored time), the others their free field. columns receives the names of
-// the columns set. False when a date text does not read (*error tells);
-// values then are unchanged.
+// stored time), the others their free field. A number row's text is read
+// whole by the one number reader and kept as the number formats read it
+// (CParserNumbers::NumberAnswerText); a date row's text must read as a date.
+// columns receives the names of the columns set. False when a date text does
+// not read, the date is 30.12.1899 (stored as no date), or a number row holds
+// no number (*error tells the row, the text and the reason); values then are
+// unchanged.
 bool ApplyCardTexts(const QList<CardRow>& rows, const QStringList& texts, BinderRecordValues& values,
                     QStringList* columns, QString* error);
 

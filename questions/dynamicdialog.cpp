@@ -503,16 +503,26 @@ bool DynamicDialog::AnswersAreReadable()
         const NumberReading number =
             type == VarTypeNumber ? CParserNumbers::ReadWholeNumber(text) : NumberReading();
         const bool readable = type == VarTypeNumber ? number.Ok() : IsReadableDate(text);
-        if (readable)
+        if (readable) {
+            // The answer kept is the number the reader read, in a text the
+            // number formats read alike: « 7» is kept as «7», «-0» as «0».
+            if (type == VarTypeNumber) {
+                const QString kept = CParserNumbers::NumberAnswerText(text);
+                if (kept != text) {
+                    window->SetControlText(edit, kept);
+                    OnValueChanged(i, kept);
+                }
+            }
             continue;
+        }
         const QString label = GetFieldLabel(i).trimmed();
         QString reason = number.Reason();
         if (!reason.isEmpty())
             reason[0] = reason.at(0).toUpper();
         const QString message =
             type == VarTypeNumber
-                ? QStringLiteral("Ответ на вопрос «%1» не число: «%2».\n%3.\n\nВведите число, например 1 234,56.")
-                      .arg(label.isEmpty() ? GetFieldName(i) : label, text, reason)
+                ? QStringLiteral("Ответ на вопрос «%1» не число: «%2».\n%3.\n\nВведите число, например %4.")
+                      .arg(label.isEmpty() ? GetFieldName(i) : label, text, reason, CParserNumbers::NumberExample())
                 : QStringLiteral("Ответ на вопрос «%1» не дата: «%2».\n\nВведите дату, например 05.03.2025.")
                       .arg(label.isEmpty() ? GetFieldName(i) : label, text);
         ShowMessage(message, MsgButtons::Ok, MsgIcon::Warning);
@@ -556,6 +566,9 @@ void DynamicDialog::OnCommand(int id, int notification)
         return;
     }
     if (id == dlgid::kBack) {
+        // A page is left by any button only with answers that read.
+        if (!AnswersAreReadable())
+            return;
         if (CanGoBack()) {
             --currentPage;
             result = dlgid::kBack;
@@ -564,11 +577,15 @@ void DynamicDialog::OnCommand(int id, int notification)
         return;
     }
     if (id == dlgid::kStepNext || id == dlgid::kStepBack) {
+        if (!AnswersAreReadable())
+            return;
         OnStepButton();
         EndWith(id);
         return;
     }
     if (id == ChangeButtonId()) {
+        if (!AnswersAreReadable())
+            return;
         if (OnChange()) {
             const int value = currentPage == -1 ? 1 : id;
             result = value;

@@ -1,6 +1,7 @@
 #include "questions/questionwizard.h"
 
 #include <QByteArray>
+#include <exception>
 
 #include "model/shell.h"
 #include "platform/archive.h"
@@ -60,6 +61,25 @@ int RunQuestionWizard(CTervikDoc& document, int startPage, IQuestionWizardHost* 
     DynamicDlgData wizard(&document, QString(), document.body.dialogTree, startPage, view.OwnerWindow());
     const QByteArray before = view.IsTextEditMode() ? AnswerBytes(document.body.dialogTree) : QByteArray();
 
+    // The answers as they were before the dialog: Cancel gives them back,
+    // whatever Next and Back copied on the way. A change of the questions
+    // ("Изменить") is the editor's own saving, and Cancel after it gives back
+    // the pages as that change left them.
+    CShell opened;
+    const auto keep = [&opened](const CShell& pages) {
+        opened.sections.RemoveAll();
+        for (const auto& section : pages.sections) {
+            CRaz* copy = opened.sections.Add();
+            try {
+                CopyRaz(*copy, *section);
+            } catch (const std::exception&) {
+                *copy = CRaz();
+            }
+        }
+    };
+    keep(document.body.dialogTree);
+    bool copied = false;
+
     int result = DynamicDialog::ChangeButtonId();
     int page = startPage;
     while (result != 1 && result != 2) {
@@ -79,8 +99,14 @@ int RunQuestionWizard(CTervikDoc& document, int startPage, IQuestionWizardHost* 
             }
         } else if (result == 2182 || result == 2183 || result == DynamicDialog::ChangeButtonId()) {
             document.CopyDialogsFrom(wizard.pages);
+            if (result == DynamicDialog::ChangeButtonId())
+                keep(wizard.pages);
+            else
+                copied = true;
         } else {
             result = 2;
+            if (copied)
+                document.CopyDialogsFrom(opened);
         }
         page = wizard.currentPage;
         view.OnWizardStep(page);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "fields/numberwords.h"
 #include "model/datetext.h"
 #include "model/fileaccess.h"
 #include "model/sharedshellfile.h"
@@ -42,28 +43,23 @@ bool IsFractionType(int fieldType)
     return fieldType == dbCurrency || fieldType == dbSingle || fieldType == dbDouble;
 }
 
-// A number written with the user's decimal symbol (blanks and the thousands
-// separator between digits allowed); false when the text is no number.
-bool ReadUserNumber(const QString& text, double* number)
+// A number typed into a number column, read whole by the one number reader
+// (CParserNumbers::ReadWholeNumber): «1 2345», «1e5», «+5» or «−5» is no
+// number. A currency column keeps four fraction digits; more is refused, not
+// cut. False with the reason in *why when the text is no number.
+bool ReadUserNumber(const QString& text, int fieldType, double* number, QString* why)
 {
-    const QChar decimal = DecimalSymbol();
-    const QChar thousands(g_userSettings.thousandsSeparator);
-    QString plain;
-    for (const QChar c : text.trimmed()) {
-        if (c == QLatin1Char(' ') || c == QChar(0x00A0) || (c == thousands && c != decimal))
-            continue;
-        if (c == decimal)
-            plain += QLatin1Char('.');
-        else
-            plain += c;
+    const NumberReading reading = CParserNumbers::ReadWholeNumber(text);
+    if (!reading.Ok()) {
+        *why = reading.Reason();
+        return false;
     }
-    if (plain.isEmpty())
+    constexpr int kCurrencyFractionDigits = 4;
+    if (fieldType == dbCurrency && reading.fraction.size() > kCurrencyFractionDigits) {
+        *why = QStringLiteral("в нём больше четырёх цифр после запятой, а денежное поле хранит только четыре");
         return false;
-    bool ok = false;
-    const double value = plain.toDouble(&ok); // C locale: the point only
-    if (!ok || !std::isfinite(value))
-        return false;
-    *number = value;
+    }
+    *number = reading.Value();
     return true;
 }
 
@@ -147,8 +143,9 @@ bool RecordValueFromText(const QString& text, int fieldType, QVariant* value, QS
     }
     if (IsWholeNumberType(fieldType) || IsFractionType(fieldType)) {
         double number = 0;
-        if (!ReadUserNumber(text, &number))
-            return refuse(QStringLiteral("ожидается число"));
+        QString reason;
+        if (!ReadUserNumber(text, fieldType, &number, &reason))
+            return refuse(QStringLiteral("ожидается число: %1").arg(reason));
         if (IsFractionType(fieldType)) {
             if (fieldType == dbSingle && std::fabs(number) > 3.4e38)
                 return refuse(QStringLiteral("число слишком велико"));

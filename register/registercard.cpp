@@ -27,6 +27,7 @@
 #include "platform/oledate.h"
 #include "platform/russiandate.h"
 #include "fields/fieldtext.h"
+#include "fields/numberwords.h"
 #include "register/controlschedule.h"
 #include "register/dbreg.h"
 #include "register/fieldtext.h"
@@ -51,6 +52,9 @@ const char* const kCardUnavailable =
 const char* const kCardLoadUnavailable = "Сохранение в реестре документов недоступно. Проверьте расположение файла.";
 const char* const kCardEnterDate = "Введите дату документа";
 const char* const kCardPriceUnreadable = "Цена «%1» не сумма: %2.\n\nВведите сумму, например 1 234 567,89.";
+const char* const kCardDebtUnreadable = "%1 «%2» не сумма: %3.\n\nВведите сумму в рублях, например 12 500.";
+const char* const kCardDebitCaption = "Деб. задолженность";
+const char* const kCardCreditCaption = "Кред. задолженность";
 const char* const kCardDeleteQuestion = "Удалить запись о зарегистрированном документе?";
 const char* const kCardHasSupplementary =
     "Запись нельзя удалить: к этому документу в реестре зарегистрированы дополнительные соглашения или "
@@ -511,6 +515,21 @@ CardSaveOutcome CRegisterCard::Save()
         ShowMessage(CardText(kCardPriceUnreadable).arg(price, priceWhy), MsgButtons::Ok, MsgIcon::Warning);
         return CardSaveOutcome::StaysOpen;
     }
+    // The debts are read as the price is, and refused with the reason.
+    std::optional<int> debts[2];
+    const struct {
+        const char* caption;
+        const QString& text;
+    } debtFields[2] = {{kCardDebitCaption, debit}, {kCardCreditCaption, credit}};
+    for (int k = 0; k < 2; ++k) {
+        QString why;
+        debts[k] = ReadCardSum(debtFields[k].text, &why);
+        if (!debts[k]) {
+            ShowMessage(CardText(kCardDebtUnreadable).arg(CardText(debtFields[k].caption), debtFields[k].text, why),
+                        MsgButtons::Ok, MsgIcon::Warning);
+            return CardSaveOutcome::StaysOpen;
+        }
+    }
     const QDateTime savedDate(*day, QTime(0, 0));
     const bool supplementary = mainRecordId != 0;
     const QString storedName = CardStoredText(name);
@@ -541,6 +560,14 @@ CardSaveOutcome CRegisterCard::Save()
     QDateTime savedEndDate = endDate;
     if (!supplementary) {
         const std::optional<QDate> endDay = CardReadDate(endDateText);
+        // A date that would be stored as "no date" is refused as the
+        // document's date is.
+        if (endDay) {
+            if (const QString refusal = RegisterDateRefusal(*endDay); !refusal.isEmpty()) {
+                ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+                return CardSaveOutcome::StaysOpen;
+            }
+        }
         savedEndDate = endDay ? QDateTime(*endDay, QTime(0, 0)) : CardEndOfThisYear();
     }
 
@@ -638,8 +665,8 @@ CardSaveOutcome CRegisterCard::Save()
                    && (document->documentKind == DocKindComposed || document->documentKind == DocKindTemplate)) {
             set("Form_rasch", QString());
         }
-        set("Deb", ReadCardSum(debit));
-        set("Cred", ReadCardSum(credit));
+        set("Deb", *debts[0]);
+        set("Cred", *debts[1]);
         set("Otv", storedResponsible);
         set("NF", storedNotes);
 
@@ -973,39 +1000,29 @@ bool RegisterNumberFits(const QString& text)
     return true;
 }
 
-int ReadCardSum(const QString& text)
+std::optional<int> ReadCardSum(const QString& text, QString* why)
 {
     constexpr qint64 kLimit = 999999999;
-    const auto isDigit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
-    const auto isGroupBlank = [](QChar c) {
-        return c == QLatin1Char(' ') || c.unicode() == 0x00A0 || c.unicode() == 0x202F;
-    };
-    qsizetype i = 0;
-    while (i < text.size() && (isGroupBlank(text.at(i)) || text.at(i) == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        negative = text.at(i++) == QLatin1Char('-');
-    qint64 value = 0;
-    bool any = false;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (isDigit(c)) {
-            value = std::min(kLimit + 1, value * 10 + (c.unicode() - u'0'));
-            any = true;
-            ++i;
-            continue;
-        }
-        // A blank between digit groups: exactly three digits follow it.
-        const bool groupFollows = any && isGroupBlank(c) && i + 3 < text.size() && isDigit(text.at(i + 1))
-                                  && isDigit(text.at(i + 2)) && isDigit(text.at(i + 3))
-                                  && (i + 4 == text.size() || !isDigit(text.at(i + 4)));
-        if (!groupFollows)
-            break;
-        ++i;
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String("&nbsp;"))
+        return 0;
+    const NumberReading reading = CParserNumbers::ReadWholeNumber(text, NumberUse::Amount);
+    if (!reading.Ok()) {
+        if (why)
+            *why = reading.Reason();
+        return std::nullopt;
     }
-    value = std::min(kLimit, value);
-    return int(negative ? -value : value);
+    if (reading.fraction.count(QLatin1Char('0')) != reading.fraction.size()) {
+        if (why)
+            *why = QStringLiteral("задолженность хранится в целых рублях, без копеек");
+        return std::nullopt;
+    }
+    if (reading.integer.size() > 9 || reading.integer.toLongLong() > kLimit) {
+        if (why)
+            *why = QStringLiteral("задолженность хранится в пределах 999 999 999 рублей");
+        return std::nullopt;
+    }
+    const int value = int(reading.integer.toLongLong());
+    return reading.negative ? -value : value;
 }
 
 QString RegisterBodyText(CTervikDoc& document)

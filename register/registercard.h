@@ -7,6 +7,7 @@
 // Messages go through ShowMessage (the program shows boxes, tervik-tool
 // prints them, tests record them). Every operation opens the register file
 // itself and closes it before it returns.
+#include <optional>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -196,12 +197,12 @@ int LeadingInteger(const QString& text);
 // register's Number with the next number after it.
 bool RegisterNumberFits(const QString& text);
 
-// A debt as the card stores it (debit, credit): read whole, its groups
-// of three digits separated by blanks or no-break spaces ("12 500", "1 500
-// 000"), up to the first other character ("1500 руб." gives 1500, "12,5"
-// gives 12; leading blanks are skipped); 0 without digits; limited to
-// -999999999 … 999999999.
-int ReadCardSum(const QString& text);
+// A debt as the card stores it (debit, credit): the text read whole by the
+// one number reader as a sum («12 500», «1 500 000 руб.»), in whole roubles
+// within -999 999 999 … 999 999 999; 0 for an empty text. A text that is no
+// such sum («1.234.567» where a point is the decimal separator, «1e400»,
+// «12,5») gives nothing and the reason in `why`.
+std::optional<int> ReadCardSum(const QString& text, QString* why = nullptr);
 
 // Program A's document text that a new record stores as its Body: the page
 // style rule, CR LF and the page from its first "<DIV" (without the page's

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "declension/declension.h"
+#include "fields/numberwords.h"
 #include "model/body.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
@@ -449,6 +450,28 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
             return false;
         }
     }
+    // A bound of a range is a sum read whole by the one number reader (the
+    // debts in whole roubles): a text that is none is refused with the
+    // reason, never read as the number it starts with. An empty bound is the
+    // open end.
+    for (int c = 0; c < kFilterCriterionCount; ++c) {
+        if (!IsFilterRange(c) || !checked[c])
+            continue;
+        for (const QString* bound : {&fromText[c], &toText[c]}) {
+            if (bound->trimmed().isEmpty())
+                continue;
+            const NumberReading reading = CParserNumbers::ReadWholeNumber(*bound, NumberUse::Amount);
+            QString why = reading.Reason();
+            if (reading.Ok() && c != kFilterPrice && reading.fraction.count(QLatin1Char('0')) != reading.fraction.size())
+                why = QStringLiteral("долг хранится в целых рублях, без копеек");
+            if (!why.isEmpty()) {
+                ShowMessage(QStringLiteral("«%1» не сумма: %2.\n\nВведите сумму, например %3.")
+                                .arg(*bound, why, CParserNumbers::NumberExample()),
+                            MsgButtons::Ok, MsgIcon::Warning);
+                return false;
+            }
+        }
+    }
     if (checked[kFilterEndDate]) {
         const std::optional<double> from = ReadRussianDateNumber(endDateFromText.trimmed());
         const std::optional<double> to = ReadRussianDateNumber(endDateToText.trimmed());
@@ -477,9 +500,16 @@ bool CFilterDogovorovModel::Store(const QString& endDateFromText, const QString&
             const qint64 to = toText[c].trimmed().isEmpty() ? kPriceLimitKopecks : LeadingPriceKopecks(toText[c]);
             v->real2 = double(to) / 100.0;
         } else if (IsFilterRange(c)) {
-            v->real1 = FilterLeadingInteger(fromText[c]);
+            // The bounds read above: a whole number of roubles, grouped or not.
+            const auto bound = [](const QString& text) {
+                const NumberReading reading = CParserNumbers::ReadWholeNumber(text, NumberUse::Amount);
+                const double value = std::trunc(reading.Value());
+                return std::clamp(value, double(std::numeric_limits<int>::min()),
+                                  double(std::numeric_limits<int>::max()));
+            };
+            v->real1 = bound(fromText[c]);
             // An upper bound left empty means no upper bound.
-            v->real2 = toText[c].trimmed().isEmpty() ? double(kRangeMax) : double(FilterLeadingInteger(toText[c]));
+            v->real2 = toText[c].trimmed().isEmpty() ? double(kRangeMax) : bound(toText[c]);
         } else {
             v->real1 = dateFrom;
             v->real2 = dateTo;

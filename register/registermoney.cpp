@@ -32,6 +32,14 @@ qint64 StoredPriceKopecks(const QVariant& stored)
         const NumberReading reading = CParserNumbers::ReadWholeNumber(stored.toString(), NumberUse::Amount);
         if (reading.refusal == NumberRefusal::TooLarge)
             return reading.negative ? -kPriceLimitKopecks : kPriceLimitKopecks;
+        // A value stored with more than kopecks is cut to them, as it always
+        // was read; only what is typed is refused for them.
+        if (reading.refusal == NumberRefusal::Fraction) {
+            NumberReading kopecks = reading;
+            kopecks.fraction.truncate(kAmountMaxFractionDigits);
+            kopecks.refusal = NumberRefusal::None;
+            return kopecks.Hundredths();
+        }
         return reading.Hundredths();
     }
     default: break;

@@ -10,6 +10,7 @@
 #include "model/shell.h"
 #include "questions/answerstate.h"
 #include "questions/dialogids.h"
+#include "questions/dynamicdialog.h"
 
 bool ParseAddAnswers(const QByteArray& json, QList<std::pair<QString, AddAnswer>>& answers, QString* badAnswer)
 {
@@ -79,7 +80,19 @@ bool SetAddAnswer(CShell& dialogs, const QString& name, const AddAnswer& answer,
                     return false;
                 }
             }
-            variable->header.text2 = answer.text;
+            // A date question takes what its page takes: a date that reads.
+            if (variable->header.kind == VarTypeDate && !answer.text.trimmed().isEmpty()
+                && !DynamicDialog::IsReadableDate(answer.text)) {
+                if (why)
+                    *why = QStringLiteral("the question \"%1\" takes a date, and \"%2\" is none")
+                               .arg(variable->header.text1, answer.text);
+                return false;
+            }
+            // A number is kept as the page keeps it: as the reader read it,
+            // in a text the number formats read alike (« 7» as «7»).
+            variable->header.text2 = variable->header.kind == VarTypeNumber
+                                         ? CParserNumbers::NumberAnswerText(answer.text)
+                                         : answer.text;
             if (answer.id)
                 variable->header.real1 = *answer.id;
             found = true;

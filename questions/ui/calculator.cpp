@@ -9,7 +9,13 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
+#include <QApplication>
+#include <QClipboard>
+
+#include "fields/numberwords.h"
+#include "model/usersettings.h"
 #include "platform/appcontext.h"
 #include "platform/notifier.h"
 #include "questions/calculatormodel.h"
@@ -49,7 +55,19 @@ int CodeOfCharacter(QChar c)
             return key.code;
     if (c == QChar(0x2212)) // the minus sign
         return 11;
+    // A digit of another width (full-width «７») is the digit it is.
+    const QString folded = CParserNumbers::FoldDigits(QString(c));
+    if (folded != QString(c))
+        return CodeOfCharacter(folded.at(0));
     return 0;
+}
+
+void RefuseCharacter(const QString& character)
+{
+    ShowMessage(QStringLiteral("Калькулятор не понимает «%1»: он считает цифрами, «,» или «.» и знаками «+», «-», "
+                               "«*», «/», «(» и «)». Выражение осталось прежним.")
+                    .arg(character),
+                MsgButtons::Ok, MsgIcon::Warning);
 }
 
 } // namespace
@@ -71,6 +89,8 @@ CCalculator::CCalculator(CCalculatorModel& model, QWidget* parent)
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QString::fromLatin1(kCalculatorEditIds[CurrentProfile().resourceSet]));
     m_edit->installEventFilter(this);
+    // The expression changes only with the keys: its menu would paste past them.
+    m_edit->setContextMenuPolicy(Qt::NoContextMenu);
     top->addWidget(m_edit, 1);
     auto* spin = new QWidget(this);
     spin->setObjectName(QStringLiteral("id1208"));
@@ -164,6 +184,11 @@ void CCalculator::ShowExpression()
 
 bool CCalculator::OnTypedKey(const QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        if (const QClipboard* clipboard = QApplication::clipboard())
+            PasteText(clipboard->text());
+        return true;
+    }
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (modifiers != Qt::NoModifier)
@@ -184,13 +209,45 @@ bool CCalculator::OnTypedKey(const QKeyEvent* event)
         break;
     }
     const QString text = event->text();
-    if (text.size() != 1)
+    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control)
         return false;
-    const int code = CodeOfCharacter(text.at(0));
-    if (code == 0)
-        return false;
+    // One character, or one outside the basic plane (a pair of surrogates).
+    const QString folded = CParserNumbers::FoldDigits(text);
+    const int code = folded.size() == 1 ? CodeOfCharacter(folded.at(0)) : 0;
+    if (code == 0) {
+        // A blank is no key and changes nothing: it is let pass to the button.
+        if (text.trimmed().isEmpty())
+            return false;
+        RefuseCharacter(text);
+        return true;
+    }
     OnCalculatorKey(code);
     return true;
+}
+
+void CCalculator::PasteText(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const NumberReading number = CParserNumbers::ReadWholeNumber(text);
+    if (number.Ok()) {
+        const QChar decimal = g_userSettings.decimalSeparator == u'.' ? QLatin1Char('.') : QLatin1Char(',');
+        for (QChar c : number.PlainText(decimal))
+            OnCalculatorKey(CodeOfCharacter(c));
+        return;
+    }
+    const QString folded = CParserNumbers::FoldDigits(text.trimmed());
+    std::vector<int> codes;
+    for (QChar c : folded) {
+        const int code = CodeOfCharacter(c);
+        if (code == 0) {
+            RefuseCharacter(QString(c));
+            return;
+        }
+        codes.push_back(code);
+    }
+    for (int code : codes)
+        OnCalculatorKey(code);
 }
 
 void CCalculator::keyPressEvent(QKeyEvent* event)

@@ -21,10 +21,18 @@ public:
     QLabel* DigitCountLabel() const { return m_count; }
     // One key of the keypad by its code.
     void OnCalculatorKey(int code);
-    // A key typed on the keyboard: the keypad's characters and Backspace run
-    // their keys; Enter runs "=" while that changes the expression, then takes
-    // the expression as OK does. False for any other key.
+    // A key typed on the keyboard: the keypad's characters (digits of any
+    // width read as the digits they are) and Backspace run their keys; Enter
+    // runs "=" while that changes the expression, then takes the expression
+    // as OK does; Ctrl+V and Shift+Insert paste. A character the calculator
+    // cannot read is refused with a message, never dropped silently. False
+    // for any other key (a control key, one with Ctrl or Alt).
     bool OnTypedKey(const QKeyEvent* event);
+    // Text pasted into the calculator: a number the one reader takes is
+    // added to the expression as it reads it («1 234,56» as 1234,56); other
+    // text is added key by key when every character is a key of the keypad,
+    // else refused whole with a message naming the character.
+    void PasteText(const QString& text);
 
 public:
     void accept() override;

@@ -73,6 +73,19 @@ const Case kNumberCases[] = {
     // names it the group separator.
     {"1,234", Is("1.234"), Is("1234")},
     {"1.234", Is("1.234"), Is("1.234")},
+    // A separator with nothing after it ends the number; zero has no sign;
+    // full-width and other decimal digits are the digits they are.
+    {"5,", Is("5"), Is("5")},
+    {"5.", Is("5"), Is("5")},
+    {"1 234,", Is("1234"), Is("1234")},
+    {"-0", Is("0"), Is("0")},
+    {"-0,00", Is("0.00"), Is("0.00")},
+    {"\uFF11\uFF12", Is("12"), Is("12")},
+    {"\uFF11 234,5", Is("1234.5"), Is("1234.5")},
+    {"\U0001D7CF\U0001D7D0", Is("12"), Is("12")},
+    {"12,111111111111111111111", Is("12.111111111111111111111"), Is("12.111111111111111111111")},
+    {"\t7", Is("7"), Is("7")},
+    {" 1 234,56", Is("1234.56"), Is("1234.56")},
     // Refused, and why.
     {"", Refused(NumberRefusal::Empty), Refused(NumberRefusal::Empty)},
     {"  ", Refused(NumberRefusal::Empty), Refused(NumberRefusal::Empty)},
@@ -94,10 +107,11 @@ const Case kNumberCases[] = {
     {"12..3", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"32.13.2025", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"29.02.2027", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
-    {"5,", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
-    {"1 234,", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"1.234 567", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
     {"12,34,567.5", Refused(NumberRefusal::Grouping), Refused(NumberRefusal::Grouping)},
+    {"\u00B2", Refused(NumberRefusal::NoDigits), Refused(NumberRefusal::NoDigits)},
+    {"5\u00B2", Refused(NumberRefusal::Stray), Refused(NumberRefusal::Stray)},
+    {"12,1111111111111111111111", Refused(NumberRefusal::Fraction), Refused(NumberRefusal::Fraction)},
     {"1 000 000 000 000", Refused(NumberRefusal::TooLarge), Refused(NumberRefusal::TooLarge)},
     {"999999999999999999999", Refused(NumberRefusal::TooLarge), Refused(NumberRefusal::TooLarge)},
 };
@@ -131,15 +145,16 @@ TEST_F(WholeNumberTest, ReadsANumberWholeOrRefusesItUnderEitherSetting)
     }
 }
 
-// Every text the reader takes is the same number to the page's formats: its
-// integer and fraction digits and the amount written from it.
+// Every text the reader takes, as it is kept for the answer, is the same number
+// to the page's formats: its integer and fraction digits and the amount
+// written from it.
 TEST_F(WholeNumberTest, ThePageReadsEveryAcceptedTextAsTheSameNumber)
 {
     for (const Setting& setting : kSettings) {
         g_userSettings.decimalSeparator = setting.decimal;
         g_userSettings.thousandsSeparator = setting.thousands;
         for (const Case& c : kNumberCases) {
-            const QString text = QString::fromUtf8(c.text).trimmed();
+            const QString text = CParserNumbers::NumberAnswerText(QString::fromUtf8(c.text));
             const NumberReading r = CParserNumbers::ReadWholeNumber(text);
             if (!r.Ok())
                 continue;
@@ -180,7 +195,11 @@ TEST_F(WholeNumberTest, AnAmountMayEndInARoubleWordWithOrWithoutGroups)
         {"1 234 567,89 руб", "1234567.89", 123456789},
         {"1.234.567,89 рублей", "1234567.89", 123456789},
         {"12,5 р.", "12.5", 1250},
-        {"0,999 руб.", "0.999", 99}, // hundredths are cut, as amounts are written
+        {"0,99 руб.", "0.99", 99},
+        {"0,999 руб.", nullptr, 0}, // a sum is kept in kopecks: more is refused, never cut
+        {"0,001", nullptr, 0},
+        {"-0 руб.", "0", 0},
+        {"\uFF15\uFF10\uFF10 руб.", "500", 50000},
         {"-12 500,10", "-12500.10", -1250010},
         {"15 руб. 30 коп.", nullptr, 0},
         {"руб.", nullptr, 0},
@@ -206,7 +225,8 @@ TEST_F(WholeNumberTest, TheReasonNamesWhatIsWrong)
     } cases[] = {
         {"12%", "«%»"},
         {"1e308", "буквы"},
-        {"999999999999999999999", "999 999 999 999,99"},
+        {"99999999999999", "12 цифр"},
+        {"12,1111111111111111111111", "21 цифры после запятой"},
         {"5-", "минус"},
         {"150 00", "по три"},
     };
@@ -215,6 +235,59 @@ TEST_F(WholeNumberTest, TheReasonNamesWhatIsWrong)
         EXPECT_TRUE(r.Reason().contains(QString::fromUtf8(c.reasonHolds))) << c.text << ": " << Str(r.Reason());
     }
     EXPECT_DOUBLE_EQ(CParserNumbers::ReadWholeNumber(QStringLiteral("-1 234,5")).Value(), -1234.5);
+    // A sum names the register's limit and kopecks; a number, the words'.
+    EXPECT_TRUE(CParserNumbers::ReadWholeNumber(QStringLiteral("99999999999999"), NumberUse::Amount)
+                    .Reason()
+                    .contains(QStringLiteral("999 999 999 999,99")));
+    EXPECT_TRUE(CParserNumbers::ReadWholeNumber(QStringLiteral("0,001"), NumberUse::Amount)
+                    .Reason()
+                    .contains(QStringLiteral("копейках")));
+    EXPECT_FALSE(CParserNumbers::ReadWholeNumber(QStringLiteral("99999999999999")).Reason().contains(
+        QStringLiteral("реестр")));
+}
+
+// The text kept for an answer is one the number formats read as the reader's
+// number: blanks at the ends go, and a text they would read otherwise («-0»,
+// «5,», full-width digits) is written plainly.
+TEST_F(WholeNumberTest, TheKeptAnswerIsReadByTheFormatsAsTheSameNumber)
+{
+    const struct {
+        const char* text;
+        const char* comma;
+        const char* point;
+    } cases[] = {
+        {" 7", "7", "7"},
+        {"\t7", "7", "7"},
+        {" 1 234,56 ", "1 234,56", "1 234,56"},
+        {"-0", "0", "0"},
+        {"-0,00", "0,00", "0.00"},
+        {"5,", "5", "5"},
+        {"\uFF11\uFF12,5", "12,5", "12,5"},
+        {"1.234.567,89", "1.234.567,89", "1.234.567,89"},
+        {"5-", "5-", "5-"}, // refused: left as typed
+    };
+    for (int s = 0; s < 2; ++s) {
+        g_userSettings.decimalSeparator = kSettings[s].decimal;
+        g_userSettings.thousandsSeparator = kSettings[s].thousands;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kSettings[s].name) + ": «" + c.text + "»");
+            const QString kept = CParserNumbers::NumberAnswerText(QString::fromUtf8(c.text));
+            EXPECT_EQ(Str(kept), s == 0 ? c.comma : c.point);
+            const NumberReading r = CParserNumbers::ReadWholeNumber(kept);
+            if (!r.Ok())
+                continue;
+            EXPECT_EQ(Str(CParserNumbers::FormatAmount(kept)),
+                      Str(CParserNumbers::FormatAmount(r.PlainText(QChar(kSettings[s].decimal)))));
+        }
+    }
+    g_userSettings.decimalSeparator = u',';
+    g_userSettings.thousandsSeparator = u'<';
+    EXPECT_EQ(Str(CParserNumbers::NumberExample()), "1 234,56");
+    g_userSettings.decimalSeparator = u'.';
+    g_userSettings.thousandsSeparator = u',';
+    EXPECT_EQ(Str(CParserNumbers::NumberExample()), "1,234.56");
+    g_userSettings.thousandsSeparator = 0;
+    EXPECT_EQ(Str(CParserNumbers::NumberExample()), "1234.56");
 }
 
 } // namespace

@@ -348,6 +348,55 @@ TEST(CardValuesTest, AnUnreadableDateIsReportedAndChangesNothing)
     EXPECT_EQ(*values.date, 45000.0);
 }
 
+// A number row is read by the one number reader: a text that is no number is
+// refused with the row, the text and the reason, and nothing changes; one that
+// is, is kept as the number formats read it. A date row must read as a date;
+// the document date 30.12.1899, stored as no date, is refused.
+TEST(CardValuesTest, NumberAndDateRowsAreReadOrRefused)
+{
+    CShell tree = MakeDefinitions({{1, 1, "Дата"}, {2, 3, "Сумма, руб."}, {3, 1, "Срок"}});
+    const QList<CardRow> rows = CardRows(tree);
+    const struct {
+        const char* date;
+        const char* sum;
+        const char* term;
+        const char* stored; // the sum stored; nullptr: refused
+        const char* reason; // a part of the refusal
+    } cases[] = {
+        {"01.04.2024", "1e400", "", nullptr, "Значение поля «Сумма, руб.» не число: «1e400»"},
+        {"01.04.2024", "5-", "", nullptr, "инус"},
+        {"01.04.2024", "1 2345", "", nullptr, "по три"},
+        {"01.04.2024", "+5", "", nullptr, "«+»"},
+        {"01.04.2024", "12,1111111111111111111111", "", nullptr, "21 цифры"},
+        {"01.04.2024", "99999999999999", "", nullptr, "12 цифр"},
+        {"01.04.2024", "1 500 руб.", "", nullptr, "буквы"},
+        {"01.04.2024", "", "скоро", nullptr, "Значение поля «Срок» не дата: «скоро»"},
+        {"30.12.1899", "7", "", nullptr, "30.12.1899"},
+        {"01.04.2024", " 7", "", "7", nullptr},
+        {"01.04.2024", "\t1 234,56", "", "1 234,56", nullptr},
+        {"01.04.2024", "-0", "", "0", nullptr},
+        {"01.04.2024", "5,", "", "5", nullptr},
+        {"01.04.2024", "\uFF17", "", "7", nullptr},
+        {"01.04.2024", "1.234.567,89", "01.05.2024", "1.234.567,89", nullptr},
+        {"01.04.2024", "", "", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " | " + c.sum + " | " + c.term);
+        BinderRecordValues values;
+        values.fields[0] = U("100");
+        QString error;
+        const bool applied = ApplyCardTexts(rows, {U(c.date), U(c.sum), U(c.term)}, values, nullptr, &error);
+        EXPECT_EQ(applied, c.stored != nullptr) << error.toStdString();
+        if (c.stored) {
+            EXPECT_EQ(values.fields[0], U(c.stored));
+        } else {
+            EXPECT_TRUE(error.contains(U(c.reason))) << error.toStdString();
+            EXPECT_EQ(values.fields[0], U("100"));
+            EXPECT_FALSE(values.date.has_value());
+        }
+    }
+}
+
 TEST(CardValuesTest, TheSameDayKeepsTheStoredTime)
 {
     CShell tree = MakeDefinitions({{1, 1, "Дата"}});

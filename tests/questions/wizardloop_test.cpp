@@ -4,6 +4,7 @@
 
 #include "common/testenv.h"
 #include "model/templateroot.h"
+#include "model/usersettings.h"
 #include "platform/notifier.h"
 #include "questions/dynamicdlgdata.h"
 #include "questions/headlessdialog.h"
@@ -84,15 +85,115 @@ TEST_F(WizardLoopTest, NextBackAndOk)
     EXPECT_EQ(runner.shown[2].dialogTemplate.Find(dlgid::kGroupBox)->text, QStringLiteral(" Шаг 3 из 3 "));
 }
 
-TEST_F(WizardLoopTest, CancelKeepsWhatEarlierStepsCopied)
+// Cancel leaves the answers as they were before the dialog opened, whatever
+// Next and Back copied on the way.
+TEST_F(WizardLoopTest, CancelLeavesTheAnswersAsTheyWereBeforeTheDialog)
 {
+    doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("Омск");
     runner.Then(TypeAnd(QStringLiteral("Тула"), dlgid::kNext));
-    runner.Then(TypeAnd(QStringLiteral("продавец изменён"), dlgid::kCancel));
+    runner.Then(TypeAnd(QStringLiteral("продавец изменён"), dlgid::kBack));
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        EXPECT_EQ(w.GetControlText(dlgid::Value(0)), QStringLiteral("Тула"));
+        w.Click(dlgid::kCancel);
+    });
     EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 2);
-    EXPECT_EQ(Answer(0), QStringLiteral("Тула"));
+    EXPECT_EQ(Answer(0), QStringLiteral("Омск"));
     EXPECT_EQ(Answer(1), QString());
     EXPECT_EQ(host.refreshes, 0);
     EXPECT_EQ(doc.m_bEditBufferChanged, 0);
+}
+
+// A number answer is read when its page is left by any button: a text that is
+// no number keeps the page open with the reason; one that is, is kept as the
+// number formats read it; Cancel afterwards gives back the answer before.
+TEST_F(WizardLoopTest, ANumberIsReadWhenThePageIsLeftByAnyButton)
+{
+    // The document's pages are copied anew by OK: reached afresh each time.
+    const auto conditions = [this]() -> CPar& { return doc.body.dialogTree.sections[2].paragraphs[0]; };
+    conditions().header.kind = VarTypeNumber;
+    const struct {
+        const char* typed;
+        const char* reason; // nullptr: taken
+        const char* kept;
+    } inputs[] = {
+        {"7-", "инус", nullptr},
+        {"5-", "инус", nullptr},
+        {"1e400", "буквы", nullptr},
+        {"2^2000", "«^»", nullptr},
+        {"1 2345", "по три", nullptr},
+        {"+5", "«+»", nullptr},
+        {"\u22125", "«\u2212»", nullptr},
+        {"12,1111111111111111111111", "21 цифры", nullptr},
+        {"99999999999999", "12 цифр", nullptr},
+        {" 7", nullptr, "7"},
+        {"\t7", nullptr, "7"},
+        {" 1 234,56", nullptr, "1 234,56"},
+        {"-0", nullptr, "0"},
+        {"5,", nullptr, "5"},
+        {"\uFF17", nullptr, "7"},
+        {"1.234.567,89", nullptr, "1.234.567,89"},
+    };
+    for (const int button : {dlgid::kOk, dlgid::kBack, dlgid::kCancel}) {
+        for (const auto& c : inputs) {
+            SCOPED_TRACE(std::string(c.typed) + " then " + std::to_string(button));
+            conditions().header.text2 = QStringLiteral("100");
+            doc.m_bEditBufferChanged = 0;
+            messages.Clear();
+            CScriptedDialogRunner steps;
+            bool refused = false;
+            steps.Then([&](CHeadlessDialogWindow& w, DynamicDialog& d) {
+                w.Type(dlgid::Value(0), QString::fromUtf8(c.typed));
+                // Back, then Cancel on the page before; or OK; or Cancel.
+                w.Click(button);
+                refused = !w.ended;
+                if (refused) {
+                    EXPECT_EQ(d.currentPage, 2);
+                    EXPECT_EQ(w.GetControlText(dlgid::Value(0)), QString::fromUtf8(c.typed));
+                    w.Click(dlgid::kCancel);
+                }
+            });
+            if (button == dlgid::kBack)
+                steps.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kCancel); });
+            RunQuestionWizard(doc, 2, &host);
+            const bool read = button != dlgid::kCancel;
+            if (read && c.reason) {
+                EXPECT_TRUE(refused);
+                ASSERT_EQ(messages.Texts().size(), 1);
+                EXPECT_TRUE(messages.Texts().front().contains(QString::fromUtf8(c.reason)))
+                    << messages.Texts().front().toStdString();
+                EXPECT_TRUE(messages.Texts().front().contains(QStringLiteral("например 1 234,56")));
+            } else {
+                EXPECT_FALSE(refused);
+                EXPECT_TRUE(messages.Texts().isEmpty());
+            }
+            // Only OK of a number that reads changes the answer; Back then
+            // Cancel and Cancel leave it as it was.
+            const QString expected =
+                button == dlgid::kOk && !c.reason ? QString::fromUtf8(c.kept) : QStringLiteral("100");
+            EXPECT_EQ(Answer(2), expected);
+        }
+    }
+}
+
+// Under the point setting the refusal's example is written with its
+// separators.
+TEST_F(WizardLoopTest, TheRefusalsExampleFollowsTheSeparators)
+{
+    const CUserSettings saved = g_userSettings;
+    g_userSettings.decimalSeparator = u'.';
+    g_userSettings.thousandsSeparator = u',';
+    doc.body.dialogTree.sections[0].paragraphs[0].header.kind = VarTypeNumber;
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) {
+        w.Type(dlgid::Value(0), QStringLiteral("5-"));
+        w.Click(dlgid::kNext);
+        EXPECT_FALSE(w.ended);
+        w.Click(dlgid::kCancel);
+    });
+    RunQuestionWizard(doc, 0, &host);
+    g_userSettings = saved;
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().front().contains(QStringLiteral("например 1,234.56")))
+        << messages.Texts().front().toStdString();
 }
 
 TEST_F(WizardLoopTest, StartPageAndShortcutsThatCannotMove)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QTableView>
@@ -205,7 +206,7 @@ TEST_F(PickersUiTest, CalculatorOkTakesOnlyANumber)
         {"45000/0=", false, "inf", "не конечное число", 0},
         {"0-45000/0=", false, "-inf", "не конечное число", 0},
         {"2+3", false, "2+3", "нажмите «=»", 0},
-        {"999999999*999999999=", false, nullptr, "999 999 999 999,99", 0},
+        {"999999999*999999999=", false, nullptr, "12 цифр", 0},
         {"10/4=", false, "2,5", nullptr, 2.5},
         {"0-5=", false, "-5", nullptr, -5},
         {"", false, "", nullptr, 0},
@@ -248,6 +249,66 @@ TEST_F(PickersUiTest, CalculatorOkTakesOnlyANumber)
         }
     }
     g_userSettings = savedSettings;
+}
+
+// A key or a pasted text the calculator cannot read is refused with a word
+// naming it, and the expression stays as it was; digits of another width are
+// the digits they are; a pasted number is read whole by the one reader.
+TEST_F(PickersUiTest, CalculatorSaysWhatItCannotRead)
+{
+    const struct {
+        const char16_t* typed;   // keys, one character each
+        const char16_t* pasted;  // then pasted (nullptr: nothing)
+        const char* expression;  // the expression afterwards
+        const char16_t* refused; // the character a message names (nullptr: none)
+    } cases[] = {
+        {u"2^", nullptr, "2", u"«^»"},
+        {u"1e", nullptr, "1", u"«e»"},
+        {u"1%", nullptr, "1", u"«%»"},
+        {u"\uFF17\uFF10", nullptr, "70", nullptr},
+        {u"5\u2212", nullptr, "5-", nullptr},
+        {u"2*", u" 1 234,56", "2*1234,56", nullptr},
+        {u"", u"1.234.567,89", "1234567,89", nullptr},
+        {u"", u"(1+2)*3", "(1+2)*3", nullptr},
+        {u"7", u"2^2000", "7", u"«^»"},
+        {u"7", u"1e400", "7", u"«e»"},
+        {u"7", u"\uFF12+\uFF13", "72+3", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString() + " | " + (c.pasted ? QString::fromUtf16(c.pasted).toStdString() : ""));
+        messages.Clear();
+        CCalculatorModel model;
+        model.SetInitialText(QString());
+        CCalculator calculator(model);
+        calculator.show();
+        for (QChar ch : typed) {
+            const QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            EXPECT_TRUE(calculator.OnTypedKey(&key));
+        }
+        if (c.pasted)
+            calculator.PasteText(QString::fromUtf16(c.pasted));
+        EXPECT_EQ(model.expression, QString::fromUtf8(c.expression));
+        EXPECT_EQ(calculator.ExpressionField()->text(), QString::fromUtf8(c.expression));
+        if (c.refused) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).contains(QString::fromUtf16(c.refused)))
+                << messages.Texts().at(0).toStdString();
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        }
+    }
+    // Ctrl+V pastes the clipboard through the same reading.
+    messages.Clear();
+    CCalculatorModel model;
+    model.SetInitialText(QString());
+    CCalculator calculator(model);
+    calculator.show();
+    QApplication::clipboard()->setText(QStringLiteral("1e400"));
+    const QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_TRUE(calculator.OnTypedKey(&paste));
+    EXPECT_EQ(model.expression, QString());
+    EXPECT_EQ(messages.Texts().size(), 1);
 }
 
 namespace {

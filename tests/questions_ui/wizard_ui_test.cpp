@@ -195,7 +195,8 @@ TEST_F(WizardUiTest, AltTwoGoesToTheNextPage)
         },
     });
     EXPECT_EQ(RunQuestionWizard(doc, 0), 2);
-    EXPECT_EQ(Answer(0, 0), QStringLiteral("Омск"));
+    // Cancel on the next page gives back the answers before the dialog.
+    EXPECT_EQ(Answer(0, 0), QString());
 }
 
 TEST_F(WizardUiTest, TheLabelColumnHandleWidensTheLabelColumn)
@@ -449,10 +450,13 @@ TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
             {"5000 руб.", "", amount, "Ответ на вопрос «Сумма аванса» не число: «5000 руб.».", "буквы"},
             {"5 000 руб.", "", amount, "Ответ на вопрос «Сумма аванса» не число: «5 000 руб.».", "буквы"},
             {"999999999999999999999", "", amount,
-             "Ответ на вопрос «Сумма аванса» не число: «999999999999999999999».", "999 999 999 999,99"},
+             "Ответ на вопрос «Сумма аванса» не число: «999999999999999999999».", "12 цифр"},
+            {"12,1111111111111111111111", "", amount,
+             "Ответ на вопрос «Сумма аванса» не число: «12,1111111111111111111111».", "21 цифры"},
             {"1 500,50", "32.13.2025", date, "Ответ на вопрос «Срок оплаты» не дата: «32.13.2025»."},
             {"1 500,50", "31.02.2025", date, "Ответ на вопрос «Срок оплаты» не дата: «31.02.2025»."},
-            {"1.234.567,89", "«5» марта 2025 г.", nullptr, nullptr},
+            // Blanks at the ends are no part of the number the page writes.
+            {" 1.234.567,89\t", "«5» марта 2025 г.", nullptr, nullptr},
         };
         for (const Step& step : steps) {
             amount->setText(step.amount);
@@ -479,7 +483,8 @@ TEST_F(WizardUiTest, OkRefusesAnAnswerThatIsNoNumberOrNoDate)
     }});
     EXPECT_EQ(RunQuestionWizard(doc, 0, &host), 1);
     EXPECT_EQ(Answer(0, 0), QStringLiteral("1.234.567,89"));
-    EXPECT_TRUE(host.page.contains(QStringLiteral("один миллион двести тридцать четыре тысячи")));
+    EXPECT_TRUE(host.page.contains(QStringLiteral("Аванс в размере 1.234.567,89 (один миллион двести тридцать четыре тысячи")))
+        << host.page.toStdString();
 }
 
 // A page with more rows than the screen holds: the window is no taller than

@@ -491,11 +491,11 @@ TEST_P(RegisterCardBackendTest, SavingWritesTheRecordAsTheCardHoldsIt)
          },
          {{"NumberS", blank}, {"Number", 0}, {"Name", blank}, {"Kontragent", blank}, {"Status", blank},
           {"Predmet", blank}, {"Form_rasch", blank}, {"Otv", blank}, {"NF", blank}}},
-        {"sums are read whole and capped", {}, 0,
+        {"sums are read whole", {}, 0,
          [](CRegisterCard& c, CTervikDoc&) {
              c.price = U("1\u00A0500\u00A0000");
              c.debit = U("12 500");
-             c.credit = U("99 999 999 999");
+             c.credit = U("999 999 999");
          },
          {{"Price", 1500000}, {"Deb", 12500}, {"Cred", 999999999}}},
         {"typed date and end date, with the year word", {}, 0,
@@ -947,6 +947,76 @@ TEST_F(RegisterCardTest, TheDayThatStandsForNoDateIsRefused)
             const std::optional<QDate> stored = DateFromOleDate(Row(card.savedRecordId).value("Date").toDouble());
             ASSERT_TRUE(stored.has_value());
             EXPECT_EQ(stored->toString(QStringLiteral("dd.MM.yyyy")), U(c.date));
+        }
+    }
+    // The end date is refused alike: it would be stored as no end date.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("end date ") + c.date);
+        messages.Clear();
+        const int before = Count();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.numberText.clear();
+        card.endDateText = U(c.date);
+        if (!c.saved) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().contains(U("30.12.1899"))) << messages.Texts().front().toStdString();
+            EXPECT_EQ(Count(), before);
+        } else {
+            ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            const QVariant stored = Row(card.savedRecordId).value("Date_contr");
+            ASSERT_FALSE(stored.isNull());
+            EXPECT_NE(stored.toDouble(), 0.0);
+        }
+    }
+}
+
+// The debts are read by the one number reader as sums in whole roubles: a
+// text that is none is refused with the field and the reason, and nothing is
+// stored; a sum that is one is stored as read.
+TEST_F(RegisterCardTest, DebtsAreReadWholeOrRefused)
+{
+    auto doc = MakeContract();
+    const struct {
+        const char* text;
+        int stored;           // when saved
+        const char* reason;   // nullptr: saved
+    } cases[] = {
+        {"12 500", 12500, nullptr},
+        {" 1 500 000 руб.", 1500000, nullptr},
+        {"-7", -7, nullptr},
+        {"12,00", 12, nullptr},
+        {"\uFF17", 7, nullptr},
+        {"", 0, nullptr},
+        {"1.234.567", 1234567, nullptr},
+        {"1 2345", 0, "по три"},
+        {"0,001", 0, "копейках"},
+        {"1e400", 0, "буквы"},
+        {"12,5", 0, "целых рублях"},
+        {"+7", 0, "«+»"},
+        {"1 2345", 0, "по три"},
+        {"1 000 000 000", 0, "999 999 999"},
+    };
+    for (const bool credit : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(credit ? "credit " : "debit ") + c.text);
+            messages.Clear();
+            const int before = Count();
+            CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+            card.numberText.clear();
+            (credit ? card.credit : card.debit) = U(c.text);
+            if (c.reason) {
+                EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+                ASSERT_EQ(messages.Texts().size(), 1);
+                const QString message = messages.Texts().front();
+                EXPECT_TRUE(message.contains(U(c.reason))) << message.toStdString();
+                EXPECT_TRUE(message.contains(credit ? U("Кред.") : U("Деб."))) << message.toStdString();
+                EXPECT_EQ(Count(), before);
+                EXPECT_EQ((credit ? card.credit : card.debit), U(c.text)) << "the typed text stays";
+            } else {
+                ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+                EXPECT_EQ(Row(card.savedRecordId).value(credit ? "Cred" : "Deb").toInt(), c.stored);
+            }
         }
     }
 }
@@ -1447,35 +1517,39 @@ TEST_F(RegisterCardTest, TheBodyTextIsThePageFromItsFirstDiv)
 
 TEST(RegisterCardValues, NumbersAndSums)
 {
+    constexpr int kRefused = -424242;
     const struct {
         const char* text;
         int number;
         int sum;
     } cases[] = {
-        {"15/2-А", 15, 15},
+        {"15/2-А", 15, kRefused},
         {"", 0, 0},
         {"&nbsp;", 0, 0},
         {"-12 500", -12, -12500},
-        {"+7", 7, 7},
+        {"+7", 7, kRefused},
         {" 42", 0, 42},
         {"12 500", 12, 12500},
         {"1\u00A0500\u00A0000", 1, 1500000},
         {"1\u202F500", 1, 1500},
         {"1500 руб.", 1500, 1500},
-        {"12,5", 12, 12},
-        {"12 5", 12, 12},
-        {"12 5000", 12, 12},
-        {"12  500", 12, 12},
+        {"12,5", 12, kRefused},
+        {"12 5", 12, kRefused},
+        {"12 5000", 12, kRefused},
+        {"12  500", 12, kRefused},
         {"999999999", 999999999, 999999999},
-        {"1000000000", 1000000000, 999999999},
-        {"-5 000 000 000", -5, -999999999},
-        {"99999999999999999999", 2147483647, 999999999},
-        {"-99999999999999999999", -2147483647 - 1, -999999999},
-        {"руб. 100", 0, 0},
+        {"1000000000", 1000000000, kRefused},
+        {"-5 000 000 000", -5, kRefused},
+        {"99999999999999999999", 2147483647, kRefused},
+        {"-99999999999999999999", -2147483647 - 1, kRefused},
+        {"руб. 100", 0, kRefused},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LeadingInteger(U(c.text)), c.number) << c.text;
-        EXPECT_EQ(ReadCardSum(U(c.text)), c.sum) << c.text;
+        if (c.sum == kRefused)
+            EXPECT_FALSE(ReadCardSum(U(c.text)).has_value()) << c.text;
+        else
+            EXPECT_EQ(ReadCardSum(U(c.text)).value_or(-1), c.sum) << c.text;
     }
 }
 

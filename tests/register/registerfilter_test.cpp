@@ -477,10 +477,10 @@ TEST_F(FilterModelTest, StoringWritesTheTickedCriteriaAndReadsThemBack)
     model.checked[kFilterDebt] = false;
     model.fromText[kFilterDebt] = U("1");
     model.checked[kFilterPrice] = true;
-    model.fromText[kFilterPrice] = U("12,5abc");
+    model.fromText[kFilterPrice] = U("12,5 руб.");
     model.toText[kFilterPrice] = U(" ");
     model.checked[kFilterCredit] = true;
-    model.fromText[kFilterCredit] = U("xyz");
+    model.fromText[kFilterCredit] = U(" ");
     model.toText[kFilterCredit] = U("700");
     model.checked[kFilterEndDate] = true;
     model.checked[kFilterNotes] = true;
@@ -578,6 +578,35 @@ TEST_F(FilterModelTest, RefusedInputStoresNothing)
          U("Введите дату и/или время.")},
         {"an end date left empty", [](CFilterDogovorovModel& m) { m.checked[kFilterEndDate] = true; },
          U("01.03.2024"), QString(), U("Введите дату и/или время.")},
+        // A bound is a sum read whole, never the number it starts with.
+        {"a price bound in exponent form",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterPrice] = true;
+             m.fromText[kFilterPrice] = U("1e400");
+         },
+         QString(), QString(), U("«1e400» не сумма: в нём есть буквы, а число пишут цифрами, без слов и единиц.\n\n"
+                                 "Введите сумму, например 1 234,56.")},
+        {"a debt bound grouped wrongly",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterDebt] = true;
+             m.toText[kFilterDebt] = U("1 2345");
+         },
+         QString(), QString(), U("«1 2345» не сумма: цифры разбиты на группы не по три или в нём больше одного "
+                                 "десятичного разделителя.\n\nВведите сумму, например 1 234,56.")},
+        {"a debt bound with kopecks",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterCredit] = true;
+             m.fromText[kFilterCredit] = U("12,5");
+         },
+         QString(), QString(), U("«12,5» не сумма: долг хранится в целых рублях, без копеек.\n\n"
+                                 "Введите сумму, например 1 234,56.")},
+        {"a price bound with a tenth of a kopeck",
+         [](CFilterDogovorovModel& m) {
+             m.checked[kFilterPrice] = true;
+             m.toText[kFilterPrice] = U("0,001");
+         },
+         QString(), QString(), U("«0,001» не сумма: в нём больше двух цифр после запятой: сумму хранят в "
+                                 "копейках.\n\nВведите сумму, например 1 234,56.")},
     };
     for (const auto& c : cases) {
         messages.Clear();

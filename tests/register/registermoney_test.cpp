@@ -52,9 +52,11 @@ TEST(RegisterPriceText, ReadsWhatTheCardHoldsWholeOrRefusesIt)
         {"1500.5", 150050},
         {"12,5", 1250},
         {",75", 75},
-        {"0,005", 0},   // a third decimal is cut, as the document writes the sum
-        {"0,994", 99},
-        {"9,999", 999},
+        {"0,99", 99},
+        {"-0", 0},
+        {"0,005", kRefused}, // the register keeps kopecks: a third decimal is refused, never cut
+        {"0,994", kRefused},
+        {"9,999", kRefused},
         {"  -12 500,10", -1250010},
         {"", 0},        // no price
         {"999 999 999 999,99", kPriceLimitKopecks},

@@ -252,7 +252,7 @@ TEST(RegisterAddTool, ThePriceIsTheDocumentsSumOrTheAddIsRefused)
     } refused[] = {
         {"abc", true, 1, "has no digits"},
         {"1e308", true, 1, "holds letters"},
-        {"999999999999999999999", true, 1, "larger than 999 999 999 999,99"},
+        {"999999999999999999999", true, 1, "more than 12 digits"},
         {"5-", true, 1, "a minus"},
         {"150 00", true, 1, "not grouped by three"},
         {"5000 руб.", true, 1, "holds letters"},
@@ -506,6 +506,58 @@ TEST(RegisterAddTool, AnswersApplyTheQuestionsConditions)
             {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("text"), QStringLiteral("1")});
         ASSERT_EQ(text.code, 0) << text.Err().toStdString();
         EXPECT_TRUE(text.Out().contains(U(c.stored))) << text.Out().toStdString();
+    }
+}
+
+// The answers' numbers and dates are read as the question page reads them:
+// blanks at a number's ends are no part of the sum the document writes, a
+// text that is no number or no date is refused with the question, and a
+// return date of 30.12.1899, which the register would read back as no end
+// date, is refused by the card with nothing stored.
+TEST(RegisterAddTool, AnswersNumbersAndDatesAreReadAsThePageReadsThem)
+{
+    const QString loan = QStringLiteral(TERVIK_DATA_DIR "/templates/Примерная библиотека/Договор займа.adf");
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regaddnumbers"));
+    const struct {
+        const char* answers;
+        int code;
+        const char* said;   // a part of what the tool says (code != 0)
+        const char* stored; // a part of the stored text (code 0)
+        double price;
+    } cases[] = {
+        {R"({"сумма займа": " 7"})", 0, nullptr, "в размере 7,00&nbsp;руб. (семь рублей)", 7},
+        {R"({"сумма займа": "\t1 234,56"})", 0, nullptr, "в размере 1&nbsp;234,56&nbsp;руб. (одна тысяча двести тридцать четыре рубля", 1234.56},
+        {R"({"сумма займа": "-0"})", 0, nullptr, "в размере 0,00&nbsp;руб. (ноль рублей)", 0},
+        {R"({"сумма займа": "5,"})", 0, nullptr, "в размере 5,00&nbsp;руб. (пять рублей)", 5},
+        {R"({"сумма займа": "\uFF17"})", 0, nullptr, "в размере 7,00&nbsp;руб. (семь рублей)", 7},
+        {R"({"сумма займа": "12,1111111111111111111111"})", 1, "more than 21 digits", nullptr, 0},
+        {R"({"сумма займа": "99999999999999"})", 1, "more than 12 digits", nullptr, 0},
+        {R"({"сумма займа": "0,005"})", 3, "копейках", nullptr, 0},
+        {R"({"дата возврата": "32.13.2025"})", 1, "takes a date", nullptr, 0},
+        {R"({"дата возврата": "30.12.1899"})", 3, "30.12.1899", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        const QString db = MakeRegister();
+        const QString answers = folder + QStringLiteral("answers.json");
+        ASSERT_TRUE(testenv::WriteFileBytes(answers, QByteArray(c.answers)));
+        const toolrun::ToolResult run = Add(db, {loan, QStringLiteral("--answers"), answers});
+        EXPECT_EQ(run.code, c.code) << run.Err().toStdString();
+        if (c.code != 0) {
+            EXPECT_TRUE(run.Err().contains(U(c.said))) << run.Err().toStdString();
+            EXPECT_TRUE(Records(db).isEmpty());
+            continue;
+        }
+        const QList<QVariantMap> rows = Records(db);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_DOUBLE_EQ(rows.front().value(QStringLiteral("Price")).toDouble(), c.price);
+        EXPECT_NE(rows.front().value(QStringLiteral("Date_contr")).toDouble(), 0.0);
+        const toolrun::ToolResult text = toolrun::RunTool(
+            {QStringLiteral("register"), QStringLiteral("--db"), db, QStringLiteral("text"), QStringLiteral("1")});
+        ASSERT_EQ(text.code, 0) << text.Err().toStdString();
+        const QString out = text.Out();
+        const qsizetype at = out.indexOf(U("в размере"));
+        EXPECT_TRUE(out.contains(U(c.stored))) << out.mid(at, 120).toStdString();
     }
 }
 
