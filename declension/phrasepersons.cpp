@@ -325,17 +325,19 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
 // word.
 QString DeclineLoneSurname(const QString& word, int fieldCase)
 {
-    if (word.size() < 5 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
+    if (word.size() < 2 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
         return {};
     const QString lower = LowerEachChar(word);
-    // A woman's first name in -ь alone declines as a woman's («Айгюль»: Айгюли).
-    if (lower.endsWith(u'ь') && GetFirstNameGender(word) == kPhraseFeminine)
-        return DeclineFirstName(word, kPhraseFeminine, fieldCase);
+    // A first name of the list alone declines as the name it is, of the gender
+    // the list gives it, not as a common noun of the same letters («Злата»:
+    // Златы, not «злат» of «злато»; «Айгюль»: Айгюли; «Курт»: Курта).
+    if (const int listed = GetFirstNameGender(word); listed != -1)
+        return DeclineFirstName(word, listed, fieldCase);
     // Common nouns of the same ending are no surnames («Основа», «Королева»).
     // The dictionary of word forms knows the common nouns of that ending in every
     // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
     // it reads otherwise.
-    if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
+    if (word.size() < 5 || !EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"})
         || IsCommonNounOfSurnameForm(lower) || IsKnownCommonNoun(lower))
         return {};
     return DeclineSurname(word, kPhraseFeminine, fieldCase);
@@ -421,6 +423,27 @@ qsizetype WomansNameInGenitiveStart(const QStringList& words)
         if (GetFirstNameGender(stem + QString::fromUtf16(ending)) == kPhraseFeminine)
             return first - 1;
     return -1;
+}
+
+// Whether a word written as a name before a first name of the list in the
+// nominative is the person's surname, of a form other than a Russian surname's
+// («Гайдамака Сергей», «Шульц Эмилия», «Кузнец Олесь»): no first name itself,
+// no patronymic, and no word the dictionary reads only in an oblique case of a
+// thing or a body (a complement such as «Газпрома» before a first name).
+bool IsSurnameOfOtherFormBeforeFirstName(const QString& surname, const QString& firstName)
+{
+    if (!IsWrittenAsName(surname) || !IsNominativeFirstName(firstName) || GetFirstNameGender(surname) != -1
+        || IsPatronymicWord(surname) || HasSurnameForm(surname))
+        return false;
+    bool nominative = false;
+    bool obliqueThing = false;
+    for (const WordReading& r : GetWordReadings(LowerEachChar(surname))) {
+        if (r.grammaticalCase == kWordNominative)
+            nominative = true;
+        else if (!r.animate || r.properName)
+            obliqueThing = true;
+    }
+    return nominative || !obliqueThing;
 }
 
 // Whether a word in small letters names only a man among relatives («сын», «брат»,
@@ -516,6 +539,11 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
                     && GetPersonGender(words.at(n - 2), QString(), QString()) == GetFirstNameGender(words.at(n - 1)))
                    || IsFirstNameAfterSurname(words.at(n - 2), words.at(n - 1)))) {
         // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
+        nameStart = n - 2;
+        name = {words.at(n - 2), words.at(n - 1), QString()};
+    } else if (n >= 3 && IsSurnameOfOtherFormBeforeFirstName(words.at(n - 2), words.at(n - 1))) {
+        // A surname of another form and a first name («кладовщик Гайдамака Сергей»,
+        // «мать Шульц Эмилия»): the first name tells the sex.
         nameStart = n - 2;
         name = {words.at(n - 2), words.at(n - 1), QString()};
     } else if (IsNominativeFirstName(words.at(n - 1)) || IsUnlistedMansName(words.at(n - 1))) {
