@@ -118,6 +118,10 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast = nullptr);
 // gender (kPhraseFeminine or kPhraseMasculine). Empty parts and initials («И.»)
 // stay as written.
 PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase);
+// A person's name in the case as both a full-name field and the phrase layer
+// decline it, one path: DeclinePersonNameParts for the gender GetPersonGender
+// gives the parts.
+PersonName DeclinePersonNameOfItsGender(const PersonName& name, int fieldCase);
 // The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
 // name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's
 // (-ова, -ина, -ая) or a man's (-ов, -ин, -ский, -ой) form, then the first name

@@ -666,6 +666,9 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
             surnameStart = 2; // «П. С. Лебедев»
         else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
             surnameStart = 2;
+        else if (n == 3 && GetFirstNameGender(words.at(0)) != -1
+                 && GetFirstNameGender(words.at(1)) == GetFirstNameGender(words.at(0)))
+            surnameStart = 2; // two given names of one sex: «Анна Мария Кох», «Хуан Карлос Лопес»
         out.patronymic = join(1, surnameStart);
         out.surname = join(surnameStart, n);
         return out;
@@ -736,8 +739,14 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast)
         // A first name before a surname with its particle: «Вернер фон Браун»,
         // «Шарль де Голль».
         last = true;
-    } else if (n == 3)
-        last = EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)) && !words.at(2).contains(u'.');
+    } else if (n == 3) {
+        // A patronymic second, or two given names of one sex the list knows and a
+        // surname it does not («Хуан Карлос Лопес»).
+        const int gender0 = GetFirstNameGender(words.at(0));
+        last = !words.at(2).contains(u'.')
+            && ((EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)))
+                || (gender0 != -1 && GetFirstNameGender(words.at(1)) == gender0 && GetFirstNameGender(words.at(2)) == -1));
+    }
     else if (n == 4)
         last = (IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3)))
             || (IsFathersNameParticle(words.at(1)) && !IsFathersNameParticle(words.at(2))); // «Али ибн Рашид Аль-Мансури»

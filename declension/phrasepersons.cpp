@@ -278,24 +278,14 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
     for (const QString& word : words)
         if (!IsWrittenAsName(word) && !IsPatronymicParticle(word))
             return {};
-    PersonName name;
-    bool surnameLast = false;
+    // Whether the words are such a name; the parts are then read as a full-name
+    // field reads them.
+    bool named = false;
     if ((n == 3 && IsPatronymicWord(words.at(1))) || (n == 4 && IsPatronymicParticle(words.at(2)))) {
-        surnameLast = true;
-        name = SplitPersonName(words.join(u' '), true);
+        named = true;
     } else if (n == 2 && !IsPatronymicParticle(words.at(1))) {
-        const int firstGender0 = GetFirstNameGender(words.at(0));
-        const int firstGender1 = GetFirstNameGender(words.at(1));
-        if (firstGender1 != -1 && (firstGender0 == -1 || !HasSurnameForm(words.at(1)))) {
-            name = {words.at(0), words.at(1), QString()};
-        } else if (firstGender0 != -1) {
-            surnameLast = true;
-            name = {words.at(1), words.at(0), QString()};
-        } else if (IsFirstNameAfterSurname(words.at(0), words.at(1))) {
-            name = {words.at(0), words.at(1), QString()};
-        } else {
-            return {};
-        }
+        named = GetFirstNameGender(words.at(0)) != -1 || GetFirstNameGender(words.at(1)) != -1
+            || IsFirstNameAfterSurname(words.at(0), words.at(1));
     } else if (n == 3 && !IsPatronymicParticle(words.at(2))) {
         // Two given names of one gender the list knows and a surname it does
         // not, before them («Кох Анна Мария») or after them («Анна Мария Кох»):
@@ -303,21 +293,16 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
         const int gender0 = GetFirstNameGender(words.at(0));
         const int gender1 = GetFirstNameGender(words.at(1));
         const int gender2 = GetFirstNameGender(words.at(2));
-        if (gender0 == -1 && gender1 != -1 && gender1 == gender2) {
-            name = {words.at(0), words.at(1), words.at(2)};
-        } else if (gender2 == -1 && gender0 != -1 && gender0 == gender1) {
-            surnameLast = true;
-            name = {words.at(2), words.at(0), words.at(1)};
-        } else {
-            return {};
-        }
-    } else {
-        return {};
+        named = (gender0 == -1 && gender1 != -1 && gender1 == gender2)
+            || (gender2 == -1 && gender0 != -1 && gender0 == gender1);
     }
+    if (!named)
+        return {};
+    bool surnameLast = false;
+    const PersonName name = ReadPersonName(words.join(u' '), &surnameLast);
     if (name.surname.isEmpty() || IsPatronymicParticle(name.surname))
         return {};
-    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
-    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+    return JoinNameParts(DeclinePersonNameOfItsGender(name, fieldCase), surnameLast);
 }
 
 // A surname alone of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»): the
@@ -865,8 +850,7 @@ QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
     const PersonName name = ReadPersonName(words.join(u' '), &surnameLast);
     if (name.firstName.isEmpty())
         return {};
-    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
-    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+    return JoinNameParts(DeclinePersonNameOfItsGender(name, fieldCase), surnameLast);
 }
 
 } // namespace
@@ -943,9 +927,7 @@ QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
     // A first name and a patronymic («Мария Ивановна»).
     if (words.size() == 2 && IsPatronymicWord(words.back()))
         return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
-    const PersonName name = SplitPersonName(words.join(u' '));
-    return JoinNameParts(
-        DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase), false);
+    return JoinNameParts(DeclinePersonNameOfItsGender(SplitPersonName(words.join(u' ')), fieldCase), false);
 }
 
 namespace {
@@ -1033,4 +1015,9 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
         out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
                                                             : DeclinePatronymic(name.patronymic, fieldCase);
     return out;
+}
+
+PersonName DeclinePersonNameOfItsGender(const PersonName& name, int fieldCase)
+{
+    return DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
 }
