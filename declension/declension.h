@@ -71,10 +71,13 @@ QString DeclineFirstNameAndPatronymic(const QString& text, int fieldCase);
 // Пушкином; Ростов: Ростовом), not as a surname (Пушкиным) or a possessive
 // (Пушкиного); the accusative is the nominative. Any other word comes back as given.
 QString DeclineTownNoun(const QString& town, int fieldCase);
-// A first name of a person of the gender (kPhraseFeminine or kPhraseMasculine): as
-// the word engine declines it, naming a person (the accusative of a man's name is
-// its genitive: Марата), and by its ending where the engine leaves it as it is
-// (Алия: Алии, Ия: Ии, Савва: Саввы, Руфь: Руфи).
+// A first name of a person of the gender (kPhraseFeminine or kPhraseMasculine): a
+// name in -а after a consonant or in -я by its ending, whichever sex it names
+// (Злата: Златы, Алия: Алии, Савва: Саввы), never as a common noun of the same
+// letters; another as the word engine declines it, naming a person (the
+// accusative of a man's name is its genitive: Марата), and by its ending where
+// the engine leaves it as it is (Руфь: Руфи). A man's double first name declines
+// its last part (Жан-Поля), a woman's each part (Анны-Марии).
 QString DeclineFirstName(const QString& name, int gender, int fieldCase);
 QString DeclinePatronymic(const QString& text, int fieldCase);
 // A person's name, part by part.
@@ -118,6 +121,10 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast = nullptr);
 // gender (kPhraseFeminine or kPhraseMasculine). Empty parts and initials («И.»)
 // stay as written.
 PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldCase);
+// A person's name in the case as both a full-name field and the phrase layer
+// decline it, one path: DeclinePersonNameParts for the gender GetPersonGender
+// gives the parts.
+PersonName DeclinePersonNameOfItsGender(const PersonName& name, int fieldCase);
 // The gender of a person (kPhraseFeminine or kPhraseMasculine) from the signs of the
 // name itself: a patronymic in -вна / -чна or -ич, then a surname of a woman's
 // (-ова, -ина, -ая) or a man's (-ов, -ин, -ский, -ой) form, then the first name

@@ -140,7 +140,10 @@ int ClassifyMasculine(const QString& s)
             return 6;
         if (l2 == u"ец")
             return IsVowel(q) ? 7 : 8;
-        if (l2 == u"их" || l2 == u"ых")
+        // A Russian surname in -ых or -их stays (Черных, Долгих, Синих): the
+        // genitive plural of an adjective, -их after г, к, х, ж, ш, щ, ч, н or ь.
+        // Another -их is a foreign surname and declines (Рерих: Рериха).
+        if (l2 == u"ых" || (l2 == u"их" && InSet(q, u"гкхжшщчньГКХЖШЩЧНЬ")))
             return 0;
         return l1 == u'ц' || l1 == u'Ц' ? 6 : 2; // Шульцем, Заяцем
     }
@@ -426,14 +429,34 @@ QString DeclineFirstName(const QString& name, int gender, int fieldCase)
     if (fieldCase < 2 || fieldCase > 7 || word.size() < 2 || word.endsWith(u'.') || IsAllCapitals(word))
         return DeclineSingleWord(word, fieldCase, 1);
     if (const qsizetype hyphen = word.indexOf(u'-'); hyphen > 0 && hyphen + 1 < word.size()) {
-        // Each part of a double first name declines as the name it is («Анны-Марии»,
-        // «Жана-Поля»).
-        QStringList parts;
-        for (const QString& part : word.split(u'-'))
-            parts << (part.isEmpty() ? part : DeclineFirstName(part, gender, fieldCase));
+        // Each part of a woman's double first name declines as the name it is
+        // («Анны-Марии»). A man's declines its last part only («Жан-Поля»,
+        // «Ханс-Петера»), or its first when the last never declines
+        // («Магомеда-Али»).
+        QStringList parts = word.split(u'-');
+        if (gender == kPhraseMasculine) {
+            const QString last = parts.back().isEmpty() ? parts.back() : DeclineFirstName(parts.back(), gender, fieldCase);
+            if (last != parts.back() || parts.size() != 2) {
+                parts.back() = last;
+                return parts.join(u'-');
+            }
+            parts.front() = DeclineFirstName(parts.front(), gender, fieldCase);
+            return parts.join(u'-');
+        }
+        for (QString& part : parts)
+            part = part.isEmpty() ? part : DeclineFirstName(part, gender, fieldCase);
         return parts.join(u'-');
     }
     const QString lower = LowerName(word);
+    // A name in -а after a consonant or in -я declines as a woman's name of that
+    // ending does, whichever sex it names (Злата: Златы, Злате; Никита, Илья,
+    // Мария, Зоя): never as a common noun of the same letters the dictionary
+    // knows («злата», the plural of «злато»: злат, златам).
+    if (lower.size() >= 2 && (lower.back() == u'я' || (lower.back() == u'а' && !IsVowel(lower.at(lower.size() - 2))))) {
+        for (const FirstNameClass& fc : kFirstNameClasses)
+            if (lower.endsWith(QStringView(fc.ending)))
+                return word.left(word.size() - fc.cut) + QString::fromUtf16(fc.endings[fieldCase - 2]);
+    }
     // A name in a vowel other than -а, -я does not decline («Айпери», «Нелли»,
     // «Карине», «Гаянэ», «Али», «Марко»): the engine would read -и as a plural.
     if (IsVowel(lower.back()) && lower.back() != u'а' && lower.back() != u'я')
@@ -643,6 +666,9 @@ PersonName SplitPersonName(const QString& text, bool surnameLast)
             surnameStart = 2; // «П. С. Лебедев»
         else if (n >= 2 && EndsAsPatronymicInAnyCase(words.at(1)))
             surnameStart = 2;
+        else if (n == 3 && GetFirstNameGender(words.at(0)) != -1
+                 && GetFirstNameGender(words.at(1)) == GetFirstNameGender(words.at(0)))
+            surnameStart = 2; // two given names of one sex: «Анна Мария Кох», «Хуан Карлос Лопес»
         out.patronymic = join(1, surnameStart);
         out.surname = join(surnameStart, n);
         return out;
@@ -713,8 +739,14 @@ PersonName ReadPersonName(const QString& text, bool* surnameLast)
         // A first name before a surname with its particle: «Вернер фон Браун»,
         // «Шарль де Голль».
         last = true;
-    } else if (n == 3)
-        last = EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)) && !words.at(2).contains(u'.');
+    } else if (n == 3) {
+        // A patronymic second, or two given names of one sex the list knows and a
+        // surname it does not («Хуан Карлос Лопес»).
+        const int gender0 = GetFirstNameGender(words.at(0));
+        last = !words.at(2).contains(u'.')
+            && ((EndsAsPatronymic(words.at(1)) && !EndsAsPatronymic(words.at(2)))
+                || (gender0 != -1 && GetFirstNameGender(words.at(1)) == gender0 && GetFirstNameGender(words.at(2)) == -1));
+    }
     else if (n == 4)
         last = (IsPatronymicParticle(words.at(2)) && !IsPatronymicParticle(words.at(3)))
             || (IsFathersNameParticle(words.at(1)) && !IsFathersNameParticle(words.at(2))); // «Али ибн Рашид Аль-Мансури»

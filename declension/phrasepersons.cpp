@@ -278,24 +278,14 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
     for (const QString& word : words)
         if (!IsWrittenAsName(word) && !IsPatronymicParticle(word))
             return {};
-    PersonName name;
-    bool surnameLast = false;
+    // Whether the words are such a name; the parts are then read as a full-name
+    // field reads them.
+    bool named = false;
     if ((n == 3 && IsPatronymicWord(words.at(1))) || (n == 4 && IsPatronymicParticle(words.at(2)))) {
-        surnameLast = true;
-        name = SplitPersonName(words.join(u' '), true);
+        named = true;
     } else if (n == 2 && !IsPatronymicParticle(words.at(1))) {
-        const int firstGender0 = GetFirstNameGender(words.at(0));
-        const int firstGender1 = GetFirstNameGender(words.at(1));
-        if (firstGender1 != -1 && (firstGender0 == -1 || !HasSurnameForm(words.at(1)))) {
-            name = {words.at(0), words.at(1), QString()};
-        } else if (firstGender0 != -1) {
-            surnameLast = true;
-            name = {words.at(1), words.at(0), QString()};
-        } else if (IsFirstNameAfterSurname(words.at(0), words.at(1))) {
-            name = {words.at(0), words.at(1), QString()};
-        } else {
-            return {};
-        }
+        named = GetFirstNameGender(words.at(0)) != -1 || GetFirstNameGender(words.at(1)) != -1
+            || IsFirstNameAfterSurname(words.at(0), words.at(1));
     } else if (n == 3 && !IsPatronymicParticle(words.at(2))) {
         // Two given names of one gender the list knows and a surname it does
         // not, before them («Кох Анна Мария») or after them («Анна Мария Кох»):
@@ -303,21 +293,16 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
         const int gender0 = GetFirstNameGender(words.at(0));
         const int gender1 = GetFirstNameGender(words.at(1));
         const int gender2 = GetFirstNameGender(words.at(2));
-        if (gender0 == -1 && gender1 != -1 && gender1 == gender2) {
-            name = {words.at(0), words.at(1), words.at(2)};
-        } else if (gender2 == -1 && gender0 != -1 && gender0 == gender1) {
-            surnameLast = true;
-            name = {words.at(2), words.at(0), words.at(1)};
-        } else {
-            return {};
-        }
-    } else {
-        return {};
+        named = (gender0 == -1 && gender1 != -1 && gender1 == gender2)
+            || (gender2 == -1 && gender0 != -1 && gender0 == gender1);
     }
+    if (!named)
+        return {};
+    bool surnameLast = false;
+    const PersonName name = ReadPersonName(words.join(u' '), &surnameLast);
     if (name.surname.isEmpty() || IsPatronymicParticle(name.surname))
         return {};
-    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
-    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+    return JoinNameParts(DeclinePersonNameOfItsGender(name, fieldCase), surnameLast);
 }
 
 // A surname alone of a woman's own form (-ова, -ева, -ёва, -ына: «Иванова»): the
@@ -325,17 +310,19 @@ QString DeclineNameInOtherOrder(const QStringList& words, int fieldCase)
 // word.
 QString DeclineLoneSurname(const QString& word, int fieldCase)
 {
-    if (word.size() < 5 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
+    if (word.size() < 2 || !IsWrittenAsName(word) || word.contains(u'-') || word.contains(u' '))
         return {};
     const QString lower = LowerEachChar(word);
-    // A woman's first name in -ь alone declines as a woman's («Айгюль»: Айгюли).
-    if (lower.endsWith(u'ь') && GetFirstNameGender(word) == kPhraseFeminine)
-        return DeclineFirstName(word, kPhraseFeminine, fieldCase);
+    // A first name of the list alone declines as the name it is, of the gender
+    // the list gives it, not as a common noun of the same letters («Злата»:
+    // Златы, not «злат» of «злато»; «Айгюль»: Айгюли; «Курт»: Курта).
+    if (const int listed = GetFirstNameGender(word); listed != -1)
+        return DeclineFirstName(word, listed, fieldCase);
     // Common nouns of the same ending are no surnames («Основа», «Королева»).
     // The dictionary of word forms knows the common nouns of that ending in every
     // form («Вдова», «Хозяева», «Синева», «Полуострова»); the list covers the few
     // it reads otherwise.
-    if (!EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"}) || GetFirstNameGender(word) != -1
+    if (word.size() < 5 || !EndsWithAny(lower, {u"ова", u"ева", u"ёва", u"ына"})
         || IsCommonNounOfSurnameForm(lower) || IsKnownCommonNoun(lower))
         return {};
     return DeclineSurname(word, kPhraseFeminine, fieldCase);
@@ -421,6 +408,27 @@ qsizetype WomansNameInGenitiveStart(const QStringList& words)
         if (GetFirstNameGender(stem + QString::fromUtf16(ending)) == kPhraseFeminine)
             return first - 1;
     return -1;
+}
+
+// Whether a word written as a name before a first name of the list in the
+// nominative is the person's surname, of a form other than a Russian surname's
+// («Гайдамака Сергей», «Шульц Эмилия», «Кузнец Олесь»): no first name itself,
+// no patronymic, and no word the dictionary reads only in an oblique case of a
+// thing or a body (a complement such as «Газпрома» before a first name).
+bool IsSurnameOfOtherFormBeforeFirstName(const QString& surname, const QString& firstName)
+{
+    if (!IsWrittenAsName(surname) || !IsNominativeFirstName(firstName) || GetFirstNameGender(surname) != -1
+        || IsPatronymicWord(surname) || HasSurnameForm(surname))
+        return false;
+    bool nominative = false;
+    bool obliqueThing = false;
+    for (const WordReading& r : GetWordReadings(LowerEachChar(surname))) {
+        if (r.grammaticalCase == kWordNominative)
+            nominative = true;
+        else if (!r.animate || r.properName)
+            obliqueThing = true;
+    }
+    return nominative || !obliqueThing;
 }
 
 // Whether a word in small letters names only a man among relatives («сын», «брат»,
@@ -516,6 +524,11 @@ QString DeclineHeadAndNameInApposition(const QString& text, int fieldCase)
                     && GetPersonGender(words.at(n - 2), QString(), QString()) == GetFirstNameGender(words.at(n - 1)))
                    || IsFirstNameAfterSurname(words.at(n - 2), words.at(n - 1)))) {
         // A surname and a first name of its gender («Юсупов Рустам», «Юсупов Карлос»).
+        nameStart = n - 2;
+        name = {words.at(n - 2), words.at(n - 1), QString()};
+    } else if (n >= 3 && IsSurnameOfOtherFormBeforeFirstName(words.at(n - 2), words.at(n - 1))) {
+        // A surname of another form and a first name («кладовщик Гайдамака Сергей»,
+        // «мать Шульц Эмилия»): the first name tells the sex.
         nameStart = n - 2;
         name = {words.at(n - 2), words.at(n - 1), QString()};
     } else if (IsNominativeFirstName(words.at(n - 1)) || IsUnlistedMansName(words.at(n - 1))) {
@@ -837,8 +850,7 @@ QString DeclineNameAsAFullNameField(const QStringList& words, int fieldCase)
     const PersonName name = ReadPersonName(words.join(u' '), &surnameLast);
     if (name.firstName.isEmpty())
         return {};
-    const int gender = GetPersonGender(name.surname, name.firstName, name.patronymic);
-    return JoinNameParts(DeclinePersonNameParts(name, gender, fieldCase), surnameLast);
+    return JoinNameParts(DeclinePersonNameOfItsGender(name, fieldCase), surnameLast);
 }
 
 } // namespace
@@ -915,9 +927,7 @@ QString DeclineWholeNameAsSurname(const QString& text, int fieldCase)
     // A first name and a patronymic («Мария Ивановна»).
     if (words.size() == 2 && IsPatronymicWord(words.back()))
         return DeclineFirstNameAndPatronymic(words.join(u' '), fieldCase);
-    const PersonName name = SplitPersonName(words.join(u' '));
-    return JoinNameParts(
-        DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase), false);
+    return JoinNameParts(DeclinePersonNameOfItsGender(SplitPersonName(words.join(u' ')), fieldCase), false);
 }
 
 namespace {
@@ -1005,4 +1015,9 @@ PersonName DeclinePersonNameParts(const PersonName& name, int gender, int fieldC
         out.patronymic = IsSecondGivenName(name.patronymic) ? DeclineFirstName(name.patronymic, gender, fieldCase)
                                                             : DeclinePatronymic(name.patronymic, fieldCase);
     return out;
+}
+
+PersonName DeclinePersonNameOfItsGender(const PersonName& name, int fieldCase)
+{
+    return DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
 }

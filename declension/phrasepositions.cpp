@@ -175,7 +175,17 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     const QString surname = text.mid(space + 1);
     if (!HasSurnameForm(surname))
         return {};
-    const QString position = TrimRight(text.left(space));
+    QString position = TrimRight(text.left(space));
+    // Initials before the surname stay as written («директор по развитию Н. В.
+    // Ершова»): the position is the words before them.
+    QString initials;
+    for (qsizetype blank = position.lastIndexOf(u' '); blank > 0; blank = position.lastIndexOf(u' ')) {
+        const QString word = position.mid(blank + 1);
+        if (word.size() < 2 || word.size() > 4 || word.back() != u'.' || !IsCapital(word.front()))
+            break;
+        initials = word + u' ' + initials;
+        position = TrimRight(position.left(blank));
+    }
     const QString before = position.mid(position.lastIndexOf(u' ') + 1);
     for (const QChar ch : before) {
         if (!IsLetterChar(ch) || IsCapital(ch))
@@ -206,7 +216,7 @@ QString DeclinePositionAndSurname(const QString& text, int fieldCase)
     if (!person)
         return {};
     const int gender = GetPersonGender(surname, QString(), QString());
-    return DeclineByHead(position, fieldCase, 1) + u' ' + DeclineSurnameParts(surname, gender, fieldCase);
+    return DeclineByHead(position, fieldCase, 1) + u' ' + initials + DeclineSurnameParts(surname, gender, fieldCase);
 }
 
 } // namespace declension_detail

@@ -52,9 +52,8 @@ QString FullNameValue(const QString& value, const CMyCommand& command)
 
     const int fieldCase = command.fieldCase;
     if (fieldCase != kCaseNone) {
-        // As DeclinePhrase declines a phrase that names a person.
-        const PersonName declined = DeclinePersonNameParts(
-            {surname, firstName, patronymic}, GetPersonGender(surname, firstName, patronymic), fieldCase);
+        // As DeclinePhrase declines a phrase that names a person: one path.
+        const PersonName declined = DeclinePersonNameOfItsGender({surname, firstName, patronymic}, fieldCase);
         surname = declined.surname;
         firstName = declined.firstName;
         patronymic = declined.patronymic;
@@ -90,8 +89,7 @@ QString FullNameWord(const QString& value, const CMyCommand& command)
     if (fieldCase != kCaseNone) {
         const PersonName name{CParser::GetNamePart(value, 34), CParser::GetNamePart(value, 35),
                               CParser::GetNamePart(value, 36)};
-        const PersonName declined =
-            DeclinePersonNameParts(name, GetPersonGender(name.surname, name.firstName, name.patronymic), fieldCase);
+        const PersonName declined = DeclinePersonNameOfItsGender(name, fieldCase);
         word = code == 34 ? declined.surname : code == 35 ? declined.firstName : declined.patronymic;
     }
     if (code == 34 && word.endsWith(kPoint))

@@ -404,7 +404,12 @@ TEST(NameSweep, AWholeNameDeclinesAsAFullNameFieldDeclinesIt)
         {u"Айпери|Айпери|Айпери|Айпери|Айпери|Айпери", false, false},
         {u"Нелли|Нелли|Нелли|Нелли|Нелли|Нелли", false, true},
         {u"Эмма|Эммы|Эмме|Эмму|Эммой|Эмме", false, false},
-        {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", true, false},
+        {u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе", true, true},
+        {u"Карл|Карла|Карлу|Карла|Карлом|Карле", true, true},
+        {u"Жан-Поль|Жан-Поля|Жан-Полю|Жан-Поля|Жан-Полем|Жан-Поле", true, true},
+        {u"Олесь|Олеся|Олесю|Олеся|Олесем|Олесе", true, true},
+        {u"Злата|Златы|Злате|Злату|Златой|Злате", false, true},
+        {u"Лусия|Лусии|Лусии|Лусию|Лусией|Лусии", false, true},
     };
     struct Surname {
         const char16_t* man;
@@ -515,6 +520,193 @@ TEST(NameSweep, AWholeNameDeclinesAsAFullNameFieldDeclinesIt)
             : QStringList{declined.surname, declined.firstName, declined.patronymic};
         return QStringList(parts).filter(QRegularExpression(QStringLiteral("."))).join(u' ');
     });
+}
+
+// How a full-name field declines a name: its parts as the field reads them, in
+// the order read.
+QString DeclinedAsAFullNameField(const QString& phrase, int fieldCase)
+{
+    bool surnameLast = false;
+    const PersonName declined = DeclinePersonNameOfItsGender(ReadPersonName(phrase, &surnameLast), fieldCase);
+    const QStringList parts = surnameLast ? QStringList{declined.firstName, declined.patronymic, declined.surname}
+                                          : QStringList{declined.surname, declined.firstName, declined.patronymic};
+    return QStringList(parts).filter(QRegularExpression(QStringLiteral("."))).join(u' ');
+}
+
+// Every first name of the list in -а after a consonant or in -я, of either sex,
+// whether or not the dictionary also reads its letters as a common word («Злата»,
+// the plural of «злато»; «Вера», «Роза», «Лилия»): its forms are a name's of its
+// ending (-ы or -и after г, к, х, ж, ш, щ, ч, -ей after ж, ш, щ, ч, ц, -ия: -ии in
+// the dative), alone, with a surname of its sex in both orders and after a
+// relative of its sex, as a phrase and as a full-name field.
+TEST(NameSweep, AFirstNameOfTheListIsNeverACommonNoun)
+{
+    static constexpr FirstNameEntry kListed[] = {
+#include "declension/data/first_names.inc"
+    };
+    std::vector<SweptPhrase> alone, withSurname;
+    int k = 0;
+    for (const FirstNameEntry& entry : kListed) {
+        const QString name = Capital(QString::fromUtf16(entry.word));
+        const QChar last = name.back();
+        const QChar before = name.at(name.size() - 2);
+        if (!(last == u'я' || (last == u'а' && !u"аеёиоуыэюя"_qs.contains(before))))
+            continue;
+        const QString stem = name.chopped(1);
+        Forms forms;
+        if (name.endsWith(u"ия"_qs))
+            forms = {name, stem + u"и"_qs, stem + u"и"_qs, stem + u"ю"_qs, stem + u"ей"_qs, stem + u"и"_qs};
+        else if (last == u'я')
+            forms = {name, stem + u"и"_qs, stem + u"е"_qs, stem + u"ю"_qs, stem + u"ей"_qs, stem + u"е"_qs};
+        else {
+            const bool back = u"гкх"_qs.contains(before);
+            const bool hushing = u"жшщч"_qs.contains(before);
+            const QString genitive = back || hushing ? u"и"_qs : u"ы"_qs;
+            const QString instrumental = hushing || before == u'ц' ? u"ей"_qs : u"ой"_qs;
+            forms = {name, stem + genitive, stem + u"е"_qs, stem + u"у"_qs, stem + instrumental, stem + u"е"_qs};
+        }
+        const bool man = entry.gender == 1;
+        const Forms surname = Split(man ? kMensSurnames[k % std::size(kMensSurnames)]
+                                        : kWomensSurnames[k % std::size(kWomensSurnames)]);
+        const Forms relative = Split(man ? kMensRelatives[k % std::size(kMensRelatives)]
+                                         : kWomensRelatives[k % std::size(kWomensRelatives)]);
+        ++k;
+        alone.push_back({{name}, {forms}});
+        alone.push_back({{relative.front(), name}, {relative, forms}});
+        withSurname.push_back({{surname.front(), name}, {surname, forms}});
+        withSurname.push_back({{name, surname.front()}, {forms, surname}});
+    }
+    Check("a first name of the list alone and after a relative", alone, 150);
+    Check("a first name of the list with a surname", withSurname, 150);
+    Check("a first name of the list with a surname, as a full-name field", withSurname, 150,
+          &DeclinedAsAFullNameField);
+}
+
+// Foreign first names of both sexes with surnames of a foreign form, in both
+// orders: the first name tells the sex; a man's surname in a consonant declines
+// (a foreign one in -их too: «Рерих»), a woman's stays, and so do a Russian
+// surname in -ых, -их and one in a vowel; a surname in -а after a consonant
+// declines for both. As a phrase and as a full-name field, which agree.
+TEST(NameSweep, AForeignNameTellsItsSexByItsFirstName)
+{
+    const char16_t* const men[] = {
+        u"Карл|Карла|Карлу|Карла|Карлом|Карле",         u"Томас|Томаса|Томасу|Томаса|Томасом|Томасе",
+        u"Фридрих|Фридриха|Фридриху|Фридриха|Фридрихом|Фридрихе",
+        u"Генрих|Генриха|Генриху|Генриха|Генрихом|Генрихе", u"Хуан|Хуана|Хуану|Хуана|Хуаном|Хуане",
+        u"Пьер|Пьера|Пьеру|Пьера|Пьером|Пьере",         u"Олесь|Олеся|Олесю|Олеся|Олесем|Олесе",
+        u"Ян|Яна|Яну|Яна|Яном|Яне",                     u"Франц|Франца|Францу|Франца|Францем|Франце",
+        u"Жан-Поль|Жан-Поля|Жан-Полю|Жан-Поля|Жан-Полем|Жан-Поле",
+        u"Мустафа|Мустафы|Мустафе|Мустафу|Мустафой|Мустафе"};
+    const char16_t* const women[] = {
+        u"Лусия|Лусии|Лусии|Лусию|Лусией|Лусии", u"Эмилия|Эмилии|Эмилии|Эмилию|Эмилией|Эмилии",
+        u"Эмма|Эммы|Эмме|Эмму|Эммой|Эмме",       u"Луиза|Луизы|Луизе|Луизу|Луизой|Луизе",
+        u"Хельга|Хельги|Хельге|Хельгу|Хельгой|Хельге", u"Злата|Златы|Злате|Злату|Златой|Злате",
+        u"Кармен"};
+    struct Surname {
+        const char16_t* man;
+        const char16_t* woman;
+    };
+    const Surname surnames[] = {
+        {u"Маркс|Маркса|Марксу|Маркса|Марксом|Марксе", u"Маркс"},
+        {u"Манн|Манна|Манну|Манна|Манном|Манне", u"Манн"},
+        {u"Энгельс|Энгельса|Энгельсу|Энгельса|Энгельсом|Энгельсе", u"Энгельс"},
+        {u"Шульц|Шульца|Шульцу|Шульца|Шульцем|Шульце", u"Шульц"},
+        {u"Перес|Переса|Пересу|Переса|Пересом|Пересе", u"Перес"},
+        {u"Кузнец|Кузнеца|Кузнецу|Кузнеца|Кузнецом|Кузнеце", u"Кузнец"},
+        {u"Мельник|Мельника|Мельнику|Мельника|Мельником|Мельнике", u"Мельник"},
+        {u"Рерих|Рериха|Рериху|Рериха|Рерихом|Рерихе", u"Рерих"},
+        {u"Черных", u"Черных"},
+        {u"Долгих", u"Долгих"},
+        {u"Дюбуа", u"Дюбуа"},
+        {u"Гайдамака|Гайдамаки|Гайдамаке|Гайдамаку|Гайдамакой|Гайдамаке",
+         u"Гайдамака|Гайдамаки|Гайдамаке|Гайдамаку|Гайдамакой|Гайдамаке"},
+    };
+    const auto forms = [](const char16_t* text) {
+        const Forms f = Split(text);
+        return f.size() == 1 ? Same(f.front()) : f;
+    };
+    std::vector<SweptPhrase> phrases;
+    for (const Surname& sn : surnames) {
+        for (const char16_t* man : men) {
+            phrases.push_back({{Split(man).front(), forms(sn.man).front()}, {Split(man), forms(sn.man)}});
+            phrases.push_back({{forms(sn.man).front(), Split(man).front()}, {forms(sn.man), Split(man)}});
+        }
+        for (const char16_t* woman : women) {
+            phrases.push_back({{forms(woman).front(), forms(sn.woman).front()}, {forms(woman), forms(sn.woman)}});
+            phrases.push_back({{forms(sn.woman).front(), forms(woman).front()}, {forms(sn.woman), forms(woman)}});
+        }
+    }
+    // Two given names of one sex and a surname, in both orders; a surname in -их
+    // with a patronymic.
+    const Forms lopez = Split(u"Лопес|Лопеса|Лопесу|Лопеса|Лопесом|Лопесе");
+    const Forms juan = Split(men[4]);
+    const Forms carlos = Split(u"Карлос|Карлоса|Карлосу|Карлоса|Карлосом|Карлосе");
+    phrases.push_back({{lopez.front(), juan.front(), carlos.front()}, {lopez, juan, carlos}});
+    phrases.push_back({{juan.front(), carlos.front(), lopez.front()}, {juan, carlos, lopez}});
+    phrases.push_back({{u"Рерих"_qs, u"Николай"_qs, u"Константинович"_qs},
+                       {Split(surnames[7].man), Split(u"Николай|Николая|Николаю|Николая|Николаем|Николае"),
+                        Split(u"Константинович|Константиновича|Константиновичу|Константиновича|Константиновичем|"
+                              u"Константиновиче")}});
+    Check("foreign names of both sexes in both orders", phrases, 400);
+    Check("foreign names of both sexes in both orders, as a full-name field", phrases, 400,
+          &DeclinedAsAFullNameField);
+}
+
+// A name after a position or a relative, in the nominative, agrees with it: a
+// surname of any form with a first name («кладовщик Гайдамака Сергей», «мать
+// Шульц Эмилия»), a man's first name in -а («сын Мустафа»), initials and a
+// surname after a position with its complement («директор по развитию Н. В.
+// Ершова»). The same words in the genitive after a relative stay («сын Н. В.
+// Ершова», «сын Кузнецова Андрея»).
+TEST(NameSweep, ANameAfterAPositionOrARelativeAgrees)
+{
+    std::vector<const char16_t*> heads(std::begin(kMensRelatives), std::end(kMensRelatives));
+    heads.insert(heads.end(), std::begin(kWomensRelatives), std::end(kWomensRelatives));
+    heads.push_back(u"кладовщик|кладовщика|кладовщику|кладовщика|кладовщиком|кладовщике");
+    heads.push_back(u"усыновитель|усыновителя|усыновителю|усыновителя|усыновителем|усыновителе");
+    const QList<QList<Forms>> names = {
+        {Split(u"Гайдамака|Гайдамаки|Гайдамаке|Гайдамаку|Гайдамакой|Гайдамаке"), Split(kMensNames[0])},
+        {Same(u"Шульц"_qs), Split(u"Эмилия|Эмилии|Эмилии|Эмилию|Эмилией|Эмилии")},
+        {Split(u"Кузнец|Кузнеца|Кузнецу|Кузнеца|Кузнецом|Кузнеце"), Split(u"Олесь|Олеся|Олесю|Олеся|Олесем|Олесе")},
+        {Split(u"Марков|Маркова|Маркову|Маркова|Марковым|Маркове"), Split(u"Ян|Яна|Яну|Яна|Яном|Яне")},
+        {Split(u"Мельник|Мельника|Мельнику|Мельника|Мельником|Мельнике"), Split(kMensNames[3])},
+        {Same(u"Мельник"_qs), Split(kWomensNames[0])},
+        {Split(u"Мустафа|Мустафы|Мустафе|Мустафу|Мустафой|Мустафе")},
+        {Split(u"Никита|Никиты|Никите|Никиту|Никитой|Никите")},
+        {Split(u"Злата|Златы|Злате|Злату|Златой|Злате")},
+    };
+    std::vector<SweptPhrase> phrases;
+    for (const char16_t* head : heads) {
+        for (const QList<Forms>& name : names) {
+            SweptPhrase p{{Split(head).front()}, {Split(head)}};
+            for (const Forms& f : name)
+                p.words << f.front(), p.expected << f;
+            phrases.push_back(p);
+        }
+    }
+    const Forms position[] = {Split(u"директор|директора|директору|директора|директором|директоре"),
+                              Same(u"по"_qs), Same(u"развитию"_qs)};
+    for (const char16_t* surname : {u"Ершова|Ершовой|Ершовой|Ершову|Ершовой|Ершовой",
+                                    u"Ершов|Ершова|Ершову|Ершова|Ершовым|Ершове"}) {
+        SweptPhrase p;
+        for (const Forms& f : position)
+            p.words << f.front(), p.expected << f;
+        for (const QString& initial : {u"Н."_qs, u"В."_qs})
+            p.words << initial, p.expected << Same(initial);
+        p.words << Split(surname).front();
+        p.expected << Split(surname);
+        phrases.push_back(p);
+    }
+    Check("name after a position or a relative", phrases, 100);
+
+    std::vector<SweptPhrase> genitives;
+    for (const char16_t* relative : kMensRelatives) {
+        genitives.push_back({{Split(relative).front(), u"Н."_qs, u"В."_qs, u"Ершова"_qs},
+                             {Split(relative), Same(u"Н."_qs), Same(u"В."_qs), Same(u"Ершова"_qs)}});
+        genitives.push_back({{Split(relative).front(), u"Кузнецова"_qs, u"Андрея"_qs},
+                             {Split(relative), Same(u"Кузнецова"_qs), Same(u"Андрея"_qs)}});
+    }
+    Check("name in the genitive after a relative", genitives, 12);
 }
 
 // A woman's surname and first name in the nominative after a word naming a man

@@ -69,6 +69,17 @@ TEST(DeclineSurname, ClassesByFinalLettersAndGender)
         {"m French -а", "Дюма", kMale, {}},
         {"f French -а", "Дюма", kFemale, {}},
         {"m -ых", "Черных", kMale, {}},
+        // -их stays after г, к, х, ж, ш, щ, ч, н (an adjective's genitive plural);
+        // another -их is a foreign surname and declines.
+        {"m -гих", "Долгих", kMale, {}},
+        {"m -ких", "Гладких", kMale, {}},
+        {"m -ших", "Хороших", kMale, {}},
+        {"m -них", "Синих", kMale, {}},
+        {"m -рих", "Рерих", kMale, {"Рериха", "Рериху", "Рериха", "Рериха", "Рерихом", "Рерихе"}},
+        {"m -лих", "Эрлих", kMale, {"Эрлиха", "Эрлиху", "Эрлиха", "Эрлиха", "Эрлихом", "Эрлихе"}},
+        {"f -рих", "Рерих", kFemale, {}},
+        {"m -нн", "Манн", kMale, {"Манна", "Манну", "Манна", "Манна", "Манном", "Манне"}},
+        {"f -нн", "Манн", kFemale, {}},
         {"m -ко", "Шевченко", kMale, {}},
         {"m -я after a vowel", "Берия", kMale, {}},
         {"m written -ова is a woman's", "Иванова", kMale, {"Ивановой", "Ивановой", "Иванову", "Иванову", "Ивановой", "Ивановой"}},
@@ -233,6 +244,17 @@ TEST(DeclineFirstName, RarerNamesInEveryCase)
         {"Марат", kMale, {"Марата", "Марату", "Марата", "Маратом", "Марате"}},
         {"Ринат", kMale, {"Рината", "Ринату", "Рината", "Ринатом", "Ринате"}},
         {"Иван", kMale, {"Ивана", "Ивану", "Ивана", "Иваном", "Иване"}},
+        // A name whose letters the dictionary reads as a common noun (the plural
+        // of «злато») declines as a name; so does a man's name in -а.
+        {"Злата", kFemale, {"Златы", "Злате", "Злату", "Златой", "Злате"}},
+        {"Мустафа", kMale, {"Мустафы", "Мустафе", "Мустафу", "Мустафой", "Мустафе"}},
+        {"Никита", kMale, {"Никиты", "Никите", "Никиту", "Никитой", "Никите"}},
+        {"Лусия", kFemale, {"Лусии", "Лусии", "Лусию", "Лусией", "Лусии"}},
+        // A man's double name declines its last part, or its first when the last
+        // never declines; a woman's each part.
+        {"Жан-Поль", kMale, {"Жан-Поля", "Жан-Полю", "Жан-Поля", "Жан-Полем", "Жан-Поле"}},
+        {"Магомед-Али", kMale, {"Магомеда-Али", "Магомеду-Али", "Магомеда-Али", "Магомедом-Али", "Магомеде-Али"}},
+        {"Анна-Мария", kFemale, {"Анны-Марии", "Анне-Марии", "Анну-Марию", "Анной-Марией", "Анне-Марии"}},
     };
     const int codes[5] = {2, 3, 4, 6, 7};
     for (const Case& c : cases) {
@@ -544,6 +566,13 @@ TEST(ReadPersonName, TheOrderComesFromTheWords)
         {"Роман Петров", true, "Петров", "Роман", ""},
         {"Роман Анна", false, "Роман", "Анна", ""},
         {"Анна И.", false, "Анна", "И.", ""},
+        // A foreign first name of the list first; two given names of one sex before
+        // a surname or after it.
+        {"Лусия Перес", true, "Перес", "Лусия", ""},
+        {"Перес Лусия", false, "Перес", "Лусия", ""},
+        {"Хуан Карлос Лопес", true, "Лопес", "Хуан", "Карлос"},
+        {"Лопес Хуан Карлос", false, "Лопес", "Хуан", "Карлос"},
+        {"Кузнец Олесь", false, "Кузнец", "Олесь", ""},
     };
     for (const Case& c : cases) {
         bool surnameLast = !c.surnameLast;

@@ -959,35 +959,37 @@ struct PersonName {
     QStringList genitive;
 };
 
-// Persons of both genders from the project's first names and surnames of the
-// commonest endings; the patronymic from a man's name of a plain ending.
+// Persons of both genders from first names of the project's list and surnames
+// of the commonest endings; the patronymic from a man's name of a plain ending.
+// The names are written out, so that a name added to the list changes no phrase.
 QList<PersonName> Persons(int gender, int count)
 {
     const QStringList surnames = {u"Иванов"_qs, u"Смирнов"_qs, u"Кузнецов"_qs, u"Соколов"_qs, u"Лебедев"_qs,
                                   u"Никитин"_qs, u"Зайцев"_qs, u"Григорьев"_qs, u"Фомин"_qs, u"Медведев"_qs,
                                   u"Ковалевский"_qs, u"Белозерский"_qs};
-    QStringList fathers;
-    for (const FirstName& f : FirstNameList())
-        if (f.gender == 1 && !u"аеёиоуыэюяйь"_qs.contains(f.name.back()) && f.name.size() > 3)
-            fathers << Capitalized(f.name);
+    const QStringList fathers = {u"Амир"_qs,    u"Ашот"_qs,  u"Виктор"_qs, u"Герман"_qs, u"Егор"_qs,   u"Ильшат"_qs,
+                                 u"Климент"_qs, u"Марат"_qs, u"Нурлан"_qs, u"Рамиз"_qs,  u"Родион"_qs, u"Семен"_qs};
+    const QStringList names = gender == 1
+        ? QStringList{u"азат"_qs, u"айдар"_qs, u"айрат"_qs, u"александр"_qs, u"алексей"_qs, u"алик"_qs,
+                      u"алишер"_qs, u"альберт"_qs, u"амир"_qs, u"анатолий"_qs, u"анвар"_qs, u"андрей"_qs}
+        : QStringList{u"агния"_qs, u"ада"_qs, u"аделина"_qs, u"айгуль"_qs, u"айгюль"_qs, u"айсель"_qs,
+                      u"алена"_qs, u"алина"_qs, u"алиса"_qs, u"алия"_qs, u"алла"_qs, u"альбина"_qs};
     QList<PersonName> persons;
-    int s = 0, p = 0;
-    for (const FirstName& f : FirstNameList()) {
-        if (f.gender != gender || persons.size() >= count || fathers.isEmpty())
-            continue;
-        const QString genitive = FirstNameGenitive(f.name, gender);
-        if (genitive.isEmpty())
-            continue;
+    int s = 0;
+    for (const QString& first : names) {
+        if (persons.size() >= count)
+            break;
+        const QString genitive = FirstNameGenitive(first, gender);
         const QString& surname = surnames.at(s++ % surnames.size());
-        const QString& father = fathers.at((p += 7) % fathers.size());
+        const QString& father = fathers.at(persons.size() % fathers.size());
         PersonName person;
         if (gender == 1) {
-            person.nominative = {surname, Capitalized(f.name), father + u"ович"_qs};
+            person.nominative = {surname, Capitalized(first), father + u"ович"_qs};
             person.genitive = {surname.endsWith(u"ий"_qs) ? surname.chopped(2) + u"ого"_qs : surname + u'а',
                                Capitalized(genitive), father + u"овича"_qs};
         } else {
             const bool sky = surname.endsWith(u"ий"_qs);
-            person.nominative = {sky ? surname.chopped(2) + u"ая"_qs : surname + u'а', Capitalized(f.name),
+            person.nominative = {sky ? surname.chopped(2) + u"ая"_qs : surname + u'а', Capitalized(first),
                                  father + u"овна"_qs};
             person.genitive = {sky ? surname.chopped(2) + u"ой"_qs : surname + u"ой"_qs, Capitalized(genitive),
                                father + u"овны"_qs};
@@ -1022,6 +1024,53 @@ void RelativesAndNames(const DictionaryWords& w, QStringList& out)
                 << head + u' ' + b.genitive.join(u' ') << head + u' ' + b.genitive.mid(0, 2).join(u' ');
         }
     }
+}
+
+// Names read as nouns or as the other sex: every first name of the list that
+// the dictionary also reads as a common word («Злата», «Вера», «Роман»), alone,
+// with a surname of its gender in both orders and after a relative of its sex;
+// foreign first names of both sexes with foreign surnames (a consonant-final one
+// declines for a man and stays for a woman), in both orders; surnames that look
+// like nouns or end in -их, -ых; names after a position or a relative, with a
+// surname of any form, initials, a man's name in -а, -я, and in the genitive.
+void NamesOfBothSexes(QStringList& out)
+{
+    for (const FirstName& f : FirstNameList()) {
+        if (GetWordReadings(f.name).isEmpty())
+            continue;
+        const QString name = Capitalized(f.name);
+        const bool man = f.gender == 1;
+        out << name << name + (man ? u" Орлов"_qs : u" Орлова"_qs) << (man ? u"Орлов "_qs : u"Орлова "_qs) + name
+            << (man ? u"сын "_qs : u"падчерица "_qs) + name;
+    }
+    const QStringList men = {u"Карл"_qs,   u"Томас"_qs, u"Фридрих"_qs, u"Генрих"_qs, u"Хуан"_qs,  u"Жан-Поль"_qs,
+                             u"Олесь"_qs,  u"Ян"_qs,    u"Мустафа"_qs, u"Никита"_qs, u"Илья"_qs,  u"Пьер"_qs,
+                             u"Людвиг"_qs, u"Франц"_qs};
+    const QStringList women = {u"Лусия"_qs, u"Эмилия"_qs, u"Злата"_qs, u"Эмма"_qs,   u"Луиза"_qs,
+                               u"Кармен"_qs, u"Марта"_qs,  u"Хельга"_qs, u"Любовь"_qs, u"Надежда"_qs};
+    const QStringList surnames = {u"Маркс"_qs, u"Манн"_qs,  u"Энгельс"_qs, u"Шульц"_qs,     u"Перес"_qs,
+                                  u"Лопес"_qs, u"Дюбуа"_qs, u"Кузнец"_qs,  u"Гайдамака"_qs, u"Рерих"_qs,
+                                  u"Черных"_qs, u"Долгих"_qs, u"Мельник"_qs};
+    int k = 0;
+    for (const QStringList* given : {&men, &women})
+        for (const QString& first : *given) {
+            for (int i = 0; i < 3; ++i) {
+                const QString& surname = surnames.at(k++ % surnames.size());
+                out << first + u' ' + surname << surname + u' ' + first;
+            }
+        }
+    out << u"Лопес Хуан Карлос"_qs << u"Хуан Карлос Лопес"_qs << u"Рерих Николай Константинович"_qs
+        << u"Николай Константинович Рерих"_qs << u"Шульц Эмилия Карловна"_qs << u"Манн Томас Генрихович"_qs;
+    const QStringList heads = {u"кладовщик"_qs, u"усыновитель"_qs, u"сын"_qs, u"мать"_qs, u"директор по развитию"_qs,
+                               u"падчерица"_qs, u"внук"_qs, u"главный бухгалтер"_qs, u"опекун"_qs, u"дочь"_qs};
+    const QStringList names = {u"Гайдамака Сергей"_qs, u"Марков Ян"_qs,      u"Мустафа"_qs,     u"Шульц Эмилия"_qs,
+                               u"Н. В. Ершова"_qs,     u"Н. В. Ершов"_qs,    u"Кузнец Олесь"_qs, u"Манн Томас"_qs,
+                               u"Злата"_qs,            u"Кузнецова Андрея"_qs, u"Никита"_qs,    u"Лусия Перес"_qs,
+                               u"Черных Иван"_qs,      u"Мельник Анна"_qs};
+    for (int h = 0; h < heads.size(); ++h)
+        for (int i = 0; i < names.size(); ++i)
+            if ((h + i) % 3 == 0)
+                out << heads.at(h) + u' ' + names.at(i);
 }
 
 // Round and other numbers, in digits and in words, before nouns of every form:
@@ -1188,6 +1237,7 @@ const QStringList& GoldenNeighbourPhrases()
         const phrasesweep::DictionaryWords& w = phrasesweep::Words();
         QStringList out;
         phrasesweep::RelativesAndNames(w, out);
+        phrasesweep::NamesOfBothSexes(out);
         phrasesweep::NumbersBeforeNouns(w, out);
         phrasesweep::Towns(out);
         phrasesweep::ListsWithComplements(w, out);

@@ -228,6 +228,46 @@ TEST_F(NamesTest, AFullNameTakesTheFormsOfThePhraseLayer)
     }
 }
 
+// A name read as a noun or as the other sex by one path and right by the other
+// (a first name that is also a common word, foreign names of both sexes in both
+// orders, a surname that looks like a noun, a double first name, two given names
+// before the surname): the field gives the name's own forms, the phrase layer the
+// same, and the name's parts are the ones the formats take.
+TEST_F(NamesTest, AFieldAndThePhraseLayerReadANameAlike)
+{
+    struct Case {
+        QString value;
+        QString field;
+        QString html;
+    };
+    const std::vector<Case> cases = {
+        {"Злата Орлова", "Р:фио", "Златы Орловой"},
+        {"Злата Орлова", "Т:фио", "Златой Орловой"},
+        {"Орлова Злата", "Д:фио", "Орловой Злате"},
+        {"Лусия Перес", "Р:фио", "Лусии Перес"},
+        {"Перес Лусия", "Т:фио", "Перес Лусией"},
+        {"Карл Маркс", "Р:фио", "Карла Маркса"},
+        {"Манн Томас", "Т:фио", "Манном Томасом"},
+        {"Фридрих Энгельс", "Д:фио", "Фридриху Энгельсу"},
+        {"Генрих Шульц", "Т:фио", "Генрихом Шульцем"},
+        {"Рерих Николай Константинович", "Р:фио", "Рериха Николая Константиновича"},
+        {"Черных Иван Петрович", "Р:фио", "Черных Ивана Петровича"},
+        {"Жан-Поль Дюбуа", "Р:фио", "Жан-Поля Дюбуа"},
+        {"Кузнец Олесь", "Р:фио", "Кузнеца Олеся"},
+        {"Кузнец Олесь", "Т:ИМЯ:фио", "Олесем"},
+        {"Лопес Хуан Карлос", "Р:фио", "Лопеса Хуана Карлоса"},
+        {"Хуан Карлос Лопес", "Д:фио", "Хуану Карлосу Лопесу"},
+        {"Хуан Карлос Лопес", "ФАМИЛИЯ:фио", "Лопес"},
+        {"Хуан Карлос Лопес", "Р:ФАМИЛИЯ:фио", "Лопеса"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(c.value, c.field), c.html) << c.value.toStdString() << " " << c.field.toStdString();
+    ExpectThePhraseLayersForms({"Злата Орлова", "Орлова Злата", "Лусия Перес", "Перес Лусия", "Карл Маркс",
+                                "Томас Манн", "Манн Томас", "Фридрих Энгельс", "Генрих Шульц",
+                                "Рерих Николай Константинович", "Жан-Поль Дюбуа", "Кузнец Олесь",
+                                "Лопес Хуан Карлос", "Хуан Карлос Лопес", "Эмма Маркс"});
+}
+
 // Every name format keeps every word of the value: a patronymic with «оглы» or
 // «кызы» and a surname with its particle; the initial of such a patronymic is
 // one letter.
