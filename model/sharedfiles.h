@@ -83,8 +83,10 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"paragraph style table", "stl.dat (program A), stylesgallery.dat (program B)", false, "editor/styletable.cpp: StyleTableSet::Store"},
     {"print template's page (the developer tool's print)", "*.html", false,
      "editor/printtemplate.cpp: CPrintTemplate::WriteTo"},
-    {"printed pages (PDF; the print dialog's printer may be a file as well)", "*.pdf", false,
-     "editor/ui/printing.cpp: PrintPdfPagesToFile, ApplicationPrinter"},
+    {"printed pages (PDF; a printer, the print dialog's or one named on the command line, may be a file as well)",
+     "*.pdf", false,
+     "editor/ui/printing.cpp: PrintPdfPagesToFile, ApplicationPrinter; programa/ui/tervikapp.cpp: "
+     "CTervikApp::ProcessShellCommand; programb/ui/ddeserver.cpp: PrintForShell"},
     {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, "
      "CExportFiles::DeleteAll (the export's own files removed)"},
     {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
@@ -102,11 +104,12 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
      "GetSpecialFolder; library/librarylist.cpp: MakeFolderLikeParent; htmlview/ui/viewcommands.cpp: "
      "CTervikView::ExportDocument; programb/ddecommand.cpp: DdeSocketFolder"},
     {"programs run for the user, which write what the user makes them write (the desktop's regional settings, "
-     "its opener and the query for it, the print command, a program started from the library window)",
+     "its opener and the query for it, the print command, a program started from the library window, the "
+     "developer tool's windowed part)",
      "anything", false,
      "appshell/ui/startup.cpp: OpenRegionalSettings; model/ui/desktopopener.cpp: OpenWithDesktop, "
      "DesktopNamesAProgramFor; editor/printjob.cpp: RunPrintCommand; library/ui/treescenaries.cpp: "
-     "CLibraryWindowPrompts::StartDetached"},
+     "CLibraryWindowPrompts::StartDetached; tools/toolcommand.cpp: RunInUiTool (the tool's windowed commands)"},
     {"files installed into the data folders on the first run", "the installation tree's files", false,
      "model/datafolders.cpp: CDataFolders::CopyInstallFile (QFile::copy, never over a file)"},
     {"developer tool's output", "anything named on its command line", false,
