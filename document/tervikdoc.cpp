@@ -414,13 +414,13 @@ public:
     {
         Stop();
         for (const MessageRequest& notice : m_notices)
-            ShowMessage(notice.text, notice.buttons, notice.icon);
+            ShowMessage(notice);
         m_notices.clear();
         if (!m_question)
             return MsgReply::No;
         const MessageRequest question = *m_question;
         m_question.reset();
-        return ShowMessage(question.text, question.buttons, question.icon);
+        return ShowMessage(question);
     }
     bool Asked() const { return m_question.has_value(); }
 
@@ -1149,7 +1149,7 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
                      copyHoldsWork ? QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".")
                                          .arg(ShownPath(copy))
                                    : QStringLiteral("Изменения будут потеряны.")),
-            MsgButtons::YesNo, MsgIcon::Warning);
+            MsgButtons::YesNo, MsgIcon::Warning, MsgReply::No); // Enter keeps the document open
         return reply == MsgReply::Yes;
     };
 
