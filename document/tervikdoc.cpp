@@ -174,7 +174,7 @@ CTervikDoc::CTervikDoc() : creationTime(QDateTime::currentDateTime())
     // Register probe: only its flags stay.
     const QString registry = g_dataFolders.GetRegisterDbPath();
     if (!registry.isEmpty() && CDataFolders::FileExists(registry))
-        OpenDatabase(registry, m_bRegisterDbReadOnly, m_bRegisterDbMissing);
+        OpenDatabase(registry, m_bRegisterDbReadOnly, m_bRegisterDbMissing, &m_registerDbError);
 }
 
 CTervikDoc::~CTervikDoc() { CloseTemplateDatabase(); }
@@ -707,7 +707,9 @@ bool CTervikDoc::OnNewDocument(const NewDocumentRequest& request)
 
     if (request.page == NewDocumentRequest::Page::Register) {
         if (m_bRegisterDbMissing != 0) {
-            ShowMessage(QStringLiteral("Реестр недоступен."), MsgButtons::Ok, MsgIcon::Information);
+            ShowMessage(CDaoDatabase::OpenFailureText(g_dataFolders.GetRegisterDbPath(), m_registerDbError, QString(),
+                                                      QStringLiteral("Реестр недоступен.")),
+                        MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
         documentKind = DocKindRegister;
@@ -720,8 +722,10 @@ bool CTervikDoc::OnNewDocument(const NewDocumentRequest& request)
     }
     if (request.page == NewDocumentRequest::Page::Control) {
         if (m_bRegisterDbMissing != 0) {
-            ShowMessage(QStringLiteral("Контроль недоступен. Проверьте доступность файла реестра."), MsgButtons::Ok,
-                        MsgIcon::Information);
+            ShowMessage(CDaoDatabase::OpenFailureText(g_dataFolders.GetRegisterDbPath(), m_registerDbError, QString(),
+                                                      QStringLiteral("Контроль недоступен. Проверьте доступность "
+                                                                     "файла реестра.")),
+                        MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
         documentKind = DocKindControl;

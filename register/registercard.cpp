@@ -266,7 +266,7 @@ void CRegisterCard::LoadRecord()
 {
     CDaoDatabase db;
     if (!OpenRegisterDb(db, true)) {
-        ShowMessage(CardText(kCardLoadUnavailable), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardLoadUnavailable), db), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     CDaoRecordset rs(&db);
@@ -465,7 +465,7 @@ CardSaveOutcome CRegisterCard::Save()
         return CardSaveOutcome::StaysOpen;
     }
     if ((!db.IsOpen() && !OpenRegisterDb(db, false)) || !db.CanUpdate()) {
-        ShowMessage(CardText(kCardUnavailableForChange), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardUnavailableForChange), db), MsgButtons::Ok, MsgIcon::Information);
         return CardSaveOutcome::Unavailable;
     }
 
@@ -707,7 +707,7 @@ bool CRegisterCard::Delete()
 {
     CDaoDatabase db;
     if (!OpenRegisterDb(db, false) || !db.CanUpdate()) {
-        ShowMessage(CardText(kCardUnavailableForDelete), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardUnavailableForDelete), db), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     CardStoredRecord stored;
@@ -755,7 +755,7 @@ bool CRegisterCard::OpenText(bool* closeCard)
         *closeCard = false;
     CDaoDatabase db;
     if (!OpenRegisterDb(db, true)) {
-        ShowMessage(CardText(kCardUnavailable), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardUnavailable), db), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     // From here the card closes, also when the record is gone.

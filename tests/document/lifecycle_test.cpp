@@ -427,7 +427,13 @@ TEST_F(DocumentTest, UnavailableRegisterRefusesItsPages)
         NewDocumentRequest request;
         request.page = c.page;
         EXPECT_FALSE(doc.OnNewDocument(request));
-        EXPECT_EQ(messages.Texts(), QStringList({QString::fromUtf8(c.message)}));
+        // The text, then the file and the engine's reason.
+        ASSERT_EQ(messages.Texts().size(), 1);
+        const QString said = messages.Texts()[0];
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.message) + QStringLiteral("\nФайл: \"%1\"\nПричина: ")
+                                                                     .arg(root + QStringLiteral("Register/registry.mdb"))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("не является базой данных"))) << said.toStdString();
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
     }
