@@ -37,6 +37,22 @@ bool IsWriteProtected(const QString& path)
            || g_dataFolders.IsInstalledDataPath(path);
 }
 
+// A program that opens only files it may write (program B) refuses a
+// write-protected one: the file, why it is write-protected (its owner and
+// rights, or the installation's own folder) and how to work on it.
+void ReportWriteProtectedOpen(const QString& path)
+{
+    const QFileInfo info(path);
+    const bool byRights = !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+    const QString reason = byRights ? QStringLiteral("файл защищен от записи (%1)").arg(OwnerAndRights(path))
+                                    : QStringLiteral("файл защищен от записи: это файл из папки установки программы");
+    ReportOpenFailure(path, reason,
+                      QStringLiteral("Программа открывает только файлы, которые может сохранить. Скопируйте файл "
+                                     "в папку, где у вас есть право записи, и откройте копию%1.")
+                          .arg(byRights ? QStringLiteral(", или попросите владельца файла дать право на запись")
+                                        : QString()));
+}
+
 // Writes the whole file (WriteArchiveWhole) unless it is write-protected or not
 // a file. Reports nothing.
 template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store)
@@ -239,7 +255,7 @@ bool CTervikDoc::LoadFile(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ReportOpenFailure(path);
+        ReportOpenFailure(path, OpenFailureReason(path, file.errorString()));
         return false;
     }
 
@@ -584,7 +600,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
         const QString source = guide ? path : OpenAutoSaveCopies(path);
         if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {
             ReleaseAutoSaveCopy();
-            ReportOpenFailure(path);
+            ReportWriteProtectedOpen(path);
             return false;
         }
         if (!LoadFile(source)) {
