@@ -42,10 +42,13 @@ bool IsWriteProtected(const QString& path)
 // rights, or the installation's own folder) and how to work on it.
 void ReportWriteProtectedOpen(const QString& path)
 {
-    const QFileInfo info(path);
-    const bool byRights = !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+    // A file of the installation is one whatever its rights: it is copied,
+    // never written.
+    const bool byRights = !g_dataFolders.IsInstalledDataPath(path);
     const QString reason = byRights ? QStringLiteral("файл защищен от записи (%1)").arg(OwnerAndRights(path))
-                                    : QStringLiteral("файл защищен от записи: это файл из папки установки программы");
+                                    : QStringLiteral("файл защищен от записи: это файл из папки установки программы "
+                                                     "(%1)")
+                                          .arg(OwnerAndRights(path));
     ReportOpenFailure(path, reason,
                       QStringLiteral("Программа открывает только файлы, которые может сохранить. Скопируйте файл "
                                      "в папку, где у вас есть право записи, и откройте копию%1.")
