@@ -181,6 +181,6 @@ void WritePageInParts(CTervikDoc& doc, const std::function<void(const QString& p
         write(rest);
     }
     for (const MessageRequest& message : messages)
-        ShowMessage(message.text, message.buttons, message.icon);
+        ShowMessage(message);
     write(page.texts[1]);
 }

@@ -37,6 +37,25 @@ bool IsWriteProtected(const QString& path)
            || g_dataFolders.IsInstalledDataPath(path);
 }
 
+// A program that opens only files it may write (program B) refuses a
+// write-protected one: the file, why it is write-protected (its owner and
+// rights, or the installation's own folder) and how to work on it.
+void ReportWriteProtectedOpen(const QString& path)
+{
+    // A file of the installation is one whatever its rights: it is copied,
+    // never written.
+    const bool byRights = !g_dataFolders.IsInstalledDataPath(path);
+    const QString reason = byRights ? QStringLiteral("файл защищен от записи (%1)").arg(OwnerAndRights(path))
+                                    : QStringLiteral("файл защищен от записи: это файл из папки установки программы "
+                                                     "(%1)")
+                                          .arg(OwnerAndRights(path));
+    ReportOpenFailure(path, reason,
+                      QStringLiteral("Программа открывает только файлы, которые может сохранить. Скопируйте файл "
+                                     "в папку, где у вас есть право записи, и откройте копию%1.")
+                          .arg(byRights ? QStringLiteral(", или попросите владельца файла дать право на запись")
+                                        : QString()));
+}
+
 // Writes the whole file (WriteArchiveWhole) unless it is write-protected or not
 // a file. Reports nothing.
 template <typename StoreFn> bool WriteWhole(const QString& path, StoreFn store)
@@ -174,7 +193,7 @@ CTervikDoc::CTervikDoc() : creationTime(QDateTime::currentDateTime())
     // Register probe: only its flags stay.
     const QString registry = g_dataFolders.GetRegisterDbPath();
     if (!registry.isEmpty() && CDataFolders::FileExists(registry))
-        OpenDatabase(registry, m_bRegisterDbReadOnly, m_bRegisterDbMissing);
+        OpenDatabase(registry, m_bRegisterDbReadOnly, m_bRegisterDbMissing, &m_registerDbError);
 }
 
 CTervikDoc::~CTervikDoc() { CloseTemplateDatabase(); }
@@ -239,7 +258,7 @@ bool CTervikDoc::LoadFile(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ReportOpenFailure(path);
+        ReportOpenFailure(path, OpenFailureReason(path, file.errorString()));
         return false;
     }
 
@@ -414,13 +433,13 @@ public:
     {
         Stop();
         for (const MessageRequest& notice : m_notices)
-            ShowMessage(notice.text, notice.buttons, notice.icon);
+            ShowMessage(notice);
         m_notices.clear();
         if (!m_question)
             return MsgReply::No;
         const MessageRequest question = *m_question;
         m_question.reset();
-        return ShowMessage(question.text, question.buttons, question.icon);
+        return ShowMessage(question);
     }
     bool Asked() const { return m_question.has_value(); }
 
@@ -584,7 +603,7 @@ bool CTervikDoc::SerializeFile(const QString& path, int mode, bool addToRecent)
         const QString source = guide ? path : OpenAutoSaveCopies(path);
         if (profile.writableFilesOnly && IsWriteProtected(path) && !guide) {
             ReleaseAutoSaveCopy();
-            ReportOpenFailure(path);
+            ReportWriteProtectedOpen(path);
             return false;
         }
         if (!LoadFile(source)) {
@@ -707,7 +726,9 @@ bool CTervikDoc::OnNewDocument(const NewDocumentRequest& request)
 
     if (request.page == NewDocumentRequest::Page::Register) {
         if (m_bRegisterDbMissing != 0) {
-            ShowMessage(QStringLiteral("Реестр недоступен."), MsgButtons::Ok, MsgIcon::Information);
+            ShowMessage(CDaoDatabase::OpenFailureText(g_dataFolders.GetRegisterDbPath(), m_registerDbError, QString(),
+                                                      QStringLiteral("Реестр недоступен.")),
+                        MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
         documentKind = DocKindRegister;
@@ -720,8 +741,10 @@ bool CTervikDoc::OnNewDocument(const NewDocumentRequest& request)
     }
     if (request.page == NewDocumentRequest::Page::Control) {
         if (m_bRegisterDbMissing != 0) {
-            ShowMessage(QStringLiteral("Контроль недоступен. Проверьте доступность файла реестра."), MsgButtons::Ok,
-                        MsgIcon::Information);
+            ShowMessage(CDaoDatabase::OpenFailureText(g_dataFolders.GetRegisterDbPath(), m_registerDbError, QString(),
+                                                      QStringLiteral("Контроль недоступен. Проверьте доступность "
+                                                                     "файла реестра.")),
+                        MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
         documentKind = DocKindControl;
@@ -1148,7 +1171,7 @@ bool CTervikDoc::CloseDocumentKeepingCopy()
                      copyHoldsWork ? QStringLiteral("Изменения останутся только в копии автосохранения \"%1\".")
                                          .arg(ShownPath(copy))
                                    : QStringLiteral("Изменения будут потеряны.")),
-            MsgButtons::YesNo, MsgIcon::Warning);
+            MsgButtons::YesNo, MsgIcon::Warning, MsgReply::No); // Enter keeps the document open
         return reply == MsgReply::Yes;
     };
 

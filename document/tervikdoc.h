@@ -336,6 +336,8 @@ public:
     // as const.
     mutable int m_bRegisterDbReadOnly = 0;
     int m_bRegisterDbMissing = 0;
+    // Why the register file did not open (m_bRegisterDbMissing), for the user.
+    QString m_registerDbError;
     QString m_strPageHead;           // the head part (style block) of a kept HTML text
     int m_bFirstActivation = 1;      // the questions have not yet run automatically
     int m_nRegNumber = 0;            // the registration number offered (registrationNumber as text)

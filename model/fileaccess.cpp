@@ -26,6 +26,47 @@ void ReportOpenFailure(const QString& path)
     ShowMessage(QStringLiteral("Не удалось открыть файл \"%1\".").arg(ShownPath(path)));
 }
 
+void ReportOpenFailure(const QString& path, const QString& reason, const QString& hint)
+{
+    QString text = TextWithReason(QStringLiteral("Не удалось открыть файл \"%1\".").arg(ShownPath(path)), reason);
+    if (!hint.isEmpty())
+        text += QLatin1Char('\n') + hint;
+    ShowMessage(text);
+}
+
+QString OpenFailureReason(const QString& path, const QString& systemReason)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("ссылка ведет к файлу, которого нет");
+    if (!info.exists())
+        return QStringLiteral("файла нет (он удален или перемещен)");
+    if (info.isDir())
+        return QStringLiteral("это папка, а не файл");
+    if (!info.isFile())
+        return QStringLiteral("это не обычный файл");
+    if (!info.isReadable())
+        return QStringLiteral("нет права на чтение файла (%1)").arg(OwnerAndRights(path));
+    return systemReason;
+}
+
+QString OwnerAndRights(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileDevice::Permissions p = info.permissions();
+    const struct {
+        QFileDevice::Permission flag;
+        char letter;
+    } bits[] = {{QFileDevice::ReadOwner, 'r'}, {QFileDevice::WriteOwner, 'w'}, {QFileDevice::ExeOwner, 'x'},
+                {QFileDevice::ReadGroup, 'r'}, {QFileDevice::WriteGroup, 'w'}, {QFileDevice::ExeGroup, 'x'},
+                {QFileDevice::ReadOther, 'r'}, {QFileDevice::WriteOther, 'w'}, {QFileDevice::ExeOther, 'x'}};
+    QString rights;
+    for (const auto& bit : bits)
+        rights += p.testFlag(bit.flag) ? QLatin1Char(bit.letter) : QLatin1Char('-');
+    const QString owner = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    return QStringLiteral("владелец %1, права %2").arg(owner, rights);
+}
+
 void ReportReadFailure(const QString& path)
 {
     ShowMessage(QStringLiteral("Не удалось прочитать файл \"%1\".").arg(ShownPath(path)));

@@ -13,6 +13,15 @@ QString ShownPath(const QString& path);
 
 // The messages about a file that could not be used (OK button, no icon).
 void ReportOpenFailure(const QString& path);  // "Не удалось открыть файл …"
+// The same with the reason on a line of its own (TextWithReason), and what
+// the user can do after it when `hint` is given.
+void ReportOpenFailure(const QString& path, const QString& reason, const QString& hint = QString());
+// Why a file cannot be opened for reading, from what stands at its path
+// (nothing, a folder, a device) or the system's own reason.
+QString OpenFailureReason(const QString& path, const QString& systemReason);
+// A file's owner and rights as a refusal names them: "владелец ivanov,
+// права rw-r--r--".
+QString OwnerAndRights(const QString& path);
 void ReportReadFailure(const QString& path);  // "Не удалось прочитать файл …" (it is there)
 void ReportDamagedFile(const QString& path);  // "Файл … повреждён и не может быть открыт."
 // "Не удалось сохранить файл …" with the reason: why the file's last write

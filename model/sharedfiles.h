@@ -83,19 +83,35 @@ inline constexpr WrittenFileKind kWrittenFiles[] = {
     {"paragraph style table", "stl.dat (program A), stylesgallery.dat (program B)", false, "editor/styletable.cpp: StyleTableSet::Store"},
     {"print template's page (the developer tool's print)", "*.html", false,
      "editor/printtemplate.cpp: CPrintTemplate::WriteTo"},
-    {"printed pages (PDF)", "*.pdf", false, "editor/ui/printing.cpp: PrintPdfPagesToFile"},
+    {"printed pages (PDF; a printer, the print dialog's or one named on the command line, may be a file as well)",
+     "*.pdf", false,
+     "editor/ui/printing.cpp: PrintPdfPagesToFile, ApplicationPrinter; programa/ui/tervikapp.cpp: "
+     "CTervikApp::ProcessShellCommand; programb/ui/ddeserver.cpp: PrintForShell"},
     {"Word export", "*.doc", false, "htmlview/export.cpp: WriteWholeFile, "
      "CExportFiles::DeleteAll (the export's own files removed)"},
     {"user's spelling dictionary", "the user dictionary", false, "programb/userdictionary.cpp: CUserDictionary::Save"},
     {"stamp of the dictionary of word forms checked whole", "<user's cache>/tervik/word-forms-checked", false,
      "declension/wordforms.cpp: WriteStamp"},
     {"desktop entry and file type of \".adf\"", "*.desktop, the shared-mime-info package", false,
-     "model/association.cpp: WriteIfChanged"},
+     "model/association.cpp: WriteIfChanged, WriteAdfAssociation (the desktop's own tools update its databases)"},
     {"settings (the registry)", "Halvorn/<program>.conf", false,
-     "platform/settingsstore.cpp: CSettingsStore, Open; model/datafolders.cpp: DeleteValue "
+     "platform/settingsstore.cpp: CSettingsStore, Open, Write; model/datafolders.cpp: DeleteValue "
      "(QSettings, which writes whole under its own lock)"},
     {"databases", "serv.mdb, tables.mdb, registry.mdb, archives.mdb (SQLite) or the PostgreSQL server", false,
-     "platform/database.cpp: the recordsets' Update, in the engine's own transactions and locks"},
+     "platform/database.cpp: CDaoDatabase, RollBackHotJournal; platform/recordset.cpp: CDaoRecordset "
+     "(every statement runs through the engine, which writes the file in its own transactions and locks)"},
+    {"folders the programs make (the data folders, their private and special folders, a new library's folder "
+     "with its parent's group and rights, the export's folder, program B's socket folder)", "folders", false,
+     "model/datafolders.cpp: MakeFolder, CDataFolders::PrepareFolder; platform/specialfolders.cpp: "
+     "GetSpecialFolder; library/librarylist.cpp: MakeFolderLikeParent; htmlview/ui/viewcommands.cpp: "
+     "CTervikView::ExportDocument; programb/ddecommand.cpp: DdeSocketFolder"},
+    {"programs run for the user, which write what the user makes them write (the desktop's regional settings, "
+     "its opener and the query for it, the print command, a program started from the library window, the "
+     "developer tool's windowed part)",
+     "anything", false,
+     "appshell/ui/startup.cpp: OpenRegionalSettings; model/ui/desktopopener.cpp: OpenWithDesktop, "
+     "DesktopNamesAProgramFor; editor/printjob.cpp: RunPrintCommand; library/ui/treescenaries.cpp: "
+     "CLibraryWindowPrompts::StartDetached; tools/toolcommand.cpp: RunInUiTool (the tool's windowed commands)"},
     {"files installed into the data folders on the first run", "the installation tree's files", false,
      "model/datafolders.cpp: CDataFolders::CopyInstallFile (QFile::copy, never over a file)"},
     {"developer tool's output", "anything named on its command line", false,

@@ -38,7 +38,13 @@ QString CDaoDatabase::ShownName(const QString& path)
 
 QString CDaoDatabase::OpenFailureText(const QString& path, const QString& error, const QString& kept)
 {
-    QString text = QStringLiteral("Не удалось открыть базу данных.");
+    return OpenFailureText(path, error, kept, QStringLiteral("Не удалось открыть базу данных."));
+}
+
+QString CDaoDatabase::OpenFailureText(const QString& path, const QString& error, const QString& kept,
+                                      const QString& headline)
+{
+    QString text = headline.trimmed();
     QString reason = error.trimmed();
     if (path.isEmpty()) {
         if (reason.isEmpty())

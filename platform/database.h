@@ -90,6 +90,9 @@ public:
     // program did without it (`kept`, a sentence). An empty path tells that no
     // file was given.
     static QString OpenFailureText(const QString& path, const QString& error, const QString& kept);
+    // The same under a place's own first sentence instead («Реестр недоступен.»).
+    static QString OpenFailureText(const QString& path, const QString& error, const QString& kept,
+                                   const QString& headline);
 
     // Makes a new, empty database file. Fails when a file or folder of that name
     // exists already (nothing is overwritten) or the file cannot be made. A server

@@ -31,6 +31,21 @@ MsgReply DefaultReply(MsgButtons buttons)
     return MsgReply::Ok;
 }
 
+MsgReply EnterReply(const MessageRequest& request)
+{
+    if (request.defaultReply)
+        return *request.defaultReply;
+    switch (request.buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        return MsgReply::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgReply::Yes;
+    }
+    return MsgReply::Ok;
+}
+
 QString TextWithReason(const QString& text, QString reason)
 {
     reason = reason.trimmed();
@@ -41,9 +56,17 @@ QString TextWithReason(const QString& text, QString reason)
     return text + QStringLiteral("\nПричина: ") + reason + QLatin1Char('.');
 }
 
-MsgReply ShowMessage(const QString& text, MsgButtons buttons, MsgIcon icon)
+MsgReply ShowMessage(const QString& text, MsgButtons buttons, MsgIcon icon, std::optional<MsgReply> defaultReply)
 {
-    MessageRequest request{text, ApplicationTitle(), buttons, icon};
+    return ShowMessage(MessageRequest{text, QString(), buttons, icon, defaultReply});
+}
+
+MsgReply ShowMessage(const MessageRequest& shown)
+{
+    MessageRequest request = shown;
+    request.caption = ApplicationTitle();
+    const QString& text = request.text;
+    const MsgButtons buttons = request.buttons;
     if (t_threadHandler)
         return t_threadHandler(request);
     if (CurrentHandler())
@@ -74,9 +97,9 @@ MessageRecorder::MessageRecorder()
         if (CSharedFileLock::HeldByThisThread() > 0)
             ++m_shownUnderLock;
         if (!m_replies.empty()) {
-            const MsgReply reply = m_replies.front();
+            const std::optional<MsgReply> reply = m_replies.front();
             m_replies.erase(m_replies.begin());
-            return reply;
+            return reply ? *reply : EnterReply(request);
         }
         return DefaultReply(request.buttons);
     });

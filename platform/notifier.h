@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -16,13 +17,20 @@ struct MessageRequest {
     QString caption;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::Warning;
+    // The button Enter presses; none: the first (OK, «Да»). A question whose
+    // «Да» throws away the user's work names «Нет» here.
+    std::optional<MsgReply> defaultReply;
 };
 
 using MessageHandler = std::function<MsgReply(const MessageRequest&)>;
 
-// Shows a message and returns the user's answer.
+// Shows a message and returns the user's answer. `defaultReply` names the
+// button Enter presses (MessageRequest::defaultReply).
 MsgReply ShowMessage(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                     MsgIcon icon = MsgIcon::Warning);
+                     MsgIcon icon = MsgIcon::Warning, std::optional<MsgReply> defaultReply = std::nullopt);
+// Shows a request again as it was made (held back while a lock was held,
+// say), its default button included; its caption is the application's title.
+MsgReply ShowMessage(const MessageRequest& request);
 
 // Installs a handler; returns the previous one. An empty handler restores the default.
 MessageHandler SetMessageHandler(MessageHandler handler);
@@ -42,6 +50,8 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     void QueueReply(MsgReply reply) { m_replies.push_back(reply); }
+    // The next message is answered as Enter answers it (EnterReply).
+    void QueueEnter() { m_replies.push_back(std::nullopt); }
     const std::vector<MessageRequest>& Messages() const { return m_messages; }
     QStringList Texts() const;
     void Clear()
@@ -56,12 +66,16 @@ public:
 private:
     std::vector<MessageRequest> m_messages;
     int m_shownUnderLock = 0;
-    std::vector<MsgReply> m_replies;
+    std::vector<std::optional<MsgReply>> m_replies;
     MessageHandler m_previous;
 };
 
 // The answer a message takes when nobody is asked: OK, or No for a question.
 MsgReply DefaultReply(MsgButtons buttons);
+
+// The answer Enter gives in the message's box: its default button, else the
+// first (OK, or «Да» for a question).
+MsgReply EnterReply(const MessageRequest& request);
 
 // A message with the reason of a failure on a line of its own:
 // "<text>\nПричина: <reason>." (the reason's own closing dots dropped); the

@@ -48,7 +48,7 @@ bool LoadColumnValues(const QString& column, int mode, QStringList* values)
     }
     CDaoDatabase db;
     if (!OpenRegisterDb(db)) {
-        ShowMessage(QStringLiteral("Не удалось открыть файл баз данных"), MsgButtons::Ok);
+        ShowMessage(RegisterOpenFailureText(QStringLiteral("Не удалось открыть файл баз данных"), db), MsgButtons::Ok);
         return false;
     }
     // A register whose owner has no table yet has no values.

@@ -77,7 +77,7 @@ bool CContractList::Load(bool ensureTable)
         EnsureRegisterTable();
     CDaoDatabase db;
     if (!OpenRegisterDb(db)) {
-        ShowMessage(db.LastError().isEmpty() ? kContractListUnavailable : db.LastError(), MsgButtons::Ok);
+        ShowMessage(RegisterOpenFailureText(kContractListUnavailable, db), MsgButtons::Ok);
         return false;
     }
     if (!ensureTable && !db.HasTable(RegisterTableName(g_registerOwner)))

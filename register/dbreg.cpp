@@ -83,7 +83,9 @@ void CDbReg::Run(bool binder, const QString& order, short mode, const QString& c
         // read-only, and says so when that fails too.
         if (binder || !m_database->Open(m_dbPath, true, true)) {
             if (!binder)
-                ShowMessage(QStringLiteral("Ошибка доступа к архиву"), MsgButtons::Ok, MsgIcon::Warning);
+                ShowMessage(CDaoDatabase::OpenFailureText(m_dbPath, m_database->LastError(), QString(),
+                                                          QStringLiteral("Ошибка доступа к архиву")),
+                            MsgButtons::Ok, MsgIcon::Warning);
             m_database->Close();
             return;
         }

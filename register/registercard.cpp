@@ -276,7 +276,7 @@ void CRegisterCard::LoadRecord()
 {
     CDaoDatabase db;
     if (!OpenRegisterDb(db, true)) {
-        ShowMessage(CardText(kCardLoadUnavailable), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardLoadUnavailable), db), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     CDaoRecordset rs(&db);
@@ -475,7 +475,7 @@ CardSaveOutcome CRegisterCard::Save()
         return CardSaveOutcome::StaysOpen;
     }
     if ((!db.IsOpen() && !OpenRegisterDb(db, false)) || !db.CanUpdate()) {
-        ShowMessage(CardText(kCardUnavailableForChange), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardUnavailableForChange), db), MsgButtons::Ok, MsgIcon::Information);
         return CardSaveOutcome::Unavailable;
     }
 
@@ -747,7 +747,7 @@ bool CRegisterCard::Delete()
 {
     CDaoDatabase db;
     if (!OpenRegisterDb(db, false) || !db.CanUpdate()) {
-        ShowMessage(CardText(kCardUnavailableForDelete), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardUnavailableForDelete), db), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     CardStoredRecord stored;
@@ -795,7 +795,7 @@ bool CRegisterCard::OpenText(bool* closeCard)
         *closeCard = false;
     CDaoDatabase db;
     if (!OpenRegisterDb(db, true)) {
-        ShowMessage(CardText(kCardUnavailable), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(RegisterOpenFailureText(CardText(kCardUnavailable), db), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     // From here the card closes, also when the record is gone.

@@ -547,8 +547,11 @@ QString BuildRegisterTable(const CTervikDoc& doc, const RegisterQuery* extractFi
     if (!RegisterFileExists())
         return QString();
     CDaoDatabase db;
-    if (!OpenRegisterDb(db, true))
-        return RegisterUnavailableText();
+    if (!OpenRegisterDb(db, true)) {
+        // The page's text, then the file and the reason, as text.
+        return RegisterOpenFailureText(RegisterUnavailableText(), db).toHtmlEscaped().replace(
+            QLatin1Char('\n'), QStringLiteral("<br>"));
+    }
     doc.m_bRegisterDbReadOnly = db.CanUpdate() ? 0 : 1;
     EnsureRegisterReadingIndex(db);
 

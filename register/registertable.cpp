@@ -50,6 +50,17 @@ bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry)
     return readOnlyRetry && db.Open(path, true, true);
 }
 
+QString RegisterOpenFailureText(const QString& text, const CDaoDatabase& db)
+{
+    const QString path = RegisterDbPath();
+    QString reason = db.LastError();
+    if (reason.isEmpty() && db.IsOpen() && !db.CanUpdate())
+        reason = QStringLiteral("файл открыт только для чтения: нет права на запись в него");
+    else if (reason.isEmpty() && !path.isEmpty() && !CDaoDatabase::IsServerName(path) && !CDataFolders::FileExists(path))
+        reason = QStringLiteral("файла нет");
+    return CDaoDatabase::OpenFailureText(path, reason, QString(), text);
+}
+
 bool CheckRegisterTable(CDaoDatabase& db, const QStringList& fields, QString* why)
 {
     const QString table = db.FindTable(RegisterTableName(g_registerOwner));

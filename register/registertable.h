@@ -26,6 +26,10 @@ bool RegisterFileExists();
 // readOnlyRetry is set, exclusive and read-only (CanUpdate() then tells). A
 // missing file is never created. False when it did not open.
 bool OpenRegisterDb(CDaoDatabase& db, bool readOnlyRetry = true);
+// A place's own text about a register that did not open (or opened only for
+// reading where it is to be written), followed by the register's file and the
+// reason: `db` is the one OpenRegisterDb was given.
+QString RegisterOpenFailureText(const QString& text, const CDaoDatabase& db);
 // Whether the open register file holds a register for a reader of `fields`
 // (fields of `RegisterRecord`): the current owner's table, when the file has
 // one, has each of them; a file where the owner registered nothing yet has no

@@ -29,11 +29,19 @@ so that a new writer cannot appear unnoticed, not even in a file the table
 already names. Every file the table names must exist, and every function it
 names must be defined there.
 
-Usage: check_writers.py [--root DIR]; --self-test plants a writer of each form
+A pattern over the source cannot see every form of a call, so with --build
+the check also reads what the product's object files call (the net below):
+every function whose code calls a symbol of the system, of Qt or of the C++
+library that changes a file's bytes, name, rights or existence, runs a
+program, or opens a file in a mode that is not read only, must be named in
+the table (or be a way of writing or its helper here).
+
+Usage: check_writers.py [--root DIR] [--build BUILD]; --self-test plants a writer of each form
 in a copy of a small tree (each of the forms that change a file in a file the
 table names, beside the writer it names) and expects the check to find each,
-and nothing in a file of look-alikes that change no file. Exit status 1 on
-a violation.
+and nothing in a file of look-alikes that change no file; it does the same
+for the net with a translation unit it compiles (the compiler is $CXX).
+Exit status 1 on a violation.
 """
 
 import argparse
@@ -51,7 +59,9 @@ WAYS = {
     # A shared file made, renamed or removed under its lock (locks).
     "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
     # The lock files beside shared files: made, and an older kind removed.
-    "platform/sharedfilelock.cpp": {"OpenLockFile", "TakeOldLock", "CSharedFileLock::Release"},
+    # The lock file made once with its folder's group and rights.
+    "platform/sharedfilelock.cpp": {"OpenLockFile", "TakeOldLock", "CSharedFileLock::Release", "ShareLockFile",
+                                    "CSharedFileLock::ShareLikeFolder", "CSharedFileLock::CSharedFileLock"},
     "model/fileaccess.cpp": {"WriteArchiveWhole"},
     "model/shell.cpp": {"CShell::SerializeFile"},
     "model/sharedshellfile.cpp": {"CSharedShellFile::WriteQuietly"},
@@ -840,12 +850,591 @@ def self_test():
     return problems
 
 
+# ---------------------------------------------------------------------------
+# The net over the build: what each object file of the product calls.
+#
+# A pattern over the source misses a writer written in a way it does not
+# read (a pointer to a function, an alias, a macro that pastes tokens, a
+# program named in a variable). The compiler does not: every call of a
+# function of the system, of Qt or of the C++ library is a relocation
+# against that function's symbol in the object file. The net reads the
+# relocations of the product's object files (readelf), keeps those against
+# a symbol that changes a file's bytes, name, rights or existence (or runs a
+# program, which may do anything), finds the function and the source line of
+# each through the line tables (addr2line; an inlined function is its own),
+# and fails when that function is not named in the table. The system's open
+# and Qt's QFile::open cannot be told from their symbols to write or to read:
+# a function that calls one is a writer unless every open in its body names
+# a mode that only reads (QIODevice::ReadOnly, O_RDONLY, "r"/"rb").
+
+# Symbols (demangled, without their parameters) that change files.
+SYSTEM_WRITERS = {
+    "creat", "creat64", "mkstemp", "mkstemp64", "mkstemps", "mkostemp", "mkostemps", "mkdtemp", "mktemp",
+    "tmpfile", "tmpfile64", "tempnam", "tmpnam", "write", "writev", "pwrite", "pwrite64", "pwritev", "pwritev2",
+    "rename", "renameat", "renameat2", "unlink", "unlinkat", "rmdir", "mkdir", "mkdirat", "mkfifo", "mkfifoat",
+    "mknod", "mknodat", "chmod", "fchmod", "fchmodat", "lchmod", "chown", "fchown", "lchown", "fchownat",
+    "truncate", "truncate64", "ftruncate", "ftruncate64", "link", "linkat", "symlink", "symlinkat", "remove",
+    "system", "popen", "execl", "execlp", "execle", "execv", "execvp", "execvpe", "execve", "execveat",
+    "fexecve", "posix_spawn", "posix_spawnp", "syscall", "fallocate", "fallocate64", "posix_fallocate",
+    "posix_fallocate64", "copy_file_range", "sendfile", "sendfile64", "splice", "utime", "utimes", "futimes",
+    "futimens", "utimensat", "lutimes", "setxattr", "lsetxattr", "fsetxattr", "removexattr", "lremovexattr",
+    "fremovexattr", "acl_set_file", "acl_set_fd", "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
+    "sqlite3_exec", "sqlite3_step", "sqlite3_backup_init", "sqlite3_blob_write",
+}
+QT_WRITERS = re.compile(
+    r"^(?:QFile::(?:remove|rename|copy|link|resize|setPermissions|moveToTrash|setFileTime)"
+    r"|QFileDevice::(?:setPermissions|resize|setFileTime)"
+    r"|QSaveFile::\w+|QTemporaryFile::\w+|QTemporaryDir::\w+|QLockFile::\w+"
+    r"|QDir::(?:remove|rename|mkdir|mkpath|rmdir|rmpath|removeRecursively)"
+    r"|QFileSystemModel::(?:remove|rmdir|mkdir)"
+    r"|QProcess::(?:start|startDetached|execute|startCommand|open)"
+    r"|QPrinter::(?:QPrinter|setOutputFileName)|QPdfWriter::QPdfWriter"
+    r"|QImageWriter::(?:QImageWriter|write|setFileName)|QImage::save|QPixmap::save|QPicture::save"
+    r"|QTextDocumentWriter::(?:QTextDocumentWriter|write|setFileName)"
+    r"|QSettings::(?:setValue|remove|clear|sync)"
+    r"|std::(?:__cxx11::)?basic_(?:ofstream|fstream)<.*>::~?\w+|std::(?:__cxx11::)?basic_filebuf<.*>::open"
+    r"|std::filesystem::(?:__cxx11::)?(?:remove|remove_all|rename|copy|copy_file|copy_symlink|create_directory"
+    r"|create_directories|create_hard_link|create_symlink|create_directory_symlink|permissions|resize_file"
+    r"|last_write_time))$")
+# Opens: writers unless every open of the function reads only.
+SYSTEM_OPENERS = {"open", "open64", "openat", "openat64", "__open_2", "__open64_2", "__openat_2",
+                  "__openat64_2", "fopen", "fopen64", "freopen", "freopen64"}
+# (QIODevice::open named is a device's own call of its base: no file's.)
+QT_OPENERS = re.compile(r"^QFile::open$")
+READ_ONLY_MODE = re.compile(r"^\s*(?:(?:QIODevice|QIODeviceBase|QFile|QFileDevice)\s*::\s*(?:OpenModeFlag\s*::\s*)?"
+                            r"(?:ReadOnly|Text|Unbuffered|ExistingOnly)\s*\|?\s*)+$")
+READ_ONLY_FLAGS = re.compile(r"^\s*O_RDONLY(?:\s*\|\s*O_(?:CLOEXEC|NOFOLLOW|DIRECTORY|NONBLOCK|NOCTTY|PATH"
+                             r"|NOATIME|LARGEFILE))*\s*$")
+READ_ONLY_FOPEN = re.compile(r'^\s*"[rbe]+"\s*$')
+OPEN_CALL = re.compile(r"(?<![\w])(?:(?:::|std\s*::)\s*)?(open|open64|openat|openat64|fopen|fopen64|freopen"
+                       r"|freopen64)\s*\(")
+# Where product objects stand: any folder of the build but the tests'.
+SKIPPED_OBJECT_FOLDERS = {"tests", "benchmarks"}
+
+
+def plain_symbol(demangled):
+    """A demangled symbol without its parameters (and without "@GLIBC…")."""
+    name = demangled.split("@")[0].strip()
+    depth = 0
+    for j, c in enumerate(name):
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif c == "(" and depth == 0 and not name[:j].endswith("operator"):
+            return name[:j]
+    return name
+
+
+def what_symbol_does(demangled):
+    """"writes", "opens" or None for a symbol the product calls."""
+    name = plain_symbol(demangled)
+    if re.match(r"^(?:QImage|QPixmap|QPicture)::save$", name) and "QIODevice*" in demangled:
+        return None  # into a device opened elsewhere (its opener is checked)
+    if name in SYSTEM_WRITERS or QT_WRITERS.match(name):
+        return "writes"
+    if name in SYSTEM_OPENERS or QT_OPENERS.match(name):
+        return "opens"
+    return None
+
+
+def function_name(demangled):
+    """The name the table gives a function the line tables name: without
+    anonymous namespaces, template arguments and parameters; a lambda is
+    the function it is written in."""
+    name = demangled.replace("(anonymous namespace)::", "")
+    out = []
+    depth = 0
+    j = 0
+    while j < len(name):
+        c = name[j]
+        if c == "<" and not name[:j].endswith("operator"):
+            depth += 1
+        elif c == ">" and depth > 0:
+            depth -= 1
+        elif depth == 0:
+            out.append(c)
+        j += 1
+    name = "".join(out)
+    name = re.split(r"::\{lambda|\{lambda|::\{unnamed", name)[0]
+    return plain_symbol(name).strip()
+
+
+def name_matches(function, names):
+    """Whether the table's names cover the function: a name (with its class)
+    is a part of the function's full name, its last part included, or a
+    class whose functions it names all."""
+    parts = function.split("::")
+    for name in names:
+        wanted = name.split("::")
+        for i in range(len(parts) - len(wanted) + 1):
+            if parts[i:i + len(wanted)] == wanted:
+                return True
+    return False
+
+
+def product_objects(build):
+    """The product's object files from the build's own list (build.ninja):
+    {object path: source path}."""
+    objects = {}
+    ninja = os.path.join(build, "build.ninja")
+    if not os.path.isfile(ninja):
+        return None
+    with open(ninja, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            m = re.match(r"^build ((?:[^:$\s]|\$.)+\.o): CXX_COMPILER\S* (\S+)", line)
+            if not m:
+                continue
+            obj = m.group(1).replace("$ ", " ")
+            if obj.split("/")[0] in SKIPPED_OBJECT_FOLDERS:
+                continue
+            objects[os.path.join(build, obj)] = m.group(2)
+    return objects
+
+
+def object_sources(source):
+    """The source files of an object: its source, or those a batch of the
+    build (a unity file) includes."""
+    paths = [source]
+    if re.search(r"/Unity/unity_\w+\.(?:cxx|cpp)$", source) and os.path.isfile(source):
+        with open(source, encoding="utf-8", errors="replace") as f:
+            paths += re.findall(r'^#include "([^"]+)"', f.read(), re.M)
+    return paths
+
+
+def run(command):
+    import subprocess
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False,
+                          encoding="utf-8", errors="replace").stdout
+
+
+def write_relocations(obj):
+    """The relocations of an object's code against symbols that write or
+    open: [(section, offset, symbol, what)], and those held in data (a
+    table of pointers; a class's table of virtual functions is not one):
+    [(section, symbol, what)]."""
+    code, data = [], []
+    sections = [m.group(1) for m in re.finditer(r"\s(\.(?:text|data|init_array|fini_array)\S*)",
+                                                run(["readelf", "-SW", obj]))
+                if not m.group(1).startswith(".data.rel.ro._ZTV")]
+    if not sections:
+        return code, data
+    command = ["objdump", "-rC"]
+    for section in sections:
+        command += ["-j", section]
+    section = None
+    for line in run(command + [obj]).splitlines():
+        if line.startswith("RELOCATION RECORDS FOR ["):
+            section = line[len("RELOCATION RECORDS FOR ["):].rstrip("]:")
+            continue
+        fields = line.split(None, 2)
+        if section is None or len(fields) < 3 or not re.fullmatch(r"[0-9a-f]+", fields[0]):
+            continue
+        symbol = re.sub(r"[+-]0x[0-9a-f]+$", "", fields[2]).strip()
+        what = what_symbol_does(symbol)
+        if what is None:
+            continue
+        if section.startswith(".text"):
+            code.append((section, int(fields[0], 16), symbol, what))
+        else:
+            data.append((section, symbol, what))
+    return code, data
+
+
+def product_path(root, path):
+    """A source file's path in the tree (the line tables may hold the path of
+    another checkout of it); None for a file outside the product."""
+    path = os.path.normpath(path)
+    parts = path.split(os.sep)
+    for i in range(len(parts)):
+        rel = "/".join(parts[i:])
+        if rel and rel.split("/")[0] not in SKIPPED_FOLDERS and os.path.isfile(os.path.join(root, rel)) \
+                and (i > 0 or not os.path.isabs(path)):
+            return rel
+    return None
+
+
+def locate(root, obj, section, offsets):
+    """The innermost function of the product at each offset of the section:
+    {offset: (file, line, function)}; without line tables (file None)."""
+    out = run(["addr2line", "-e", obj, "-j", section, "-a", "-f", "-C", "-i"] + [hex(o) for o in offsets])
+    found = {}
+    current = None
+    lines = out.splitlines()
+    j = 0
+    while j < len(lines):
+        line = lines[j]
+        if re.fullmatch(r"0x[0-9a-f]+", line):
+            current = int(line, 16)
+            j += 1
+            continue
+        if current is not None and j + 1 < len(lines):
+            function, where = line, lines[j + 1]
+            j += 2
+            if current in found and found[current][0] is not None:
+                continue
+            file, _, number = where.rpartition(":")
+            number = re.match(r"\d+", number)
+            rel = product_path(root, file) if file and file != "??" else None
+            if rel is not None:
+                found[current] = (rel, int(number.group(0)) if number else 0, function_name(function))
+            elif current not in found:
+                found[current] = (None, 0, function_name(function))
+            continue
+        j += 1
+    return found
+
+
+_SOURCES = {}
+
+
+def source_of(root, rel):
+    if rel not in _SOURCES:
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        code = blank(text)
+        _SOURCES[rel] = (text, code, functions(code))
+    return _SOURCES[rel]
+
+
+def line_start(code, line):
+    pos = 0
+    for _ in range(line - 1):
+        pos = code.find("\n", pos) + 1
+        if pos == 0:
+            return None
+    return pos
+
+
+def source_function(root, rel, line):
+    """The name of the function (as the source names it) whose body holds
+    the line; None outside any."""
+    _, code, bodies = source_of(root, rel)
+    pos = line_start(code, line) if line > 0 else None
+    if pos is None:
+        return None
+    end = code.find("\n", pos)
+    end = len(code) if end < 0 else end
+    inside = [(s, e, n) for s, e, n in bodies if s <= end and pos < e]
+    return inside[0][2] if inside else None
+
+
+def opens_only_to_read(root, rel, line):
+    """Whether the opens of the statement at the line (the call the object
+    code makes there), or failing that every open of the function's body,
+    name a mode that only reads. An in-memory buffer's open is no file's."""
+    text, code, bodies = source_of(root, rel)
+    pos = line_start(code, line) if line > 0 else None
+    if pos is None:
+        return False
+    end_of_line = code.find("\n", pos)
+    end_of_line = len(code) if end_of_line < 0 else end_of_line
+    spans = [(s, e) for s, e, _ in bodies if s <= end_of_line and pos < e]
+    if not spans:
+        return False
+    start, end = spans[0]
+    buffers = buffer_names(code[start:end])
+    statement_start = max(code.rfind(c, start, pos) for c in ";{}") + 1
+    ends = [k for k in (code.find(c, end_of_line, end) for c in ";{") if k >= 0]
+    statement_end = min(ends) if ends else end
+    for low, high in ((max(statement_start, start), statement_end), (start, end)):
+        calls = [m for m in OPEN_CALL.finditer(code, low, high)]
+        if calls:
+            break
+    if not calls:
+        return False  # the open cannot be seen in the source: not known to read only
+    for m in calls:
+        args = arguments(code, m.end() - 1)
+        name = m.group(1)
+        before = code[max(0, m.start() - 200):m.start()]
+        if name.startswith(("fopen", "freopen")):
+            if len(args) < 2 or not READ_ONLY_FOPEN.match(text[args[1][1]:args[1][1] + len(args[1][0])]):
+                return False
+        elif not re.search(r"(?:\.|->)\s*$", before):
+            index = 2 if name.startswith("openat") else 1
+            if len(args) <= index or not READ_ONLY_FLAGS.match(args[index][0]):
+                return False
+        else:
+            owner = re.search(r"(\w+)\s*(?:\.|->)\s*$", before)
+            if owner and owner.group(1) in buffers:
+                continue  # a buffer in memory
+            # A member open: QFile's (the mode, also after a handle).
+            modes = [a for a, _ in args if re.search(r"ReadOnly|WriteOnly|ReadWrite|Append|Truncate|NewOnly"
+                                                       r"|\bO_|OpenMode", a)]
+            mode = modes[0] if modes else (args[0][0] if len(args) == 1 else "")
+            if not READ_ONLY_MODE.match(mode):
+                return False
+    return True
+
+
+def check_objects(root, build):
+    """The net over the build: every function of the product whose object
+    code calls a symbol that writes (or opens, and not only to read) is
+    named in the table."""
+    objects = product_objects(build)
+    if objects is None:
+        return [f"{build}: no build.ninja; configure and build the product first"]
+    missing = sorted(o for o in objects if not os.path.isfile(o))
+    if missing:
+        return [f"{os.path.relpath(o, build)}: not built; build the product before the check "
+                f"(cmake --build {build})" for o in missing[:5]] + \
+               ([f"… and {len(missing) - 5} more"] if len(missing) > 5 else [])
+    stale = []
+    for obj, source in sorted(objects.items()):
+        made = os.path.getmtime(obj)
+        for path in object_sources(source):
+            if os.path.isfile(path) and os.path.getmtime(path) > made:
+                stale.append(f"{os.path.relpath(obj, build)}: not built since {path} changed; build the product "
+                             f"before the check (cmake --build {build})")
+                break
+    if stale:
+        return stale
+    named = table_writers(root)
+    problems = []
+    told = set()
+
+    def read(obj):
+        code_relocs, data_relocs = write_relocations(obj)
+        by_section = {}
+        for section, offset, symbol, what in code_relocs:
+            by_section.setdefault(section, []).append((offset, symbol, what))
+        places = {section: locate(root, obj, section, sorted({o for o, _, _ in relocs}))
+                  for section, relocs in by_section.items()}
+        return data_relocs, by_section, places
+
+    from concurrent.futures import ThreadPoolExecutor
+    with ThreadPoolExecutor(max_workers=max(2, os.cpu_count() or 2)) as pool:
+        results = list(pool.map(read, sorted(objects)))
+    for obj, (data_relocs, by_section, all_places) in zip(sorted(objects), results):
+        for section, symbol, what in data_relocs:
+            key = (obj, symbol)
+            if key in told:
+                continue
+            told.add(key)
+            problems.append(f"{os.path.relpath(obj, build)}: data ({section}) holds the address of "
+                            f"{plain_symbol(symbol)}, which {what} a file; call it from a writer the table names")
+        for section, relocs in by_section.items():
+            places = all_places[section]
+            for offset, symbol, what in relocs:
+                rel, line, function = places.get(offset, (None, 0, "?"))
+                plain = plain_symbol(symbol)
+                if rel is None:
+                    key = (obj, function, plain)
+                    if key not in told:
+                        told.add(key)
+                        problems.append(f"{os.path.relpath(obj, build)}: {function} calls {plain}, which {what} "
+                                        f"a file, and no line of the product says where (build with line tables)")
+                    continue
+                function = source_function(root, rel, line) or function
+                names = named.get(rel, set()) | WAYS.get(rel, set()) | \
+                    {name for (path, name) in OWNED if path == rel}
+                if name_matches(function, names):
+                    continue
+                if what == "opens" and opens_only_to_read(root, rel, line):
+                    continue
+                key = (rel, function, plain)
+                if key in told:
+                    continue
+                told.add(key)
+                verb = "writes a file" if what == "writes" else "opens a file in a mode not known to read only"
+                problems.append(f"{rel}:{line}: {function} calls {plain}, which {verb}, but {TABLE} does not "
+                                f"name it as a writer")
+    return problems
+
+
+# The net's own test: a small translation unit compiled on the spot, with a
+# writer of each form in a function of its own beside the writer the table
+# names, and look-alikes that change no file; the net must name each planted
+# function, and nothing else.
+NET_TABLE = """
+struct WrittenFileKind { const char* kind; const char* files; bool shared; const char* writer; };
+inline constexpr WrittenFileKind kWrittenFiles[] = {
+    {"a list", "<list>.lst", true, "editor/known.cpp: CKnown::Store (through its own remove)"},
+};
+"""
+NET_PROLOGUE = r"""
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLockFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+#define JOIN(a, b) a##b
+extern char** environ;
+
+struct CKnown {
+    bool Store(const QString& path);
+};
+bool CKnown::Store(const QString& path) { return QFile::remove(path); }
+"""
+# (what, body of `bool Planted(const QString& p, const char* n, const QString& program,
+#  QIODevice::OpenMode mode, sqlite3* db)`); each must be named.
+NET_PLANTED = [
+    ("a pointer to QFile::remove", "bool (*volatile f)(const QString&) = &QFile::remove; return f(p);"),
+    ("a namespace alias of std::filesystem", "namespace fsx = std::filesystem; return fsx::remove(n);"),
+    ("a using-declaration of std::filesystem", "using std::filesystem::copy_file; return copy_file(n, \"b\");"),
+    ("unqualified remove()", "return remove(n) == 0;"),
+    ("unqualified copy_file", "using namespace std::filesystem; "
+                              "return copy_file(path(n), path(\"c\"), copy_options::overwrite_existing);"),
+    ("mkstemp and write", "char t[] = \"/tmp/xXXXXX\"; int fd = mkstemp(t); return write(fd, \"x\", 1) == 1;"),
+    ("::rmdir", "return ::rmdir(n) == 0;"),
+    ("syscall(SYS_unlink)", "return syscall(SYS_unlink, n) == 0;"),
+    ("std::system", "return std::system(\"rm -f x\") == 0;"),
+    ("execlp", "return execlp(\"rm\", \"rm\", n, nullptr) == 0;"),
+    ("posix_spawn", "pid_t pid; char* argv[] = {nullptr}; return posix_spawn(&pid, n, nullptr, nullptr, argv, "
+                    "environ) == 0;"),
+    ("QProcess with its program in a variable", "QProcess process; process.start(program, {p}); "
+                                                "return process.waitForFinished();"),
+    ("QProcess::execute", "return QProcess::execute(program, {p}) == 0;"),
+    ("QDir::current().remove", "return QDir::current().remove(p);"),
+    ("info.dir().remove", "QFileInfo info(p); return info.dir().remove(info.fileName());"),
+    ("QDir::mkpath", "return QDir().mkpath(p);"),
+    ("make_unique<QFile>()->remove()", "return std::make_unique<QFile>(p)->remove();"),
+    ("QFile::rename", "return QFile::rename(p, p + QStringLiteral(\"~\"));"),
+    ("QFile::setPermissions", "return QFile::setPermissions(p, QFileDevice::ReadOwner);"),
+    ("a QPrinter writing a PDF", "QPrinter printer; printer.setOutputFormat(QPrinter::PdfFormat); "
+                                 "printer.setOutputFileName(p); return true;"),
+    ("a token-pasting macro", "return QFile::JOIN(rem, ove)(p);"),
+    ("VACUUM INTO", "return sqlite3_exec(db, \"VACUUM INTO 'copy.db'\", nullptr, nullptr, nullptr) == SQLITE_OK;"),
+    ("QFile::open with its mode in a variable", "QFile file(p); return file.open(mode);"),
+    ("QFile::open to write", "QFile file(p); return file.open(QIODevice::WriteOnly | QIODevice::Truncate);"),
+    ("QSaveFile", "QSaveFile file(p); return file.open(QIODevice::WriteOnly) && file.commit();"),
+    ("QLockFile", "QLockFile lock(p); return lock.tryLock();"),
+    ("QTemporaryFile", "QTemporaryFile file; return file.open();"),
+    ("QSettings::setValue", "QSettings settings(p, QSettings::IniFormat); settings.setValue(\"k\", 1); "
+                            "return true;"),
+    ("QImage::save to a file", "QImage image(4, 4, QImage::Format_RGB32); return image.save(p, \"PNG\");"),
+    ("std::ofstream", "std::ofstream out(n); out << 1; return bool(out);"),
+    ("open to write", "int fd = ::open(n, O_WRONLY | O_CREAT, 0644); return fd >= 0;"),
+    ("open with its flags in a variable", "int flags = O_RDONLY; if (*n) flags |= O_RDWR; "
+                                          "return ::open(n, flags) >= 0;"),
+    ("fopen to write", "FILE* f = fopen(n, \"w\"); return f != nullptr;"),
+    ("rename and renameat", "return ::rename(n, \"b\") == 0 && renameat(AT_FDCWD, n, AT_FDCWD, \"c\") == 0;"),
+    ("chmod, chown, truncate", "return chmod(n, 0600) == 0 && chown(n, 0, 0) == 0 && truncate(n, 0) == 0;"),
+    ("link and symlink", "return link(n, \"b\") == 0 && symlink(n, \"c\") == 0;"),
+    ("std::filesystem::permissions", "std::filesystem::permissions(n, std::filesystem::perms::owner_read); "
+                                     "return true;"),
+]
+# Things of the same names that change no file: none may be named.
+NET_LOOKALIKES = r"""
+bool LookReadOnly(const QString& p, const char* n)
+{
+    QFile file(p);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    FILE* f = fopen(n, "rb");
+    const int fd = ::open(n, O_RDONLY | O_CLOEXEC);
+    QFile handle;
+    return handle.open(fd, QIODevice::ReadOnly) && f != nullptr;
+}
+bool LookMemory(QImage& image, QStringList& list, QString& text, std::vector<int>& v)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    list.removeAll(QStringLiteral("x"));
+    text.remove(QLatin1Char(' '));
+    v.erase(std::remove(v.begin(), v.end(), 0), v.end());
+    return image.save(&buffer, "PNG");
+}
+bool LookQuestions(const QString& p, const char* n)
+{
+    QSettings settings(p, QSettings::IniFormat);
+    struct stat st;
+    return QFileInfo::exists(p) && QDir(p).exists() && std::filesystem::exists(n) && settings.value("k").isValid()
+           && stat(n, &st) == 0 && QFile(p).size() > 0;
+}
+"""
+NET_FUNCTION = ("bool Planted{index}(const QString& p, const char* n, const QString& program, "
+                "QIODevice::OpenMode mode, sqlite3* db)\n{{\n    {body}\n}}\n")
+
+
+def compile_flags():
+    import shutil
+    import subprocess
+    flags = []
+    if shutil.which("pkg-config"):
+        out = subprocess.run(["pkg-config", "--cflags", "Qt6Core", "Qt6Gui", "Qt6PrintSupport"],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, encoding="utf-8", check=False)
+        flags = out.stdout.split()
+    if not flags:
+        base = "/usr/include/x86_64-linux-gnu/qt6"
+        flags = [f"-I{base}"] + [f"-I{base}/{m}" for m in ("QtCore", "QtGui", "QtPrintSupport", "QtWidgets")]
+    return flags
+
+
+def self_test_objects():
+    """The net over a translation unit compiled on the spot."""
+    import subprocess
+    problems = []
+    source = NET_PROLOGUE + NET_LOOKALIKES + "".join(
+        NET_FUNCTION.format(index=k, body=body) for k, (_, body) in enumerate(NET_PLANTED))
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, {TABLE: NET_TABLE, "editor/known.cpp": source})
+        build = os.path.join(root, "build")
+        obj_rel = "editor/CMakeFiles/known.dir/known.cpp.o"
+        os.makedirs(os.path.dirname(os.path.join(build, obj_rel)))
+        compiler = os.environ.get("CXX") or "c++"
+        command = [compiler, "-std=c++20", "-O2", "-g1", "-fPIC", "-c", os.path.join(root, "editor/known.cpp"),
+                   "-o", os.path.join(build, obj_rel)] + compile_flags()
+        done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, encoding="utf-8",
+                              errors="replace", check=False)
+        if done.returncode != 0:
+            return ["the net's translation unit does not compile:\n" + done.stdout[-3000:]]
+        with open(os.path.join(build, "build.ninja"), "w", encoding="utf-8") as f:
+            f.write(f"build {obj_rel}: CXX_COMPILER__known_RelWithDebInfo {os.path.join(root, 'editor/known.cpp')}\n")
+        found = check_objects(root, build)
+        for k, (what, _) in enumerate(NET_PLANTED):
+            if not any(f": Planted{k} calls " in p for p in found):
+                problems.append(f"the net did not find {what} (Planted{k}): " + ("; ".join(found) or "nothing"))
+        for p in found:
+            if not re.search(r": Planted\d+ calls ", p):
+                problems.append("the net named something that is no planted writer: " + p)
+        # Without its table entry the named writer is found too.
+        write_tree(root, {TABLE: NET_TABLE.replace("CKnown::Store", "CKnown::Other")})
+        _SOURCES.clear()
+        if not any(": CKnown::Store calls QFile::remove" in p for p in check_objects(root, build)):
+            problems.append("the net did not find the writer once the table no longer names it")
+        # A source changed since its object was made: the net says to build first.
+        later = os.path.getmtime(os.path.join(build, obj_rel)) + 10
+        os.utime(os.path.join(root, "editor/known.cpp"), (later, later))
+        if not any("build" in p and "since" in p for p in check_objects(root, build)):
+            problems.append("an object older than its source was read without a word")
+    _SOURCES.clear()
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--build", help="the build folder: also read what the product's object files call")
     parser.add_argument("--self-test", action="store_true")
     args = parser.parse_args()
-    problems = self_test() if args.self_test else check(os.path.abspath(args.root))
+    if args.self_test:
+        problems = self_test() + self_test_objects()
+    else:
+        problems = check(os.path.abspath(args.root))
+        if args.build:
+            problems += check_objects(os.path.abspath(args.root), os.path.abspath(args.build))
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0

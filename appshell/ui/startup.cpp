@@ -96,6 +96,16 @@ void InstallMessageBoxes()
             b->setText(QStringLiteral("Да"));
         if (QAbstractButton* b = box.button(QMessageBox::No))
             b->setText(QStringLiteral("Нет"));
+        // Enter presses the request's default button, never one the box
+        // would pick by itself (a question whose «Да» throws work away names
+        // «Нет»).
+        const MsgReply enter = EnterReply(request);
+        const QMessageBox::StandardButton enterButton = enter == MsgReply::Yes   ? QMessageBox::Yes
+                                                        : enter == MsgReply::No  ? QMessageBox::No
+                                                        : enter == MsgReply::Ok  ? QMessageBox::Ok
+                                                                                 : QMessageBox::Cancel;
+        if (box.button(enterButton))
+            box.setDefaultButton(enterButton);
         switch (box.exec()) {
         case QMessageBox::Ok: return MsgReply::Ok;
         case QMessageBox::Yes: return MsgReply::Yes;

@@ -300,10 +300,10 @@ bool CHolderApp::InitInstance(const QStringList& arguments)
         m_pMainWnd = nullptr;
         return false;
     }
-    if (file.isEmpty())
+    // A file that does not open (missing, damaged, write-protected) has been
+    // told with its reason: the program starts as it does without one.
+    if (file.isEmpty() || !OpenDocumentFile(QFileInfo(file).absoluteFilePath()))
         OnFileNew();
-    else if (!OpenDocumentFile(QFileInfo(file).absoluteFilePath()))
-        return false;
 
     if (m_pMainWnd->property("startShowCmd").toInt() == SwShowMaximized)
         m_pMainWnd->showMaximized();

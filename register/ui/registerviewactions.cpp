@@ -136,8 +136,10 @@ void RegisterDirec(CTervikView&, int id)
     // The text opens only for a record that is there.
     CDaoDatabase db;
     if (!OpenRegisterDb(db)) {
-        ShowMessage(QStringLiteral("Реестр недоступен. Проверьте расположение реестра и разрешения на доступ в окне "
-                                   "\"Пути к реестру и базам данным\"."),
+        ShowMessage(RegisterOpenFailureText(QStringLiteral("Реестр недоступен. Проверьте расположение реестра и "
+                                                           "разрешения на доступ в окне \"Пути к реестру и базам "
+                                                           "данным\"."),
+                                            db),
                     MsgButtons::Ok, MsgIcon::Information);
         return;
     }

@@ -825,12 +825,20 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
         }
         const QByteArray copyBefore = testenv::ReadFileBytes(CopyPath(prefix));
 
-        for (const MsgReply reply : {MsgReply::No, MsgReply::Yes}) {
-            SCOPED_TRACE(reply == MsgReply::Yes ? "closed without saving" : "kept open");
+        // Enter (the box's default button, «Нет») keeps it open as «Нет» does.
+        for (const std::optional<MsgReply> answer : {std::optional<MsgReply>(), std::optional(MsgReply::No),
+                                                     std::optional(MsgReply::Yes)}) {
+            const MsgReply reply = answer.value_or(MsgReply::No);
+            SCOPED_TRACE(!answer ? "Enter" : reply == MsgReply::Yes ? "closed without saving" : "kept open");
             MessageRecorder messages;
             for (const char* message : c.before)
                 messages.QueueReply(QByteArray(message).startsWith("Сохранить") ? MsgReply::Yes : MsgReply::Ok);
-            messages.QueueReply(reply);
+            if (answer) {
+                messages.QueueReply(*answer);
+            }
+            else {
+                messages.QueueEnter();
+            }
             g_appState.closeCancelled = 0;
             EXPECT_EQ(doc.OnCloseDocument(), reply == MsgReply::Yes);
             const QStringList texts = messages.Texts();
@@ -839,6 +847,7 @@ TEST_F(AutosaveTest, ACloseWhoseSaveFailsLeavesTheDocumentOpen)
                 EXPECT_TRUE(texts[qsizetype(i)].startsWith(QString::fromUtf8(c.before[i]))) << texts[qsizetype(i)].toStdString();
             const MessageRequest& question = messages.Messages().back();
             EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(question.defaultReply, std::optional(MsgReply::No));
             EXPECT_TRUE(question.text.contains(path)) << question.text.toStdString();
             EXPECT_TRUE(question.text.contains(hintOf(c.program))) << question.text.toStdString();
             EXPECT_TRUE(question.text.contains(QStringLiteral("Закрыть документ без сохранения?")));

@@ -227,8 +227,18 @@ TEST_F(DocumentTest, TheInstallationsDataIsNeverWritten)
         SetCurrentProgram(ProgramId::B);
         g_dataFolders.program = ProgramId::B;
         CTervikDoc inB;
+        messages.Clear();
         EXPECT_FALSE(inB.SerializeFile(path, 1, false)) << qPrintable(path);
-        EXPECT_FALSE(messages.Texts().isEmpty()) << qPrintable(path);
+        // The file, why (the installation's, whatever its rights) and how
+        // to work on it: a copy.
+        ASSERT_EQ(messages.Texts().size(), 1) << qPrintable(path);
+        const QString said = messages.Texts()[0];
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Не удалось открыть файл \"%1\".\nПричина: файл защищен от "
+                                                   "записи: это файл из папки установки программы (владелец ")
+                                        .arg(path)))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("Скопируйте файл"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("попросите владельца"))) << said.toStdString();
     }
     EXPECT_EQ(testenv::ReadFileBytes(shipped), before);
     EXPECT_EQ(ListTree(install), installedBefore);
@@ -427,7 +437,13 @@ TEST_F(DocumentTest, UnavailableRegisterRefusesItsPages)
         NewDocumentRequest request;
         request.page = c.page;
         EXPECT_FALSE(doc.OnNewDocument(request));
-        EXPECT_EQ(messages.Texts(), QStringList({QString::fromUtf8(c.message)}));
+        // The text, then the file and the engine's reason.
+        ASSERT_EQ(messages.Texts().size(), 1);
+        const QString said = messages.Texts()[0];
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.message) + QStringLiteral("\nФайл: \"%1\"\nПричина: ")
+                                                                     .arg(root + QStringLiteral("Register/registry.mdb"))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("не является базой данных"))) << said.toStdString();
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
     }

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <functional>
+#include <optional>
 
 #include "common/printqstring.h"
 #include "common/uitest.h"
@@ -68,6 +70,58 @@ TEST_F(MessageBoxTest, NamesAndDataAreShownAsPlainText)
                               button->click();
                           });
         EXPECT_EQ(reply, c.reply);
+    }
+}
+
+// Enter presses the button the message names as its default, else the first
+// («Да», OK); a message held back and shown again keeps its default.
+TEST_F(MessageBoxTest, EnterPressesTheDefaultButton)
+{
+    struct Case {
+        const char* what;
+        MessageRequest request;
+        bool shownAgain; // held back first, then shown as a whole request
+        MsgReply enter;
+    } const cases[] = {
+        {"a question without a default", {QStringLiteral("Удалить стиль?"), {}, MsgButtons::YesNo,
+                                          MsgIcon::Question, std::nullopt}, false, MsgReply::Yes},
+        {"a question whose «Да» throws work away",
+         {QStringLiteral("Закрыть документ без сохранения?"), {}, MsgButtons::YesNo, MsgIcon::Warning, MsgReply::No},
+         false, MsgReply::No},
+        {"the same question held back and shown again",
+         {QStringLiteral("Закрыть документ без сохранения?"), {}, MsgButtons::YesNo, MsgIcon::Warning, MsgReply::No},
+         true, MsgReply::No},
+        {"three buttons, «Нет» named", {QStringLiteral("Сохранить?"), {}, MsgButtons::YesNoCancel,
+                                        MsgIcon::Question, MsgReply::No}, false, MsgReply::No},
+        {"OK and Cancel", {QStringLiteral("Продолжить?"), {}, MsgButtons::OkCancel, MsgIcon::Question, std::nullopt},
+         false, MsgReply::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EnterReply(c.request), c.enter);
+        MsgReply reply = MsgReply::Cancel;
+        uitest::WithModal(
+            [&] {
+                if (!c.shownAgain) {
+                    reply = ShowMessage(c.request.text, c.request.buttons, c.request.icon, c.request.defaultReply);
+                    return;
+                }
+                std::optional<MessageRequest> held;
+                const MessageHandler previous = SetThreadMessageHandler([&held](const MessageRequest& request) {
+                    held = request;
+                    return DefaultReply(request.buttons);
+                });
+                ShowMessage(c.request.text, c.request.buttons, c.request.icon, c.request.defaultReply);
+                SetThreadMessageHandler(previous);
+                ASSERT_TRUE(held);
+                reply = ShowMessage(*held);
+            },
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_TRUE(box);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        EXPECT_EQ(reply, c.enter);
     }
 }
 

@@ -135,6 +135,59 @@ TEST_F(ProgramBStart, TemplateFromTheCommandLineIsComposedInATab)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// A file named on the command line that does not open is told with its path
+// and the reason (a write-protected one, which program B does not open, with
+// its owner and rights and how to work on it), and the program starts as it
+// does without a file: its window shown with a new document.
+TEST_F(ProgramBStart, AFileThatDoesNotOpenAtStartIsToldAndTheWindowShows)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("start"));
+    const struct Case {
+        const char* what;
+        std::function<QString()> make; // the path named
+        const char* start;              // how the message starts, the path after it
+        std::vector<const char*> said;  // what the message holds besides the path
+    } cases[] = {
+        {"write-protected (0444)",
+         [&] {
+             const QString path = MakeTemplate(QStringLiteral("Доверенность.adf"));
+             EXPECT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                         | QFileDevice::ReadOther));
+             return path;
+         },
+         "Не удалось открыть файл \"",
+         {"Причина: файл защищен от записи", "права r--r--r--", "Скопируйте файл",
+          "попросите владельца файла дать право на запись"}},
+        {"missing", [&] { return folder + QStringLiteral("Пропавший.adf"); },
+         "Недействительная ссылка на файл: \n\n", {"Проверьте наличие файла"}},
+        {"a folder", [&] {
+             const QString path = folder + QStringLiteral("Папка.adf");
+             EXPECT_TRUE(QDir().mkpath(path));
+             return path;
+         },
+         "Не удалось открыть файл \"", {"Причина: это папка, а не файл."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.make();
+        messages.Clear();
+        ASSERT_TRUE(progb::theApp.InitInstance({path}));
+        progb::CMainFrame& frame = Frame();
+        EXPECT_TRUE(frame.isVisible());
+        const QStringList texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[0].startsWith(QString::fromUtf8(c.start) + path)) << texts[0].toStdString();
+        for (const char* part : c.said)
+            EXPECT_TRUE(texts[0].contains(QString::fromUtf8(part))) << part << "\n" << texts[0].toStdString();
+        ASSERT_EQ(frame.ChildFrames().size(), 1);
+        CTervikDoc* doc = frame.ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(doc->GetPathName().isEmpty()) << doc->GetPathName().toStdString();
+        EXPECT_TRUE(TitleShowsEverywhere(QStringLiteral("Документ 1")));
+        progb::theApp.ExitInstance();
+    }
+}
+
 // The template made write-protected after it was opened: the window's close,
 // «Выход», the tab's close button and «Да» to the question before writing
 // each try to write it, and when that fails the tab and the program stay open
@@ -180,6 +233,10 @@ TEST_F(ProgramBStart, ACloseWhoseSaveFailsLeavesTheTabAndTheProgramOpen)
         messages.Clear();
         if (c.asked)
             messages.QueueReply(MsgReply::Yes);
+        // The failed write is told; Enter on the question (its default,
+        // «Нет») keeps the tab.
+        messages.QueueReply(MsgReply::Ok);
+        messages.QueueEnter();
         c.close();
         EXPECT_TRUE(frame.isVisible());
         ASSERT_EQ(frame.ChildFrames().size(), 1);

@@ -131,7 +131,8 @@ TEST_F(ColumnValuesTest, UnopenableRegisterIsReported)
     MessageRecorder messages;
     QStringList values;
     EXPECT_FALSE(LoadColumnValues(U("Name"), 0, &values));
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть файл баз данных")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось открыть файл баз данных\nФайл: \"") + path
+                                            + U(".missing\"\nПричина: файла нет.")});
 }
 
 } // namespace column_values_test

@@ -275,7 +275,12 @@ TEST_F(DbRegTest, FileThatDoesNotOpenIsReported)
     ASSERT_TRUE(testenv::WriteFileBytes(garbage, QByteArray(8192, 'x')));
     SetRegisterDbPath(garbage);
     EXPECT_EQ(CDbReg(QString(), QStringLiteral("Number"), kDbRegLastNumber).m_value, 0);
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Ошибка доступа к архиву")});
+    // The text, the file and the engine's reason.
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Ошибка доступа к архиву\nФайл: \"%1\"\nПричина: ")
+                                                   .arg(garbage)))
+        << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("не является базой данных"))) << messages.Texts()[0].toStdString();
 
     // Program B's binder tables give up without a word.
     messages.Clear();

@@ -51,6 +51,13 @@ const char* const kUnavailableForChange =
     "Реестр недоступен для изменения. Проверьте расположение реестра и разрешения на доступ в окне \"Пути к "
     "реестру и базам данным\".";
 
+// A register that did not open (or opened only for reading) is told with the
+// place's text, the file and the reason.
+QString Unavailable(const QString& text, const QString& file, const char* reason)
+{
+    return text + QStringLiteral("\nФайл: \"%1\"\nПричина: %2.").arg(file, QString::fromUtf8(reason));
+}
+
 // One variable of the contract: its name, answer and first double (the UUID
 // of a database item, the BookID of the main document).
 struct Var {
@@ -584,7 +591,10 @@ TEST_F(RegisterCardTest, ABadDateOrAnUnavailableRegisterWritesNothing)
         }
         CRegisterCard card(doc.get(), -1, 0, kCardNormal);
         EXPECT_EQ(card.Save(), CardSaveOutcome::Unavailable);
-        EXPECT_EQ(messages.Texts(), QStringList{U(kUnavailableForChange)});
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{Unavailable(U(kUnavailableForChange), readOnly ? path : path + QStringLiteral(".missing"),
+                                          readOnly ? "файл открыт только для чтения: нет права на запись в него"
+                                                   : "файла нет")});
         EXPECT_EQ(messages.Messages().front().icon, MsgIcon::Information);
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -1357,7 +1367,9 @@ TEST_F(RegisterCardTest, LoadingShowsTheRecord)
     SetRegisterDbPath(path + QStringLiteral(".missing"));
     CRegisterCard unavailable(doc.get(), main, 0, kCardNormal);
     EXPECT_FALSE(unavailable.loaded);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Сохранение в реестре документов недоступно. Проверьте расположение файла.")});
+    EXPECT_EQ(messages.Texts(),
+              QStringList{Unavailable(U("Сохранение в реестре документов недоступно. Проверьте расположение файла."),
+                                      path + QStringLiteral(".missing"), "файла нет")});
 }
 
 // ---- delete and text ----------------------------------------------------------------------
@@ -1404,8 +1416,10 @@ TEST_F(RegisterCardTest, DeleteAsksAndKeepsMainRecordsWithSupplementaryOnes)
     CRegisterCard card(nullptr, main, 0, kCardNormal);
     messages.Clear();
     EXPECT_FALSE(card.Delete());
-    EXPECT_EQ(messages.Texts(), QStringList{U("Реестр недоступен для удаления записей. Проверьте расположение реестра "
-                                              "и разрешения на доступ в окне \"Пути к реестру и базам данным\".")});
+    EXPECT_EQ(messages.Texts(), QStringList{Unavailable(U("Реестр недоступен для удаления записей. Проверьте "
+                                                          "расположение реестра и разрешения на доступ в окне \"Пути "
+                                                          "к реестру и базам данным\"."),
+                                                        path + QStringLiteral(".missing"), "файла нет")});
 }
 
 TEST_F(RegisterCardTest, TextAsksForTheArchivedTextOfTheRecord)
@@ -1438,8 +1452,10 @@ TEST_F(RegisterCardTest, TextAsksForTheArchivedTextOfTheRecord)
     messages.Clear();
     EXPECT_FALSE(missing.OpenText(&close));
     EXPECT_FALSE(close);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Реестр недоступен. Проверьте расположение реестра и разрешения на "
-                                              "доступ в окне \"Пути к реестру и базам данным\".")});
+    EXPECT_EQ(messages.Texts(), QStringList{Unavailable(U("Реестр недоступен. Проверьте расположение реестра и "
+                                                          "разрешения на доступ в окне \"Пути к реестру и базам "
+                                                          "данным\"."),
+                                                        path + QStringLiteral(".missing"), "файла нет")});
 }
 
 // ---- captions and the document text ------------------------------------------------------

@@ -577,9 +577,14 @@ TEST_F(RegisterPageTest, NoTableWithoutATableSectionOrARegisterFile)
 TEST_F(RegisterPageTest, FileThatIsNoDatabaseGivesTheUnavailableText)
 {
     ASSERT_TRUE(testenv::WriteFileBytes(path, QByteArray(4096, 'x')));
-    EXPECT_EQ(BuildRegisterTable(doc, nullptr),
-              U("Таблица реестра не доступна. Выберите другого владельца реестра или проверьте правильность "
-                "расположения файла реестра (меню \"Настройки\"-\"Пути к реестру и базе данных\") "));
+    // The page's text, then the file and the engine's reason, as text.
+    const QString page = BuildRegisterTable(doc, nullptr);
+    EXPECT_TRUE(page.startsWith(U("Таблица реестра не доступна. Выберите другого владельца реестра или проверьте "
+                                  "правильность расположения файла реестра (меню &quot;Настройки&quot;-&quot;Пути к "
+                                  "реестру и базе данных&quot;)<br>Файл: &quot;")
+                                + path.toHtmlEscaped() + U("&quot;<br>Причина: ")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(U("не является базой данных"))) << page.toStdString();
 }
 
 TEST_F(RegisterPageTest, MissingOwnerTableIsReportedThenHeaderAndTotalZero)
