@@ -45,12 +45,24 @@ TEST(DeclinePhrase, Cases)
         // City prefix and year.
         {"city", "г. Уфа", 0, 0, 7, 0, "г.&nbsp;Уфе"},
         {"city without blank", "г.Уфа", 0, 0, 2, 0, "г.&nbsp;Уфы"},
-        {"city with a final point", "г. Уфа.", 0, 0, 2, 0, "г.&nbsp;Уфа."},
+        {"city with a final point: it declines and keeps the point", "г. Уфа.", 0, 0, 2, 0, "г.&nbsp;Уфы."},
         {"year", "2010 г.", 0, 1, 2, 0, "2010 г."},
         {"year after words", "дом 2010 г.", 0, 1, 2, 0, "дома 2010 г."},
         {"year after a kept complement", "дни 2010 г.", 0, 1, 3, 0, "дням 2010 г."},
         // A final point without initials: points and blanks dropped, nothing declined.
-        {"abbreviation", "ООО.", 0, 1, 2, 0, "ООО"},
+        {"abbreviation keeps its point", "ООО.", 0, 1, 2, 0, "ООО."},
+        // A final point (an abbreviation's or the sentence's) is set aside: the
+        // words before it decline as they would without it, and it stays.
+        {"amount ending in an abbreviation", "оплата в размере 5 000 руб.", 0, 0, 2, 0,
+         "оплаты в размере 5 000 руб."},
+        {"amount ending in an abbreviation, instrumental", "оплата в размере 5 000 руб.", 0, 0, 6, 0,
+         "оплатой в размере 5 000 руб."},
+        {"sentence point after a bracket", "здание склада (строение 2).", 0, 2, 3, 0, "зданию склада (строение 2)."},
+        {"sentence point after a name", "генеральный директор Петров Иван Иванович.", 0, 1, 2, 0,
+         "генерального директора Петрова Ивана Ивановича."},
+        {"a list with a final point", "договор, акт и справка.", 0, 1, 6, 0, "договором, актом и справкой."},
+        {"one word with a point", "договор.", 0, 1, 7, 0, "договоре."},
+        {"an abbreviation the dictionary does not know stays", "площадь 50 кв.", 0, 0, 6, 0, "площадью 50 кв."},
         {"points and blank", "дом ..", 0, 1, 2, 0, "дом"},
         {"вкл", "вкл", 0, 1, 2, 0, "вкл"},
         // A complement after the head keeps its case.

@@ -1164,6 +1164,94 @@ void ParticiplesAndHalves(const DictionaryWords& w, QStringList& out)
                 out << halves.at(i) + u' ' + counted.at(c);
 }
 
+// A phrase with and without its final point: a head with its genitive, an amount
+// «в размере … руб.», a bracketed building, a list; the point ends an
+// abbreviation or the sentence.
+void FinalPoints(const DictionaryWords& w, QStringList& out)
+{
+    const QStringList heads = Spread(w.singulars[kWordFeminine][0], 6, 7) + Spread(w.singulars[kWordNeuter][0], 6, 11)
+        + Spread(w.singulars[kWordMasculine][0], 6, 17);
+    const QStringList genitives = Spread(w.genitives[kWordMasculine] + w.genitives[kWordFeminine], 18, 19);
+    QStringList phrases;
+    for (qsizetype i = 0; i < heads.size(); ++i)
+        phrases << heads.at(i) + u' ' + genitives.value(i);
+    phrases << u"оплата в размере 5 000 руб"_qs << u"задаток в сумме 10 000 руб"_qs
+            << u"неустойка в размере 0,1 % от суммы долга за каждый день просрочки"_qs
+            << u"здание склада (строение 2)"_qs << u"нежилое помещение (комната 5)"_qs
+            << u"квартира площадью 54 кв. м"_qs << u"договор поставки"_qs << u"генеральный директор"_qs
+            << u"земельный участок, жилой дом и баня"_qs << u"срок 3 мес"_qs << u"договор"_qs;
+    for (const QString& phrase : phrases)
+        out << phrase << phrase + u'.';
+}
+
+// Hyphenated nouns the dictionary knows as one word (units: «киловатт-час»), alone
+// and after an adjective; towns of two parts; nouns whose nominative has ё
+// («осётр», «ёж»: the dictionary writes е, so they are written here); nouns of
+// things in -р whose endings resemble persons' («циркуляр», «окуляр»).
+void CompoundsTownsAndSingleWords(QStringList& out)
+{
+    QStringList compounds, thingsInR;
+    ForEachDictionaryWord([&](const QString& word, const QList<WordReading>& readings) {
+        if (readings.isEmpty() || word.size() < 5)
+            return;
+        bool nominative = true;
+        for (const WordReading& r : readings)
+            nominative = nominative && r.partOfSpeech == kWordNoun && !r.plural && !r.properName && !r.indeclinable
+                && r.gender == kWordMasculine
+                && (r.grammaticalCase == kWordNominative || (r.grammaticalCase == kWordAccusative && r.inanimate));
+        if (!nominative)
+            return;
+        if (word.count(u'-') == 1)
+            compounds << word;
+        else if (readings.front().inanimate && (word.endsWith(QStringLiteral("яр")) || word.endsWith(QStringLiteral("ер"))))
+            thingsInR << word;
+    });
+    compounds = Spread(compounds, 30, 3);
+    compounds << u"киловатт-час"_qs << u"ампер-час"_qs << u"вольт-ампер"_qs << u"человеко-час"_qs
+              << u"машино-место"_qs << u"счет-фактура"_qs << u"пристав-исполнитель"_qs;
+    for (const QString& word : compounds)
+        out << word << u"один "_qs + word;
+    out << u"стоимость одного киловатт-часа"_qs << u"тариф за киловатт-час"_qs;
+    thingsInR = Spread(thingsInR, 20, 5);
+    thingsInR << u"циркуляр"_qs << u"окуляр"_qs << u"столяр"_qs << u"маляр"_qs << u"школяр"_qs;
+    for (const QString& word : thingsInR)
+        out << word << u"ваш "_qs + word;
+    out << u"осётр"_qs << u"ёж"_qs << u"ёрш"_qs << u"котёл"_qs << u"орёл"_qs << u"вертолёт"_qs << u"ребёнок"_qs
+        << u"счёт"_qs << u"остриё"_qs << u"бельё"_qs << u"берёза"_qs << u"сёстры"_qs << u"живой осётр"_qs
+        << u"банковский счёт"_qs;
+    for (const QString& town : {u"Гусь-Хрустальный"_qs, u"Нижний Тагил"_qs, u"Великие Луки"_qs, u"Сергиев Посад"_qs,
+                                u"Йошкар-Ола"_qs, u"Старый Оскол"_qs, u"Павловский Посад"_qs, u"Вышний Волочёк"_qs,
+                                u"Каменск-Уральский"_qs, u"Нижний Новгород"_qs, u"Минеральные Воды"_qs})
+        out << town << u"город "_qs + town;
+}
+
+// The classes one step on: a participle with its complement (an instrumental, a
+// preposition and its noun) before its noun; a list whose later member is an
+// adjective used as a noun or carries its own genitive; «такой же» before a noun;
+// «каждый из», «один из», «любой из» before persons and things.
+void ParticiplesListsAndPronouns(const DictionaryWords& w, QStringList& out)
+{
+    out << u"выданный отделом полиции паспорт"_qs << u"возникшие из договора споры"_qs
+        << u"принадлежащая продавцу на праве собственности квартира"_qs
+        << u"заключенный сторонами договор"_qs << u"выданная нотариусом доверенность"_qs
+        << u"подписанное директором соглашение"_qs << u"возникший из договора спор"_qs
+        << u"поступившие от покупателя денежные средства"_qs << u"утвержденный общим собранием устав"_qs;
+    const QStringList nouns = Spread(w.singulars[kWordMasculine][0], 6, 29) + Spread(w.singulars[kWordFeminine][0], 6, 31);
+    const QStringList genitives = Spread(w.genitives[kWordMasculine] + w.genitives[kWordFeminine], 12, 37);
+    for (qsizetype i = 0; i + 1 < nouns.size(); i += 2)
+        out << nouns.at(i) + u' ' + genitives.value(i) + u" и "_qs + nouns.at(i + 1) + u' ' + genitives.value(i + 1);
+    out << u"кухня, ванная и коридор"_qs << u"прихожая, кухня и ванная"_qs << u"гостиная и спальня"_qs
+        << u"отчёт оценщика и заключение эксперта"_qs << u"акт приёма и передаточный акт"_qs
+        << u"столовая, коридор и кладовая"_qs;
+    for (const QString& noun : {u"срок"_qs, u"сумма"_qs, u"имущество"_qs, u"условия"_qs, u"порядок"_qs})
+        out << (noun.endsWith(u'а') ? u"такая же "_qs : noun.endsWith(u'о') ? u"такое же "_qs
+                : noun.endsWith(u'я') ? u"такие же "_qs : u"такой же "_qs) + noun;
+    for (const QString& pronoun : {u"каждый из"_qs, u"один из"_qs, u"любой из"_qs, u"каждая из"_qs, u"одна из"_qs})
+        for (const QString& noun : {u"участников"_qs, u"учредителей"_qs, u"наследников"_qs, u"договоров"_qs,
+                                    u"сторон"_qs, u"объектов"_qs})
+            out << pronoun + u' ' + noun;
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -1193,6 +1281,9 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::ListsWithComplements(w, out);
         phrasesweep::AbbreviationsAndHomographs(out);
         phrasesweep::ParticiplesAndHalves(w, out);
+        phrasesweep::FinalPoints(w, out);
+        phrasesweep::CompoundsTownsAndSingleWords(out);
+        phrasesweep::ParticiplesListsAndPronouns(w, out);
         return out;
     }();
     return phrases;
