@@ -306,6 +306,22 @@ SweepClass HeadAndGenitive(const DictionaryWords& w)
     return sweep;
 }
 
+// The same phrases ending in a point: they decline as they would without it and
+// keep it.
+SweepClass HeadAndGenitiveWithFinalPoint(const DictionaryWords& w)
+{
+    SweepClass sweep = HeadAndGenitive(w);
+    sweep.name = QStringLiteral("head + genitive complement + final point");
+    std::vector<SweepPhrase> phrases;
+    for (size_t i = 0; i < sweep.phrases.size(); i += 4) {
+        SweepPhrase phrase = sweep.phrases.at(i);
+        phrase.phrase += u'.';
+        phrases.push_back(phrase);
+    }
+    sweep.phrases = phrases;
+    return sweep;
+}
+
 struct NameForms {
     QStringList words[3]; // each word's six forms
 };
@@ -890,7 +906,7 @@ SweepClass MembersWithComplements(const DictionaryWords& w)
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
     qsizetype end = token.size();
-    while (end > 0 && (token.at(end - 1) == u',' || token.at(end - 1) == u';'))
+    while (end > 0 && (token.at(end - 1) == u',' || token.at(end - 1) == u';' || token.at(end - 1) == u'.'))
         --end;
     return {token.left(end), token.mid(end)};
 }
@@ -1265,7 +1281,8 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::StreetAdjectiveBeforeComma(w),
                                        phrasesweep::ParticiplePrepositionalComplementNoun(w),
                                        phrasesweep::AbbreviationAndGenitive(w),
-                                       phrasesweep::MembersWithComplements(w)};
+                                       phrasesweep::MembersWithComplements(w),
+                                       phrasesweep::HeadAndGenitiveWithFinalPoint(w)};
     }();
     return sweeps;
 }
