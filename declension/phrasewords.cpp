@@ -171,6 +171,32 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     return declined;
 }
 
+// Whether the dictionary reads the word as a common noun.
+bool IsNounInDictionary(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && !reading.properName)
+            return true;
+    return false;
+}
+
+// The gender the engine gives a noun.
+int NounGender(const QString& lower)
+{
+    int gender = 0;
+    DeclineWord(lower, 1, &gender, &g_declScratch, &g_declScratch);
+    return gender;
+}
+
+// Whether the dictionary reads the form as a common noun in the case.
+bool ReadsAsNounInCase(const QString& lower, int wordCase)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && !reading.properName && reading.grammaticalCase == wordCase)
+            return true;
+    return false;
+}
+
 // First parts of hyphenated words that never decline: foreign prefixes and words
 // used as such («вице-президент», «генерал-майор», «интернет-магазин»), and the
 // first parts of place names («Санкт-Петербург», «Улан-Удэ»).
@@ -265,8 +291,31 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
         return word; // «г-н», «г-жа» before a name; «весьма»
     const qsizetype hyphen = word.indexOf(u'-');
-    if (hyphen > 0 && hyphen + 1 < word.size())
-        return DeclineHyphenatedWord(word, fieldCase, animate);
+    if (hyphen > 0 && hyphen + 1 < word.size()) {
+        const QString byParts = DeclineHyphenatedWord(word, fieldCase, animate);
+        // A compound the dictionary knows as one word («киловатт-час», «вольт-ампер»)
+        // takes the form it reads in the case: by its parts where the dictionary
+        // reads that («счета-фактуры»), else by its last part alone
+        // («киловатт-часа»).
+        const int wanted = DictionaryCaseOfField(fieldCase);
+        if (wanted == 0 || wanted == kWordNominative || !IsNounInDictionary(lower))
+            return byParts;
+        if (ReadsAsNounInCase(LowerEachChar(byParts), wanted))
+            return byParts;
+        // Two nouns of different genders («счёт-фактура», «диван-кровать») both
+        // name the thing and both decline, as the norm has it, where the
+        // dictionary gives a variant with the first part kept.
+        if (word.count(u'-') != 1 || NounGender(lower.left(hyphen)) != NounGender(lower.mid(hyphen + 1)))
+            return byParts;
+        const QString whole = DeclineWordKeepingCapital(word, fieldCase, animate);
+        if (whole != byParts && ReadsAsNounInCase(LowerEachChar(whole), wanted)) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as one word: «%2» for «%3» by its parts")
+                                    .arg(lower, whole, byParts));
+            return whole;
+        }
+        return byParts;
+    }
     // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
     if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
         return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);
