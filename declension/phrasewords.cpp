@@ -7,10 +7,12 @@
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/nounsbydictionary.h"
+#include "declension/phraseclasses.h"
 #include "declension/phrasehead.h"
 #include "declension/phrasepersons.h"
 #include "declension/phrasetext.h"
 #include "declension/phrasetrace.h"
+#include "declension/ruletrace.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
@@ -86,6 +88,17 @@ QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
     return lower;
 }
 
+// Whether a row of the engine's corrections (not its tables of endings) decides
+// the word.
+bool DecidedByEngineCorrection(const QString& lower)
+{
+    DeclRuleTrace trace;
+    DeclRuleTrace* const outer = SetDeclRuleTrace(&trace);
+    DeclineWord(lower, 4, &g_declScratch, &g_declScratch, &g_declScratch);
+    SetDeclRuleTrace(outer);
+    return trace.rule.startsWith(QStringLiteral("fix: "));
+}
+
 // An abbreviation in capitals with punctuation around it («СНИЛС,», «(ИНН)»): it
 // stays as written in every case.
 bool IsCapitalsBetweenMarks(const QString& word)
@@ -112,6 +125,7 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         ++firstLetter;
     const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
     QString declined;
+    const int phraseAnimate = animate;
     if ((fieldCase == 4 || fieldCase == 5) && IsThingNounOfPhrases(lower))
         declined = lower; // a thing: the accusative is the nominative
     else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem) || IsThirdTypeAdjectiveInDictionary(lower, &stem))
@@ -121,7 +135,6 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     else if (const QString half = DeclineHalfOfUnlistedCompound(lower, fieldCase); !half.isEmpty())
         declined = half; // «полведра», «полуведру»
     else {
-        const int phraseAnimate = animate;
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
         // A noun the dictionary knows takes the form it reads in the case, and so
@@ -147,6 +160,17 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         && IsIndeclinableInDictionary(lower)) {
         if (PhraseTracing())
             PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower));
+        declined = lower;
+    }
+    // A noun the dictionary reads as a thing in every reading of its nominative
+    // («циркуляр», «окуляр») keeps it in the accusative, whatever animacy the
+    // endings give it (the row of persons in -куляр); a correction of the engine
+    // naming a person the dictionary marks as a thing («цессионарий») stands.
+    if ((fieldCase == 4 || fieldCase == 5) && phraseAnimate != 1 && declined != lower && KeepsNominativeAsThing(lower)
+        && !DecidedByEngineCorrection(lower)) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a thing: the accusative is the nominative")
+                                .arg(lower));
         declined = lower;
     }
     if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {

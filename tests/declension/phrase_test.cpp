@@ -62,6 +62,12 @@ TEST(DeclinePhrase, Cases)
          "генерального директора Петрова Ивана Ивановича."},
         {"a list with a final point", "договор, акт и справка.", 0, 1, 6, 0, "договором, актом и справкой."},
         {"one word with a point", "договор.", 0, 1, 7, 0, "договоре."},
+        // A noun alone takes the accusative of the animacy the dictionary reads,
+        // whatever its ending suggests.
+        {"a thing in -ляр alone", "циркуляр", 0, 1, 4, 0, "циркуляр"},
+        {"a thing in -ляр alone, with a capital", "Окуляр", 0, 1, 4, 0, "Окуляр"},
+        {"a person in -ляр alone", "столяр", 0, 1, 4, 0, "столяра"},
+        {"a town alone", "Нижний Тагил", 0, 1, 4, 0, "Нижний Тагил"},
         {"an abbreviation the dictionary does not know stays", "площадь 50 кв.", 0, 0, 6, 0, "площадью 50 кв."},
         {"points and blank", "дом ..", 0, 1, 2, 0, "дом"},
         {"вкл", "вкл", 0, 1, 2, 0, "вкл"},

@@ -306,6 +306,26 @@ SweepClass HeadAndGenitive(const DictionaryWords& w)
     return sweep;
 }
 
+// A noun alone, of each gender and animacy, singular and plural: its accusative
+// follows the animacy the dictionary reads, whatever the endings suggest.
+SweepClass OneNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("one noun"), {}};
+    for (int animate : {0, 1}) {
+        for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+            for (const QString& noun : Spread(w.singulars[gender][animate], gender == kWordMasculine ? 120 : 30, 53))
+                Add(sweep, {noun}, {Agreeing(kWordNoun, gender, false, animate)});
+        for (const QString& noun : Spread(w.plurals[animate], 30, 59))
+            Add(sweep, {noun}, {Agreeing(kWordNoun, 0, true, animate)});
+        // Every masculine noun in -яр: the endings take persons («столяр») and
+        // things («циркуляр») alike.
+        for (const QString& noun : w.singulars[kWordMasculine][animate])
+            if (noun.endsWith(QStringLiteral("яр")))
+                Add(sweep, {noun}, {Agreeing(kWordNoun, kWordMasculine, false, animate)});
+    }
+    return sweep;
+}
+
 // The same phrases ending in a point: they decline as they would without it and
 // keep it.
 SweepClass HeadAndGenitiveWithFinalPoint(const DictionaryWords& w)
@@ -1282,7 +1302,7 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::ParticiplePrepositionalComplementNoun(w),
                                        phrasesweep::AbbreviationAndGenitive(w),
                                        phrasesweep::MembersWithComplements(w),
-                                       phrasesweep::HeadAndGenitiveWithFinalPoint(w)};
+                                       phrasesweep::HeadAndGenitiveWithFinalPoint(w), phrasesweep::OneNoun(w)};
     }();
     return sweeps;
 }

@@ -70,7 +70,7 @@ TEST_P(PhraseSweep, EveryPhraseInEveryCase)
                 sweep.phrases.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 15));
+INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 16));
 
 SweepExpect Agreeing(int partOfSpeech, int gender, bool plural, int animate)
 {
