@@ -39,6 +39,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/phraseclasses.h"
 #include "declension/phrasedispatch.h"
 #include "declension/phrasehead.h"
 #include "declension/phraselists.h"
@@ -124,6 +125,22 @@ qsizetype FinalPointSetAside(const QString& text)
     return point;
 }
 
+// «каждый из участников», «один из учредителей», «любой из наследников»: a head
+// of pronouns or adjectives alone before «из» and the nouns it picks one from,
+// which the dictionary reads as living beings; in the accusative it is one of them
+// (каждого из участников).
+bool PicksFromLivingBeings(const QString& text, const PhraseHead& head)
+{
+    if (head.tailStart < 0 || head.words.isEmpty())
+        return false;
+    for (const HeadWord& word : head.words) {
+        const QString lower = LowerEachChar(text.mid(word.start, word.end - word.start));
+        if (!IsAgreeingPronoun(lower) && !IsAdjectivalWord(lower))
+            return false;
+    }
+    return IsChoiceAmongLivingBeings(TrimmedText(text.mid(head.tailStart)));
+}
+
 } // namespace
 
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
@@ -158,6 +175,10 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     }
     if (PhraseTracing())
         TraceHeadSplit(text, head);
+    if ((fieldCase == 4 || fieldCase == 5) && animate != 1 && PicksFromLivingBeings(text, head)) {
+        TracePath("a pronoun before «из» takes the animacy of the nouns it picks from");
+        animate = 1;
+    }
     QString out = DeclineHeadGroup(text, head, fieldCase, animate);
     if (head.tailStart >= 0)
         out += text.mid(head.tailStart);

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "declension/phrasetext.h"
 #include "declension/wordforms.h"
 
 bool IsReadOnlyAsModifier(const QString& lower)
@@ -166,4 +167,34 @@ bool KeepsNominativeAsThing(const QString& lower)
         nominative = true;
     }
     return nominative;
+}
+
+bool IsChoiceAmongLivingBeings(const QString& words)
+{
+    const QStringList tail = words.split(u' ', Qt::SkipEmptyParts);
+    if (tail.size() < 2 || (tail.at(0) != u"из" && tail.at(0) != u"изо"))
+        return false;
+    // The noun: the last of the words after «из» up to a comma or another
+    // preposition.
+    QString noun;
+    for (qsizetype i = 1; i < tail.size(); ++i) {
+        const QString lower = declension_detail::LowerEachChar(tail.at(i));
+        if (declension_detail::IsPreposition(lower))
+            break;
+        noun = lower;
+        if (noun.endsWith(u','))
+            break;
+    }
+    while (!noun.isEmpty() && !noun.back().isLetter())
+        noun.chop(1);
+    // A genitive plural the dictionary reads as living beings in every reading.
+    bool living = false;
+    for (const WordReading& reading : GetWordReadings(noun)) {
+        if (reading.partOfSpeech != kWordNoun || reading.grammaticalCase != kWordGenitive || !reading.plural)
+            continue;
+        if (!reading.animate)
+            return false;
+        living = true;
+    }
+    return living;
 }

@@ -432,11 +432,13 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         if (k > 0 && IsPreposition(lower))
             return endAfter(k - 1, "a preposition begins the complement");
-        // The particle after a pronoun stays, and the pronoun goes on to its noun
-        // («тот же срок»: того же срока); so does a possessive that never changes
+        // The particle after a pronoun or a pronominal adjective stays, and the
+        // word before it goes on to its noun («тот же срок»: того же срока; «такой
+        // же срок»: такого же срока); so does a possessive that never changes
         // before its noun («её представитель»: её представителя).
         if (k + 1 < all.size()
-            && ((k > 0 && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) || IsInvariablePossessive(lower))) {
+            && ((k > 0 && lower == u"же" && (IsAgreeingPronoun(lowerAt(k - 1)) || IsAdjectivalWord(lowerAt(k - 1))))
+                || IsInvariablePossessive(lower))) {
             all[k].declined = false;
             all[k].keptBecause = lower == u"же" ? "a particle after a pronoun"
                                                 : "a possessive that never changes; the noun after it heads the phrase";
