@@ -74,6 +74,9 @@ bool IsNounListMember(const QString& member)
     const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty() || words.size() % 2 == 0)
         return false;
+    // Nouns also read as adjectives («ванная», «гостиная»): members when «и» joins
+    // them to a noun the dictionary reads as no adjective («ванная и коридор»).
+    int adjectivalNouns = 0, nouns = 0;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& word = words.at(i);
         if (i % 2 == 1) {
@@ -90,15 +93,16 @@ bool IsNounListMember(const QString& member)
             if (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative && !r.properName)
                 nominativeNoun = true;
         }
-        // A word also read as an adjective or a participle might describe the
-        // thing before the comma: no list then.
-        for (const WordReading& r : GetWordReadings(word))
-            if (r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
-                nominativeNoun = false;
         if (!nominativeNoun)
             return false;
+        // A word also read as an adjective or a participle might describe the
+        // thing before the comma: no list then, unless a noun joins it.
+        bool adjectival = false;
+        for (const WordReading& r : GetWordReadings(word))
+            adjectival = adjectival || r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple;
+        ++(adjectival ? adjectivalNouns : nouns);
     }
-    return true;
+    return adjectivalNouns == 0 || nouns > 0;
 }
 
 int DictionaryNounAnimacy(const QString& lower)

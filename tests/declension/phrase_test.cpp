@@ -81,6 +81,14 @@ TEST(DeclinePhrase, Cases)
         {"один из things", "один из договоров", 0, 1, 4, 0, "один из договоров"},
         {"каждый из things", "каждый из объектов", 0, 1, 4, 0, "каждый из объектов"},
         {"одна из", "одна из сторон", 0, 0, 4, 0, "одну из сторон"},
+        // A list's later member declines: after a genitive complement, and a noun
+        // also read as an adjective joined to a noun.
+        {"members with genitives", "отчёт оценщика и заключение эксперта", 0, 1, 6, 0,
+         "отчётом оценщика и заключением эксперта"},
+        {"a genitive after «и» stays a complement", "отчёт оценщика и эксперта", 0, 1, 2, 0,
+         "отчёта оценщика и эксперта"},
+        {"adjectival nouns in a list", "кухня, ванная и коридор", 0, 0, 2, 0, "кухни, ванной и коридора"},
+        {"adjectival nouns in a list, first", "прихожая, кухня и ванная", 0, 0, 4, 0, "прихожую, кухню и ванную"},
         {"an abbreviation the dictionary does not know stays", "площадь 50 кв.", 0, 0, 6, 0, "площадью 50 кв."},
         {"points and blank", "дом ..", 0, 1, 2, 0, "дом"},
         {"вкл", "вкл", 0, 1, 2, 0, "вкл"},
