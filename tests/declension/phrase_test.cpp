@@ -89,6 +89,16 @@ TEST(DeclinePhrase, Cases)
          "отчёта оценщика и эксперта"},
         {"adjectival nouns in a list", "кухня, ванная и коридор", 0, 0, 2, 0, "кухни, ванной и коридора"},
         {"adjectival nouns in a list, first", "прихожая, кухня и ванная", 0, 0, 4, 0, "прихожую, кухню и ванную"},
+        // A participle's complement of several words before its noun: the noun
+        // declines, also after a genitive that is another noun's plural nominative.
+        {"participle, instrumental and genitive", "выданный отделом полиции паспорт", 0, 1, 2, 0,
+         "выданного отделом полиции паспорта"},
+        {"participle, plural, genitive before the noun", "выданные отделом полиции паспорта", 0, 3, 3, 0,
+         "выданным отделом полиции паспортам"},
+        {"participle, preposition and genitive", "возникшие из договора споры", 0, 3, 6, 0,
+         "возникшими из договора спорами"},
+        {"participle, dative and prepositional", "принадлежащая продавцу на праве собственности квартира", 0, 0, 4, 0,
+         "принадлежащую продавцу на праве собственности квартиру"},
         {"an abbreviation the dictionary does not know stays", "площадь 50 кв.", 0, 0, 6, 0, "площадью 50 кв."},
         {"points and blank", "дом ..", 0, 1, 2, 0, "дом"},
         {"вкл", "вкл", 0, 1, 2, 0, "вкл"},
@@ -424,6 +434,27 @@ TEST(DeclinePhrase, ResultsDoNotDependOnCallOrder)
     ASSERT_EQ(forward.size(), backward.size());
     for (size_t i = 0; i < forward.size(); ++i)
         EXPECT_EQ(forward[i], backward[i]) << texts[i / (kCodes * 2)].toStdString() << " code " << i / 2 % kCodes;
+}
+
+} // namespace
+
+namespace {
+
+// --explain names the head and the rule that declined the phrase: the phrase
+// without its final point, the noun after a participle's complement, and no
+// person where none is named.
+TEST(ExplainPhraseSplit, NamesTheHeadAndTheRuleThatActed)
+{
+    const PhraseSplit amount = ExplainPhraseSplit(QStringLiteral("оплата в размере 5 000 руб."));
+    EXPECT_EQ(amount.head, QStringLiteral("оплата"));
+    EXPECT_EQ(amount.tail, QStringLiteral("в размере 5 000 руб"));
+    EXPECT_TRUE(amount.rule.contains(QStringLiteral("preposition"))) << amount.rule.toStdString();
+    const PhraseSplit building = ExplainPhraseSplit(QStringLiteral("здание склада (строение 2)."));
+    EXPECT_EQ(building.head, QStringLiteral("здание"));
+    EXPECT_TRUE(building.taken.join(u'\n').contains(QStringLiteral("final point"))) << building.taken.join(u'\n').toStdString();
+    const PhraseSplit flat = ExplainPhraseSplit(QStringLiteral("принадлежащая продавцу на праве собственности квартира"));
+    EXPECT_TRUE(flat.head.endsWith(QStringLiteral("квартира"))) << flat.head.toStdString();
+    EXPECT_FALSE(flat.animate);
 }
 
 } // namespace

@@ -813,6 +813,46 @@ bool HasOwnReading(const QList<WordReading>& readings, int partOfSpeech, int gra
     return false;
 }
 
+// A participle, its complement of two words (an instrumental and a genitive, or
+// «из» and a genitive) and its noun: the genitives are feminine nouns in -ости,
+// -ии, which the dictionary also reads as plural nominatives («отделом полиции»,
+// «из собственности»), so that only agreement tells the noun.
+SweepClass ParticipleLongComplementNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("participle + complement of two words + noun"), {}};
+    QStringList genitives;
+    for (const QString& noun : w.singulars[kWordFeminine][0]) {
+        const QString genitive = noun.endsWith(QStringLiteral("ость")) ? noun.chopped(1) + u'и'
+            : noun.endsWith(QStringLiteral("ия"))                      ? noun.chopped(1) + u'и'
+                                                                       : QString();
+        if (!genitive.isEmpty() && HasReading(genitive, kWordNoun, kWordGenitive, false, kWordFeminine)
+            && HasReading(genitive, kWordNoun, kWordNominative, true, 0))
+            genitives << genitive;
+    }
+    genitives = Spread(genitives, 100, 7);
+    const QStringList instrumentals = Spread(w.instrumentals, 100, 11);
+    const QStringList participles = Spread(w.participles, 300, 17);
+    int p = 0, c = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[0], 30, 61)
+                                                          : Spread(w.singulars[gender][0], 30, 67);
+        for (const QString& noun : nouns) {
+            QString participle;
+            while (participle.isEmpty() && p < participles.size())
+                participle = AdjectiveForm(participles.at(p++), gender, kWordParticiple);
+            if (participle.isEmpty() || genitives.isEmpty() || instrumentals.isEmpty())
+                break;
+            const bool plural = gender == kWordNoGender;
+            const QString& genitive = genitives.at(c % genitives.size());
+            const QString first = c % 2 == 0 ? instrumentals.at(c % instrumentals.size()) : u"из"_qs;
+            ++c;
+            Add(sweep, {participle, first, genitive, noun},
+                {Agreeing(kWordParticiple, gender, plural, 0), Kept(), Kept(), Agreeing(kWordNoun, gender, plural, 0)});
+        }
+    }
+    return sweep;
+}
+
 SweepClass ParticiplePrepositionalComplementNoun(const DictionaryWords& w)
 {
     SweepClass sweep{QStringLiteral("participle + prepositional complement + noun"), {}};
@@ -1302,7 +1342,8 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::ParticiplePrepositionalComplementNoun(w),
                                        phrasesweep::AbbreviationAndGenitive(w),
                                        phrasesweep::MembersWithComplements(w),
-                                       phrasesweep::HeadAndGenitiveWithFinalPoint(w), phrasesweep::OneNoun(w)};
+                                       phrasesweep::HeadAndGenitiveWithFinalPoint(w), phrasesweep::OneNoun(w),
+                                       phrasesweep::ParticipleLongComplementNoun(w)};
     }();
     return sweeps;
 }
