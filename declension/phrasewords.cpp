@@ -2,6 +2,7 @@
 // word by its parts, adjectives of the «третий» type, «пол-» and a noun in the
 // genitive. Internal to the declension layer.
 #include <QStringList>
+#include <algorithm>
 
 #include "declension/adjectivesbydictionary.h"
 #include "declension/declengine.h"
@@ -179,8 +180,10 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         if (genitive.endsWith(QStringLiteral("теля")) || genitive.endsWith(QStringLiteral("телей")))
             declined = genitive;
     }
-    if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
-        // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
+    if ((fieldCase == 1 || fieldCase == 4 || fieldCase == 5) && declined.size() == lower.size() && lower.contains(u'ё')
+        && !declined.contains(u'ё')) {
+        // An accusative spelt as the nominative keeps its ё («ружьё»); the
+        // prepositional «острие», «белье» is another form.
         QString plain = lower;
         plain.replace(u'ё', u'е');
         if (declined == plain)
@@ -270,6 +273,12 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     // after it («Каменск-Уральский»: Каменска-Уральского).
     const bool adjective = fixedTail == parts.size() && parts.size() > 1
         && IsAdjectivalWord(LowerEachChar(parts.back()));
+    // A place named by capitals before a masculine adjective («Гусь-Хрустальный»,
+    // «Каменск-Уральский»): a thing, whose accusative is its nominative whatever
+    // its first part names.
+    if (adjective && (fieldCase == 4 || fieldCase == 5) && animate != 1 && EndsWithAny(LowerEachChar(parts.back()), {u"ый", u"ий", u"ой"})
+        && std::all_of(parts.begin(), parts.end(), [](const QString& part) { return !part.isEmpty() && IsCapital(part.front()); }))
+        return word;
     const auto stemOfAdjective = [&](const QString& part) {
         return adjective && !part.isEmpty() && QStringView(u"оеиыуэю").contains(part.back().toLower());
     };

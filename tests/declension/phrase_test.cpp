@@ -68,6 +68,15 @@ TEST(DeclinePhrase, Cases)
         {"a thing in -ляр alone, with a capital", "Окуляр", 0, 1, 4, 0, "Окуляр"},
         {"a person in -ляр alone", "столяр", 0, 1, 4, 0, "столяра"},
         {"a town alone", "Нижний Тагил", 0, 1, 4, 0, "Нижний Тагил"},
+        {"a hyphenated town whose first part names a living being", "Гусь-Хрустальный", 0, 1, 4, 0,
+         "Гусь-Хрустальный"},
+        {"a hyphenated town, genitive", "Гусь-Хрустальный", 0, 1, 2, 0, "Гуся-Хрустального"},
+        // ё before a stressed ending becomes е; a prepositional in -ье is no
+        // nominative spelt with е.
+        {"осётр", "осётр", 0, 1, 2, 0, "осетра"},
+        {"осётр after an adjective", "живой осётр", 0, 1, 4, 0, "живого осетра"},
+        {"бельё, prepositional", "бельё", 0, 2, 7, 0, "белье"},
+        {"бельё, accusative", "бельё", 0, 2, 4, 0, "бельё"},
         // «такой же» before its noun: the particle stays, the noun declines.
         {"такой же", "такой же срок", 0, 1, 2, 0, "такого же срока"},
         {"такая же", "такая же сумма", 0, 0, 4, 0, "такую же сумму"},
