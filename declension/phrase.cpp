@@ -51,6 +51,7 @@
 #include "declension/phrasetext.h"
 #include "declension/phrasetrace.h"
 #include "declension/pronounforms.h"
+#include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
 
 namespace declension_detail {
