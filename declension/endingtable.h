@@ -215,6 +215,7 @@
     ANIM(Decl0_Ego_Emu_Anim_Im_Em, 0, u"", u"его", u"ему", u"им", u"ем") \
     ANIM(Decl0_Ogo_Omu_Anim_Im_Om, 0, u"", u"ого", u"ому", u"им", u"ом") \
     ANIM(DeclOt_Ogo_Omu_Anim_Em_Om, 2, u"от", u"ого", u"ому", u"ем", u"ом") \
-    /* corrections of the rule tables: ё before a stressed ending (чертёж) */ \
+    /* corrections of the rule tables: ё before a stressed ending (чертёж, осётр) */ \
     ROW(DeclYo0_A_U_0_Om_E, 0, YoBeforeEnding, u"", u"а", u"у", u"", u"ом", u"е") \
+    ROW(DeclYo0_A_U_A_Om_E, 0, YoBeforeEnding, u"", u"а", u"у", u"а", u"ом", u"е") \
     /* end */

@@ -39,6 +39,7 @@
 
 #include "declension/declengine.h"
 #include "declension/declension.h"
+#include "declension/phraseclasses.h"
 #include "declension/phrasedispatch.h"
 #include "declension/phrasehead.h"
 #include "declension/phraselists.h"
@@ -50,6 +51,7 @@
 #include "declension/phrasetext.h"
 #include "declension/phrasetrace.h"
 #include "declension/pronounforms.h"
+#include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
 
 namespace declension_detail {
@@ -106,6 +108,40 @@ void TraceHeadSplit(const QString& text, const PhraseHead& head)
         PhraseTraceNote(reason);
 }
 
+qsizetype FinalPointSetAside(const QString& text)
+{
+    // «…, 5 000 руб.», «здание склада (строение 2).»: the point ends an
+    // abbreviation or the sentence; the words before it decline as they would
+    // without it. Initials («Иванов И. И.»), an abbreviation with points inside
+    // («т.д.», «И.И.»), a date and a year («2010 г.») keep their own paths.
+    if (text.size() < 3 || !text.endsWith(u'.') || text.endsWith(QStringLiteral("..")))
+        return -1;
+    const qsizetype point = text.size() - 1;
+    const qsizetype blank = text.lastIndexOf(u' ', point);
+    const QStringView last = QStringView(text).mid(blank + 1, point - blank - 1);
+    if (last.isEmpty() || last.contains(u'.'))
+        return -1;
+    if (last.size() == 1 && (IsCapital(last.front()) || last.front() == u'г' || blank < 0))
+        return -1; // an initial; a year before «г.»; a letter alone
+    return point;
+}
+
+// «каждый из участников», «один из учредителей», «любой из наследников»: a head
+// of pronouns or adjectives alone before «из» and the nouns it picks one from,
+// which the dictionary reads as living beings; in the accusative it is one of them
+// (каждого из участников).
+bool PicksFromLivingBeings(const QString& text, const PhraseHead& head)
+{
+    if (head.tailStart < 0 || head.words.isEmpty())
+        return false;
+    for (const HeadWord& word : head.words) {
+        const QString lower = LowerEachChar(text.mid(word.start, word.end - word.start));
+        if (!IsAgreeingPronoun(lower) && !IsAdjectivalWord(lower))
+            return false;
+    }
+    return IsChoiceAmongLivingBeings(TrimmedText(text.mid(head.tailStart)));
+}
+
 } // namespace
 
 QString DeclineByHead(const QString& text, int fieldCase, int animate, bool placeName)
@@ -140,6 +176,10 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
     }
     if (PhraseTracing())
         TraceHeadSplit(text, head);
+    if ((fieldCase == 4 || fieldCase == 5) && animate != 1 && PicksFromLivingBeings(text, head)) {
+        TracePath("a pronoun before «из» takes the animacy of the nouns it picks from");
+        animate = 1;
+    }
     QString out = DeclineHeadGroup(text, head, fieldCase, animate);
     if (head.tailStart >= 0)
         out += text.mid(head.tailStart);
@@ -148,6 +188,20 @@ QString DeclineByHead(const QString& text, int fieldCase, int animate, bool plac
 
 QString DeclineUnquotedPhrase(QString text, int kind, int gender, int fieldCase, int animate)
 {
+    if (const qsizetype point = FinalPointSetAside(text); point > 0) {
+        const QString words = TrimRight(text.left(point));
+        QString out = DeclineUnquotedPhrase(words, kind, gender, fieldCase, animate);
+        TracePath("the final point is set aside: the words before it decline as they would without it");
+        // An abbreviation before the point («руб.», «кв.»: a word in small letters
+        // the dictionary does not know) stays as written.
+        const QString lastWord = words.mid(words.lastIndexOf(u' ') + 1);
+        if (!out.endsWith(lastWord) && IsLetterChar(lastWord.front()) && lastWord.front().isLower()
+            && GetWordReadings(LowerEachChar(lastWord)).isEmpty()) {
+            TracePath("the abbreviation before the point stays as written");
+            out = out.left(out.lastIndexOf(u' ') + 1) + lastWord;
+        }
+        return out + u'.';
+    }
     if (kind == kPhraseGeneral && HasChar(text, u'(')) {
         const QString bracketed = TryPath("an adjective in brackets declines with the adjective before it",
                                           [&] { return DeclineBracketedAdjective(text, fieldCase, animate); });
@@ -446,7 +500,7 @@ int GetPhraseGender(const QString& phrase, int* animate)
 PhraseSplit ExplainPhraseSplit(const QString& phrase)
 {
     using namespace declension_detail;
-    const QString text = TrimmedText(phrase);
+    QString text = TrimmedText(phrase);
     // What the decliner records as it declines the phrase in the genitive.
     PhraseTraceScope trace;
     {
@@ -457,6 +511,8 @@ PhraseSplit ExplainPhraseSplit(const QString& phrase)
     const QStringList taken = trace.notes();
     const PhraseTraceSplit* const tracedHead = trace.split();
     const PhraseTracePause analysis; // the analysis below declines only to compare
+    if (const qsizetype point = FinalPointSetAside(text); point > 0)
+        text = TrimRight(text.left(point)); // the phrase declines without its final point
     if (PhraseSplit named = ExplainPersonName(text); !named.rule.isEmpty()) {
         named.taken = taken;
         return named;

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "declension/phrasetext.h"
 #include "declension/wordforms.h"
 
 bool IsReadOnlyAsModifier(const QString& lower)
@@ -73,6 +74,9 @@ bool IsNounListMember(const QString& member)
     const QStringList words = member.split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty() || words.size() % 2 == 0)
         return false;
+    // Nouns also read as adjectives («ванная», «гостиная»): members when «и» joins
+    // them to a noun the dictionary reads as no adjective («ванная и коридор»).
+    int adjectivalNouns = 0, nouns = 0;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& word = words.at(i);
         if (i % 2 == 1) {
@@ -89,15 +93,16 @@ bool IsNounListMember(const QString& member)
             if (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordNominative && !r.properName)
                 nominativeNoun = true;
         }
-        // A word also read as an adjective or a participle might describe the
-        // thing before the comma: no list then.
-        for (const WordReading& r : GetWordReadings(word))
-            if (r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
-                nominativeNoun = false;
         if (!nominativeNoun)
             return false;
+        // A word also read as an adjective or a participle might describe the
+        // thing before the comma: no list then, unless a noun joins it.
+        bool adjectival = false;
+        for (const WordReading& r : GetWordReadings(word))
+            adjectival = adjectival || r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple;
+        ++(adjectival ? adjectivalNouns : nouns);
     }
-    return true;
+    return adjectivalNouns == 0 || nouns > 0;
 }
 
 int DictionaryNounAnimacy(const QString& lower)
@@ -166,4 +171,34 @@ bool KeepsNominativeAsThing(const QString& lower)
         nominative = true;
     }
     return nominative;
+}
+
+bool IsChoiceAmongLivingBeings(const QString& words)
+{
+    const QStringList tail = words.split(u' ', Qt::SkipEmptyParts);
+    if (tail.size() < 2 || (tail.at(0) != u"из" && tail.at(0) != u"изо"))
+        return false;
+    // The noun: the last of the words after «из» up to a comma or another
+    // preposition.
+    QString noun;
+    for (qsizetype i = 1; i < tail.size(); ++i) {
+        const QString lower = declension_detail::LowerEachChar(tail.at(i));
+        if (declension_detail::IsPreposition(lower))
+            break;
+        noun = lower;
+        if (noun.endsWith(u','))
+            break;
+    }
+    while (!noun.isEmpty() && !noun.back().isLetter())
+        noun.chop(1);
+    // A genitive plural the dictionary reads as living beings in every reading.
+    bool living = false;
+    for (const WordReading& reading : GetWordReadings(noun)) {
+        if (reading.partOfSpeech != kWordNoun || reading.grammaticalCase != kWordGenitive || !reading.plural)
+            continue;
+        if (!reading.animate)
+            return false;
+        living = true;
+    }
+    return living;
 }

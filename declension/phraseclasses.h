@@ -55,3 +55,9 @@ bool KeepsNominativeBeforeThing(const QString& lower);
 // neuter or plural, never a feminine singular in -а, -я («акт», «окно»,
 // «документы»).
 bool KeepsNominativeAsThing(const QString& lower);
+
+// Whether the words (after a pronoun or a numeral: «каждый», «один», «любой») are
+// «из» and the nouns it picks one from, which the dictionary reads as living beings
+// in the genitive plural («из участников», «из наших сотрудников»): in the
+// accusative the word before is one of them (каждого, одного).
+bool IsChoiceAmongLivingBeings(const QString& words);

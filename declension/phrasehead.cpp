@@ -308,8 +308,9 @@ qsizetype SubstantivisedHeadEnd(qsizetype k, const LowerAt& lowerAt)
 // нотариусом доверенность», «заключённый между сторонами договор», «переданные по
 // акту документы»): the index of the first word after `k` the dictionary reads as
 // a nominative noun agreeing with the participle, when every word from `k` up to it
-// is a preposition or a word the dictionary reads in no nominative (at most four);
-// -1 otherwise (a word unknown, a nominative that does not agree, a name).
+// is a preposition or a word the dictionary reads in an oblique case and in no
+// nominative that agrees (at most four); -1 otherwise (a word unknown, a word read
+// only as a nominative that does not agree, a name).
 template <typename WordAt, typename LowerAt>
 qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& participle, const WordAt& wordAt,
                                   const LowerAt& lowerAt)
@@ -319,8 +320,8 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
     // A reflexive participle by the endings before its -ся («находящиеся»).
     const QString plain = participle.endsWith(u"ся") && participle.size() > 6 ? participle.chopped(2) : participle;
     if (!EndsWithAny(plain, {u"нный", u"нная", u"нное", u"нные", u"тый", u"тая", u"тое", u"тые", u"мый",
-                             u"мая", u"мое", u"мые", u"щий", u"щая", u"щее", u"щие", u"вший", u"вшая",
-                             u"вшее", u"вшие"}))
+                             u"мая", u"мое", u"мые", u"щий", u"щая", u"щее", u"щие", u"ший", u"шая",
+                             u"шее", u"шие"}))
         return -1;
     QList<WordReading> nominative;
     for (const WordReading& r : GetWordReadings(participle))
@@ -352,22 +353,44 @@ qsizetype ParticipleComplementEnd(qsizetype k, qsizetype count, const QString& p
         // an oblique case too is the preposition's («в собственности»).
         if (!readAsNominative || (afterPreposition && readAsOblique))
             continue;
-        QList<WordReading> nouns;
-        QList<WordReading> modifiers;
-        for (const WordReading& r : readings) {
-            if (r.grammaticalCase != kWordNominative)
-                continue;
-            if (r.partOfSpeech == kWordNoun)
-                nouns.append(r);
-            else if (r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
-                modifiers.append(r);
-        }
-        if (j == k || afterPreposition)
-            return -1;
         // The noun itself, or an adjective before it that agrees with the
         // participle too («находящиеся в собственности земельные участки»): the
         // complement ends before it.
-        return CanAgree(nominative, nouns, true) || (nouns.isEmpty() && CanAgree(nominative, modifiers, true)) ? j : -1;
+        const auto agreesAt = [&](const QList<WordReading>& wordReadings) {
+            QList<WordReading> nouns;
+            QList<WordReading> modifiers;
+            for (const WordReading& r : wordReadings) {
+                if (r.grammaticalCase != kWordNominative)
+                    continue;
+                if (r.partOfSpeech == kWordNoun)
+                    nouns.append(r);
+                else if (r.partOfSpeech == kWordAdjective || r.partOfSpeech == kWordParticiple)
+                    modifiers.append(r);
+            }
+            return CanAgree(nominative, nouns, true) || (nouns.isEmpty() && CanAgree(nominative, modifiers, true));
+        };
+        const bool agrees = agreesAt(readings);
+        if (agrees && j != k && !afterPreposition) {
+            // A genitive that is also a plural nominative before the plural noun
+            // («выданные отделом полиции паспорта»): the word after it, agreeing
+            // too, is the noun, and it belongs to the complement.
+            bool genitive = false;
+            for (const WordReading& r : readings)
+                genitive = genitive || (r.partOfSpeech == kWordNoun && r.grammaticalCase == kWordGenitive);
+            if (!genitive || j + 1 >= count)
+                return j;
+            const QString next = wordAt(j + 1);
+            if (next.isEmpty() || !next.back().isLetter() || !next.front().isLower()
+                || !agreesAt(GetWordReadings(lowerAt(j + 1))))
+                return j;
+            continue;
+        }
+        // A word of the complement that is also some other noun's nominative
+        // but cannot agree with the participle («выданный отделом полиции
+        // паспорт», «принадлежащая продавцу на праве собственности квартира»).
+        if (!agrees && readAsOblique)
+            continue;
+        return -1;
     }
     return -1;
 }
@@ -432,11 +455,13 @@ PhraseHead AnalysePhraseHead(const QString& text)
         }
         if (k > 0 && IsPreposition(lower))
             return endAfter(k - 1, "a preposition begins the complement");
-        // The particle after a pronoun stays, and the pronoun goes on to its noun
-        // («тот же срок»: того же срока); so does a possessive that never changes
+        // The particle after a pronoun or a pronominal adjective stays, and the
+        // word before it goes on to its noun («тот же срок»: того же срока; «такой
+        // же срок»: такого же срока); so does a possessive that never changes
         // before its noun («её представитель»: её представителя).
         if (k + 1 < all.size()
-            && ((k > 0 && lower == u"же" && IsAgreeingPronoun(lowerAt(k - 1))) || IsInvariablePossessive(lower))) {
+            && ((k > 0 && lower == u"же" && (IsAgreeingPronoun(lowerAt(k - 1)) || IsAdjectivalWord(lowerAt(k - 1))))
+                || IsInvariablePossessive(lower))) {
             all[k].declined = false;
             all[k].keptBecause = lower == u"же" ? "a particle after a pronoun"
                                                 : "a possessive that never changes; the noun after it heads the phrase";

@@ -191,8 +191,24 @@ QString DeclineMembersWithComplements(const QString& text, int fieldCase, int an
             governed = CasesAfterPreposition(lower);
             continue;
         }
-        if (governed.isEmpty() || !IsConjunction(lower) || IsPreposition(LowerEachChar(words.at(i - 1)))
-            || !BeginsMemberAfterComplement(words.at(i + 1), governed))
+        // A first member of a noun and its complement in an oblique case, without a
+        // preposition («отчёт оценщика и заключение эксперта»): a word after «и»
+        // that the dictionary reads in none of the complement's cases begins a
+        // member of its own («отчёт оценщика и эксперта» stays one member).
+        QList<int> complementCases = governed;
+        if (governed.isEmpty() && IsConjunction(lower) && i >= 2
+            && IsNounWithComplement(words.mid(0, i).join(u' '))) {
+            // A noun's complement without a preposition is a genitive, a dative
+            // or an instrumental (the accusative an animate genitive shares is
+            // none here).
+            for (const WordReading& r : GetWordReadings(LowerEachChar(words.at(i - 1))))
+                if (!complementCases.contains(r.grammaticalCase) && r.grammaticalCase != kWordAccusative)
+                    complementCases << r.grammaticalCase;
+            if (complementCases.contains(kWordNominative))
+                complementCases.clear();
+        }
+        if (complementCases.isEmpty() || !IsConjunction(lower) || IsPreposition(LowerEachChar(words.at(i - 1)))
+            || !BeginsMemberAfterComplement(words.at(i + 1), complementCases))
             continue;
         // The first member before the rest, so that a trace tells them in order.
         const QString first = DeclineListMember(words.mid(0, i).join(u' '), fieldCase, animate);

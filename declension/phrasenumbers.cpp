@@ -8,6 +8,7 @@
 #include "declension/declension.h"
 #include "declension/nounsbydictionary.h"
 #include "declension/numeralwords.h"
+#include "declension/phraseclasses.h"
 #include "declension/phrasedispatch.h"
 #include "declension/phrasehead.h"
 #include "declension/phrasetext.h"
@@ -264,6 +265,10 @@ QString DeclineCountedPhrase(const QString& text, int fieldCase, int animate)
         if (personsForms && !IsCapital(word.back())) {
             const QString declined = DeclineNumeralOfPersons(lower, fieldCase);
             out += IsCapital(word.front()) ? CapitalizeFirstLetter(declined) : (declined == lower ? word : declined);
+        } else if (accusative && k == 1 && lower == u"один" && IsChoiceAmongLivingBeings(rest.join(u' '))) {
+            // «один из учредителей»: one of them, in the accusative одного.
+            NoteNumberRule("«один» before «из» and living beings is one of them: its accusative is its genitive");
+            out += DeclineNumeralKeepingCapital(word, lower, 2);
         } else {
             out += DeclineNumeralKeepingCapital(word, lower, fieldCase);
         }

@@ -2,15 +2,18 @@
 // word by its parts, adjectives of the «третий» type, «пол-» and a noun in the
 // genitive. Internal to the declension layer.
 #include <QStringList>
+#include <algorithm>
 
 #include "declension/adjectivesbydictionary.h"
 #include "declension/declengine.h"
 #include "declension/declension.h"
 #include "declension/nounsbydictionary.h"
+#include "declension/phraseclasses.h"
 #include "declension/phrasehead.h"
 #include "declension/phrasepersons.h"
 #include "declension/phrasetext.h"
 #include "declension/phrasetrace.h"
+#include "declension/ruletrace.h"
 #include "declension/rules/lexicon.h"
 #include "declension/wordforms.h"
 #include "declension/wordsbydictionary.h"
@@ -86,6 +89,17 @@ QString DeclineHalfOfUnlistedCompound(const QString& lower, int fieldCase)
     return lower;
 }
 
+// Whether a row of the engine's corrections (not its tables of endings) decides
+// the word.
+bool DecidedByEngineCorrection(const QString& lower)
+{
+    DeclRuleTrace trace;
+    DeclRuleTrace* const outer = SetDeclRuleTrace(&trace);
+    DeclineWord(lower, 4, &g_declScratch, &g_declScratch, &g_declScratch);
+    SetDeclRuleTrace(outer);
+    return trace.rule.startsWith(QStringLiteral("fix: "));
+}
+
 // An abbreviation in capitals with punctuation around it («СНИЛС,», «(ИНН)»): it
 // stays as written in every case.
 bool IsCapitalsBetweenMarks(const QString& word)
@@ -112,6 +126,7 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         ++firstLetter;
     const bool capital = firstLetter < word.size() && IsCapital(word.at(firstLetter));
     QString declined;
+    const int phraseAnimate = animate;
     if ((fieldCase == 4 || fieldCase == 5) && IsThingNounOfPhrases(lower))
         declined = lower; // a thing: the accusative is the nominative
     else if (qsizetype stem = 0; IsThirdTypeAdjective(lower, &stem) || IsThirdTypeAdjectiveInDictionary(lower, &stem))
@@ -121,7 +136,6 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     else if (const QString half = DeclineHalfOfUnlistedCompound(lower, fieldCase); !half.isEmpty())
         declined = half; // «полведра», «полуведру»
     else {
-        const int phraseAnimate = animate;
         declined = DeclineKeptWordWithYo(lower, DeclineWord(lower, fieldCase, &g_declScratch, &animate, &g_declScratch),
                                          fieldCase, &animate);
         // A noun the dictionary knows takes the form it reads in the case, and so
@@ -149,14 +163,27 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
             PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as indeclinable: it stays").arg(lower));
         declined = lower;
     }
+    // A noun the dictionary reads as a thing in every reading of its nominative
+    // («циркуляр», «окуляр») keeps it in the accusative, whatever animacy the
+    // endings give it (the row of persons in -куляр); a correction of the engine
+    // naming a person the dictionary marks as a thing («цессионарий») stands.
+    if ((fieldCase == 4 || fieldCase == 5) && phraseAnimate != 1 && declined != lower && KeepsNominativeAsThing(lower)
+        && !DecidedByEngineCorrection(lower)) {
+        if (PhraseTracing())
+            PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as a thing: the accusative is the nominative")
+                                .arg(lower));
+        declined = lower;
+    }
     if ((fieldCase == 4 || fieldCase == 5) && declined == lower && IsPersonInTelByDictionary(lower)) {
         // A person the engine's rows take for a thing: the accusative is the genitive.
         const QString genitive = DeclineWord(lower, 2, &g_declScratch, &g_declScratch, &g_declScratch);
         if (genitive.endsWith(QStringLiteral("теля")) || genitive.endsWith(QStringLiteral("телей")))
             declined = genitive;
     }
-    if (declined.size() == lower.size() && lower.contains(u'ё') && !declined.contains(u'ё')) {
-        // A form spelt as the nominative keeps its ё («ружьё» in the accusative).
+    if ((fieldCase == 1 || fieldCase == 4 || fieldCase == 5) && declined.size() == lower.size() && lower.contains(u'ё')
+        && !declined.contains(u'ё')) {
+        // An accusative spelt as the nominative keeps its ё («ружьё»); the
+        // prepositional «острие», «белье» is another form.
         QString plain = lower;
         plain.replace(u'ё', u'е');
         if (declined == plain)
@@ -169,6 +196,32 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
     if (firstLetter < declined.size())
         declined[firstLetter] = declined.at(firstLetter).toUpper();
     return declined;
+}
+
+// Whether the dictionary reads the word as a common noun.
+bool IsNounInDictionary(const QString& lower)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && !reading.properName)
+            return true;
+    return false;
+}
+
+// The gender the engine gives a noun.
+int NounGender(const QString& lower)
+{
+    int gender = 0;
+    DeclineWord(lower, 1, &gender, &g_declScratch, &g_declScratch);
+    return gender;
+}
+
+// Whether the dictionary reads the form as a common noun in the case.
+bool ReadsAsNounInCase(const QString& lower, int wordCase)
+{
+    for (const WordReading& reading : GetWordReadings(lower))
+        if (reading.partOfSpeech == kWordNoun && !reading.properName && reading.grammaticalCase == wordCase)
+            return true;
+    return false;
 }
 
 // First parts of hyphenated words that never decline: foreign prefixes and words
@@ -220,6 +273,12 @@ QString DeclineHyphenatedWord(const QString& word, int fieldCase, int animate)
     // after it («Каменск-Уральский»: Каменска-Уральского).
     const bool adjective = fixedTail == parts.size() && parts.size() > 1
         && IsAdjectivalWord(LowerEachChar(parts.back()));
+    // A place named by capitals before a masculine adjective («Гусь-Хрустальный»,
+    // «Каменск-Уральский»): a thing, whose accusative is its nominative whatever
+    // its first part names.
+    if (adjective && (fieldCase == 4 || fieldCase == 5) && animate != 1 && EndsWithAny(LowerEachChar(parts.back()), {u"ый", u"ий", u"ой"})
+        && std::all_of(parts.begin(), parts.end(), [](const QString& part) { return !part.isEmpty() && IsCapital(part.front()); }))
+        return word;
     const auto stemOfAdjective = [&](const QString& part) {
         return adjective && !part.isEmpty() && QStringView(u"оеиыуэю").contains(part.back().toLower());
     };
@@ -265,8 +324,31 @@ QString DeclineSingleWord(const QString& input, int fieldCase, int animate)
     if (IsShortFormOfAddress(lower) || IsInvariableAdverb(lower))
         return word; // «г-н», «г-жа» before a name; «весьма»
     const qsizetype hyphen = word.indexOf(u'-');
-    if (hyphen > 0 && hyphen + 1 < word.size())
-        return DeclineHyphenatedWord(word, fieldCase, animate);
+    if (hyphen > 0 && hyphen + 1 < word.size()) {
+        const QString byParts = DeclineHyphenatedWord(word, fieldCase, animate);
+        // A compound the dictionary knows as one word («киловатт-час», «вольт-ампер»)
+        // takes the form it reads in the case: by its parts where the dictionary
+        // reads that («счета-фактуры»), else by its last part alone
+        // («киловатт-часа»).
+        const int wanted = DictionaryCaseOfField(fieldCase);
+        if (wanted == 0 || wanted == kWordNominative || !IsNounInDictionary(lower))
+            return byParts;
+        if (ReadsAsNounInCase(LowerEachChar(byParts), wanted))
+            return byParts;
+        // Two nouns of different genders («счёт-фактура», «диван-кровать») both
+        // name the thing and both decline, as the norm has it, where the
+        // dictionary gives a variant with the first part kept.
+        if (word.count(u'-') != 1 || NounGender(lower.left(hyphen)) != NounGender(lower.mid(hyphen + 1)))
+            return byParts;
+        const QString whole = DeclineWordKeepingCapital(word, fieldCase, animate);
+        if (whole != byParts && ReadsAsNounInCase(LowerEachChar(whole), wanted)) {
+            if (PhraseTracing())
+                PhraseTraceNote(QStringLiteral("the dictionary reads «%1» as one word: «%2» for «%3» by its parts")
+                                    .arg(lower, whole, byParts));
+            return whole;
+        }
+        return byParts;
+    }
     // A reflexive participle declines before its -ся («оставшуюся», «сложившейся»).
     if (IsReflexiveParticiple(lower) && IsLetterChar(word.at(word.size() - 3)))
         return DeclineWordKeepingCapital(word.chopped(2), fieldCase, animate) + word.right(2);

@@ -393,14 +393,15 @@ constexpr RuleRow kRows[] = {
     {u"р[дм]юр", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     {u"и[кпт]юр", {}, RULE_BUILD(Decl0_A_U_0_Om_E, 1, 0)},
     // Words ending in б, в, г, д, й, к or т and р (24 rows)
-    // Decl0_A_U_A_Om_E; gender 1; animacy 1 (9 rows)
+    // Decl0_A_U_A_Om_E; gender 1; animacy 1 (8 rows, and осётр's)
     {u"[злт]авр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"енгр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"сандр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"мудр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"вайр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"и[ас]тр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
-    {u"с[её]тр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
+    // осётр: the stress moves onto the ending, and ё with it (осетра, осетром).
+    {u"с[её]тр", {}, RULE_BUILD(DeclYo0_A_U_A_Om_E, 1, 1)},
     {u"битр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     {u"нстр", {}, RULE_BUILD(Decl0_A_U_A_Om_E, 1, 1)},
     // Decl0_A_U_0_Om_E; gender 1; animacy 0 (14 rows)

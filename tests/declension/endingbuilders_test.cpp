@@ -83,9 +83,9 @@ TEST(EndingBuilderTable, EveryRowSpellsItsName)
         EXPECT_EQ(row.cut, expectedCut);
     }
     // The builders of the table, the four added for animate accusatives, the one
-    // for один before an animate noun, the one for мох (мха) and the one added for
-    // the corrections of the long-word rule tables.
-    EXPECT_EQ(count, 187 + 4 + 1 + 1 + 1);
+    // for один before an animate noun, the one for мох (мха) and the two added for
+    // the corrections of the long-word rule tables (чертёж: чертежа; осётр: осетра).
+    EXPECT_EQ(count, 187 + 4 + 1 + 1 + 2);
     EXPECT_EQ(anim, 11 + 3 + 1);
     EXPECT_EQ(rows[0].kind, EndingKind::Plain);
 }

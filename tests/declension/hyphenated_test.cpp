@@ -60,6 +60,26 @@ TEST(HyphenatedWords, FixedFirstPartsAndTwoNouns)
     });
 }
 
+// A compound the dictionary knows as one word whose first part stays (units,
+// «вакуум-насос»): the forms the dictionary gives; where it reads the forms by
+// parts, or the parts differ in gender, both parts decline.
+TEST(HyphenatedWords, CompoundsTheDictionaryKnowsTakeItsForms)
+{
+    ExpectPhrases({
+        {"киловатт-час", 2, "киловатт-часа"},
+        {"киловатт-час", 6, "киловатт-часом"},
+        {"один киловатт-час", 3, "одному киловатт-часу"},
+        {"ампер-час", 7, "ампер-часе"},
+        {"вольт-ампер", 2, "вольт-ампера"},
+        {"вакуум-насос", 6, "вакуум-насосом"},
+        {"тариф за киловатт-час", 2, "тарифа за киловатт-час"},
+        {"счет-фактура", 2, "счета-фактуры"},
+        {"диван-кровать", 6, "диваном-кроватью"},
+        {"пристав-исполнитель", 3, "приставу-исполнителю"},
+        {"вагон-ресторан", 2, "вагона-ресторана"},
+    });
+}
+
 // Two nouns naming a person: the accusative of both is their genitive.
 TEST(HyphenatedWords, PersonsInTheAccusative)
 {

@@ -45,12 +45,70 @@ TEST(DeclinePhrase, Cases)
         // City prefix and year.
         {"city", "г. Уфа", 0, 0, 7, 0, "г.&nbsp;Уфе"},
         {"city without blank", "г.Уфа", 0, 0, 2, 0, "г.&nbsp;Уфы"},
-        {"city with a final point", "г. Уфа.", 0, 0, 2, 0, "г.&nbsp;Уфа."},
+        {"city with a final point: it declines and keeps the point", "г. Уфа.", 0, 0, 2, 0, "г.&nbsp;Уфы."},
         {"year", "2010 г.", 0, 1, 2, 0, "2010 г."},
         {"year after words", "дом 2010 г.", 0, 1, 2, 0, "дома 2010 г."},
         {"year after a kept complement", "дни 2010 г.", 0, 1, 3, 0, "дням 2010 г."},
         // A final point without initials: points and blanks dropped, nothing declined.
-        {"abbreviation", "ООО.", 0, 1, 2, 0, "ООО"},
+        {"abbreviation keeps its point", "ООО.", 0, 1, 2, 0, "ООО."},
+        // A final point (an abbreviation's or the sentence's) is set aside: the
+        // words before it decline as they would without it, and it stays.
+        {"amount ending in an abbreviation", "оплата в размере 5 000 руб.", 0, 0, 2, 0,
+         "оплаты в размере 5 000 руб."},
+        {"amount ending in an abbreviation, instrumental", "оплата в размере 5 000 руб.", 0, 0, 6, 0,
+         "оплатой в размере 5 000 руб."},
+        {"sentence point after a bracket", "здание склада (строение 2).", 0, 2, 3, 0, "зданию склада (строение 2)."},
+        {"sentence point after a name", "генеральный директор Петров Иван Иванович.", 0, 1, 2, 0,
+         "генерального директора Петрова Ивана Ивановича."},
+        {"a list with a final point", "договор, акт и справка.", 0, 1, 6, 0, "договором, актом и справкой."},
+        {"one word with a point", "договор.", 0, 1, 7, 0, "договоре."},
+        // A noun alone takes the accusative of the animacy the dictionary reads,
+        // whatever its ending suggests.
+        {"a thing in -ляр alone", "циркуляр", 0, 1, 4, 0, "циркуляр"},
+        {"a thing in -ляр alone, with a capital", "Окуляр", 0, 1, 4, 0, "Окуляр"},
+        {"a person in -ляр alone", "столяр", 0, 1, 4, 0, "столяра"},
+        {"a town alone", "Нижний Тагил", 0, 1, 4, 0, "Нижний Тагил"},
+        {"a hyphenated town whose first part names a living being", "Гусь-Хрустальный", 0, 1, 4, 0,
+         "Гусь-Хрустальный"},
+        {"a hyphenated town, genitive", "Гусь-Хрустальный", 0, 1, 2, 0, "Гуся-Хрустального"},
+        // ё before a stressed ending becomes е; a prepositional in -ье is no
+        // nominative spelt with е.
+        {"осётр", "осётр", 0, 1, 2, 0, "осетра"},
+        {"осётр after an adjective", "живой осётр", 0, 1, 4, 0, "живого осетра"},
+        {"бельё, prepositional", "бельё", 0, 2, 7, 0, "белье"},
+        {"бельё, accusative", "бельё", 0, 2, 4, 0, "бельё"},
+        // «такой же» before its noun: the particle stays, the noun declines.
+        {"такой же", "такой же срок", 0, 1, 2, 0, "такого же срока"},
+        {"такая же", "такая же сумма", 0, 0, 4, 0, "такую же сумму"},
+        {"такие же", "такие же условия", 0, 3, 7, 0, "таких же условиях"},
+        // One picked from living beings is one of them in the accusative; from
+        // things, or a woman's form, as its own accusative.
+        {"каждый из living", "каждый из участников", 0, 1, 4, 0, "каждого из участников"},
+        {"любой из living", "любой из наследников", 0, 1, 4, 0, "любого из наследников"},
+        {"один из living", "один из учредителей", 0, 1, 4, 0, "одного из учредителей"},
+        {"каждый из, an adjective between", "каждый из наших сотрудников", 0, 1, 4, 0, "каждого из наших сотрудников"},
+        {"один из things", "один из договоров", 0, 1, 4, 0, "один из договоров"},
+        {"каждый из things", "каждый из объектов", 0, 1, 4, 0, "каждый из объектов"},
+        {"одна из", "одна из сторон", 0, 0, 4, 0, "одну из сторон"},
+        // A list's later member declines: after a genitive complement, and a noun
+        // also read as an adjective joined to a noun.
+        {"members with genitives", "отчёт оценщика и заключение эксперта", 0, 1, 6, 0,
+         "отчётом оценщика и заключением эксперта"},
+        {"a genitive after «и» stays a complement", "отчёт оценщика и эксперта", 0, 1, 2, 0,
+         "отчёта оценщика и эксперта"},
+        {"adjectival nouns in a list", "кухня, ванная и коридор", 0, 0, 2, 0, "кухни, ванной и коридора"},
+        {"adjectival nouns in a list, first", "прихожая, кухня и ванная", 0, 0, 4, 0, "прихожую, кухню и ванную"},
+        // A participle's complement of several words before its noun: the noun
+        // declines, also after a genitive that is another noun's plural nominative.
+        {"participle, instrumental and genitive", "выданный отделом полиции паспорт", 0, 1, 2, 0,
+         "выданного отделом полиции паспорта"},
+        {"participle, plural, genitive before the noun", "выданные отделом полиции паспорта", 0, 3, 3, 0,
+         "выданным отделом полиции паспортам"},
+        {"participle, preposition and genitive", "возникшие из договора споры", 0, 3, 6, 0,
+         "возникшими из договора спорами"},
+        {"participle, dative and prepositional", "принадлежащая продавцу на праве собственности квартира", 0, 0, 4, 0,
+         "принадлежащую продавцу на праве собственности квартиру"},
+        {"an abbreviation the dictionary does not know stays", "площадь 50 кв.", 0, 0, 6, 0, "площадью 50 кв."},
         {"points and blank", "дом ..", 0, 1, 2, 0, "дом"},
         {"вкл", "вкл", 0, 1, 2, 0, "вкл"},
         // A complement after the head keeps its case.
@@ -385,6 +443,27 @@ TEST(DeclinePhrase, ResultsDoNotDependOnCallOrder)
     ASSERT_EQ(forward.size(), backward.size());
     for (size_t i = 0; i < forward.size(); ++i)
         EXPECT_EQ(forward[i], backward[i]) << texts[i / (kCodes * 2)].toStdString() << " code " << i / 2 % kCodes;
+}
+
+} // namespace
+
+namespace {
+
+// --explain names the head and the rule that declined the phrase: the phrase
+// without its final point, the noun after a participle's complement, and no
+// person where none is named.
+TEST(ExplainPhraseSplit, NamesTheHeadAndTheRuleThatActed)
+{
+    const PhraseSplit amount = ExplainPhraseSplit(QStringLiteral("оплата в размере 5 000 руб."));
+    EXPECT_EQ(amount.head, QStringLiteral("оплата"));
+    EXPECT_EQ(amount.tail, QStringLiteral("в размере 5 000 руб"));
+    EXPECT_TRUE(amount.rule.contains(QStringLiteral("preposition"))) << amount.rule.toStdString();
+    const PhraseSplit building = ExplainPhraseSplit(QStringLiteral("здание склада (строение 2)."));
+    EXPECT_EQ(building.head, QStringLiteral("здание"));
+    EXPECT_TRUE(building.taken.join(u'\n').contains(QStringLiteral("final point"))) << building.taken.join(u'\n').toStdString();
+    const PhraseSplit flat = ExplainPhraseSplit(QStringLiteral("принадлежащая продавцу на праве собственности квартира"));
+    EXPECT_TRUE(flat.head.endsWith(QStringLiteral("квартира"))) << flat.head.toStdString();
+    EXPECT_FALSE(flat.animate);
 }
 
 } // namespace

@@ -306,6 +306,42 @@ SweepClass HeadAndGenitive(const DictionaryWords& w)
     return sweep;
 }
 
+// A noun alone, of each gender and animacy, singular and plural: its accusative
+// follows the animacy the dictionary reads, whatever the endings suggest.
+SweepClass OneNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("one noun"), {}};
+    for (int animate : {0, 1}) {
+        for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter})
+            for (const QString& noun : Spread(w.singulars[gender][animate], gender == kWordMasculine ? 120 : 30, 53))
+                Add(sweep, {noun}, {Agreeing(kWordNoun, gender, false, animate)});
+        for (const QString& noun : Spread(w.plurals[animate], 30, 59))
+            Add(sweep, {noun}, {Agreeing(kWordNoun, 0, true, animate)});
+        // Every masculine noun in -яр: the endings take persons («столяр») and
+        // things («циркуляр») alike.
+        for (const QString& noun : w.singulars[kWordMasculine][animate])
+            if (noun.endsWith(QStringLiteral("яр")))
+                Add(sweep, {noun}, {Agreeing(kWordNoun, kWordMasculine, false, animate)});
+    }
+    return sweep;
+}
+
+// The same phrases ending in a point: they decline as they would without it and
+// keep it.
+SweepClass HeadAndGenitiveWithFinalPoint(const DictionaryWords& w)
+{
+    SweepClass sweep = HeadAndGenitive(w);
+    sweep.name = QStringLiteral("head + genitive complement + final point");
+    std::vector<SweepPhrase> phrases;
+    for (size_t i = 0; i < sweep.phrases.size(); i += 4) {
+        SweepPhrase phrase = sweep.phrases.at(i);
+        phrase.phrase += u'.';
+        phrases.push_back(phrase);
+    }
+    sweep.phrases = phrases;
+    return sweep;
+}
+
 struct NameForms {
     QStringList words[3]; // each word's six forms
 };
@@ -777,6 +813,46 @@ bool HasOwnReading(const QList<WordReading>& readings, int partOfSpeech, int gra
     return false;
 }
 
+// A participle, its complement of two words (an instrumental and a genitive, or
+// «из» and a genitive) and its noun: the genitives are feminine nouns in -ости,
+// -ии, which the dictionary also reads as plural nominatives («отделом полиции»,
+// «из собственности»), so that only agreement tells the noun.
+SweepClass ParticipleLongComplementNoun(const DictionaryWords& w)
+{
+    SweepClass sweep{QStringLiteral("participle + complement of two words + noun"), {}};
+    QStringList genitives;
+    for (const QString& noun : w.singulars[kWordFeminine][0]) {
+        const QString genitive = noun.endsWith(QStringLiteral("ость")) ? noun.chopped(1) + u'и'
+            : noun.endsWith(QStringLiteral("ия"))                      ? noun.chopped(1) + u'и'
+                                                                       : QString();
+        if (!genitive.isEmpty() && HasReading(genitive, kWordNoun, kWordGenitive, false, kWordFeminine)
+            && HasReading(genitive, kWordNoun, kWordNominative, true, 0))
+            genitives << genitive;
+    }
+    genitives = Spread(genitives, 100, 7);
+    const QStringList instrumentals = Spread(w.instrumentals, 100, 11);
+    const QStringList participles = Spread(w.participles, 300, 17);
+    int p = 0, c = 0;
+    for (int gender : {kWordMasculine, kWordFeminine, kWordNeuter, kWordNoGender}) {
+        const QStringList nouns = gender == kWordNoGender ? Spread(w.plurals[0], 30, 61)
+                                                          : Spread(w.singulars[gender][0], 30, 67);
+        for (const QString& noun : nouns) {
+            QString participle;
+            while (participle.isEmpty() && p < participles.size())
+                participle = AdjectiveForm(participles.at(p++), gender, kWordParticiple);
+            if (participle.isEmpty() || genitives.isEmpty() || instrumentals.isEmpty())
+                break;
+            const bool plural = gender == kWordNoGender;
+            const QString& genitive = genitives.at(c % genitives.size());
+            const QString first = c % 2 == 0 ? instrumentals.at(c % instrumentals.size()) : u"из"_qs;
+            ++c;
+            Add(sweep, {participle, first, genitive, noun},
+                {Agreeing(kWordParticiple, gender, plural, 0), Kept(), Kept(), Agreeing(kWordNoun, gender, plural, 0)});
+        }
+    }
+    return sweep;
+}
+
 SweepClass ParticiplePrepositionalComplementNoun(const DictionaryWords& w)
 {
     SweepClass sweep{QStringLiteral("participle + prepositional complement + noun"), {}};
@@ -890,7 +966,7 @@ SweepClass MembersWithComplements(const DictionaryWords& w)
 std::pair<QString, QString> SplitPunctuation(const QString& token)
 {
     qsizetype end = token.size();
-    while (end > 0 && (token.at(end - 1) == u',' || token.at(end - 1) == u';'))
+    while (end > 0 && (token.at(end - 1) == u',' || token.at(end - 1) == u';' || token.at(end - 1) == u'.'))
         --end;
     return {token.left(end), token.mid(end)};
 }
@@ -1213,6 +1289,94 @@ void ParticiplesAndHalves(const DictionaryWords& w, QStringList& out)
                 out << halves.at(i) + u' ' + counted.at(c);
 }
 
+// A phrase with and without its final point: a head with its genitive, an amount
+// «в размере … руб.», a bracketed building, a list; the point ends an
+// abbreviation or the sentence.
+void FinalPoints(const DictionaryWords& w, QStringList& out)
+{
+    const QStringList heads = Spread(w.singulars[kWordFeminine][0], 6, 7) + Spread(w.singulars[kWordNeuter][0], 6, 11)
+        + Spread(w.singulars[kWordMasculine][0], 6, 17);
+    const QStringList genitives = Spread(w.genitives[kWordMasculine] + w.genitives[kWordFeminine], 18, 19);
+    QStringList phrases;
+    for (qsizetype i = 0; i < heads.size(); ++i)
+        phrases << heads.at(i) + u' ' + genitives.value(i);
+    phrases << u"оплата в размере 5 000 руб"_qs << u"задаток в сумме 10 000 руб"_qs
+            << u"неустойка в размере 0,1 % от суммы долга за каждый день просрочки"_qs
+            << u"здание склада (строение 2)"_qs << u"нежилое помещение (комната 5)"_qs
+            << u"квартира площадью 54 кв. м"_qs << u"договор поставки"_qs << u"генеральный директор"_qs
+            << u"земельный участок, жилой дом и баня"_qs << u"срок 3 мес"_qs << u"договор"_qs;
+    for (const QString& phrase : phrases)
+        out << phrase << phrase + u'.';
+}
+
+// Hyphenated nouns the dictionary knows as one word (units: «киловатт-час»), alone
+// and after an adjective; towns of two parts; nouns whose nominative has ё
+// («осётр», «ёж»: the dictionary writes е, so they are written here); nouns of
+// things in -р whose endings resemble persons' («циркуляр», «окуляр»).
+void CompoundsTownsAndSingleWords(QStringList& out)
+{
+    QStringList compounds, thingsInR;
+    ForEachDictionaryWord([&](const QString& word, const QList<WordReading>& readings) {
+        if (readings.isEmpty() || word.size() < 5)
+            return;
+        bool nominative = true;
+        for (const WordReading& r : readings)
+            nominative = nominative && r.partOfSpeech == kWordNoun && !r.plural && !r.properName && !r.indeclinable
+                && r.gender == kWordMasculine
+                && (r.grammaticalCase == kWordNominative || (r.grammaticalCase == kWordAccusative && r.inanimate));
+        if (!nominative)
+            return;
+        if (word.count(u'-') == 1)
+            compounds << word;
+        else if (readings.front().inanimate && (word.endsWith(QStringLiteral("яр")) || word.endsWith(QStringLiteral("ер"))))
+            thingsInR << word;
+    });
+    compounds = Spread(compounds, 30, 3);
+    compounds << u"киловатт-час"_qs << u"ампер-час"_qs << u"вольт-ампер"_qs << u"человеко-час"_qs
+              << u"машино-место"_qs << u"счет-фактура"_qs << u"пристав-исполнитель"_qs;
+    for (const QString& word : compounds)
+        out << word << u"один "_qs + word;
+    out << u"стоимость одного киловатт-часа"_qs << u"тариф за киловатт-час"_qs;
+    thingsInR = Spread(thingsInR, 20, 5);
+    thingsInR << u"циркуляр"_qs << u"окуляр"_qs << u"столяр"_qs << u"маляр"_qs << u"школяр"_qs;
+    for (const QString& word : thingsInR)
+        out << word << u"ваш "_qs + word;
+    out << u"осётр"_qs << u"ёж"_qs << u"ёрш"_qs << u"котёл"_qs << u"орёл"_qs << u"вертолёт"_qs << u"ребёнок"_qs
+        << u"счёт"_qs << u"остриё"_qs << u"бельё"_qs << u"берёза"_qs << u"сёстры"_qs << u"живой осётр"_qs
+        << u"банковский счёт"_qs;
+    for (const QString& town : {u"Гусь-Хрустальный"_qs, u"Нижний Тагил"_qs, u"Великие Луки"_qs, u"Сергиев Посад"_qs,
+                                u"Йошкар-Ола"_qs, u"Старый Оскол"_qs, u"Павловский Посад"_qs, u"Вышний Волочёк"_qs,
+                                u"Каменск-Уральский"_qs, u"Нижний Новгород"_qs, u"Минеральные Воды"_qs})
+        out << town << u"город "_qs + town;
+}
+
+// The classes one step on: a participle with its complement (an instrumental, a
+// preposition and its noun) before its noun; a list whose later member is an
+// adjective used as a noun or carries its own genitive; «такой же» before a noun;
+// «каждый из», «один из», «любой из» before persons and things.
+void ParticiplesListsAndPronouns(const DictionaryWords& w, QStringList& out)
+{
+    out << u"выданный отделом полиции паспорт"_qs << u"возникшие из договора споры"_qs
+        << u"принадлежащая продавцу на праве собственности квартира"_qs
+        << u"заключенный сторонами договор"_qs << u"выданная нотариусом доверенность"_qs
+        << u"подписанное директором соглашение"_qs << u"возникший из договора спор"_qs
+        << u"поступившие от покупателя денежные средства"_qs << u"утвержденный общим собранием устав"_qs;
+    const QStringList nouns = Spread(w.singulars[kWordMasculine][0], 6, 29) + Spread(w.singulars[kWordFeminine][0], 6, 31);
+    const QStringList genitives = Spread(w.genitives[kWordMasculine] + w.genitives[kWordFeminine], 12, 37);
+    for (qsizetype i = 0; i + 1 < nouns.size(); i += 2)
+        out << nouns.at(i) + u' ' + genitives.value(i) + u" и "_qs + nouns.at(i + 1) + u' ' + genitives.value(i + 1);
+    out << u"кухня, ванная и коридор"_qs << u"прихожая, кухня и ванная"_qs << u"гостиная и спальня"_qs
+        << u"отчёт оценщика и заключение эксперта"_qs << u"акт приёма и передаточный акт"_qs
+        << u"столовая, коридор и кладовая"_qs;
+    for (const QString& noun : {u"срок"_qs, u"сумма"_qs, u"имущество"_qs, u"условия"_qs, u"порядок"_qs})
+        out << (noun.endsWith(u'а') ? u"такая же "_qs : noun.endsWith(u'о') ? u"такое же "_qs
+                : noun.endsWith(u'я') ? u"такие же "_qs : u"такой же "_qs) + noun;
+    for (const QString& pronoun : {u"каждый из"_qs, u"один из"_qs, u"любой из"_qs, u"каждая из"_qs, u"одна из"_qs})
+        for (const QString& noun : {u"участников"_qs, u"учредителей"_qs, u"наследников"_qs, u"договоров"_qs,
+                                    u"сторон"_qs, u"объектов"_qs})
+            out << pronoun + u' ' + noun;
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -1226,7 +1390,9 @@ const std::vector<SweepClass>& PhraseSweeps()
                                        phrasesweep::StreetAdjectiveBeforeComma(w),
                                        phrasesweep::ParticiplePrepositionalComplementNoun(w),
                                        phrasesweep::AbbreviationAndGenitive(w),
-                                       phrasesweep::MembersWithComplements(w)};
+                                       phrasesweep::MembersWithComplements(w),
+                                       phrasesweep::HeadAndGenitiveWithFinalPoint(w), phrasesweep::OneNoun(w),
+                                       phrasesweep::ParticipleLongComplementNoun(w)};
     }();
     return sweeps;
 }
@@ -1243,6 +1409,9 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::ListsWithComplements(w, out);
         phrasesweep::AbbreviationsAndHomographs(out);
         phrasesweep::ParticiplesAndHalves(w, out);
+        phrasesweep::FinalPoints(w, out);
+        phrasesweep::CompoundsTownsAndSingleWords(out);
+        phrasesweep::ParticiplesListsAndPronouns(w, out);
         return out;
     }();
     return phrases;

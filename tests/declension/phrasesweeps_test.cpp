@@ -70,7 +70,7 @@ TEST_P(PhraseSweep, EveryPhraseInEveryCase)
                 sweep.phrases.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 14));
+INSTANTIATE_TEST_SUITE_P(Classes, PhraseSweep, ::testing::Range(0, 17));
 
 SweepExpect Agreeing(int partOfSpeech, int gender, bool plural, int animate)
 {

@@ -26,13 +26,14 @@ TEST(LongWordR, TableStructure)
 {
     ExpectRuleTableStructure(LongWordRRules(), {
         {"Decl0_A_U_0_Om_E; gender 1; animacy 0", 73 + 32 + 62},
-        {"Decl0_A_U_A_Om_E; gender 1; animacy 1", 71 + 80 + 49},
+        {"Decl0_A_U_A_Om_E; gender 1; animacy 1", 71 + 80 + 48},
         {"DeclEr_Ra_Ru_Er_Rom_Re; gender 1; animacy 0", 4},
         {"DeclEr_Ra_Ru_Ra_Rom_Re; gender 1; animacy 1", 1},
         {"unchanged; gender 1; animacy —", 2},
         {"unchanged; gender 1; animacy 0", 1},
         {"DeclOr_Ra_Ru_Or_Rom_Re; gender 1; animacy 0", 2},
         {"DeclOr_Ra_Ru_Ra_Rom_Re; gender 1; animacy 1", 1},
+        {"DeclYo0_A_U_A_Om_E; gender 1; animacy 1", 1},
         {"Decl0_A_U_A_Om_E; gender 1; animacy 0", 1},
     });
     EXPECT_EQ(LongWordRRules().table().corrections.size(), 21u);
@@ -60,8 +61,9 @@ TEST(LongWordR, BlockRowCounts)
             {"DeclOr_Ra_Ru_Ra_Rom_Re; gender 1; animacy 1", 1},
         },
         {
-            {"Decl0_A_U_A_Om_E; gender 1; animacy 1", 49},
+            {"Decl0_A_U_A_Om_E; gender 1; animacy 1", 48},
             {"Decl0_A_U_0_Om_E; gender 1; animacy 0", 62},
+            {"DeclYo0_A_U_A_Om_E; gender 1; animacy 1", 1},
             {"Decl0_A_U_A_Om_E; gender 1; animacy 0", 1},
         },
     };
@@ -324,7 +326,7 @@ TEST(LongWordR, WordsInOtherR)
         {"экземпляр", {"экземпляр", "экземпляра", "экземпляру", "экземпляр", "экземпляром", "экземпляре"}, 1, 0},
         // Correction: изюбр is animate (animacy 1 with its accusative изюбра).
         {"изюбр", {"изюбр", "изюбра", "изюбру", "изюбра", "изюбром", "изюбре"}, 1, 1},
-        {"осётр", {"осётр", "осётра", "осётру", "осётра", "осётром", "осётре"}, 1, 1},
+        {"осётр", {"осётр", "осетра", "осетру", "осетра", "осетром", "осетре"}, 1, 1},
         // Four letters (from the -ы plural handler).
         {"литр", {"литр", "литра", "литру", "литр", "литром", "литре"}, 1, 0},
         {"азар", {"азар", "азара", "азару", "азар", "азаром", "азаре"}, 1, 0},
