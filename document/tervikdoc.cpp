@@ -993,9 +993,8 @@ bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
         else
             QFile::rename(aside, copy);
     }
-    // Every program of the office may write it after this one.
-    if (written)
-        CSharedFileLock::ShareLikeFolder(copy);
+    // Made with its folder's rights (WriteFileWhole): every program of the
+    // office may write it after this one.
     return written;
 }
 

@@ -51,12 +51,12 @@ QString WithSlash(QString folder)
 
 // A library file that may be written: it exists and is not marked read-only
 // (the marks count for every user, the administrator too), and this user may
-// write it or its folder lets them replace it (another office user's file).
+// write it (its rights and its ACL, as the system decides).
 bool IsReplaceable(const QString& path)
 {
     const QFileInfo info(path);
     constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return info.isFile() && (info.permissions() & kWrite) && (info.isWritable() || MayReplaceFile(path));
+    return info.isFile() && (info.permissions() & kWrite) && WriteRefusal(path).isEmpty();
 }
 
 } // namespace libwindow_detail
