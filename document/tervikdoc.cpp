@@ -1035,10 +1035,17 @@ bool CTervikDoc::AutoSave()
     }
     if (outcome == Outcome::Busy) {
         copy = AutoSaveCopyPathOf(path, 1);
+        // Held by another program, or refused (the lock file's or the
+        // folder's rights, a disk mounted read-only): the lock says which.
+        const CSharedFileLock why(copy, 0);
         ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy)
                         + QStringLiteral("\n\n")
-                        + QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить еще раз.")
-                              .arg(QDir::toNativeSeparators(copy)),
+                        + (why.IsBusy() ? why.Error()
+                                        : QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить "
+                                                         "еще раз.")
+                                              .arg(QDir::toNativeSeparators(copy)))
+                        + QStringLiteral("\nИзменения остаются в открытом документе: сохраните его, чтобы они не "
+                                         "пропали."),
                     MsgButtons::Ok);
     } else if (outcome == Outcome::Failed) {
         ShowMessage(TextWithReason(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ")

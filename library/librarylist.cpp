@@ -177,7 +177,12 @@ LibraryListOutcome CreateLibrary(const QString& name)
         ShowMessage(made.error, MsgButtons::Ok);
         return LibraryListOutcome::Failed;
     default:
-        liblist::Tell(liblist::kCreateFailedMessage);
+        // A refusal (the lock file's or the folder's rights) is said with its reason.
+        if (!made.error.isEmpty())
+            ShowMessage(TextWithReason(QString::fromUtf8(liblist::kCreateFailedMessage) + QLatin1Char('.'), made.error),
+                        MsgButtons::Ok);
+        else
+            liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
 }

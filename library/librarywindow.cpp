@@ -527,8 +527,10 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
     tree.Load(stored);
     file.shown = std::move(stored.items);
     file.writeBack = IsReplaceable(path);
-    if (!file.writeBack)
+    if (!file.writeBack) {
         file.why = LibraryWindowFile::Kept::ReadOnly;
+        file.reason = WriteRefusal(path); // its rights and owner, and what to ask for
+    }
     return file;
 }
 
@@ -554,6 +556,8 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
         if (changed) {
             LibraryWindowFile told = file;
             told.why = why;
+            if (why == LibraryWindowFile::Kept::ReadOnly && told.reason.isEmpty())
+                told.reason = WriteRefusal(file.path);
             ReportLibraryNotSaved(told);
         }
         return false;
@@ -597,6 +601,8 @@ QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
         checked.writeBack = false;
         checked.why = QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
                                                     : LibraryWindowFile::Kept::Missing;
+        if (checked.why == LibraryWindowFile::Kept::ReadOnly && checked.reason.isEmpty())
+            checked.reason = WriteRefusal(file.path);
     }
     if (checked.writeBack) {
         checked.reason = NewVersionRefusal(file.path);

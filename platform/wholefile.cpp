@@ -215,8 +215,7 @@ void ShareLikeFolder(int fd, const QString& folder, SharedMade kind)
     struct stat made {};
     if (fd < 0 || ::stat(QFile::encodeName(folder).constData(), &dir) != 0 || ::fstat(fd, &made) != 0)
         return;
-    const uid_t me = ::geteuid();
-    if (made.st_uid != me && me != 0)
+    if (made.st_uid != ::geteuid())
         return; // another user's: left as it is
     if (made.st_gid != dir.st_gid && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) == 0)
         made.st_gid = dir.st_gid; // when this user is of that group
