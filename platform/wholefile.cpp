@@ -304,8 +304,8 @@ QString StickyFolderRefusal(const QString& path)
         || file.st_uid == me || dir.st_uid == me)
         return QString();
     return QStringLiteral("папка \"%1\" (%2) разрешает заменять, переименовывать и удалять файл только его "
-                          "владельцу (%3) и владельцу папки (%4): у нее стоит флаг \"sticky\" (t). Попросите "
-                          "владельца файла сохранить его или администратора снять этот флаг с папки")
+                          "владельцу (%3) и владельцу папки (%4): у нее стоит флаг \"sticky\" (t). Попросите об "
+                          "этом владельца файла или попросите администратора снять этот флаг с папки")
         .arg(QDir::toNativeSeparators(folder), FileRightsText(folder), UserName(file.st_uid), UserName(dir.st_uid));
 }
 

@@ -92,4 +92,34 @@ TEST(SharedFiles, ANewSharedFileGetsItsFoldersGroupAndRights)
     }
 }
 
+// A folder that keeps each user's files from the others (sticky): the other
+// user's list is neither renamed nor removed by this user, and the refusal
+// explains the folder's mark, the file's owner and what to ask for; the
+// file stays.
+TEST(SharedFiles, AStickyFoldersRefusalIsExplained)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(U("shared-sticky"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 03775), 0);
+    const QString path = folder + U("Банки.lst");
+    ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                  return QByteArray(CreateSharedFile(path).status == SharedFileStep::Status::Done ? "made" : "not");
+              }).out,
+              "made");
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+        const SharedFileStep renamed = RenameSharedFile(path, folder + U("Адреса.lst"));
+        const SharedFileStep removed = RemoveSharedFile(path);
+        return QByteArray::number(int(renamed.status)) + ' ' + QByteArray::number(int(removed.status)) + ' '
+               + renamed.error.toUtf8() + '|' + removed.error.toUtf8();
+    });
+    ASSERT_EQ(run.code, 0);
+    const QString said = QString::fromUtf8(run.out);
+    const QString failed = QString::number(int(SharedFileStep::Status::Failed));
+    EXPECT_TRUE(said.startsWith(failed + ' ' + failed + ' ')) << said.toStdString();
+    for (const QString& part : {U("флаг \"sticky\""), U("drwxrwsr-t"), U("владельцу (40001)")})
+        EXPECT_EQ(said.count(part), 2) << part.toStdString() << " in " << said.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
 } // namespace sharedfilestest

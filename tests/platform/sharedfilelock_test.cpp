@@ -17,7 +17,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -315,6 +317,45 @@ TEST(SharedFileLock, AFolderWithoutRightsIsNoBusyFile)
     EXPECT_FALSE(lock.IsHeld());
     EXPECT_FALSE(lock.IsBusy());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A disk mounted read-only, with the lock file and the file made while it
+// could be written: taking the lock is refused and blamed on the folder's
+// disk, not on the lock file, and a write of the file says the same of the
+// file. (A disk of its own, in a mount namespace of the test's child.)
+TEST(SharedFileLock, AReadOnlyDiskIsBlamedOnItsFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting needs root";
+    const QString folder = testenv::MakeTempFolder(U("ro-mount"));
+    const QString file = folder + U("Банки.lst");
+    const QByteArray folderName = QFile::encodeName(QDir::cleanPath(folder));
+    const int code = Wait(Start([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=1m") != 0)
+            return 3;
+        {
+            const CSharedFileLock lock(file);
+            if (!lock.IsHeld() || !WriteFileWhole(file, QByteArray("old")))
+                return 4;
+        }
+        if (mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 3;
+        const CSharedFileLock lock(file, 0);
+        if (lock.IsHeld() || lock.IsHeldElsewhere())
+            return 5;
+        const QString said = lock.Error();
+        if (!said.contains(U("подключенном только для чтения")) || !said.contains(QDir::cleanPath(folder))
+            || said.contains(U("файл блокировки")))
+            return 6;
+        QString error;
+        if (WriteFileWhole(file, QByteArray("new"), &error) || !error.contains(U("подключенном только для чтения")))
+            return 7;
+        return testenv::ReadFileBytes(file) == "old" ? 0 : 8;
+    }));
+    if (code == 3)
+        GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(code, 0);
 }
 
 // Two ordinary users of one group, with the mode masks of an office (002)

@@ -372,7 +372,7 @@ TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
             EXPECT_TRUE(said.startsWith(QStringLiteral("refused: "))) << run.out.constData();
             EXPECT_TRUE(said.contains(QString::fromUtf8(c.said) + (c.sticky ? "" : "40001:")))
                 << run.out.constData();
-            EXPECT_TRUE(said.contains(QStringLiteral("Попросите владельца"))) << run.out.constData();
+            EXPECT_TRUE(said.contains(QStringLiteral("Попросите"))) << run.out.constData();
             EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("old"));
             EXPECT_EQ(after.st_ino, before.st_ino);
             EXPECT_EQ(after.st_uid, before.st_uid);
