@@ -287,6 +287,10 @@ QString WriteRefusal(const QString& path)
             .arg(QString::fromLocal8Bit(std::strerror(system)));
     const QString rights = FileRightsText(QString::fromLocal8Bit(name));
     const QString owner = UserName(st.st_uid);
+    if (st.st_uid == ::geteuid())
+        return QStringLiteral("файл защищен от записи: его права (%1, %2) не дают изменять его и вам, его владельцу. "
+                              "Чтобы сохранять его, разрешите запись в него (например, chmod u+w)")
+            .arg(rights, QString::fromLocal8Bit(std::strerror(system)));
     return QStringLiteral("файл защищен от записи: у пользователя %1 нет права изменять его (%2, %3). Попросите "
                           "владельца файла (%4) или администратора дать вам право записи в этот файл")
         .arg(UserName(::geteuid()), rights, QString::fromLocal8Bit(std::strerror(system)), owner);
