@@ -970,32 +970,11 @@ bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QStrin
 
 bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
 {
-    // A copy another user of a shared folder made (and this document took
-    // in) is written as every shared file is: a new file put in its place,
-    // the old one moved aside until the new one is there. One its owner
-    // made read-only stays write-protected.
-    const QFileInfo info(copy);
-    QString aside;
-    if (info.isFile() && !info.isSymLink() && (info.permissions() & QFileDevice::WriteOwner) && !info.isWritable()
-        && QFileInfo(info.absolutePath()).isWritable()) {
-        for (int attempt = 0; attempt < 16 && aside.isEmpty(); ++attempt) {
-            const QString candidate = copy + QStringLiteral(".old%1").arg(attempt);
-            if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink() && QFile::rename(copy, candidate))
-                aside = candidate;
-        }
-        if (aside.isEmpty())
-            return false;
-    }
-    const bool written = WriteTo(copy);
-    if (!aside.isEmpty()) {
-        if (written)
-            QFile::remove(aside);
-        else
-            QFile::rename(aside, copy);
-    }
-    // Made with its folder's rights (WriteFileWhole): every program of the
-    // office may write it after this one.
-    return written;
+    // Written as every file is (WriteFileWhole): a new copy gets its folder's
+    // rights, so every program of the office may write it after this one; a
+    // copy this user may not write is refused, never replaced through its
+    // folder.
+    return WriteTo(copy);
 }
 
 bool CTervikDoc::AutoSave()
