@@ -59,6 +59,15 @@ bool IsReplaceable(const QString& path)
     return info.isFile() && (info.permissions() & kWrite) && WriteRefusal(path).isEmpty();
 }
 
+// Why this user may not write a library file that is not marked read-only
+// for everyone (that mark says enough): its rights and owner, and what to ask
+// for.
+QString RightsRefusal(const QString& path)
+{
+    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return (QFileInfo(path).permissions() & kWrite) ? WriteRefusal(path) : QString();
+}
+
 } // namespace libwindow_detail
 
 using namespace libwindow_detail;
@@ -529,7 +538,7 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
     file.writeBack = IsReplaceable(path);
     if (!file.writeBack) {
         file.why = LibraryWindowFile::Kept::ReadOnly;
-        file.reason = WriteRefusal(path); // its rights and owner, and what to ask for
+        file.reason = RightsRefusal(path); // its rights and owner, and what to ask for
     }
     return file;
 }
@@ -557,7 +566,7 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
             LibraryWindowFile told = file;
             told.why = why;
             if (why == LibraryWindowFile::Kept::ReadOnly && told.reason.isEmpty())
-                told.reason = WriteRefusal(file.path);
+                told.reason = RightsRefusal(file.path);
             ReportLibraryNotSaved(told);
         }
         return false;
@@ -602,7 +611,7 @@ QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
         checked.why = QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
                                                     : LibraryWindowFile::Kept::Missing;
         if (checked.why == LibraryWindowFile::Kept::ReadOnly && checked.reason.isEmpty())
-            checked.reason = WriteRefusal(file.path);
+            checked.reason = RightsRefusal(file.path);
     }
     if (checked.writeBack) {
         checked.reason = NewVersionRefusal(file.path);

@@ -206,8 +206,9 @@ TEST(WholeFile, AWriteProtectedFileIsToldApartFromAFolderThatRefuses)
             GTEST_SKIP() << "this test program cannot run a process as another user";
         ASSERT_EQ(run.code, 0) << c.name << run.err.toStdString();
         const QString error = QString::fromUtf8(run.out);
-        EXPECT_EQ(error.startsWith(QStringLiteral("файл защищен от записи: ")) && error.contains(QStringLiteral("-r--r--r-- "))
-                      && error.contains(QStringLiteral("Попросите владельца файла")),
+        // With the file's rights and owner (the file is root's, or this
+        // user's own when the tests run as an ordinary user).
+        EXPECT_EQ(error.startsWith(QStringLiteral("файл защищен от записи: ")) && error.contains(QStringLiteral("-r--r--r-- ")),
                   c.fileBlamed)
             << c.name << ": " << error.toStdString();
         EXPECT_EQ(error.contains(QStringLiteral("не удалось создать новую версию файла рядом с ним в папке")),
