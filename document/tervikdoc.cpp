@@ -992,33 +992,11 @@ bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QStrin
 
 bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
 {
-    // A copy another user of a shared folder made (and this document took
-    // in) is written as every shared file is: a new file put in its place,
-    // the old one moved aside until the new one is there. One its owner
-    // made read-only stays write-protected.
-    const QFileInfo info(copy);
-    QString aside;
-    if (info.isFile() && !info.isSymLink() && (info.permissions() & QFileDevice::WriteOwner) && !info.isWritable()
-        && QFileInfo(info.absolutePath()).isWritable()) {
-        for (int attempt = 0; attempt < 16 && aside.isEmpty(); ++attempt) {
-            const QString candidate = copy + QStringLiteral(".old%1").arg(attempt);
-            if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink() && QFile::rename(copy, candidate))
-                aside = candidate;
-        }
-        if (aside.isEmpty())
-            return false;
-    }
-    const bool written = WriteTo(copy);
-    if (!aside.isEmpty()) {
-        if (written)
-            QFile::remove(aside);
-        else
-            QFile::rename(aside, copy);
-    }
-    // Every program of the office may write it after this one.
-    if (written)
-        CSharedFileLock::ShareLikeFolder(copy);
-    return written;
+    // Written as every file is (WriteFileWhole): a new copy gets its folder's
+    // rights, so every program of the office may write it after this one; a
+    // copy this user may not write is refused, never replaced through its
+    // folder.
+    return WriteTo(copy);
 }
 
 bool CTervikDoc::AutoSave()
@@ -1058,10 +1036,17 @@ bool CTervikDoc::AutoSave()
     }
     if (outcome == Outcome::Busy) {
         copy = AutoSaveCopyPathOf(path, 1);
+        // Held by another program, or refused (the lock file's or the
+        // folder's rights, a disk mounted read-only): the lock says which.
+        const CSharedFileLock why(copy, 0);
         ShowMessage(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ") + ShownPath(copy)
                         + QStringLiteral("\n\n")
-                        + QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить еще раз.")
-                              .arg(QDir::toNativeSeparators(copy)),
+                        + (why.IsBusy() ? why.Error()
+                                        : QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить "
+                                                         "еще раз.")
+                                              .arg(QDir::toNativeSeparators(copy)))
+                        + QStringLiteral("\nИзменения остаются в открытом документе: сохраните его, чтобы они не "
+                                         "пропали."),
                     MsgButtons::Ok);
     } else if (outcome == Outcome::Failed) {
         ShowMessage(TextWithReason(QStringLiteral("Не удалось выполнить операцию автосохранения в файле ")

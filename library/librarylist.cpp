@@ -20,6 +20,7 @@
 #include "library/sharedlibrary.h"
 #include "platform/notifier.h"
 #include "platform/sharedfilelock.h"
+#include "platform/wholefile.h"
 #include "platform/programprofile.h"
 
 namespace liblist {
@@ -37,25 +38,16 @@ bool IsBlankName(const QString& name)
     return std::all_of(name.begin(), name.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
-// Makes a library's folder. In a templates folder that the office's group
-// may write, the new folder is the group's too, whatever the user's mask:
-// another user then can write the library file in it (a new version of a
-// file is made beside it) and add templates there.
+// Makes a library's folder with its parent's group and rights (in a
+// templates folder that the office's group may write, the group's), whatever
+// the user's mask: another user then can write the library file in it (a new
+// version of a file is made beside it) and add templates there.
 void MakeFolderLikeParent(const QString& folder)
 {
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0777) != 0)
         return; // there already (left as it is), or refused: the write says why
-    struct stat parent {};
-    const QByteArray parentName = QFile::encodeName(QFileInfo(folder).absolutePath());
-    if (::stat(parentName.constData(), &parent) != 0 || !(parent.st_mode & S_IWGRP))
-        return;
-    struct stat made {};
-    if (::stat(name.constData(), &made) != 0)
-        return;
-    if (made.st_gid != parent.st_gid)
-        (void)::chown(name.constData(), static_cast<uid_t>(-1), parent.st_gid); // when this user is of that group
-    (void)::chmod(name.constData(), (made.st_mode & 07777) | S_IRWXG | (parent.st_mode & S_ISGID));
+    ShareLikeFolder(folder, SharedMade::Folder);
 }
 
 // A failed step on a library's file: the message, the file and the reason.
@@ -175,8 +167,8 @@ LibraryListOutcome CreateLibrary(const QString& name)
     const LibraryWriteResult made = CreateSharedLibrary(path, emptyTree.Store());
     switch (made.status) {
     case LibraryWriteResult::Status::Written:
-        // Every user whom the templates folder lets write may write it.
-        CSharedFileLock::ShareLikeFolder(path);
+        // Made with its folder's rights (WriteFileWhole): every user whom the
+        // folder lets write may write it.
         return LibraryListOutcome::Done;
     case LibraryWriteResult::Status::Exists:
         liblist::Tell(liblist::kExistsMessage);
@@ -185,7 +177,12 @@ LibraryListOutcome CreateLibrary(const QString& name)
         ShowMessage(made.error, MsgButtons::Ok);
         return LibraryListOutcome::Failed;
     default:
-        liblist::Tell(liblist::kCreateFailedMessage);
+        // A refusal (the lock file's or the folder's rights) is said with its reason.
+        if (!made.error.isEmpty())
+            ShowMessage(TextWithReason(QString::fromUtf8(liblist::kCreateFailedMessage) + QLatin1Char('.'), made.error),
+                        MsgButtons::Ok);
+        else
+            liblist::Tell(liblist::kCreateFailedMessage);
         return LibraryListOutcome::Failed;
     }
 }

@@ -51,12 +51,21 @@ QString WithSlash(QString folder)
 
 // A library file that may be written: it exists and is not marked read-only
 // (the marks count for every user, the administrator too), and this user may
-// write it or its folder lets them replace it (another office user's file).
+// write it (its rights and its ACL, as the system decides).
 bool IsReplaceable(const QString& path)
 {
     const QFileInfo info(path);
     constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return info.isFile() && (info.permissions() & kWrite) && (info.isWritable() || MayReplaceFile(path));
+    return info.isFile() && (info.permissions() & kWrite) && WriteRefusal(path).isEmpty();
+}
+
+// Why this user may not write a library file that is not marked read-only
+// for everyone (that mark says enough): its rights and owner, and what to ask
+// for.
+QString RightsRefusal(const QString& path)
+{
+    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return (QFileInfo(path).permissions() & kWrite) ? WriteRefusal(path) : QString();
 }
 
 } // namespace libwindow_detail
@@ -527,8 +536,10 @@ LibraryWindowFile LoadLibraryForWindow(LibraryTreeModel& tree, const QString& pa
     tree.Load(stored);
     file.shown = std::move(stored.items);
     file.writeBack = IsReplaceable(path);
-    if (!file.writeBack)
+    if (!file.writeBack) {
         file.why = LibraryWindowFile::Kept::ReadOnly;
+        file.reason = RightsRefusal(path); // its rights and owner, and what to ask for
+    }
     return file;
 }
 
@@ -554,6 +565,8 @@ bool StoreLibraryForWindow(LibraryTreeModel& tree, const LibraryWindowFile& file
         if (changed) {
             LibraryWindowFile told = file;
             told.why = why;
+            if (why == LibraryWindowFile::Kept::ReadOnly && told.reason.isEmpty())
+                told.reason = RightsRefusal(file.path);
             ReportLibraryNotSaved(told);
         }
         return false;
@@ -597,6 +610,8 @@ QString LibraryWindowEditRefusal(const LibraryWindowFile& file)
         checked.writeBack = false;
         checked.why = QFileInfo(file.path).isFile() ? LibraryWindowFile::Kept::ReadOnly
                                                     : LibraryWindowFile::Kept::Missing;
+        if (checked.why == LibraryWindowFile::Kept::ReadOnly && checked.reason.isEmpty())
+            checked.reason = RightsRefusal(file.path);
     }
     if (checked.writeBack) {
         checked.reason = NewVersionRefusal(file.path);

@@ -200,7 +200,7 @@ struct LibraryWindowFile {
     QString path;
     bool writeBack = false;
     Kept why = Kept::Missing;     // why it is not written back
-    QString reason;               // for Failed: why the write failed
+    QString reason;               // for Failed: why the write failed; for ReadOnly: the file's rights
     std::vector<LibraryFileItem> shown; // the tree as first shown
 };
 // The file of the window's library: the binder library of the register folder

@@ -453,7 +453,7 @@ LibraryWriteResult WriteSharedLibrary(const QString& path, const std::vector<Lib
     using Status = LibraryWriteResult::Status;
     const CSharedFileLock lock(path);
     if (lock.IsBusy())
-        return Refused(Status::Busy, lock.Error());
+        return Refused(lock.IsHeldElsewhere() ? Status::Busy : Status::Failed, lock.Error());
     const FileRead read = ReadFileWhole(path);
     if (read.status == FileRead::Status::Missing)
         return Refused(Status::Missing);
@@ -475,7 +475,7 @@ LibraryWriteResult CreateSharedLibrary(const QString& path, const LibraryFile& c
     using Status = LibraryWriteResult::Status;
     const CSharedFileLock lock(path);
     if (lock.IsBusy())
-        return Refused(Status::Busy, lock.Error());
+        return Refused(lock.IsHeldElsewhere() ? Status::Busy : Status::Failed, lock.Error());
     if (ReadFileWhole(path).status != FileRead::Status::Missing)
         return Refused(Status::Exists);
     return WriteBytes(path, content, false);
@@ -485,7 +485,8 @@ LibraryWriteResult ReplaceSharedLibrary(const QString& path, const LibraryFile& 
 {
     const CSharedFileLock lock(path);
     if (lock.IsBusy())
-        return Refused(LibraryWriteResult::Status::Busy, lock.Error());
+        return Refused(lock.IsHeldElsewhere() ? LibraryWriteResult::Status::Busy : LibraryWriteResult::Status::Failed,
+                       lock.Error());
     return WriteBytes(path, content, false);
 }
 

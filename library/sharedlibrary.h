@@ -61,7 +61,8 @@ struct LibraryWriteResult {
         Unreadable, // it is there but cannot be read: never written over
         Damaged,    // it cannot be read as a library: never written over
         Busy,       // another program held the lock after the wait (error says so)
-        Failed,     // the write failed; the file stays as it was (error says why)
+        Failed,     // the write failed, or the lock was refused (its lock file's or
+                    // folder's rights); the file stays as it was (error says why)
     };
     Status status = Status::Failed;
     QString error;   // the reason, for Busy (Russian, for the user) and Failed

@@ -76,11 +76,12 @@ void DeleteValue(const QString& name)
     settings.sync();
 }
 
-// Single-level folder creation: the parent must exist; an existing folder is fine.
+// Single-level folder creation: the parent must exist; an existing folder is
+// fine (left as it is). A new one gets its parent's group and rights.
 void MakeFolder(const QString& folder)
 {
-    if (IsUsableFolder(folder))
-        QDir().mkdir(folder);
+    if (IsUsableFolder(folder) && QDir().mkdir(folder))
+        ShareLikeFolder(QDir::cleanPath(folder), SharedMade::Folder);
 }
 
 // The entry of `folder` whose name equals `name` without regard to case (the
@@ -764,7 +765,10 @@ void CDataFolders::CopyInstallFile(const QString& installRelative, const QString
     const QString source = InstallPath(installRelative);
     if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile())
         return;
-    QFile::copy(source, target); // fails, leaving the target alone, when it exists
+    // Fails, leaving the target alone, when it exists; a new copy gets its
+    // folder's group and rights.
+    if (QFile::copy(source, target))
+        ShareLikeFolder(target);
 }
 
 void CDataFolders::PrepareFolder(QString valueName)
@@ -831,12 +835,14 @@ void CDataFolders::CopyTree(const QString& source, const QString& target, const 
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (entry.isDir()) {
-            QDir().mkdir(target + name);
+            if (QDir().mkdir(target + name))
+                ShareLikeFolder(target + name, SharedMade::Folder);
             CopyTree(source + name + kSlash, target + name + kSlash, pattern, depth + 1);
         } else if (!IsAutosaveCopyName(name) && !CSharedFileLock::IsLockFileName(name)) {
             // An autosave copy or a lock file left in the installation tree is
             // no file of its own.
-            QFile::copy(source + name, target + name);
+            if (QFile::copy(source + name, target + name))
+                ShareLikeFolder(target + name);
         }
     }
 }

@@ -95,8 +95,17 @@ QString ReasonAtPath(const QString& path)
     if (!info.isFile())
         return QStringLiteral("это не обычный файл");
     // The file's own rights refuse the change (its folder may allow it).
-    if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable())
-        return QStringLiteral("файл защищен от записи");
+    // The file's rights and owner, and what to ask for.
+    if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()) {
+        const QString refusal = WriteRefusal(path);
+        if (!refusal.isEmpty())
+            return refusal;
+        // Marked read-only by its owner: protected for everyone, the
+        // administrator too.
+        return QStringLiteral("файл защищен от записи: его права (%1) не дают изменять его даже владельцу. Чтобы "
+                              "сохранять его, попросите владельца файла разрешить запись в него (например, chmod u+w)")
+            .arg(FileRightsText(path));
+    }
     return QString();
 }
 

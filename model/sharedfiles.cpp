@@ -5,19 +5,26 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/sharedfilelock.h"
+#include "platform/wholefile.h"
 
 namespace {
 
-QString StepReason(int error)
+// The system's reason; a refusal of a sticky folder explained.
+QString StepReason(int error, const QString& path = QString())
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const QString system = QString::fromLocal8Bit(std::strerror(error));
+    const QString sticky = error == EPERM && !path.isEmpty() ? StickyFolderRefusal(path) : QString();
+    return sticky.isEmpty() ? system : system + QStringLiteral(": ") + sticky;
 }
 
 SharedFileStep MadeStep(SharedFileStep::Status status, const QString& error = QString())
@@ -52,21 +59,32 @@ SharedFileStep CreateSharedFile(const QString& path)
         const int error = errno;
         return error == EEXIST ? MadeStep(Status::Taken) : MadeStep(Status::Failed, StepReason(error));
     }
+    ShareLikeFolder(fd, QFileInfo(path).absolutePath());
     ::close(fd);
-    CSharedFileLock::ShareLikeFolder(path);
     return MadeStep(Status::Done);
 }
 
 SharedFileStep RenameSharedFile(const QString& from, const QString& to)
 {
     using Status = SharedFileStep::Status;
-    // Both names' locks, in the order of the names.
-    const bool fromFirst = from < to;
-    std::unique_ptr<CSharedFileLock> locks[2];
-    for (int i = 0; i < 2; ++i) {
-        locks[i] = std::make_unique<CSharedFileLock>((i == 0) == fromFirst ? from : to);
-        if (locks[i]->IsBusy())
-            return MadeStep(Status::Busy, locks[i]->Error());
+    // Both names' locks, in the order of (lock file, byte), and one lock
+    // once: two names whose locks share a byte take it once.
+    std::vector<std::pair<QString, long long>> order;
+    for (const QString& name : {from, to}) {
+        const std::pair<QString, long long> key{CSharedFileLock::LockPathOf(name), CSharedFileLock::LockOffsetOf(name)};
+        if (std::find(order.begin(), order.end(), key) == order.end())
+            order.push_back(key);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<std::unique_ptr<CSharedFileLock>> locks;
+    for (const auto& key : order) {
+        const QString& name = CSharedFileLock::LockPathOf(from) == key.first
+                                      && CSharedFileLock::LockOffsetOf(from) == key.second
+                                  ? from
+                                  : to;
+        locks.push_back(std::make_unique<CSharedFileLock>(name));
+        if (locks.back()->IsBusy())
+            return MadeStep(Status::Busy, locks.back()->Error());
     }
     const QByteArray oldName = QFile::encodeName(from);
     const QByteArray newName = QFile::encodeName(to);
@@ -88,7 +106,7 @@ SharedFileStep RenameSharedFile(const QString& from, const QString& to)
         return MadeStep(Status::Taken);
     if (error == ENOENT && !AnythingStandsAt(oldName))
         return MadeStep(Status::Gone);
-    return MadeStep(Status::Failed, StepReason(error));
+    return MadeStep(Status::Failed, StepReason(error, from));
 }
 
 SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty)
@@ -106,5 +124,5 @@ SharedFileStep RemoveSharedFile(const QString& path, bool onlyWhenEmpty)
     if (::unlink(name.constData()) == 0)
         return MadeStep(Status::Done);
     const int error = errno;
-    return error == ENOENT ? MadeStep(Status::Gone) : MadeStep(Status::Failed, StepReason(error));
+    return error == ENOENT ? MadeStep(Status::Gone) : MadeStep(Status::Failed, StepReason(error, path));
 }

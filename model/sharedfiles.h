@@ -142,12 +142,13 @@ struct SharedFileStep {
 
 // Makes an empty file (zero bytes, an empty list or collection) at the path
 // under its lock unless anything stands there (Taken); the new file gets
-// the rights of its folder's group (CSharedFileLock::ShareLikeFolder), so
+// its folder's group and rights (ShareLikeFolder, platform/wholefile.h), so
 // that every user whom the folder lets write may write it, at any mask.
 SharedFileStep CreateSharedFile(const QString& path);
 // Gives the file `from` the name `to`, holding the locks of both names
-// (taken in the order of the names, so that two renames never wait on each
-// other for ever). A file at `to` is never replaced (Taken).
+// (taken in the order of their lock file and byte, and a lock that both
+// names share once, so that two renames never wait on each other or on
+// themselves). A file at `to` is never replaced (Taken).
 SharedFileStep RenameSharedFile(const QString& from, const QString& to);
 // Removes the file under its lock. With `onlyWhenEmpty` a file that holds
 // anything by then (another program wrote into it) stays: Taken.

@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/wholefile.h"
 
 #include "platform/notifier.h"
 
@@ -169,6 +170,10 @@ bool CDaoDatabase::CreateNew(const QString& path, QString* error)
         return fail(text);
     }
     sqlite3_close_v2(db);
+    // The folder's group and rights, whatever the user's mask. The engine
+    // gives its journals the database file's rights itself (it sets them on
+    // each journal it makes), and a setgid folder its group.
+    ShareLikeFolder(path);
     if (error)
         error->clear();
     return true;

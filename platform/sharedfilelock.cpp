@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -20,6 +19,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,40 +101,6 @@ QByteArray FolderOf(const QByteArray& name)
     return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : name.left(slash);
 }
 
-// The rights a lock file of `folder` has: readable by all (a lock file
-// another user cannot write is replaced after a read lock on it), writable by
-// everyone the folder lets write: its group when the folder is
-// group-writable, others when it is writable by others. -1 when the folder
-// cannot be looked at.
-int RightsFromFolder(const QByteArray& folder, gid_t* group)
-{
-    struct stat st {};
-    if (::stat(folder.constData(), &st) != 0)
-        return -1;
-    *group = st.st_gid;
-    mode_t mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-    if (st.st_mode & S_IWGRP)
-        mode |= S_IWGRP;
-    if (st.st_mode & S_IWOTH)
-        mode |= S_IWOTH;
-    return static_cast<int>(mode);
-}
-
-// Gives a lock file this user owns the rights its folder calls for, whatever
-// the mask it was made with.
-void ShareLockFile(int fd, const QByteArray& folder)
-{
-    gid_t group = 0;
-    const int mode = RightsFromFolder(folder, &group);
-    struct stat own {};
-    if (mode < 0 || ::fstat(fd, &own) != 0 || own.st_uid != ::geteuid())
-        return;
-    if ((mode & S_IWGRP) && own.st_gid != group)
-        (void)::fchown(fd, static_cast<uid_t>(-1), group); // when this user is of that group
-    if ((own.st_mode & 07777) != static_cast<mode_t>(mode))
-        (void)::fchmod(fd, static_cast<mode_t>(mode));
-}
-
 bool SameFile(int fd, const QByteArray& name)
 {
     struct stat byFd {};
@@ -143,107 +109,22 @@ bool SameFile(int fd, const QByteArray& name)
            && byFd.st_ino == byName.st_ino;
 }
 
-bool HeldHere(const struct stat& st)
-{
-    const std::lock_guard<std::mutex> guard(g_mutex);
-    const auto it = g_entries.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
-    return it != g_entries.end() && !it->second.held.empty();
-}
-
-// Makes ready to put a lock file with the folder's rights in the place of
-// one this user cannot write, which may be done only while nobody holds a
-// lock in it: a read lock on the whole file (`*guard`, let go by closing it)
-// keeps everyone from taking one until the new file is in place. 0 when it
-// may be replaced now; ENOENT when it is gone or was replaced meanwhile;
-// EAGAIN while a lock in it is held; otherwise the system's error.
-int HoldForReplacing(const QByteArray& name, int* guard)
-{
-    *guard = -1;
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        // Not even readable (made by a hand): no holder keeps a lock in it,
-        // since a holder that owns a lock file gives it the folder's rights
-        // before it locks, and one that does not could not open it.
-        return errno == EACCES ? 0 : errno;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return EINVAL;
-    }
-    if (HeldHere(st)) { // only with the classic lock: closing fd would let it go
-        ::close(fd);
-        return EAGAIN;
-    }
-    bool classic = false;
-    const int locked = TryLock(fd, F_RDLCK, 0, 0, &classic);
-    if (locked != 0) {
-        ::close(fd);
-        return IsBusyError(locked) ? EAGAIN : locked;
-    }
-    if (!SameFile(fd, name)) {
-        ::close(fd);
-        return ENOENT;
-    }
-    *guard = fd;
-    return 0;
-}
-
-// Opens the folder's lock file for writing, making it when it is not there
-// and replacing it when this user cannot write it. -1 with errno set when it
-// cannot be opened (EAGAIN: it is to be replaced, but a lock in it is held).
+// Opens the folder's lock file for writing, making it with the folder's
+// rights when it is not there. It is never replaced, renamed or narrowed: a
+// lock file this user cannot open for writing is a refusal. -1 with errno
+// set when it cannot be opened; *existed tells whether it was there.
 int OpenLockFile(const QByteArray& name, bool* existed)
 {
     *existed = false;
-    // A new lock file with the folder's rights under a name of its own beside
-    // `name`; -1 with errno set when the folder takes none.
-    const auto makeOwn = [&name](QByteArray* own) {
-        *own = name + '.' + QByteArray::number(::getpid()) + '.'
-               + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        const int fd = ::open(own->constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-        if (fd >= 0)
-            ShareLockFile(fd, FolderOf(name));
-        return fd;
-    };
+    const QString folder = QFile::decodeName(FolderOf(name));
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Opened first without creating: a folder that others may write
         // (sticky) refuses to "create" a file another user made.
         int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
         if (fd >= 0) {
             *existed = true;
-            ShareLockFile(fd, FolderOf(name)); // one made by this user with fewer rights
+            ShareLikeFolder(fd, folder, SharedMade::LockFile); // only ever widened
             return fd;
-        }
-        if (errno == EACCES) {
-            // Made by another user with fewer rights: replaced by one with
-            // the folder's rights, once nobody holds a lock in it.
-            *existed = true;
-            int guard = -1;
-            const int ready = HoldForReplacing(name, &guard);
-            if (ready == ENOENT)
-                continue;
-            if (ready != 0) {
-                errno = ready;
-                return -1;
-            }
-            QByteArray own;
-            int error = 0;
-            fd = makeOwn(&own);
-            if (fd < 0) {
-                error = errno;
-            } else {
-                if (::rename(own.constData(), name.constData()) != 0) {
-                    error = errno;
-                    ::unlink(own.constData());
-                }
-                ::close(fd);
-            }
-            if (guard >= 0)
-                ::close(guard); // lets the read lock go
-            if (error == 0)
-                continue;
-            errno = error;
-            return -1;
         }
         if (errno != ENOENT) {
             const int error = errno;
@@ -252,13 +133,15 @@ int OpenLockFile(const QByteArray& name, bool* existed)
             errno = error;
             return -1;
         }
-        // Made under a name of its own and given its rights there, then put
-        // in place whole: another user never opens it before it is theirs
-        // to lock too.
-        QByteArray own;
-        fd = makeOwn(&own);
+        // Made under a name of its own and given the folder's rights there,
+        // then put in place whole (a link: never over one made meanwhile), so
+        // that another user never opens it before it is theirs to lock too.
+        const QByteArray own = name + '.' + QByteArray::number(::getpid()) + '.'
+                               + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(own.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
         if (fd < 0)
             return -1;
+        ShareLikeFolder(fd, folder, SharedMade::LockFile);
         const int linked = ::link(own.constData(), name.constData());
         const int linkError = errno;
         ::unlink(own.constData());
@@ -268,9 +151,9 @@ int OpenLockFile(const QByteArray& name, bool* existed)
         if (linkError == EEXIST)
             continue; // another made it meanwhile: that one is opened
         // A file system without links: made in place.
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
         if (fd >= 0) {
-            ShareLockFile(fd, FolderOf(name));
+            ShareLikeFolder(fd, folder, SharedMade::LockFile);
             return fd;
         }
         if (errno != EEXIST)
@@ -281,52 +164,15 @@ int OpenLockFile(const QByteArray& name, bool* existed)
     return -1;
 }
 
-enum class OldLock {
-    Free,  // none, or taken and removed (its descriptor kept until the release)
-    Busy,  // held by a program of the version before
-    Fresh, // the holder's text of a still older version, not yet stale
-};
-
-// The lock file that older versions kept for the file alone: its holder is
-// waited for, and it is held (a read lock keeps out every holder of theirs,
-// which take a write lock) until the release, which removes it; one of theirs
-// that waited on it finds the name gone once it has it, and makes another.
-OldLock TakeOldLock(const QByteArray& name, int* heldFd)
-{
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return OldLock::Free; // none, or none this user could ever have taken
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return OldLock::Free;
-    }
-    if (st.st_size > 0) {
-        // A holder's text: held while the file is there, stale after a while.
-        ::close(fd);
-        const qint64 age = QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(st.st_mtime);
-        if (std::abs(age) * 1000 < CSharedFileLock::kStaleMs)
-            return OldLock::Fresh;
-        ::unlink(name.constData());
-        return OldLock::Free;
-    }
-    bool classic = false;
-    const int locked = TryLock(fd, F_RDLCK, 0, 0, &classic);
-    if (locked != 0) {
-        ::close(fd);
-        return IsBusyError(locked) ? OldLock::Busy : OldLock::Free;
-    }
-    if (!SameFile(fd, name)) {
-        ::close(fd);
-        return OldLock::Busy; // replaced meanwhile: looked at again
-    }
-    *heldFd = fd; // removed at the release, still held
-    return OldLock::Free;
-}
-
 QString SystemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString UserName(uid_t uid)
+{
+    const struct passwd* user = ::getpwuid(uid);
+    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
 }
 
 // The file whose lock is taken for `path`: the file a write goes to, or the
@@ -363,9 +209,7 @@ long long CSharedFileLock::LockOffsetOf(const QString& path)
 
 bool CSharedFileLock::IsLockFileName(const QString& fileName)
 {
-    return fileName == QLatin1String(kLockFileName)
-           || (fileName.size() > 6 && fileName.startsWith(QLatin1Char('.'))
-               && fileName.endsWith(QLatin1String(".lock")));
+    return fileName == QLatin1String(kLockFileName);
 }
 
 int CSharedFileLock::HeldByThisThread()
@@ -381,19 +225,43 @@ void CSharedFileLock::UseClassicLocksOnly()
 CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo locked = LockedFileOf(path);
     const QString lockPath = LockPathOf(path);
     const QByteArray lockName = QFile::encodeName(lockPath);
-    const QString oldPath = locked.absolutePath() + QStringLiteral("/.") + locked.fileName() + QStringLiteral(".lock");
-    const QByteArray oldName = oldPath == lockPath ? QByteArray() : QFile::encodeName(oldPath);
-    m_oldPath = oldPath;
     m_offset = LockOffsetOf(path);
     const QDeadlineTimer deadline(std::max(waitMs, 0));
     auto unusable = [&](int error) {
-        m_error = QStringLiteral("Файл \"%1\" не удалось сохранить: файл блокировки \"%2\" недоступен (%3).")
-                      .arg(shown, QDir::toNativeSeparators(lockPath), SystemReason(error));
+        const QString folder = QFileInfo(lockPath).absolutePath();
+        const QString shownFolder = QDir::toNativeSeparators(folder);
+        const QString start = QStringLiteral("Файл \"%1\" не удалось сохранить: ").arg(shown);
+        struct stat st {};
+        const QByteArray folderName = QFile::encodeName(folder);
+        if (error == EROFS) {
+            m_error = start + QStringLiteral("папка \"%1\" лежит на диске, подключенном только для чтения (%2). "
+                                             "Сохраните файл в другую папку или попросите администратора "
+                                             "подключить этот диск для записи.")
+                                  .arg(shownFolder, SystemReason(error));
+        } else if ((error == EACCES || error == EPERM)
+                   && ::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) != 0
+                   && ::stat(folderName.constData(), &st) == 0) {
+            m_error = start + QStringLiteral("у пользователя %1 нет права записи в папку \"%2\" (%3). Попросите "
+                                             "владельца папки (%4) или администратора дать вам право записи в нее.")
+                                  .arg(UserName(::geteuid()), shownFolder, FileRightsText(folder),
+                                       UserName(st.st_uid));
+        } else if ((error == EACCES || error == EPERM) && ::stat(lockName.constData(), &st) == 0) {
+            m_error = start + QStringLiteral("у пользователя %1 нет права записи в файл блокировки \"%2\" (%3), "
+                                             "которым программы не дают двум пользователям записывать один файл "
+                                             "одновременно. Попросите владельца этого файла (%4) или "
+                                             "администратора дать право записи в него всем, кто сохраняет файлы в "
+                                             "папке \"%5\" (группе папки).")
+                                  .arg(UserName(::geteuid()), QDir::toNativeSeparators(lockPath),
+                                       FileRightsText(lockPath), UserName(st.st_uid), shownFolder);
+        } else {
+            m_error = start + QStringLiteral("файл блокировки \"%1\" недоступен (%2).")
+                                  .arg(QDir::toNativeSeparators(lockPath), SystemReason(error));
+        }
     };
     auto busy = [&] {
+        m_heldElsewhere = true;
         m_error = QStringLiteral("Файл \"%1\" занят другой программой. Попробуйте сохранить еще раз.").arg(shown);
     };
     // Tried again every few milliseconds, at random, until the wait is over,
@@ -410,14 +278,6 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
             bool existed = false;
             fd = OpenLockFile(lockName, &existed);
             if (fd < 0) {
-                if (errno == EAGAIN) { // to be replaced once its holders let go
-                    if (deadline.hasExpired()) {
-                        busy();
-                        return;
-                    }
-                    pause();
-                    continue;
-                }
                 // A folder that takes no new file takes no new version of the
                 // shared file either: that write fails and is reported.
                 if (existed)
@@ -442,8 +302,7 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
                 error = TryLock(fd, F_WRLCK, m_offset, 1, &m_classic);
                 if (error == 0) {
                     // The lock file was removed or replaced meanwhile (by a
-                    // hand, or for rights this program's user lacked): this
-                    // lock keeps nobody out.
+                    // hand): this lock keeps nobody out.
                     if (SameFile(fd, lockName)) {
                         entry.held.insert(m_offset);
                         m_fd = fd;
@@ -478,39 +337,10 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
         }
         pause();
     }
-
-    // Held. The lock file an older version kept for this file is honoured
-    // too, and then removed.
-    if (oldName.isEmpty())
-        return;
-    for (;;) {
-        const OldLock old = TakeOldLock(oldName, &m_oldFd);
-        if (old == OldLock::Free)
-            return;
-        if (deadline.hasExpired()) {
-            Release();
-            if (old == OldLock::Fresh)
-                m_error = QStringLiteral("Файл \"%1\" занят старой версией программы (файл блокировки \"%2\"). "
-                                         "Попробуйте сохранить еще раз; если старая версия программы не запущена, "
-                                         "этот файл блокировки можно удалить.")
-                              .arg(shown, QDir::toNativeSeparators(oldPath));
-            else
-                busy();
-            return;
-        }
-        pause();
-    }
 }
 
 void CSharedFileLock::Release()
 {
-    if (m_oldFd >= 0) {
-        const QByteArray oldName = QFile::encodeName(m_oldPath);
-        if (SameFile(m_oldFd, oldName))
-            ::unlink(oldName.constData()); // stays when the folder keeps it (sticky)
-        ::close(m_oldFd);
-        m_oldFd = -1;
-    }
     if (m_fd < 0)
         return;
     const std::lock_guard<std::mutex> guard(g_mutex);
@@ -540,25 +370,4 @@ void CSharedFileLock::Release()
 CSharedFileLock::~CSharedFileLock()
 {
     Release();
-}
-
-void CSharedFileLock::ShareLikeFolder(const QString& path)
-{
-    struct stat folder {};
-    const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::stat(folderName.constData(), &folder) != 0 || !(folder.st_mode & S_IWGRP))
-        return;
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    struct stat own {};
-    if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == ::geteuid()) {
-        // The group's rights only are added: what the user's mask took from
-        // others stays taken.
-        if (own.st_gid != folder.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), folder.st_gid); // when this user is of that group
-        (void)::fchmod(fd, (own.st_mode & 07777) | S_IRGRP | S_IWGRP);
-    }
-    ::close(fd);
 }

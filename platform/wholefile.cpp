@@ -9,6 +9,9 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -136,24 +139,179 @@ QString NewVersionFailure(const QString& finalPath)
 
 bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error);
 
-// Why an existing file may not be changed by this user (its own rights, a
-// file system mounted read-only), for the user; empty when it may.
-QString ProtectedFileFailure(const QString& finalPath)
+} // namespace
+
+namespace {
+
+constexpr const char* kAclName = "system.posix_acl_access";
+
+bool HasAcl(const QByteArray& name)
 {
-    const QByteArray name = QFile::encodeName(finalPath);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return QString();
-    if (::access(name.constData(), W_OK) == 0)
-        return QString();
-    const int system = errno;
-    if (system == EROFS)
-        return QStringLiteral("файл лежит на диске, доступном только для чтения (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(system)));
-    return QStringLiteral("файл защищен от записи (%1)").arg(QString::fromLocal8Bit(std::strerror(system)));
+    return ::getxattr(name.constData(), kAclName, nullptr, 0) > 0;
+}
+
+QString UserName(uid_t uid)
+{
+    const struct passwd* user = ::getpwuid(uid);
+    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+QString GroupName(gid_t gid)
+{
+    const struct group* group = ::getgrgid(gid);
+    return group != nullptr ? QString::fromLocal8Bit(group->gr_name) : QString::number(gid);
+}
+
+// The group's rights (and, for a folder, its passage and the mark that
+// passes the group on) that the folder `dir` gives what is made in it; for
+// a lock file, also the others' write when the folder gives it.
+mode_t RightsGivenBy(const struct stat& dir, SharedMade kind)
+{
+    mode_t mode = dir.st_mode & (S_IRGRP | S_IWGRP);
+    if (kind == SharedMade::Folder)
+        mode |= dir.st_mode & (S_IXGRP | S_ISGID);
+    if (kind == SharedMade::LockFile)
+        mode |= dir.st_mode & S_IWOTH;
+    return mode;
+}
+
+// The new version of an existing file written by another name: the old
+// one's group, its rights with the group's widened to what its folder gives
+// (never narrowed), and its ACL as it was.
+void KeepRightsOf(int fd, const QByteArray& oldName, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return;
+    if (made.st_gid != old.st_gid)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid); // when this user is of that group
+    mode_t mode = old.st_mode & 07777;
+    struct stat dir {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(oldName)).absolutePath());
+    if (::stat(folder.constData(), &dir) == 0 && dir.st_gid == old.st_gid)
+        mode |= RightsGivenBy(dir, SharedMade::File);
+    (void)::fchmod(fd, mode & 0777);
+    // The ACL goes with the file (it sets the rights it holds itself).
+    QByteArray acl(256, '\0');
+    ssize_t size = ::getxattr(oldName.constData(), kAclName, acl.data(), acl.size());
+    if (size < 0 && errno == ERANGE) {
+        size = ::getxattr(oldName.constData(), kAclName, nullptr, 0);
+        if (size > 0) {
+            acl.resize(size);
+            size = ::getxattr(oldName.constData(), kAclName, acl.data(), acl.size());
+        }
+    }
+    if (size > 0)
+        (void)::fsetxattr(fd, kAclName, acl.constData(), static_cast<size_t>(size), 0);
+    else if (::fgetxattr(fd, kAclName, nullptr, 0) > 0)
+        (void)::fremovexattr(fd, kAclName); // a default ACL of the folder: the old file had none
 }
 
 } // namespace
+
+void ShareLikeFolder(int fd, const QString& folder, SharedMade kind)
+{
+    struct stat dir {};
+    struct stat made {};
+    if (fd < 0 || ::stat(QFile::encodeName(folder).constData(), &dir) != 0 || ::fstat(fd, &made) != 0)
+        return;
+    if (made.st_uid != ::geteuid())
+        return; // another user's: left as it is
+    if (made.st_gid != dir.st_gid && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) == 0)
+        made.st_gid = dir.st_gid; // when this user is of that group
+    // The group's rights only when it is the folder's group: another group
+    // is given nothing that the folder does not give it.
+    mode_t mode = made.st_mode & 07777;
+    mode_t given = RightsGivenBy(dir, kind);
+    if (made.st_gid != dir.st_gid)
+        given &= ~static_cast<mode_t>(S_IRGRP | S_IWGRP | S_IXGRP | S_ISGID);
+    if ((mode | given) != mode)
+        (void)::fchmod(fd, mode | given);
+}
+
+bool ShareLikeFolder(const QString& path, SharedMade kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK
+                      | (kind == SharedMade::Folder ? O_DIRECTORY : 0);
+    const int fd = ::open(name.constData(), flags);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool fits = ::fstat(fd, &st) == 0 && (kind == SharedMade::Folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+    if (fits)
+        ShareLikeFolder(fd, QFileInfo(path).absolutePath(), kind);
+    ::close(fd);
+    return fits;
+}
+
+QString FileRightsText(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return QString();
+    const mode_t m = st.st_mode;
+    QString text(10, QLatin1Char('-'));
+    text[0] = S_ISDIR(m) ? u'd' : S_ISLNK(m) ? u'l' : S_ISCHR(m) ? u'c' : S_ISBLK(m) ? u'b' : S_ISFIFO(m) ? u'p'
+              : S_ISSOCK(m) ? u's' : u'-';
+    const char* letters = "rwxrwxrwx";
+    for (int i = 0; i < 9; ++i)
+        if (m & (0400 >> i))
+            text[i + 1] = QLatin1Char(letters[i]);
+    auto special = [&](int at, mode_t bit, char set, char unset) {
+        if (m & bit)
+            text[at] = QLatin1Char(text[at] == u'x' ? set : unset);
+    };
+    special(3, S_ISUID, 's', 'S');
+    special(6, S_ISGID, 's', 'S');
+    special(9, S_ISVTX, 't', 'T');
+    if (HasAcl(name))
+        text += QLatin1Char('+');
+    return text + QLatin1Char(' ') + UserName(st.st_uid) + QLatin1Char(':') + GroupName(st.st_gid);
+}
+
+QString WriteRefusal(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    // The system decides, with the ACL and this program's own user.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0)
+        return QString();
+    const int system = errno;
+    if (system == EROFS)
+        return QStringLiteral("файл лежит на диске, подключенном только для чтения (%1): сохраняйте его копию в "
+                              "другую папку или попросите администратора подключить этот диск для записи")
+            .arg(QString::fromLocal8Bit(std::strerror(system)));
+    const QString rights = FileRightsText(QString::fromLocal8Bit(name));
+    const QString owner = UserName(st.st_uid);
+    if (st.st_uid == ::geteuid())
+        return QStringLiteral("файл защищен от записи: его права (%1, %2) не дают изменять его и вам, его владельцу. "
+                              "Чтобы сохранять его, разрешите запись в него (например, chmod u+w)")
+            .arg(rights, QString::fromLocal8Bit(std::strerror(system)));
+    return QStringLiteral("файл защищен от записи: у пользователя %1 нет права изменять его (%2, %3). Попросите "
+                          "владельца файла (%4) или администратора дать вам право записи в этот файл")
+        .arg(UserName(::geteuid()), rights, QString::fromLocal8Bit(std::strerror(system)), owner);
+}
+
+QString StickyFolderRefusal(const QString& path)
+{
+    const QString finalPath = WrittenPathOf(path);
+    const QString folder = QFileInfo(finalPath).absolutePath();
+    struct stat file {};
+    struct stat dir {};
+    const uid_t me = ::geteuid();
+    if (::lstat(QFile::encodeName(finalPath).constData(), &file) != 0
+        || ::stat(QFile::encodeName(folder).constData(), &dir) != 0 || !(dir.st_mode & S_ISVTX) || me == 0
+        || file.st_uid == me || dir.st_uid == me)
+        return QString();
+    return QStringLiteral("папка \"%1\" (%2) разрешает заменять, переименовывать и удалять файл только его "
+                          "владельцу (%3) и владельцу папки (%4): у нее стоит флаг \"sticky\" (t). Попросите об "
+                          "этом владельца файла или попросите администратора снять этот флаг с папки")
+        .arg(QDir::toNativeSeparators(folder), FileRightsText(folder), UserName(file.st_uid), UserName(dir.st_uid));
+}
 
 QString NewVersionRefusal(const QString& path)
 {
@@ -195,86 +353,6 @@ QString TakeWriteFailure(const QString& path)
 
 namespace {
 
-// Whether this user may put a new file in place of `file` (described by
-// `st`) in its folder: the folder takes new files from this user, and a
-// sticky folder only of the file's or the folder's owner.
-bool FolderLetsReplace(const QString& file, const struct stat& st)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    struct stat dir {};
-    if (::stat(folder.constData(), &dir) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
-        return false;
-    const uid_t me = ::geteuid();
-    return !(dir.st_mode & S_ISVTX) || me == 0 || me == st.st_uid || me == dir.st_uid;
-}
-
-} // namespace
-
-bool MayReplaceFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(WrittenPathOf(path));
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))
-        return false;
-    return ::access(name.constData(), W_OK) == 0 || FolderLetsReplace(WrittenPathOf(path), st);
-}
-
-namespace {
-
-// Writes the new version of a file beside it and puts it in place by a
-// rename, for a file this user may not open for writing: the folder decides,
-// as it does for every new version. The new version keeps the old one's
-// group and rights. Nothing is left behind when it fails.
-bool ReplaceWithNewVersion(const QString& finalPath, const struct stat& old,
-                           const std::function<bool(QIODevice&)>& write, QString* error)
-{
-    const QFileInfo info(finalPath);
-    QByteArray made = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName())
-                      + ".new-XXXXXX";
-    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (error != nullptr)
-            *error = NewVersionFailure(finalPath);
-        return false;
-    }
-    QFile file;
-    auto fail = [&](const QString& why) {
-        file.close();
-        ::unlink(made.constData());
-        if (error != nullptr)
-            *error = why.isEmpty() ? QStringLiteral("the file could not be written") : why;
-        return false;
-    };
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(file.errorString());
-    }
-    bool written = false;
-    try {
-        written = write(file);
-    } catch (const std::exception& e) {
-        const QString why = file.error() != QFileDevice::NoError ? WriteFailure(file) : QString();
-        return fail(why.isEmpty() ? QString::fromUtf8(e.what()) : why);
-    }
-    if (!written || file.error() != QFileDevice::NoError || !file.flush())
-        return fail(WriteFailure(file));
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat now {};
-    if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid); // when this user is of that group
-    (void)::fchmod(fd, old.st_mode & 0777);
-    file.close();
-    if (::rename(made.constData(), QFile::encodeName(finalPath).constData()) != 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(made.constData());
-        if (error != nullptr)
-            *error = why;
-        return false;
-    }
-    return true;
-}
-
 bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
     QString reason;
@@ -307,20 +385,22 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
         return fail(nullptr, QStringLiteral("\"%1\" is not a plain file (a block device or a socket) and is not "
                                             "replaced").arg(finalPath));
     }
-    // A file this user may not write but its folder lets them replace (in an
-    // office folder at the default mask, a file another user or the
-    // installation made: 0644) gets its new version all the same; one that
-    // its own owner may not write stays write-protected.
-    struct stat existing {};
-    const QByteArray finalBytes = QFile::encodeName(finalPath);
-    if (::stat(finalBytes.constData(), &existing) == 0 && S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR)
-        && ::access(finalBytes.constData(), W_OK) != 0 && errno == EACCES && FolderLetsReplace(finalPath, existing))
-        return ReplaceWithNewVersion(finalPath, existing, write, error);
+    // A file this user may not write, by its rights or its ACL, is never
+    // changed by this user: no new version of it is put in its place.
+    QString refusal = WriteRefusal(finalPath);
+    // A folder that keeps other users from replacing a file (sticky) keeps
+    // its new version out: told as what it is before anything is written.
+    if (refusal.isEmpty() && TargetAt(finalPath) == Target::Regular)
+        refusal = StickyFolderRefusal(finalPath);
+    if (!refusal.isEmpty()) {
+        const QString folder = NewVersionRefusal(finalPath);
+        return fail(nullptr, folder.isEmpty() ? refusal : refusal + QStringLiteral("; ") + folder);
+    }
     QSaveFile file(finalPath);
     if (!file.open(QIODevice::WriteOnly)) {
         // The file itself may refuse a change (its rights), whatever its
         // folder allows: each is told as what it is.
-        const QString protectedFile = ProtectedFileFailure(finalPath);
+        const QString protectedFile = WriteRefusal(finalPath);
         if (!protectedFile.isEmpty()) {
             const QString folder = NewVersionRefusal(finalPath);
             return fail(nullptr, folder.isEmpty() ? protectedFile : protectedFile + QStringLiteral("; ") + folder);
@@ -353,17 +433,15 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     // The bytes the system has taken may still fail to reach the disk.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(&file, QString::fromLocal8Bit(std::strerror(errno)));
-    // The new version stays in the old one's group with its rights: a file
-    // the office's group may write stays theirs when a user of another
-    // primary group writes it.
+    // The new version stays in the old one's group with its rights (and its
+    // ACL), the group's rights widened to what the folder gives; a new file
+    // gets the folder's group and rights. Whatever the user's mask.
     struct stat old {};
-    struct stat made {};
     const QByteArray finalName = QFile::encodeName(finalPath);
-    if (::stat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fstat(file.handle(), &made) == 0) {
-        if (made.st_gid != old.st_gid)
-            (void)::fchown(file.handle(), static_cast<uid_t>(-1), old.st_gid); // when this user is of that group
-        (void)::fchmod(file.handle(), old.st_mode & 0777);
-    }
+    if (::stat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode))
+        KeepRightsOf(file.handle(), finalName, old);
+    else
+        ShareLikeFolder(file.handle(), QFileInfo(finalPath).absolutePath());
     if (!file.commit()) {
         if (error != nullptr)
             *error = file.errorString();

@@ -2,7 +2,11 @@
 // Reading and writing a file whole.
 //
 // Writing a file whole: what is written goes into a new version of the file
-// beside it, which replaces the file only once every byte of it is on disk. A
+// beside it, which replaces the file only once every byte of it is on disk.
+// A new file gets its folder's group and rights (ShareLikeFolder); a new
+// version keeps the file's group, rights and ACL, the group's rights widened
+// to what the folder gives. A file this user may not write (WriteRefusal) is
+// refused and left as it is. A
 // failed write (a full disk, a file size limit, an unwritable folder) leaves
 // the old file exactly as it was and no new version behind, and is told to
 // the caller with the system's reason.
@@ -37,12 +41,39 @@ QString TakeWriteFailure(const QString& path);
 // new file), for the user; empty when one can. Nothing stays behind.
 QString NewVersionRefusal(const QString& path);
 
-// Whether WriteFileWhole may put a new version of an existing plain file in
-// place for this user: its owner may write it (a file whose owner may not is
-// write-protected for everyone), and this user may write it or its folder
-// lets this user replace it (in an office folder at the default mask, a file
-// that another user or the installation made). A link is followed.
-bool MayReplaceFile(const QString& path);
+// Why this user may not change the existing plain file at `path` (its
+// rights or its ACL, as the system decides for this program's user; a disk
+// mounted read-only), for the user: the file's rights and owner
+// ("-rw-r--r-- anna:office") and what to ask for. Empty when he may, or when
+// no plain file is there. WriteFileWhole refuses such a file and never puts
+// a new version in its place.
+QString WriteRefusal(const QString& path);
+
+// Why this user may not replace, rename or remove the file at `path` for its
+// folder's "sticky" mark (the file is another user's, the folder too), for
+// the user; empty when the folder lets him.
+QString StickyFolderRefusal(const QString& path);
+
+// A file's rights and owner as a listing shows them: "-rw-r--r-- anna:office",
+// a "+" after the rights when an ACL adds to them. Empty when nothing is there.
+QString FileRightsText(const QString& path);
+
+// What a program makes in a data folder.
+enum class SharedMade { File, Folder, LockFile };
+
+// Gives what this program has just made (or written anew) in a data folder
+// the folder's group and the group's rights that the folder gives: group
+// read and write where the folder gives them (and, for a folder, passage and
+// the mark that passes the group on), for the lock file also write for
+// others where the folder gives it. Set on the file itself, so that the
+// user's mask does not count; rights are only ever added, never taken. The
+// group's rights only when the folder's group could be given (this user is
+// of it). What belongs to another user is left as it is. `fd` is open on
+// what was made, `folder` is the folder it is in.
+void ShareLikeFolder(int fd, const QString& folder, SharedMade kind = SharedMade::File);
+// The same by name (a link is not followed); false when nothing of that
+// kind is there.
+bool ShareLikeFolder(const QString& path, SharedMade kind = SharedMade::File);
 
 // Writes the bytes as the whole file.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -53,15 +53,14 @@ import tempfile
 # The ways of writing themselves (the table's header names them), function
 # by function.
 WAYS = {
-    # The new version, and the probe files that find why a folder takes none.
+    # The new version, the probe files that find why a folder takes none, and
+    # the folder's group and rights given to what is made in a data folder.
     "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "WriteFailure", "NewVersionFailure",
-                               "NewVersionRefusal", "ReplaceWithNewVersion"},
+                               "NewVersionRefusal", "ShareLikeFolder"},
     # A shared file made, renamed or removed under its lock (locks).
     "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
-    # The lock files beside shared files: made, and an older kind removed.
-    # The lock file made once with its folder's group and rights.
-    "platform/sharedfilelock.cpp": {"OpenLockFile", "TakeOldLock", "CSharedFileLock::Release", "ShareLockFile",
-                                    "CSharedFileLock::ShareLikeFolder", "CSharedFileLock::CSharedFileLock"},
+    # The folder's lock file, made once.
+    "platform/sharedfilelock.cpp": {"OpenLockFile"},
     "model/fileaccess.cpp": {"WriteArchiveWhole"},
     "model/shell.cpp": {"CShell::SerializeFile"},
     "model/sharedshellfile.cpp": {"CSharedShellFile::WriteQuietly"},

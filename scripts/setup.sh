@@ -21,6 +21,7 @@ PACKAGES=(
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   libqpdf-dev
   xdg-utils cups-client
+  acl
 )
 
 SUDO=""

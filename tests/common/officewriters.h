@@ -1,10 +1,13 @@
 #pragma once
-// Shared files written by two office users of one group (testenv's office
+// Shared files written by office users of one group (testenv's office
 // users), with Debian's default mask (022) or an office's (002), on files
 // that the other user or the installation made, with no rights set by hand:
-// the checks that every kind of shared file passes. A test folder names its
-// kinds (how a program makes the file, adds a value to it, and reads its
-// values back) and runs the checks on each (root only).
+// the checks that every kind of shared file passes. Nobody who may write the
+// file is refused; nobody changes a file he may not write (its ACL), nor
+// anything under a lock file he may not write (root's, 0644); three users of
+// a folder shared through an ACL add at once and nothing is lost. A test
+// folder names its kinds (how a program makes the file, adds a value to it,
+// and reads its values back) and runs the checks on each (root only).
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -13,12 +16,14 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "common/testenv.h"
+#include "platform/wholefile.h"
 #include "platform/notifier.h"
 #include "platform/sharedfilelock.h"
 
@@ -35,12 +40,15 @@ struct OfficeFileKind {
     std::function<QStringList(const QString& path)> stored;
 };
 
-// A new office folder holding the kind's file, made by office user 0 with
-// the mask `mask` or by the installation (root, with the installation's mask
-// 022), through the kind's own way of making it.
-inline QString MadeInOfficeFolder(const OfficeFileKind& kind, unsigned mask, bool byInstallation)
+// The kind's file in `folder` (by default a new office folder), made by
+// office user 0 with the mask `mask` or by the installation (root, with the
+// installation's mask 022), through the kind's own way of making it.
+inline QString MadeInOfficeFolder(const OfficeFileKind& kind, unsigned mask, bool byInstallation,
+                                  QString folder = QString())
 {
-    const QString path = testenv::MakeOfficeFolder(QStringLiteral("office-kinds")) + QString::fromUtf8(kind.file);
+    if (folder.isEmpty())
+        folder = testenv::MakeOfficeFolder(QStringLiteral("office-kinds"));
+    const QString path = folder + QString::fromUtf8(kind.file);
     if (byInstallation) {
         const pid_t child = fork();
         if (child == 0) {
@@ -80,10 +88,10 @@ inline QStringList AddAsOfficeUser(int which, unsigned mask, const OfficeFileKin
     return QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// Nobody whom the folder lets replace the file is refused: at either mask,
-// on a file the other user or the installation made (at 022: 0644, of
-// another owner), every user's save goes through, and what was written is
-// there. The lock file ends up the group's.
+// Nobody who may write the file is refused: at either mask, on a file the
+// other user or the installation made (with the folder's rights, whatever
+// the maker's mask), every user's save goes through, and what was written is
+// there. The file and the lock file are the group's.
 inline void ExpectNobodyIsRefused(const OfficeFileKind& kind, unsigned mask)
 {
     for (const bool byInstallation : {false, true}) {
@@ -109,7 +117,115 @@ inline void ExpectNobodyIsRefused(const OfficeFileKind& kind, unsigned mask)
         struct stat st {};
         ASSERT_EQ(stat(QFile::encodeName(CSharedFileLock::LockPathOf(path)).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0664u) << "the lock file is the group's";
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0664u) << "the file is the group's";
+        EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
     }
+}
+
+// What identifies a file and its rights: changed by nobody who may not
+// write it.
+struct FileState {
+    QByteArray bytes;
+    ino_t inode = 0;
+    uid_t owner = 0;
+    mode_t mode = 0;
+    QByteArray acl;
+    bool operator==(const FileState&) const = default;
+};
+
+inline FileState StateOf(const QString& path)
+{
+    FileState state;
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return state;
+    state = {testenv::ReadFileBytes(path), st.st_ino, st.st_uid, st.st_mode, testenv::AclOf(path)};
+    return state;
+}
+
+// A file whose ACL lets office user 1 only read it, in the group's folder,
+// the file itself group-writable: user 1's add is refused, naming the file's
+// rights and what to ask for; the file, its owner, rights and ACL stay as
+// they were, and user 0 still adds.
+inline void ExpectAFileHeMayNotWriteIsNotChanged(const OfficeFileKind& kind, unsigned mask)
+{
+    SCOPED_TRACE(kind.name);
+    const QString path = MadeInOfficeFolder(kind, mask, false);
+    ASSERT_TRUE(testenv::SetAcl(path, QStringLiteral("u:%1:r--").arg(testenv::kOfficeUsers[1])));
+    const FileState before = StateOf(path);
+    const QStringList stored = kind.stored(path);
+    const QStringList said = AddAsOfficeUser(1, mask, kind, path, {QStringLiteral("чужое")});
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("refused: "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("-rw-rw-r--+ "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Попросите владельца"))) << said[0].toStdString();
+    EXPECT_TRUE(StateOf(path) == before) << "the file, its owner, rights or ACL changed";
+    EXPECT_EQ(kind.stored(path), stored);
+    EXPECT_EQ(AddAsOfficeUser(0, mask, kind, path, {QStringLiteral("свое")}), QStringList{QStringLiteral("written")});
+    EXPECT_EQ(testenv::AclOf(path), before.acl) << "the owner's save keeps the ACL";
+}
+
+// A lock file of root's that a hand made 0644: no office user may write it, so
+// every add is refused, naming the lock file, its rights and what to ask for
+// (never "busy"); the file and the lock file stay as they were.
+inline void ExpectARootsLockFileRefusesEveryone(const OfficeFileKind& kind, unsigned mask)
+{
+    SCOPED_TRACE(kind.name);
+    const QString path = MadeInOfficeFolder(kind, mask, true);
+    const QString lockPath = CSharedFileLock::LockPathOf(path);
+    const int fd = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0644); // when the maker took none
+    ASSERT_GE(fd, 0);
+    close(fd);
+    ASSERT_EQ(chmod(QFile::encodeName(lockPath).constData(), 0644), 0);
+    const FileState before = StateOf(path);
+    const FileState lockBefore = StateOf(lockPath);
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        const QStringList said = AddAsOfficeUser(which, mask, kind, path, {QStringLiteral("значение")});
+        ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        for (const QString& part : {QStringLiteral("refused: "), lockPath, QStringLiteral("-rw-r--r-- root:"),
+                                    QStringLiteral("Попросите владельца")})
+            EXPECT_TRUE(said[0].contains(part)) << part.toStdString() << " in " << said[0].toStdString();
+        EXPECT_FALSE(said[0].contains(QStringLiteral("занят"))) << said[0].toStdString();
+    }
+    EXPECT_TRUE(StateOf(path) == before);
+    EXPECT_TRUE(StateOf(lockPath) == lockBefore);
+}
+
+// Three users of a folder shared through an ACL (root's folder, 0750, each
+// user named with his own and the default entries), the file made by the
+// first: all three add at once, each value is reported stored, and every
+// one is there once.
+inline void ExpectThreeUsersOfAnAclFolderLoseNothing(const OfficeFileKind& kind, unsigned mask)
+{
+    constexpr int kValues = 10;
+    SCOPED_TRACE(kind.name);
+    const QString folder = testenv::MakeSharedFolder(QStringLiteral("office-acl"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(chown(folderName.constData(), 0, 0), 0);
+    ASSERT_EQ(chmod(folderName.constData(), 0750), 0);
+    QString entries;
+    for (const unsigned user : testenv::kOfficeUsers)
+        entries += QStringLiteral("u:%1:rwx,d:u:%1:rwx,").arg(user);
+    entries.chop(1);
+    ASSERT_TRUE(testenv::SetAcl(folder, entries));
+    const QString path = MadeInOfficeFolder(kind, mask, false, folder);
+    const QStringList before = kind.stored(path);
+    ASSERT_FALSE(before.isEmpty());
+    const std::vector<int> codes = testenv::RunTogether(3, [&](int which) {
+        QStringList values;
+        for (int v = 0; v < kValues; ++v)
+            values << QStringLiteral("у%1-%2").arg(which).arg(v);
+        const QStringList said = AddAsOfficeUser(which, mask, kind, path, values);
+        return said == QStringList(kValues, QStringLiteral("written")) ? 0 : 1;
+    });
+    EXPECT_EQ(codes, std::vector<int>(3, 0)) << "a user's value was not written";
+    const QStringList stored = kind.stored(path);
+    EXPECT_EQ(stored.size(), before.size() + 3 * kValues);
+    for (int which = 0; which < 3; ++which)
+        for (int v = 0; v < kValues; ++v)
+            EXPECT_EQ(stored.count(QStringLiteral("у%1-%2").arg(which).arg(v)), 1) << which << "-" << v;
 }
 
 // Four programs add to one file at once, two of each user: every value of
@@ -148,7 +264,7 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
         void SetUp() override                                                                                   \
         {                                                                                                       \
             if (geteuid() != 0)                                                                                 \
-                GTEST_SKIP() << "changing to two users needs root";                                             \
+                GTEST_SKIP() << "changing to office users needs root";                                          \
         }                                                                                                       \
         void TearDown() override { g_dataFolders = CDataFolders(); }                                            \
     };                                                                                                          \
@@ -161,6 +277,21 @@ inline void ExpectValuesAddedAtOnceAreAllThere(const OfficeFileKind& kind, unsig
     {                                                                                                           \
         for (const officewriters::OfficeFileKind& kind : kinds())                                               \
             officewriters::ExpectValuesAddedAtOnceAreAllThere(kind, GetParam());                                \
+    }                                                                                                           \
+    TEST_P(OfficeUsers, NobodyChangesAFileHeMayNotWrite)                                                        \
+    {                                                                                                           \
+        for (const officewriters::OfficeFileKind& kind : kinds())                                               \
+            officewriters::ExpectAFileHeMayNotWriteIsNotChanged(kind, GetParam());                              \
+    }                                                                                                           \
+    TEST_P(OfficeUsers, ARootsLockFileIsARefusalForEveryone)                                                    \
+    {                                                                                                           \
+        for (const officewriters::OfficeFileKind& kind : kinds())                                               \
+            officewriters::ExpectARootsLockFileRefusesEveryone(kind, GetParam());                               \
+    }                                                                                                           \
+    TEST_P(OfficeUsers, ThreeUsersOfAnAclFolderLoseNothing)                                                     \
+    {                                                                                                           \
+        for (const officewriters::OfficeFileKind& kind : kinds())                                               \
+            officewriters::ExpectThreeUsersOfAnAclFolderLoseNothing(kind, GetParam());                          \
     }                                                                                                           \
     INSTANTIATE_TEST_SUITE_P(Masks, OfficeUsers, ::testing::Values(002u, 022u),                                 \
                              [](const ::testing::TestParamInfo<unsigned>& info) {                               \

@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -305,6 +306,21 @@ bool BecomeOfficeUser(int which, unsigned mask)
     prctl(PR_SET_DUMPABLE, 1); // see RunWithoutReadingRights
     ::umask(mode_t(mask));
     return true;
+}
+
+bool SetAcl(const QString& path, const QString& entries)
+{
+    QProcess process;
+    process.start(QStringLiteral("setfacl"), {QStringLiteral("-m"), entries, path});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QByteArray AclOf(const QString& path)
+{
+    QByteArray acl(4096, '\0');
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl.data(),
+                                    acl.size());
+    return size > 0 ? acl.left(size) : QByteArray();
 }
 
 ChildRun RunAsOfficeUser(int which, unsigned mask, const std::function<QByteArray()>& child)

@@ -89,17 +89,23 @@ ChildRun RunWithoutReadingRights(const std::function<QByteArray()>& child);
 // read and write (the folders above it may be entered, not listed).
 QString MakeSharedFolder(const QString& hint);
 
-// Two ordinary users of one group, as an office shares a folder: tests of
-// files that two users write run their writers as these (root only).
+// Ordinary users of one group, as an office shares a folder: tests of files
+// that two or three users write run their writers as these (root only).
 inline constexpr unsigned kOfficeGroup = 40000;
-inline constexpr unsigned kOfficeUsers[2] = {40001, 40002};
+inline constexpr unsigned kOfficeUsers[3] = {40001, 40002, 40003};
 // A new empty folder below the temporary home that the office group may
 // write (group kOfficeGroup, mode 2775: what is made in it is the group's);
 // the folders above it may be entered.
 QString MakeOfficeFolder(const QString& hint);
-// In a child process: becomes office user `which` (0 or 1) of kOfficeGroup,
+// In a child process: becomes office user `which` (0, 1 or 2) of kOfficeGroup,
 // with the file mode mask `mask`. False when it cannot (not root).
 bool BecomeOfficeUser(int which, unsigned mask);
+// Adds ACL entries (as `setfacl -m entries` reads them, "u:40002:r--") to
+// `path`; false when they could not be set (no setfacl: scripts/setup.sh
+// installs the package "acl").
+bool SetAcl(const QString& path, const QString& entries);
+// The file's ACL as the system keeps it; empty when it has none.
+QByteArray AclOf(const QString& path);
 // Runs `child` as office user `which` with the mask `mask` in a process of
 // its own (a copy of this one); `code` 0: `out` is what `child` returned; 3:
 // the process could not change its user; otherwise it did not end normally.

@@ -592,8 +592,11 @@ TEST_F(AutosaveTest, SavingAWriteProtectedFileBlamesTheFile)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     EXPECT_FALSE(doc.SaveFile(path));
     ::chmod(QFile::encodeName(path).constData(), 0644);
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: файл защищен от записи.")
-                                                .arg(QDir::toNativeSeparators(path))});
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("Не удалось сохранить файл \"%1\".\nПричина: файл защищен от "
+                                                              "записи: его права (-r--r--r-- ")
+                                                   .arg(QDir::toNativeSeparators(path))))
+        << messages.Texts()[0].toStdString();
     EXPECT_EQ(testenv::ReadFileBytes(path), before);
 }
 

@@ -12,11 +12,19 @@
 #include "common/officewriters.h"
 #include "common/printqstring.h"
 #include "common/testenv.h"
+#include "document/tervikdoc.h"
 #include "editor/clausecollection.h"
 #include "editor/listmanager.h"
 #include "model/datafolders.h"
 #include "model/shell.h"
+#include "platform/notifier.h"
+#include "platform/program.h"
+#include "platform/settingsstore.h"
 #include "questions/listfile.h"
+
+#include <QDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace editor_officeusers_test {
 
@@ -99,5 +107,51 @@ const std::vector<officewriters::OfficeFileKind>& Kinds()
 }
 
 TERVIK_OFFICE_WRITER_TESTS(Kinds);
+
+// A template in a folder that another user may not write, where its owner's
+// program has made the lock file (the folder not the group's: 0644 at the
+// mask 022): the other user's autosave is refused for the folder's rights,
+// said with the folder, its rights and what to ask for, never as a file
+// another program keeps; the changes stay in the open document, as said.
+TEST(OfficeAutosave, ARefusalByTheFoldersRightsIsSaidAsOne)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    SetCurrentProgram(ProgramId::A);
+    g_dataFolders.program = ProgramId::A;
+    const QString settings = testenv::MakeSharedFolder(U("office-autosave-settings"));
+    const QString folder = testenv::MakeOfficeFolder(U("office-autosave"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(chown(folderName.constData(), uid_t(testenv::kOfficeUsers[0]), gid_t(-1)), 0);
+    ASSERT_EQ(chmod(folderName.constData(), 02755), 0);
+    const QString path = folder + U("Договор.adf");
+    const auto autosave = [&](int which, bool make) {
+        return testenv::RunAsOfficeUser(which, 022, [&] {
+            CSettingsStore::SetSettingsFolder(settings + QString::number(which));
+            MessageRecorder messages;
+            CTervikDoc doc;
+            if (make && !CTervikDoc().CreateTemplateFile(DocKindTemplate, path))
+                return QByteArray("not made");
+            if (!doc.SerializeFile(path, 1, true))
+                return QByteArray("not opened");
+            doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = U("ответ");
+            doc.m_bEditBufferChanged = 1;
+            const bool saved = doc.AutoSave();
+            return (saved ? QByteArray("saved ") : QByteArray("not saved "))
+                   + QByteArray::number(doc.m_bEditBufferChanged) + ' ' + messages.Texts().join(u'|').toUtf8();
+        });
+    };
+    ASSERT_EQ(autosave(0, true).out, QByteArray("saved 1 "));
+    ASSERT_TRUE(QFileInfo::exists(CSharedFileLock::LockPathOf(path)));
+    const testenv::ChildRun run = autosave(1, false);
+    ASSERT_EQ(run.code, 0);
+    const QString said = QString::fromUtf8(run.out);
+    EXPECT_TRUE(said.startsWith(U("not saved 1 Не удалось выполнить операцию автосохранения"))) << said.toStdString();
+    for (const QString& part : {U("нет права записи в папку"), QDir::toNativeSeparators(QDir::cleanPath(folder)),
+                                U("drwxr-sr-x"), U("Попросите владельца папки"),
+                                U("Изменения остаются в открытом документе")})
+        EXPECT_TRUE(said.contains(part)) << part.toStdString() << " in " << said.toStdString();
+    EXPECT_FALSE(said.contains(U("занят"))) << said.toStdString();
+}
 
 } // namespace editor_officeusers_test

@@ -85,7 +85,11 @@ TEST_F(LibraryListTest, CreateThatCannotWriteIsReported)
     ASSERT_TRUE(testenv::WriteFileBytes(blocker, "x"));
     g_dataFolders.templatesFolder = blocker + QLatin1Char('/');
     EXPECT_EQ(CreateLibrary(U("Новая")), LibraryListOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), QStringList{U("Не удалось создать новую библиотеку")});
+    // Said with the folder and the system's reason.
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(U("Не удалось создать новую библиотеку.\nПричина: ")))
+        << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(messages.Texts()[0].contains(blocker)) << messages.Texts()[0].toStdString();
 
     // An unknown templates folder never turns into a path beside the program.
     messages.Clear();

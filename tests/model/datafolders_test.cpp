@@ -913,11 +913,9 @@ TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
                                  // Autosave copies of both programs left in the installation tree.
                                  "templates/~@Договор займа.adf", "templates/Аренда/~$Договор.adf",
                                  "templates/Аренда/~@Договор.adf", "private/~@Книжная.adf", "private/~$Книжная.adf",
-                                 // Lock files of this version and of older ones.
-                                 "templates/.tervik.lock", "templates/.Примерная библиотека.ltr.lock",
-                                 "templates/Аренда/.tervik.lock", "templates/Аренда/.Договор.adf.lock",
-                                 "images/.tervik.lock", "dict/.tervik.lock", "private/.tervik.lock",
-                                 "private/.Книжная.adf.lock"})
+                                 // Lock files.
+                                 "templates/.tervik.lock", "templates/Аренда/.tervik.lock", "images/.tervik.lock",
+                                 "dict/.tervik.lock", "private/.tervik.lock"})
             Touch(tree + QString::fromUtf8(name));
 
         CDataFolders& f = g_dataFolders;
@@ -957,13 +955,10 @@ TEST_F(DataFoldersTest, FirstRunCopiesTheInstallationTree)
             {f.privateDataFolder + QStringLiteral("~$Книжная.adf"), false},
             // Nor any lock file.
             {f.templatesFolder + QStringLiteral(".tervik.lock"), false},
-            {f.templatesFolder + QStringLiteral(".Примерная библиотека.ltr.lock"), false},
             {f.templatesFolder + QStringLiteral("Аренда/.tervik.lock"), false},
-            {f.templatesFolder + QStringLiteral("Аренда/.Договор.adf.lock"), false},
             {f.picturesFolder + QStringLiteral(".tervik.lock"), false},
             {f.dictFolder + QStringLiteral(".tervik.lock"), false},
             {f.privateDataFolder + QStringLiteral(".tervik.lock"), false},
-            {f.privateDataFolder + QStringLiteral(".Книжная.adf.lock"), false},
         };
         for (const auto& file : files)
             EXPECT_EQ(Exists(file.path), file.expected) << file.path.toStdString();

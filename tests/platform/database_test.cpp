@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -1339,3 +1341,37 @@ TEST_F(ReadingIndexTest, NothingIsWrittenWhereNothingMayBe)
 }
 
 } // namespace
+
+// A database one office user makes at the default mask (022) in the group's
+// folder is the group's: the other user opens it for writing and writes it,
+// and the journal the engine makes beside it while he writes has the
+// database's rights too.
+TEST(DatabaseOfficeUsers, ADatabaseOneUserMadeIsWrittenByTheOther)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString path = testenv::MakeOfficeFolder(QStringLiteral("db-office")) + QStringLiteral("registry.mdb");
+    ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                  CDaoDatabase db;
+                  const bool made = CDaoDatabase::CreateNew(path) && db.Open(path)
+                                    && db.Execute(QStringLiteral("CREATE TABLE t(a TEXT)"));
+                  return QByteArray(made ? "made" : "not made");
+              }).out,
+              "made");
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+        CDaoDatabase db;
+        if (!db.Open(path) || !db.Execute(QStringLiteral("BEGIN"))
+            || !db.Execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("значение")}))
+            return "refused: " + db.LastError().toUtf8();
+        struct stat journal {};
+        const bool there = stat(QFile::encodeName(path + QStringLiteral("-journal")).constData(), &journal) == 0;
+        const bool committed = db.Execute(QStringLiteral("COMMIT"));
+        return QByteArray(committed ? "written " : "not committed ")
+               + (there ? QByteArray::number(journal.st_mode & 0777, 8) : QByteArray("no journal"));
+    });
+    EXPECT_EQ(run.out, QByteArray("written 664"));
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+    EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
+}

@@ -2,9 +2,10 @@
 // and users; the files of a folder share one lock file and each has its own
 // lock; a holder that is gone leaves no lock; a file reached through a link
 // has the lock of the file written; a folder without rights is no busy file;
-// a user whom the folder lets write always takes the lock, whoever made the
-// lock file and with whatever mask; older versions' lock files are honoured
-// and then removed.
+// the lock file is made once with the folder's rights, whatever the mask, and
+// never replaced: a lock file this user cannot write is a refusal that names
+// it, its owner and its rights; three users starting at once never hold one
+// file's lock together.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -16,7 +17,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -118,68 +121,33 @@ TEST(SharedFileLock, TheFilesOfAFolderShareOneLockFileAndHaveLocksOfTheirOwn)
     held.clear();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{U(".tervik.lock")});
-    for (const QString& name : {U(".tervik.lock"), U(".Банки.lst.lock"), U(".clauses.lst.lock")})
-        EXPECT_TRUE(CSharedFileLock::IsLockFileName(name)) << name.toStdString();
-    for (const QString& name : {U("Банки.lst"), U("tervik.lock"), U(".lock"), U(".Банки.lst"), U("~@Договор.adf")})
+    EXPECT_TRUE(CSharedFileLock::IsLockFileName(U(".tervik.lock")));
+    for (const QString& name : {U("Банки.lst"), U("tervik.lock"), U(".lock"), U(".Банки.lst"), U("~@Договор.adf"),
+                                U(".Банки.lst.lock")})
         EXPECT_FALSE(CSharedFileLock::IsLockFileName(name)) << name.toStdString();
 }
 
-// The lock file that older versions kept beside each shared file
-// (".NAME.lock"): while an older program holds it, the file stays locked;
-// the next holder keeps it until it lets go and then removes it. One with an
-// older version's holder text counts as held while it is fresh (and the
-// message says it may be removed) and as left behind once it is stale.
-TEST(SharedFileLock, AnOlderVersionsLockFileIsHonouredAndThenRemoved)
+// A file named as a lock of one file (".NAME.lock"), empty or not, held or
+// not, is no lock: the file's lock is taken at once in the folder's lock
+// file, and that file is left as it is.
+TEST(SharedFileLock, AFileNamedLikeALockOfOneFileIsNoLock)
 {
-    const struct Case {
-        const char* name;
-        QByteArray text;  // what the older lock file holds
-        int ageSeconds;   // how long ago it was last written
-        bool heldByOlder; // an older program holds a lock on it
-        bool takenAtOnce;
-    } cases[] = {
-        {"left behind, empty", QByteArray(), 0, false, true},
-        {"held by an older program", QByteArray(), 0, true, false},
-        {"a holder's text, fresh", "4242\ntervik\nmachine\n", 0, false, false},
-        {"a holder's text, stale", "4242\ntervik\nmachine\n", 120, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(U("Банки.lst"));
-        const QString old = dir.filePath(U(".Банки.lst.lock"));
-        ASSERT_TRUE(testenv::WriteFileBytes(old, c.text));
-        QFile oldFile(old);
-        ASSERT_TRUE(oldFile.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds),
-                                        QFileDevice::FileModificationTime));
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        if (c.heldByOlder) {
-            ASSERT_EQ(fcntl(oldFile.handle(), F_OFD_SETLK, &fl), 0);
-        }
-        {
-            const CSharedFileLock lock(path, 50);
-            EXPECT_EQ(lock.IsHeld(), c.takenAtOnce);
-            EXPECT_EQ(lock.IsBusy(), !c.takenAtOnce);
-            if (!c.text.isEmpty() && !c.takenAtOnce) {
-                EXPECT_TRUE(lock.Error().contains(old)) << lock.Error().toStdString();
-                EXPECT_TRUE(lock.Error().contains(U("можно удалить"))) << lock.Error().toStdString();
-            }
-            if (lock.IsHeld() && c.text.isEmpty()) {
-                EXPECT_TRUE(QFile::exists(old)) << "kept while held";
-            }
-        }
-        oldFile.close(); // the older program lets go
-        if (c.heldByOlder) {
-            EXPECT_TRUE(QFile::exists(old));
-            EXPECT_TRUE(CSharedFileLock(path, 0).IsHeld()) << "taken once the older program let go";
-        }
-        EXPECT_EQ(QFile::exists(old), !c.takenAtOnce && !c.heldByOlder)
-            << "removed, unless a fresh one is left to its holder";
-        EXPECT_TRUE(QFile::exists(CSharedFileLock::LockPathOf(path)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(U("Банки.lst"));
+    const QString other = dir.filePath(U(".Банки.lst.lock"));
+    ASSERT_TRUE(testenv::WriteFileBytes(other, "4242\ntervik\n"));
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadWrite));
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(otherFile.handle(), F_OFD_SETLK, &fl), 0);
+    {
+        const CSharedFileLock lock(path, 0);
+        EXPECT_TRUE(lock.IsHeld()) << lock.Error().toStdString();
     }
+    otherFile.close();
+    EXPECT_EQ(testenv::ReadFileBytes(other), QByteArray("4242\ntervik\n"));
 }
 
 // A holder that ends without letting go, or is killed, leaves no lock: the
@@ -351,6 +319,45 @@ TEST(SharedFileLock, AFolderWithoutRightsIsNoBusyFile)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A disk mounted read-only, with the lock file and the file made while it
+// could be written: taking the lock is refused and blamed on the folder's
+// disk, not on the lock file, and a write of the file says the same of the
+// file. (A disk of its own, in a mount namespace of the test's child.)
+TEST(SharedFileLock, AReadOnlyDiskIsBlamedOnItsFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting needs root";
+    const QString folder = testenv::MakeTempFolder(U("ro-mount"));
+    const QString file = folder + U("Банки.lst");
+    const QByteArray folderName = QFile::encodeName(QDir::cleanPath(folder));
+    const int code = Wait(Start([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=1m") != 0)
+            return 3;
+        {
+            const CSharedFileLock lock(file);
+            if (!lock.IsHeld() || !WriteFileWhole(file, QByteArray("old")))
+                return 4;
+        }
+        if (mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 3;
+        const CSharedFileLock lock(file, 0);
+        if (lock.IsHeld() || lock.IsHeldElsewhere())
+            return 5;
+        const QString said = lock.Error();
+        if (!said.contains(U("подключенном только для чтения")) || !said.contains(QDir::cleanPath(folder))
+            || said.contains(U("файл блокировки")))
+            return 6;
+        QString error;
+        if (WriteFileWhole(file, QByteArray("new"), &error) || !error.contains(U("подключенном только для чтения")))
+            return 7;
+        return testenv::ReadFileBytes(file) == "old" ? 0 : 8;
+    }));
+    if (code == 3)
+        GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(code, 0);
+}
+
 // Two ordinary users of one group, with the mode masks of an office (002)
 // and of Debian's default (022).
 class SharedFileLockTwoUsers : public ::testing::TestWithParam<unsigned> {
@@ -445,30 +452,46 @@ int TakeAs(int which, unsigned mask, const QString& path, QString* error = nullp
     return run.out.left(1).toInt();
 }
 
-// The lock file's rights: readable by all, writable by the office group.
+// The lock file's rights: writable by the office group, in the group.
 void ExpectTheGroupsLockFile(const QString& lockPath)
 {
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0664u) << std::oct << (st.st_mode & 0777);
+    EXPECT_EQ(st.st_mode & 0770, 0660u) << std::oct << (st.st_mode & 0777);
     EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
 }
 
-// Whoever made the folder's lock file (the other user's lock, the
-// installation as root, or a program or a hand with fewer rights), with
-// whatever mask, and with no rights set by hand: each user takes the lock,
-// first the one who did not make it, and the lock file is then the group's.
+// Makes the lock file by hand (no program of ours), as `which` (-1: root,
+// as the installation at its mask 022) with the rights `mode`.
+bool MakeByHand(int which, unsigned mask, const QString& lockPath, mode_t mode)
+{
+    const auto make = [&] {
+        const int fd = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL, mode);
+        return fd >= 0 && close(fd) == 0;
+    };
+    if (which < 0)
+        return Wait(Start([&] {
+                   umask(022);
+                   return make() ? 0 : 1;
+               })) == 0;
+    return testenv::RunAsOfficeUser(which, mask, [&] { return QByteArray(make() ? "made" : "not made"); }).out
+           == "made";
+}
+
+// Whoever's program made the folder's lock file (the other user's, the
+// installation's as root, this user's own with fewer rights), with whatever
+// mask and no rights set by hand: each user takes the lock, first the one
+// who did not make it. The lock file is the group's then, it is the same
+// file all along, and nothing else is left in the folder.
 TEST_P(SharedFileLockTwoUsers, EachUserTakesTheLockWhoeverMadeTheLockFile)
 {
-    enum class Maker { OtherUsersLock, Installation, OtherUserByHand, OtherUserUnreadable, ThisUserByHand };
+    enum class Maker { OtherUsersLock, InstallationsLock, ThisUserByHand };
     const struct Case {
         const char* name;
         Maker maker;
     } cases[] = {
         {"the other user's lock", Maker::OtherUsersLock},
-        {"the installation (root, 0644)", Maker::Installation},
-        {"the other user, 0644", Maker::OtherUserByHand},
-        {"the other user, 0600", Maker::OtherUserUnreadable},
+        {"the installation's lock (root, 022)", Maker::InstallationsLock},
         {"this user, 0600", Maker::ThisUserByHand},
     };
     for (const Case& c : cases) {
@@ -476,103 +499,202 @@ TEST_P(SharedFileLockTwoUsers, EachUserTakesTheLockWhoeverMadeTheLockFile)
         const QString here = testenv::MakeOfficeFolder(U("office-made"));
         const QString file = here + U("clauses.lst");
         const QString lockPath = CSharedFileLock::LockPathOf(file);
-        const auto make = [&](int which, mode_t mode) {
-            return testenv::RunAsOfficeUser(which, GetParam(), [&] {
-                       const int fd = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL, mode);
-                       return QByteArray(fd >= 0 && close(fd) == 0 ? "made" : "not made");
-                   }).out;
-        };
         switch (c.maker) {
         case Maker::OtherUsersLock:
             ASSERT_EQ(TakeAs(1, GetParam(), file), 0);
             break;
-        case Maker::Installation:
+        case Maker::InstallationsLock:
             ASSERT_EQ(Wait(Start([&] {
                           umask(022);
-                          const int fd = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
-                          return fd >= 0 && close(fd) == 0 ? 0 : 1;
+                          return CSharedFileLock(file, 0).IsHeld() ? 0 : 1;
                       })),
                       0);
             break;
-        case Maker::OtherUserByHand:
-            ASSERT_EQ(make(1, 0644), "made");
-            break;
-        case Maker::OtherUserUnreadable:
-            ASSERT_EQ(make(1, 0600), "made");
-            break;
         case Maker::ThisUserByHand:
-            ASSERT_EQ(make(0, 0600), "made");
+            ASSERT_TRUE(MakeByHand(0, GetParam(), lockPath, 0600));
             break;
         }
+        struct stat made {};
+        ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &made), 0);
         QString error;
         EXPECT_EQ(TakeAs(0, GetParam(), file, &error), 0) << error.toStdString();
         EXPECT_EQ(TakeAs(1, GetParam(), file, &error), 0) << error.toStdString();
         ExpectTheGroupsLockFile(lockPath);
+        struct stat now {};
+        ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, made.st_ino) << "never replaced";
+        EXPECT_EQ(now.st_mode & made.st_mode & 07777, made.st_mode & 07777) << "never narrowed";
         EXPECT_EQ(QDir(here).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{U(".tervik.lock")})
             << "nothing else left";
     }
 }
 
-// A lock file this user cannot write is replaced only while nobody holds a
-// lock in it: until the holder lets go, the file is busy (whichever file of
-// the folder is asked for), then the lock is taken.
-TEST_P(SharedFileLockTwoUsers, AnUnwritableLockFileIsReplacedOnlyWhenNobodyHoldsALockInIt)
+// A lock file that this user cannot write (made by hand with fewer rights,
+// by root or by the other user; in a plain or a sticky folder) is never
+// replaced, renamed or changed by him: taking the lock is a refusal that
+// names the file written, the lock file, its owner and rights and what to
+// ask for, and it is no "busy" file. Its owner's program takes it (and may
+// only widen its rights to the folder's); root's stays as it is.
+TEST_P(SharedFileLockTwoUsers, ALockFileThisUserCannotWriteIsARefusalNeverReplaced)
 {
-    const QString lockPath = CSharedFileLock::LockPathOf(path);
-    const QByteArray lockName = QFile::encodeName(lockPath);
-    ASSERT_EQ(Wait(Start([&] {
-                  umask(022);
-                  const int fd = open(lockName.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
-                  return fd >= 0 && close(fd) == 0 ? 0 : 1;
-              })),
-              0);
-    // A holder of another file of the folder in it (root may write it).
-    const int holder = open(lockName.constData(), O_RDWR);
-    ASSERT_GE(holder, 0);
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = CSharedFileLock::LockOffsetOf(folder + U("Адреса.lst"));
-    fl.l_len = 1;
-    ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &fl), 0);
-    struct stat before {};
-    ASSERT_EQ(stat(lockName.constData(), &before), 0);
-    EXPECT_EQ(TakeAs(0, GetParam(), path), 1) << "busy while a lock in it is held";
-    close(holder);
-    EXPECT_EQ(TakeAs(0, GetParam(), path), 0);
-    struct stat after {};
-    ASSERT_EQ(stat(lockName.constData(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino) << "replaced";
-    ExpectTheGroupsLockFile(lockPath);
+    const struct Case {
+        const char* name;
+        int maker; // -1: root
+        mode_t mode;
+        bool sticky;
+        const char* rights;
+    } cases[] = {
+        {"root, 0644", -1, 0644, false, "-rw-r--r-- root:"},
+        {"the other user, 0644", 1, 0644, false, "-rw-r--r-- "},
+        {"the other user, 0600", 1, 0600, false, "-rw------- "},
+        {"the other user, 0644, sticky folder", 1, 0644, true, "-rw-r--r-- "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString here = testenv::MakeOfficeFolder(U("office-refused"));
+        if (c.sticky)
+            ASSERT_EQ(chmod(QFile::encodeName(here).constData(), 03775), 0);
+        const QString file = here + U("Банки.lst");
+        const QString lockPath = CSharedFileLock::LockPathOf(file);
+        ASSERT_TRUE(MakeByHand(c.maker, GetParam(), lockPath, c.mode));
+        struct stat made {};
+        ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &made), 0);
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(0, GetParam(), [&] {
+            const CSharedFileLock lock(file, 0);
+            return QByteArray(lock.IsHeld() ? "held" : lock.IsHeldElsewhere() ? "busy" : lock.IsBusy() ? "refused"
+                                                                                                        : "neither")
+                   + ' ' + lock.Error().toUtf8();
+        });
+        ASSERT_EQ(run.code, 0);
+        const QString said = QString::fromUtf8(run.out);
+        EXPECT_TRUE(said.startsWith(U("refused "))) << said.toStdString();
+        for (const QString& part : {file, lockPath, QString::fromUtf8(c.rights), U("нет права записи в файл блокировки"),
+                                    U("Попросите владельца")})
+            EXPECT_TRUE(said.contains(part)) << part.toStdString() << " in " << said.toStdString();
+        EXPECT_FALSE(said.contains(U("занят"))) << said.toStdString();
+        struct stat now {};
+        ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, made.st_ino);
+        EXPECT_EQ(now.st_mode, made.st_mode);
+        EXPECT_EQ(now.st_uid, made.st_uid);
+        EXPECT_EQ(QDir(here).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{U(".tervik.lock")});
+        if (c.maker >= 0) {
+            EXPECT_EQ(TakeAs(c.maker, GetParam(), file), 0) << "its owner takes it";
+            ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &now), 0);
+            EXPECT_EQ(now.st_ino, made.st_ino);
+            EXPECT_EQ(TakeAs(0, GetParam(), file), 0) << "the owner's program gave it the folder's rights";
+        } else {
+            EXPECT_EQ(TakeAs(1, GetParam(), file), 1) << "refused to the other user too";
+        }
+    }
 }
 
-// A folder that keeps each user's files from the others (sticky) keeps the
-// other's lock file too: this user cannot replace the shared file there
-// either, and the write is refused with the file, the lock file and the
-// reason.
-TEST_P(SharedFileLockTwoUsers, ALockFileTheFolderKeepsFromThisUserIsSaidSo)
+// The owner of the lock file starts a program while the folder is briefly
+// not group-writable: the lock file keeps its group's write, and the other
+// user takes the lock once the folder is the group's again.
+TEST_P(SharedFileLockTwoUsers, TheLockFileIsNeverNarrowed)
 {
-    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 03775), 0);
+    ASSERT_EQ(TakeAs(0, GetParam(), path), 0);
     const QString lockPath = CSharedFileLock::LockPathOf(path);
-    ASSERT_EQ(testenv::RunAsOfficeUser(1, GetParam(), [&] {
-                  const int fd = open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
-                  return QByteArray(fd >= 0 && close(fd) == 0 ? "made" : "not made");
-              }).out,
-              "made");
-    QString error;
-    EXPECT_EQ(TakeAs(0, GetParam(), path, &error), 1);
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
-    EXPECT_TRUE(error.contains(lockPath)) << error.toStdString();
-    EXPECT_TRUE(error.contains(U("недоступен"))) << error.toStdString();
-    EXPECT_EQ(TakeAs(1, GetParam(), path), 0) << "its owner takes it";
+    ExpectTheGroupsLockFile(lockPath);
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(chmod(folderName.constData(), 02755), 0);
+    EXPECT_EQ(TakeAs(0, GetParam(), path), 0);
+    ExpectTheGroupsLockFile(lockPath);
+    ASSERT_EQ(chmod(folderName.constData(), 02775), 0);
+    EXPECT_EQ(TakeAs(1, GetParam(), path), 0);
+}
+
+// In a folder this user may not write, once the owner's program has made
+// the lock file there: a writer is refused for the folder's rights (the
+// lock's refusal names the folder, its rights and owner; at a mask that left
+// the lock file writable, the write names the folder), never "busy".
+TEST_P(SharedFileLockTwoUsers, AFolderThisUserMayNotWriteIsSaidAsOne)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 02755), 0);
+    ASSERT_EQ(chown(QFile::encodeName(folder).constData(), uid_t(testenv::kOfficeUsers[0]), gid_t(-1)), 0);
+    ASSERT_EQ(TakeAs(0, GetParam(), path), 0);
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(1, GetParam(), [&] {
+        const CSharedFileLock lock(path, 0);
+        if (!lock.IsHeld())
+            return "lock: " + lock.Error().toUtf8();
+        QString error;
+        const bool written = WriteFileWhole(path, QByteArray("x"), &error);
+        return written ? QByteArray("written") : "write: " + error.toUtf8();
+    });
+    ASSERT_EQ(run.code, 0);
+    const QString said = QString::fromUtf8(run.out);
+    const QString shownFolder = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    EXPECT_TRUE(said.contains(shownFolder)) << said.toStdString();
+    EXPECT_FALSE(said.contains(U("занят"))) << said.toStdString();
+    if (GetParam() == 022u) {
+        EXPECT_TRUE(said.startsWith(U("lock: "))) << said.toStdString();
+        EXPECT_TRUE(said.contains(U("нет права записи в папку"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(U("drwxr-sr-x"))) << said.toStdString();
+    } else {
+        EXPECT_TRUE(said.startsWith(U("write: "))) << said.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Three users starting in one moment, in a new folder (no lock file yet) of
+// the group, or shared through an ACL: never two holders of one file's lock
+// at once, and every value each adds (lock, read, write, release, as the
+// writers do) is there. With a lock file that root made 0644, every one is
+// refused and nothing is written.
+TEST_P(SharedFileLockTwoUsers, ThreeUsersStartingAtOnceNeverHoldOneLockTogether)
+{
+    enum class Folder { Group, Acl, RootsLock };
+    for (const Folder kind : {Folder::Group, Folder::Acl, Folder::RootsLock}) {
+        SCOPED_TRACE(int(kind));
+        for (int trial = 0; trial < 30; ++trial) {
+            SCOPED_TRACE(trial);
+            const QString here = testenv::MakeOfficeFolder(U("office-three"));
+            if (kind == Folder::Acl) {
+                ASSERT_EQ(chown(QFile::encodeName(here).constData(), 0, 0), 0);
+                ASSERT_EQ(chmod(QFile::encodeName(here).constData(), 0750), 0);
+                ASSERT_TRUE(testenv::SetAcl(here, U("u:40001:rwx,u:40002:rwx,u:40003:rwx,d:u:40001:rwx,"
+                                                    "d:u:40002:rwx,d:u:40003:rwx")));
+            }
+            const QString file = here + U("Банки.lst");
+            if (kind == Folder::RootsLock)
+                ASSERT_TRUE(MakeByHand(-1, 022, CSharedFileLock::LockPathOf(file), 0644));
+            const QByteArray marker = QFile::encodeName(here + U("marker"));
+            const std::vector<int> codes = testenv::RunTogether(3, [&](int which) {
+                if (!testenv::BecomeOfficeUser(which, GetParam()))
+                    return 3;
+                const CSharedFileLock lock(file);
+                if (!lock.IsHeld())
+                    return lock.IsHeldElsewhere() ? 4 : 5;
+                const int fd = open(marker.constData(), O_WRONLY | O_CREAT | O_EXCL, 0664);
+                if (fd < 0)
+                    return 6; // another holder's marker
+                close(fd);
+                const FileRead read = ReadFileWhole(file);
+                const bool written = WriteFileWhole(file, read.bytes + QByteArray::number(which) + '\n');
+                return unlink(marker.constData()) == 0 && written ? 0 : 7;
+            });
+            if (kind == Folder::RootsLock) {
+                EXPECT_EQ(codes, std::vector<int>(3, 5));
+                EXPECT_FALSE(QFile::exists(file));
+                continue;
+            }
+            ASSERT_EQ(codes, std::vector<int>(3, 0));
+            QList<QByteArray> lines = testenv::ReadFileBytes(file).split('\n');
+            lines.removeAll(QByteArray());
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(lines, (QList<QByteArray>{"0", "1", "2"}));
+        }
+    }
 }
 
 // The save that went wrong before: at either mask, on a file made by the
-// other user or by the installation (at 022: 0644 of another owner), with no
-// rights set by hand, every user whom the folder lets replace the file saves
-// it, in turn, and each save holds the lock. The new version keeps the file's
-// rights.
+// other user or by the installation (root at 022), with no rights set by
+// hand, every user of the group saves it, in turn, and each save holds the
+// lock. The file was made with the folder's rights, and every new version
+// keeps them.
 TEST_P(SharedFileLockTwoUsers, NoSaveOfOneUserLocksOutTheOther)
 {
     struct Step {

@@ -206,7 +206,10 @@ TEST(WholeFile, AWriteProtectedFileIsToldApartFromAFolderThatRefuses)
             GTEST_SKIP() << "this test program cannot run a process as another user";
         ASSERT_EQ(run.code, 0) << c.name << run.err.toStdString();
         const QString error = QString::fromUtf8(run.out);
-        EXPECT_EQ(error.startsWith(QStringLiteral("файл защищен от записи (")), c.fileBlamed)
+        // With the file's rights and owner (the file is root's, or this
+        // user's own when the tests run as an ordinary user).
+        EXPECT_EQ(error.startsWith(QStringLiteral("файл защищен от записи: ")) && error.contains(QStringLiteral("-r--r--r-- ")),
+                  c.fileBlamed)
             << c.name << ": " << error.toStdString();
         EXPECT_EQ(error.contains(QStringLiteral("не удалось создать новую версию файла рядом с ним в папке")),
                   c.folderBlamed)
@@ -308,25 +311,29 @@ TEST(WholeFile, NewVersionKeepsTheGroupAndRights)
     EXPECT_EQ(st.st_mode & 0777, mode_t(0664));
 }
 
-// A file another office user made at the default mask (0644) is written
-// through its folder by every user whom the folder lets replace it: the new
-// version is put in its place with the file's rights, nothing else is left
-// in the folder. A file whose owner may not write it, and a file of another
-// user in a sticky folder, are refused and kept as they were. MayReplaceFile
-// says the same beforehand.
-TEST(WholeFile, AnotherUsersFileIsReplacedThroughItsFolder)
+// Nobody changes a file he may not write, by its rights or its ACL, whatever
+// its folder allows: the write is refused with the file's rights and owner
+// and what to ask for, and the file keeps its bytes, its inode, its rights,
+// its owner and its ACL; nothing is left beside it. A folder that keeps
+// other users' files from this user (sticky) is said as such. Another
+// user's file made at the default mask in the group's folder (made with the
+// folder's rights) is written, and keeps its rights and group.
+TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "changing to two users needs root";
     const struct Case {
         const char* name;
-        mode_t ownersMode; // 0: as the owner's mask 022 made it
+        mode_t ownersMode; // 0: as the owner's program made it at the mask 022
+        const char* acl;   // added by the owner
         bool sticky;
-        bool written;
+        const char* said; // in the refusal; nullptr: written
     } cases[] = {
-        {"another user's file at the default mask", 0, false, true},
-        {"a file its owner may not write", 0444, false, false},
-        {"another user's file in a sticky folder", 0, true, false},
+        {"another user's file at the default mask", 0, nullptr, false, nullptr},
+        {"another user's file made 0644", 0644, nullptr, false, "-rw-r--r-- "},
+        {"a file its owner may not write", 0444, nullptr, false, "-r--r--r-- "},
+        {"an ACL that lets this user only read, group-writable file", 0, "u:40002:r--", false, "-rw-rw-r--+ "},
+        {"another user's file in a sticky folder", 0, nullptr, true, "sticky"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,6 +346,8 @@ TEST(WholeFile, AnotherUsersFileIsReplacedThroughItsFolder)
                       return QByteArray(made ? "made" : "not made");
                   }).out,
                   "made");
+        if (c.acl != nullptr)
+            ASSERT_TRUE(testenv::SetAcl(path, QString::fromUtf8(c.acl)));
         if (c.sticky) {
             struct stat dir {};
             ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &dir), 0);
@@ -346,27 +355,91 @@ TEST(WholeFile, AnotherUsersFileIsReplacedThroughItsFolder)
         }
         struct stat before {};
         ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+        const QByteArray aclBefore = testenv::AclOf(path);
         const QStringList entries = Entries(folder);
         const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
-            const bool may = MayReplaceFile(path);
             QString error;
             const bool written = WriteFileWhole(path, QByteArray("new"), &error);
-            return QByteArray(may ? "may " : "may not ") + (written ? "written" : "refused: " + error.toUtf8());
+            return written ? QByteArray("written") : "refused: " + error.toUtf8();
         });
         ASSERT_EQ(run.code, 0);
         struct stat after {};
         ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
-        if (c.written) {
-            EXPECT_EQ(run.out, QByteArray("may written"));
+        if (c.said == nullptr) {
+            EXPECT_EQ(run.out, QByteArray("written"));
             EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("new"));
-            EXPECT_EQ(after.st_uid, uid_t(testenv::kOfficeUsers[1]));
         } else {
-            EXPECT_TRUE(run.out.startsWith("may not refused: ")) << run.out.constData();
+            const QString said = QString::fromUtf8(run.out);
+            EXPECT_TRUE(said.startsWith(QStringLiteral("refused: "))) << run.out.constData();
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said) + (c.sticky ? "" : "40001:")))
+                << run.out.constData();
+            EXPECT_TRUE(said.contains(QStringLiteral("Попросите"))) << run.out.constData();
             EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("old"));
             EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(testenv::AclOf(path), aclBefore);
         }
         EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
         EXPECT_EQ(after.st_gid, before.st_gid);
         EXPECT_EQ(Entries(folder), entries) << "nothing left beside the file";
+    }
+}
+
+// What a program makes in a data folder gets the folder's group and its
+// group rights whatever the user's mask, and a new version of a file gets the
+// file's rights, the group's widened to what the folder gives, never
+// narrowed; a file's ACL stays as it was. A folder made there is the
+// group's too and passes the group on.
+TEST(WholeFile, WhatIsMadeGetsTheFoldersGroupAndRights)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to an office user needs root";
+    const struct Case {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileBefore; // 0: no file yet
+        const char* acl;   // on the file before
+        mode_t expected;
+    } cases[] = {
+        {"new file, group folder", 02775, 0, nullptr, 0664},
+        {"new file, folder the group may only read", 02755, 0, nullptr, 0644},
+        {"0644 file rewritten, group folder", 02775, 0644, nullptr, 0664},
+        {"0600 file rewritten, group folder", 02775, 0600, nullptr, 0660},
+        {"0666 file rewritten, folder the group may only read", 02755, 0666, nullptr, 0666},
+        {"file with an ACL rewritten (the ACL's rights kept)", 02775, 0644, "u:40002:r--", 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("whole-made"));
+        ASSERT_EQ(chown(QFile::encodeName(folder).constData(), uid_t(testenv::kOfficeUsers[0]), gid_t(-1)), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        const QString path = folder + QStringLiteral("Банки.lst");
+        const QByteArray name = QFile::encodeName(path);
+        if (c.fileBefore != 0) {
+            ASSERT_TRUE(testenv::WriteFileBytes(path, "old"));
+            ASSERT_EQ(chown(name.constData(), uid_t(testenv::kOfficeUsers[0]), gid_t(testenv::kOfficeGroup)), 0);
+            ASSERT_EQ(chmod(name.constData(), c.fileBefore), 0);
+        }
+        if (c.acl != nullptr)
+            ASSERT_TRUE(testenv::SetAcl(path, QString::fromUtf8(c.acl)));
+        const QByteArray aclBefore = testenv::AclOf(path);
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(0, 022, [&] {
+            const bool written = WriteFileWhole(path, QByteArray("new"));
+            const bool folderMade = QDir().mkdir(folder + QStringLiteral("Новая"))
+                                    && ShareLikeFolder(folder + QStringLiteral("Новая"), SharedMade::Folder);
+            return QByteArray(written && folderMade ? "done" : "not done");
+        });
+        ASSERT_EQ(run.out, QByteArray("done"));
+        struct stat st {};
+        ASSERT_EQ(stat(name.constData(), &st), 0);
+        EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("new"));
+        EXPECT_EQ(st.st_mode & 07777, c.expected) << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
+        EXPECT_EQ(testenv::AclOf(path), aclBefore);
+        struct stat made {};
+        ASSERT_EQ(stat(QFile::encodeName(folder + QStringLiteral("Новая")).constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, c.folderMode)
+            << std::oct << (made.st_mode & 07777);
+        EXPECT_EQ(made.st_gid, gid_t(testenv::kOfficeGroup));
     }
 }

@@ -1,0 +1,125 @@
+// Shared files made and renamed: a rename holds the locks of both names,
+// taken in the order of (lock file, byte) and a shared byte once, so that it
+// never waits on itself or on another rename; a new shared file gets its
+// folder's group and rights, whoever makes it and at whatever mask.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "common/testenv.h"
+#include "model/sharedfiles.h"
+#include "platform/sharedfilelock.h"
+
+namespace sharedfilestest {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// Two names whose locks lie on one byte of the folder's lock file: renaming
+// one to the other takes that byte once, at once, both ways; nothing else is
+// left in the folder.
+TEST(SharedFiles, ARenameBetweenNamesSharingALockByteTakesItOnce)
+{
+    const QString folder = testenv::MakeTempFolder(U("shared-byte"));
+    const QString a = folder + U("1773aa87a90c1687.lst");
+    const QString b = folder + U("290fd8d4788adb58.lst");
+    ASSERT_EQ(CSharedFileLock::LockOffsetOf(a), CSharedFileLock::LockOffsetOf(b));
+    ASSERT_TRUE(testenv::WriteFileBytes(a, "значение\n"));
+    const QDeadlineTimer quick(CSharedFileLock::kWaitMs / 2);
+    EXPECT_EQ(RenameSharedFile(a, b).status, SharedFileStep::Status::Done);
+    EXPECT_EQ(RenameSharedFile(b, a).status, SharedFileStep::Status::Done);
+    EXPECT_FALSE(quick.hasExpired()) << "a rename waited on its own lock";
+    EXPECT_EQ(testenv::ReadFileBytes(a), QByteArray("значение\n"));
+    EXPECT_FALSE(QFileInfo::exists(b));
+    EXPECT_EQ(CSharedFileLock::HeldByThisThread(), 0);
+}
+
+// Two programs renaming one file back and forth between two folders, each
+// the other way round: neither ever waits out the other (never "busy"), and
+// the file is there once at the end.
+TEST(SharedFiles, RenamesTheOtherWayRoundNeverWaitOnEachOther)
+{
+    const QString here = testenv::MakeTempFolder(U("rename-here"));
+    const QString there = testenv::MakeTempFolder(U("rename-there"));
+    const QString names[2] = {here + U("Банки.lst"), there + U("Адреса.lst")};
+    ASSERT_TRUE(testenv::WriteFileBytes(names[0], "x"));
+    const std::vector<int> codes = testenv::RunTogether(2, [&](int which) {
+        for (int round = 0; round < 200; ++round) {
+            const SharedFileStep step = RenameSharedFile(names[which], names[1 - which]);
+            if (step.status == SharedFileStep::Status::Busy || step.status == SharedFileStep::Status::Failed)
+                return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(2, 0));
+    EXPECT_NE(QFileInfo::exists(names[0]), QFileInfo::exists(names[1]));
+}
+
+// A new shared file made by an office user at the default mask, or by the
+// installation (root, 022), in the group's folder: the group's, and the
+// other user writes it.
+TEST(SharedFiles, ANewSharedFileGetsItsFoldersGroupAndRights)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    for (const int maker : {0, -1}) {
+        SCOPED_TRACE(maker);
+        const QString path = testenv::MakeOfficeFolder(U("shared-new")) + U("Банки.lst");
+        const auto make = [&] { return CreateSharedFile(path).status == SharedFileStep::Status::Done; };
+        if (maker < 0) {
+            const mode_t mask = umask(022);
+            const bool made = make();
+            umask(mask);
+            ASSERT_TRUE(made);
+        } else {
+            ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] { return QByteArray(make() ? "made" : "not made"); }).out,
+                      "made");
+        }
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0664u) << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
+        EXPECT_EQ(testenv::RunAsOfficeUser(1, 022, [&] {
+                      QFile file(path);
+                      return QByteArray(file.open(QIODevice::Append) && file.write("1\n") == 2 ? "written"
+                                                                                              : "refused");
+                  }).out,
+                  "written");
+    }
+}
+
+// A folder that keeps each user's files from the others (sticky): the other
+// user's list is neither renamed nor removed by this user, and the refusal
+// explains the folder's mark, the file's owner and what to ask for; the
+// file stays.
+TEST(SharedFiles, AStickyFoldersRefusalIsExplained)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to office users needs root";
+    const QString folder = testenv::MakeOfficeFolder(U("shared-sticky"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 03775), 0);
+    const QString path = folder + U("Банки.lst");
+    ASSERT_EQ(testenv::RunAsOfficeUser(0, 022, [&] {
+                  return QByteArray(CreateSharedFile(path).status == SharedFileStep::Status::Done ? "made" : "not");
+              }).out,
+              "made");
+    const testenv::ChildRun run = testenv::RunAsOfficeUser(1, 022, [&] {
+        const SharedFileStep renamed = RenameSharedFile(path, folder + U("Адреса.lst"));
+        const SharedFileStep removed = RemoveSharedFile(path);
+        return QByteArray::number(int(renamed.status)) + ' ' + QByteArray::number(int(removed.status)) + ' '
+               + renamed.error.toUtf8() + '|' + removed.error.toUtf8();
+    });
+    ASSERT_EQ(run.code, 0);
+    const QString said = QString::fromUtf8(run.out);
+    const QString failed = QString::number(int(SharedFileStep::Status::Failed));
+    EXPECT_TRUE(said.startsWith(failed + ' ' + failed + ' ')) << said.toStdString();
+    for (const QString& part : {U("флаг \"sticky\""), U("drwxrwsr-t"), U("владельцу (40001)")})
+        EXPECT_EQ(said.count(part), 2) << part.toStdString() << " in " << said.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+} // namespace sharedfilestest
