@@ -410,6 +410,7 @@ private:
     // (its contents, not only its time); false when nothing is remembered.
     bool FileChangedSinceRead(const QString& path);
     void DateCopyAtItsFile(const QString& copy, const QString& path);
+    void DateCopyAfterItsFile(const QString& copy, const QString& path);
 
     QString m_readFor;           // the file remembered as read; empty: none
     QDateTime m_readTime;        // its modification time then
