@@ -1505,3 +1505,77 @@ TEST_F(AutosaveTest, CrashCopyIsJudgedByItsRecordAndWithoutOneByItsTime)
         }
     }
 }
+
+// The template removed, renamed away or replaced by another file under an
+// open document: the document's autosave keeps its work, and after a crash
+// the next opening puts the work back where no file stands, or sets it aside
+// and says where when another file (even one of the same time and size)
+// stands in the template's place.
+TEST_F(AutosaveTest, TemplateGoneOrReplacedUnderAnOpenDocumentLosesNoWork)
+{
+    enum class What { Removed, RenamedAway, Replaced };
+    const struct Case {
+        const char* what;
+        What happens;
+    } cases[] = {
+        {"removed", What::Removed},
+        {"renamed away", What::RenamedAway},
+        {"replaced by another file of the same time and size", What::Replaced},
+    };
+    const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    const QString away = folder + QStringLiteral("Договор старый.adf");
+    const QByteArray read = ForeignCopy(OtherProgram::Work(9, 9));
+    const QByteArray replacement = ForeignCopy(OtherProgram::Work(2, 0));
+    ASSERT_EQ(read.size(), replacement.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(aside);
+        QFile::remove(away);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, read));
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        {
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("прежняя работа"));
+            ASSERT_TRUE(doc.AutoSave());
+            switch (c.happens) {
+            case What::Removed: ASSERT_TRUE(QFile::remove(path)); break;
+            case What::RenamedAway: ASSERT_TRUE(QFile::rename(path, away)); break;
+            case What::Replaced: {
+                ASSERT_TRUE(QFile::rename(path, away));
+                ASSERT_TRUE(testenv::WriteFileBytes(path, replacement));
+                const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+                break;
+            }
+            }
+            doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("работа до сбоя");
+            MessageRecorder quiet;
+            ASSERT_TRUE(doc.AutoSave());
+            EXPECT_TRUE(quiet.Texts().isEmpty()) << quiet.Texts().join('|').toStdString();
+            // The program ends without closing the document.
+        }
+        if (c.happens != What::Replaced) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        const QByteArray copyBytes = testenv::ReadFileBytes(CopyPath());
+        MessageRecorder messages;
+        CTervikDoc reopened;
+        ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+        if (c.happens == What::Replaced) {
+            EXPECT_EQ(testenv::ReadFileBytes(path), replacement);
+            EXPECT_EQ(testenv::ReadFileBytes(aside), copyBytes);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+        } else {
+            EXPECT_EQ(AnswerIn(path), QStringLiteral("работа до сбоя"));
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        }
+        if (c.happens != What::Removed) {
+            EXPECT_EQ(testenv::ReadFileBytes(away), read);
+        }
+        EXPECT_TRUE(reopened.OnCloseDocument());
+    }
+}
