@@ -294,14 +294,20 @@ TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
 // written, and its copy stays at close, the only place of that work.
 TEST_F(AutosaveTest, NewerCopyOfAWriteProtectedTemplateIsOfferedAndKept)
 {
+    // The copy's record says its work is on the file as it is: it is offered
+    // even when its time stands before the file's (a coarse clock, a touch).
+    for (const bool copyDatedBefore : {false, true})
     for (const MsgReply reply : {MsgReply::Yes, MsgReply::No}) {
         SCOPED_TRACE(reply == MsgReply::Yes ? "Да" : "Нет");
+        SCOPED_TRACE(copyDatedBefore ? "the copy dated before the file" : "the copy newer");
         {
             CTervikDoc doc;
             OpenAndChange(doc, QStringLiteral("работа в копии"));
             ASSERT_TRUE(doc.AutoSave());
         }
         ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        if (copyDatedBefore)
+            ASSERT_TRUE(SetModified(CopyPath(), QDateTime::currentDateTime().addSecs(-7200)));
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         const QByteArray copyBytes = testenv::ReadFileBytes(CopyPath());
         MessageRecorder messages;
