@@ -1176,6 +1176,10 @@ bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
         QFile::rename(CopyRecordPath(oldCopy), CopyRecordPath(newCopy));
     m_autoSaveLock = newLock && newLock->IsHeld() ? std::move(newLock) : nullptr;
     m_autoSaveCopy = newCopy;
+    // The file goes to the new name with its bytes: what the work is made
+    // on stays what was read, and the copy's records go on saying so.
+    if (m_readFor == m_autoSaveFor)
+        m_readFor = newFile;
     m_autoSaveFor = newFile;
     return true;
 }

@@ -668,6 +668,48 @@ TEST_F(AutosaveTest, RenamingKeepsTheCopyWithTheNewName)
     EXPECT_TRUE(QFileInfo::exists(CopyPath()));
 }
 
+// A document renamed with its file keeps judging its crash copy by what the
+// file holds: another program's save of the renamed file that keeps its time
+// and size is not gone over by the copy at the next opening.
+TEST_F(AutosaveTest, RenamedDocumentsCrashCopyIsJudgedByTheRenamedFile)
+{
+    const QString renamed = folder + QStringLiteral("Новый договор.adf");
+    const QString newCopy = folder + QStringLiteral("~@Новый договор.adf");
+    const QString aside = folder + QStringLiteral("Новый договор (несохранённая копия автосохранения).adf");
+    const QByteArray read = ForeignCopy(QStringLiteral("прочитано, шаг 9"));
+    const QByteArray othersSave = ForeignCopy(QStringLiteral("сохранено, шаг 0"));
+    ASSERT_EQ(read.size(), othersSave.size());
+    ASSERT_TRUE(testenv::WriteFileBytes(path, read));
+    {
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("работа до сбоя"));
+        ASSERT_TRUE(doc.AutoSave());
+        // The organiser renames the file, then the document and its copy.
+        ASSERT_TRUE(QFile::rename(path, renamed));
+        ASSERT_TRUE(doc.RenameAutoSaveCopy(QStringLiteral("Новый договор")));
+        doc.SetPathName(renamed, false);
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("работа после переименования");
+        ASSERT_TRUE(doc.AutoSave());
+        // The program ends without closing the document.
+    }
+    ASSERT_TRUE(SetModified(renamed, QDateTime::currentDateTime().addSecs(-3600)));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(renamed).constData(), &before), 0);
+    ASSERT_TRUE(testenv::WriteFileBytes(renamed, othersSave));
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(renamed).constData(), times, 0), 0);
+    const QByteArray copyBytes = testenv::ReadFileBytes(newCopy);
+
+    MessageRecorder messages;
+    CTervikDoc reopened;
+    ASSERT_TRUE(reopened.SerializeFile(renamed, 1, false));
+    EXPECT_EQ(testenv::ReadFileBytes(renamed), othersSave);
+    EXPECT_EQ(testenv::ReadFileBytes(aside), copyBytes);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(reopened.OnCloseDocument());
+}
+
 TEST_F(AutosaveTest, ArchivedTextClosesThroughTheArchiveQuestion)
 {
     class Cancelling : public IRegisterServices {
