@@ -404,6 +404,50 @@ namespace {
 // No program keeps more copies of one file than this.
 constexpr int kAutoSaveCopies = 64;
 
+QByteArray DigestOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+// The record beside an autosave copy: which file its work was made on. It
+// holds the digest of the copy it belongs to and the digest of the file as
+// the copy's document read or last wrote it, so that an opening decides by
+// what the files hold whether another program saved the file since.
+const QByteArray kCopyRecordTag = QByteArrayLiteral("tervik autosave base 1");
+
+QString CopyRecordPath(const QString& copy) { return copy + QStringLiteral(".base"); }
+
+QByteArray CopyRecordBytes(const QByteArray& copyDigest, const QByteArray& baseDigest)
+{
+    return kCopyRecordTag + '\n' + copyDigest.toHex() + '\n' + baseDigest.toHex() + '\n';
+}
+
+// The digest of the file the copy's work was made on, from the record beside
+// the copy; empty when there is no record, it cannot be read, or it belongs
+// to other bytes of the copy (a copy made by an earlier build, or a write cut
+// off between the copy and its record): the copy's time decides then.
+QByteArray RecordedBaseOf(const QString& copy, const QByteArray& copyBytes)
+{
+    const FileRead record = ReadFileWhole(CopyRecordPath(copy));
+    if (!record.IsRead())
+        return QByteArray();
+    const QList<QByteArray> lines = record.bytes.split('\n');
+    if (lines.size() < 3 || lines[0] != kCopyRecordTag || QByteArray::fromHex(lines[1]) != DigestOf(copyBytes))
+        return QByteArray();
+    const QByteArray base = QByteArray::fromHex(lines[2]);
+    return base.size() == DigestOf(QByteArray()).size() ? base : QByteArray();
+}
+
+// True when what stands at the record's place may be written over: nothing,
+// or a record (never a file of another kind that happens to have its name).
+bool CopyRecordPlaceIsFree(const QString& record)
+{
+    const QFileInfo info(record);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    const FileRead read = ReadFileWhole(record);
+    return read.IsRead() && read.bytes.startsWith(kCopyRecordTag + '\n');
+}
+
 // Collects what is shown while a copy's lock is held, to be shown after it is
 // let go (nothing is asked while a lock is held); a question is kept apart
 // and answered No meanwhile.
@@ -476,6 +520,12 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
     // (its save, or its own copy put back): that work is in no file, so it is
     // set aside and told of, never put back over the other program's file.
     // An older copy the same as the file holds nothing.
+    // A copy with its record is judged by what the files hold: the file
+    // still holds what the copy's work was made on (the copy is put back
+    // when it differs), or another program saved it since (the copy is set
+    // aside when it differs), whatever the times say: a save may leave the
+    // file's time and size as they were. A copy without one (an earlier
+    // build's) is judged by its time.
     const QFileInfo file(path);
     std::vector<QFileInfo> newer;
     QStringList older;
@@ -484,13 +534,32 @@ QString CTervikDoc::OpenAutoSaveCopies(const QString& path)
         const QFileInfo info(h.copy);
         if (!info.exists())
             continue;
-        if (!info.isFile() || !file.exists() || info.lastModified() > file.lastModified()) {
+        if (!info.isFile() || !file.exists()) {
             newer.push_back(info);
             continue;
         }
         const FileRead copyBytes = ReadFileWhole(h.copy);
         if (!fileBytes)
             fileBytes = ReadFileWhole(path);
+        const QByteArray base = copyBytes.IsRead() ? RecordedBaseOf(h.copy, copyBytes.bytes) : QByteArray();
+        if (!base.isEmpty() && fileBytes->IsRead()) {
+            if (copyBytes.bytes == fileBytes->bytes)
+                continue; // holds nothing the file lacks
+            if (base != DigestOf(fileBytes->bytes)) {
+                older.append(h.copy);
+                continue;
+            }
+            // Its work is on the file as it is: put back even when a coarse
+            // clock gave it the file's time, or the file was touched since.
+            if (info.lastModified() <= file.lastModified())
+                DateCopyAfterItsFile(h.copy, path);
+            newer.push_back(QFileInfo(h.copy));
+            continue;
+        }
+        if (info.lastModified() > file.lastModified()) {
+            newer.push_back(info);
+            continue;
+        }
         if (copyBytes.IsRead() && fileBytes->IsRead() && copyBytes.bytes != fileBytes->bytes)
             older.append(h.copy);
     }
@@ -975,6 +1044,16 @@ void CTervikDoc::DateCopyAtItsFile(const QString& copy, const QString& path)
                     MsgButtons::Ok, MsgIcon::Warning);
 }
 
+void CTervikDoc::DateCopyAfterItsFile(const QString& copy, const QString& path)
+{
+    // The copy's record says its work was made on the file as it is now: it
+    // stands newer than the file, so that it is put back (or offered).
+    const QDateTime time = QFileInfo(path).lastModified().addSecs(1);
+    QFile file(copy);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
 bool CTervikDoc::AutoSaveCopyIsReplaceable(const QString& copyPath, const QString& filePathOfCopy) const
 {
     const QFileInfo copy(copyPath);
@@ -996,7 +1075,17 @@ bool CTervikDoc::WriteAutoSaveCopy(const QString& copy)
     // rights, so every program of the office may write it after this one; a
     // copy this user may not write is refused, never replaced through its
     // folder.
-    return WriteTo(copy);
+    const bool written = WriteTo(copy);
+    // Beside it, what its work is made on: the file as this document read
+    // or last wrote it. Without a record (it could not be written) the next
+    // opening judges the copy by its time, as a copy of an earlier build.
+    const QString record = CopyRecordPath(copy);
+    if (written && !m_readDigest.isEmpty() && m_readFor == m_autoSaveFor && CopyRecordPlaceIsFree(record)) {
+        const FileRead copyRead = ReadFileWhole(copy);
+        if (copyRead.IsRead())
+            WriteFileWhole(record, CopyRecordBytes(DigestOf(copyRead.bytes), m_readDigest));
+    }
+    return written;
 }
 
 bool CTervikDoc::AutoSave()
@@ -1091,8 +1180,15 @@ bool CTervikDoc::RenameAutoSaveCopy(const QString& newName)
         ShowMessage(QStringLiteral("Error on renaming file"), MsgButtons::Ok);
         return false;
     }
+    // Its record goes with it (one left behind belongs to no copy's bytes).
+    if (CopyRecordPlaceIsFree(CopyRecordPath(oldCopy)) && CopyRecordPlaceIsFree(CopyRecordPath(newCopy)))
+        QFile::rename(CopyRecordPath(oldCopy), CopyRecordPath(newCopy));
     m_autoSaveLock = newLock && newLock->IsHeld() ? std::move(newLock) : nullptr;
     m_autoSaveCopy = newCopy;
+    // The file goes to the new name with its bytes: what the work is made
+    // on stays what was read, and the copy's records go on saying so.
+    if (m_readFor == m_autoSaveFor)
+        m_readFor = newFile;
     m_autoSaveFor = newFile;
     return true;
 }
@@ -1110,6 +1206,8 @@ void CTervikDoc::DeleteAutoSaveCopy()
     if (IsWriteProtected(GetPathName()) || !AutoSaveCopyIsReplaceable(copy, GetPathName()))
         return;
     QFile::remove(copy);
+    if (CopyRecordPlaceIsFree(CopyRecordPath(copy)))
+        QFile::remove(CopyRecordPath(copy));
     m_autoSaveDigest.clear();
 }
 

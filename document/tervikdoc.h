@@ -44,6 +44,14 @@
 // document read is dated at the file as read, older than that save: after a
 // crash it is set aside as an unsaved copy and the user is told, the other
 // program's save opens as it is.
+// Beside each copy a record ("<copy>.base", written with the copy under its
+// lock, renamed and removed with it) holds the digest of the copy and of the
+// file as the document read or last wrote it. The opening decides by it:
+// the copy goes back over the file only while the file holds those bytes,
+// and is set aside as an unsaved copy once it holds others, whatever the
+// times (a save that kept the file's time and size, a coarse clock, a
+// touched file). A copy without a record of its bytes (an earlier build's,
+// a write cut off between the copy and its record) is judged by its time.
 //
 // Layering: the document sits below the field language and the page composer.
 // It holds its data, files and settings only; the running state of a
@@ -412,6 +420,9 @@ private:
     // (its contents, not only its time); false when nothing is remembered.
     bool FileChangedSinceRead(const QString& path);
     void DateCopyAtItsFile(const QString& copy, const QString& path);
+    // At opening: a copy whose record says its work is on the file as it is
+    // is dated after the file, so that it is put back (or offered).
+    void DateCopyAfterItsFile(const QString& copy, const QString& path);
 
     QString m_readFor;           // the file remembered as read; empty: none
     QDateTime m_readTime;        // its modification time then

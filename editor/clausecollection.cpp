@@ -78,6 +78,24 @@ bool SameGroup(const CRaz& a, const CRaz& b)
     return true;
 }
 
+// The group as it was read, but for clauses that left it (deleted, or moved
+// to another group, where they are merged on their own): one side's group
+// like that holds no work that the other side's deletion of it would lose.
+bool OnlyLostClauses(const CRaz& now, const CRaz& base)
+{
+    if (now.header.text1 != base.header.text1 || now.header.text2 != base.header.text2
+        || now.paragraphs.GetSize() >= base.paragraphs.GetSize())
+        return false;
+    int b = 0;
+    for (int i = 0; i < now.paragraphs.GetSize(); ++i, ++b) {
+        while (b < base.paragraphs.GetSize() && !SameClause(now.paragraphs[i], base.paragraphs[b]))
+            ++b;
+        if (b == base.paragraphs.GetSize())
+            return false;
+    }
+    return true;
+}
+
 // Where a group or clause of the file as this side read it is gone from the
 // other side's file by name, the other side renamed it when a group or clause
 // new there (by name, not yet taken for another) shares content with it:
@@ -522,7 +540,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         if (t < 0) {
             // Deleted by the other side.
             if (m >= 0
-                && (SameGroup(*collection.GetRaz(m), baseGroup)
+                && (SameGroup(*collection.GetRaz(m), baseGroup) || OnlyLostClauses(*collection.GetRaz(m), baseGroup)
                     || !KeepOwnAfterOtherDeleted(m_wouldAsk, true, collection.GetRaz(m)->header.text1))) {
                 collection.sections.RemoveAt(m);
                 m_open.erase(m_open.begin() + m);
@@ -533,7 +551,7 @@ void CClauseCollection::Merge(const CShell& base, const CShell& theirs)
         if (m < 0) {
             // Deleted here: it comes back only when the other side changed it
             // and the user wants it.
-            if (!SameGroup(theirGroup, baseGroup)
+            if (!SameGroup(theirGroup, baseGroup) && !OnlyLostClauses(theirGroup, baseGroup)
                 && !DeleteAfterOtherChanged(m_wouldAsk, true, baseGroup.header.text1))
                 InsertTheirGroup(std::min(t, GroupCount()), theirGroup, t, next, moves);
             continue;

@@ -28,7 +28,10 @@
 // group there and stands in another group with its texts was moved there:
 // this side's clause, with this side's changes, goes where it was put. Where
 // only one side reordered the groups, or the clauses of a group, its order
-// stays. Clauses added on both sides under one name are one clause when
+// stays. A group that one side deleted while the other only took clauses
+// out of it (deleted them, or moved them to another group, where they
+// stay) goes without a question: that side's group holds no other work.
+// Clauses added on both sides under one name are one clause when
 // their texts are the same, two otherwise. A file that cannot be read is
 // never written.
 //

@@ -294,14 +294,20 @@ TEST_F(AutosaveTest, ReadOnlyFileIsNotWrittenAndTheWorkStaysInTheCopy)
 // written, and its copy stays at close, the only place of that work.
 TEST_F(AutosaveTest, NewerCopyOfAWriteProtectedTemplateIsOfferedAndKept)
 {
+    // The copy's record says its work is on the file as it is: it is offered
+    // even when its time stands before the file's (a coarse clock, a touch).
+    for (const bool copyDatedBefore : {false, true})
     for (const MsgReply reply : {MsgReply::Yes, MsgReply::No}) {
         SCOPED_TRACE(reply == MsgReply::Yes ? "Да" : "Нет");
+        SCOPED_TRACE(copyDatedBefore ? "the copy dated before the file" : "the copy newer");
         {
             CTervikDoc doc;
             OpenAndChange(doc, QStringLiteral("работа в копии"));
             ASSERT_TRUE(doc.AutoSave());
         }
         ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        if (copyDatedBefore)
+            ASSERT_TRUE(SetModified(CopyPath(), QDateTime::currentDateTime().addSecs(-7200)));
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         const QByteArray copyBytes = testenv::ReadFileBytes(CopyPath());
         MessageRecorder messages;
@@ -665,6 +671,48 @@ TEST_F(AutosaveTest, RenamingKeepsTheCopyWithTheNewName)
     EXPECT_TRUE(QFileInfo::exists(CopyPath()));
 }
 
+// A document renamed with its file keeps judging its crash copy by what the
+// file holds: another program's save of the renamed file that keeps its time
+// and size is not gone over by the copy at the next opening.
+TEST_F(AutosaveTest, RenamedDocumentsCrashCopyIsJudgedByTheRenamedFile)
+{
+    const QString renamed = folder + QStringLiteral("Новый договор.adf");
+    const QString newCopy = folder + QStringLiteral("~@Новый договор.adf");
+    const QString aside = folder + QStringLiteral("Новый договор (несохранённая копия автосохранения).adf");
+    const QByteArray read = ForeignCopy(QStringLiteral("прочитано, шаг 9"));
+    const QByteArray othersSave = ForeignCopy(QStringLiteral("сохранено, шаг 0"));
+    ASSERT_EQ(read.size(), othersSave.size());
+    ASSERT_TRUE(testenv::WriteFileBytes(path, read));
+    {
+        CTervikDoc doc;
+        OpenAndChange(doc, QStringLiteral("работа до сбоя"));
+        ASSERT_TRUE(doc.AutoSave());
+        // The organiser renames the file, then the document and its copy.
+        ASSERT_TRUE(QFile::rename(path, renamed));
+        ASSERT_TRUE(doc.RenameAutoSaveCopy(QStringLiteral("Новый договор")));
+        doc.SetPathName(renamed, false);
+        doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("работа после переименования");
+        ASSERT_TRUE(doc.AutoSave());
+        // The program ends without closing the document.
+    }
+    ASSERT_TRUE(SetModified(renamed, QDateTime::currentDateTime().addSecs(-3600)));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(renamed).constData(), &before), 0);
+    ASSERT_TRUE(testenv::WriteFileBytes(renamed, othersSave));
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(renamed).constData(), times, 0), 0);
+    const QByteArray copyBytes = testenv::ReadFileBytes(newCopy);
+
+    MessageRecorder messages;
+    CTervikDoc reopened;
+    ASSERT_TRUE(reopened.SerializeFile(renamed, 1, false));
+    EXPECT_EQ(testenv::ReadFileBytes(renamed), othersSave);
+    EXPECT_EQ(testenv::ReadFileBytes(aside), copyBytes);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(reopened.OnCloseDocument());
+}
+
 TEST_F(AutosaveTest, ArchivedTextClosesThroughTheArchiveQuestion)
 {
     class Cancelling : public IRegisterServices {
@@ -773,7 +821,8 @@ TEST_F(AutosaveTest, SaveThatTheDiskRefusesKeepsTheFileAndTheCopy)
         EXPECT_EQ(testenv::ReadFileBytes(CopyPath()), copy);
         QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         files.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
-        EXPECT_EQ(files, QStringList({QStringLiteral("~@Договор.adf"), QStringLiteral("Договор.adf")}));
+        EXPECT_EQ(files, QStringList({QStringLiteral("~@Договор.adf"), QStringLiteral("~@Договор.adf.base"),
+                                      QStringLiteral("Договор.adf")}));
     }
 }
 
@@ -1359,6 +1408,7 @@ TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
         {"the other saves leaving time and size, then the first autosaves", "", "s", "a", 0, 0, true},
         {"the first autosaves, the other saves leaving time and size, the first autosaves again", "a", "s", "a",
          0, 1, true},
+        {"the first autosaves, then the other saves leaving time and size", "a", "s", "", 0, 0, true},
     };
     const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
     // The file as both read it holds an answer as long as the second's
@@ -1421,5 +1471,171 @@ TEST_F(AutosaveTest, CrashCopyMadeBeforeAnotherProgramsSaveNeverReplacesIt)
         EXPECT_TRUE(reopened.OnCloseDocument());
         for (const QString& copy : AutoSaveCopiesOf(path))
             EXPECT_FALSE(QFileInfo::exists(copy)) << copy.toStdString();
+    }
+}
+
+// A crash copy carries a record of the file its work was made on, so that the
+// next opening decides by what the files hold: the copy goes back over the
+// file only while the file still holds what the copy's work was made on, and
+// is set aside (and said where) once another program saved the file, even
+// when that save left the file's time and size as they were, or when the
+// copy's time says otherwise. A copy without a usable record (made by an
+// earlier build, its record damaged or of other bytes) is judged by its time.
+TEST_F(AutosaveTest, CrashCopyIsJudgedByItsRecordAndWithoutOneByItsTime)
+{
+    enum class Record { Written, None, OfOtherBytes, Damaged };
+    const struct Case {
+        const char* what;
+        Record record;
+        bool otherSaved;  // another program saved the file after the copy, leaving its time and size
+        bool copyOlder;   // the copy's time is before the file's
+        bool putBack;     // else set aside
+    } cases[] = {
+        {"its record: the file as read, the copy dated before the file", Record::Written, false, true, true},
+        {"its record: another save since that kept time and size", Record::Written, true, false, false},
+        {"its record: another save since, the copy dated before it", Record::Written, true, true, false},
+        {"an earlier build's copy, newer than the file", Record::None, false, false, true},
+        {"an earlier build's copy, older than another save", Record::None, true, true, false},
+        {"a record of other bytes of the copy, the copy newer", Record::OfOtherBytes, false, false, true},
+        {"a damaged record, the copy older than another save", Record::Damaged, true, true, false},
+    };
+    const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    const QString record = CopyPath() + QStringLiteral(".base");
+    const QByteArray read = ForeignCopy(OtherProgram::Work(9, 9));
+    const QByteArray othersSave = ForeignCopy(OtherProgram::Work(2, 0));
+    ASSERT_EQ(read.size(), othersSave.size());
+    const QString crashed = QStringLiteral("работа до сбоя");
+    const QByteArray damaged("\x01\x02 damaged");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(aside);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, read));
+        const QDateTime fileTime = QDateTime::currentDateTime().addSecs(-3600);
+        ASSERT_TRUE(SetModified(path, fileTime));
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        {
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("прежняя работа"));
+            ASSERT_TRUE(doc.AutoSave());
+            const QByteArray earlierRecord = testenv::ReadFileBytes(record);
+            ASSERT_FALSE(earlierRecord.isEmpty());
+            doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = crashed;
+            ASSERT_TRUE(doc.AutoSave());
+            // The program ends without closing the document.
+            switch (c.record) {
+            case Record::Written: break;
+            case Record::None: ASSERT_TRUE(QFile::remove(record)); break;
+            case Record::OfOtherBytes: ASSERT_TRUE(testenv::WriteFileBytes(record, earlierRecord)); break;
+            case Record::Damaged: ASSERT_TRUE(testenv::WriteFileBytes(record, damaged)); break;
+            }
+        }
+        const QByteArray copyBytes = testenv::ReadFileBytes(CopyPath());
+        if (c.otherSaved) {
+            ASSERT_TRUE(testenv::WriteFileBytes(path, othersSave));
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        }
+        ASSERT_TRUE(SetModified(CopyPath(), c.copyOlder ? fileTime.addSecs(-60) : QDateTime::currentDateTime()));
+
+        MessageRecorder messages;
+        CTervikDoc reopened;
+        ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+        const QString fileHolds = c.putBack ? crashed : OtherProgram::Work(c.otherSaved ? 2 : 9, c.otherSaved ? 0 : 9);
+        EXPECT_EQ(AnswerIn(path), fileHolds);
+        EXPECT_EQ(reopened.body.dialogTree.sections[0].paragraphs[0].header.text2, fileHolds);
+        if (c.putBack) {
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        } else {
+            EXPECT_EQ(testenv::ReadFileBytes(aside), copyBytes);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("Файл открывается в прежнем виде")));
+        }
+        EXPECT_TRUE(reopened.OnCloseDocument());
+        EXPECT_FALSE(QFileInfo::exists(CopyPath()));
+        // The record goes with its copy; what is no record is never removed.
+        if (c.record == Record::Damaged)
+            EXPECT_EQ(testenv::ReadFileBytes(record), damaged);
+        else
+            EXPECT_FALSE(QFileInfo::exists(record));
+        if (!c.putBack) {
+            EXPECT_EQ(testenv::ReadFileBytes(aside), copyBytes);
+        }
+    }
+}
+
+// The template removed, renamed away or replaced by another file under an
+// open document: the document's autosave keeps its work, and after a crash
+// the next opening puts the work back where no file stands, or sets it aside
+// and says where when another file (even one of the same time and size)
+// stands in the template's place.
+TEST_F(AutosaveTest, TemplateGoneOrReplacedUnderAnOpenDocumentLosesNoWork)
+{
+    enum class What { Removed, RenamedAway, Replaced };
+    const struct Case {
+        const char* what;
+        What happens;
+    } cases[] = {
+        {"removed", What::Removed},
+        {"renamed away", What::RenamedAway},
+        {"replaced by another file of the same time and size", What::Replaced},
+    };
+    const QString aside = folder + QStringLiteral("Договор (несохранённая копия автосохранения).adf");
+    const QString away = folder + QStringLiteral("Договор старый.adf");
+    const QByteArray read = ForeignCopy(OtherProgram::Work(9, 9));
+    const QByteArray replacement = ForeignCopy(OtherProgram::Work(2, 0));
+    ASSERT_EQ(read.size(), replacement.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(aside);
+        QFile::remove(away);
+        ASSERT_TRUE(testenv::WriteFileBytes(path, read));
+        ASSERT_TRUE(SetModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        {
+            CTervikDoc doc;
+            OpenAndChange(doc, QStringLiteral("прежняя работа"));
+            ASSERT_TRUE(doc.AutoSave());
+            switch (c.happens) {
+            case What::Removed: ASSERT_TRUE(QFile::remove(path)); break;
+            case What::RenamedAway: ASSERT_TRUE(QFile::rename(path, away)); break;
+            case What::Replaced: {
+                ASSERT_TRUE(QFile::rename(path, away));
+                ASSERT_TRUE(testenv::WriteFileBytes(path, replacement));
+                const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+                break;
+            }
+            }
+            doc.body.dialogTree.sections[0].paragraphs[0].header.text2 = QStringLiteral("работа до сбоя");
+            MessageRecorder quiet;
+            ASSERT_TRUE(doc.AutoSave());
+            EXPECT_TRUE(quiet.Texts().isEmpty()) << quiet.Texts().join('|').toStdString();
+            // The program ends without closing the document.
+        }
+        if (c.happens != What::Replaced) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        const QByteArray copyBytes = testenv::ReadFileBytes(CopyPath());
+        MessageRecorder messages;
+        CTervikDoc reopened;
+        ASSERT_TRUE(reopened.SerializeFile(path, 1, false));
+        if (c.happens == What::Replaced) {
+            EXPECT_EQ(testenv::ReadFileBytes(path), replacement);
+            EXPECT_EQ(testenv::ReadFileBytes(aside), copyBytes);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains(aside)) << messages.Texts()[0].toStdString();
+        } else {
+            EXPECT_EQ(AnswerIn(path), QStringLiteral("работа до сбоя"));
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+        }
+        if (c.happens != What::Removed) {
+            EXPECT_EQ(testenv::ReadFileBytes(away), read);
+        }
+        EXPECT_TRUE(reopened.OnCloseDocument());
     }
 }

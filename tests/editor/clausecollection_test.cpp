@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 #include <optional>
@@ -821,6 +822,159 @@ TEST(ClauseCollectionFile, MovesAndNewClausesUnderOldNamesKeepBothSidesWork)
         ASSERT_EQ(again.Load(own.path), CClauseCollection::LoadState::Loaded);
         EXPECT_EQ(Describe(again), before);
     }
+}
+
+// The neighbours of moves, renames and deletions: both sides acting on one
+// clause or group. Each keeps both sides' work or asks, and the answer decides
+// which side's work stays; nothing disappears without a question.
+TEST(ClauseCollectionFile, BothSidesActingOnOneClauseOrGroupLoseNothingUnasked)
+{
+    using Edit = std::function<void(CClauseCollection&)>;
+    const auto text = [](int group, int clause, const char* value) {
+        return [=](CClauseCollection& c) { c.StoreText(Node::Clause(group, clause), QString::fromUtf8(value)); };
+    };
+    const auto drop = [](Node dragged, Node target) {
+        return [=](CClauseCollection& c) { ASSERT_TRUE(c.Drop(dragged, target).changed); };
+    };
+    const auto renameGroup = [](int group, const char* name) {
+        return [=](CClauseCollection& c) { c.Rename(Node::Group(group), QString::fromUtf8(name)); };
+    };
+    const Edit deleteSpecial = [](CClauseCollection& c) { ASSERT_TRUE(c.Delete(Node::Group(1))); };
+    const auto clauseQuestion = [](const char* what, const char* name) {
+        return QString::fromUtf8(what).arg(QString::fromUtf8(name));
+    };
+    const char* const changedBoth = "Пункт \"%1\" был изменен другой программой, пока вы его меняли. Сохранить ваш вариант?";
+    const char* const groupDeletedThere =
+        "Группа пунктов \"%1\" была удалена другой программой, пока вы ее меняли. Сохранить ее?";
+    const char* const groupChangedThere =
+        "Группа пунктов \"%1\" была изменена другой программой, а вы ее удалили. Удалить ее?";
+    struct Text {
+        const char* group;
+        const char* clause;
+        const char* text; // "-": not there
+    };
+    const struct Case {
+        const char* name;
+        Edit other;
+        Edit own;
+        std::optional<MsgReply> reply;
+        QString question;
+        const char* collection;
+        std::vector<Text> texts;
+    } cases[] = {
+        {"both move one clause into one group", drop(Node::Clause(0, 2), Node::Group(1)),
+         drop(Node::Clause(0, 2), Node::Group(1)), std::nullopt, QString(),
+         "+Общие(Предмет,Цена); Особые(Срок,Штраф); Пустая()", {{"Особые", "Срок", "Текст Срок"}}},
+        {"both move one clause, into other groups: this side's move stays", drop(Node::Clause(0, 2), Node::Group(1)),
+         drop(Node::Clause(0, 2), Node::Group(2)), std::nullopt, QString(),
+         "+Общие(Предмет,Цена); Особые(Штраф); Пустая(Срок)", {{"Пустая", "Срок", "Текст Срок"}}},
+        {"other moves a clause out of a group this side deleted", drop(Node::Clause(1, 0), Node::Group(0)),
+         deleteSpecial, std::nullopt, QString(), "+Общие(Штраф,Предмет,Цена,Срок); Пустая()",
+         {{"Общие", "Штраф", "Текст Штраф"}}},
+        {"this side moves a clause out of a group the other deleted", deleteSpecial,
+         drop(Node::Clause(1, 0), Node::Group(0)), std::nullopt, QString(),
+         "+Общие(Штраф,Предмет,Цена,Срок); Пустая()", {{"Общие", "Штраф", "Текст Штраф"}}},
+        {"other renames a group this side deleted, deletion kept", renameGroup(1, "Санкции"), deleteSpecial,
+         MsgReply::Yes, clauseQuestion(groupChangedThere, "Особые"), "+Общие(Предмет,Цена,Срок); Пустая()", {}},
+        {"other renames a group this side deleted, the group kept", renameGroup(1, "Санкции"), deleteSpecial,
+         MsgReply::No, clauseQuestion(groupChangedThere, "Особые"), "+Общие(Предмет,Цена,Срок); Санкции(Штраф); Пустая()",
+         {{"Санкции", "Штраф", "Текст Штраф"}}},
+        {"this side renames a group the other deleted, kept", deleteSpecial, renameGroup(1, "Санкции"),
+         MsgReply::Yes, clauseQuestion(groupDeletedThere, "Санкции"),
+         "+Общие(Предмет,Цена,Срок); Санкции(Штраф); Пустая()", {{"Санкции", "Штраф", "Текст Штраф"}}},
+        {"this side renames a group the other deleted, deletion taken", deleteSpecial, renameGroup(1, "Санкции"),
+         MsgReply::No, clauseQuestion(groupDeletedThere, "Санкции"), "+Общие(Предмет,Цена,Срок); Пустая()", {}},
+        {"both change one clause's text, this side's kept", text(1, 0, "1% в день"), text(1, 0, "5% от цены"),
+         MsgReply::Yes, clauseQuestion(changedBoth, "Штраф"), "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()",
+         {{"Особые", "Штраф", "5% от цены"}}},
+        {"both change one clause's text, the other's kept", text(1, 0, "1% в день"), text(1, 0, "5% от цены"),
+         MsgReply::No, clauseQuestion(changedBoth, "Штраф"), "+Общие(Предмет,Цена,Срок); Особые(Штраф); Пустая()",
+         {{"Особые", "Штраф", "1% в день"}}},
+        {"other changes a clause's text, this side moves it", text(0, 2, "30 дней"),
+         drop(Node::Clause(0, 2), Node::Group(1)), std::nullopt, QString(),
+         "+Общие(Предмет,Цена); Особые(Срок,Штраф); Пустая()", {{"Особые", "Срок", "30 дней"}}},
+        {"both move one clause within its group to other places: this side's order stays",
+         drop(Node::Clause(0, 2), Node::Group(0)), drop(Node::Clause(0, 0), Node::Clause(0, 2)), std::nullopt,
+         QString(), "+Общие(Цена,Срок,Предмет); Особые(Штраф); Пустая()", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        Fixture own(QString::fromUtf8(kSample));
+        CClauseCollection other;
+        ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+        c.other(other);
+        ASSERT_TRUE(other.Save());
+        c.own(own.collection);
+        if (c.reply)
+            messages.QueueReply(*c.reply);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(messages.Texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        CClauseCollection reread;
+        ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+        EXPECT_EQ(Describe(reread), QString::fromUtf8(c.collection));
+        for (const Text& t : c.texts)
+            EXPECT_EQ(ClauseTextIn(reread, QString::fromUtf8(t.group), QString::fromUtf8(t.clause)),
+                      QString::fromUtf8(t.text))
+                << t.group << "/" << t.clause;
+        // Written again without another change, the file stays as it is.
+        const QByteArray written = testenv::ReadFileBytes(own.path);
+        ASSERT_TRUE(own.collection.Save());
+        EXPECT_EQ(testenv::ReadFileBytes(own.path), written);
+    }
+}
+
+// A large collection merges in time that grows with its size, not with its
+// square: 2,000 clauses, the other side moving, changing and adding a few
+// hundred, this side changing others.
+TEST(ClauseCollectionFile, ALargeCollectionMergesQuickly)
+{
+    QStringList groups;
+    for (int g = 0; g < 20; ++g) {
+        QStringList clauses;
+        for (int c = 0; c < 100; ++c)
+            clauses << QStringLiteral("П%1_%2").arg(g).arg(c);
+        groups << QStringLiteral("Группа%1(%2)").arg(g).arg(clauses.join(QLatin1Char(',')));
+    }
+    Fixture own(groups.join(QStringLiteral("; ")));
+    CClauseCollection other;
+    ASSERT_EQ(other.Load(own.path), CClauseCollection::LoadState::Loaded);
+    // The other side: 300 clauses moved to the next group, 200 texts changed, 100 added.
+    for (int i = 0; i < 300; ++i) {
+        const int g = i % 20;
+        ASSERT_TRUE(other.Drop(Node::Clause(g, 0), Node::Group((g + 1) % 20)).changed);
+    }
+    for (int i = 0; i < 200; ++i)
+        other.StoreText(Node::Clause(i % 20, 50 + i / 20), QStringLiteral("их текст %1").arg(i));
+    for (int i = 0; i < 100; ++i) {
+        const auto clause = other.NewClause(Node::Group(i % 20));
+        other.Rename(*clause, QStringLiteral("Новый%1").arg(i));
+    }
+    ASSERT_TRUE(other.Save());
+    // This side: 200 other texts changed.
+    for (int i = 0; i < 200; ++i)
+        own.collection.StoreText(Node::Clause(i % 20, 20 + i / 20), QStringLiteral("мой текст %1").arg(i));
+    MessageRecorder messages;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(own.collection.Save());
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    EXPECT_LT(elapsed, 1000) << "ms for the merge of 2,000 clauses";
+    CClauseCollection reread;
+    ASSERT_EQ(reread.Load(own.path), CClauseCollection::LoadState::Loaded);
+    int clauses = 0, theirTexts = 0, ownTexts = 0;
+    for (int g = 0; g < reread.GroupCount(); ++g) {
+        clauses += reread.ClauseCount(g);
+        for (int c = 0; c < reread.ClauseCount(g); ++c) {
+            const QString t = reread.Text(Node::Clause(g, c));
+            theirTexts += t.startsWith(QStringLiteral("их текст"));
+            ownTexts += t.startsWith(QStringLiteral("мой текст"));
+        }
+    }
+    EXPECT_EQ(clauses, 2100);
+    EXPECT_EQ(theirTexts, 200);
+    EXPECT_EQ(ownTexts, 200);
 }
 
 // A clause the other program writes while a question of the merge is open is
