@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/printqstring.h"
 #include "programb/htmlwords.h"
@@ -47,6 +48,8 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
          {{"тег", 9, 12}, {"ссылка", 41, 47}}},
         {"angle brackets around other text", QStringLiteral("&lt;ФИО&gt; a &lt; b и c &gt; d &lt;x"),
          {{"ФИО", 4, 7}, {"a", 12, 13}, {"b", 19, 20}, {"и", 21, 22}, {"c", 23, 24}, {"d", 30, 31}, {"x", 36, 37}}},
+        {"a typed '<' before words is no tag", QStringLiteral("x&lt;y ошибкка z&gt;w &lt;b title=x&gt;да"),
+         {{"x", 0, 1}, {"y", 5, 6}, {"ошибкка", 7, 14}, {"z", 15, 16}, {"w", 20, 21}, {"да", 39, 41}}},
         {"a typed tag ends at a real one", QStringLiteral("&lt;b <i>x</i>&gt;"), {{"b", 4, 5}, {"x", 9, 10}}},
         {"inline tags inside a word", QStringLiteral("ош<b>иб</b>ка <span style=\"color:red\">с</span>лово"),
          {{"ошибка", 0, 13}, {"слово", 38, 50}}},
@@ -139,6 +142,37 @@ TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
             return a.word == c.replacement || c.replacement.contains(QLatin1Char('<'));
         });
         EXPECT_TRUE(found);
+    }
+}
+
+// A long text is read in time in proportion to its length, also one run of
+// text without a real tag where a typed "<" comes every few letters (each
+// looks ahead for its ">" only up to the next "<"): 200 pages' worth within a
+// ceiling a quadratic reading would exceed many times over.
+TEST(SplitHtmlIntoWords, ALongTextIsReadInLinearTime)
+{
+    struct Case {
+        const char* name;
+        QString piece;
+        int wordsPerPiece;
+    };
+    const Case cases[] = {
+        {"paragraphs", QStringLiteral("<p>Договор &laquo;ош<b>иб</b>ка&raquo; и&nbsp;слово.</p>\r\n"), 4},
+        {"typed '<' without '>' in one run", QStringLiteral("a&lt;b "), 2},
+        {"typed '<' and raw '<' signs", QStringLiteral("a &lt;b c &amp; "), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text;
+        const int pieces = 200 * 3000 / int(c.piece.size()) + 1;
+        text.reserve(qsizetype(pieces) * c.piece.size());
+        for (int i = 0; i < pieces; ++i)
+            text += c.piece;
+        const auto started = std::chrono::steady_clock::now();
+        const std::vector<SpellWord> words = SplitHtmlIntoWords(text);
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(int(words.size()), pieces * c.wordsPerPiece);
+        EXPECT_LT(seconds, 10.0);
     }
 }
 
