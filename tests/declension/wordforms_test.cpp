@@ -865,6 +865,78 @@ TEST(WordFormsDeathTest, ProcessesStartingAtOnceLeaveOneWholeStamp)
     dir.removeRecursively();
 }
 
+// Two users of one office group (mask 022), each with a home of their own:
+// each writes a stamp of their own, theirs, that others may read; a
+// user whose home they may not write gets the words all the same, said
+// nothing, and no stamp.
+TEST(WordFormsDeathTest, EachUserKeepsTheirOwnStamp)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the test's processes as two users";
+    const QString installed = QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat");
+    struct stat built {};
+    ASSERT_EQ(::stat(QFile::encodeName(installed).constData(), &built), 0);
+    if (qint64(built.st_ctim.tv_sec) > QDateTime::currentSecsSinceEpoch() - 3)
+        GTEST_SKIP() << "the installed file was written a moment ago and is not stamped yet";
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/stamp-users"));
+    dir.removeRecursively();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("read-only-home")));
+    const QString readOnlyHome = dir.absoluteFilePath(QStringLiteral("read-only-home"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.absolutePath()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnlyHome).constData(), 0555), 0);
+    QStringList homes;
+    for (int which = 0; which < 2; ++which) {
+        homes << dir.absoluteFilePath(QStringLiteral("home%1").arg(which));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("home%1").arg(which)));
+        ASSERT_EQ(::chown(QFile::encodeName(homes.last()).constData(), uid_t(testenv::kOfficeUsers[which]),
+                          gid_t(testenv::kOfficeGroup)), 0);
+    }
+    struct Case {
+        const char* name;
+        int which;
+        QString home;
+    };
+    const std::vector<Case> cases = {
+        {"the first user", 0, homes[0]},
+        {"the second user", 1, homes[1]},
+        {"a home the user may not write", 1, readOnlyHome},
+    };
+    // One process of the death test (nothing mapped in it) runs each case in
+    // a process of its own as the case's user: what each read, and what it
+    // said on standard error.
+    EXPECT_EXIT(
+        {
+            qputenv("XDG_CACHE_HOME", QByteArray());
+            int failed = 0;
+            for (const Case& c : cases) {
+                qputenv("HOME", QFile::encodeName(c.home));
+                const testenv::ChildRun run = testenv::RunAsOfficeUser(c.which, 022, [&]() {
+                    SetWordFormsFile(installed);
+                    return QByteArray(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? "read"
+                                                                                                           : "not read");
+                });
+                if (run.code != 0 || run.out != "read" || !run.err.isEmpty())
+                    ++failed;
+            }
+            std::exit(failed);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const Case& c : cases) {
+        if (c.home == readOnlyHome)
+            continue;
+        struct stat st {};
+        const QString stamp = c.home + QStringLiteral("/.cache/tervik/word-forms-checked");
+        ASSERT_EQ(::stat(QFile::encodeName(stamp).constData(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_uid, uid_t(testenv::kOfficeUsers[c.which])) << c.name;
+        EXPECT_EQ(st.st_mode & 0777, mode_t(0644)) << c.name;
+        EXPECT_EQ(ReadWhole(stamp).count('\n'), 1) << c.name;
+    }
+    EXPECT_TRUE(QDir(readOnlyHome).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    ::chmod(QFile::encodeName(readOnlyHome).constData(), 0755);
+    dir.removeRecursively();
+}
+
 // Each reading of a word comes with the lemmas that read it: the forms of one
 // word share a lemma, and a word of the same spelling has another.
 TEST(WordFormsLemmas, AFormKnowsTheWordItIsAFormOf)
