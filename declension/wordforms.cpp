@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QtGlobal>
 #include <sys/stat.h>
 #include <algorithm>
@@ -212,10 +211,21 @@ constexpr qint64 kStampLifeSeconds = 7 * 24 * 3600;
 // tick after the check would leave the time as stamped.
 constexpr qint64 kSettledSeconds = 2;
 
+// The user's cache folder by the XDG rule: $XDG_CACHE_HOME when it is an
+// absolute path (a relative one is ignored, as is an empty one), else
+// $HOME/.cache when the home is an absolute path; else none, and no stamp
+// (a relative path would put the stamp in whatever folder the program was
+// started from).
 QString StampPath()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return cache.isEmpty() ? QString() : cache + QStringLiteral("/tervik/word-forms-checked");
+    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    if (!QDir::isAbsolutePath(cache)) {
+        const QString home = QFile::decodeName(qgetenv("HOME"));
+        if (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QStringLiteral("/"))
+            return QString();
+        cache = home + QStringLiteral("/.cache");
+    }
+    return QDir::cleanPath(cache) + QStringLiteral("/tervik/word-forms-checked");
 }
 
 // The line naming the file, without the time of the check; empty when the
@@ -244,8 +254,9 @@ bool StampHolds(const QByteArray& identity, qint64 now)
     const QString path = StampPath();
     if (identity.isEmpty() || path.isEmpty())
         return false;
+    // Only a plain file is read: a pipe put in its place would never end.
     QFile stamp(path);
-    if (!stamp.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !stamp.open(QIODevice::ReadOnly))
         return false;
     const QByteArray line = stamp.read(512).trimmed();
     const qsizetype space = line.lastIndexOf(' ');
@@ -262,6 +273,11 @@ void WriteStamp(const QByteArray& identity, qint64 now)
 {
     const QString path = StampPath();
     if (identity.isEmpty() || path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    // Only a plain file (or none yet) is a stamp: a pipe or a device in its
+    // place is left alone.
+    const QFileInfo existing(path);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isFile())
         return;
     WriteFileWhole(path, identity + ' ' + QByteArray::number(now) + '\n');
 }

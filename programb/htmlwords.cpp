@@ -149,25 +149,34 @@ bool IsInlineTag(const QString& name)
 }
 
 // At text[from], right after a "<" the reader sees: the end of a tag typed
-// as text («<b>», «</b>», «<a href=x>»), one past its ">", or -1 when what
-// follows reads as no tag (no Latin letter after "<" or "</", or no ">"
-// before the next real tag).
+// as text («<b>», «</b>», «<a href=x>»), one past its ">" (raw or "&gt;"),
+// or -1 when what follows reads as no tag: no Latin letter after "<" or
+// "</", or a character beyond ASCII (a Russian word is no part of a tag, so
+// «x<y ошибкка z>» keeps its words), a real tag or another typed "<" before
+// the ">". The search ends there, so that each character is looked at for
+// one typed "<" only and a long text stays linear.
 int TypedTagEnd(const QString& text, int from)
 {
+    const int size = int(text.size());
     int j = from;
-    if (j < int(text.size()) && text.at(j) == QLatin1Char('/'))
+    if (j < size && text.at(j) == QLatin1Char('/'))
         ++j;
-    if (j >= int(text.size()) || !IsAsciiLetter(text.at(j)))
+    if (j >= size || !IsAsciiLetter(text.at(j)))
         return -1;
-    // Only up to the next real tag: the search stays within one run of text.
-    const qsizetype nextTag = text.indexOf(QLatin1Char('<'), j);
-    const QStringView run = QStringView(text).mid(j, (nextTag < 0 ? text.size() : nextTag) - j);
-    const qsizetype raw = run.indexOf(QLatin1Char('>'));
-    const qsizetype escaped = run.indexOf(QLatin1String("&gt;"), 0, Qt::CaseInsensitive);
-    if (raw >= 0 && (escaped < 0 || raw < escaped))
-        return j + int(raw) + 1;
-    if (escaped >= 0)
-        return j + int(escaped) + 4;
+    for (; j < size; ++j) {
+        const QChar c = text.at(j);
+        if (c == QLatin1Char('>'))
+            return j + 1;
+        if (c == QLatin1Char('<') || c.unicode() > 0x7F)
+            return -1;
+        if (c == QLatin1Char('&')) {
+            const QStringView next = QStringView(text).mid(j, 4);
+            if (next.compare(QLatin1String("&gt;"), Qt::CaseInsensitive) == 0)
+                return j + 4;
+            if (next.compare(QLatin1String("&lt;"), Qt::CaseInsensitive) == 0)
+                return -1;
+        }
+    }
     return -1;
 }
 

@@ -12,7 +12,8 @@
 // An inline tag (<b>, <i>, <u>, <span>, <font>, <a>, ...) inside a word does
 // not end it («ош<b>иб</b>ка» is the one word «ошибка»); any other tag (a
 // paragraph, a cell, a line break) does. A tag typed as text («<b>», which
-// the markup holds as «&lt;b&gt;») is no word either. Among the characters
+// the markup holds as «&lt;b&gt;»: a Latin letter after "<", nothing beyond
+// ASCII up to its ">") is no word either; «x<y ошибкка z>» keeps its words. Among the characters
 // written as themselves, digits, punctuation and the other separators of
 // IsSpellSeparator end a word, CR and LF are left out without ending it,
 // and a run without a letter (a dash standing alone) is no word.

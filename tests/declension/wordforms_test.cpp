@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <QFileInfo>
 
 #include "declension/declension.h"
 #include "declension/wordforms.h"
@@ -730,6 +733,207 @@ TEST(WordFormsDeathTest, TheWholeFileIsCheckedOnceForEachVersionOfIt)
                                      + QByteArray::number(quint64(built.st_ino)) + ' '))
             << stamp.toStdString();
     }
+    dir.removeRecursively();
+}
+
+// Where the stamp goes, by the XDG rule: $XDG_CACHE_HOME only when it is an
+// absolute path (a relative or empty one is ignored, and $HOME/.cache taken),
+// nowhere when neither is absolute. A cache that cannot take the stamp (a
+// file where its folder should be) or a pipe where the stamp should be
+// changes nothing: the words are read, nothing is said, nothing waits.
+TEST(WordFormsDeathTest, TheStampGoesWhereTheCacheRuleSaysAndNowhereElse)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/stamp-places"));
+    dir.removeRecursively();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("home")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("started-here")));
+    const QString installed = QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat");
+    struct stat built {};
+    ASSERT_EQ(::stat(QFile::encodeName(installed).constData(), &built), 0);
+    const bool settled = qint64(built.st_ctim.tv_sec) <= QDateTime::currentSecsSinceEpoch() - 3;
+    const QString home = dir.absoluteFilePath(QStringLiteral("home"));
+    const QString homeStamp = home + QStringLiteral("/.cache/tervik/word-forms-checked");
+    const QString startedHere = dir.absoluteFilePath(QStringLiteral("started-here"));
+    const QString notAFolder = dir.absoluteFilePath(QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(testenv::WriteFileBytes(notAFolder, "a file\n"));
+    const QString piped = dir.absoluteFilePath(QStringLiteral("piped"));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("piped/tervik")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(piped + QStringLiteral("/tervik/word-forms-checked")).constData(), 0600), 0);
+
+    struct Case {
+        const char* name;
+        QByteArray xdg;  // XDG_CACHE_HOME
+        QByteArray home; // HOME
+        QString stamp;   // where the stamp must be, empty: nowhere
+    };
+    const std::vector<Case> cases = {
+        {"a relative XDG_CACHE_HOME", "relative-cache", QFile::encodeName(home), homeStamp},
+        {"an empty XDG_CACHE_HOME", "", QFile::encodeName(home), homeStamp},
+        {"a relative XDG_CACHE_HOME and a relative HOME", "relative-cache", "relative-home", QString()},
+        {"a file where the cache folder should be", QFile::encodeName(notAFolder), QFile::encodeName(home), QString()},
+        {"a pipe where the stamp should be", QFile::encodeName(piped), QFile::encodeName(home), QString()},
+    };
+    for (const Case& c : cases) {
+        QDir(home).removeRecursively();
+        QDir(startedHere).removeRecursively();
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("home")));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("started-here")));
+        EXPECT_EXIT(
+            {
+                ::alarm(120); // a read that waits for ever ends the child
+                QDir::setCurrent(startedHere);
+                qputenv("XDG_CACHE_HOME", c.xdg);
+                qputenv("HOME", c.home);
+                SetWordFormsFile(installed);
+                std::exit(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), testing::IsEmpty())
+            << c.name;
+        EXPECT_TRUE(QDir(startedHere).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            << c.name << ": something was written in the folder the program started from";
+        if (settled)
+            EXPECT_EQ(QFile::exists(homeStamp), !c.stamp.isEmpty()) << c.name;
+        EXPECT_EQ(QFileInfo(notAFolder).isFile(), true) << c.name;
+    }
+    dir.removeRecursively();
+}
+
+// Eight processes that start at once with no stamp each check the file and
+// write the stamp: it is put in place whole, so what is left is the one line
+// naming the file (never two lines, a torn one, or the new versions' files
+// beside it), and a process after them reads it.
+TEST(WordFormsDeathTest, ProcessesStartingAtOnceLeaveOneWholeStamp)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString installed = QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat");
+    struct stat built {};
+    ASSERT_EQ(::stat(QFile::encodeName(installed).constData(), &built), 0);
+    if (qint64(built.st_ctim.tv_sec) > QDateTime::currentSecsSinceEpoch() - 3)
+        GTEST_SKIP() << "the installed file was written a moment ago and is not stamped yet";
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/stamp-at-once"));
+    dir.removeRecursively();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    const QString cache = dir.absolutePath();
+    const QString stampPath = cache + QStringLiteral("/tervik/word-forms-checked");
+    EXPECT_EXIT(
+        {
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+            int gate[2];
+            if (::pipe(gate) != 0)
+                std::exit(2);
+            std::vector<pid_t> children;
+            for (int i = 0; i < 8; ++i) {
+                const pid_t pid = ::fork();
+                if (pid == 0) {
+                    ::close(gate[1]);
+                    char c;
+                    (void)::read(gate[0], &c, 1); // all start when the gate closes
+                    SetWordFormsFile(installed);
+                    ::_exit(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+                }
+                children.push_back(pid);
+            }
+            ::close(gate[0]);
+            ::close(gate[1]);
+            int failed = 0;
+            for (const pid_t pid : children) {
+                int status = 0;
+                if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                    ++failed;
+            }
+            std::exit(failed);
+        },
+        testing::ExitedWithCode(0), "");
+    const QByteArray stamp = ReadWhole(stampPath);
+    EXPECT_EQ(stamp.count('\n'), 1) << stamp.toStdString();
+    EXPECT_TRUE(stamp.endsWith('\n'));
+    EXPECT_TRUE(stamp.startsWith(QByteArray("TWF4 ") + QByteArray::number(quint64(built.st_dev)) + ' '
+                                 + QByteArray::number(quint64(built.st_ino)) + ' '))
+        << stamp.toStdString();
+    EXPECT_EQ(QDir(cache + QStringLiteral("/tervik")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("word-forms-checked")});
+    // A process after them believes the stamp and leaves it as it was.
+    EXPECT_EXIT(
+        {
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+            SetWordFormsFile(installed);
+            std::exit(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadWhole(stampPath), stamp);
+    dir.removeRecursively();
+}
+
+// Two users of one office group (mask 022), each with a home of their own:
+// each writes a stamp of their own, theirs, that others may read; a
+// user whose home they may not write gets the words all the same, said
+// nothing, and no stamp.
+TEST(WordFormsDeathTest, EachUserKeepsTheirOwnStamp)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the test's processes as two users";
+    const QString installed = QStringLiteral(TERVIK_DATA_DIR "/word_forms.dat");
+    struct stat built {};
+    ASSERT_EQ(::stat(QFile::encodeName(installed).constData(), &built), 0);
+    if (qint64(built.st_ctim.tv_sec) > QDateTime::currentSecsSinceEpoch() - 3)
+        GTEST_SKIP() << "the installed file was written a moment ago and is not stamped yet";
+    QDir dir(QStringLiteral(TERVIK_DATA_DIR "/../../tests/declension/stamp-users"));
+    dir.removeRecursively();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("read-only-home")));
+    const QString readOnlyHome = dir.absoluteFilePath(QStringLiteral("read-only-home"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.absolutePath()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnlyHome).constData(), 0555), 0);
+    QStringList homes;
+    for (int which = 0; which < 2; ++which) {
+        homes << dir.absoluteFilePath(QStringLiteral("home%1").arg(which));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("home%1").arg(which)));
+        ASSERT_EQ(::chown(QFile::encodeName(homes.last()).constData(), uid_t(testenv::kOfficeUsers[which]),
+                          gid_t(testenv::kOfficeGroup)), 0);
+    }
+    struct Case {
+        const char* name;
+        int which;
+        QString home;
+    };
+    const std::vector<Case> cases = {
+        {"the first user", 0, homes[0]},
+        {"the second user", 1, homes[1]},
+        {"a home the user may not write", 1, readOnlyHome},
+    };
+    // One process of the death test (nothing mapped in it) runs each case in
+    // a process of its own as the case's user: what each read, and what it
+    // said on standard error.
+    EXPECT_EXIT(
+        {
+            qputenv("XDG_CACHE_HOME", QByteArray());
+            int failed = 0;
+            for (const Case& c : cases) {
+                qputenv("HOME", QFile::encodeName(c.home));
+                const testenv::ChildRun run = testenv::RunAsOfficeUser(c.which, 022, [&]() {
+                    SetWordFormsFile(installed);
+                    return QByteArray(!GetWordReadings(u"стол").isEmpty() && WordFormsDamage().isEmpty() ? "read"
+                                                                                                           : "not read");
+                });
+                if (run.code != 0 || run.out != "read" || !run.err.isEmpty())
+                    ++failed;
+            }
+            std::exit(failed);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const Case& c : cases) {
+        if (c.home == readOnlyHome)
+            continue;
+        struct stat st {};
+        const QString stamp = c.home + QStringLiteral("/.cache/tervik/word-forms-checked");
+        ASSERT_EQ(::stat(QFile::encodeName(stamp).constData(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_uid, uid_t(testenv::kOfficeUsers[c.which])) << c.name;
+        EXPECT_EQ(st.st_mode & 0777, mode_t(0644)) << c.name;
+        EXPECT_EQ(ReadWhole(stamp).count('\n'), 1) << c.name;
+    }
+    EXPECT_TRUE(QDir(readOnlyHome).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    ::chmod(QFile::encodeName(readOnlyHome).constData(), 0755);
     dir.removeRecursively();
 }
 

@@ -5,6 +5,7 @@
 // state of the buttons after each event.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -283,6 +284,29 @@ TEST_F(SpellCheck, WorksOnTheTextNotItsMarkup)
                                               "<p>ош<b>иб</b>ка и&nbsp;оши<i>бка</i>&nbsp;и <u>&#1078;</u>уки&raquo;</p>"));
     EXPECT_EQ(checker->ChangedCount(), 4);
     EXPECT_EQ(checker->ExaminedCount(), 9);
+}
+
+// A whole check of a long document costs time in proportion to its length:
+// 200 pages where a word of every line is wrong, «Изменить все» at the first
+// stop, every later one changed by the table, the text read back changed
+// everywhere and nowhere else.
+TEST_F(SpellCheck, ALongDocumentIsCheckedInLinearTime)
+{
+    Languages({QStringLiteral("Договор"), QStringLiteral("и"), QStringLiteral("слово")},
+              {{QStringLiteral("ошибкка"), {QStringLiteral("ошибка")}}});
+    const QString line = QStringLiteral("<p>Договор &laquo;ош<b>иб</b>кка&raquo; и&nbsp;слово.</p>\r\n");
+    const int lines = 200 * 3000 / int(line.size()) + 1;
+    QString html;
+    for (int i = 0; i < lines; ++i)
+        html += line;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(Start(html), SpellStep::WrongWord);
+    checker->OnSuggestionSelected(0);
+    ASSERT_EQ(Run(checker->OnChangeAll()), SpellStep::Finished);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(checker->ChangedCount(), lines);
+    EXPECT_EQ(checker->Text(), QString(html).replace(QStringLiteral("кка&raquo;"), QStringLiteral("ка&raquo;")));
+    EXPECT_LT(seconds, 10.0);
 }
 
 } // namespace spell_checker_test

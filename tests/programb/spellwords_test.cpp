@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/printqstring.h"
 #include "programb/htmlwords.h"
@@ -47,6 +48,14 @@ TEST(SplitHtmlIntoWords, SeparatesWordsAndKeepsTheirRuns)
          {{"тег", 9, 12}, {"ссылка", 41, 47}}},
         {"angle brackets around other text", QStringLiteral("&lt;ФИО&gt; a &lt; b и c &gt; d &lt;x"),
          {{"ФИО", 4, 7}, {"a", 12, 13}, {"b", 19, 20}, {"и", 21, 22}, {"c", 23, 24}, {"d", 30, 31}, {"x", 36, 37}}},
+        {"a typed '<' before words is no tag", QStringLiteral("x&lt;y ошибкка z&gt;w &lt;b title=x&gt;да"),
+         {{"x", 0, 1}, {"y", 5, 6}, {"ошибкка", 7, 14}, {"z", 15, 16}, {"w", 20, 21}, {"да", 39, 41}}},
+        {"entities' names typed as words", QStringLiteral("amp lt nbsp &amp;amp; &amp;lt;"),
+         {{"amp", 0, 3}, {"lt", 4, 6}, {"nbsp", 7, 11}, {"amp", 17, 20}, {"lt", 27, 29}}},
+        {"cells and headings", QStringLiteral("<table><tr><th>Сто</th><td>ро<b>на</b></td><td>ёлка</td></tr>"
+                                              "</table><h1>За</h1>головок"),
+         {{"Сто", 15, 18}, {"рона", 27, 34}, {"ёлка", 47, 51}, {"За", 73, 75}, {"головок", 80, 87}}},
+        {"apostrophes", QStringLiteral("О&#39;Нил д'Артаньян"), {{"О", 0, 1}, {"Нил", 6, 9}, {"д", 10, 11}, {"Артаньян", 12, 20}}},
         {"a typed tag ends at a real one", QStringLiteral("&lt;b <i>x</i>&gt;"), {{"b", 4, 5}, {"x", 9, 10}}},
         {"inline tags inside a word", QStringLiteral("ош<b>иб</b>ка <span style=\"color:red\">с</span>лово"),
          {{"ошибка", 0, 13}, {"слово", 38, 50}}},
@@ -121,6 +130,10 @@ TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
          QStringLiteral("<p>a&lt;b&gt;&amp;c</p>")},
         {"a line break inside the word", QStringLiteral("wo\r\nrd ok"), 0, QStringLiteral("words"),
          QStringLiteral("wo\r\nrds ok")},
+        {"quotes in the replacement stay as text", QStringLiteral("<p>слво</p>"), 0, QStringLiteral("«a\"b'c»"),
+         QStringLiteral("<p>«a\"b'c»</p>")},
+        {"a replacement that looks like an entity", QStringLiteral("<p>слво</p>"), 0, QStringLiteral("&amp;"),
+         QStringLiteral("<p>&amp;amp;</p>")},
         {"letters only removed", QStringLiteral("ошибкка."), 0, QStringLiteral("ошибка"), QStringLiteral("ошибка.")},
         {"a letter outside the basic plane", QStringLiteral("x\U0001D400y"), 0, QStringLiteral("x\U0001D401y"),
          QStringLiteral("x\U0001D401y")},
@@ -133,12 +146,46 @@ TEST(ReplaceWordInRun, ChangesOnlyTheLettersThatDiffer)
         QString text = c.text;
         text.replace(w.start, w.end - w.start, ReplaceWordInRun(w, c.text.mid(w.start, w.end - w.start), c.replacement));
         EXPECT_EQ(text, c.expected);
-        // What the reader sees now holds the replacement where the word stood.
+        // What the reader sees now holds the replacement where the word stood
+        // (when it is one word).
         const std::vector<SpellWord> after = SplitHtmlIntoWords(text);
+        const bool oneWord = !c.replacement.contains(QLatin1Char('<'))
+            && std::none_of(c.replacement.begin(), c.replacement.end(), IsSpellSeparator);
         const bool found = std::any_of(after.begin(), after.end(), [&](const SpellWord& a) {
-            return a.word == c.replacement || c.replacement.contains(QLatin1Char('<'));
+            return a.word == c.replacement || !oneWord;
         });
         EXPECT_TRUE(found);
+    }
+}
+
+// A long text is read in time in proportion to its length, also one run of
+// text without a real tag where a typed "<" comes every few letters (each
+// looks ahead for its ">" only up to the next "<"): 200 pages' worth within a
+// ceiling a quadratic reading would exceed many times over.
+TEST(SplitHtmlIntoWords, ALongTextIsReadInLinearTime)
+{
+    struct Case {
+        const char* name;
+        QString piece;
+        int wordsPerPiece;
+    };
+    const Case cases[] = {
+        {"paragraphs", QStringLiteral("<p>Договор &laquo;ош<b>иб</b>ка&raquo; и&nbsp;слово.</p>\r\n"), 4},
+        {"typed '<' without '>' in one run", QStringLiteral("a&lt;b "), 2},
+        {"typed '<' and raw '<' signs", QStringLiteral("a &lt;b c &amp; "), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text;
+        const int pieces = 200 * 3000 / int(c.piece.size()) + 1;
+        text.reserve(qsizetype(pieces) * c.piece.size());
+        for (int i = 0; i < pieces; ++i)
+            text += c.piece;
+        const auto started = std::chrono::steady_clock::now();
+        const std::vector<SpellWord> words = SplitHtmlIntoWords(text);
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(int(words.size()), pieces * c.wordsPerPiece);
+        EXPECT_LT(seconds, 10.0);
     }
 }
 
