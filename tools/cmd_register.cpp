@@ -317,8 +317,10 @@ int Text(const QStringList& args)
         return Refused(QStringLiteral("text takes one record ID"));
     bool ok = false;
     const int id = args.first().toInt(&ok);
-    if (!ok)
-        return Refused(QStringLiteral("the record ID \"%1\" is no whole number").arg(args.first()));
+    if (!ok || id < 1)
+        return Refused(QStringLiteral("the record ID \"%1\" is no record's ID (a whole number from 1 to %2)")
+                           .arg(args.first())
+                           .arg(std::numeric_limits<int>::max()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
