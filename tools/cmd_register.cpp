@@ -441,6 +441,12 @@ int Register(const QStringList& args)
         if (arg == QLatin1String("--db") && !dbGiven && i + 1 < args.size() && !IsToolOption(args.at(i + 1))) {
             db = args.at(++i);
             dbGiven = true;
+        } else if (arg == QLatin1String("--db") && !dbGiven && i + 1 < args.size()) {
+            // A file whose name starts with "-" reads as an option here.
+            return Refused(QStringLiteral("--db takes a register file or a server, not \"%1\", which reads as an "
+                                          "option (a file whose name starts with \"-\" is given with its folder, "
+                                          "as \"./%1\")")
+                               .arg(args.at(i + 1)));
         } else if (arg == QLatin1String("--owner") && !ownerGiven && i + 1 < args.size()) {
             bool ok = false;
             const QString given = args.at(++i);

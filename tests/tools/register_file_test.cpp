@@ -158,6 +158,25 @@ TEST_F(RegisterFileTool, AnswersEachSubcommand)
     EXPECT_EQ(Tables(), (QStringList{QStringLiteral("book100009"), QStringLiteral("book7")}));
 }
 
+// A register file whose name starts with "-" reads as an option after --db:
+// it is refused by name, with how to give it, and read when given with its
+// folder.
+TEST_F(RegisterFileTool, AFileNamedLikeAnOptionIsGivenWithItsFolder)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regdash"));
+    ASSERT_TRUE(QFile::copy(s_path, folder + QStringLiteral("-reg.mdb")));
+    const toolrun::ToolResult refused =
+        RunTool({QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("-reg.mdb"), QStringLiteral("next-number")});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.Err().contains(QStringLiteral("--db takes a register file or a server, not \"-reg.mdb\"")))
+        << refused.Err().toStdString();
+    EXPECT_TRUE(refused.Err().contains(QStringLiteral("\"./-reg.mdb\""))) << refused.Err().toStdString();
+    const toolrun::ToolResult read = RunTool({QStringLiteral("register"), QStringLiteral("--db"),
+                                              folder + QStringLiteral("-reg.mdb"), QStringLiteral("next-number")});
+    EXPECT_EQ(read.code, 0) << read.Err().toStdString();
+    EXPECT_EQ(read.Out(), QStringLiteral("3\n"));
+}
+
 TEST_F(RegisterFileTool, FileThatIsMissingOrNoDatabaseExitsOne)
 {
     const QString folder = testenv::MakeTempFolder(QStringLiteral("regbad"));
