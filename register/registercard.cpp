@@ -64,6 +64,9 @@ const char* const kCardNumberTaken = "Документ с номером %1 уж
 const char* const kCardNumberRefusedCharacter =
     "Номер документа не может содержать табуляцию, перевод строки, разделитель строк или абзацев и другие "
     "управляющие символы (%1). Запись не сохранена.";
+const char* const kCardNumberShowsNothing =
+    "Номер документа состоит из знаков, которых не видно (%1): такой номер не прочесть. Введите номер документа "
+    "или оставьте поле пустым. Запись не сохранена.";
 const char* const kCardNumberOutOfRange =
     "Номер документа %1 не помещается в реестр: номер документа в реестре — целое число от -2147483646 до "
     "2147483646. Запись не сохранена.";
@@ -187,6 +190,8 @@ struct CardStoredRecord {
     QString numberText;
     int mainId = 0;
     bool hasSupplementary = false;
+    // The number of a supplementary record of its own (vtorNum).
+    QString ownNumberText;
 };
 
 // Reads the record; false with the database's text when a query failed.
@@ -194,7 +199,7 @@ bool CardReadStoredRecord(CDaoDatabase& db, int recordId, CardStoredRecord& out,
 {
     out = CardStoredRecord();
     CDaoRecordset rs(&db);
-    if (!rs.Open(CardRecordQuery(QStringLiteral("BookID, NumberS, KontragentID")), {recordId})) {
+    if (!rs.Open(CardRecordQuery(QStringLiteral("BookID, NumberS, KontragentID, vtorNum")), {recordId})) {
         *error = rs.LastError();
         return false;
     }
@@ -203,6 +208,7 @@ bool CardReadStoredRecord(CDaoDatabase& db, int recordId, CardStoredRecord& out,
     out.found = true;
     out.numberText = rs.GetFieldText(1);
     out.mainId = int(rs.GetFieldValue(2).toLongLong());
+    out.ownNumberText = rs.GetFieldText(3);
     rs.Close();
     CDaoRecordset supplementary(&db);
     if (!supplementary.Open(QStringLiteral("SELECT BookID FROM %1 WHERE KontragentID = ? LIMIT 1")
@@ -482,13 +488,6 @@ CardSaveOutcome CRegisterCard::Save()
     // The texts as the record stores them; the card's own texts change only
     // when the record was written.
     const QString number = RegisterNumberText(numberText);
-    // A number is one line of text: a line break, a tab or another control
-    // character inside it is refused with the reason, never stored.
-    if (const char32_t refused = RegisterNumberRefusedCharacter(numberText)) {
-        ShowMessage(CardText(kCardNumberRefusedCharacter).arg(RegisterCodePointName(refused)), MsgButtons::Ok,
-                    MsgIcon::Warning);
-        return CardSaveOutcome::StaysOpen;
-    }
     const std::optional<QDate> day = CardReadDate(dateText);
     if (!day) {
         ShowMessage(CardText(kCardEnterDate), MsgButtons::Ok, MsgIcon::Warning);
@@ -604,6 +603,19 @@ CardSaveOutcome CRegisterCard::Save()
                 throw CardSaveFailure{CardText(kCardRecordGone)};
         }
 
+        // A number is one line of text that shows: a line break, a tab or
+        // another control character inside it, or a number of code points
+        // that show nothing (which would be stored empty), is refused with
+        // the reason, never stored. A record's number as an older build
+        // stored it is kept when the card leaves it as it was shown.
+        const bool numberAsShown =
+            !IsNew() && numberText == CardShownText(supplementary ? stored.ownNumberText : stored.numberText);
+        if (!numberAsShown) {
+            if (const char32_t refused = RegisterNumberRefusedCharacter(numberText))
+                throw CardSaveFailure{CardText(kCardNumberRefusedCharacter).arg(RegisterCodePointName(refused)), true};
+            if (const char32_t invisible = RegisterNumberShowsNothing(numberText))
+                throw CardSaveFailure{CardText(kCardNumberShowsNothing).arg(RegisterCodePointName(invisible)), true};
+        }
         // A main record's number must fit the register's Number with room
         // for the next number after it (a number stored as it was is kept).
         if (!supplementary && (IsNew() || RegisterNumberText(stored.numberText) != number)
@@ -885,14 +897,21 @@ QString ConfusableSkeleton(const QString& text)
     return QString(reinterpret_cast<const QChar*>(skeleton.getBuffer()), skeleton.length());
 }
 
+// A text with a no-break space as a field's text writes it ("&nbsp;") a
+// blank.
+QString WithoutSpaceEntities(const QString& text)
+{
+    static const QRegularExpression kSpaceEntity(QStringLiteral("&(?:nbsp|#160|#[xX]0*[aA]0);"));
+    QString out = text;
+    out.replace(kSpaceEntity, QStringLiteral(" "));
+    return out;
+}
+
 } // namespace
 
 QString RegisterNumberText(const QString& typed)
 {
-    // A no-break space as a field's text writes it is a blank.
-    static const QRegularExpression kSpaceEntity(QStringLiteral("&(?:nbsp|#160|#[xX]0*[aA]0);"));
-    QString text = typed;
-    text.replace(kSpaceEntity, QStringLiteral(" "));
+    QString text = WithoutSpaceEntities(typed);
     // Compatibility forms read as their plain letters and digits ("５" is "5",
     // a no-break space a blank); code points that show nothing are not read,
     // and the blanks of Unicode are blanks. What is left is composed again
@@ -909,6 +928,17 @@ char32_t RegisterNumberRefusedCharacter(const QString& typed)
     for (const uint c : points) {
         const int8_t type = u_charType(UChar32(c));
         if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR)
+            return char32_t(c);
+    }
+    return 0;
+}
+
+char32_t RegisterNumberShowsNothing(const QString& typed)
+{
+    if (!RegisterNumberText(typed).isEmpty())
+        return 0;
+    for (const uint c : WithoutSpaceEntities(typed).toUcs4()) {
+        if (!QChar::isSpace(char32_t(c)))
             return char32_t(c);
     }
     return 0;

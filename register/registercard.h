@@ -168,6 +168,11 @@ QString RegisterNumberText(const QString& typed);
 // control character (a tab, a line break), a line or paragraph separator
 // (U+2028, U+2029) inside the number as RegisterNumberText reads it.
 char32_t RegisterNumberRefusedCharacter(const QString& typed);
+// The first code point of a number that reads as empty though more than
+// blanks were typed (a zero-width space, a Hangul filler or the blank braille
+// pattern alone), 0 otherwise: such a number is refused, never stored empty.
+// Blanks alone ("", " ", "&nbsp;") are a document without a number.
+char32_t RegisterNumberShowsNothing(const QString& typed);
 // How a message names a code point: "U+2028".
 QString RegisterCodePointName(char32_t c);
 // What two numbers are compared by: RegisterNumberText without zeros before

@@ -317,8 +317,10 @@ int Text(const QStringList& args)
         return Refused(QStringLiteral("text takes one record ID"));
     bool ok = false;
     const int id = args.first().toInt(&ok);
-    if (!ok)
-        return Refused(QStringLiteral("the record ID \"%1\" is no whole number").arg(args.first()));
+    if (!ok || id < 1)
+        return Refused(QStringLiteral("the record ID \"%1\" is no record's ID (a whole number from 1 to %2)")
+                           .arg(args.first())
+                           .arg(std::numeric_limits<int>::max()));
     CDaoDatabase db;
     if (!OpenRegisterForTool(db))
         return 1;
@@ -439,6 +441,12 @@ int Register(const QStringList& args)
         if (arg == QLatin1String("--db") && !dbGiven && i + 1 < args.size() && !IsToolOption(args.at(i + 1))) {
             db = args.at(++i);
             dbGiven = true;
+        } else if (arg == QLatin1String("--db") && !dbGiven && i + 1 < args.size()) {
+            // A file whose name starts with "-" reads as an option here.
+            return Refused(QStringLiteral("--db takes a register file or a server, not \"%1\", which reads as an "
+                                          "option (a file whose name starts with \"-\" is given with its folder, "
+                                          "as \"./%1\")")
+                               .arg(args.at(i + 1)));
         } else if (arg == QLatin1String("--owner") && !ownerGiven && i + 1 < args.size()) {
             bool ok = false;
             const QString given = args.at(++i);

@@ -134,6 +134,13 @@ int Add(const QStringList& args)
                     .arg(RegisterCodePointName(refused)));
         return 2;
     }
+    // A number of code points that show nothing would be stored empty.
+    if (const char32_t invisible = RegisterNumberShowsNothing(number); numberGiven && invisible != 0) {
+        ToolErr(QStringLiteral("tervik-tool: --number: the number shows nothing (%1): give a number, or no --number "
+                               "for the register's next one\n")
+                    .arg(RegisterCodePointName(invisible)));
+        return 2;
+    }
     int mainId = 0;
     if (mainGiven) {
         bool ok = false;

@@ -68,7 +68,7 @@ int Tables(const QStringList& args)
     CDaoDatabase& db = organiser.Database();
     const QString storedTable = db.FindTable(table);
     if (storedTable.isEmpty()) {
-        ToolErr(QStringLiteral("tervik-tool: no table \"%1\" in \"%2\"\n").arg(table, path));
+        ToolErr(QStringLiteral("tervik-tool: no table \"%1\" in \"%2\"\n").arg(table, CDaoDatabase::ShownName(path)));
         return 1;
     }
     if (!field.isEmpty() && db.FindField(storedTable, field).isEmpty()) {

@@ -772,7 +772,7 @@ TEST_P(RegisterCardBackendTest, AMainRecordsNumberNamesOneMainRecord)
 // refused. Numbers stored by older builds are read by the same rule.
 TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
 {
-    enum Outcome { Taken, Saved, Refused };
+    enum Outcome { Taken, Saved, Refused, ShowsNothing };
     const struct {
         const char16_t* typed;
         Outcome outcome;
@@ -830,6 +830,15 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
         {u"5\t6", Refused, nullptr},
         {u"5\u00856", Refused, nullptr},
         {u"5\u00076", Refused, nullptr},
+        // A number of code points that show nothing is refused, never stored
+        // empty; blanks alone are a document without a number.
+        {u"\u200B", ShowsNothing, nullptr},
+        {u"\u2800", ShowsNothing, nullptr},
+        {u"\u3164\uFE0F", ShowsNothing, nullptr},
+        {u" \u00AD&nbsp;", ShowsNothing, nullptr},
+        {u"\U000E0001", ShowsNothing, nullptr},
+        {u" ", Saved, u""},
+        {u"&nbsp;\u3000", Saved, u""},
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -868,6 +877,13 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
             EXPECT_TRUE(messages.Texts().front().contains(U("(U+"))) << messages.Texts().front().toStdString();
             EXPECT_EQ(card.numberText, typed);
             EXPECT_EQ(Count(), before);
+        } else if (c.outcome == ShowsNothing) {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().startsWith(U("Номер документа состоит из знаков, которых не видно (U+")))
+                << messages.Texts().front().toStdString();
+            EXPECT_EQ(card.numberText, typed);
+            EXPECT_EQ(Count(), before);
         } else {
             ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
             const QVariantMap row = Row(card.savedRecordId);
@@ -875,6 +891,106 @@ TEST_P(RegisterCardBackendTest, ANumberIsComparedAsItReads)
             EXPECT_EQ(row.value("Number").toInt(), LeadingInteger(QString::fromUtf16(c.stored)));
             EXPECT_EQ(Count(), before + 1);
         }
+    }
+}
+
+// Numbers of any length are read whole: a long number is stored as typed, a
+// long run of code points that show nothing does not hide a number taken.
+TEST_P(RegisterCardBackendTest, LongNumbersAreReadWhole)
+{
+    Insert({{"NumberS", U("5")}, {"Number", 5}, {"Date", Ole(2024, 1, 10)}, {"KontragentID", 0}});
+    const QString longNumber = U("А-") + QString(4000, QLatin1Char('7')).replace(0, 1, U("Б"));
+    const QString hidden = U("5") + QString(20000, QChar(0x200B));
+    for (const auto& [typed, saved] : {std::pair{longNumber, true}, std::pair{hidden, false},
+                                       std::pair{QString(3000, QChar(0x2800)), false}}) {
+        SCOPED_TRACE(typed.size());
+        messages.Clear();
+        const int before = Count();
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), -1, 0, kCardNormal);
+        card.numberText = typed;
+        card.dateText = U("01.03.2024");
+        if (saved) {
+            ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Row(card.savedRecordId).value("NumberS").toString(), typed);
+        } else {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            EXPECT_EQ(messages.Texts().size(), 1);
+            EXPECT_EQ(Count(), before);
+        }
+    }
+}
+
+// Editing a record: its own number never counts as taken, whatever form it is
+// typed in; a number as an older build stored it (with code points that
+// show nothing, a tab, nothing but an invisible point) is kept when the card
+// leaves it as shown, and refused like any new number once it is changed.
+TEST_P(RegisterCardBackendTest, AnEditedRecordKeepsItsNumberAndIsNotTakenByItself)
+{
+    enum Which { Hidden, Plain, Invisible, WithTab, Supplementary };
+    const struct {
+        const char* name;
+        Which which;
+        const char16_t* typed; // null: the number as the card shows it
+        bool saved;
+        const char16_t* stored; // NumberS (vtorNum of a supplementary record) once saved
+    } cases[] = {
+        {"an older record's number with a zero-width space, kept", Hidden, nullptr, true, u"5"},
+        {"a record's own number in full-width digits", Plain, u"\uFF17\u200B", true, u"7"},
+        {"a record's own number with a variation selector", Plain, u"7\uFE0F", true, u"7"},
+        {"a record's number changed to one that an older record holds", Plain, u"5", false, nullptr},
+        {"an older record's invisible number, kept", Invisible, nullptr, true, u""},
+        {"an older record's invisible number changed to another", Invisible, u"\u2800", false, nullptr},
+        {"an older record's number with a tab, kept", WithTab, nullptr, true, u"8\t9"},
+        {"an older record's number with a tab, changed", WithTab, u"8\t10", false, nullptr},
+        {"an older supplementary record's invisible number, kept", Supplementary, nullptr, true, u""},
+        {"a supplementary record's number changed to an invisible one", Supplementary, u"\u3164", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        if (Count() > 0) {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("DELETE FROM %1").arg(QuotedRegisterTable())));
+        }
+        const QVariant date = Ole(2024, 1, 10);
+        const int ids[] = {
+            Insert({{"NumberS", U("5\u200B")}, {"Number", 5}, {"Date", date}, {"KontragentID", 0}, {"Name", U("а")}}),
+            Insert({{"NumberS", U("7")}, {"Number", 7}, {"Date", date}, {"KontragentID", 0}, {"Name", U("б")}}),
+            Insert({{"NumberS", U("\u200B")}, {"Number", 0}, {"Date", date}, {"KontragentID", 0}, {"Name", U("в")}}),
+            Insert({{"NumberS", U("8\t9")}, {"Number", 8}, {"Date", date}, {"KontragentID", 0}, {"Name", U("г")}}),
+            Insert({{"NumberS", U("7")}, {"Number", 7}, {"Date", date}, {"KontragentID", 0}, {"vtorNum", U("\u2800")},
+                    {"vtorDate", date}, {"Name", U("д")}}),
+        };
+        // The supplementary record names the second main record.
+        {
+            CDaoDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE %1 SET KontragentID = ? WHERE BookID = ?")
+                                       .arg(QuotedRegisterTable()),
+                                   {ids[Plain], ids[Supplementary]}));
+        }
+        const int id = ids[c.which];
+        const QVariantMap before = Row(id);
+
+        auto doc = MakeContract();
+        CRegisterCard card(doc.get(), id, c.which == Supplementary ? ids[Plain] : 0, kCardNormal);
+        ASSERT_TRUE(card.loaded);
+        if (c.typed)
+            card.numberText = QString::fromUtf16(c.typed);
+        card.name = U("изменённое название");
+        const QString field = c.which == Supplementary ? QStringLiteral("vtorNum") : QStringLiteral("NumberS");
+        if (c.saved) {
+            ASSERT_EQ(card.Save(), CardSaveOutcome::Saved) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Row(id).value(field).toString(), QString::fromUtf16(c.stored));
+            EXPECT_EQ(Row(id).value("Name").toString(), U("изменённое название"));
+        } else {
+            EXPECT_EQ(card.Save(), CardSaveOutcome::StaysOpen);
+            EXPECT_EQ(messages.Texts().size(), 1) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(Row(id), before);
+        }
+        EXPECT_EQ(Count(), 5);
     }
 }
 

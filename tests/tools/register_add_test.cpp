@@ -364,6 +364,10 @@ TEST(RegisterAddTool, ExitStatuses)
         {"a line separator inside the number", {contract, QStringLiteral("--number"), U("5\u20286")}, 2},
         {"a paragraph separator inside the number", {contract, QStringLiteral("--number"), U("5\u20296")}, 2},
         {"a control character inside the number", {contract, QStringLiteral("--number"), U("5\u00856")}, 2},
+        // A number of code points that show nothing would be stored empty.
+        {"a zero-width space for a number", {contract, QStringLiteral("--number"), U("\u200B")}, 2},
+        {"the blank braille pattern for a number", {contract, QStringLiteral("--number"), U("\u2800")}, 2},
+        {"a Hangul filler and a variation selector for a number", {contract, QStringLiteral("--number"), U(" \u3164\uFE0F ")}, 2},
         // 30.12.1899 is the stored "no date".
         {"the day that stands for no date", {contract, QStringLiteral("--number"), U("98"), QStringLiteral("--date"), U("30.12.1899")}, 3},
         // A device never ends: it is refused, not read.
@@ -385,6 +389,8 @@ TEST(RegisterAddTool, ExitStatuses)
             << run.Err().toStdString();
     }
     EXPECT_TRUE(Add(db, {contract, QStringLiteral("--number"), U("5\u20286")}).Err().contains(U("(U+2028)")));
+    EXPECT_TRUE(Add(db, {contract, QStringLiteral("--number"), U("\u2800")}).Err().contains(
+        U("--number: the number shows nothing (U+2800)")));
     EXPECT_TRUE(Add(db, {contract, contract}).Err().contains(U("add takes one template file, 2 given")));
     EXPECT_EQ(Records(db).size(), 1);
 }

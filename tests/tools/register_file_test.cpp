@@ -134,6 +134,10 @@ TEST_F(RegisterFileTool, AnswersEachSubcommand)
         {{"text", "99"}, 3, ""},
         {{"--owner", "8", "text", "1"}, 3, ""},
         {{"text", "abc"}, 2, ""},
+        {{"text", "0"}, 2, ""},
+        {{"text", "-1"}, 2, ""},
+        {{"text", ""}, 2, ""},
+        {{"text", "99999999999999999999"}, 2, ""},
         {{"text"}, 2, ""},
         {{"text", "1", "2"}, 2, ""},
         {{"list", "x"}, 2, ""},
@@ -152,6 +156,25 @@ TEST_F(RegisterFileTool, AnswersEachSubcommand)
     }
     // Reading never made a table.
     EXPECT_EQ(Tables(), (QStringList{QStringLiteral("book100009"), QStringLiteral("book7")}));
+}
+
+// A register file whose name starts with "-" reads as an option after --db:
+// it is refused by name, with how to give it, and read when given with its
+// folder.
+TEST_F(RegisterFileTool, AFileNamedLikeAnOptionIsGivenWithItsFolder)
+{
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("regdash"));
+    ASSERT_TRUE(QFile::copy(s_path, folder + QStringLiteral("-reg.mdb")));
+    const toolrun::ToolResult refused =
+        RunTool({QStringLiteral("register"), QStringLiteral("--db"), QStringLiteral("-reg.mdb"), QStringLiteral("next-number")});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.Err().contains(QStringLiteral("--db takes a register file or a server, not \"-reg.mdb\"")))
+        << refused.Err().toStdString();
+    EXPECT_TRUE(refused.Err().contains(QStringLiteral("\"./-reg.mdb\""))) << refused.Err().toStdString();
+    const toolrun::ToolResult read = RunTool({QStringLiteral("register"), QStringLiteral("--db"),
+                                              folder + QStringLiteral("-reg.mdb"), QStringLiteral("next-number")});
+    EXPECT_EQ(read.code, 0) << read.Err().toStdString();
+    EXPECT_EQ(read.Out(), QStringLiteral("3\n"));
 }
 
 TEST_F(RegisterFileTool, FileThatIsMissingOrNoDatabaseExitsOne)
