@@ -169,6 +169,9 @@ bool WriteDocxTemplate(CBody& body, const QString& adfPath, TemplateWrite mode, 
                                                         .arg(adfPath, reservation.errorString());
             return false;
         }
+        // Made in a data folder: the folder's group and rights, as any new
+        // file there (the content written next keeps what this one has).
+        ShareLikeFolder(reservation.handle(), QFileInfo(adfPath).absolutePath());
         reservation.close();
         reserved = true;
     }

@@ -70,10 +70,23 @@ bool OpsCopyFileKeepingTarget(const QString& source, const QString& target)
     return in.IsRead() && WriteFileWhole(target, in.bytes);
 }
 
-// Moves a file onto a path, replacing a file that is there.
+// Why this user may not replace the file at `path` by another (its rights or
+// its ACL keep him from writing it, or its folder's sticky mark keeps him
+// from replacing it): the file's rights and owner, for the user. Empty when
+// he may, or when nothing is there.
+QString OpsReplaceRefusal(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).exists())
+        return QString();
+    const QString refusal = WriteRefusal(path);
+    return refusal.isEmpty() ? StickyFolderRefusal(path) : refusal;
+}
+
+// Moves a file onto a path, replacing a file that is there; never one that
+// this user may not write (OpsReplaceRefusal).
 bool OpsMoveReplacing(const QString& from, const QString& to)
 {
-    if (to.isEmpty())
+    if (to.isEmpty() || !OpsReplaceRefusal(to).isEmpty())
         return false;
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
@@ -456,6 +469,12 @@ bool LibraryOperations::RenameTemplateFile(const QString& newName, const QString
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsTemplate);
     const bool oldExists = CDataFolders::FileExists(oldPath);
     const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
+    // A file this user may not write is never replaced by his: said with its
+    // rights and owner before anything is asked.
+    if (const QString refusal = replacing ? OpsReplaceRefusal(newPath) : QString(); !refusal.isEmpty()) {
+        m_prompts.Message(OpsRenameFailure(oldPath, newPath) + QLatin1Char('\n') + refusal);
+        return false;
+    }
     if (replacing && !m_prompts.AskYesNo(QStringLiteral("Шаблон с таким названием уже существует.\nЗаменить его?")))
         return false;
     // The replaced template's open document closes first: nothing it holds
@@ -480,6 +499,12 @@ bool LibraryOperations::RenameBinder(const QString& newName, const QString& fold
     const QString newPath = g_dataFolders.GetTemplatePath(newName, folder, kOpsBinder);
     const bool oldExists = CDataFolders::FileExists(oldPath);
     const bool replacing = oldExists && CDataFolders::FileExists(newPath) && !OpsSameFile(oldPath, newPath);
+    // A file this user may not write is never replaced by his: said with its
+    // rights and owner before anything is asked.
+    if (const QString refusal = replacing ? OpsReplaceRefusal(newPath) : QString(); !refusal.isEmpty()) {
+        m_prompts.Message(OpsRenameFailure(oldPath, newPath) + QLatin1Char('\n') + refusal);
+        return false;
+    }
     if (replacing && !m_prompts.AskYesNo(OpsReplaceBinderQuestion(newName)))
         return false;
     // The replaced binder's open page closes first: nothing it holds is

@@ -120,9 +120,18 @@ int OpenLockFile(const QByteArray& name, bool* existed)
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Opened first without creating: a folder that others may write
         // (sticky) refuses to "create" a file another user made.
-        int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+        // Not followed, and never waited on (a pipe, a device).
+        int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
         if (fd >= 0) {
             *existed = true;
+            // What is not a plain file is no lock file: refused as it is,
+            // its rights untouched.
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                errno = EINVAL;
+                return -1;
+            }
             ShareLikeFolder(fd, folder, SharedMade::LockFile); // only ever widened
             return fd;
         }
@@ -235,7 +244,19 @@ CSharedFileLock::CSharedFileLock(const QString& path, int waitMs)
         const QString start = QStringLiteral("Файл \"%1\" не удалось сохранить: ").arg(shown);
         struct stat st {};
         const QByteArray folderName = QFile::encodeName(folder);
-        if (error == EROFS) {
+        struct stat lockStat {};
+        if (::lstat(lockName.constData(), &lockStat) == 0 && !S_ISREG(lockStat.st_mode)) {
+            const mode_t m = lockStat.st_mode;
+            const QString kind = S_ISLNK(m)   ? QStringLiteral("ссылка")
+                                 : S_ISDIR(m) ? QStringLiteral("папка")
+                                 : S_ISFIFO(m) ? QStringLiteral("канал")
+                                               : QStringLiteral("устройство или сокет");
+            m_error = start + QStringLiteral("файл блокировки \"%1\" не обычный файл, а %2 (%3), и программы "
+                                             "через него не пишут. Попросите владельца (%4) или администратора "
+                                             "удалить его: программа сама сделает новый.")
+                                  .arg(QDir::toNativeSeparators(lockPath), kind, FileRightsText(lockPath),
+                                       UserName(lockStat.st_uid));
+        } else if (error == EROFS) {
             m_error = start + QStringLiteral("папка \"%1\" лежит на диске, подключенном только для чтения (%2). "
                                              "Сохраните файл в другую папку или попросите администратора "
                                              "подключить этот диск для записи.")

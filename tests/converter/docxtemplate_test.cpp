@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/docxmaker.h"
 #include "common/printqstring.h"
@@ -16,6 +20,7 @@
 #include "model/fileaccess.h"
 #include "model/templateroot.h"
 #include "platform/archive.h"
+#include "platform/wholefile.h"
 #include "tervik_buildpaths.h"
 
 namespace {
@@ -121,6 +126,52 @@ TEST(DocxTemplate, EmptyDocumentKeepsOneGroupAndTheNewTemplatePage)
     EXPECT_EQ(clauses.paragraphs[0].items.GetSize(), 0);
     EXPECT_EQ(body.settingsTree.sections[0].header.real1, fresh.settingsTree.sections[0].header.real1);
     EXPECT_EQ(body.settingsTree.sections[0].header.val4, fresh.settingsTree.sections[0].header.val4);
+}
+
+// A template converted from Word into a folder of the office group that
+// does not pass its group on (not setgid), by a user whose own group is
+// another: it gets the folder's group and the group's write, as any new file
+// made there, whatever the mask; the other office user can write it.
+TEST(DocxTemplate, ANewTemplateGetsTheFoldersGroupAndRights)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "changing to an office user needs root";
+    const QString folder = testenv::MakeOfficeFolder(QStringLiteral("docx-office"));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    const QString adf = folder + QStringLiteral("Договор.adf");
+    const QString plain = folder + QStringLiteral("Рядом.adf");
+    DocxDocument document;
+    document.blocks.resize(1);
+    document.blocks[0].html = document.blocks[0].plain = QStringLiteral("Текст");
+    CBody body;
+    BuildDocxTemplate(document, QStringLiteral("Договор"), body);
+    const pid_t child = fork();
+    if (child == 0) {
+        const gid_t office = gid_t(testenv::kOfficeGroup);
+        umask(022);
+        if (setgroups(1, &office) != 0 || setresgid(40009, 40009, 40009) != 0
+            || setresuid(testenv::kOfficeUsers[0], testenv::kOfficeUsers[0], testenv::kOfficeUsers[0]) != 0)
+            testenv::EndChild(77);
+        QString why;
+        testenv::EndChild(WriteDocxTemplate(body, adf, TemplateWrite::NewFileOnly, &why)
+                                  && WriteFileWhole(plain, QByteArray("adf"))
+                              ? 0
+                              : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const QString& path : {plain, adf}) {
+        SCOPED_TRACE(path.toStdString());
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_gid, gid_t(testenv::kOfficeGroup));
+        EXPECT_EQ(st.st_mode & 07777, 0664u) << std::oct << (st.st_mode & 07777);
+    }
+    const testenv::ChildRun other = testenv::RunAsOfficeUser(1, 022, [&] {
+        return QByteArray(WriteFileWhole(adf, QByteArray("changed")) ? "written" : "refused");
+    });
+    EXPECT_EQ(other.out, QByteArray("written"));
 }
 
 // A group holds at most 65,535 clauses in the file: a longer run of text goes

@@ -10,6 +10,8 @@
 #include <functional>
 #include <set>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -1162,6 +1164,67 @@ TEST_F(LibraryOpsTest, ProgramBOffersWordFilesAndFindsItsLibraryFileInItsOwnFold
     EXPECT_EQ(prompts.started.size(), 1);
     EXPECT_EQ(Outline(tree.Root()), U("Письмо:6"));
     QFile::remove(fallback);
+}
+
+// Two users of one office folder at Debian's default mask: a template or a
+// binder renamed onto the name of a file this user may not write (another
+// user's 0644 file, or one whose ACL lets him only read) is refused with the
+// file's rights and owner, whatever the answer to "replace?"; the other
+// user's file keeps its bytes and its owner, the renamed one its name.
+TEST_F(LibraryOpsTest, RenameOntoAFileThisUserMayNotWriteIsRefusedWithItsRightsAndOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "two user ids need root";
+    const struct Case {
+        const char* what;
+        int kind; // 3 template, 2 binder
+        bool aclReadOnly;
+    } cases[] = {
+        {"template over another user's 0644 file", 3, false},
+        {"template over a file whose ACL gives this user r--", 3, true},
+        {"binder over another user's 0644 file", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = testenv::MakeOfficeFolder(QStringLiteral("office-rename"));
+        g_dataFolders.libraryMap.insert(U("Моя библиотека"), folder);
+        g_dataFolders.registerFolder = folder;
+        const QString theirs = folder + U("Чужой.adf");
+        const QString mine = folder + U("Свой.adf");
+        // The other user's file.
+        ASSERT_EQ(testenv::RunAsOfficeUser(1, 022, [&] {
+                      return QByteArray(testenv::WriteFileBytes(theirs, "their template") ? "ok" : "no");
+                  }).out,
+                  QByteArray("ok"));
+        // What a program that does not share its files leaves at that mask.
+        ASSERT_TRUE(::chmod(QFile::encodeName(theirs).constData(), c.aclReadOnly ? 0664 : 0644) == 0);
+        if (c.aclReadOnly) {
+            if (!testenv::SetAcl(theirs, U("u:%1:r--").arg(testenv::kOfficeUsers[0])))
+                GTEST_SKIP() << "no setfacl";
+        }
+        const testenv::ChildRun run = testenv::RunAsOfficeUser(0, 022, [&] {
+            if (!testenv::WriteFileBytes(mine, "my template"))
+                return QByteArray("not made");
+            FakePrompts answers;
+            answers.answerYes = true;
+            LibraryTreeModel ownTree;
+            LibraryOperations ops(ownTree, answers, c.kind == 2 ? LibraryModeBinders : LibraryModeTemplates, false,
+                                  c.kind == 2 ? ProgramId::B : ProgramId::A);
+            const bool renamed = c.kind == 2 ? ops.RenameBinder(U("Чужой"), QString(), U("Свой"))
+                                             : ops.RenameTemplateFile(U("Чужой"), QString(), U("Свой"));
+            return QByteArray(renamed ? "renamed" : "refused") + '\n'
+                   + (answers.messages + notices.Texts()).join(U("\n")).toUtf8();
+        });
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QList<QByteArray> lines = run.out.split('\n');
+        EXPECT_EQ(lines.value(0), QByteArray("refused")) << run.out.toStdString();
+        const QString said = QString::fromUtf8(run.out);
+        EXPECT_TRUE(said.contains(U("Чужой.adf"))) << run.out.toStdString();
+        EXPECT_TRUE(said.contains(c.aclReadOnly ? U("-rw-rw-r--+") : U("-rw-r--r--"))) << run.out.toStdString();
+        EXPECT_EQ(testenv::ReadFileBytes(theirs), QByteArray("their template"));
+        EXPECT_EQ(QFileInfo(theirs).ownerId(), testenv::kOfficeUsers[1]);
+        EXPECT_EQ(testenv::ReadFileBytes(mine), QByteArray("my template"));
+    }
 }
 
 } // namespace library_ops_test

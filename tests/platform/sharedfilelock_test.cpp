@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -148,6 +149,64 @@ TEST(SharedFileLock, AFileNamedLikeALockOfOneFileIsNoLock)
     }
     otherFile.close();
     EXPECT_EQ(testenv::ReadFileBytes(other), QByteArray("4242\ntervik\n"));
+}
+
+// A lock file that is not a plain file (a link, followed or not, to a file
+// elsewhere; a folder; a pipe) is a refusal that names it and what it is,
+// at once, never busy: nothing is written through it, a link's target keeps
+// its bytes and rights, a pipe its rights. A temporary lock file of a
+// program killed while making the lock file (".tervik.lock.PID.RAND") keeps
+// nobody out.
+TEST(SharedFileLock, ALockFileThatIsNoPlainFileIsRefusedAndNeverWrittenThrough)
+{
+    const struct Case {
+        const char* what;
+        const char* kind; // what the refusal calls it
+        std::function<bool(const QString& lock, const QString& elsewhere)> make;
+    } cases[] = {
+        {"a link to a file elsewhere", "ссылка",
+         [](const QString& lock, const QString& elsewhere) {
+             return symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(lock).constData()) == 0;
+         }},
+        {"a folder", "папка",
+         [](const QString& lock, const QString&) { return mkdir(QFile::encodeName(lock).constData(), 0775) == 0; }},
+        {"a pipe", "канал",
+         [](const QString& lock, const QString&) { return mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        // A folder that gives everyone write: nothing in it is widened
+        // that is not the lock file.
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const QString lockPath = dir.filePath(U(".tervik.lock"));
+        const QString elsewhere = other.filePath(U("чужой"));
+        ASSERT_TRUE(testenv::WriteFileBytes(elsewhere, "keep"));
+        ASSERT_EQ(chmod(QFile::encodeName(elsewhere).constData(), 0600), 0);
+        ASSERT_TRUE(c.make(lockPath, elsewhere));
+        struct stat before {};
+        ASSERT_EQ(lstat(QFile::encodeName(lockPath).constData(), &before), 0);
+        const CSharedFileLock lock(dir.filePath(U("Банки.lst")), 2000);
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_FALSE(lock.IsHeldElsewhere()) << lock.Error().toStdString();
+        EXPECT_TRUE(lock.Error().contains(U(".tervik.lock")) && lock.Error().contains(U(c.kind)))
+            << lock.Error().toStdString();
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(lockPath).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(testenv::ReadFileBytes(elsewhere), QByteArray("keep"));
+        struct stat target {};
+        ASSERT_EQ(stat(QFile::encodeName(elsewhere).constData(), &target), 0);
+        EXPECT_EQ(target.st_mode & 07777, 0600u);
+    }
+
+    QTemporaryDir dir;
+    const QString stale = dir.filePath(U(".tervik.lock.99999.5eed"));
+    ASSERT_TRUE(testenv::WriteFileBytes(stale, ""));
+    const CSharedFileLock lock(dir.filePath(U("Банки.lst")), 0);
+    EXPECT_TRUE(lock.IsHeld()) << lock.Error().toStdString();
 }
 
 // A holder that ends without letting go, or is killed, leaves no lock: the
