@@ -239,6 +239,18 @@ TEST(HeaderFooterModelTest, LoadAndAccept)
         {"5", "9.5", "Enter an integer.", 12},
         {"0", "9", "", 0},
         {"100", "9", "", 100},
+        {"12,7", "9", "", 12},
+        {" 7 ", " 9 ", "", 7},
+        // a text read whole: nothing after the number, no exponent, no sign
+        // in front of a size, no size the page cannot keep
+        {"1e1", "9", "Enter a number.", 12},
+        {"5abc", "9", "Enter a number.", 12},
+        {"inf", "9", "Enter a number.", 12},
+        {"0x10", "9", "Enter a number.", 12},
+        {"5", "9abc", "Enter an integer.", 12},
+        {"5", "-5", "Enter an integer between 0 and 65535.", 12},
+        {"5", "70000", "Enter an integer between 0 and 65535.", 12},
+        {"5", "", "Enter an integer.", 12},
     };
     for (const Check& c : checks) {
         HeaderFooterValues typed = v;
