@@ -1,5 +1,6 @@
 #include "editor/headerfootermodel.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "htmlview/printlayout.h"
@@ -13,18 +14,24 @@ const QString kRangeMessage = QStringLiteral("Enter a number between 0 and 100."
 const QString kNumberMessage = QStringLiteral("Enter a number.");
 const QString kIntegerMessage = QStringLiteral("Enter an integer.");
 
+const QString kSizeMessage = QStringLiteral("Enter an integer between 0 and 65535.");
+
+// A number typed into an edit, read whole: blanks at its ends aside, an
+// optional minus, digits and at most one decimal point or comma («12,7»).
+// No exponent («1e1»), no «inf», «0x10» or letters after the number.
 bool ReadFloat(const QString& text, double* value)
 {
+    QString typed = text.trimmed();
+    static const QRegularExpression kWhole(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!kWhole.match(typed).hasMatch())
+        return false;
+    typed.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
-    if (!ok) {
-        QString comma = text.trimmed();
-        comma.replace(QLatin1Char(','), QLatin1Char('.'));
-        *value = comma.toDouble(&ok);
-    }
+    *value = typed.toDouble(&ok);
     return ok && std::isfinite(*value);
 }
 
+// A whole number typed into an edit, blanks at its ends aside.
 bool ReadInteger(const QString& text, int* value)
 {
     bool ok = false;
@@ -78,6 +85,10 @@ QString CHeaderFooterModel::Accept(const HeaderFooterValues& v)
         return kRangeMessage;
     if (!ReadInteger(v.headerSize, &headerSize) || !ReadInteger(v.footerSize, &footerSize))
         return kIntegerMessage;
+    // The page keeps a size in sixteen bits: one below 0 or past 65535 is
+    // refused, never wrapped.
+    if (headerSize < 0 || headerSize > 65535 || footerSize < 0 || footerSize > 65535)
+        return kSizeMessage;
 
     CRaz& setup = EnsurePageSetup(m_doc);
     CPun& header = setup.paragraphs[0].header;

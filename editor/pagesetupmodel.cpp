@@ -3,6 +3,7 @@
 #include "htmlview/printlayout.h"
 #include "model/shell.h"
 #include "document/tervikdoc.h"
+#include "fields/numberwords.h"
 
 const char* const CNewPageSetupModel::kPaperNames[kPaperCount] = {
     " User Defined",          " Folio (216x330mm)", " Letter (8.5x11')", " SemiLetter (5.5x11')",
@@ -79,4 +80,55 @@ bool CNewPageSetupModel::Accept(const PageSizes& typed)
     page.val2 = uint16_t(typed.bottom >= 1 ? typed.bottom : 19);
     page.val3 = uint16_t(typed.right >= 1 ? typed.right : 19);
     return changed;
+}
+
+std::optional<int> CNewPageSetupModel::ReadMillimetres(const QString& text, QString* reason)
+{
+    const QString typed = CParserNumbers::FoldDigits(text).trimmed();
+    const auto refuse = [&](const QString& why) -> std::optional<int> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
+    const QString range = QStringLiteral("от 0 до %1").arg(kMaxMillimetres);
+    // An emptied edit is unset, 0: OK stores the default for it (Accept).
+    if (typed.isEmpty())
+        return 0;
+    for (const QChar c : typed)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuse(QStringLiteral("«%1» — не целое число миллиметров %2").arg(text.trimmed(), range));
+    qint64 value = 0;
+    for (const QChar c : typed) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > kMaxMillimetres)
+            return refuse(QStringLiteral("«%1» больше %2 мм").arg(text.trimmed()).arg(kMaxMillimetres));
+    }
+    return int(value);
+}
+
+std::optional<PageSizes> CNewPageSetupModel::ReadTyped(const PageSizeTexts& texts, QString* refusal, int* field)
+{
+    const struct {
+        const QString* text;
+        const char* name;
+        int PageSizes::*member;
+    } fields[] = {
+        {&texts.width, "Ширина", &PageSizes::width},  {&texts.height, "Высота", &PageSizes::height},
+        {&texts.top, "Верхнее поле", &PageSizes::top}, {&texts.left, "Левое поле", &PageSizes::left},
+        {&texts.bottom, "Нижнее поле", &PageSizes::bottom}, {&texts.right, "Правое поле", &PageSizes::right},
+    };
+    PageSizes sizes;
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        QString reason;
+        const std::optional<int> value = ReadMillimetres(*fields[i].text, &reason);
+        if (!value) {
+            if (refusal)
+                *refusal = QStringLiteral("%1: %2.").arg(QString::fromUtf8(fields[i].name), reason);
+            if (field)
+                *field = i;
+            return std::nullopt;
+        }
+        sizes.*fields[i].member = *value;
+    }
+    return sizes;
 }

@@ -17,8 +17,30 @@ struct PageSizes {
     bool operator==(const PageSizes&) const = default;
 };
 
+// The six texts of the dialog's edits, in the order of PageSizes.
+struct PageSizeTexts {
+    QString width, height, top, left, bottom, right;
+};
+
 class CNewPageSetupModel {
 public:
+    // The most millimetres a side or a margin may have: the page keeps each in
+    // sixteen bits.
+    static constexpr int kMaxMillimetres = 65535;
+
+    // A size typed into one edit, read whole: blanks at its ends aside it is
+    // a whole number of millimetres from 0 to kMaxMillimetres (digits of any
+    // width, «２１０» as 210); an emptied edit (blanks alone too) is 0, unset,
+    // for which Accept stores the default. Nothing for any other text
+    // («210abc», «21,5», «-5», «+5», «1e3», «70000»), and *reason then says
+    // why in Russian.
+    static std::optional<int> ReadMillimetres(const QString& text, QString* reason = nullptr);
+
+    // The six edits read whole (ReadMillimetres); nothing when one is no
+    // size, and *refusal names that field with the reason, *field its index
+    // in the order of PageSizes.
+    static std::optional<PageSizes> ReadTyped(const PageSizeTexts& texts, QString* refusal, int* field = nullptr);
+
     static constexpr int kPaperCount = 13;
     static const char* const kPaperNames[kPaperCount];
     static const int kPaperWidths[kPaperCount];

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class CDaoDatabase;
 class CPar;
@@ -68,6 +69,11 @@ QString CleanVariableName(const QString& name);
 // The number of lines typed in the lines edit: a signed integer, 0 when the
 // text is not a number.
 int ReadLinesNumber(const QString& text);
+
+// The number of lines as OK takes it: the whole text (blanks at its ends
+// aside, digits of any width) a whole number from 0 to 100; else nothing,
+// and *reason says why in Russian («Число строк: «3abc» — …»).
+std::optional<int> ReadLinesCount(const QString& text, QString* reason);
 
 // The level whose variables are compared with a chosen name: the pages (or the
 // nested pages of some variable, at any depth) that directly hold `record`;

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "editor/ui/dlgheaderfooter.h"
-#include "model/numbertext.h"
 #include "platform/appcontext.h"
+#include "platform/notifier.h"
 #include "platform/program.h"
 
 namespace {
@@ -150,7 +150,9 @@ CNewPageSetup::CNewPageSetup(CTervikDoc& document, QWidget* parent)
 
 void CNewPageSetup::MatchSize()
 {
-    const auto match = CNewPageSetupModel::MatchSize(LeadingInteger(m_width->text()), LeadingInteger(m_height->text()));
+    // A text that is no size matches no paper (0 is " User Defined").
+    const auto read = [](const QLineEdit* edit) { return CNewPageSetupModel::ReadMillimetres(edit->text()).value_or(0); };
+    const auto match = CNewPageSetupModel::MatchSize(read(m_width), read(m_height));
     m_paper->setCurrentIndex(match.paper);
     if (match.landscape)
         ShowOrientation(*match.landscape);
@@ -169,9 +171,14 @@ void CNewPageSetup::PickPaper(int index)
 void CNewPageSetup::ChooseOrientation(bool landscape)
 {
     ShowOrientation(landscape);
-    const auto [width, height] = CNewPageSetupModel::ChooseOrientation(landscape, LeadingInteger(m_width->text()),
-                                                                      LeadingInteger(m_height->text()));
-    if (width != LeadingInteger(m_width->text()) || height != LeadingInteger(m_height->text())) {
+    // The sides are exchanged only when both are sizes; a text that is no
+    // size stays as typed, for OK to name.
+    const std::optional<int> typedWidth = CNewPageSetupModel::ReadMillimetres(m_width->text());
+    const std::optional<int> typedHeight = CNewPageSetupModel::ReadMillimetres(m_height->text());
+    if (!typedWidth || !typedHeight)
+        return;
+    const auto [width, height] = CNewPageSetupModel::ChooseOrientation(landscape, *typedWidth, *typedHeight);
+    if (width != *typedWidth || height != *typedHeight) {
         m_width->setText(QString::number(width));
         m_height->setText(QString::number(height));
     }
@@ -184,14 +191,22 @@ void CNewPageSetup::ShowOrientation(bool landscape)
     m_picture->setProperty("landscape", landscape);
 }
 
-PageSizes CNewPageSetup::Typed() const
-{
-    return {LeadingInteger(m_width->text()), LeadingInteger(m_height->text()), LeadingInteger(m_top->text()),
-            LeadingInteger(m_left->text()),  LeadingInteger(m_bottom->text()), LeadingInteger(m_right->text())};
-}
-
 void CNewPageSetup::accept()
 {
-    m_changed = m_model.Accept(Typed());
+    // Each edit is read whole; a text that is no size is named and the dialog
+    // stays open on it, never read as the number it starts with.
+    QString refusal;
+    int field = 0;
+    const std::optional<PageSizes> typed = CNewPageSetupModel::ReadTyped(
+        {m_width->text(), m_height->text(), m_top->text(), m_left->text(), m_bottom->text(), m_right->text()},
+        &refusal, &field);
+    if (!typed) {
+        QLineEdit* const edits[] = {m_width, m_height, m_top, m_left, m_bottom, m_right};
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        edits[field]->setFocus();
+        edits[field]->selectAll();
+        return;
+    }
+    m_changed = m_model.Accept(*typed);
     QDialog::accept();
 }

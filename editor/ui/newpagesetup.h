@@ -25,7 +25,6 @@ private:
     void PickPaper(int index);
     void ChooseOrientation(bool landscape);
     void ShowOrientation(bool landscape);
-    PageSizes Typed() const;
 
     CTervikDoc& m_doc;
     CNewPageSetupModel m_model;

@@ -29,7 +29,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "htmlview/fontsize.h"
 #include "model/body.h"
+#include "platform/notifier.h"
 #include "platform/commandids.h"
 #include "programb/commandids_b.h"
 #include "programb/framesettings.h"
@@ -43,6 +45,30 @@
 namespace progb {
 
 namespace {
+
+// A size typed into the size box, read whole: blanks at its ends aside, a
+// whole number of points the box offers (6 to 32, digits of any width, «１２»
+// as 12). Any other text («12abc», «12,5», «-5», «1e1») is refused with the
+// reason and the box shows the selection's size again; nothing typed goes
+// without a word.
+QString ReadFontSizeText(const QString& text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return {};
+    bool whole = typed.size() <= 3;
+    int points = 0;
+    for (const QChar c : typed) {
+        const int digit = c.digitValue();
+        whole = whole && digit >= 0;
+        points = points * 10 + std::max(digit, 0);
+    }
+    if (whole && IsSelectableFontSize(points))
+        return QString::number(points);
+    ShowMessage(QStringLiteral("Размер шрифта: «%1» — нужно целое число пунктов от 6 до 32.").arg(typed),
+                MsgButtons::Ok, MsgIcon::Warning);
+    return {};
+}
 
 constexpr int kRibbonIdQuickStylesMenu = 114;
 const QSize kQuickStylesInRibbon(234, 60);
@@ -497,7 +523,7 @@ QWidget* CRibbonBar::Private::MakeControl(const QList<RibbonControl>& rows, qsiz
             FillFontSizeBox(box);
             box->view()->setObjectName(RibbonObjectName(2716));
             fontSize = box;
-            sizeKeys = ConnectFontChoice(box, &CRibbonBar::fontSizeChosen, [](const QString& text) { return text; });
+            sizeKeys = ConnectFontChoice(box, &CRibbonBar::fontSizeChosen, ReadFontSizeText);
         }
         FollowActionState(box, Action(row.id));
         FollowActionState(box->view(), Action(face ? 2773 : 2716));

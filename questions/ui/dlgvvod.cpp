@@ -1,4 +1,5 @@
 #include "questions/ui/dlgvvod.h"
+#include "platform/notifier.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -302,7 +303,17 @@ void CDlgVvod::accept()
 {
     TakeData();
     name = CleanVariableName(name);
-    lines = ReadLinesNumber(m_lines->text());
+    // The count is read whole or refused with the reason, the dialog staying
+    // open on it.
+    QString refusal;
+    const std::optional<int> count = ReadLinesCount(m_lines->text(), &refusal);
+    if (!count) {
+        ShowMessage(refusal, MsgButtons::Ok, MsgIcon::Warning);
+        m_lines->setFocus();
+        m_lines->selectAll();
+        return;
+    }
+    lines = *count;
     if (type == 10) {
         name.clear();
         m_name->setText(name);

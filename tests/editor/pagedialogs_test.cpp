@@ -133,6 +133,51 @@ TEST(PageSetupModelTest, Accept)
         EXPECT_EQ(LeadingInteger(QString::fromLatin1(r.text)), r.value) << r.text;
 }
 
+// Every size edit is read whole: a text that only starts with a number is
+// refused with the field and the reason, never read as its leading integer.
+TEST(PageSetupModelTest, TypedSizesAreReadWhole)
+{
+    struct Case {
+        const char16_t* text;
+        int value; // -1: refused
+    } const cases[] = {
+        {u"210", 210}, {u" 7", 7}, {u"\t7", 7}, {u"7 ", 7}, {u"\u00a07\u202f", 7}, {u"０", 0},
+        {u"\uff12\uff11\uff10", 210}, {u"65535", 65535}, {u"000297", 297},
+        {u"", 0}, {u"   ", 0}, {u"210abc", -1}, {u"-0", -1}, {u"-5", -1}, {u"+5", -1}, {u"\u22125", -1},
+        {u"5,", -1}, {u"21,5", -1}, {u"21.5", -1}, {u"1 234", -1}, {u"1e3", -1}, {u"inf", -1}, {u"nan", -1},
+        {u"0x10", -1}, {u"65536", -1}, {u"999999999999", -1}, {u"99999999999999999999999", -1},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        QString reason;
+        const std::optional<int> read = CNewPageSetupModel::ReadMillimetres(text, &reason);
+        if (c.value < 0) {
+            EXPECT_FALSE(read.has_value()) << text.toStdString() << " read as " << read.value_or(-1);
+            EXPECT_FALSE(reason.isEmpty()) << text.toStdString();
+        } else {
+            ASSERT_TRUE(read.has_value()) << text.toStdString() << ": " << reason.toStdString();
+            EXPECT_EQ(*read, c.value) << text.toStdString();
+        }
+    }
+
+    // The refusal names the field; the sizes of the other edits are not taken either.
+    PageSizeTexts texts{QStringLiteral("210"), QStringLiteral("297"), QStringLiteral("10"),
+                        QStringLiteral("19abc"), QStringLiteral("15"), QStringLiteral("15")};
+    QString refusal;
+    int field = -1;
+    EXPECT_FALSE(CNewPageSetupModel::ReadTyped(texts, &refusal, &field).has_value());
+    EXPECT_EQ(field, 3);
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Левое поле: «19abc»"))) << refusal.toStdString();
+    texts.left = QStringLiteral(" 19 ");
+    const std::optional<PageSizes> read = CNewPageSetupModel::ReadTyped(texts, &refusal, &field);
+    ASSERT_TRUE(read.has_value()) << refusal.toStdString();
+    EXPECT_EQ(*read, (PageSizes{210, 297, 10, 19, 15, 15}));
+    texts.width = QStringLiteral("70000");
+    EXPECT_FALSE(CNewPageSetupModel::ReadTyped(texts, &refusal, &field).has_value());
+    EXPECT_EQ(field, 0);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("65535"))) << refusal.toStdString();
+}
+
 TEST(PageSetupModelTest, MissingSectionAndParagraphsGetDefaults)
 {
     CTervikDoc empty;
@@ -194,6 +239,18 @@ TEST(HeaderFooterModelTest, LoadAndAccept)
         {"5", "9.5", "Enter an integer.", 12},
         {"0", "9", "", 0},
         {"100", "9", "", 100},
+        {"12,7", "9", "", 12},
+        {" 7 ", " 9 ", "", 7},
+        // a text read whole: nothing after the number, no exponent, no sign
+        // in front of a size, no size the page cannot keep
+        {"1e1", "9", "Enter a number.", 12},
+        {"5abc", "9", "Enter a number.", 12},
+        {"inf", "9", "Enter a number.", 12},
+        {"0x10", "9", "Enter a number.", 12},
+        {"5", "9abc", "Enter an integer.", 12},
+        {"5", "-5", "Enter an integer between 0 and 65535.", 12},
+        {"5", "70000", "Enter an integer between 0 and 65535.", 12},
+        {"5", "", "Enter an integer.", 12},
     };
     for (const Check& c : checks) {
         HeaderFooterValues typed = v;

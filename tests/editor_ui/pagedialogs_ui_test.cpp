@@ -84,6 +84,34 @@ TEST(PageSetupDialogTest, TypingMatchesPaperAndOrientation)
     EXPECT_EQ(height->text(), QStringLiteral("210"));
     EXPECT_EQ(paper->currentText(), QStringLiteral(" A5 (145x210mm)"));
 
+    // A size that only starts with a number («210abc») matches no paper and
+    // is refused at OK with the field named: the dialog stays open on it and
+    // nothing is stored. So is a margin past what the page keeps.
+    struct Bad {
+        QLineEdit* edit;
+        const char* text;
+        const char* field;
+    } const bad[] = {
+        {width, "210abc", "Ширина: «210abc»"},
+        {Control<QLineEdit>(&dialog, 1021), "70000", "Верхнее поле: «70000»"},
+    };
+    for (const Bad& b : bad) {
+        const QString kept = b.edit->text();
+        MessageRecorder messages;
+        Retype(b.edit, QString::fromUtf8(b.text));
+        if (b.edit == width) {
+            EXPECT_EQ(paper->currentText(), QStringLiteral(" User Defined"));
+        }
+        QTest::keyClick(b.edit, Qt::Key_Return);
+        ASSERT_EQ(messages.Texts().size(), 1) << b.text;
+        EXPECT_TRUE(messages.Texts().at(0).startsWith(QString::fromUtf8(b.field))) << messages.Texts().at(0).toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(b.edit->hasFocus() || !dialog.isActiveWindow()) << b.text;
+        EXPECT_EQ(page.real1, 297.0);
+        EXPECT_EQ(page.val0, 420);
+        Retype(b.edit, kept);
+    }
+
     // OK with an empty margin stores 19.
     Retype(Control<QLineEdit>(&dialog, 1021), QString());
     QTest::keyClick(Control<QLineEdit>(&dialog, 1021), Qt::Key_Return);

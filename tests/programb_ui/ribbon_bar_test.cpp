@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "platform/notifier.h"
 #include "common/printqstring.h"
 #include "platform/commandids.h"
 #include "programb/commandids_b.h"
@@ -431,6 +432,54 @@ TEST_F(RibbonBarTest, AFontBoxWithTheFocusAsTheRibbonGoesAppliesNothing)
         QTest::keyClicks(box->lineEdit(), face ? box->itemText(box->count() - 1) : QStringLiteral("12"));
         ribbon.reset();
         EXPECT_EQ(chosen, 0);
+    }
+}
+
+// A size typed into the size box is read whole: one the box offers goes as
+// the plain number; any other text is refused with the reason, applies
+// nothing and the box shows the size it showed.
+TEST_F(RibbonBarTest, ATypedFontSizeIsReadWholeOrRefused)
+{
+    ribbon = std::make_unique<progb::CRibbonBar>([this](int id) { return Action(id); });
+    BuildAndShow();
+    ribbon->SetCurrentTab(2);
+    QComboBox* box = ribbon->FontSizeBox();
+    ASSERT_NE(box, nullptr);
+    QStringList chosen;
+    QObject::connect(ribbon.get(), &progb::CRibbonBar::fontSizeChosen, owner.get(),
+                     [&chosen](const QString& size) { chosen << size; });
+    ribbon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ribbon.get()));
+    struct Case {
+        const char16_t* typed;
+        const char16_t* size; // nullptr: refused
+    } const cases[] = {
+        {u"14", u"14"}, {u" 12 ", u"12"}, {u"\uff11\uff10", u"10"},
+        {u"12abc", nullptr}, {u"12,5", nullptr}, {u"-5", nullptr}, {u"1e1", nullptr}, {u"5", nullptr},
+        {u"33", nullptr}, {u"999999999999", nullptr},
+    };
+    QString shown = box->lineEdit()->text(); // the size last chosen
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        chosen.clear();
+        MessageRecorder messages;
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        box->lineEdit()->selectAll();
+        box->lineEdit()->insert(typed); // as typed, full-width digits too
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        if (c.size) {
+            EXPECT_EQ(chosen, QStringList{QString::fromUtf16(c.size)});
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            shown = QString::fromUtf16(c.size);
+        } else {
+            EXPECT_TRUE(chosen.isEmpty());
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().at(0).startsWith(QStringLiteral("Размер шрифта: «") + typed.trimmed()))
+                << messages.Texts().at(0).toStdString();
+            EXPECT_EQ(box->lineEdit()->text(), shown);
+        }
     }
 }
 
