@@ -1377,6 +1377,18 @@ void ParticiplesListsAndPronouns(const DictionaryWords& w, QStringList& out)
             out << pronoun + u' ' + noun;
 }
 
+// A later list member that is an adjective with its noun and more nouns joined by
+// «и», «или»: the adjective goes with the noun right after it, whatever the gender
+// of the last one.
+void ListsWithAdjectiveMembers(QStringList& out)
+{
+    out << u"холодильник, стиральная машина и телевизор"_qs << u"земельный участок, жилой дом и баня"_qs
+        << u"стол, кухонный гарнитур и диван"_qs << u"квартира, отдельная комната и кладовая"_qs
+        << u"гараж, хозяйственная постройка и сарай"_qs << u"дом, летняя кухня или погреб"_qs
+        << u"договор, кассовые чеки и квитанция"_qs << u"паспорт, страховое свидетельство и полис"_qs
+        << u"сарай, жилое строение и баня"_qs << u"шкаф, письменный стол"_qs;
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -1412,6 +1424,7 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::FinalPoints(w, out);
         phrasesweep::CompoundsTownsAndSingleWords(out);
         phrasesweep::ParticiplesListsAndPronouns(w, out);
+        phrasesweep::ListsWithAdjectiveMembers(out);
         return out;
     }();
     return phrases;
