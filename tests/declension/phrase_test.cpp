@@ -98,6 +98,9 @@ TEST(DeclinePhrase, Cases)
          "отчёта оценщика и эксперта"},
         {"adjectival nouns in a list", "кухня, ванная и коридор", 0, 0, 2, 0, "кухни, ванной и коридора"},
         {"adjectival nouns in a list, first", "прихожая, кухня и ванная", 0, 0, 4, 0, "прихожую, кухню и ванную"},
+        // A final ё is stressed; so is the instrumental's ending after it.
+        {"a final ё, instrumental", "постельное бельё", 0, 2, 6, 0, "постельным бельём"},
+        {"a final ё, prepositional", "бельё", 0, 2, 7, 0, "белье"},
         // A later member that is an adjective with its noun, and another noun after
         // «и» of another gender; a participle after the comma still agrees with the
         // noun before it.

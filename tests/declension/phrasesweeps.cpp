@@ -1389,6 +1389,14 @@ void ListsWithAdjectiveMembers(QStringList& out)
         << u"сарай, жилое строение и баня"_qs << u"шкаф, письменный стол"_qs;
 }
 
+// Nouns ending in a stressed ё, alone, after an adjective and in a list: the
+// instrumental's ending keeps the ё (бельём).
+void NounsInFinalJo(QStringList& out)
+{
+    out << u"бельё"_qs << u"постельное бельё"_qs << u"ружьё"_qs << u"жильё и мебель"_qs
+        << u"сырьё, материалы и оборудование"_qs << u"Бельё"_qs << u"копьё."_qs << u"остриё"_qs;
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -1425,6 +1433,7 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::CompoundsTownsAndSingleWords(out);
         phrasesweep::ParticiplesListsAndPronouns(w, out);
         phrasesweep::ListsWithAdjectiveMembers(out);
+        phrasesweep::NounsInFinalJo(out);
         return out;
     }();
     return phrases;
