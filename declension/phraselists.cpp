@@ -27,7 +27,6 @@ bool IsListMemberAfterComma(const QString& member)
     if (words.size() < 2 || IsDescriptionAfterComma(member))
         return false;
     const QString first = LowerEachChar(words.front());
-    const QString last = LowerEachChar(words.back());
     // A pronoun that agrees with the noun after it («ваша доля», «все наши
     // обязательства») begins a member of its own, maybe with more nouns joined
     // by «и», «или» («все приложения и акт»).
@@ -43,6 +42,11 @@ bool IsListMemberAfterComma(const QString& member)
     }
     if (!IsAdjectivalWord(first) || IsParticipleForm(first) || IsActiveParticiple(first))
         return false;
+    // An adjective with its noun and more nouns joined by «и», «или» («жилой дом
+    // и баня»): the adjective goes with the noun right after it.
+    QString last = LowerEachChar(words.back());
+    if (words.size() >= 4 && IsConjunction(words.at(2)) && IsNounListMember(words.mid(3).join(u' ')))
+        last = LowerEachChar(words.at(1));
     QList<WordReading> noun;
     for (const WordReading& reading : GetWordReadings(last))
         if (reading.partOfSpeech == kWordNoun && reading.grammaticalCase == kWordNominative)

@@ -189,6 +189,11 @@ QString DeclineWordKeepingCapital(const QString& word, int fieldCase, int animat
         if (declined == plain)
             declined = lower;
     }
+    if (fieldCase == 6 && lower.endsWith(u'ё') && declined.endsWith(QStringLiteral("ем"))) {
+        // A final ё is stressed, and so is the instrumental's ending after it
+        // («бельё»: бельём, «ружьё»: ружьём); the engine writes е for it.
+        declined[declined.size() - 2] = u'ё';
+    }
     if (!capital)
         return declined;
     if (firstLetter == 0)

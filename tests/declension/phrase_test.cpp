@@ -98,6 +98,18 @@ TEST(DeclinePhrase, Cases)
          "отчёта оценщика и эксперта"},
         {"adjectival nouns in a list", "кухня, ванная и коридор", 0, 0, 2, 0, "кухни, ванной и коридора"},
         {"adjectival nouns in a list, first", "прихожая, кухня и ванная", 0, 0, 4, 0, "прихожую, кухню и ванную"},
+        // A final ё is stressed; so is the instrumental's ending after it.
+        {"a final ё, instrumental", "постельное бельё", 0, 2, 6, 0, "постельным бельём"},
+        {"a final ё, prepositional", "бельё", 0, 2, 7, 0, "белье"},
+        // A later member that is an adjective with its noun, and another noun after
+        // «и» of another gender; a participle after the comma still agrees with the
+        // noun before it.
+        {"an adjective with its noun, then «и»", "земельный участок, жилой дом и баня", 0, 1, 6, 0,
+         "земельным участком, жилым домом и баней"},
+        {"an adjective of another gender than the last noun", "холодильник, стиральная машина и телевизор", 0, 1, 2,
+         0, "холодильника, стиральной машины и телевизора"},
+        {"a participle after the comma, «и» in its complement", "договор, заключённый между продавцом и покупателем", 0,
+         1, 6, 0, "договором, заключённым между продавцом и покупателем"},
         // A participle's complement of several words before its noun: the noun
         // declines, also after a genitive that is another noun's plural nominative.
         {"participle, instrumental and genitive", "выданный отделом полиции паспорт", 0, 1, 2, 0,

@@ -1377,6 +1377,26 @@ void ParticiplesListsAndPronouns(const DictionaryWords& w, QStringList& out)
             out << pronoun + u' ' + noun;
 }
 
+// A later list member that is an adjective with its noun and more nouns joined by
+// «и», «или»: the adjective goes with the noun right after it, whatever the gender
+// of the last one.
+void ListsWithAdjectiveMembers(QStringList& out)
+{
+    out << u"холодильник, стиральная машина и телевизор"_qs << u"земельный участок, жилой дом и баня"_qs
+        << u"стол, кухонный гарнитур и диван"_qs << u"квартира, отдельная комната и кладовая"_qs
+        << u"гараж, хозяйственная постройка и сарай"_qs << u"дом, летняя кухня или погреб"_qs
+        << u"договор, кассовые чеки и квитанция"_qs << u"паспорт, страховое свидетельство и полис"_qs
+        << u"сарай, жилое строение и баня"_qs << u"шкаф, письменный стол"_qs;
+}
+
+// Nouns ending in a stressed ё, alone, after an adjective and in a list: the
+// instrumental's ending keeps the ё (бельём).
+void NounsInFinalJo(QStringList& out)
+{
+    out << u"бельё"_qs << u"постельное бельё"_qs << u"ружьё"_qs << u"жильё и мебель"_qs
+        << u"сырьё, материалы и оборудование"_qs << u"Бельё"_qs << u"копьё."_qs << u"остриё"_qs;
+}
+
 } // namespace phrasesweep
 
 const std::vector<SweepClass>& PhraseSweeps()
@@ -1412,6 +1432,8 @@ const QStringList& GoldenNeighbourPhrases()
         phrasesweep::FinalPoints(w, out);
         phrasesweep::CompoundsTownsAndSingleWords(out);
         phrasesweep::ParticiplesListsAndPronouns(w, out);
+        phrasesweep::ListsWithAdjectiveMembers(out);
+        phrasesweep::NounsInFinalJo(out);
         return out;
     }();
     return phrases;
