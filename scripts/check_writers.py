@@ -56,7 +56,7 @@ WAYS = {
     # The new version, the probe files that find why a folder takes none, and
     # the folder's group and rights given to what is made in a data folder.
     "platform/wholefile.cpp": {"WriteFileWhole", "WriteWhole", "WriteThrough", "WriteFailure", "NewVersionFailure",
-                               "NewVersionRefusal", "ShareLikeFolder"},
+                               "NewVersionRefusal", "ShareLikeFolder", "KeepRightsOf"},
     # A shared file made, renamed or removed under its lock (locks).
     "model/sharedfiles.cpp": {"CreateSharedFile", "RenameSharedFile", "RemoveSharedFile"},
     # The folder's lock file, made once.
