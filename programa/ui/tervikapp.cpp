@@ -248,6 +248,8 @@ bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
     if (print) {
         if (file.isEmpty())
             return false;
+        // A file that does not open has been told with its reason; printing
+        // from the command line then ends the program with a failure status.
         CTervikDoc* doc = OpenDocumentFile(QFileInfo(file).absoluteFilePath());
         if (doc == nullptr)
             return false;
@@ -264,7 +266,11 @@ bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
         OnFileNew();
         return true;
     }
-    return OpenDocumentFile(QFileInfo(file).absoluteFilePath()) != nullptr;
+    // A file that does not open (missing, a folder, unreadable, damaged) has
+    // been told with its path and the reason: the program's window shows, and
+    // no other document is opened in its place.
+    OpenDocumentFile(QFileInfo(file).absoluteFilePath());
+    return true;
 }
 
 int CTervikApp::ExitInstance()
