@@ -161,6 +161,7 @@ CProgramAServices g_programServicesA;
 
 bool CTervikApp::InitInstance(const QStringList& arguments)
 {
+    m_initExitStatus = 1;
     InstallQtTranslations();
     InstallFileDialogFit();
     if (!CheckRussianLocale())
@@ -253,13 +254,15 @@ bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
         CTervikDoc* doc = OpenDocumentFile(QFileInfo(file).absoluteFilePath());
         if (doc == nullptr)
             return false;
+        bool printed = false;
         if (printTo) {
             QPrinter named(QPrinter::HighResolution);
             named.setPrinterName(words.value(1));
-            PrintDocumentDirect(*doc, named);
+            printed = PrintDocumentDirect(*doc, named);
         } else {
-            PrintDocumentDirect(*doc, ApplicationPrinter());
+            printed = PrintDocumentDirect(*doc, ApplicationPrinter());
         }
+        m_initExitStatus = printed ? 0 : 1;
         return false;
     }
     if (file.isEmpty()) {

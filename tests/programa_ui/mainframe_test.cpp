@@ -602,6 +602,7 @@ TEST_F(MainFrameTest, PrintSwitchOnTheCommandLinePrintsAndEnds)
     printer.setOutputFileName(output);
     QPrinter* previous = SetApplicationPrinter(&printer);
     EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/p"), path}));
+    EXPECT_EQ(theApp.m_initExitStatus, 0); // printed: the process ends with 0
     SetApplicationPrinter(previous);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     QPdfDocument printed;
@@ -612,6 +613,7 @@ TEST_F(MainFrameTest, PrintSwitchOnTheCommandLinePrintsAndEnds)
     // "/pt FILE PRINTER" with a printer that is not there: the message, nothing printed.
     messages.Clear();
     EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/pt"), path, QStringLiteral("Нет такого принтера")}));
+    EXPECT_EQ(theApp.m_initExitStatus, 1);
     EXPECT_EQ(messages.Texts(), QStringList{g_noPrinterMessage});
 }
 
@@ -834,6 +836,9 @@ TEST_F(MainFrameTest, AFileThatDoesNotOpenAtStartIsToldAndTheWindowShows)
             // Printing ends the program (main's status 1); otherwise the
             // window shows, with no document in the failed one's place.
             EXPECT_EQ(started, !print);
+            if (print) {
+                EXPECT_EQ(theApp.m_initExitStatus, 1);
+            }
             EXPECT_EQ(Frame().isVisible(), !print);
             EXPECT_TRUE(Frame().ChildFrames().isEmpty());
             EXPECT_EQ(GetRecentFile(0), last);
