@@ -261,6 +261,27 @@ bool CTervikDoc::LoadFile(const QString& path)
         ReportOpenFailure(path, OpenFailureReason(path, file.errorString()));
         return false;
     }
+    // A file that does not begin with a template's version tag is no
+    // template of any version: it is told as damaged, with its path, never
+    // as a bare "Unknown format".
+    {
+        QFile head(path);
+        QString tag;
+        bool tagged = false;
+        if (head.open(QIODevice::ReadOnly)) {
+            try {
+                CArchive ar(&head, CArchive::load);
+                ar >> tag;
+                tagged = CBody::IsVersionTag(tag);
+            } catch (const CArchiveException&) {
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        if (!tagged) {
+            ReportDamagedFile(path);
+            return false;
+        }
+    }
 
     CBody previousBody = std::move(body);
     const DocumentKind previousKind = documentKind;

@@ -18,8 +18,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Halvorn"));
     InstallMessageBoxes();
     if (!theApp.InitInstance(QApplication::arguments().mid(1))) {
+        // A command-line print that printed ends with 0; a refusal, a file
+        // that does not open or a print that failed with 1.
+        const int status = theApp.m_initExitStatus;
         theApp.ExitInstance();
-        return 1;
+        return status;
     }
     const int code = QApplication::exec();
     theApp.ExitInstance();

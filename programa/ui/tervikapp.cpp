@@ -161,6 +161,7 @@ CProgramAServices g_programServicesA;
 
 bool CTervikApp::InitInstance(const QStringList& arguments)
 {
+    m_initExitStatus = 1;
     InstallQtTranslations();
     InstallFileDialogFit();
     if (!CheckRussianLocale())
@@ -248,23 +249,31 @@ bool CTervikApp::ProcessShellCommand(const QStringList& arguments)
     if (print) {
         if (file.isEmpty())
             return false;
+        // A file that does not open has been told with its reason; printing
+        // from the command line then ends the program with a failure status.
         CTervikDoc* doc = OpenDocumentFile(QFileInfo(file).absoluteFilePath());
         if (doc == nullptr)
             return false;
+        bool printed = false;
         if (printTo) {
             QPrinter named(QPrinter::HighResolution);
             named.setPrinterName(words.value(1));
-            PrintDocumentDirect(*doc, named);
+            printed = PrintDocumentDirect(*doc, named);
         } else {
-            PrintDocumentDirect(*doc, ApplicationPrinter());
+            printed = PrintDocumentDirect(*doc, ApplicationPrinter());
         }
+        m_initExitStatus = printed ? 0 : 1;
         return false;
     }
     if (file.isEmpty()) {
         OnFileNew();
         return true;
     }
-    return OpenDocumentFile(QFileInfo(file).absoluteFilePath()) != nullptr;
+    // A file that does not open (missing, a folder, unreadable, damaged) has
+    // been told with its path and the reason: the program's window shows, and
+    // no other document is opened in its place.
+    OpenDocumentFile(QFileInfo(file).absoluteFilePath());
+    return true;
 }
 
 int CTervikApp::ExitInstance()

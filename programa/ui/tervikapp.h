@@ -41,6 +41,10 @@ public:
     // The main window (owned; null before InitInstance made it).
     CMainFrame* m_pMainWnd = nullptr;
 
+    // The process's exit status when InitInstance returned false: 0 after a
+    // command-line print ("/p", "/pt") that printed, 1 otherwise.
+    int m_initExitStatus = 1;
+
 private:
     void OpenRegisterPage(const QString& name, NewDocumentRequest::Page page);
     bool ProcessShellCommand(const QStringList& arguments);

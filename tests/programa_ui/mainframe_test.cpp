@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
+#include <unistd.h>
 #include <functional>
 #include <ostream>
 
@@ -44,6 +45,7 @@
 #include "editor/ui/printing.h"
 #include "model/usersettings.h"
 #include "editor/ui/printpreview.h"
+#include "platform/wholefile.h"
 #include "htmlview/ui/tervikview.h"
 #include "htmlview/ui/viewservices.h"
 #include "model/body.h"
@@ -600,6 +602,7 @@ TEST_F(MainFrameTest, PrintSwitchOnTheCommandLinePrintsAndEnds)
     printer.setOutputFileName(output);
     QPrinter* previous = SetApplicationPrinter(&printer);
     EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/p"), path}));
+    EXPECT_EQ(theApp.m_initExitStatus, 0); // printed: the process ends with 0
     SetApplicationPrinter(previous);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     QPdfDocument printed;
@@ -610,6 +613,7 @@ TEST_F(MainFrameTest, PrintSwitchOnTheCommandLinePrintsAndEnds)
     // "/pt FILE PRINTER" with a printer that is not there: the message, nothing printed.
     messages.Clear();
     EXPECT_FALSE(theApp.InitInstance({QStringLiteral("/pt"), path, QStringLiteral("Нет такого принтера")}));
+    EXPECT_EQ(theApp.m_initExitStatus, 1);
     EXPECT_EQ(messages.Texts(), QStringList{g_noPrinterMessage});
 }
 
@@ -755,21 +759,95 @@ TEST(WordFormsAtStartDeathTest, ADamagedDictionaryIsSaid)
     }
 }
 
-// A missing file named by a full path is reported and the program ends; the
-// last template is not opened in its place.
-TEST_F(MainFrameTest, MissingFileOnTheCommandLineIsReported)
+// A file named on the command line that does not open (missing, a folder,
+// unreadable, damaged) is told with its path and the reason, and the program
+// starts: its window shows, the last template is not opened in its place, and
+// the file is left as it was. Printing it from the command line ("/p FILE")
+// tells the same and ends the program with a failure status.
+TEST_F(MainFrameTest, AFileThatDoesNotOpenAtStartIsToldAndTheWindowShows)
 {
     const QString last = MakeTemplate(QStringLiteral("Последний.adf"));
     AddToRecentFileList(last);
     SetNumber("LoadLastDocument", 1);
     SetNumber("normterm", 1);
-    const QString missing = testenv::HomeFolder() + QStringLiteral("нет/Пропавший.adf");
-    ASSERT_TRUE(missing.startsWith(QLatin1Char('/')));
-    EXPECT_FALSE(theApp.InitInstance({missing}));
-    ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts().first(), QStringLiteral("Ссылка на несуществующий файл:\n\n") + missing);
-    ASSERT_NE(theApp.m_pMainWnd, nullptr);
-    EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("start-a"));
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = folder + name;
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        EXPECT_EQ(out.write(bytes), bytes.size());
+        return path;
+    };
+    QByteArray good;
+    {
+        QFile in(MakeTemplate(QStringLiteral("Образец.adf")));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        good = in.readAll();
+        ASSERT_GT(good.size(), 64);
+    }
+    QByteArray noise;
+    quint32 state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 16));
+    }
+    const struct Case {
+        const char* what;
+        std::function<QString()> make; // the path named
+        QString said;                  // the reason the message gives
+        bool rootCanRead;              // false: the case needs an ordinary user
+    } cases[] = {
+        {"missing", [&] { return folder + QStringLiteral("нет/Пропавший.adf"); },
+         QStringLiteral("Ссылка на несуществующий файл"), true},
+        {"a folder",
+         [&] {
+             const QString path = folder + QStringLiteral("Папка.adf");
+             EXPECT_TRUE(QDir().mkpath(path));
+             return path;
+         },
+         QStringLiteral("это папка, а не файл"), true},
+        {"unreadable (0000)",
+         [&] {
+             const QString path = write(QStringLiteral("Закрытый.adf"), good);
+             EXPECT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+             return path;
+         },
+         QStringLiteral("Причина:"), false},
+        {"random bytes", [&] { return write(QStringLiteral("Шум.adf"), noise); }, QStringLiteral("поврежд"), true},
+        {"truncated", [&] { return write(QStringLiteral("Обрезанный.adf"), good.left(good.size() / 2)); },
+         QStringLiteral("поврежд"), true},
+    };
+    for (const bool print : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (print ? " /p" : ""));
+            if (!c.rootCanRead && geteuid() == 0)
+                continue;
+            const QString path = c.make();
+            const QFileInfo before(path);
+            const QByteArray bytes = before.isFile() && before.isReadable() ? ReadFileWhole(path).bytes : QByteArray();
+            messages.Clear();
+            const bool started = print ? theApp.InitInstance({QStringLiteral("/p"), path})
+                                       : theApp.InitInstance({path});
+            const QStringList texts = messages.Texts();
+            ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts[0].contains(path)) << texts[0].toStdString();
+            EXPECT_TRUE(texts[0].contains(c.said)) << texts[0].toStdString();
+            ASSERT_NE(theApp.m_pMainWnd, nullptr);
+            // Printing ends the program (main's status 1); otherwise the
+            // window shows, with no document in the failed one's place.
+            EXPECT_EQ(started, !print);
+            if (print) {
+                EXPECT_EQ(theApp.m_initExitStatus, 1);
+            }
+            EXPECT_EQ(Frame().isVisible(), !print);
+            EXPECT_TRUE(Frame().ChildFrames().isEmpty());
+            EXPECT_EQ(GetRecentFile(0), last);
+            if (before.isFile()) {
+                EXPECT_EQ(ReadFileWhole(path).bytes, bytes);
+            }
+            theApp.ExitInstance();
+        }
+    }
 }
 
 // The toolbar's "Экспорт" writes the page for Word and opens it, as the

@@ -53,6 +53,7 @@
 #include "questions/ui/dynamicdialogwindow.h"
 #include "document/appstate.h"
 #include "document/tervikdoc.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -894,6 +895,116 @@ TEST_F(ProgramBStart, LastDialogStartsOnTheStoredPageAndAsksForMissingVariables)
 // Files dropped on the page (a synthetic drag over the view, as the window
 // system delivers one): a template opens, as dropped on the ribbon; another
 // file is refused, so its source is told the drop was not taken.
+// A file that does not open, handed over by a second start, dropped on the
+// window or chosen from the recent-file list, is told with its path and the
+// reason; the window and its documents stay as they were, and the file is
+// left as it was.
+TEST_F(ProgramBStart, AFileThatDoesNotOpenByAnyWayInIsToldWithItsReason)
+{
+    ASSERT_TRUE(progb::theApp.InitInstance({}));
+    ASSERT_TRUE(PageShows(QString()));
+    progb::CMainFrame& frame = Frame();
+    const QString folder = testenv::MakeTempFolder(QStringLiteral("ways-in"));
+    QByteArray good;
+    {
+        QFile in(MakeTemplate(QStringLiteral("Образец.adf")));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        good = in.readAll();
+    }
+    QByteArray noise;
+    quint32 state = 777;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 16));
+    }
+    int made = 0;
+    auto write = [&](const QByteArray& bytes) {
+        const QString path = folder + QStringLiteral("Файл%1.adf").arg(++made);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        EXPECT_EQ(out.write(bytes), bytes.size());
+        return path;
+    };
+    const struct File {
+        const char* what;
+        std::function<QString()> make;
+        const char* reason;
+    } files[] = {
+        {"random bytes", [&] { return write(noise); }, "поврежд"},
+        {"truncated", [&] { return write(good.left(good.size() / 2)); }, "поврежд"},
+        {"write-protected (0444)",
+         [&] {
+             const QString path = write(good);
+             EXPECT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                         | QFileDevice::ReadOther));
+             return path;
+         },
+         "файл защищен от записи"},
+        {"missing", [&] { return folder + QStringLiteral("Пропавший.adf"); }, "Проверьте наличие файла"},
+    };
+    const QString server = progb::DdeServerName();
+    const struct Way {
+        const char* what;
+        std::function<void(const QString&)> open;
+    } ways[] = {
+        {"second start",
+         [&](const QString& path) {
+             std::atomic<bool> finished = false;
+             std::thread second([&] {
+                 progb::SendDdeCommand(server, progb::MakeOpenCommand(path), 10000);
+                 finished = true;
+             });
+             EXPECT_TRUE(WaitUntil([&] { return finished.load(); }, 60000));
+             second.join();
+         }},
+        {"dropped",
+         [&](const QString& path) {
+             QMimeData data;
+             data.setUrls({QUrl::fromLocalFile(path)});
+             CTervikView* view = View();
+             ASSERT_NE(view, nullptr);
+             QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+             const QPointF at(page->width() / 2, page->height() / 2);
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                                   Qt::NoModifier);
+             QApplication::sendEvent(page, &enter);
+             QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(page, &drop);
+         }},
+        {"recent-file list",
+         [&](const QString& path) {
+             AddToRecentFileList(path);
+             progb::theApp.OnCmdMsg(Cmd(CommandId::FileMruFirst));
+         }},
+    };
+    for (const Way& way : ways) {
+        for (const File& file : files) {
+            SCOPED_TRACE(std::string(way.what) + ", " + file.what);
+            // The running program takes from a second start, and the window
+            // from a drop, only a template that is there: the second start
+            // tells a missing one itself, a drop of none is not taken.
+            if (std::string(way.what) != "recent-file list" && std::string(file.what) == "missing")
+                continue;
+            const QString path = file.make();
+            const bool exists = QFileInfo(path).isFile();
+            const QByteArray bytes = exists ? ReadFileWhole(path).bytes : QByteArray();
+            const qsizetype windows = frame.ChildFrames().size();
+            messages.Clear();
+            way.open(path);
+            ASSERT_TRUE(WaitUntil([&] { return !messages.Texts().isEmpty(); }));
+            const QStringList texts = messages.Texts();
+            ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts[0].contains(path)) << texts[0].toStdString();
+            EXPECT_TRUE(texts[0].contains(QString::fromUtf8(file.reason))) << texts[0].toStdString();
+            EXPECT_EQ(frame.ChildFrames().size(), windows);
+            EXPECT_TRUE(frame.isVisible());
+            if (exists) {
+                EXPECT_EQ(ReadFileWhole(path).bytes, bytes);
+            }
+        }
+    }
+}
+
 TEST_F(ProgramBStart, FilesDroppedOnThePageGoToTheMainWindow)
 {
     ASSERT_TRUE(progb::theApp.InitInstance({}));
