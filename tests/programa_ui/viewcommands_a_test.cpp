@@ -468,12 +468,14 @@ TEST_F(ViewCommandsATest, QuestionCommandsByKindAndPagesWithTheirFallbacks)
 TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
 {
     Open();
-    // Alt+1: Next to the second page, then Cancel there.
+    // Alt+1: Next to the second page, then Cancel there: the place is kept,
+    // the answers are as they were before the questions opened.
+    const QString before = doc.body.dialogTree.sections[0].paragraphs[0].header.text2;
     runner.Then(TypeAnd(QStringLiteral("Тула"), dlgid::kNext));
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.PressEscape(); });
     EXPECT_TRUE(view->OnCommand(Cmd(CommandId::QuestionsAgain1)));
     EXPECT_EQ(view->m_nQuestionPage, 1);
-    EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2, QStringLiteral("Тула"));
+    EXPECT_EQ(doc.body.dialogTree.sections[0].paragraphs[0].header.text2, before);
 
     // F3 and F4 run other pages without moving that place.
     runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kNext); });
@@ -483,10 +485,11 @@ TEST_F(ViewCommandsATest, QuestionsAgainStartWhereTheLastRunEnded)
 
     // The context menu of a template starts there as well; OK composes the page.
     runner.shown.clear();
-    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kOk); });
+    runner.Then([](CHeadlessDialogWindow& w, DynamicDialog&) { w.Click(dlgid::kBack); });
+    runner.Then(TypeAnd(QStringLiteral("Тула"), dlgid::kOk));
     QTest::mouseClick(view->focusProxy(), Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
-    ASSERT_TRUE(WaitUntil([&] { return !runner.shown.empty(); }));
-    EXPECT_EQ(Captions(), QStringList{QStringLiteral("Стороны")});
+    ASSERT_TRUE(WaitUntil([&] { return runner.shown.size() == 2; }));
+    EXPECT_EQ(Captions(), (QStringList{QStringLiteral("Стороны"), QStringLiteral("Установочные данные")}));
     EXPECT_EQ(doc.m_bEditBufferChanged, 1);
     EXPECT_TRUE(BodyShows(QStringLiteral("Место заключения: Тула.")));
     EXPECT_FALSE(services.calls.contains(QStringLiteral("LastQuestions")));
