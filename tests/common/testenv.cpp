@@ -13,6 +13,7 @@
 #include <ftw.h>
 #include <signal.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -115,6 +116,18 @@ void IsolateUserFolders()
 }
 
 QString HomeFolder() { return g_home; }
+
+QString UserShown(unsigned uid)
+{
+    const struct passwd* user = ::getpwuid(uid_t(uid));
+    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+QString GroupShown(unsigned gid)
+{
+    const struct group* group = ::getgrgid(gid_t(gid));
+    return group != nullptr ? QString::fromLocal8Bit(group->gr_name) : QString::number(gid);
+}
 
 QString MakeTempFolder(const QString& hint)
 {

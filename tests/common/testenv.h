@@ -92,6 +92,10 @@ QString MakeSharedFolder(const QString& hint);
 // Ordinary users of one group, as an office shares a folder: tests of files
 // that two or three users write run their writers as these (root only).
 inline constexpr unsigned kOfficeGroup = 40000;
+// A user or group as the programs name it in a message: its name where the
+// machine has one for it, else its number.
+QString UserShown(unsigned uid);
+QString GroupShown(unsigned gid);
 inline constexpr unsigned kOfficeUsers[3] = {40001, 40002, 40003};
 // A new empty folder below the temporary home that the office group may
 // write (group kOfficeGroup, mode 2775: what is made in it is the group's);

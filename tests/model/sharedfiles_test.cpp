@@ -117,7 +117,7 @@ TEST(SharedFiles, AStickyFoldersRefusalIsExplained)
     const QString said = QString::fromUtf8(run.out);
     const QString failed = QString::number(int(SharedFileStep::Status::Failed));
     EXPECT_TRUE(said.startsWith(failed + ' ' + failed + ' ')) << said.toStdString();
-    for (const QString& part : {U("флаг \"sticky\""), U("drwxrwsr-t"), U("владельцу (40001)")})
+    for (const QString& part : {U("флаг \"sticky\""), U("drwxrwsr-t"), U("владельцу (") + testenv::UserShown(40001) + U(")")})
         EXPECT_EQ(said.count(part), 2) << part.toStdString() << " in " << said.toStdString();
     EXPECT_TRUE(QFileInfo::exists(path));
 }

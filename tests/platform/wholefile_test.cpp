@@ -371,7 +371,7 @@ TEST(WholeFile, NobodyChangesAFileHeMayNotWrite)
         } else {
             const QString said = QString::fromUtf8(run.out);
             EXPECT_TRUE(said.startsWith(QStringLiteral("refused: "))) << run.out.constData();
-            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said) + (c.sticky ? "" : "40001:")))
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said) + (c.sticky ? QString() : testenv::UserShown(40001) + QLatin1Char(':'))))
                 << run.out.constData();
             EXPECT_TRUE(said.contains(QStringLiteral("Попросите"))) << run.out.constData();
             EXPECT_EQ(testenv::ReadFileBytes(path), QByteArray("old"));
