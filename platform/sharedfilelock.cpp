@@ -19,7 +19,6 @@
 #include <QThread>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,12 +175,6 @@ int OpenLockFile(const QByteArray& name, bool* existed)
 QString SystemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString UserName(uid_t uid)
-{
-    const struct passwd* user = ::getpwuid(uid);
-    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
 }
 
 // The file whose lock is taken for `path`: the file a write goes to, or the

@@ -150,12 +150,6 @@ bool HasAcl(const QByteArray& name)
     return ::getxattr(name.constData(), kAclName, nullptr, 0) > 0;
 }
 
-QString UserName(uid_t uid)
-{
-    const struct passwd* user = ::getpwuid(uid);
-    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
-}
-
 QString GroupName(gid_t gid)
 {
     const struct group* group = ::getgrgid(gid);
@@ -208,6 +202,12 @@ void KeepRightsOf(int fd, const QByteArray& oldName, const struct stat& old)
 }
 
 } // namespace
+
+QString UserName(unsigned uid)
+{
+    const struct passwd* user = ::getpwuid(uid_t(uid));
+    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
 
 void ShareLikeFolder(int fd, const QString& folder, SharedMade kind)
 {

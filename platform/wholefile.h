@@ -58,6 +58,10 @@ QString StickyFolderRefusal(const QString& path);
 // a "+" after the rights when an ACL adds to them. Empty when nothing is there.
 QString FileRightsText(const QString& path);
 
+// A user as messages name him: his name where the machine has one, else his
+// number.
+QString UserName(unsigned uid);
+
 // What a program makes in a data folder.
 enum class SharedMade { File, Folder, LockFile };
 

@@ -20,6 +20,11 @@
 #include <QString>
 #include <vector>
 
+namespace html_words_detail {
+// Text as markup: «<», «>» and «&» written as character references.
+QString EscapeMarkup(const QString& text);
+} // namespace html_words_detail
+
 // Where one UTF-16 unit of a word stands in the markup: [start, end), the
 // character itself or the whole character reference that gives it.
 struct SpellLetter {

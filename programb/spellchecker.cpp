@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "programb/htmlwords.h"
 #include "programb/spellengine.h"
 #include "programb/spellpreview.h"
 #include "programb/userdictionary.h"
@@ -25,19 +26,7 @@ CSpellChecker::CSpellChecker(const QString& html, const CSpellLanguages& languag
 
 QString CSpellChecker::EscapeText(const QString& text)
 {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('<'))
-            escaped += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
-            escaped += QLatin1String("&gt;");
-        else if (c == QLatin1Char('&'))
-            escaped += QLatin1String("&amp;");
-        else
-            escaped += c;
-    }
-    return escaped;
+    return html_words_detail::EscapeMarkup(text);
 }
 
 QString CSpellChecker::FinalMessage(int examined, int changed)
