@@ -34,9 +34,12 @@ void ReportOpenFailure(const QString& path, const QString& reason, const QString
     ShowMessage(text);
 }
 
-QString OpenFailureReason(const QString& path, const QString& systemReason)
+namespace {
+
+// Why no plain file stands at a path (a dangling link, nothing, a folder,
+// a device or pipe); empty when one does.
+QString NoPlainFileReason(const QFileInfo& info)
 {
-    const QFileInfo info(path);
     if (info.isSymLink() && !info.exists())
         return QStringLiteral("ссылка ведет к файлу, которого нет");
     if (!info.exists())
@@ -45,6 +48,17 @@ QString OpenFailureReason(const QString& path, const QString& systemReason)
         return QStringLiteral("это папка, а не файл");
     if (!info.isFile())
         return QStringLiteral("это не обычный файл");
+    return QString();
+}
+
+} // namespace
+
+QString OpenFailureReason(const QString& path, const QString& systemReason)
+{
+    const QFileInfo info(path);
+    const QString noFile = NoPlainFileReason(info);
+    if (!noFile.isEmpty())
+        return noFile;
     if (!info.isReadable())
         return QStringLiteral("нет права на чтение файла (%1)").arg(OwnerAndRights(path));
     return systemReason;
@@ -86,14 +100,9 @@ QString ReasonAtPath(const QString& path)
     if (path.isEmpty())
         return QStringLiteral("не указано имя файла");
     const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists())
-        return QStringLiteral("ссылка ведет к файлу, которого нет");
-    if (!info.exists())
-        return QStringLiteral("файла нет (он удален или перемещен)");
-    if (info.isDir())
-        return QStringLiteral("это папка, а не файл");
-    if (!info.isFile())
-        return QStringLiteral("это не обычный файл");
+    const QString noFile = NoPlainFileReason(info);
+    if (!noFile.isEmpty())
+        return noFile;
     // The file's own rights refuse the change (its folder may allow it).
     // The file's rights and owner, and what to ask for.
     if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()) {
