@@ -365,9 +365,10 @@ CSharedShellFile::Result CListManagerModel::Apply(const std::function<bool(CShel
 {
     if (otherChanges)
         *otherChanges = false;
+    m_notWritten = true;
     if (!CanChangeElements() || ChosenPath().isEmpty())
         return CSharedShellFile::Result::Failed;
-    return m_file.Update(m_shell, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
+    const CSharedShellFile::Result result = m_file.Update(m_shell, false, [&](CSharedShellFile::Again again, CShell& present, CShell&) {
         switch (again) {
         case CSharedShellFile::Again::Same:
         case CSharedShellFile::Again::Missing: // nothing to take in (the write reports the missing file)
@@ -383,10 +384,13 @@ CSharedShellFile::Result CListManagerModel::Apply(const std::function<bool(CShel
         }
         return change(m_shell) ? CSharedShellFile::Step::Write : CSharedShellFile::Step::Skip;
     });
+    m_notWritten = result == CSharedShellFile::Result::Failed;
+    return result;
 }
 
 bool CListManagerModel::AddElement(const QString& text)
 {
+    m_notWritten = false;
     if (!CanChangeElements() || !FragmentTextAccepted(text))
         return false;
     bool added = false;
@@ -404,6 +408,7 @@ bool CListManagerModel::AddElement(const QString& text)
 
 int CListManagerModel::ChangeElement(const QString& oldText, const QString& newText)
 {
+    m_notWritten = false;
     if (!CanChangeElements() || !FragmentTextAccepted(newText))
         return 0;
     bool otherChanges = false;
@@ -440,6 +445,7 @@ int CListManagerModel::ChangeElement(const QString& oldText, const QString& newT
 
 bool CListManagerModel::DeleteElement(const QString& text)
 {
+    m_notWritten = false;
     if (!CanChangeElements())
         return false;
     int at = -1;

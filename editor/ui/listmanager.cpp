@@ -231,11 +231,20 @@ void CListManager::OnNewElement()
 {
     if (!m_model.CanChangeElements())
         return;
-    CFragment fragment(QString(), this);
-    if (fragment.exec() != QDialog::Accepted)
-        return;
-    // The list shows what the file holds now, other programs' changes too.
-    FillElements(m_model.AddElement(fragment.text) ? fragment.text : QString());
+    // A text the list could not take (reported: the file was not saved) comes
+    // back in the fragment dialog, to be saved again or given up by the user.
+    QString text;
+    for (;;) {
+        CFragment fragment(text, this);
+        if (fragment.exec() != QDialog::Accepted)
+            return;
+        text = fragment.text;
+        const bool added = m_model.AddElement(text);
+        // The list shows what the file holds now, other programs' changes too.
+        FillElements(added ? text : QString());
+        if (added || !m_model.LastChangeNotWritten())
+            return;
+    }
 }
 
 void CListManager::OnChangeElement()
@@ -243,10 +252,17 @@ void CListManager::OnChangeElement()
     const QString old = SelectedElement();
     if (old.isEmpty() || !m_model.CanChangeElements())
         return;
-    CFragment fragment(old, this);
-    if (fragment.exec() != QDialog::Accepted)
-        return;
-    FillElements(m_model.ChangeElement(old, fragment.text) > 0 ? fragment.text : old);
+    QString text = old;
+    for (;;) {
+        CFragment fragment(text, this);
+        if (fragment.exec() != QDialog::Accepted)
+            return;
+        text = fragment.text;
+        const bool changed = m_model.ChangeElement(old, text) > 0;
+        FillElements(changed ? text : old);
+        if (changed || !m_model.LastChangeNotWritten())
+            return;
+    }
 }
 
 void CListManager::OnDeleteElement()

@@ -4,14 +4,17 @@
 // what OK returns to its openers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -21,6 +24,7 @@
 #include "model/shell.h"
 #include "platform/notifier.h"
 #include "platform/program.h"
+#include "platform/sharedfilelock.h"
 #include "questions/ui/dlgsimple1.h"
 
 namespace {
@@ -404,4 +408,91 @@ TEST_F(ListManagerUiTest, OneLinePromptReturnsTheTypedText)
                   QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
               });
     EXPECT_EQ(cancelled.text, U("abc"));
+}
+
+// A new or changed element the list file cannot take (its folder's lock file
+// refuses the write) is not dropped: after the message the fragment dialog
+// comes back with the typed text; once the file takes it again, OK saves it,
+// and a cancel there gives it up.
+TEST_F(ListManagerUiTest, ATextTheListCannotTakeComesBackInTheFragmentDialog)
+{
+    CListManager dialog{QString()};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* elements = Control<QListWidget>(&dialog, 1163);
+    WithModal([&] { QTest::mouseClick(Control<QPushButton>(&dialog, 1005), Qt::LeftButton); },
+              [](QWidget* prompt) {
+                  AnswerPrompt(prompt, U(" Новый список"), U("Название нового списка"), QString(), U("оргформа"));
+              });
+    WithModal([&] { QTest::mouseClick(Control<QPushButton>(&dialog, 1023), Qt::LeftButton); },
+              [&](QWidget* fragment) { AnswerFragment(fragment, QString(), U("АО")); });
+    ASSERT_EQ(Stored(U("оргформа.lst")), QStringList{U("АО")});
+
+    // The lock file made unusable: every write of the folder is refused.
+    const QString lock = folder + QString::fromLatin1(CSharedFileLock::kLockFileName);
+    auto refuse = [&] {
+        QFile::remove(lock); // there once something was written
+        ASSERT_TRUE(QDir().mkdir(lock));
+    };
+    auto allow = [&] { ASSERT_TRUE(QDir().rmdir(lock)); };
+
+    const struct {
+        const char* name;
+        int button;                // 1023 new element, 1025 change the selected one
+        const char* shownFirst;    // what the fragment dialog shows first
+        const char* typed;
+        bool savedOnRetry;         // the write allowed, OK again; else a cancel
+        QStringList stored;        // afterwards
+    } cases[] = {
+        {"new, saved on retry", 1023, "", "ООО Анна", true, {U("АО"), U("ООО Анна")}},
+        {"new, given up", 1023, "", "ЗАО Вера", false, {U("АО"), U("ООО Анна")}},
+        {"change, saved on retry", 1025, "АО", "ПАО", true, {U("ПАО"), U("ООО Анна")}},
+        {"change, given up", 1025, "ПАО", "НКО", false, {U("ПАО"), U("ООО Анна")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.button == 1025)
+            ClickRow(elements, U(c.shownFirst));
+        refuse();
+        messages.Clear();
+        // Answers each fragment dialog as it comes up, one after another.
+        int shown = 0;
+        QPointer<QWidget> last;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == &dialog || (last && last->isVisible()))
+                return;
+            last = modal;
+            auto* edit = modal->findChild<QPlainTextEdit*>(QStringLiteral("id1250"));
+            ASSERT_NE(edit, nullptr);
+            if (++shown == 1) {
+                AnswerFragment(modal, U(c.shownFirst), U(c.typed));
+                return;
+            }
+            // Back after the refusal, with the typed text.
+            EXPECT_EQ(edit->toPlainText(), U(c.typed));
+            EXPECT_EQ(messages.Texts().size(), 1);
+            if (!messages.Texts().isEmpty())
+                EXPECT_TRUE(messages.Texts()[0].contains(U("не удалось сохранить")))
+                    << messages.Texts()[0].toStdString();
+            if (c.savedOnRetry) {
+                allow();
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                QTest::keyClick(edit, Qt::Key_Escape);
+            }
+        });
+        timer.start();
+        QTest::mouseClick(Control<QPushButton>(&dialog, c.button), Qt::LeftButton);
+        timer.stop();
+        EXPECT_EQ(shown, 2);
+        if (!c.savedOnRetry)
+            allow();
+        EXPECT_EQ(Stored(U("оргформа.lst")), c.stored);
+        QStringList rows = c.stored;
+        CListManagerModel::SortForShow(rows);
+        EXPECT_EQ(Rows(elements), rows);
+    }
 }
