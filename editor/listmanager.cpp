@@ -200,6 +200,7 @@ bool CListManagerModel::ChooseList(const QString& name)
 
 bool CListManagerModel::CreateList(const QString& name)
 {
+    m_notWritten = false;
     const NameCheck check = CheckName(name);
     if (check != NameCheck::Accepted) {
         ShowMessage(NameRefusal(check));
@@ -215,10 +216,12 @@ bool CListManagerModel::CreateList(const QString& name)
         FillLists();
         return false;
     case SharedFileStep::Status::Busy:
+        m_notWritten = true;
         ShowMessage(made.error);
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
+        m_notWritten = true;
         ShowMessage(
             ListMessageWithReason(QStringLiteral("Не удалось создать файл \"%1\".").arg(ShownPath(path)), made.error));
         return false;
@@ -238,6 +241,7 @@ bool CListManagerModel::CreateList(const QString& name)
                                                               : CSharedShellFile::Step::Skip;
             });
         if (result == CSharedShellFile::Result::Failed) { // reported
+            m_notWritten = true;
             // The empty file made here goes; a file that holds anything stays.
             RemoveSharedFile(path, true);
             m_shell = CShell();
@@ -268,6 +272,7 @@ bool CListManagerModel::CreateList(const QString& name)
 
 bool CListManagerModel::RenameList(const QString& newName)
 {
+    m_notWritten = false;
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [&](const Entry& entry) { return entry.name == m_chosen; });
     if (m_chosen.isEmpty() || it == m_entries.end())
@@ -292,10 +297,12 @@ bool CListManagerModel::RenameList(const QString& newName)
         ShowMessage(NameRefusal(NameCheck::Taken));
         return false;
     case SharedFileStep::Status::Busy:
+        m_notWritten = true;
         ShowMessage(renamed.error);
         return false;
     case SharedFileStep::Status::Gone:
     case SharedFileStep::Status::Failed:
+        m_notWritten = renamed.status == SharedFileStep::Status::Failed;
         ShowMessage(ListMessageWithReason(QStringLiteral("Не удалось переименовать файл \"%1\" в \"%2\".")
                                               .arg(ShownPath(oldPath), ShownPath(newPath)),
                                           renamed.status == SharedFileStep::Status::Gone

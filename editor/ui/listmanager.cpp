@@ -186,12 +186,19 @@ void CListManager::OnSelChangeElements()
 
 void CListManager::OnNewList()
 {
-    CDlgSimple1 prompt(QStringLiteral(" Новый список"), QStringLiteral("Название нового списка"), QString(), this);
-    if (prompt.exec() != QDialog::Accepted)
-        return;
-    if (!m_model.CreateList(prompt.text))
-        return;
-    FillLists(prompt.text);
+    // A name the folder could not take (reported) comes back in the prompt.
+    QString name;
+    for (;;) {
+        CDlgSimple1 prompt(QStringLiteral(" Новый список"), QStringLiteral("Название нового списка"), name, this);
+        if (prompt.exec() != QDialog::Accepted)
+            return;
+        name = prompt.text;
+        if (m_model.CreateList(name))
+            break;
+        if (!m_model.LastChangeNotWritten())
+            return;
+    }
+    FillLists(name);
     FillElements(QString());
     EnableListButtons(true);
 }
@@ -201,11 +208,17 @@ void CListManager::OnRenameList()
     const QString old = SelectedList();
     if (old.isEmpty())
         return;
-    CDlgSimple1 prompt(QStringLiteral(" Переименовать список"), QStringLiteral("Название списка"), old, this);
-    if (prompt.exec() != QDialog::Accepted)
-        return;
-    if (!m_model.RenameList(prompt.text))
-        return;
+    QString name = old;
+    for (;;) {
+        CDlgSimple1 prompt(QStringLiteral(" Переименовать список"), QStringLiteral("Название списка"), name, this);
+        if (prompt.exec() != QDialog::Accepted)
+            return;
+        name = prompt.text;
+        if (m_model.RenameList(name))
+            break;
+        if (!m_model.LastChangeNotWritten())
+            return;
+    }
     // The elements stay as they are shown.
     FillLists(m_model.ChosenList());
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "common/printqstring.h"
 #include "common/testenv.h"
@@ -106,6 +107,28 @@ protected:
         edit->selectAll();
         TypeKeys(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Opens, then answers each modal window that comes up over the dialog,
+    // one after another, by its turn (0, 1, ...); the number that came up.
+    static int AnswerInTurn(QWidget* dialog, const std::function<void()>& open,
+                            const std::function<void(QWidget*, int)>& act)
+    {
+        int shown = 0;
+        QPointer<QWidget> last;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == dialog || (last && last->isVisible()))
+                return;
+            last = modal;
+            act(modal, shown++);
+        });
+        timer.start();
+        open();
+        timer.stop();
+        return shown;
     }
 
     QString folder;
@@ -455,38 +478,28 @@ TEST_F(ListManagerUiTest, ATextTheListCannotTakeComesBackInTheFragmentDialog)
             ClickRow(elements, U(c.shownFirst));
         refuse();
         messages.Clear();
-        // Answers each fragment dialog as it comes up, one after another.
-        int shown = 0;
-        QPointer<QWidget> last;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == &dialog || (last && last->isVisible()))
-                return;
-            last = modal;
-            auto* edit = modal->findChild<QPlainTextEdit*>(QStringLiteral("id1250"));
-            ASSERT_NE(edit, nullptr);
-            if (++shown == 1) {
-                AnswerFragment(modal, U(c.shownFirst), U(c.typed));
-                return;
-            }
-            // Back after the refusal, with the typed text.
-            EXPECT_EQ(edit->toPlainText(), U(c.typed));
-            EXPECT_EQ(messages.Texts().size(), 1);
-            if (!messages.Texts().isEmpty())
-                EXPECT_TRUE(messages.Texts()[0].contains(U("не удалось сохранить")))
-                    << messages.Texts()[0].toStdString();
-            if (c.savedOnRetry) {
-                allow();
-                QTest::keyClick(edit, Qt::Key_Return);
-            } else {
-                QTest::keyClick(edit, Qt::Key_Escape);
-            }
-        });
-        timer.start();
-        QTest::mouseClick(Control<QPushButton>(&dialog, c.button), Qt::LeftButton);
-        timer.stop();
+        const int shown = AnswerInTurn(
+            &dialog, [&] { QTest::mouseClick(Control<QPushButton>(&dialog, c.button), Qt::LeftButton); },
+            [&](QWidget* modal, int turn) {
+                auto* edit = modal->findChild<QPlainTextEdit*>(QStringLiteral("id1250"));
+                ASSERT_NE(edit, nullptr);
+                if (turn == 0) {
+                    AnswerFragment(modal, U(c.shownFirst), U(c.typed));
+                    return;
+                }
+                // Back after the refusal, with the typed text.
+                EXPECT_EQ(edit->toPlainText(), U(c.typed));
+                EXPECT_EQ(messages.Texts().size(), 1);
+                if (!messages.Texts().isEmpty())
+                    EXPECT_TRUE(messages.Texts()[0].contains(U("не удалось сохранить")))
+                        << messages.Texts()[0].toStdString();
+                if (c.savedOnRetry) {
+                    allow();
+                    QTest::keyClick(edit, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(edit, Qt::Key_Escape);
+                }
+            });
         EXPECT_EQ(shown, 2);
         if (!c.savedOnRetry)
             allow();
@@ -494,5 +507,51 @@ TEST_F(ListManagerUiTest, ATextTheListCannotTakeComesBackInTheFragmentDialog)
         QStringList rows = c.stored;
         CListManagerModel::SortForShow(rows);
         EXPECT_EQ(Rows(elements), rows);
+    }
+}
+
+// A name for a new or renamed list that the folder cannot take (its lock
+// file refuses the write) comes back in the name prompt after the message;
+// once the folder takes it again, OK makes or renames the list.
+TEST_F(ListManagerUiTest, AListNameTheFolderCannotTakeComesBackInThePrompt)
+{
+    CListManager dialog{QString()};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* lists = Control<QListWidget>(&dialog, 1164);
+    const QString lock = folder + QString::fromLatin1(CSharedFileLock::kLockFileName);
+    const struct {
+        int button; // 1005 new list, 1012 rename the chosen one
+        const char* caption;
+        const char* label;
+        const char* shownFirst;
+        const char* typed;
+        QStringList files; // afterwards
+    } cases[] = {
+        {1005, " Новый список", "Название нового списка", "", "оргформа", {U("оргформа.lst")}},
+        {1012, " Переименовать список", "Название списка", "оргформа", "формы", {U("формы.lst")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(lock);
+        ASSERT_TRUE(QDir().mkdir(lock));
+        messages.Clear();
+        const int shown = AnswerInTurn(
+            &dialog, [&] { QTest::mouseClick(Control<QPushButton>(&dialog, c.button), Qt::LeftButton); },
+            [&](QWidget* prompt, int turn) {
+                if (turn == 0) {
+                    AnswerPrompt(prompt, U(c.caption), U(c.label), U(c.shownFirst), U(c.typed));
+                    return;
+                }
+                EXPECT_EQ(messages.Texts().size(), 1);
+                EXPECT_TRUE(QDir().rmdir(lock));
+                auto* edit = Control<QLineEdit>(prompt, 1177);
+                EXPECT_EQ(edit->text(), U(c.typed));
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(Rows(lists), QStringList{U(c.typed)});
+        EXPECT_EQ(Selected(lists), U(c.typed));
+        EXPECT_EQ(Files(), c.files);
     }
 }
